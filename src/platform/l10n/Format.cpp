@@ -1,0 +1,205 @@
+#include "platform/l10n/Format.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform::l10n {
+namespace {
+
+// Inserts ',' between groups of three digits of the integer part of `digits`
+// (which may start with '-').
+std::string GroupThousands(const std::string& digits) {
+  const size_t sign = (!digits.empty() && digits[0] == '-') ? 1 : 0;
+  size_t intEnd = digits.find('.');
+  if (intEnd == std::string::npos) intEnd = digits.size();
+  std::string out = digits.substr(0, sign);
+  const std::string intPart = digits.substr(sign, intEnd - sign);
+  for (size_t i = 0; i < intPart.size(); ++i) {
+    if (i > 0 && (intPart.size() - i) % 3 == 0) out += ',';
+    out += intPart[i];
+  }
+  out += digits.substr(intEnd);
+  return out;
+}
+
+// The precision digits after a format letter; `fallback` when there are none.
+int Precision(std::string_view spec, int fallback) {
+  if (spec.size() <= 1) return fallback;
+  int p = 0;
+  for (char c : spec.substr(1)) {
+    if (c < '0' || c > '9') throw FormatError("invalid format item '" + std::string(spec) + "'");
+    p = p * 10 + (c - '0');
+    if (p > 99) throw FormatError("precision too large in '" + std::string(spec) + "'");
+  }
+  return p;
+}
+
+}  // namespace
+
+std::string FormatArg::Render(std::string_view spec) const {
+  if (const auto* s = std::get_if<std::string>(&value_)) return *s;  // texts ignore format items
+  const char letter = spec.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
+  if (const auto* i = std::get_if<int64_t>(&value_)) {
+    switch (letter) {
+      case '\0':
+        return fmt::format("{}", *i);
+      case 'D': {
+        const int p = Precision(spec, 0);
+        std::string digits = fmt::format("{}", *i < 0 ? -static_cast<uint64_t>(*i) : static_cast<uint64_t>(*i));
+        if (static_cast<int>(digits.size()) < p) digits.insert(0, p - digits.size(), '0');
+        return (*i < 0 ? "-" : "") + digits;
+      }
+      case 'N': {
+        const int p = Precision(spec, 2);
+        return GroupThousands(fmt::format("{}", *i) + (p > 0 ? "." + std::string(p, '0') : ""));
+      }
+      case 'F':
+        return fmt::format("{}", *i) + (Precision(spec, 2) > 0 ? "." + std::string(Precision(spec, 2), '0') : "");
+      default:
+        throw FormatError("unsupported format item '" + std::string(spec) + "'");
+    }
+  }
+  const double d = std::get<double>(value_);
+  switch (letter) {
+    case '\0':
+      return fmt::format("{}", d);
+    case 'N':
+      return GroupThousands(fmt::format("{:.{}f}", d, Precision(spec, 2)));
+    case 'F':
+      return fmt::format("{:.{}f}", d, Precision(spec, 2));
+    default:
+      throw FormatError("unsupported format item '" + std::string(spec) + "' for a number with decimals");
+  }
+}
+
+namespace {
+
+// Alignment counts characters, not UTF-8 bytes.
+size_t CodePoints(const std::string& s) {
+  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+struct Item {
+  int index = 0;
+  int alignment = 0;
+  std::string_view spec;
+};
+
+// Walks `pattern`, calling text(literal) and item(Item) in order.
+template <typename OnText, typename OnItem>
+void Parse(std::string_view pattern, OnText&& text, OnItem&& item) {
+  size_t i = 0;
+  const size_t n = pattern.size();
+  auto fail = [&](const char* what) {
+    throw FormatError(std::string(what) + " at position " + std::to_string(i) + " of \"" + std::string(pattern) + "\"");
+  };
+  while (i < n) {
+    const char c = pattern[i];
+    if (c == '}') {
+      if (i + 1 < n && pattern[i + 1] == '}') {
+        text(std::string_view("}"));
+        i += 2;
+        continue;
+      }
+      fail("unmatched '}'");
+    }
+    if (c != '{') {
+      const size_t next = pattern.find_first_of("{}", i);
+      const size_t end = next == std::string_view::npos ? n : next;
+      text(pattern.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    if (i + 1 < n && pattern[i + 1] == '{') {
+      text(std::string_view("{"));
+      i += 2;
+      continue;
+    }
+    ++i;  // past '{'
+    Item it;
+    size_t digits = 0;
+    while (i < n && pattern[i] >= '0' && pattern[i] <= '9') {
+      it.index = it.index * 10 + (pattern[i] - '0');
+      if (it.index > 1000000) fail("index too large");
+      ++i;
+      ++digits;
+    }
+    if (digits == 0) fail("expected a value index");
+    while (i < n && pattern[i] == ' ') ++i;
+    if (i < n && pattern[i] == ',') {
+      ++i;
+      while (i < n && pattern[i] == ' ') ++i;
+      bool negative = false;
+      if (i < n && pattern[i] == '-') {
+        negative = true;
+        ++i;
+      }
+      size_t alignDigits = 0;
+      while (i < n && pattern[i] >= '0' && pattern[i] <= '9') {
+        it.alignment = it.alignment * 10 + (pattern[i] - '0');
+        if (it.alignment > 1000000) fail("alignment too large");
+        ++i;
+        ++alignDigits;
+      }
+      if (alignDigits == 0) fail("expected an alignment");
+      if (negative) it.alignment = -it.alignment;
+      while (i < n && pattern[i] == ' ') ++i;
+    }
+    if (i < n && pattern[i] == ':') {
+      ++i;
+      const size_t close = pattern.find('}', i);
+      if (close == std::string_view::npos) fail("unterminated format item");
+      const size_t open = pattern.find('{', i);
+      if (open != std::string_view::npos && open < close) fail("'{' inside a format item");
+      it.spec = pattern.substr(i, close - i);
+      i = close;
+    }
+    if (i >= n || pattern[i] != '}') fail("expected '}'");
+    ++i;
+    item(it);
+  }
+}
+
+}  // namespace
+
+std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args) {
+  std::string out;
+  out.reserve(pattern.size() + 16 * args.size());
+  Parse(
+      pattern, [&](std::string_view t) { out += t; },
+      [&](const Item& it) {
+        if (it.index >= static_cast<int>(args.size())) {
+          throw FormatError("\"" + std::string(pattern) + "\" needs value {" + std::to_string(it.index) + "} but " +
+                            std::to_string(args.size()) + " were given");
+        }
+        std::string v = args[static_cast<size_t>(it.index)].Render(it.spec);
+        const size_t width = static_cast<size_t>(std::abs(it.alignment));
+        const size_t length = CodePoints(v);
+        if (length < width) {
+          if (it.alignment > 0) {
+            out.append(width - length, ' ');
+            out += v;
+          } else {
+            out += v;
+            out.append(width - length, ' ');
+          }
+        } else {
+          out += v;
+        }
+      });
+  return out;
+}
+
+std::vector<int> PlaceholderIndexes(std::string_view pattern) {
+  std::vector<int> indexes;
+  Parse(
+      pattern, [](std::string_view) {}, [&](const Item& it) { indexes.push_back(it.index); });
+  std::sort(indexes.begin(), indexes.end());
+  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+  return indexes;
+}
+
+}  // namespace platform::l10n
