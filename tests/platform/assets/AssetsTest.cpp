@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/assets/Assets.h"
+
+namespace fs = std::filesystem;
+using platform::assets::AssetLoader;
+using platform::assets::AssetPtr;
+using platform::assets::AssetType;
+using platform::assets::TextAsset;
+
+namespace {
+
+class AssetLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("orvane_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "master");
+    fs::create_directories(dir_ / "assets" / "IconItem");
+    std::ofstream(dir_ / "master" / "Table.json") << R"({"i":[]})";
+    std::ofstream(dir_ / "assets" / "IconItem" / "IconItem_0001.png") << "PNG";
+    loader_ = std::make_unique<AssetLoader>(dir_);
+    loader_->SetLogSink([this](const std::string& m) { logged_.push_back(m); });
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+  std::unique_ptr<AssetLoader> loader_;
+  std::vector<std::string> logged_;
+};
+
+TEST_F(AssetLoaderTest, MapsKeysIntoDataFolderAndRefusesEscapes) {
+  EXPECT_EQ(loader_->MapKey("Assets/AssetBundle/MasterData/Table.json"), dir_ / "master" / "Table.json");
+  EXPECT_EQ(loader_->MapKey("Assets/AssetBundle/IconItem/IconItem_0001.png"),
+            dir_ / "assets" / "IconItem" / "IconItem_0001.png");
+  for (const char* bad : {"Assets/AssetBundle/MasterData/../../etc/passwd", "Assets/AssetBundle//etc/passwd",
+                          "Other/Table.json", "Assets/AssetBundle/MasterData/", ""}) {
+    EXPECT_FALSE(loader_->MapKey(bad).has_value()) << bad;
+  }
+}
+
+TEST_F(AssetLoaderTest, CompletesOnALaterPumpNeverInsideTheRequest) {
+  AssetPtr got;
+  bool called = false;
+  loader_->LoadAsync("Assets/AssetBundle/MasterData/Table.json", AssetType::Text, [&](AssetPtr a) {
+    called = true;
+    got = a;
+  });
+  EXPECT_FALSE(called);
+  loader_->Pump();
+  ASSERT_TRUE(called);
+  auto text = std::dynamic_pointer_cast<TextAsset>(got);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->Text(), R"({"i":[]})");
+  EXPECT_TRUE(loader_->IsLoaded("Assets/AssetBundle/MasterData/Table.json"));
+}
+
+TEST_F(AssetLoaderTest, LoadAskedFromACallbackWaitsForTheNextPump) {
+  int second = 0;
+  loader_->LoadAsync("Assets/AssetBundle/MasterData/Table.json", AssetType::Text, [&](AssetPtr) {
+    loader_->LoadAsync("Assets/AssetBundle/MasterData/Table.json", AssetType::Text, [&](AssetPtr) { ++second; });
+  });
+  loader_->Pump();
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(loader_->PendingCount(), 1u);
+  loader_->Pump();
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(AssetLoaderTest, MissingAssetCompletesAsNoneAndIsLogged) {
+  bool called = false;
+  AssetPtr got = std::make_shared<TextAsset>("x", "y");
+  loader_->LoadAsync("Assets/AssetBundle/MasterData/Nothing.json", AssetType::Text, [&](AssetPtr a) {
+    called = true;
+    got = a;
+  });
+  loader_->Pump();
+  EXPECT_TRUE(called);
+  EXPECT_EQ(got, nullptr);
+  ASSERT_EQ(logged_.size(), 1u);
+  EXPECT_NE(logged_[0].find("Nothing.json"), std::string::npos);
+  EXPECT_FALSE(loader_->IsLoaded("Assets/AssetBundle/MasterData/Nothing.json"));
+}
+
+TEST_F(AssetLoaderTest, SameObjectUntilReleasedThenReadAgain) {
+  const std::string key = "Assets/AssetBundle/IconItem/IconItem_0001.png";
+  auto first = loader_->LoadNow(key, AssetType::Any);
+  ASSERT_TRUE(std::dynamic_pointer_cast<platform::assets::SpriteAsset>(first));
+  EXPECT_EQ(loader_->LoadNow(key, AssetType::Any), first);
+  std::ofstream(dir_ / "assets" / "IconItem" / "IconItem_0001.png") << "PNG2";
+  loader_->Release(key);
+  auto second = loader_->LoadNow(key, AssetType::Any);
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->Bytes(), "PNG2");
+}
+
+}  // namespace
