@@ -1,0 +1,361 @@
+#include "platform/savefile/SaveFile.h"
+
+#include <openssl/evp.h>
+#include <openssl/kdf.h>
+#include <openssl/rand.h>
+#include <openssl/crypto.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+namespace platform::savefile {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::array<std::uint8_t, 4> kMagic = {'O', 'V', 'S', '1'};
+constexpr std::size_t kSaltSize = 16;
+constexpr std::size_t kNonceSize = 12;
+constexpr std::size_t kTagSize = 16;
+constexpr std::size_t kHeaderSize = kMagic.size() + kSaltSize + kNonceSize;
+constexpr int kPasswordIterations = 20000;
+constexpr char kPasswordSalt[] = "orvane/savefile/key/1";
+constexpr char kFileKeyInfo[] = "orvane/savefile/file/1";
+
+using Key = std::array<std::uint8_t, 32>;
+
+std::function<void(const std::string&)>& Sink() {
+  static std::function<void(const std::string&)> sink;
+  return sink;
+}
+
+[[noreturn]] void ThrowErrno(const std::string& what, const fs::path& path) {
+  throw SaveFileError(what + " " + path.string() + ": " + std::strerror(errno));
+}
+
+// The password's own key, derived once: the KDF runs once per password per process,
+// not once per file.
+Key PasswordKey(const std::string& password) {
+  static std::mutex mutex;
+  static std::map<std::string, Key> cache;  // keyed by the password's digest, not the password
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int digestSize = 0;
+  EVP_Digest(password.data(), password.size(), digest, &digestSize, EVP_sha256(), nullptr);
+  std::string id(reinterpret_cast<char*>(digest), digestSize);
+  std::lock_guard lock(mutex);
+  auto it = cache.find(id);
+  if (it != cache.end()) return it->second;
+  Key key{};
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                        reinterpret_cast<const unsigned char*>(kPasswordSalt), sizeof(kPasswordSalt) - 1,
+                        kPasswordIterations, EVP_sha256(), static_cast<int>(key.size()), key.data()) != 1) {
+    throw SaveFileError("save key derivation failed");
+  }
+  cache.emplace(std::move(id), key);
+  return key;
+}
+
+Key FileKey(const std::string& password, const std::uint8_t* salt) {
+  const Key master = PasswordKey(password);
+  Key key{};
+  EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr);
+  std::size_t size = key.size();
+  const bool ok = ctx && EVP_PKEY_derive_init(ctx) > 0 && EVP_PKEY_CTX_set_hkdf_md(ctx, EVP_sha256()) > 0 &&
+                  EVP_PKEY_CTX_set1_hkdf_salt(ctx, salt, kSaltSize) > 0 &&
+                  EVP_PKEY_CTX_set1_hkdf_key(ctx, master.data(), master.size()) > 0 &&
+                  EVP_PKEY_CTX_add1_hkdf_info(ctx, reinterpret_cast<const unsigned char*>(kFileKeyInfo),
+                                              sizeof(kFileKeyInfo) - 1) > 0 &&
+                  EVP_PKEY_derive(ctx, key.data(), &size) > 0 && size == key.size();
+  EVP_PKEY_CTX_free(ctx);
+  if (!ok) throw SaveFileError("save key derivation failed");
+  return key;
+}
+
+struct CipherContext {
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
+};
+
+void WriteAll(int fd, const std::uint8_t* data, std::size_t size, const fs::path& path) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno("cannot write", path);
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+// Writes a whole file and flushes it to the disk before returning.
+void WriteDurably(const fs::path& path, std::span<const std::uint8_t> data) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) ThrowErrno("cannot create", path);
+  try {
+    WriteAll(fd, data.data(), data.size(), path);
+    if (::fsync(fd) != 0) ThrowErrno("cannot flush", path);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0) ThrowErrno("cannot close", path);
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) ThrowErrno("cannot open folder", folder);
+  const int rc = ::fsync(fd);
+  ::close(fd);
+  if (rc != 0) ThrowErrno("cannot flush folder", folder);
+}
+
+bool Exists(const fs::path& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+void RemoveIfPresent(const fs::path& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowErrno("cannot delete", path);
+}
+
+bool Decodes(const fs::path& path, const std::string& password) {
+  try {
+    const Bytes bytes = ReadWholeFile(path);
+    Decode(bytes, password);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void SetErrorSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
+
+void ReportError(const std::string& message) {
+  if (Sink()) {
+    Sink()(message);
+  } else {
+    std::fprintf(stderr, "[savefile] %s\n", message.c_str());
+  }
+}
+
+Bytes Encode(const nlohmann::json& values, const std::string& password) {
+  // Text that is not UTF-8 must not make the whole file unwritable.
+  const std::string text = values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (password.empty()) return Bytes(text.begin(), text.end());
+
+  Bytes out(kHeaderSize + text.size() + kTagSize);
+  std::memcpy(out.data(), kMagic.data(), kMagic.size());
+  std::uint8_t* salt = out.data() + kMagic.size();
+  std::uint8_t* nonce = salt + kSaltSize;
+  if (RAND_bytes(salt, static_cast<int>(kSaltSize + kNonceSize)) != 1) throw SaveFileError("no random bytes");
+  Key key = FileKey(password, salt);
+  CipherContext c;
+  int n = 0;
+  std::uint8_t* body = out.data() + kHeaderSize;
+  bool ok = c.ctx && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+            EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
+            EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) == 1 &&
+            EVP_EncryptUpdate(c.ctx, nullptr, &n, out.data(), static_cast<int>(kHeaderSize)) == 1 &&
+            EVP_EncryptUpdate(c.ctx, body, &n, reinterpret_cast<const unsigned char*>(text.data()),
+                              static_cast<int>(text.size())) == 1;
+  int tail = 0;
+  ok = ok && EVP_EncryptFinal_ex(c.ctx, body + n, &tail) == 1 &&
+       EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), body + text.size()) == 1;
+  OPENSSL_cleanse(key.data(), key.size());
+  if (!ok) throw SaveFileError("save file encryption failed");
+  return out;
+}
+
+nlohmann::json Decode(std::span<const std::uint8_t> stored, const std::string& password) {
+  std::string text;
+  if (password.empty()) {
+    text.assign(stored.begin(), stored.end());
+  } else {
+    if (stored.size() < kHeaderSize + kTagSize || !std::equal(kMagic.begin(), kMagic.end(), stored.begin())) {
+      throw SaveFileError("not an encrypted save file");
+    }
+    const std::uint8_t* salt = stored.data() + kMagic.size();
+    const std::uint8_t* nonce = salt + kSaltSize;
+    const std::size_t bodySize = stored.size() - kHeaderSize - kTagSize;
+    const std::uint8_t* body = stored.data() + kHeaderSize;
+    std::array<std::uint8_t, kTagSize> tag{};
+    std::memcpy(tag.data(), body + bodySize, kTagSize);
+    Key key = FileKey(password, salt);
+    text.resize(bodySize);
+    CipherContext c;
+    int n = 0;
+    bool ok = c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
+              EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) == 1 &&
+              EVP_DecryptUpdate(c.ctx, nullptr, &n, stored.data(), static_cast<int>(kHeaderSize)) == 1 &&
+              EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char*>(text.data()), &n, body,
+                                static_cast<int>(bodySize)) == 1 &&
+              EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) == 1;
+    int tail = 0;
+    ok = ok && EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char*>(text.data()) + n, &tail) == 1;
+    OPENSSL_cleanse(key.data(), key.size());
+    if (!ok) throw SaveFileError("save file is damaged or was not written with this password");
+  }
+  nlohmann::json values = nlohmann::json::parse(text, nullptr, false);
+  if (values.is_discarded() || !values.is_object()) throw SaveFileError("save file content is not a JSON object");
+  return values;
+}
+
+SaveFile::SaveFile(std::string name, SaveSettings settings, nlohmann::json values)
+    : name_(std::move(name)), settings_(std::move(settings)), values_(std::move(values)) {}
+
+std::unique_ptr<SaveFile> SaveFile::Open(const std::string& name, const SaveSettings& settings) {
+  const fs::path path = FullPath(settings.folder, name);
+  nlohmann::json values = nlohmann::json::object();
+  if (Exists(path)) {
+    try {
+      values = Decode(ReadWholeFile(path), settings.password);
+    } catch (const SaveFileError& e) {
+      throw SaveFileError("cannot open save file " + name + ": " + e.what());
+    }
+  }
+  return std::unique_ptr<SaveFile>(new SaveFile(name, settings, std::move(values)));
+}
+
+fs::path SaveFile::Path() const { return FullPath(settings_.folder, name_); }
+
+void SaveFile::Sync() {
+  if (values_.empty()) {
+    DeleteFile(settings_.folder, name_);
+    return;
+  }
+  const Bytes bytes = Encode(values_, settings_.password);
+  WriteFileThroughTemporary(Path(), bytes);
+}
+
+fs::path FullPath(const fs::path& folder, const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+    throw SaveFileError("invalid save file name \"" + name + "\"");
+  }
+  return folder / name;
+}
+
+fs::path TemporaryPath(const fs::path& path) { return fs::path(path.string() + ".tmp"); }
+fs::path BackupPath(const fs::path& path) { return fs::path(path.string() + ".tmp.bak"); }
+
+bool FileExists(const fs::path& folder, const std::string& name) { return Exists(FullPath(folder, name)); }
+
+void DeleteFile(const fs::path& folder, const std::string& name) {
+  const fs::path path = FullPath(folder, name);
+  // Companions first: with the file still there, a crash in between leaves nothing to
+  // repair, and with them gone no stale copy can reappear after the file is deleted.
+  RemoveIfPresent(TemporaryPath(path));
+  RemoveIfPresent(BackupPath(path));
+  RemoveIfPresent(path);
+}
+
+Bytes ReadBytes(const fs::path& folder, const std::string& name) { return ReadWholeFile(FullPath(folder, name)); }
+
+void WriteBytes(const fs::path& folder, const std::string& name, std::span<const std::uint8_t> data) {
+  WriteFileThroughTemporary(FullPath(folder, name), data);
+}
+
+Bytes ReadWholeFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowErrno("cannot open", path);
+  Bytes out;
+  std::array<std::uint8_t, 65536> chunk{};
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int saved = errno;
+      ::close(fd);
+      errno = saved;
+      ThrowErrno("cannot read", path);
+    }
+    if (n == 0) break;
+    out.insert(out.end(), chunk.data(), chunk.data() + n);
+  }
+  ::close(fd);
+  return out;
+}
+
+void WriteFileThroughTemporary(const fs::path& path, std::span<const std::uint8_t> data) {
+  const fs::path folder = path.parent_path();
+  const fs::path tmp = TemporaryPath(path);
+  const fs::path bak = BackupPath(path);
+  if (!folder.empty()) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw SaveFileError("cannot create folder " + folder.string() + ": " + ec.message());
+  }
+  WriteDurably(tmp, data);
+  if (Exists(path)) {
+    RemoveIfPresent(bak);
+    WriteDurably(bak, ReadWholeFile(path));
+    RemoveIfPresent(path);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+      const int saved = errno;
+      ::rename(bak.c_str(), path.c_str());
+      errno = saved;
+      ThrowErrno("cannot move the new copy into place at", path);
+    }
+    SyncFolder(folder);
+    RemoveIfPresent(bak);
+  } else {
+    if (::rename(tmp.c_str(), path.c_str()) != 0) ThrowErrno("cannot move the new copy into place at", path);
+    SyncFolder(folder);
+  }
+}
+
+RepairResult Repair(const fs::path& folder, const std::string& name, const std::string& password) {
+  try {
+    const fs::path path = FullPath(folder, name);
+    if (Exists(path)) return RepairResult::Present;
+    const fs::path tmp = TemporaryPath(path);
+    // A ".tmp" copy is complete only when it decodes: a write killed while filling it
+    // leaves a partial one, and then the ".tmp.bak" copy is the last complete file.
+    if (Exists(tmp) && Decodes(tmp, password) && ::rename(tmp.c_str(), path.c_str()) == 0) {
+      try {
+        SyncFolder(folder);
+      } catch (const std::exception&) {
+      }
+      return RepairResult::AdoptedTemporary;
+    }
+    const fs::path bak = BackupPath(path);
+    if (Exists(bak) && ::rename(bak.c_str(), path.c_str()) == 0) {
+      try {
+        SyncFolder(folder);
+      } catch (const std::exception&) {
+      }
+      return RepairResult::AdoptedBackup;
+    }
+  } catch (const std::exception&) {
+  }
+  return RepairResult::Missing;
+}
+
+fs::path KeepAside(const fs::path& path) {
+  const Bytes bytes = ReadWholeFile(path);
+  for (int i = 0;; ++i) {
+    const fs::path aside(path.string() + ".broken" + (i == 0 ? std::string() : "." + std::to_string(i)));
+    if (Exists(aside)) {
+      try {
+        if (ReadWholeFile(aside) == bytes) return aside;
+      } catch (const std::exception&) {
+      }
+      continue;
+    }
+    WriteDurably(aside, bytes);
+    SyncFolder(path.parent_path());
+    return aside;
+  }
+}
+
+}  // namespace platform::savefile

@@ -1,0 +1,300 @@
+#include "store/DataStore.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/TemporaryDataStorage.h"
+#include "platform/config/Settings.h"
+#include "services/NotificationManager.h"
+#include "shell/Cryption.h"
+#include "store/StoreInternal.h"
+
+namespace Orvane::Data::DataStore {
+namespace fs = std::filesystem;
+namespace savefile = platform::savefile;
+
+namespace {
+
+struct State {
+  std::optional<fs::path> folder;
+  // On-disk name -> open object; a null object marks a file that failed to open.
+  std::unordered_map<std::string, std::unique_ptr<SaveFile>> saveFileList;
+  std::unordered_set<SaveFileKind> asyncSaveFileNameList;
+  Hooks hooks;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+fs::path DefaultFolder() {
+  const std::string configured = platform::config::Settings::Instance().GetString("app.persistent_data_path");
+  if (!configured.empty()) return configured;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "orvane";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/orvane";
+  return fs::path("orvane-data");
+}
+
+// A secret from the settings; when the app has not loaded them (tools, tests), from the
+// settings file itself. Never logged.
+std::string Secret(const std::string& key) {
+  if (auto v = platform::config::Settings::Instance().Get(key); v && !v->empty()) return *v;
+  static platform::config::Settings fileSettings;
+  static bool loaded = false;
+  if (!loaded) {
+    loaded = true;
+    std::string error;
+    if (!fileSettings.LoadFile(platform::config::DefaultSettingsPath(), &error)) {
+      Log(fmt::format("settings file cannot be read: {}", error));
+    }
+  }
+  std::string value = fileSettings.GetString(key);
+  if (value.empty()) throw std::runtime_error("the build setting " + key + " is not configured");
+  return value;
+}
+
+std::string SaveDataPassword() { return Secret("secrets.save_data_password"); }
+
+savefile::SaveSettings OpenSettings() { return savefile::SaveSettings{PersistentDataPath(), SaveDataPassword()}; }
+
+}  // namespace
+
+void Log(const std::string& message) { fmt::print(stderr, "[DataStore] {}\n", message); }
+
+std::string StampWord() { return Secret("secrets.stamp_word"); }
+
+void SetPersistentDataPath(const fs::path& folder) {
+  State& s = S();
+  s.folder = folder;
+  s.saveFileList.clear();
+  s.asyncSaveFileNameList.clear();
+}
+
+const fs::path& PersistentDataPath() {
+  State& s = S();
+  if (!s.folder) s.folder = DefaultFolder();
+  return *s.folder;
+}
+
+void SetHooks(Hooks hooks) { S().hooks = std::move(hooks); }
+
+const Hooks& CurrentHooks() { return S().hooks; }
+
+std::string FileName(SaveFileKind saveFileKind) {
+  const std::string_view name = SaveFileKindName(saveFileKind);
+  if (name.empty()) {
+    const std::string number = std::to_string(static_cast<int>(saveFileKind));
+    Log("ファイル名未設定 " + number);
+    return number + "File.json";
+  }
+  return std::string(name) + "File.json";
+}
+
+std::string GetSaveFileName(SaveFileKind saveFileKind) { return Cryption::GetMD5Hash(FileName(saveFileKind)); }
+std::string GetSaveFileName(const std::string& fileName) { return Cryption::GetMD5Hash(fileName); }
+std::string GetMd5FileName(const std::string& fileName) { return Cryption::GetMD5Hash(fileName); }
+
+std::optional<SaveFileKind> KindOfSaveFileName(const std::string& saveFileName) {
+  static const std::unordered_map<std::string, SaveFileKind> byName = [] {
+    std::unordered_map<std::string, SaveFileKind> m;
+    for (SaveFileKind k : kAllSaveFileKinds) m.emplace(GetSaveFileName(k), k);
+    return m;
+  }();
+  auto it = byName.find(saveFileName);
+  if (it == byName.end()) return std::nullopt;
+  return it->second;
+}
+
+const std::vector<SaveFileKind>& BackUpFileList() {
+  static const std::vector<SaveFileKind> list(kAllSaveFileKinds.begin(), kAllSaveFileKinds.end());
+  return list;
+}
+
+const std::vector<SaveFileKind>& NotBackUpFileList() {
+  static const std::vector<SaveFileKind> list;
+  return list;
+}
+
+const std::vector<SaveFileKind>& AuthenticationIdFileList() {
+  using K = SaveFileKind;
+  static const std::vector<SaveFileKind> list = {
+      K::UserStatus,     K::UserStatus2,    K::ItemStatus,    K::WeaponStatus,         K::ArmorStatus,
+      K::SpecialMoveStatus, K::TacticsStatus, K::GuardianStatus, K::SacredStatus,     K::SpecialStatus,
+      K::ComradeStatus,  K::HiddenTreasureStatus, K::TrainingData, K::Reincarnation,
+  };
+  return list;
+}
+
+SaveFile* GetSaveFile(SaveFileKind saveFileKind) {
+  State& s = S();
+  const std::string name = GetSaveFileName(saveFileKind);
+  if (auto it = s.saveFileList.find(name); it != s.saveFileList.end()) return it->second.get();
+  std::unique_ptr<SaveFile> file;
+  try {
+    file = SaveFile::Open(name, OpenSettings());
+  } catch (const savefile::SaveFileError& e) {
+    Log(fmt::format("{} ({}): {}", FileName(saveFileKind), name, e.what()));
+    // Nothing may replace the player's broken file before a copy of it is safe.
+    try {
+      const fs::path aside = savefile::KeepAside(savefile::FullPath(PersistentDataPath(), name));
+      Log(fmt::format("{} kept as {}", FileName(saveFileKind), aside.string()));
+    } catch (const std::exception& keep) {
+      Log(fmt::format("{} could not be kept aside: {}", FileName(saveFileKind), keep.what()));
+    }
+    s.saveFileList.emplace(name, nullptr);
+    if (saveFileKind != SaveFileKind::UserIdBackUp && s.hooks.openSaveDataBreakDialog) {
+      s.hooks.openSaveDataBreakDialog();
+    }
+    return nullptr;
+  }
+  SaveFile* raw = file.get();
+  s.saveFileList.emplace(name, std::move(file));
+  return raw;
+}
+
+bool IsBroken(SaveFileKind saveFileKind) {
+  const State& s = S();
+  auto it = s.saveFileList.find(GetSaveFileName(saveFileKind));
+  return it != s.saveFileList.end() && it->second == nullptr;
+}
+
+namespace detail {
+
+void MarkDirty(SaveFileKind kind) { S().asyncSaveFileNameList.insert(kind); }
+
+void ReportDroppedSave(SaveFileKind kind, const std::string& keyName) {
+  Log(fmt::format("{}: \"{}\" not saved, the file failed to open", FileName(kind), keyName));
+}
+
+}  // namespace detail
+
+void DeleteData(SaveFileKind saveFileKind, const std::string& keyName, bool isSync) {
+  SaveFile* file = GetSaveFile(saveFileKind);
+  if (file == nullptr) return;
+  if (file->DeleteKey(keyName)) detail::MarkDirty(saveFileKind);
+  if (isSync) Sync(saveFileKind);
+}
+
+bool IsExistData(SaveFileKind saveFileKind, const std::string& keyName) {
+  SaveFile* file = GetSaveFile(saveFileKind);
+  return file != nullptr && file->HasKey(keyName);
+}
+
+void Sync(SaveFileKind saveFileKind) {
+  SaveFile* file = GetSaveFile(saveFileKind);
+  if (file == nullptr) {
+    Log(fmt::format("{} not written: the stored file failed to open and is kept as it is", FileName(saveFileKind)));
+    return;
+  }
+  file->Sync();
+}
+
+void Sync() {
+  State& s = S();
+  if (s.asyncSaveFileNameList.empty()) return;
+  const std::vector<SaveFileKind> kinds(s.asyncSaveFileNameList.begin(), s.asyncSaveFileNameList.end());
+  std::exception_ptr first;
+  for (SaveFileKind kind : kinds) {
+    try {
+      Sync(kind);
+    } catch (...) {
+      Log(fmt::format("{} could not be written", FileName(kind)));
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+  s.asyncSaveFileNameList.clear();
+}
+
+bool IsDirty(SaveFileKind saveFileKind) { return S().asyncSaveFileNameList.contains(saveFileKind); }
+
+std::vector<SaveFileKind> DirtyKinds() {
+  std::vector<SaveFileKind> out;
+  for (SaveFileKind k : kAllSaveFileKinds) {
+    if (IsDirty(k)) out.push_back(k);
+  }
+  return out;
+}
+
+bool IsExistFile(SaveFileKind saveFileKind) {
+  return savefile::FileExists(PersistentDataPath(), GetSaveFileName(saveFileKind));
+}
+
+void DeleteFile(SaveFileKind saveFileKind) {
+  State& s = S();
+  const std::string name = GetSaveFileName(saveFileKind);
+  savefile::DeleteFile(PersistentDataPath(), name);
+  s.saveFileList.erase(name);
+  s.asyncSaveFileNameList.erase(saveFileKind);
+}
+
+void DeleteAllFiles() {
+  S().saveFileList.clear();
+  for (SaveFileKind k : kAllSaveFileKinds) DeleteFile(k);
+}
+
+void DeleteNotBackUpFileList() {
+  for (SaveFileKind k : NotBackUpFileList()) DeleteFile(k);
+}
+
+Bytes LoadByteData(SaveFileKind saveFileKind) {
+  return savefile::ReadBytes(PersistentDataPath(), GetSaveFileName(saveFileKind));
+}
+
+void SaveByteData(const Bytes& data, SaveFileKind saveFileKind) {
+  const std::string name = GetSaveFileName(saveFileKind);
+  savefile::WriteBytes(PersistentDataPath(), name, data);
+  // The cached object describes the bytes just replaced.
+  S().saveFileList.erase(name);
+}
+
+fs::path FullPath(SaveFileKind saveFileKind) {
+  return savefile::FullPath(PersistentDataPath(), GetSaveFileName(saveFileKind));
+}
+
+void ClearCache() { S().saveFileList.clear(); }
+
+void ResetSettings() {
+  const Hooks& hooks = S().hooks;
+  if (hooks.notification) {
+    if (NotificationManager* n = hooks.notification()) n->DeleteAllNotification();
+  }
+  if (hooks.storage) {
+    if (Utility::TemporaryDataStorage* storage = hooks.storage()) {
+      storage->Remove(TempKey::ClearStageId);
+      storage->Remove(TempKey::ReincarnationCount);
+    }
+  }
+  ClearCache();
+}
+
+void AnomalyCorrection() {
+  std::string password;
+  try {
+    password = SaveDataPassword();
+  } catch (const std::exception& e) {
+    // Without the password no companion can be checked; all of them stay as they are.
+    Log(fmt::format("repair skipped: {}", e.what()));
+    return;
+  }
+  for (SaveFileKind kind : kAllSaveFileKinds) {
+    try {
+      const auto result = savefile::Repair(PersistentDataPath(), GetSaveFileName(kind), password);
+      if (result == savefile::RepairResult::AdoptedTemporary) {
+        Log(fmt::format("{} restored from its new copy", FileName(kind)));
+      } else if (result == savefile::RepairResult::AdoptedBackup) {
+        Log(fmt::format("{} restored from its previous copy", FileName(kind)));
+      }
+    } catch (const std::exception& e) {
+      Log(fmt::format("repair of {} failed: {}", FileName(kind), e.what()));
+    }
+  }
+}
+
+}  // namespace Orvane::Data::DataStore
