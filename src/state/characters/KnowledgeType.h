@@ -1,6 +1,10 @@
 #pragma once
+// Shared with the game constants, which define it beside the skill types.
 #include <cstdint>
 
+#if __has_include("core/GameTypes.h")
+#include "core/GameTypes.h"
+#else
 namespace Orvane {
 
 enum class KnowledgeType : int32_t {
@@ -14,3 +18,4 @@ enum class KnowledgeType : int32_t {
 };
 
 }  // namespace Orvane
+#endif

@@ -1,6 +1,10 @@
 #pragma once
+// Shared with the game constants, which define it beside the skill types.
 #include <cstdint>
 
+#if __has_include("core/GameTypes.h")
+#include "core/GameTypes.h"
+#else
 namespace Orvane {
 
 enum class SpecialMoveCategory : int32_t {
@@ -13,3 +17,4 @@ enum class SpecialMoveCategory : int32_t {
 };
 
 }  // namespace Orvane
+#endif
