@@ -1,0 +1,439 @@
+#include "core/NumeralEx.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "core/CSharpMath.h"
+#include "core/IntegerEx.h"
+#include "core/NumberUnit.h"
+#include "core/ServerNumeralEx.h"
+
+namespace Orvane::Utility {
+
+namespace CS = CSharpMath;
+
+const NumeralEx* IReadOnlyNumeralEx::AsNumeralEx() const {
+  return Kind() == NumeralKind::Numeral ? static_cast<const NumeralEx*>(this) : nullptr;
+}
+
+const IntegerEx* IReadOnlyNumeralEx::AsIntegerEx() const {
+  return Kind() == NumeralKind::Integer ? static_cast<const IntegerEx*>(this) : nullptr;
+}
+
+std::unique_ptr<INumeralEx> INumeralEx::Floor(std::unique_ptr<INumeralEx> value) {
+  if (!value) return nullptr;
+  if (const NumeralEx* n = value->AsNumeralEx()) return std::make_unique<NumeralEx>(NumeralEx::Floor(*n));
+  return value;
+}
+
+std::unique_ptr<INumeralEx> INumeralEx::Floor(const INumeralEx* value) {
+  if (!value) return nullptr;
+  if (const NumeralEx* n = value->AsNumeralEx()) return std::make_unique<NumeralEx>(NumeralEx::Floor(*n));
+  return value->Clone();
+}
+
+namespace {
+
+// Double powers of ten, 10^-350 to 10^350, as std::pow gives them; beyond that range the
+// power is 0 or infinity, as std::pow would give.
+constexpr int kPowLimit = 350;
+
+const std::array<double, 2 * kPowLimit + 1>& PowTable() {
+  static const std::array<double, 2 * kPowLimit + 1> table = [] {
+    std::array<double, 2 * kPowLimit + 1> t{};
+    for (int i = -kPowLimit; i <= kPowLimit; ++i) t[static_cast<size_t>(i + kPowLimit)] = std::pow(10.0, i);
+    return t;
+  }();
+  return table;
+}
+
+inline double Pow10(int32_t n) {
+  if (n < -kPowLimit) return 0.0;
+  if (n > kPowLimit) return std::numeric_limits<double>::infinity();
+  return PowTable()[static_cast<size_t>(n + kPowLimit)];
+}
+
+// Splits finite doubles of magnitude 10^-300 and up; scales the rest in two steps so a
+// tiny value does not overflow the power.
+inline double ScaleUp(double x, int32_t n) {
+  if (n > 300) return x * Pow10(300) * Pow10(n - 300);
+  return x * Pow10(n);
+}
+
+inline int Sign(int64_t v) { return (v > 0) - (v < 0); }
+
+}  // namespace
+
+int32_t NumeralEx::Digit(double value) {
+  if (value == 0.0) return 0;
+  const double x = std::fabs(value);
+  if (!(x >= 1e-300 && x <= 1e300)) return CS::ToInt32(std::floor(std::log10(x)));
+  // Binary exponent as a first guess, then walk to the decade.
+  const int e2 = static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7FF) - 1023;
+  int d = (e2 * 78913) >> 18;  // floor(e2 * log10(2)), within one
+  while (x >= Pow10(d + 1)) ++d;
+  while (x < Pow10(d)) --d;
+  const double lo = Pow10(d);
+  if (x == lo) return d;
+  // Close to a decade the double log10 may round onto it; the stored results follow it.
+  if (x >= Pow10(d + 1) * (1.0 - 1e-12) || x <= lo * (1.0 + 1e-12)) return CS::ToInt32(std::floor(std::log10(x)));
+  return d;
+}
+
+void NumeralEx::GetValue(double setValue, int64_t& value, int16_t& digitIndex) {
+  const int32_t d = Digit(setValue);
+  const int32_t shift = CS::WrapSub<int32_t>(d, DigitIndexCount);
+  if (d > DigitIndexCount) {
+    value = CS::ToInt64(setValue / Pow10(shift));
+    digitIndex = CS::ToInt16Wrap(shift);
+  } else if (d < DigitIndexCount) {
+    value = CS::ToInt64(ScaleUp(setValue, CS::WrapSub<int32_t>(DigitIndexCount, d)));
+    digitIndex = CS::ToInt16Wrap(shift);
+  } else {
+    value = CS::ToInt64(setValue);
+    digitIndex = 0;
+  }
+}
+
+NumeralEx::NumeralEx(double setValue) { GetValue(setValue, a, b); }
+NumeralEx::NumeralEx(float value) : NumeralEx(static_cast<double>(value)) {}
+NumeralEx::NumeralEx(int32_t value) : NumeralEx(static_cast<double>(value)) {}
+NumeralEx::NumeralEx(int64_t value) : NumeralEx(static_cast<double>(value)) {}
+
+NumeralEx::NumeralEx(const IReadOnlyNumeralEx* value) { Set(value); }
+
+namespace {
+
+// An interface operand as a pair: a NumeralEx as it stands, an IntegerEx widened to
+// double and split. False for an absent operand.
+bool OperandPair(const IReadOnlyNumeralEx* value, int64_t& m, int16_t& e) {
+  if (value == nullptr) return false;
+  if (const NumeralEx* n = value->AsNumeralEx()) {
+    m = n->a;
+    e = n->DigitIndex();
+    return true;
+  }
+  if (const IntegerEx* i = value->AsIntegerEx()) {
+    NumeralEx::GetValue(static_cast<double>(i->a), m, e);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---- normalisation and pair arithmetic ----
+
+void NumeralEx::AdjustValue() {
+  const double m = static_cast<double>(a);
+  const int32_t d = Digit(m);
+  if (d > DigitIndexCount) {
+    a = CS::ToInt64(m / Pow10(d - DigitIndexCount));
+    b = CS::ToInt16Wrap(DigitIndex() + (d - DigitIndexCount));
+  } else if (d < DigitIndexCount) {
+    a = CS::ToInt64(m * Pow10(DigitIndexCount - d));
+    b = CS::ToInt16Wrap(DigitIndex() + (d - DigitIndexCount));
+  }
+}
+
+void NumeralEx::AddValue(int64_t value, int16_t digitIndex) {
+  const int16_t e1 = DigitIndex();
+  if (e1 < digitIndex) {
+    b = digitIndex;
+    a = CS::ToInt64(static_cast<double>(a) * Pow10(e1 - digitIndex) + static_cast<double>(value));
+  } else {
+    const int64_t t = CS::ToInt64(static_cast<double>(value) * Pow10(digitIndex - e1));
+    a = CS::WrapAdd(a, t);
+  }
+  AdjustValue();
+}
+
+void NumeralEx::SubtractionValue(int64_t value, int16_t digitIndex) {
+  const int16_t e1 = DigitIndex();
+  if (e1 < digitIndex) {
+    b = digitIndex;
+    a = CS::ToInt64(static_cast<double>(a) * Pow10(e1 - digitIndex) - static_cast<double>(value));
+  } else {
+    const int64_t t = CS::ToInt64(static_cast<double>(value) * Pow10(digitIndex - e1));
+    a = CS::WrapSub(a, t);
+  }
+  AdjustValue();
+}
+
+void NumeralEx::MultiplyValue(int64_t value, int16_t digitIndex) {
+  a = CS::WrapMul(a, value);
+  b = CS::ToInt16Wrap(digitIndex + DigitIndex());
+  AdjustValue();
+}
+
+void NumeralEx::DivisionValue(int64_t value, int16_t digitIndex) {
+  const double q = static_cast<double>(a) / static_cast<double>(value);
+  b = CS::ToInt16Wrap(DigitIndex() - digitIndex);
+  const int32_t d = Digit(q);
+  const int32_t shift = CS::WrapSub<int32_t>(d, DigitIndexCount);
+  if (d > DigitIndexCount) {
+    a = CS::ToInt64(q / Pow10(shift));
+    b = CS::ToInt16Wrap(CS::WrapAdd<int32_t>(b, shift));
+  } else if (d < DigitIndexCount) {
+    // A zero divisor lands here: q is infinite or NaN and the mantissa becomes 0.
+    a = CS::ToInt64(ScaleUp(q, CS::WrapSub<int32_t>(DigitIndexCount, d)));
+    b = CS::ToInt16Wrap(CS::WrapAdd<int32_t>(DigitIndex(), shift));
+  } else {
+    a = CS::ToInt64(q);
+  }
+}
+
+// ---- in place ----
+
+void NumeralEx::Set(int32_t value) { GetValue(static_cast<double>(value), a, b); }
+void NumeralEx::Set(int64_t value) { GetValue(static_cast<double>(value), a, b); }
+void NumeralEx::Set(float value) { GetValue(static_cast<double>(value), a, b); }
+void NumeralEx::Set(double value) { GetValue(value, a, b); }
+void NumeralEx::Set(const IReadOnlyNumeralEx* value) {
+  int64_t m;
+  int16_t e;
+  if (OperandPair(value, m, e)) {
+    a = m;
+    b = e;
+  }
+}
+void NumeralEx::Set(const NumeralEx& value) {
+  a = value.a;
+  b = value.DigitIndex();
+}
+
+#define ORVANE_NUMERAL_OPS(Name, Pair)                                              \
+  void NumeralEx::Name(int32_t value) { Name(static_cast<double>(value)); }         \
+  void NumeralEx::Name(int64_t value) { Name(static_cast<double>(value)); }         \
+  void NumeralEx::Name(float value) { Name(static_cast<double>(value)); }           \
+  void NumeralEx::Name(double value) {                                              \
+    int64_t m;                                                                      \
+    int16_t e;                                                                      \
+    GetValue(value, m, e);                                                          \
+    Pair(m, e);                                                                     \
+  }                                                                                 \
+  void NumeralEx::Name(const IReadOnlyNumeralEx* value) {                           \
+    int64_t m;                                                                      \
+    int16_t e;                                                                      \
+    if (OperandPair(value, m, e)) Pair(m, e);                                       \
+  }                                                                                 \
+  void NumeralEx::Name(const NumeralEx& value) { Pair(value.a, value.DigitIndex()); }
+
+ORVANE_NUMERAL_OPS(Add, AddValue)
+ORVANE_NUMERAL_OPS(Subtraction, SubtractionValue)
+ORVANE_NUMERAL_OPS(Multipl, MultiplyValue)
+ORVANE_NUMERAL_OPS(Division, DivisionValue)
+#undef ORVANE_NUMERAL_OPS
+
+void NumeralEx::Flooring() {
+  if (DigitIndex() < 0) Set(std::floor(GetValueD()));
+}
+
+void NumeralEx::Ceiling() {
+  if (DigitIndex() < 0) Set(std::ceil(GetValueD()));
+}
+
+// ---- comparison and equality ----
+
+bool NumeralEx::IsLarge(int64_t value, int16_t digitIndex) const {
+  const int s1 = Sign(a);
+  const int s2 = Sign(value);
+  if (s1 != s2) return s1 > s2;
+  const int16_t e1 = DigitIndex();
+  if (e1 == digitIndex) return a > value;
+  return (e1 > digitIndex) != (s1 < 0);
+}
+
+bool NumeralEx::IsSmall(int64_t value, int16_t digitIndex) const {
+  const int s1 = Sign(a);
+  const int s2 = Sign(value);
+  if (s1 != s2) return s1 < s2;
+  const int16_t e1 = DigitIndex();
+  if (e1 == digitIndex) return a < value;
+  return (e1 < digitIndex) != (s1 < 0);
+}
+
+bool NumeralEx::IsLarge(double setValue) const {
+  int64_t m;
+  int16_t e;
+  GetValue(setValue, m, e);
+  return IsLarge(m, e);
+}
+
+bool NumeralEx::IsSmall(double setValue) const {
+  int64_t m;
+  int16_t e;
+  GetValue(setValue, m, e);
+  return IsSmall(m, e);
+}
+
+bool NumeralEx::IsLarge(const IReadOnlyNumeralEx* setValue) const {
+  int64_t m;
+  int16_t e;
+  return OperandPair(setValue, m, e) && IsLarge(m, e);
+}
+
+bool NumeralEx::IsSmall(const IReadOnlyNumeralEx* setValue) const {
+  int64_t m;
+  int16_t e;
+  return OperandPair(setValue, m, e) && IsSmall(m, e);
+}
+
+bool NumeralEx::Equals(const NumeralEx& other) const { return a == other.a && DigitIndex() == other.DigitIndex(); }
+
+bool NumeralEx::Equals(const IReadOnlyNumeralEx* other) const {
+  if (other == nullptr) return false;
+  if (const NumeralEx* n = other->AsNumeralEx()) return Equals(*n);
+  if (const IntegerEx* i = other->AsIntegerEx()) return Equals(i->a);
+  return false;
+}
+
+bool NumeralEx::Equals(int32_t value) const { return Equals(static_cast<int64_t>(value)); }
+
+bool NumeralEx::Equals(int64_t value) const {
+  const int16_t e = DigitIndex();
+  if (e <= 0) {
+    // The integer part is a whole double here; compare it exactly.
+    const double t = std::trunc(GetValueD());
+    if (!(t >= -9223372036854775808.0 && t < 9223372036854775808.0)) return false;
+    return static_cast<int64_t>(t) == value;
+  }
+  // |mantissa| x 10^19 and up is beyond every 64-bit value.
+  if (e >= 19) return false;
+  return GetValue() == mpz_class(static_cast<long>(value));
+}
+
+bool NumeralEx::Equals(float value) const { return GetValueD() == static_cast<double>(value); }
+bool NumeralEx::Equals(double value) const { return GetValueD() == value; }
+
+bool NumeralEx::Equal(double setValue) const {
+  int64_t m;
+  int16_t e;
+  GetValue(setValue, m, e);
+  return a == m && DigitIndex() == e;
+}
+
+int32_t NumeralEx::GetHashCode() const {
+  const uint64_t m = static_cast<uint64_t>(a);
+  uint32_t h = static_cast<uint32_t>(m) ^ static_cast<uint32_t>(m >> 32);
+  h = h * 31u + static_cast<uint16_t>(DigitIndex());
+  return static_cast<int32_t>(h);
+}
+
+float NumeralEx::Rate01(const NumeralEx& numeralEx) const {
+  NumeralEx q = numeralEx;
+  q.Division(*this);
+  if (q.IsLarge(1.0)) return 1.0f;
+  if (q.IsSmall(-1.0)) return -1.0f;
+  return static_cast<float>(q.GetValueD());
+}
+
+float NumeralEx::Rate01(const IReadOnlyNumeralEx* numeralEx) const {
+  return Rate01(NumeralEx(numeralEx));
+}
+
+// ---- values and digits ----
+
+double NumeralEx::GetValueD() const { return static_cast<double>(a) * Pow10(DigitIndex()); }
+
+mpz_class NumeralEx::GetValue() const {
+  const int16_t e = DigitIndex();
+  if (e >= 1) {
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(e));
+    return mpz_class(static_cast<long>(a)) * p;
+  }
+  return mpz_class(std::trunc(GetValueD()));
+}
+
+double NumeralEx::GetIntegerPartD() const {
+  const int16_t e = DigitIndex();
+  if (e <= 0) return std::trunc(GetValueD());
+  // The exact integer as decimal text, rounded once by strtod (infinity past the range).
+  char text[48];
+  const auto end = fmt::format_to_n(text, sizeof(text) - 1, "{}e{}", a, e);
+  *end.out = '\0';
+  return std::strtod(text, nullptr);
+}
+
+std::string NumeralEx::ToNormalString() const { return GetValue().get_str(); }
+
+std::string NumeralEx::ToString() const { return NumberUnit::ToReadableString(*this, false, false); }
+
+bool NumeralEx::TryFormat(std::span<char> destination, int& charsWritten) const {
+  charsWritten = 0;
+  if (IsLarge(1000.0)) {
+    const int16_t e = DigitIndex();
+    if (e >= 1) {
+      // Exact: the mantissa's digits followed by e zeros.
+      char digits[24];
+      const auto r = fmt::format_to_n(digits, sizeof(digits), "{}", a);
+      const size_t n = static_cast<size_t>(r.size);
+      const size_t total = n + static_cast<size_t>(e);
+      if (total > destination.size()) return false;
+      std::memcpy(destination.data(), digits, n);
+      std::memset(destination.data() + n, '0', static_cast<size_t>(e));
+      charsWritten = static_cast<int>(total);
+      return true;
+    }
+    const double t = std::trunc(GetValueD());
+    const auto r = fmt::format_to_n(destination.data(), destination.size(), "{:.0f}", t);
+    if (static_cast<size_t>(r.size) > destination.size()) return false;
+    charsWritten = static_cast<int>(r.size);
+    return true;
+  }
+  const auto r = fmt::format_to_n(destination.data(), destination.size(), "{:.15g}", GetValueD());
+  if (static_cast<size_t>(r.size) > destination.size()) return false;
+  charsWritten = static_cast<int>(r.size);
+  return true;
+}
+
+NumeralEx::operator int32_t() const {
+  const mpz_class v = GetValue();
+  if (!v.fits_sint_p()) throw std::overflow_error("NumeralEx is outside the range of a 32-bit integer");
+  return static_cast<int32_t>(v.get_si());
+}
+
+NumeralEx::operator int64_t() const {
+  const mpz_class v = GetValue();
+  if (!v.fits_slong_p()) throw std::overflow_error("NumeralEx is outside the range of a 64-bit integer");
+  return static_cast<int64_t>(v.get_si());
+}
+
+NumeralEx::operator Network::ServerNumeralEx() const { return Network::ServerNumeralEx(a, DigitIndex()); }
+
+// ---- static functions ----
+
+NumeralEx NumeralEx::Floor(NumeralEx numeralEx) {
+  numeralEx.Flooring();
+  return numeralEx;
+}
+
+NumeralEx NumeralEx::Ceil(NumeralEx numeralEx) {
+  numeralEx.Ceiling();
+  return numeralEx;
+}
+
+int32_t NumeralEx::Log10(const NumeralEx& numeralEx) { return DigitIndexCount + numeralEx.DigitIndex(); }
+
+int32_t NumeralEx::Log10(const IReadOnlyNumeralEx* numeralEx) { return Log10(NumeralEx(numeralEx)); }
+
+NumeralEx NumeralEx::Pow(const NumeralEx& numeralEx, double pow) { return NumeralEx(std::pow(numeralEx.GetValueD(), pow)); }
+
+NumeralEx NumeralEx::Lerp(const NumeralEx& start, const NumeralEx& end, float rate) {
+  const float r = rate < 0.0f ? 0.0f : (rate > 1.0f ? 1.0f : rate);
+  return start + (end - start) * r;
+}
+
+NumeralEx NumeralEx::Min(const NumeralEx& value1, const NumeralEx& value2) { return value1 > value2 ? value2 : value1; }
+
+NumeralEx NumeralEx::Max(const NumeralEx& value1, const NumeralEx& value2) { return value1 > value2 ? value1 : value2; }
+
+}  // namespace Orvane::Utility

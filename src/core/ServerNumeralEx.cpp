@@ -1,0 +1,26 @@
+#include "core/ServerNumeralEx.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Orvane::Network {
+
+void to_json(nlohmann::json& j, const ServerNumeralEx& value) {
+  j = nlohmann::json{{"va", value.va}, {"di", value.di}};
+}
+
+void from_json(const nlohmann::json& j, ServerNumeralEx& value) {
+  value.va = j.contains("va") ? j.at("va").get<int64_t>() : 0;
+  value.di = 0;
+  if (j.contains("di")) {
+    const int64_t di = j.at("di").get<int64_t>();
+    if (di < INT16_MIN || di > INT16_MAX) {
+      throw std::out_of_range("ServerNumeralEx exponent out of range: " + std::to_string(di));
+    }
+    value.di = static_cast<int16_t>(di);
+  }
+}
+
+}  // namespace Orvane::Network
