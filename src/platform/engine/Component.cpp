@@ -1,0 +1,29 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+
+namespace platform::engine {
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+
+const std::string& Component::Name() const { return gameObject_->Name(); }
+void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
+
+bool Component::IsActiveAndEnabled() const {
+  return IsAlive() && gameObject_ && gameObject_->ActiveInHierarchy() && Enabled();
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!IsAlive() || !gameObject_ || !gameObject_->ActiveInHierarchy() || !HasAwoken()) return;
+  Engine* e = Engine::Current();
+  if (!e) return;
+  if (enabled && !enableCalled_) e->CallEnable(this);
+  if (!enabled && enableCalled_) e->CallDisable(this);
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,80 @@
+#pragma once
+// Components: the game's code attached to game objects. The engine calls them in the
+// usual order: Awake when first active, OnEnable on each activation, Start before the
+// first FixedUpdate/Update (on the frame after creation), then FixedUpdate per fixed
+// step, Update, LateUpdate and OnEndOfFrame per frame; OnDisable and OnDestroy when
+// deactivated or destroyed. Components created during a frame start on the next frame.
+#include <string>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Signal.h"
+
+namespace platform::engine {
+
+class GameObject;
+class Transform;
+class Engine;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& GetGameObject() const { return *gameObject_; }
+  Transform& GetTransform() const;
+  const std::string& Name() const override;
+  void SetName(std::string name) override;
+
+  // True for components that can be switched off (Behaviour); plain components are always on.
+  virtual bool Enabled() const { return true; }
+  // Enabled and its game object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+  bool HasAwoken() const { return awoken_; }
+  bool HasStarted() const { return started_; }
+
+  template <typename T>
+  T* GetComponent() const;
+
+  // Emitted after OnDisable / OnDestroy; the async library ends sequences and
+  // cancellation tokens through them.
+  Signal<>& Disabled() { return disabled_; }
+  Signal<>& Destroyed() { return destroyed_; }
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnEndOfFrame() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  friend class Behaviour;
+  GameObject* gameObject_ = nullptr;
+  size_t slot_ = 0;           // index in the engine's registry
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
+  Signal<> disabled_;
+  Signal<> destroyed_;
+};
+
+// A component that can be enabled and disabled on its own.
+class Behaviour : public Component {
+ public:
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled);
+
+ private:
+  bool enabled_ = true;
+};
+
+}  // namespace platform::engine

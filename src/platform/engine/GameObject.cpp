@@ -1,0 +1,279 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+
+namespace platform::engine {
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+Vector2 Rotate(float x, float y, float degrees) {
+  if (degrees == 0) return {x, y};
+  float r = degrees * kDegToRad;
+  float c = std::cos(r), s = std::sin(r);
+  return {x * c - y * s, x * s + y * c};
+}
+
+// First path segment and the rest of an "A/B/C" path.
+std::pair<std::string_view, std::string_view> SplitPath(std::string_view path) {
+  size_t slash = path.find('/');
+  if (slash == std::string_view::npos) return {path, {}};
+  return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+
+}  // namespace
+
+// ---- Transform ----
+
+Transform* Transform::Parent() const {
+  GameObject* p = owner_->Parent();
+  return p ? &p->GetTransform() : nullptr;
+}
+
+Vector3 Transform::LossyScale() const {
+  Vector3 s = localScale_;
+  for (Transform* p = Parent(); p; p = p->Parent()) {
+    Vector3 ps = p->localScale_;
+    s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
+  }
+  return s;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
+  Vector2 r = Rotate(scaled.x, scaled.y, localEuler_.z);
+  Vector3 inParent{r.x + localPosition_.x, r.y + localPosition_.y, scaled.z + localPosition_.z};
+  Transform* p = Parent();
+  return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Transform* p = Parent();
+  Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+  Vector3 d = inParent - localPosition_;
+  Vector2 r = Rotate(d.x, d.y, -localEuler_.z);
+  auto div = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
+  return {div(r.x, localScale_.x), div(r.y, localScale_.y), div(d.z, localScale_.z)};
+}
+
+Vector3 Transform::Position() const {
+  Transform* p = Parent();
+  return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+  Transform* p = Parent();
+  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Vector3 Transform::EulerAngles() const {
+  float z = localEuler_.z;
+  for (Transform* p = Parent(); p; p = p->Parent()) z += p->localEuler_.z;
+  return {localEuler_.x, localEuler_.y, z};
+}
+
+void Transform::SetEulerAngles(Vector3 world) {
+  float parentZ = 0;
+  for (Transform* p = Parent(); p; p = p->Parent()) parentZ += p->localEuler_.z;
+  localEuler_ = {world.x, world.y, world.z - parentZ};
+}
+
+// ---- GameObject ----
+
+GameObject::GameObject(std::string name) : Object(std::move(name)), transform_(this) {}
+
+GameObject::~GameObject() {
+  // Children first, then components, while this object is still whole.
+  children_.clear();
+  components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+  Engine& e = Engine::Require();
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+  GameObject* go = owned.get();
+  if (parent) {
+    go->parent_ = parent;
+    go->scene_ = parent->scene_;
+    go->activeInHierarchy_ = parent->activeInHierarchy_;
+    parent->children_.push_back(std::move(owned));
+  } else {
+    Scene* scene = e.TargetScene();
+    go->scene_ = scene;
+    scene->roots_.push_back(std::move(owned));
+  }
+  return go;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  Engine* e = Engine::Current();
+  if (!e) return nullptr;
+  auto [first, rest] = SplitPath(nameOrPath);
+  auto search = [&](Scene* s) -> GameObject* {
+    if (!s) return nullptr;
+    for (auto& root : s->roots_) {
+      if (!root->IsAlive() || !root->activeInHierarchy_) continue;
+      if (rest.empty()) {
+        if (root->Name() == nameOrPath) return root.get();
+        // A bare name matches at any depth.
+        std::vector<GameObject*> stack{root.get()};
+        while (!stack.empty()) {
+          GameObject* g = stack.back();
+          stack.pop_back();
+          if (g->activeInHierarchy_ && g->Name() == nameOrPath) return g;
+          for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
+        }
+      } else if (root->Name() == first) {
+        GameObject* g = root->FindChild(rest);
+        if (g && g->activeInHierarchy_) return g;
+      }
+    }
+    return nullptr;
+  };
+  for (auto& s : e->scenes_)
+    if (GameObject* g = search(s.get())) return g;
+  return search(e->keepScene_.get());
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+  for (const GameObject* p = this; p; p = p->parent_)
+    if (p == ancestor) return true;
+  return false;
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const {
+  return parent_ ? parent_->children_ : scene_->roots_;
+}
+
+bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_) {
+    SetAsLastSibling();
+    return true;
+  }
+  if (parent && parent->IsChildOf(this)) {
+    Log::Error("SetParent refused: '" + parent->Name() + "' is '" + Name() + "' or one of its children");
+    return false;
+  }
+  Engine& e = Engine::Require();
+  Vector3 world = transform_.Position();
+  Vector3 worldEuler = transform_.EulerAngles();
+  auto& from = SiblingList();
+  auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  from.erase(it);
+
+  Scene* newScene = parent ? parent->scene_ : (scene_ ? scene_ : e.TargetScene());
+  parent_ = parent;
+  std::vector<GameObject*> stack{this};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->scene_ = newScene;
+    for (auto& c : g->children_) stack.push_back(c.get());
+  }
+  if (parent)
+    parent->children_.push_back(std::move(owned));
+  else
+    newScene->roots_.push_back(std::move(owned));
+  if (worldPositionStays) {
+    transform_.SetPosition(world);
+    transform_.SetEulerAngles(worldEuler);
+  }
+
+  bool was = activeInHierarchy_;
+  bool parentActive = parent ? parent->activeInHierarchy_ : true;
+  e.RefreshHierarchy(this, parentActive);
+  if (activeInHierarchy_ && !was) e.Activate(this);
+  if (!activeInHierarchy_ && was) e.Deactivate(this);
+  return true;
+}
+
+GameObject* GameObject::GetChild(size_t index) const {
+  return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
+  auto [first, rest] = SplitPath(nameOrPath);
+  for (auto& c : children_) {
+    if (!c->IsAlive() || c->Name() != first) continue;
+    if (rest.empty()) return c.get();
+    if (GameObject* g = c->FindChild(rest)) return g;
+  }
+  return nullptr;
+}
+
+size_t GameObject::SiblingIndex() const {
+  auto& list = SiblingList();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return i;
+  return 0;
+}
+
+void GameObject::SetSiblingIndex(size_t index) {
+  auto& list = SiblingList();
+  size_t from = SiblingIndex();
+  if (index >= list.size()) index = list.size() - 1;
+  if (from == index) return;
+  std::unique_ptr<GameObject> owned = std::move(list[from]);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(SiblingList().size() - 1); }
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+  bool now = parentActive && active;
+  if (now == activeInHierarchy_) return;
+  Engine& e = Engine::Require();
+  e.RefreshHierarchy(this, parentActive);
+  if (now)
+    e.Activate(this);
+  else
+    e.Deactivate(this);
+}
+
+void GameObject::DontDestroyOnLoad() {
+  GameObject* root = this;
+  while (root->parent_) root = root->parent_;
+  Engine& e = Engine::Require();
+  Scene* keep = e.keepScene_.get();
+  if (root->scene_ == keep) return;
+  auto& from = root->scene_->roots_;
+  auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == root; });
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  from.erase(it);
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->scene_ = keep;
+    for (auto& c : g->children_) stack.push_back(c.get());
+  }
+  keep->roots_.push_back(std::move(owned));
+}
+
+bool GameObject::SurvivesSceneLoad() const {
+  Engine* e = Engine::Current();
+  return e && scene_ == e->keepScene_.get();
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  Engine& e = Engine::Require();
+  Component* c = component.get();
+  c->gameObject_ = this;
+  components_.push_back(std::move(component));
+  e.Register(c);
+  e.OnAttached(c);
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,34 @@
+#pragma once
+// The app's log: a level filter and one replaceable sink (stderr by default).
+// The game sets the minimum level to Error, which lets errors, assertions and
+// exceptions through and silences the development lines.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform::engine {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Assert = 4, Exception = 5 };
+
+const char* LogLevelName(LogLevel level);
+
+class Log {
+ public:
+  using Sink = std::function<void(LogLevel, std::string_view)>;
+
+  static void SetMinimumLevel(LogLevel level);
+  static LogLevel MinimumLevel();
+  static bool IsEnabled(LogLevel level);
+  // Replaces the sink; an empty function restores stderr. Returns the previous sink.
+  static Sink SetSink(Sink sink);
+
+  static void Write(LogLevel level, std::string_view message);
+  static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
+  static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+  static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+  static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+  static void Assert(std::string_view message) { Write(LogLevel::Assert, message); }
+  static void Exception(std::string_view message) { Write(LogLevel::Exception, message); }
+};
+
+}  // namespace platform::engine

@@ -1,0 +1,25 @@
+#include "platform/engine/Object.h"
+
+#include "platform/engine/Engine.h"
+
+namespace platform::engine {
+namespace {
+uint64_t g_lastInstanceId = 0;
+}
+
+Object::Object(std::string name)
+    : name_(std::move(name)), instanceId_(++g_lastInstanceId), life_(std::make_shared<ObjectLife>()) {}
+
+Object::~Object() { life_->alive = false; }
+
+void Destroy(Object* object) {
+  if (!object || !object->IsAlive()) return;
+  if (Engine* e = Engine::Current()) e->RequestDestroy(object);
+}
+
+void DestroyImmediate(Object* object) {
+  if (!object || !object->IsAlive()) return;
+  if (Engine* e = Engine::Current()) e->DestroyNow(object);
+}
+
+}  // namespace platform::engine
