@@ -267,6 +267,8 @@ struct ZipReader::Impl {
 };
 
 ZipReader::ZipReader(std::span<const std::uint8_t> archive) : impl_(std::make_unique<Impl>()) {
+  // libzip takes zero bytes for an empty archive; a real one has at least its end record.
+  if (archive.empty()) throw CodecError("zip archive: no data");
   impl_->data.assign(archive.begin(), archive.end());
   zip_error_t error;
   zip_error_init(&error);

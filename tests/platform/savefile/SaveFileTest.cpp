@@ -1,0 +1,278 @@
+#include "platform/savefile/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sf = platform::savefile;
+namespace fs = std::filesystem;
+
+namespace demo {
+
+enum class Colour { Red = 1, Green = 2, Blue = 40 };
+
+// Shaped like a masked save record: a seed and single-letter fields stored as they are.
+struct Record {
+  uint64_t seed = 0x1234;
+  int32_t a = 7;
+  int64_t b = 0;
+  std::vector<int32_t> c;
+  bool operator==(const Record&) const = default;
+};
+
+void to_json(nlohmann::json& j, const Record& r) { j = {{"seed", r.seed}, {"a", r.a}, {"b", r.b}, {"c", r.c}}; }
+void from_json(const nlohmann::json& j, Record& r) {
+  r.seed = j.at("seed").get<uint64_t>();
+  r.a = j.at("a").get<int32_t>();
+  r.b = j.at("b").get<int64_t>();
+  r.c = j.at("c").get<std::vector<int32_t>>();
+}
+
+}  // namespace demo
+
+namespace {
+
+constexpr char kPassword[] = "0123456789abcdef0123456789abcdef";
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "savefile-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    settings_ = {folder_, kPassword};
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::unique_ptr<sf::SaveFile> Open(const std::string& name = "f") { return sf::SaveFile::Open(name, settings_); }
+  fs::path P(const std::string& name = "f") const { return folder_ / name; }
+
+  static void WriteRaw(const fs::path& path, const sf::Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+  }
+  // A complete stored file holding {"v": version}.
+  sf::Bytes Stored(int version) const { return sf::Encode(nlohmann::json{{"v", version}}, kPassword); }
+  int StoredVersion(const std::string& name = "f") { return Open(name)->Load<int>("v", -1); }
+
+  fs::path folder_;
+  sf::SaveSettings settings_;
+};
+
+TEST_F(SaveFileTest, EveryValueTypeRoundTripsThroughStorage) {
+  using demo::Colour;
+  const demo::Record rec{0xfedcba9876543210ull, -5, std::numeric_limits<int64_t>::min(), {1, 2, 3}};
+  {
+    auto f = Open();
+    f->Save("bool", true);
+    f->Save("i32min", std::numeric_limits<int32_t>::min());
+    f->Save("i32max", std::numeric_limits<int32_t>::max());
+    f->Save("i64min", std::numeric_limits<int64_t>::min());
+    f->Save("i64max", std::numeric_limits<int64_t>::max());
+    f->Save("float", 0.1f);
+    f->Save("floatTiny", std::numeric_limits<float>::denorm_min());
+    f->Save("floatMax", std::numeric_limits<float>::max());
+    f->Save("text", std::string("名前 name \"quoted\"\n"));
+    f->Save("emptyText", std::string());
+    f->Save("noText", std::optional<std::string>());
+    f->Save("enum", Colour::Blue);
+    f->Save("record", rec);
+    f->Save("records", std::vector<demo::Record>{rec, demo::Record{}});
+    f->Save("ints", std::vector<int32_t>{-1, 0, 1});
+    f->Save("longs", std::vector<int64_t>{std::numeric_limits<int64_t>::max(), -2});
+    f->Save("bools", std::vector<bool>{true, false, true});
+    f->Save("enums", std::vector<Colour>{Colour::Red, Colour::Green});
+    f->Sync();
+  }
+  auto f = Open();
+  EXPECT_TRUE(f->Load("bool", false));
+  EXPECT_EQ(f->Load<int32_t>("i32min", 0), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(f->Load<int32_t>("i32max", 0), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(f->Load<int64_t>("i64min", 0), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(f->Load<int64_t>("i64max", 0), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(f->Load("float", 0.0f), 0.1f);
+  EXPECT_EQ(f->Load("floatTiny", 0.0f), std::numeric_limits<float>::denorm_min());
+  EXPECT_EQ(f->Load("floatMax", 0.0f), std::numeric_limits<float>::max());
+  EXPECT_EQ(f->Load<std::string>("text", ""), "名前 name \"quoted\"\n");
+  EXPECT_EQ(f->Load<std::optional<std::string>>("emptyText", std::nullopt), std::optional<std::string>(""));
+  EXPECT_EQ(f->Load<std::optional<std::string>>("noText", std::string("x")), std::nullopt);
+  EXPECT_TRUE(f->HasKey("noText"));
+  EXPECT_EQ(f->Load("enum", Colour::Red), Colour::Blue);
+  EXPECT_EQ(f->Load("record", demo::Record{}), rec);
+  EXPECT_EQ(f->Load<std::vector<demo::Record>>("records", {}), (std::vector<demo::Record>{rec, demo::Record{}}));
+  EXPECT_EQ(f->Load<std::vector<int32_t>>("ints", {}), (std::vector<int32_t>{-1, 0, 1}));
+  EXPECT_EQ(f->Load<std::vector<int64_t>>("longs", {}),
+            (std::vector<int64_t>{std::numeric_limits<int64_t>::max(), -2}));
+  EXPECT_EQ(f->Load<std::vector<bool>>("bools", {}), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(f->Load<std::vector<Colour>>("enums", {}), (std::vector<Colour>{Colour::Red, Colour::Green}));
+}
+
+TEST_F(SaveFileTest, LoadsFallBackToTheDefault) {
+  auto f = Open();
+  f->Save("null", std::optional<int>());
+  f->Save("text", std::string("abc"));
+  EXPECT_EQ(f->Load("absent", 42), 42);
+  // A stored null is "no object": plain types get the default, optionals stay empty.
+  EXPECT_EQ(f->Load<std::vector<int>>("null", {9}), std::vector<int>{9});
+  EXPECT_EQ(f->Load<std::optional<int>>("null", 3), std::nullopt);
+  // A value of another type is reported and read as the default, never thrown.
+  std::vector<std::string> reported;
+  sf::SetErrorSink([&](const std::string& m) { reported.push_back(m); });
+  EXPECT_EQ(f->Load("text", 5), 5);
+  EXPECT_EQ(f->Load("text", demo::Record{}), demo::Record{});
+  sf::SetErrorSink(nullptr);
+  EXPECT_EQ(reported.size(), 2u);
+}
+
+TEST_F(SaveFileTest, SavesAndLoadsAreCopies) {
+  auto f = Open();
+  std::vector<int> list{1, 2};
+  f->Save("list", list);
+  list.push_back(3);
+  EXPECT_EQ(f->Load<std::vector<int>>("list", {}), (std::vector<int>{1, 2}));
+  auto loaded = f->Load<std::vector<int>>("list", {});
+  loaded.clear();
+  EXPECT_EQ(f->Load<std::vector<int>>("list", {}).size(), 2u);
+  // Memory only until Sync.
+  EXPECT_FALSE(fs::exists(P()));
+}
+
+TEST_F(SaveFileTest, SyncWithoutKeysDeletesTheStoredFileAndItsCompanions) {
+  auto f = Open();
+  f->Save("k", 1);
+  f->Sync();
+  ASSERT_TRUE(fs::exists(P()));
+  WriteRaw(sf::TemporaryPath(P()), Stored(5));
+  WriteRaw(sf::BackupPath(P()), Stored(4));
+  EXPECT_TRUE(f->DeleteKey("k"));
+  EXPECT_FALSE(f->DeleteKey("k"));
+  f->Sync();
+  EXPECT_FALSE(fs::exists(P()));
+  // No stale copy is left for a later repair to bring back.
+  EXPECT_EQ(sf::Repair(folder_, "f", kPassword), sf::RepairResult::Missing);
+  EXPECT_FALSE(sf::FileExists(folder_, "f"));
+}
+
+TEST_F(SaveFileTest, AWriteLeavesNoCompanionsAndFreshCiphertext) {
+  auto f = Open();
+  f->Save("k", std::string(1000, 'z'));
+  f->Sync();
+  const sf::Bytes first = sf::ReadBytes(folder_, "f");
+  f->Sync();
+  const sf::Bytes second = sf::ReadBytes(folder_, "f");
+  EXPECT_FALSE(fs::exists(sf::TemporaryPath(P())));
+  EXPECT_FALSE(fs::exists(sf::BackupPath(P())));
+  // A new salt and nonce per write: the same content never repeats a key stream.
+  EXPECT_NE(first, second);
+  const std::string text(first.begin(), first.end());
+  EXPECT_EQ(text.find("zzzz"), std::string::npos);
+}
+
+TEST_F(SaveFileTest, DamagedOrForeignFilesFailToOpen) {
+  auto f = Open();
+  f->Save("k", std::string(200, 'q'));
+  f->Sync();
+  const sf::Bytes good = sf::ReadBytes(folder_, "f");
+  // Magic, salt, nonce, ciphertext and tag: one flipped bit anywhere is detected.
+  for (std::size_t pos : {std::size_t{0}, std::size_t{5}, std::size_t{25}, std::size_t{40}, good.size() / 2,
+                          good.size() - 1}) {
+    sf::Bytes bad = good;
+    bad[pos] ^= 0x01;
+    WriteRaw(P(), bad);
+    EXPECT_THROW(Open(), sf::SaveFileError) << "byte " << pos;
+  }
+  WriteRaw(P(), sf::Bytes(good.begin(), good.end() - 10));
+  EXPECT_THROW(Open(), sf::SaveFileError);
+  WriteRaw(P(), {});
+  EXPECT_THROW(Open(), sf::SaveFileError);
+  WriteRaw(P(), good);
+  EXPECT_THROW(sf::SaveFile::Open("f", {folder_, "another password"}), sf::SaveFileError);
+  EXPECT_EQ(Open()->Load<std::string>("k", ""), std::string(200, 'q'));
+}
+
+TEST_F(SaveFileTest, RawBytesMoveUnchanged) {
+  const sf::Bytes bytes = Stored(3);
+  sf::WriteBytes(folder_, "raw", bytes);
+  EXPECT_TRUE(sf::FileExists(folder_, "raw"));
+  EXPECT_EQ(sf::ReadBytes(folder_, "raw"), bytes);
+  EXPECT_EQ(StoredVersion("raw"), 3);
+  EXPECT_EQ(sf::FullPath(folder_, "raw"), folder_ / "raw");
+  EXPECT_THROW(sf::FullPath(folder_, "../escape"), sf::SaveFileError);
+  sf::DeleteFile(folder_, "raw");
+  EXPECT_FALSE(sf::FileExists(folder_, "raw"));
+}
+
+// Every state an interrupted write can leave: the file, its ".tmp" copy (complete,
+// partial or absent) and its ".tmp.bak" copy.
+TEST_F(SaveFileTest, RepairPutsBackTheLastCompleteCopy) {
+  enum class Tmp { None, Complete, Partial };
+  struct Case {
+    bool file;
+    Tmp tmp;
+    bool bak;
+    sf::RepairResult result;
+    int version;  // -1: no file afterwards
+  };
+  const std::vector<Case> cases = {
+      {true, Tmp::None, false, sf::RepairResult::Present, 1},
+      {true, Tmp::Partial, false, sf::RepairResult::Present, 1},    // killed while filling .tmp
+      {true, Tmp::Complete, false, sf::RepairResult::Present, 1},   // killed before the old file moved
+      {true, Tmp::Complete, true, sf::RepairResult::Present, 1},    // killed while copying the old file
+      {true, Tmp::None, true, sf::RepairResult::Present, 1},        // killed before the backup was removed
+      {false, Tmp::Complete, true, sf::RepairResult::AdoptedTemporary, 2},  // killed before the move
+      {false, Tmp::Complete, false, sf::RepairResult::AdoptedTemporary, 2},
+      {false, Tmp::Partial, true, sf::RepairResult::AdoptedBackup, 1},
+      {false, Tmp::None, true, sf::RepairResult::AdoptedBackup, 1},
+      {false, Tmp::Partial, false, sf::RepairResult::Missing, -1},  // first write killed
+      {false, Tmp::None, false, sf::RepairResult::Missing, -1},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const std::string name = "case" + std::to_string(i);
+    const fs::path p = P(name);
+    if (c.file) WriteRaw(p, Stored(1));
+    if (c.bak) WriteRaw(sf::BackupPath(p), Stored(1));
+    const sf::Bytes next = Stored(2);
+    if (c.tmp == Tmp::Complete) WriteRaw(sf::TemporaryPath(p), next);
+    if (c.tmp == Tmp::Partial) WriteRaw(sf::TemporaryPath(p), sf::Bytes(next.begin(), next.begin() + 20));
+
+    EXPECT_EQ(sf::Repair(folder_, name, kPassword), c.result) << "case " << i;
+    if (c.version < 0) {
+      EXPECT_FALSE(fs::exists(p)) << "case " << i;
+    } else {
+      EXPECT_EQ(StoredVersion(name), c.version) << "case " << i;
+    }
+    if (c.result == sf::RepairResult::AdoptedTemporary && c.bak) {
+      EXPECT_TRUE(fs::exists(sf::BackupPath(p))) << "the backup stays untouched";
+    }
+  }
+}
+
+TEST_F(SaveFileTest, KeepAsideCopiesABrokenFileOnce) {
+  WriteRaw(P(), {1, 2, 3});
+  const fs::path aside = sf::KeepAside(P());
+  EXPECT_EQ(aside, fs::path(P().string() + ".broken"));
+  EXPECT_EQ(sf::ReadWholeFile(aside), (sf::Bytes{1, 2, 3}));
+  EXPECT_EQ(sf::ReadWholeFile(P()), (sf::Bytes{1, 2, 3}));
+  EXPECT_EQ(sf::KeepAside(P()), aside);
+  WriteRaw(P(), {4});
+  EXPECT_EQ(sf::KeepAside(P()), fs::path(P().string() + ".broken.1"));
+  EXPECT_EQ(sf::ReadWholeFile(aside), (sf::Bytes{1, 2, 3}));
+}
+
+TEST_F(SaveFileTest, PlainFilesWithoutPassword) {
+  auto f = sf::SaveFile::Open("plain", {folder_, ""});
+  f->Save("k", 5);
+  f->Sync();
+  const sf::Bytes bytes = sf::ReadBytes(folder_, "plain");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), R"({"k":5})");
+  EXPECT_EQ(sf::SaveFile::Open("plain", {folder_, ""})->Load("k", 0), 5);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DataStoreFixture.h"
+#include "core/TempKey.h"
+#include "platform/codec/Codec.h"
+#include "shell/Cryption.h"
+
+namespace storetest {
+namespace {
+
+namespace codec = platform::codec;
+using Orvane::Cryption;
+using Orvane::TempKey;
+
+std::string Copy(const std::vector<std::pair<std::string, codec::Bytes>>& entries) {
+  codec::ZipWriter writer;
+  for (const auto& [name, bytes] : entries) writer.Add(name, bytes, 1700000000);
+  return codec::Base64Encode(writer.Finish());
+}
+
+class CloudSaveTest : public DataStoreTest {
+ protected:
+  void FillSave() {
+    DS::SaveData(K::UserData, "Id", std::string("player-1"));
+    DS::SaveData(K::WeaponStatus, "List", std::vector<int>(500, 7));
+    DS::SaveData(K::Cooperation, "C", std::string(3000, 'c'));
+    DS::Sync();
+  }
+};
+
+TEST_F(CloudSaveTest, ACopyRestoresTheSaveByteForByte) {
+  FillSave();
+  DS::SaveData(K::Pass, "Unsynced", 1);  // written by the copy's own Sync first
+  const std::string copy = DS::GenerateCompressSaveData();
+  const auto saved = Snapshot();
+  ASSERT_EQ(saved.size(), 4u);
+
+  // The entries are the stored files in ascending kind order, still encrypted.
+  codec::ZipReader reader(codec::Base64Decode(copy));
+  std::vector<std::string> names;
+  for (const auto& e : reader.Entries()) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<std::string>{DS::GetSaveFileName(K::UserData), DS::GetSaveFileName(K::WeaponStatus),
+                                             DS::GetSaveFileName(K::Pass), DS::GetSaveFileName(K::Cooperation)}));
+  EXPECT_EQ(reader.Read(DS::GetSaveFileName(K::Cooperation), 1 << 20), saved.at(K::Cooperation));
+
+  // Play on: change one file, delete one, add one.
+  DS::SaveData(K::WeaponStatus, "List", std::vector<int>{1});
+  DS::DeleteFile(K::Cooperation);
+  DS::SaveData(K::Message, "New", 1);
+  DS::Sync();
+  DS::SaveData(K::StageData, "MarkedOnly", 3);  // marked, not written
+  storage_.Add(TempKey::ClearStageId, 5);
+  storage_.Add(TempKey::ReincarnationCount, 2);
+  storage_.Add(TempKey::ShopData, 1);
+  notifications_.AddScheduled({100, "t", "b", 10});
+
+  ASSERT_TRUE(DS::OverWrite(copy, Cryption::GetMD5Hash(copy)));
+  EXPECT_EQ(Snapshot(), saved);
+  EXPECT_EQ(DS::LoadData<std::vector<int>>(K::WeaponStatus, "List", {}).size(), 500u);
+  EXPECT_FALSE(storage_.Exists(TempKey::ClearStageId));
+  EXPECT_FALSE(storage_.Exists(TempKey::ReincarnationCount));
+  EXPECT_TRUE(storage_.Exists(TempKey::ShopData));
+  EXPECT_TRUE(notifications_.Scheduled().empty());
+  // A kind marked before the restore stays marked and is written as restored plus its
+  // value (the cache was dropped, so the file is read again first).
+  EXPECT_TRUE(DS::IsDirty(K::StageData));
+}
+
+TEST_F(CloudSaveTest, AnEmptyCopyDeletesEveryFile) {
+  const std::string empty = DS::GenerateCompressSaveData();
+  EXPECT_TRUE(codec::ZipReader(codec::Base64Decode(empty)).Entries().empty());
+  FillSave();
+  ASSERT_TRUE(DS::OverWrite(empty, Cryption::GetMD5Hash(empty)));
+  EXPECT_TRUE(Snapshot().empty());
+}
+
+TEST_F(CloudSaveTest, InvalidCopiesAreRefusedWithNothingChanged) {
+  FillSave();
+  const std::string good = DS::GenerateCompressSaveData();
+  DS::SaveData(K::WeaponStatus, "List", std::vector<int>{2});
+  DS::Sync();
+  const auto before = Snapshot();
+
+  std::string upperTag = Cryption::GetMD5Hash(good);
+  for (char& c : upperTag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string unknown =
+      Copy({{DS::GetSaveFileName(K::UserData), {1, 2}}, {"../../etc/passwd", {3}}});
+  const std::string withFolder = Copy({{"x/" + DS::GetSaveFileName(K::UserData), {1}}});
+  const std::string huge = Copy({{DS::GetSaveFileName(K::Pass), codec::Bytes(DS::kMaxCopyEntrySize + 1, 0)}});
+  std::string brokenBase64 = good;
+  brokenBase64[brokenBase64.size() / 2] = '*';
+  const std::string notAnArchive = codec::Base64Encode(std::string_view("definitely not a zip archive"));
+
+  struct Case {
+    const char* what;
+    std::string copy;
+    std::string tag;
+  };
+  const std::vector<Case> cases = {
+      {"tag differing in case", good, upperTag},
+      {"tag of another copy", good, Cryption::GetMD5Hash(notAnArchive)},
+      {"unknown entry", unknown, Cryption::GetMD5Hash(unknown)},
+      {"entry in a folder", withFolder, Cryption::GetMD5Hash(withFolder)},
+      {"huge entry", huge, Cryption::GetMD5Hash(huge)},
+      {"broken Base64", brokenBase64, Cryption::GetMD5Hash(brokenBase64)},
+      {"not an archive", notAnArchive, Cryption::GetMD5Hash(notAnArchive)},
+      {"empty text", "", Cryption::GetMD5Hash("")},
+  };
+  for (const auto& c : cases) {
+    storage_.Add(TempKey::ClearStageId, 1);
+    EXPECT_FALSE(DS::OverWrite(c.copy, c.tag)) << c.what;
+    EXPECT_EQ(Snapshot(), before) << c.what;
+    EXPECT_TRUE(storage_.Exists(TempKey::ClearStageId)) << c.what;
+  }
+  EXPECT_EQ(DS::LoadData<std::vector<int>>(K::WeaponStatus, "List", {}), std::vector<int>{2});
+}
+
+TEST_F(CloudSaveTest, AFailedWritePutsTheEarlierFilesBack) {
+  FillSave();
+  const std::string copy = DS::GenerateCompressSaveData();
+  DS::SaveData(K::UserData, "Id", std::string("player-2"));
+  DS::SaveData(K::WeaponStatus, "List", std::vector<int>{9});
+  DS::SaveData(K::StageData, "S", 1);
+  DS::DeleteFile(K::Cooperation);
+  DS::Sync();
+  const auto before = Snapshot();
+
+  // The copy's last file cannot be written: its temporary path is taken by a folder.
+  const fs::path blocker = DS::FullPath(K::Cooperation).string() + ".tmp";
+  fs::create_directories(blocker);
+  EXPECT_THROW(DS::OverWrite(copy, Cryption::GetMD5Hash(copy)), std::exception);
+  fs::remove(blocker);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(DS::LoadData<std::string>(K::UserData, "Id", ""), "player-2");
+}
+
+}  // namespace
+}  // namespace storetest

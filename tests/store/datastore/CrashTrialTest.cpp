@@ -1,0 +1,100 @@
+// Writers killed at random moments: after repair every file must load as one complete
+// version, never older than the last one seen and never broken or empty.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+
+#include "DataStoreFixture.h"
+
+namespace storetest {
+namespace {
+
+const std::vector<K> kKinds = {K::UserData, K::WeaponStatus, K::StageData, K::Cooperation};
+
+// Realistic size and content tied to the version, so a mix of two versions shows.
+std::string Payload(K kind, int version) {
+  std::string s;
+  s.reserve(20000);
+  while (s.size() < 20000) s += std::to_string(static_cast<int>(kind) * 1000003 + version) + ",";
+  return s;
+}
+
+void WriteVersion(int version) {
+  for (K k : kKinds) {
+    DS::SaveData(k, "v", version);
+    DS::SaveData(k, "p", Payload(k, version));
+  }
+  DS::Sync();
+}
+
+int Trials() {
+  if (const char* env = std::getenv("ORVANE_CRASH_TRIALS")) return std::max(1, std::atoi(env));
+  return 200;
+}
+
+TEST_F(DataStoreTest, InterruptedWritesAlwaysLeaveACompleteVersion) {
+  WriteVersion(0);
+  // Kill points spread over a few whole write cycles, whatever the disk's speed.
+  const auto start = std::chrono::steady_clock::now();
+  WriteVersion(0);
+  const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  const unsigned seed = std::random_device{}();
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<long> delay(0, std::max<long>(200, cycle.count() * 3));
+  SCOPED_TRACE("seed " + std::to_string(seed));
+
+  std::map<K, int> seen;
+  for (K k : kKinds) seen[k] = 0;
+  int recovered = 0;
+  const int trials = Trials();
+  for (int t = 0; t < trials; ++t) {
+    int next = 0;
+    for (const auto& [k, v] : seen) next = std::max(next, v);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      try {
+        for (int n = next + 1;; ++n) WriteVersion(n);
+      } catch (...) {
+      }
+      _exit(1);
+    }
+    usleep(static_cast<useconds_t>(delay(rng)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+
+    // A fresh start of the app: repair first, then open.
+    DS::SetPersistentDataPath(folder_);
+    for (K k : kKinds) {
+      const fs::path p = DS::FullPath(k);
+      if (!fs::exists(p) && (fs::exists(p.string() + ".tmp") || fs::exists(p.string() + ".tmp.bak"))) ++recovered;
+    }
+    DS::AnomalyCorrection();
+    for (K k : kKinds) {
+      const int v = DS::LoadData(k, "v", -1);
+      ASSERT_FALSE(DS::IsBroken(k)) << "trial " << t;
+      ASSERT_GE(v, seen[k]) << "trial " << t << ": older than a version already seen";
+      ASSERT_EQ(DS::LoadData<std::string>(k, "p", ""), Payload(k, v)) << "trial " << t;
+      seen[k] = v;
+    }
+  }
+  EXPECT_EQ(breakDialogs_, 0);
+  // Kills do land inside writes: some trials found a file only in a companion.
+  if (trials >= 100) {
+    EXPECT_GT(recovered, 0);
+  }
+  RecordProperty("recovered", recovered);
+}
+
+}  // namespace
+}  // namespace storetest
