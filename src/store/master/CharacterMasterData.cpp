@@ -1,0 +1,431 @@
+#include "store/master/CharacterMasterData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "store/master/MasterJson.h"
+#include "store/master/MasterTextCache.h"
+
+namespace Orvane::Data {
+
+const std::vector<Orvane::KnowledgeType>& SkillRequestMasterData::KnowledgeTypeList() const {
+  if (!hasKnowledgeTypeList_) {
+    knowledgeTypeList.clear();
+    for (int bit = 0; bit <= 5; ++bit) {
+      if ((d >> bit) & 1) knowledgeTypeList.push_back(static_cast<Orvane::KnowledgeType>(bit + 1));
+    }
+    hasKnowledgeTypeList_ = true;
+  }
+  return knowledgeTypeList;
+}
+
+const std::vector<Orvane::ComradeType>& SkillRequestMasterData::ComradeIdList() const {
+  if (!hasComradeIdList_) {
+    comradeIdList.clear();
+    for (int n = 1; n <= 12; ++n) {
+      if ((e >> n) & 1) comradeIdList.push_back(static_cast<Orvane::ComradeType>(n));
+    }
+    hasComradeIdList_ = true;
+  }
+  return comradeIdList;
+}
+
+std::string WeaponStatusMasterData::Name() const { return CachedMasterText(name, "Weapon", "", a); }
+std::string WeaponStatusMasterData::GetName(int32_t id) { return GetMasterText("Weapon", "", id); }
+std::string ArmorStatusMasterData::Name() const { return CachedMasterText(name, "Armor", "", a); }
+
+std::string SpecialMoveStatusMasterData::Name() const { return CachedMasterText(name, "SpecialMove", "", a); }
+std::string SpecialMoveStatusMasterData::Description() const {
+  return CachedMasterText(description, "SpecialMove", "SpecialMoveDescription", a);
+}
+std::string SpecialMoveStatusMasterData::UnitName() const {
+  return CachedMasterText(unit, "SpecialMove", "SpecialMoveUnit", a);
+}
+std::string SpecialMoveStatusMasterData::ActionName() const {
+  return CachedMasterText(action, "SpecialMove", "SpecialMoveAction", a);
+}
+std::string SpecialMoveStatusMasterData::ResearchReinforceDescription1() const {
+  return CachedMasterText(reinforce1, "SpecialMove", "SpecialMoveReinforce1", a);
+}
+std::string SpecialMoveStatusMasterData::ResearchReinforceDescription2() const {
+  return CachedMasterText(reinforce2, "SpecialMove", "SpecialMoveReinforce2", a);
+}
+std::string SpecialMoveStatusMasterData::ResearchReinforceDescription3() const {
+  return CachedMasterText(reinforce3, "SpecialMove", "SpecialMoveReinforce3", a);
+}
+std::string SpecialMoveStatusMasterData::GetName(int32_t id) { return GetMasterText("SpecialMove", "", id); }
+std::string SpecialMoveStatusMasterData::GetDescription(int32_t id) {
+  return GetMasterText("SpecialMove", "SpecialMoveDescription", id);
+}
+std::string SpecialMoveStatusMasterData::GetUnitName(int32_t id) {
+  return GetMasterText("SpecialMove", "SpecialMoveUnit", id);
+}
+std::string SpecialMoveStatusMasterData::GetActionName(int32_t id) {
+  return GetMasterText("SpecialMove", "SpecialMoveAction", id);
+}
+std::string SpecialMoveStatusMasterData::GetReinforceDescription1(int32_t id) {
+  return GetMasterText("SpecialMove", "SpecialMoveReinforce1", id);
+}
+std::string SpecialMoveStatusMasterData::GetReinforceDescription2(int32_t id) {
+  return GetMasterText("SpecialMove", "SpecialMoveReinforce2", id);
+}
+std::string SpecialMoveStatusMasterData::GetReinforceDescription3(int32_t id) {
+  return GetMasterText("SpecialMove", "SpecialMoveReinforce3", id);
+}
+std::string SpecialMoveStatusMasterData::GetReinforceDescription4(int32_t id) {
+  return GetMasterText("SpecialMove", "SpecialMoveReinforce4", id);
+}
+std::string SpecialMoveStatusMasterData::GetTransformName(int32_t id) {
+  return GetMasterText("SpecialMove", "SpecialMoveTransform", id);
+}
+
+std::string TacticsStatusMasterData::Name() const { return CachedMasterText(name, "Tactics", "", a); }
+std::string HiddenTreasureStatusMasterData::Name() const { return CachedMasterText(name, "HiddenTreasure", "", a); }
+std::string SacredTreasureStatusMasterData::Name() const { return CachedMasterText(name, "SacredTreasure", "", a); }
+std::string CollectionMasterData::Name() const { return CachedMasterText(name, "Collection", "", a); }
+std::string ComradeStatusMasterData::Name() const {
+  return CachedMasterText(name, "Comrade", "", static_cast<int>(a));
+}
+std::string ComradeEvolutionMasterData::QuestName() const {
+  return CachedMasterText(name, "Comrade", "ComradeEvolution", b);
+}
+std::string GuardianStatusMasterData::Name() const { return CachedMasterText(name, "Guardian", "", a); }
+std::string GuardianStatusMasterData::GetName(int32_t id) { return GetMasterText("Guardian", "", id); }
+std::string CostumeStatusMasterData::Name() const { return CachedMasterText(name, "Costume", "", a); }
+std::string CostumeStatusMasterData::GetName(int32_t id) { return GetMasterText("Costume", "", id); }
+std::string ItemStatusMasterData::Name() const { return CachedMasterText(name, "Item", "", a); }
+std::string ItemStatusMasterData::Description() const {
+  return CachedMasterText(description, "Item", "ItemDescription", a);
+}
+std::string SpecialStatusMasterData::Name() const { return CachedMasterText(name, "SpecialStatus", "", a); }
+std::string SpecialStatusMasterData::Description() const {
+  return CachedMasterText(description, "SpecialStatus", "SpecialStatusDescription", a);
+}
+
+std::string LevelUpStatusMasterData::Name() const {
+  if (name.empty()) name = GetName(a);
+  return name;
+}
+
+std::string LevelUpStatusMasterData::GetName(Orvane::HeroStatusType statusType) {
+  using T = Orvane::HeroStatusType;
+  switch (statusType) {
+    case T::HitPoint: return GetTermText("Common/HP");
+    case T::HitPointRecovery: return GetTermText("Common/HPRecovery");
+    case T::AttackSpeed: return GetTermText("Common/AttackSpeed");
+    case T::CriticalRate: return GetTermText("Common/CriticalRate");
+    case T::CriticalAttack: return GetTermText("Common/CriticalAttack");
+    case T::SuperCriticalRate: return GetTermText("Common/SuperCriticalRate");
+    case T::SuperCriticalAttack: return GetTermText("Common/SuperCriticalAttack");
+    case T::GuardianAttack: return GetTermText("Common/GuardianAttack");
+    default: return GetTermText("Common/Attack");
+  }
+}
+
+using MasterJson::RequireObject;
+
+void from_json(const nlohmann::json& j, SkillRequestMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+}
+
+void from_json(const nlohmann::json& j, WeaponStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+  ORVANE_MASTER_READ(k);
+}
+
+void from_json(const nlohmann::json& j, ArmorStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+}
+
+void from_json(const nlohmann::json& j, SpecialMoveStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(ca);
+  ORVANE_MASTER_READ(cb);
+  ORVANE_MASTER_READ(da);
+  ORVANE_MASTER_READ(db);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+  ORVANE_MASTER_READ(k);
+  ORVANE_MASTER_READ(l);
+  ORVANE_MASTER_READ(ma);
+  ORVANE_MASTER_READ(mb);
+  ORVANE_MASTER_READ(n);
+  ORVANE_MASTER_READ(z);
+}
+
+void from_json(const nlohmann::json& j, TacticsSkillRequestMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+}
+
+void from_json(const nlohmann::json& j, TacticsSkillMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+}
+
+void from_json(const nlohmann::json& j, TacticsStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+}
+
+void from_json(const nlohmann::json& j, HiddenTreasureSkillMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+}
+
+void from_json(const nlohmann::json& j, HiddenTreasureStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+  ORVANE_MASTER_READ(k);
+  ORVANE_MASTER_READ(l);
+}
+
+void from_json(const nlohmann::json& j, SacredTreasureSkillMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+}
+
+void from_json(const nlohmann::json& j, SacredTreasureStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+}
+
+void from_json(const nlohmann::json& j, CollectionMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+}
+
+void from_json(const nlohmann::json& j, LevelUpStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+}
+
+void from_json(const nlohmann::json& j, ComradeLevelMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+}
+
+void from_json(const nlohmann::json& j, ComradeLevelAttackMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+}
+
+void from_json(const nlohmann::json& j, ComradeEvolutionMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+}
+
+void from_json(const nlohmann::json& j, KnowledgeStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+}
+
+void from_json(const nlohmann::json& j, ComradeStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+  ORVANE_MASTER_READ(k);
+  ORVANE_MASTER_READ(l);
+  ORVANE_MASTER_READ(m);
+  ORVANE_MASTER_READ(n);
+  ORVANE_MASTER_READ(o);
+  ORVANE_MASTER_READ(p);
+  ORVANE_MASTER_READ(q);
+  ORVANE_MASTER_READ(r);
+  ORVANE_MASTER_READ(s);
+  ORVANE_MASTER_READ(t);
+  ORVANE_MASTER_READ(u);
+}
+
+void from_json(const nlohmann::json& j, KizunaBoostMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+}
+
+void from_json(const nlohmann::json& j, GuardianSkillMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+}
+
+void from_json(const nlohmann::json& j, GuardianStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+  ORVANE_MASTER_READ(k);
+  ORVANE_MASTER_READ(l);
+  ORVANE_MASTER_READ(m);
+  ORVANE_MASTER_READ(n);
+  ORVANE_MASTER_READ(o);
+  ORVANE_MASTER_READ(p);
+  ORVANE_MASTER_READ(q);
+  ORVANE_MASTER_READ(r);
+  ORVANE_MASTER_READ(s);
+  ORVANE_MASTER_READ(t);
+  ORVANE_MASTER_READ(u);
+  ORVANE_MASTER_READ(v);
+  ORVANE_MASTER_READ(w);
+  ORVANE_MASTER_READ(x);
+  ORVANE_MASTER_READ(y);
+  ORVANE_MASTER_READ(z);
+  ORVANE_MASTER_READ(aa);
+  ORVANE_MASTER_READ(ab);
+  ORVANE_MASTER_READ(ac);
+}
+
+void from_json(const nlohmann::json& j, CostumeFileMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+}
+
+void from_json(const nlohmann::json& j, CostumeStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+  ORVANE_MASTER_READ(k);
+  ORVANE_MASTER_READ(Dk);
+}
+
+void from_json(const nlohmann::json& j, ItemStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+}
+
+void from_json(const nlohmann::json& j, SpecialStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+}
+
+}  // namespace Orvane::Data

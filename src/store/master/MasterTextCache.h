@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "store/master/MasterText.h"
+
+namespace Orvane::Data {
+
+// A row keeps a text once it is non-empty; an empty text is asked for again next time.
+inline std::string CachedMasterText(std::string& slot, const char* sheet, const char* key, int id) {
+  if (slot.empty()) slot = GetMasterText(sheet, key, id);
+  return slot;
+}
+
+}  // namespace Orvane::Data
+
+// Reads the stored key named like the field.
+#define ORVANE_MASTER_READ(field) ::Orvane::Data::MasterJson::Read(j, #field, r.field)

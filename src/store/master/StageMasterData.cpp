@@ -1,0 +1,352 @@
+#include "store/master/StageMasterData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "store/master/MasterJson.h"
+#include "store/master/MasterTextCache.h"
+
+namespace Orvane::Data {
+
+std::string StageStatusMasterData::GetName(const std::string* overrideLanguage) const {
+  if (overrideLanguage != nullptr) return GetMasterText("Stage", "StageName", a, *overrideLanguage);
+  return CachedMasterText(name, "Stage", "StageName", a);
+}
+
+const std::pair<std::string, std::string>& EnemyStatusMasterData::FolderFileName() const {
+  if (!hasFolderFileName_) {
+    folderFileName = {g, k};
+    hasFolderFileName_ = true;
+  }
+  return folderFileName;
+}
+
+std::string DungeonStatusMasterData::DungeonName() const {
+  return CachedMasterText(name, "Dungeon", "", static_cast<int>(a));
+}
+
+std::string AdventureMasterData::Name() const { return CachedMasterText(name, "Adventure", "", a); }
+
+int32_t DungeonLevelMasterData::GetStageId(Orvane::DungeonType dungeonType) const {
+  switch (dungeonType) {
+    case Orvane::DungeonType::MatatabiDungeon: return f;
+    case Orvane::DungeonType::TreasureDungeon: return i;
+    case Orvane::DungeonType::BossRushDungeon: return l;
+    case Orvane::DungeonType::ChallengeDungeon: return o;
+    case Orvane::DungeonType::PreviousLifeDungeon: return 0;
+    default: return b;
+  }
+}
+
+int32_t DungeonLevelMasterData::GetContentId(Orvane::DungeonType dungeonType) const {
+  switch (dungeonType) {
+    case Orvane::DungeonType::MatatabiDungeon: return g;
+    case Orvane::DungeonType::TreasureDungeon: return j;
+    case Orvane::DungeonType::BossRushDungeon: return m;
+    case Orvane::DungeonType::ChallengeDungeon: return p;
+    case Orvane::DungeonType::PreviousLifeDungeon: return r;
+    default: return d;
+  }
+}
+
+double DungeonLevelMasterData::GetRewardValue(Orvane::DungeonType dungeonType) const {
+  switch (dungeonType) {
+    case Orvane::DungeonType::MatatabiDungeon: return static_cast<double>(h);
+    case Orvane::DungeonType::TreasureDungeon: return k;
+    case Orvane::DungeonType::BossRushDungeon: return static_cast<double>(n);
+    case Orvane::DungeonType::ChallengeDungeon: return q;
+    case Orvane::DungeonType::PreviousLifeDungeon: return 0;
+    default: return static_cast<double>(e);
+  }
+}
+
+float SacredBoxValues::TotalValue() const {
+  float total = b;
+  total += c;
+  total += d;
+  total += e;
+  total += f;
+  total += g;
+  total += h;
+  return total;
+}
+
+float SacredBoxValues::Share(float value) const {
+  const float total = TotalValue();
+  return total == 0.0f ? 0.0f : value / total;
+}
+
+using MasterJson::RequireObject;
+
+void from_json(const nlohmann::json& j, StageStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+  ORVANE_MASTER_READ(k);
+  ORVANE_MASTER_READ(l);
+  ORVANE_MASTER_READ(m);
+  ORVANE_MASTER_READ(aa);
+  ORVANE_MASTER_READ(ab);
+  ORVANE_MASTER_READ(ac);
+  ORVANE_MASTER_READ(ad);
+  ORVANE_MASTER_READ(ae);
+  ORVANE_MASTER_READ(af);
+  ORVANE_MASTER_READ(ag);
+}
+
+void from_json(const nlohmann::json& j, EnemyAppearanceMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+}
+
+void from_json(const nlohmann::json& j, EnemyGroupMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+}
+
+void from_json(const nlohmann::json& j, StageContentMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(m);
+  ORVANE_MASTER_READ(n);
+  ORVANE_MASTER_READ(o);
+  ORVANE_MASTER_READ(p);
+  ORVANE_MASTER_READ(q);
+}
+
+void from_json(const nlohmann::json& j, EnemyStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+  ORVANE_MASTER_READ(k);
+  ORVANE_MASTER_READ(l);
+}
+
+void from_json(const nlohmann::json& j, DungeonStatusMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+}
+
+void from_json(const nlohmann::json& j, DungeonContentMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+}
+
+void from_json(const nlohmann::json& j, DungeonLevelMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+  ORVANE_MASTER_READ(k);
+  ORVANE_MASTER_READ(l);
+  ORVANE_MASTER_READ(m);
+  ORVANE_MASTER_READ(n);
+  ORVANE_MASTER_READ(o);
+  ORVANE_MASTER_READ(p);
+  ORVANE_MASTER_READ(q);
+  ORVANE_MASTER_READ(r);
+}
+
+void from_json(const nlohmann::json& j, ChallengeDungeonRewardRateMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+}
+
+void from_json(const nlohmann::json& j, SacredBoxDropMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(i);
+}
+
+void from_json(const nlohmann::json& j, SacredBoxAdjustMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(a);
+}
+
+void from_json(const nlohmann::json& j, ReincarnationMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+}
+
+void from_json(const nlohmann::json& j, RankingBattleMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+  ORVANE_MASTER_READ(k);
+  ORVANE_MASTER_READ(aa);
+  ORVANE_MASTER_READ(ab);
+  ORVANE_MASTER_READ(ac);
+  ORVANE_MASTER_READ(ad);
+  ORVANE_MASTER_READ(ba);
+  ORVANE_MASTER_READ(bb);
+  ORVANE_MASTER_READ(bc);
+  ORVANE_MASTER_READ(bd);
+  ORVANE_MASTER_READ(ca);
+  ORVANE_MASTER_READ(cb);
+  ORVANE_MASTER_READ(cc);
+  ORVANE_MASTER_READ(cd);
+  ORVANE_MASTER_READ(da);
+  ORVANE_MASTER_READ(db);
+  ORVANE_MASTER_READ(dc);
+  ORVANE_MASTER_READ(dd);
+}
+
+void from_json(const nlohmann::json& j, RankingStageContentMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+}
+
+void from_json(const nlohmann::json& j, RankingSkillContentMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+}
+
+void from_json(const nlohmann::json& j, RankingSkillMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+}
+
+void from_json(const nlohmann::json& j, RankingShopMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(g);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+}
+
+void from_json(const nlohmann::json& j, TrainingMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+  ORVANE_MASTER_READ(f);
+  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ(i);
+  ORVANE_MASTER_READ(j);
+  ORVANE_MASTER_READ(k);
+  ORVANE_MASTER_READ(l);
+  ORVANE_MASTER_READ(m);
+  ORVANE_MASTER_READ(n);
+}
+
+void from_json(const nlohmann::json& j, ResearchMaterialData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+}
+
+void from_json(const nlohmann::json& j, ResearchDetailData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+}
+
+void from_json(const nlohmann::json& j, ResearchMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+}
+
+void from_json(const nlohmann::json& j, AdventureMasterData& r) {
+  RequireObject(j);
+  ORVANE_MASTER_READ(a);
+  ORVANE_MASTER_READ(b);
+  ORVANE_MASTER_READ(c);
+  ORVANE_MASTER_READ(d);
+  ORVANE_MASTER_READ(e);
+}
+
+}  // namespace Orvane::Data
