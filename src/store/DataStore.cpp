@@ -164,6 +164,12 @@ bool IsBroken(SaveFileKind saveFileKind) {
   return it != s.saveFileList.end() && it->second == nullptr;
 }
 
+nlohmann::json ReadStoredValues(SaveFileKind saveFileKind) {
+  const fs::path path = FullPath(saveFileKind);
+  if (!fs::exists(path)) return nlohmann::json::object();
+  return savefile::Decode(savefile::ReadWholeFile(path), SaveDataPassword());
+}
+
 namespace detail {
 
 void MarkDirty(SaveFileKind kind) { S().asyncSaveFileNameList.insert(kind); }

@@ -71,6 +71,9 @@ const std::vector<SaveFileKind>& AuthenticationIdFileList();  // the 14 stamped 
 SaveFile* GetSaveFile(SaveFileKind saveFileKind);
 // Whether the kind is cached as a file that failed to open.
 bool IsBroken(SaveFileKind saveFileKind);
+// The stored content of the kind, read and decrypted without touching the cache or the
+// folder (for tools); an empty object when there is no file. Throws SaveFileError.
+nlohmann::json ReadStoredValues(SaveFileKind saveFileKind);
 
 // ---- Writing -----------------------------------------------------------------------
 

@@ -1,0 +1,164 @@
+// savetool list|dump|check <data-dir> [kind]
+// Looks at the save files of a data folder without changing anything in it.
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/Cryption.h"
+#include "store/DataStore.h"
+#include "store/StoreInternal.h"
+
+namespace fs = std::filesystem;
+namespace DS = Orvane::Data::DataStore;
+using Orvane::Cryption;
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: savetool list <data-dir>\n"
+               "       savetool dump <data-dir> [kind]\n"
+               "       savetool check <data-dir>\n");
+  return 2;
+}
+
+std::optional<DS::SaveFileKind> ParseKind(const std::string& text) {
+  for (DS::SaveFileKind k : DS::kAllSaveFileKinds) {
+    if (text == DS::SaveFileKindName(k) || text == std::to_string(static_cast<int>(k)) ||
+        text == DS::GetSaveFileName(k)) {
+      return k;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Companions(const fs::path& path) {
+  std::vector<std::string> out;
+  const std::string base = path.filename().string();
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > base.size() && name.compare(0, base.size(), base) == 0 && name[base.size()] == '.') {
+      out.push_back(name.substr(base.size()));
+    }
+  }
+  return out;
+}
+
+int List() {
+  fmt::print("{:>3}  {:<22} {:<32} {:>9}  {}\n", "#", "kind", "file", "bytes", "companions");
+  for (DS::SaveFileKind k : DS::kAllSaveFileKinds) {
+    const fs::path path = DS::FullPath(k);
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    std::string companions;
+    for (const auto& c : Companions(path)) companions += c + " ";
+    fmt::print("{:>3}  {:<22} {:<32} {:>9}  {}\n", static_cast<int>(k), DS::SaveFileKindName(k),
+               DS::GetSaveFileName(k), ec ? std::string("-") : std::to_string(size), companions);
+  }
+  return 0;
+}
+
+int Dump(std::optional<DS::SaveFileKind> only) {
+  int rc = 0;
+  nlohmann::json out = nlohmann::json::object();
+  for (DS::SaveFileKind k : DS::kAllSaveFileKinds) {
+    if (only && *only != k) continue;
+    if (!only && !DS::IsExistFile(k)) continue;
+    try {
+      out[std::string(DS::SaveFileKindName(k))] = DS::ReadStoredValues(k);
+    } catch (const std::exception& e) {
+      out[std::string(DS::SaveFileKindName(k))] = {{"error", e.what()}};
+      rc = 1;
+    }
+  }
+  fmt::print("{}\n", out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+  return rc;
+}
+
+int Check() {
+  int problems = 0;
+  std::optional<std::string> userId;
+  std::vector<std::pair<DS::SaveFileKind, nlohmann::json>> opened;
+  for (DS::SaveFileKind k : DS::kAllSaveFileKinds) {
+    const fs::path path = DS::FullPath(k);
+    const std::string label = fmt::format("{:<22}", DS::SaveFileKindName(k));
+    if (!fs::exists(path)) {
+      const auto companions = Companions(path);
+      bool pending = false;
+      for (const auto& c : companions) pending = pending || c == ".tmp" || c == ".tmp.bak";
+      fmt::print("{} {}\n", label, pending ? "missing, a companion is left: repair at next start" : "absent");
+      continue;
+    }
+    try {
+      nlohmann::json values = DS::ReadStoredValues(k);
+      fmt::print("{} ok, {} keys\n", label, values.size());
+      if (k == DS::SaveFileKind::UserData && values.contains("Id") && values["Id"].is_string()) {
+        userId = values["Id"].get<std::string>();
+      }
+      opened.emplace_back(k, std::move(values));
+    } catch (const std::exception& e) {
+      fmt::print("{} BROKEN: {}\n", label, e.what());
+      ++problems;
+    }
+  }
+  if (!userId) {
+    fmt::print("ownership stamps: no user id stored\n");
+  } else {
+    const std::string u = Cryption::GetMD5Hash(*userId);
+    const std::string w = Cryption::GetMD5Hash(DS::StampWord());
+    int mismatched = 0;
+    for (DS::SaveFileKind k : DS::AuthenticationIdFileList()) {
+      std::string id;
+      std::string key;
+      DS::GetAuthentication(u, w, k, id, key);
+      bool ok = false;
+      for (const auto& [kind, values] : opened) {
+        if (kind == k && values.contains(key) && values[key] == id) ok = true;
+      }
+      if (!ok) {
+        fmt::print("ownership stamp of {} does not match the stored user id\n", DS::SaveFileKindName(k));
+        ++mismatched;
+      }
+    }
+    if (mismatched == 0) fmt::print("ownership stamps: all {} match\n", DS::AuthenticationIdFileList().size());
+    problems += mismatched;
+  }
+  return problems == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string command = argv[1];
+  const fs::path folder = argv[2];
+  if (!fs::is_directory(folder)) {
+    std::fprintf(stderr, "savetool: %s is not a folder\n", folder.c_str());
+    return 2;
+  }
+  DS::SetPersistentDataPath(folder);
+  try {
+    if (command == "list" && argc == 3) return List();
+    if (command == "check" && argc == 3) return Check();
+    if (command == "dump" && (argc == 3 || argc == 4)) {
+      std::optional<DS::SaveFileKind> kind;
+      if (argc == 4) {
+        kind = ParseKind(argv[3]);
+        if (!kind) {
+          std::fprintf(stderr, "savetool: unknown kind %s\n", argv[3]);
+          return 2;
+        }
+      }
+      return Dump(kind);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "savetool: %s\n", e.what());
+    return 1;
+  }
+  return Usage();
+}
