@@ -149,6 +149,16 @@ int32_t IntegerEx::GetHashCode() const {
 
 std::string IntegerEx::ToNormalString() const { return std::to_string(a); }
 
+IntegerEx operator*(IntegerEx x, const NumeralEx& y) {
+  x.Multipl(&y);
+  return x;
+}
+
+IntegerEx operator/(IntegerEx x, const NumeralEx& y) {
+  x.Division(&y);
+  return x;
+}
+
 // ---- static functions ----
 
 IntegerEx IntegerEx::Min(const IntegerEx& value1, const IntegerEx& value2) { return value1 > value2 ? value2 : value1; }

@@ -133,6 +133,9 @@ class IntegerEx final : public INumeralEx {
   friend IntegerEx operator/(IntegerEx x, float y) { x.Division(y); return x; }
   friend IntegerEx operator/(IntegerEx x, double y) { x.Division(y); return x; }
   friend IntegerEx operator/(IntegerEx x, const IReadOnlyNumeralEx& y) { x.Division(&y); return x; }
+  // An IntegerEx on the left keeps its kind (NumeralEx also offers number * number).
+  friend IntegerEx operator*(IntegerEx x, const NumeralEx& y);
+  friend IntegerEx operator/(IntegerEx x, const NumeralEx& y);
   IntegerEx operator+() const { return *this; }
   // Times the int -1, so the smallest value stays the smallest.
   IntegerEx operator-() const { return *this * int32_t{-1}; }
