@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -96,7 +97,17 @@ std::string FileName(SaveFileKind saveFileKind) {
   return std::string(name) + "File.json";
 }
 
-std::string GetSaveFileName(SaveFileKind saveFileKind) { return Cryption::GetMD5Hash(FileName(saveFileKind)); }
+std::string GetSaveFileName(SaveFileKind saveFileKind) {
+  // Every load asks for the name, so the 25 digests are worked out once.
+  static const std::array<std::string, kSaveFileKindCount> names = [] {
+    std::array<std::string, kSaveFileKindCount> n;
+    for (SaveFileKind k : kAllSaveFileKinds) n[static_cast<int>(k) - 1] = Cryption::GetMD5Hash(FileName(k));
+    return n;
+  }();
+  const int value = static_cast<int>(saveFileKind);
+  if (value >= 1 && value <= kSaveFileKindCount) return names[value - 1];
+  return Cryption::GetMD5Hash(FileName(saveFileKind));
+}
 std::string GetSaveFileName(const std::string& fileName) { return Cryption::GetMD5Hash(fileName); }
 std::string GetMd5FileName(const std::string& fileName) { return Cryption::GetMD5Hash(fileName); }
 

@@ -7,7 +7,6 @@
 
 #include "platform/savefile/JsonOptional.h"
 
-#if __has_include("core/NumeralEx.h") && __has_include("core/IntegerEx.h")
 #include "core/IntegerEx.h"
 #include "core/NumeralEx.h"
 
@@ -27,4 +26,3 @@ inline void to_json(nlohmann::json& j, const IntegerEx& value) { j = nlohmann::j
 inline void from_json(const nlohmann::json& j, IntegerEx& value) { value.a = j.at("a").get<int64_t>(); }
 
 }  // namespace Orvane::Utility
-#endif

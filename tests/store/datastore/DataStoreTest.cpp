@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,47 @@ TEST_F(DataStoreTest, AnomalyCorrectionAdoptsOnlyACompleteNewCopy) {
   EXPECT_EQ(DS::LoadData(K::QuestData, "v", 0), 1);
   EXPECT_EQ(DS::LoadData(K::Adventure, "v", 0), 1);
   EXPECT_EQ(breakDialogs_, 0);
+}
+
+}  // namespace
+}  // namespace storetest
+
+namespace storetest {
+namespace {
+
+using Orvane::Utility::IntegerEx;
+using Orvane::Utility::NumeralEx;
+
+TEST_F(DataStoreTest, NumbersKeepTheirStoredFieldsExactly) {
+  // Raw pairs, including a zero whose exponent is not the normal one: nothing is
+  // normalised on the way to the file or back.
+  const std::vector<NumeralEx> numerals = {NumeralEx(123456789, 4), NumeralEx(0, 5), NumeralEx(-987654321, -8),
+                                           NumeralEx(std::numeric_limits<int64_t>::max(), -32768),
+                                           NumeralEx(std::numeric_limits<int64_t>::min(), 32767)};
+  const std::vector<IntegerEx> integers = {IntegerEx(int64_t{0}), IntegerEx(std::numeric_limits<int64_t>::min()),
+                                           IntegerEx(std::numeric_limits<int64_t>::max())};
+  DS::SaveData(K::ItemStatus, "Numerals", numerals);
+  DS::SaveData(K::ItemStatus, "Integers", integers);
+  DS::SaveData(K::ItemStatus, "One", NumeralEx(5, 1));
+  DS::Sync();
+  DS::ClearCache();
+
+  const auto n = DS::LoadData<std::vector<NumeralEx>>(K::ItemStatus, "Numerals", {});
+  ASSERT_EQ(n.size(), numerals.size());
+  for (std::size_t i = 0; i < n.size(); ++i) {
+    EXPECT_EQ(n[i].a, numerals[i].a) << i;
+    EXPECT_EQ(n[i].b, numerals[i].b) << i;
+  }
+  const auto m = DS::LoadData<std::vector<IntegerEx>>(K::ItemStatus, "Integers", {});
+  ASSERT_EQ(m.size(), integers.size());
+  for (std::size_t i = 0; i < m.size(); ++i) EXPECT_EQ(m[i].a, integers[i].a) << i;
+  EXPECT_EQ(DS::LoadData(K::ItemStatus, "One", NumeralEx()).a, 5);
+  EXPECT_EQ(DS::LoadData(K::ItemStatus, "Absent", NumeralEx(7, 2)).b, 2);
+
+  // The stored form: {"a", "b"} and {"a"}.
+  const auto values = DS::ReadStoredValues(K::ItemStatus);
+  EXPECT_EQ(values["One"], (nlohmann::json{{"a", 5}, {"b", 1}}));
+  EXPECT_EQ(values["Integers"][1], (nlohmann::json{{"a", std::numeric_limits<int64_t>::min()}}));
 }
 
 }  // namespace
