@@ -117,3 +117,34 @@ TEST(RandomEx, SelectCoversEveryIndexAndRejectsEmpty) {
 }
 
 }  // namespace
+
+#include "core/MathEx.h"
+
+namespace {
+
+using namespace Orvane::Utility::MathEx;
+
+TEST(MathEx, AnglesVectorsAndDigits) {
+  struct AngleCase {
+    Vector2 v;
+    float degrees;
+  };
+  const AngleCase angles[] = {{{1, 0}, 0}, {{0, 1}, 90}, {{-1, 0}, 180}, {{0, -1}, -90}, {{1, 1}, 45}};
+  for (const auto& c : angles) EXPECT_NEAR(GetAngle(c.v), c.degrees, 1e-4f) << c.v.x << "," << c.v.y;
+
+  const Vector2 back = GetVector(180);
+  EXPECT_NEAR(back.x, -1.0f, 1e-6f);
+  EXPECT_NEAR(back.y, 0.0f, 1e-6f);
+  const Vector2 up = GetVector(90);
+  EXPECT_NEAR(up.x, 0.0f, 1e-6f);
+  EXPECT_NEAR(up.y, 1.0f, 1e-6f);
+
+  EXPECT_FLOAT_EQ(GetVectorDot({1, 2}, {3, 4}), 11);
+  EXPECT_FLOAT_EQ(GetVectorCross({1, 2}, {3, 4}), -2);
+  EXPECT_FLOAT_EQ(GetVectorCross({1, 0}, {0, 1}), 1);
+
+  const std::pair<int, int> digits[] = {{0, 1}, {1, 1}, {9, 1}, {10, 2}, {99, 2}, {100, 3}, {12345, 5}, {-42, 2}};
+  for (auto [num, count] : digits) EXPECT_EQ(Digit(num), count) << num;
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#pragma once
+// The 2-D skeletal animation stand-in: rig data (bones, slots, attachments), the
+// skeleton built from it, its UI-graphic variant and the bone follower that places a
+// UI element on a bone.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Signal.h"
+#include "platform/ui/Graphics.h"
+
+namespace platform::rig {
+
+using engine::Vector2;
+
+enum class AttachmentType { Region, BoundingBox };
+
+struct AttachmentData {
+  std::string name;
+  AttachmentType type = AttachmentType::Region;
+  std::vector<Vector2> vertices;  // bounding boxes: the polygon in the slot's local space
+};
+
+struct BoneData {
+  std::string name;
+  std::string parent;  // empty for the root
+  Vector2 position;    // relative to the parent
+};
+
+struct SlotData {
+  std::string name;
+  std::string bone;
+  std::string attachment;  // default attachment; empty for none
+};
+
+// What a rig asset holds.
+struct RigData {
+  std::string name;
+  std::vector<BoneData> bones;
+  std::vector<SlotData> slots;
+  std::vector<AttachmentData> attachments;
+};
+
+class Attachment {
+ public:
+  explicit Attachment(AttachmentData data) : data_(std::move(data)) {}
+  virtual ~Attachment() = default;
+  const std::string& Name() const { return data_.name; }
+  AttachmentType Type() const { return data_.type; }
+
+ protected:
+  AttachmentData data_;
+};
+
+class BoundingBoxAttachment : public Attachment {
+ public:
+  using Attachment::Attachment;
+  const std::vector<Vector2>& Vertices() const { return data_.vertices; }
+};
+
+class Bone {
+ public:
+  const std::string& Name() const { return data_.name; }
+  Bone* Parent() const { return parent_; }
+  Vector2 LocalPosition() const { return local_; }
+  void SetLocalPosition(Vector2 p) { local_ = p; }
+  // Position in skeleton space: the parents' offsets added up.
+  Vector2 WorldPosition() const;
+
+ private:
+  friend class Skeleton;
+  BoneData data_;
+  Bone* parent_ = nullptr;
+  Vector2 local_;
+};
+
+class Slot {
+ public:
+  const std::string& Name() const { return name_; }
+  Bone& GetBone() const { return *bone_; }
+  // The attachment shown now; nullptr for none.
+  Attachment* GetAttachment() const { return attachment_; }
+  void SetAttachment(Attachment* attachment) { attachment_ = attachment; }
+
+ private:
+  friend class Skeleton;
+  std::string name_;
+  std::string defaultAttachment_;
+  Bone* bone_ = nullptr;
+  Attachment* attachment_ = nullptr;
+};
+
+class Skeleton {
+ public:
+  explicit Skeleton(std::shared_ptr<const RigData> data);
+  Skeleton(const Skeleton&) = delete;
+  Skeleton& operator=(const Skeleton&) = delete;
+
+  const RigData& Data() const { return *data_; }
+  Bone* FindBone(const std::string& name) const;
+  Slot* FindSlot(const std::string& name) const;
+  Attachment* FindAttachment(const std::string& name) const;
+  const std::vector<std::unique_ptr<Bone>>& Bones() const { return bones_; }
+  const std::vector<std::unique_ptr<Slot>>& Slots() const { return slots_; }
+  // Bones back to their data positions, slots to their default attachments.
+  void SetToSetupPose();
+
+ private:
+  std::shared_ptr<const RigData> data_;
+  std::vector<std::unique_ptr<Bone>> bones_;
+  std::vector<std::unique_ptr<Slot>> slots_;
+  std::vector<std::unique_ptr<Attachment>> attachments_;
+};
+
+// A rig drawn inside the UI tree. Setting rig data rebuilds the skeleton and raises
+// OnRebuild; without data there is no skeleton.
+class SkeletonGraphic : public ui::Graphic {
+ public:
+  void SetRigData(std::shared_ptr<const RigData> data);
+  const RigData* GetRigData() const { return data_.get(); }
+  Skeleton* GetSkeleton() const { return skeleton_.get(); }
+  // Rebuilds the skeleton from the current data and raises OnRebuild.
+  void Initialize(bool overwrite = true);
+  engine::Signal<SkeletonGraphic&>& OnRebuild() { return onRebuild_; }
+  // Counts rebuilds, so holders of bones and slots can tell theirs are stale.
+  uint64_t Generation() const { return generation_; }
+
+ private:
+  std::shared_ptr<const RigData> data_;
+  uint64_t generation_ = 0;
+  std::unique_ptr<Skeleton> skeleton_;
+  engine::Signal<SkeletonGraphic&> onRebuild_;
+};
+
+// Places its UI element on one bone of a rig graphic, every late update.
+class BoneFollowerGraphic : public engine::Behaviour {
+ public:
+  SkeletonGraphic* GetSkeletonGraphic() const { return skeletonGraphic_.Get(); }
+  void SetSkeletonGraphic(SkeletonGraphic* graphic) { skeletonGraphic_ = graphic; }
+  const std::string& BoneName() const { return boneName_; }
+  // The bone followed; nullptr until bound and after the skeleton was rebuilt.
+  Bone* GetBone() const;
+  // Sets the bone by name; false (and nothing bound) when the skeleton has no such bone.
+  bool SetBone(const std::string& name);
+  // Binds the bone named BoneName() again (after a rebuild) and moves there.
+  void Initialize();
+  // Moves the element to its bone now.
+  void FollowNow();
+
+ protected:
+  void LateUpdate() override { FollowNow(); }
+
+ private:
+  engine::Handle<SkeletonGraphic> skeletonGraphic_;
+  std::string boneName_;
+  Bone* bone_ = nullptr;
+  uint64_t boundGeneration_ = 0;
+};
+
+}  // namespace platform::rig

@@ -1,0 +1,51 @@
+#pragma once
+// Keeps the process-state summary up to date: a short text saying where the player is
+// (scene, dialog, channel, or quitting), kept in a file of the persistent data folder
+// so that the next start can tell where a process that did not quit normally ended.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvane {
+
+class AndroidExitInfoHelper {
+ public:
+  // The most bytes a summary keeps; longer texts are cut at a whole character.
+  static constexpr std::size_t maxStateSummaryBytes = 128;
+  static constexpr std::string_view quitSummary = "quit";
+
+  // "BeforeChangeScene: X" or "AfterChangeScene: X"; remembers X as the current scene.
+  static void SetProcessStateByChangeScene(const std::string& sceneKey, bool isBefore);
+  // "Scene: X", then ", " and the key when the key is not empty.
+  static void SetProcessStateByKey(const std::string& key);
+  static void SetProcessStateByString(const std::string& stateString);
+  static void SetQuitProcessState();
+
+  // The common step: encode (cut to 128 bytes, never inside a character) and store.
+  // An empty text records nothing.
+  static void SetProcessStateSummary(const std::string& stateString);
+
+  static std::vector<uint8_t> SignedBytesToBytes(const std::vector<int8_t>& signedBytes);
+
+  // The summary last recorded by this process, as text; empty before the first.
+  static std::string CurrentSummary();
+  static const std::string& SceneKey() { return sceneKey_; }
+  // Where the summary is kept: "process_state_summary" in the persistent data folder.
+  static std::filesystem::path SummaryPath();
+  // The text stored in the summary file, e.g. the one a previous process left.
+  static std::string ReadStoredSummary();
+
+ private:
+  static void Record(const std::string& stateString);
+  static std::vector<uint8_t> Encode(const std::string& text);
+
+  static inline std::string sceneKey_;
+  static inline std::vector<uint8_t> current_;
+  static inline std::map<std::string, std::vector<uint8_t>, std::less<>> stateSummaryMap_;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,63 @@
+#pragma once
+// The back key: a stack of handlers keyed by scene objects (the newest answers), a set
+// of holders that suspend the key, and a flag that forces the default handler.
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Signal.h"
+
+namespace Orvane {
+
+class BackKeyManager : public platform::engine::Behaviour {
+ public:
+  // One handler. The entry is dead once its key object has been destroyed; a dead top
+  // entry swallows the key until it is removed. An empty callback swallows it too.
+  struct BackkeyData {
+    platform::engine::Handle<platform::engine::Object> KeyObject;
+    uint64_t keyId = 0;  // identity of the key object, also once it is gone
+    std::function<void()> Callback;
+  };
+
+  // Builds the default handler, keyed by this manager. Its action is the quit prompt,
+  // which needs the standard dialogs; until they exist it swallows the key.
+  void Initialize();
+
+  // Pushes a handler unless the key object already has one (the older one stays).
+  void AddBackKeyCallback(platform::engine::Object* keyObject, std::function<void()> callback);
+  // Removes the newest handler of the key object; nothing when it has none.
+  void RemoveBackKeyCallback(const platform::engine::Object* keyObject);
+  // Empties the stack; no handler runs. Holders and flags stay.
+  void Clear();
+  std::size_t Count() const { return backkeyDataList_.size(); }
+  bool HasCallback(const platform::engine::Object* keyObject) const;
+
+  void SetDisabled(const platform::engine::Object* holder);
+  void ResetDisabled(const platform::engine::Object* holder);
+  void SetDefaultBackkeyFlag(bool value) { isDefaultBackkey_ = value; }
+  bool IsEnabled() const { return isEnabled_; }
+  bool IsDefaultBackkey() const { return isDefaultBackkey_; }
+
+  // Raised just before the app quits from the quit prompt (OnApplicationQuit is the
+  // engine's own quit callback, hence the name).
+  platform::engine::Signal<>& OnApplicationQuitEvent() { return onApplicationQuit_; }
+
+  // Answers the back key once; the frame update calls it when the key went down.
+  void HandleBackKey();
+
+ protected:
+  void Update() override;
+
+ private:
+  BackkeyData defaultBackkeyData_;
+  std::vector<BackkeyData> backkeyDataList_;
+  std::set<uint64_t> disableList_;
+  bool isEnabled_ = false;
+  bool isDefaultBackkey_ = false;
+  platform::engine::Signal<> onApplicationQuit_;
+};
+
+}  // namespace Orvane
