@@ -1,0 +1,194 @@
+#include "platform/async/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace platform::async {
+namespace {
+
+// Ids are unique across engines so a stale id can never hit a later engine's wait.
+Runtime::WaitId g_lastId = 0;
+
+bool DueAfter(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.id > b.id); }
+
+}  // namespace
+
+Runtime& Runtime::Get() { return engine::Engine::Require().GetService<Runtime>(); }
+
+Runtime* Runtime::TryGet() {
+  engine::Engine* e = engine::Engine::Current();
+  return e ? &e->GetService<Runtime>() : nullptr;
+}
+
+int64_t Runtime::Now(TimeKind kind) {
+  engine::Engine* e = engine::Engine::Current();
+  if (!e) return 0;
+  return kind == TimeKind::Scaled ? e->Times().gameTimeNanos : e->Times().unscaledTimeNanos;
+}
+
+Runtime::~Runtime() = default;
+
+Runtime::WaitId Runtime::Store(Callback callback) {
+  WaitId id = ++g_lastId;
+  callbacks_.emplace(id, std::move(callback));
+  return id;
+}
+
+Runtime::WaitId Runtime::NextFrame(Callback callback) {
+  WaitId id = Store(std::move(callback));
+  nextFrame_.push_back({engine::Time::FrameCount(), id});
+  return id;
+}
+
+Runtime::WaitId Runtime::EndOfFrame(Callback callback) {
+  WaitId id = Store(std::move(callback));
+  endOfFrame_.push_back(id);
+  return id;
+}
+
+Runtime::WaitId Runtime::EndOfFixedStep(Callback callback) {
+  WaitId id = Store(std::move(callback));
+  fixedStepEnd_.push_back(id);
+  return id;
+}
+
+Runtime::WaitId Runtime::At(TimeKind kind, int64_t dueNanos, Callback callback) {
+  WaitId id = Store(std::move(callback));
+  int k = kind == TimeKind::Scaled ? 0 : 1;
+  if (firingTimers_) {
+    staged_[k].push_back({dueNanos, id});
+  } else {
+    auto& heap = k == 0 ? scaled_ : unscaled_;
+    heap.push_back({dueNanos, id});
+    std::push_heap(heap.begin(), heap.end(), [](auto& a, auto& b) { return DueAfter(a, b); });
+  }
+  return id;
+}
+
+Runtime::WaitId Runtime::Poll(std::function<bool()> step) {
+  WaitId id = ++g_lastId;
+  polls_.emplace(id, PollEntry{engine::Time::FrameCount(), std::move(step)});
+  pollOrder_.push_back(id);
+  return id;
+}
+
+void Runtime::Cancel(WaitId id) {
+  if (callbacks_.erase(id) == 0) polls_.erase(id);
+}
+
+void Runtime::Fire(WaitId id) {
+  auto it = callbacks_.find(id);
+  if (it == callbacks_.end()) return;  // cancelled
+  Callback cb = std::move(it->second);
+  callbacks_.erase(it);
+  try {
+    cb();
+  } catch (const std::exception& ex) {
+    engine::Log::Exception(std::string("wait callback: ") + ex.what());
+  } catch (...) {
+    engine::Log::Exception("wait callback: unknown exception");
+  }
+}
+
+void Runtime::Sweep() {
+  for (auto& e : extensions_) e->Sweep();
+}
+
+void Runtime::RunTimers(TimeKind kind, std::vector<Timed>& heap) {
+  int64_t now = Now(kind);
+  auto cmp = [](auto& a, auto& b) { return DueAfter(a, b); };
+  firingTimers_ = true;
+  while (!heap.empty() && heap.front().due <= now) {
+    std::pop_heap(heap.begin(), heap.end(), cmp);
+    WaitId id = heap.back().id;
+    heap.pop_back();
+    Fire(id);
+  }
+  firingTimers_ = false;
+  for (int k = 0; k < 2; ++k) {
+    auto& target = k == 0 ? scaled_ : unscaled_;
+    for (auto& t : staged_[k]) {
+      target.push_back(t);
+      std::push_heap(target.begin(), target.end(), cmp);
+    }
+    staged_[k].clear();
+  }
+}
+
+void Runtime::OnFixedStepEnd() {
+  Sweep();
+  if (fixedStepEnd_.empty()) return;
+  std::vector<WaitId> batch;
+  batch.swap(fixedStepEnd_);
+  for (WaitId id : batch) Fire(id);
+}
+
+void Runtime::OnFrameUpdate() {
+  Sweep();
+  int64_t frame = engine::Time::FrameCount();
+  if (!nextFrame_.empty()) {
+    std::vector<Later> batch;
+    batch.swap(nextFrame_);
+    std::vector<Later> keep;
+    for (auto& l : batch) {
+      if (l.frame < frame)
+        Fire(l.id);
+      else
+        keep.push_back(l);
+    }
+    if (!keep.empty()) nextFrame_.insert(nextFrame_.begin(), keep.begin(), keep.end());
+  }
+  RunTimers(TimeKind::Scaled, scaled_);
+  RunTimers(TimeKind::Unscaled, unscaled_);
+  if (!pollOrder_.empty()) {
+    std::vector<WaitId> order;
+    order.swap(pollOrder_);
+    std::vector<WaitId> keep;
+    for (WaitId id : order) {
+      auto it = polls_.find(id);
+      if (it == polls_.end()) continue;
+      if (it->second.frame >= frame) {
+        keep.push_back(id);
+        continue;
+      }
+      bool done = true;
+      try {
+        auto step = it->second.step;  // the step may cancel itself
+        done = step();
+      } catch (const std::exception& ex) {
+        engine::Log::Exception(std::string("polled wait: ") + ex.what());
+      }
+      if (done)
+        polls_.erase(id);
+      else if (polls_.count(id))
+        keep.push_back(id);
+    }
+    pollOrder_.insert(pollOrder_.begin(), keep.begin(), keep.end());
+  }
+}
+
+void Runtime::OnEndOfFrame() {
+  Sweep();
+  if (endOfFrame_.empty()) return;
+  std::vector<WaitId> batch;
+  batch.swap(endOfFrame_);
+  for (WaitId id : batch) Fire(id);
+}
+
+void Runtime::OnShutdown() {
+  for (auto& e : extensions_) e->OnShutdown();
+  // What still waits is dropped: its callbacks never run.
+  callbacks_.clear();
+  polls_.clear();
+  pollOrder_.clear();
+  nextFrame_.clear();
+  endOfFrame_.clear();
+  fixedStepEnd_.clear();
+  scaled_.clear();
+  unscaled_.clear();
+}
+
+}  // namespace platform::async

@@ -1,0 +1,94 @@
+#pragma once
+// The frame-driven wait queues of the current engine, shared by sequences, tasks,
+// delays and the reactive timers. Everything here runs on the main thread.
+//   next frame:       runs in the update phase of a later frame than the one it was queued in
+//   end of frame:     runs at the end of the current frame (the next one when queued there)
+//   end of fixed step: runs after the next fixed step's FixedUpdate
+//   timers:           run in the update phase once the scaled or unscaled time is due
+//   polls:            run in the update phase of every later frame until they return true
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace platform::async {
+
+enum class TimeKind { Scaled, Unscaled };
+
+class Runtime : public engine::EngineService {
+ public:
+  using Callback = std::function<void()>;
+  using WaitId = uint64_t;
+
+  // The runtime of the current engine; throws std::logic_error without one.
+  static Runtime& Get();
+  // nullptr when no engine is running.
+  static Runtime* TryGet();
+  // Nanoseconds of the clock a timer of this kind runs on.
+  static int64_t Now(TimeKind kind);
+
+  WaitId NextFrame(Callback callback);
+  WaitId EndOfFrame(Callback callback);
+  WaitId EndOfFixedStep(Callback callback);
+  WaitId At(TimeKind kind, int64_t dueNanos, Callback callback);
+  WaitId After(TimeKind kind, int64_t delayNanos, Callback callback) { return At(kind, Now(kind) + delayNanos, std::move(callback)); }
+  WaitId Poll(std::function<bool()> step);
+  // Drops a pending wait; unknown or finished ids are ignored.
+  void Cancel(WaitId id);
+  size_t PendingCount() const { return callbacks_.size() + polls_.size(); }
+
+  void OnFixedStepEnd() override;
+  void OnFrameUpdate() override;
+  void OnEndOfFrame() override;
+  void OnShutdown() override;
+  ~Runtime() override;
+
+  // Services the other parts of the library keep per engine.
+  struct Extension {
+    virtual ~Extension() = default;
+    virtual void OnShutdown() {}
+    virtual void Sweep() {}  // at the top of each phase
+  };
+  template <typename T>
+  T& Ext() {
+    for (auto& e : extensions_)
+      if (auto* t = dynamic_cast<T*>(e.get())) return *t;
+    extensions_.push_back(std::make_unique<T>());
+    return static_cast<T&>(*extensions_.back());
+  }
+
+ private:
+  struct Timed {
+    int64_t due;
+    WaitId id;
+  };
+  struct Later {
+    int64_t frame;
+    WaitId id;
+  };
+  WaitId Store(Callback callback);
+  void Fire(WaitId id);
+  void RunTimers(TimeKind kind, std::vector<Timed>& heap);
+  void Sweep();
+
+  std::unordered_map<WaitId, Callback> callbacks_;
+  std::vector<Later> nextFrame_;
+  std::vector<WaitId> endOfFrame_;
+  std::vector<WaitId> fixedStepEnd_;
+  std::vector<Timed> scaled_;    // min-heaps on due
+  std::vector<Timed> unscaled_;
+  std::vector<Timed> staged_[2]; // timers queued while timers fire
+  bool firingTimers_ = false;
+  struct PollEntry {
+    int64_t frame;
+    std::function<bool()> step;
+  };
+  std::unordered_map<WaitId, PollEntry> polls_;
+  std::vector<WaitId> pollOrder_;
+  std::vector<std::unique_ptr<Extension>> extensions_;
+};
+
+}  // namespace platform::async

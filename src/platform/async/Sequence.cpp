@@ -1,0 +1,137 @@
+#include "platform/async/Sequence.h"
+
+#include <map>
+#include <vector>
+
+#include "platform/async/Runtime.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Log.h"
+
+namespace platform::async {
+namespace {
+
+uint64_t g_lastSequenceId = 0;
+
+struct Entry {
+  uint64_t id;
+  engine::Component* owner;
+  Sequence sequence;
+  std::shared_ptr<detail::Life> life;
+  std::shared_ptr<bool> finished;
+};
+
+struct Sequences : Runtime::Extension {
+  std::vector<std::unique_ptr<Entry>> entries;
+  std::map<engine::Component*, std::pair<uint64_t, uint64_t>> watched;  // owner -> signal ids
+
+  void Stop(Entry& e) {
+    if (e.life) e.life->alive = false;
+  }
+  void StopAll(engine::Component* owner) {
+    for (auto& e : entries)
+      if (e->owner == owner) Stop(*e);
+    Sweep();
+  }
+  void Stop(uint64_t id) {
+    for (auto& e : entries)
+      if (e->id == id) Stop(*e);
+    Sweep();
+  }
+  // Frees what has ended or was stopped, unless a sequence is running right now
+  // (it may be the one that stopped itself); the next sweep gets it then.
+  void Sweep() override {
+    if (detail::ResumeDepth() > 0) return;
+    std::vector<std::unique_ptr<Entry>> dead;
+    for (auto& e : entries)
+      if (!e->life->alive || *e->finished) dead.push_back(std::move(e));
+    if (dead.empty()) return;
+    std::erase(entries, nullptr);
+    for (auto& e : dead) e->life->alive = false;
+    dead.clear();  // destroys the frames; their waits unhook themselves
+  }
+  void OnShutdown() override {
+    for (auto& e : entries) e->life->alive = false;
+    auto all = std::move(entries);
+    entries.clear();
+    all.clear();
+  }
+  void Watch(engine::Component& owner) {
+    if (watched.count(&owner)) return;
+    engine::Component* key = &owner;
+    uint64_t a = owner.Disabled().Connect([key] {
+      if (Runtime* rt = Runtime::TryGet()) rt->Ext<Sequences>().StopAll(key);
+    });
+    uint64_t b = owner.Destroyed().Connect([key] {
+      if (Runtime* rt = Runtime::TryGet()) {
+        auto& self = rt->Ext<Sequences>();
+        self.watched.erase(key);
+        self.StopAll(key);
+      }
+    });
+    watched.emplace(key, std::make_pair(a, b));
+  }
+};
+
+}  // namespace
+
+bool SequenceHandle::IsRunning() const {
+  auto life = life_.lock();
+  return life && life->alive && finished_ && !*finished_;
+}
+
+SequenceHandle StartCoroutine(engine::Component& owner, Sequence sequence) {
+  if (!sequence.Valid()) return {};
+  if (!owner.IsActiveAndEnabled() || owner.IsDestroyRequested()) {
+    engine::Log::Error("cannot start a sequence on '" + owner.Name() + "': it is inactive, disabled or destroyed");
+    return {};
+  }
+  auto& ext = Runtime::Get().Ext<Sequences>();
+  ext.Watch(owner);
+  auto entry = std::make_unique<Entry>();
+  entry->id = ++g_lastSequenceId;
+  entry->owner = &owner;
+  entry->life = std::make_shared<detail::Life>();
+  entry->finished = std::make_shared<bool>(false);
+  Sequence::Handle h = sequence.Handle_();
+  auto& promise = h.promise();
+  promise.life = entry->life;
+  std::shared_ptr<bool> finished = entry->finished;
+  std::string name = owner.Name();
+  promise.onRootDone = [finished, h, name] {
+    *finished = true;
+    if (h.promise().error) {
+      try {
+        std::rethrow_exception(h.promise().error);
+      } catch (const std::exception& ex) {
+        engine::Log::Exception("sequence of '" + name + "': " + ex.what());
+      } catch (...) {
+        engine::Log::Exception("sequence of '" + name + "': unknown exception");
+      }
+    }
+  };
+  SequenceHandle handle(entry->life, entry->id, entry->finished);
+  std::shared_ptr<detail::Life> life = entry->life;
+  entry->sequence = std::move(sequence);  // the entry owns the frame from here on
+  ext.entries.push_back(std::move(entry));
+  detail::Resume(h, life);
+  return handle;
+}
+
+void StopCoroutine(const SequenceHandle& handle) {
+  if (Runtime* rt = Runtime::TryGet()) rt->Ext<Sequences>().Stop(handle.Id());
+}
+
+void StopAllCoroutines(engine::Component& owner) {
+  if (Runtime* rt = Runtime::TryGet()) rt->Ext<Sequences>().StopAll(&owner);
+}
+
+size_t RunningCoroutineCount(engine::Component& owner) {
+  Runtime* rt = Runtime::TryGet();
+  if (!rt) return 0;
+  size_t n = 0;
+  for (auto& e : rt->Ext<Sequences>().entries)
+    if (e && e->owner == &owner && e->life->alive && !*e->finished) ++n;
+  return n;
+}
+
+}  // namespace platform::async

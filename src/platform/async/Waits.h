@@ -1,0 +1,183 @@
+#pragma once
+// What a sequence or a task can wait for, frame-driven on the current engine:
+//   co_await NextFrame();            co_await EndOfFrame();     co_await EndOfFixedStep();
+//   co_await WaitForSeconds(1.5f);   co_await WaitForSecondsRealtime(2);   (ignores time scale)
+//   co_await WaitUntil([&]{ return ready; });   co_await WaitWhile(...);
+// With a cancellation token, a cancelled wait throws OperationCanceledException.
+// Leaving a wait early (its coroutine stopped) unhooks it; it never resumes later.
+#include <coroutine>
+#include <functional>
+#include <utility>
+
+#include "platform/async/Cancellation.h"
+#include "platform/async/Detail.h"
+#include "platform/async/Runtime.h"
+#include "platform/async/Task.h"
+#include "platform/engine/Clock.h"
+
+namespace platform::async {
+
+namespace detail {
+
+class WaitAwaiter {
+ public:
+  explicit WaitAwaiter(CancellationToken token) : token_(std::move(token)) {}
+  WaitAwaiter(const WaitAwaiter& o) : token_(o.token_) {}
+  WaitAwaiter& operator=(const WaitAwaiter&) = delete;
+  virtual ~WaitAwaiter() { Unhook(); }
+
+  bool await_ready() {
+    if (token_.IsCancellationRequested()) {
+      canceled_ = true;
+      return true;
+    }
+    return Ready();
+  }
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    handle_ = h;
+    life_ = LifeOf(h);
+    waitId_ = Register([this] {
+      waitId_ = 0;
+      Finish(false);
+    });
+    if (token_.CanBeCanceled())
+      reg_ = token_.Register([this] {
+        if (waitId_)
+          if (Runtime* rt = Runtime::TryGet()) rt->Cancel(waitId_);
+        waitId_ = 0;
+        Finish(true);
+      });
+  }
+  void await_resume() const {
+    if (canceled_) throw OperationCanceledException();
+  }
+
+ protected:
+  virtual bool Ready() { return false; }
+  virtual Runtime::WaitId Register(std::function<void()> done) = 0;
+
+ private:
+  void Finish(bool canceled) {
+    canceled_ = canceled;
+    reg_.Dispose();
+    Resume(handle_, life_);
+  }
+  void Unhook() {
+    if (waitId_)
+      if (Runtime* rt = Runtime::TryGet()) rt->Cancel(waitId_);
+    waitId_ = 0;
+    reg_.Dispose();
+  }
+
+  CancellationToken token_;
+  CancellationRegistration reg_;
+  std::coroutine_handle<> handle_;
+  std::shared_ptr<Life> life_;
+  Runtime::WaitId waitId_ = 0;
+  bool canceled_ = false;
+};
+
+class TimeAwaiter : public WaitAwaiter {
+ public:
+  TimeAwaiter(TimeKind kind, double seconds, CancellationToken token)
+      : WaitAwaiter(std::move(token)), kind_(kind), nanos_(engine::SecondsToNanos(seconds)) {}
+
+ protected:
+  Runtime::WaitId Register(std::function<void()> done) override {
+    return Runtime::Get().After(kind_, nanos_, std::move(done));
+  }
+
+ private:
+  TimeKind kind_;
+  int64_t nanos_;
+};
+
+}  // namespace detail
+
+// Resumes in the update phase of the next frame.
+class NextFrame : public detail::WaitAwaiter {
+ public:
+  explicit NextFrame(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
+
+ protected:
+  Runtime::WaitId Register(std::function<void()> done) override { return Runtime::Get().NextFrame(std::move(done)); }
+};
+
+// Resumes at the end of this frame, after LateUpdate.
+class EndOfFrame : public detail::WaitAwaiter {
+ public:
+  explicit EndOfFrame(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
+
+ protected:
+  Runtime::WaitId Register(std::function<void()> done) override { return Runtime::Get().EndOfFrame(std::move(done)); }
+};
+
+// Resumes right after the next fixed step's FixedUpdate.
+class EndOfFixedStep : public detail::WaitAwaiter {
+ public:
+  explicit EndOfFixedStep(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
+
+ protected:
+  Runtime::WaitId Register(std::function<void()> done) override {
+    return Runtime::Get().EndOfFixedStep(std::move(done));
+  }
+};
+
+// Scaled game time: slowed, sped up and stopped with the time scale.
+class WaitForSeconds : public detail::TimeAwaiter {
+ public:
+  explicit WaitForSeconds(double seconds, CancellationToken token = {})
+      : TimeAwaiter(TimeKind::Scaled, seconds, std::move(token)) {}
+};
+
+// Unscaled time: ignores the time scale.
+class WaitForSecondsRealtime : public detail::TimeAwaiter {
+ public:
+  explicit WaitForSecondsRealtime(double seconds, CancellationToken token = {})
+      : TimeAwaiter(TimeKind::Unscaled, seconds, std::move(token)) {}
+};
+
+// Tested at once, then once per frame in the update phase until true.
+class WaitUntil : public detail::WaitAwaiter {
+ public:
+  explicit WaitUntil(std::function<bool()> condition, CancellationToken token = {})
+      : WaitAwaiter(std::move(token)), condition_(std::move(condition)) {}
+
+ protected:
+  bool Ready() override { return condition_(); }
+  Runtime::WaitId Register(std::function<void()> done) override {
+    return Runtime::Get().Poll([cond = condition_, done = std::move(done)] {
+      if (!cond()) return false;
+      done();
+      return true;
+    });
+  }
+
+ private:
+  std::function<bool()> condition_;
+};
+
+class WaitWhile : public WaitUntil {
+ public:
+  explicit WaitWhile(std::function<bool()> condition, CancellationToken token = {})
+      : WaitUntil([c = std::move(condition)] { return !c(); }, std::move(token)) {}
+};
+
+enum class DelayType { Scaled, Unscaled };
+
+// A task that ends after the given seconds of scaled or unscaled time.
+inline Task<void> Delay(double seconds, DelayType type = DelayType::Scaled, CancellationToken token = {}) {
+  co_await detail::TimeAwaiter(type == DelayType::Scaled ? TimeKind::Scaled : TimeKind::Unscaled, seconds,
+                               std::move(token));
+}
+inline Task<void> Delay(double seconds, CancellationToken token) {
+  return Delay(seconds, DelayType::Scaled, std::move(token));
+}
+
+// A task that ends after the given number of frames (at least one).
+inline Task<void> DelayFrame(int frames, CancellationToken token = {}) {
+  for (int i = 0; i < (frames < 1 ? 1 : frames); ++i) co_await NextFrame(token);
+}
+
+}  // namespace platform::async
