@@ -90,14 +90,6 @@ enum class ShopItemFrame : int32_t {
   NormalMask = 10,
 };
 
-enum class CooperationMissionKind : int32_t {
-  None = 0,
-  Special = 1,
-  Daily = 11,
-  Weekly = 12,
-  Monthly = 13,
-};
-
 enum class CostumeMissionType : int32_t {
   None = 0,
   DailyQuest = 1,

@@ -16,16 +16,10 @@
 #if __has_include("core/CooperationDefine.h")
 #include "core/CooperationDefine.h"
 #else
-namespace Orvane {
-enum class CooperationAppTitle : int32_t {
-  None = 0,
-  Fernpaw = 101,
-  Quince = 201,
-  Kettlemoor = 301,
-  Farshore = 401,
-  Dockhound = 601,
-};
-}  // namespace Orvane
+namespace Orvane::CooperationDefine {
+enum class CooperationAppTitle : int32_t { None = 0, Fernpaw = 101, Quince = 201, Kettlemoor = 301, Farshore = 401, Dockhound = 601 };
+enum class CooperationMissionKind : int32_t { None = 0, Special = 1, Daily = 11, Weekly = 12, Monthly = 13 };
+}  // namespace Orvane::CooperationDefine
 #endif
 
 namespace Orvane::Data {
@@ -235,21 +229,21 @@ class GachaEmissionRateMasterData : public ILotteryData {
 class CooperationMissionMasterData {
  public:
   int32_t a = 0;
-  Orvane::CooperationAppTitle b{};
+  CooperationDefine::CooperationAppTitle b{};
   int32_t c = 0;
   int32_t d = 0;
-  Orvane::CooperationMissionKind e{};
+  CooperationDefine::CooperationMissionKind e{};
 
   int32_t Id() const { return a; }
   void SetId(int32_t v) { a = v; }
-  Orvane::CooperationAppTitle Title() const { return b; }
-  void SetTitle(Orvane::CooperationAppTitle v) { b = v; }
+  CooperationDefine::CooperationAppTitle Title() const { return b; }
+  void SetTitle(CooperationDefine::CooperationAppTitle v) { b = v; }
   int32_t ItemId() const { return c; }
   void SetItemId(int32_t v) { c = v; }
   int32_t ItemCount() const { return d; }
   void SetItemCount(int32_t v) { d = v; }
-  Orvane::CooperationMissionKind MissionKind() const { return e; }
-  void SetMissionKind(Orvane::CooperationMissionKind v) { e = v; }
+  CooperationDefine::CooperationMissionKind MissionKind() const { return e; }
+  void SetMissionKind(CooperationDefine::CooperationMissionKind v) { e = v; }
 };
 
 class CostumeMissionMasterData {
