@@ -1,0 +1,7 @@
+#include "core/CurrentLocalize.h"
+
+namespace Orvane {
+
+LocalizeType CurrentLocalize() { return LocalizeType::None; }
+
+}  // namespace Orvane
