@@ -207,10 +207,14 @@ void ZipWriter::Add(const std::string& name, std::span<const std::uint8_t> conte
   if (impl_->finished) throw CodecError("zip archive already finished");
   if (!impl_->names.insert(name).second) throw CodecError("duplicate zip entry " + name);
   // libzip reads the content when the archive closes, so it gets its own copy.
-  void* copy = std::malloc(content.empty() ? 1 : content.size());
-  if (!copy) throw CodecError("out of memory");
-  if (!content.empty()) std::memcpy(copy, content.data(), content.size());
-  zip_source_t* source = zip_source_buffer(impl_->archive, copy, content.size(), 1);
+  // (An empty buffer is not freed by libzip, so none is made for an empty entry.)
+  void* copy = nullptr;
+  if (!content.empty()) {
+    copy = std::malloc(content.size());
+    if (!copy) throw CodecError("out of memory");
+    std::memcpy(copy, content.data(), content.size());
+  }
+  zip_source_t* source = zip_source_buffer(impl_->archive, copy, content.size(), copy ? 1 : 0);
   if (!source) {
     std::free(copy);
     throw CodecError(ZipMessage("zip entry source", impl_->archive));

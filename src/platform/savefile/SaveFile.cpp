@@ -122,8 +122,11 @@ bool Exists(const fs::path& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
-void RemoveIfPresent(const fs::path& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowErrno("cannot delete", path);
+// True when something was removed.
+bool RemoveIfPresent(const fs::path& path) {
+  if (::unlink(path.c_str()) == 0) return true;
+  if (errno != ENOENT) ThrowErrno("cannot delete", path);
+  return false;
 }
 
 bool Decodes(const fs::path& path, const std::string& password) {
@@ -254,9 +257,10 @@ void DeleteFile(const fs::path& folder, const std::string& name) {
   const fs::path path = FullPath(folder, name);
   // Companions first: with the file still there, a crash in between leaves nothing to
   // repair, and with them gone no stale copy can reappear after the file is deleted.
-  RemoveIfPresent(TemporaryPath(path));
-  RemoveIfPresent(BackupPath(path));
-  RemoveIfPresent(path);
+  bool removed = RemoveIfPresent(TemporaryPath(path));
+  removed = RemoveIfPresent(BackupPath(path)) || removed;
+  removed = RemoveIfPresent(path) || removed;
+  if (removed) SyncFolder(folder);
 }
 
 Bytes ReadBytes(const fs::path& folder, const std::string& name) { return ReadWholeFile(FullPath(folder, name)); }
