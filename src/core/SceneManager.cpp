@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/SingletonBehaviour.h"
+#include "core/Timer.h"
+#include "platform/async/Waits.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "shell/AndroidExitInfoHelper.h"
@@ -17,23 +19,22 @@ using platform::engine::Scenes;
 
 void SceneManager::LoadScene(SceneName sceneName, std::function<void()> onSceneChange) {
   if (isSceneChange_) return;
+  platform::async::StartCoroutine(*this, ChangeSequence(sceneName, std::move(onSceneChange)));
+}
+
+platform::async::Sequence SceneManager::ChangeSequence(SceneName sceneName, std::function<void()> onSceneChange) {
   BeginChange(sceneName);
   auto op = Scenes::LoadSceneAsync(std::string(SceneNameText(sceneName)));
-  platform::engine::Handle<SceneManager> self(this);
-  op->OnCompleted([self, sceneName, onSceneChange = std::move(onSceneChange)](AsyncOperation&) {
-    SceneManager* manager = self.Get();
-    if (manager == nullptr) return;
-    manager->SceneChangeCompleteProcess(sceneName);
-    if (onSceneChange) onSceneChange();
-  });
+  co_await platform::async::WaitUntil([op] { return op->IsDone(); });
+  if (SceneChangeCompleteProcess(sceneName, *op) && onSceneChange) onSceneChange();
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::AsyncLoadScene(SceneName sceneName) {
   BeginChange(sceneName);
   auto op = Scenes::LoadSceneAsync(std::string(SceneNameText(sceneName)));
-  op->OnCompleted([sceneName](AsyncOperation&) {
+  op->OnCompleted([sceneName](AsyncOperation& done) {
     if (SingletonBehaviour<Director>::IsNull()) return;
-    if (SceneManager* manager = Director::I()->Scene()) manager->SceneChangeCompleteProcess(sceneName);
+    if (SceneManager* manager = Director::I()->Scene()) manager->SceneChangeCompleteProcess(sceneName, done);
   });
   return op;
 }
@@ -54,21 +55,32 @@ void SceneManager::BeginChange(SceneName sceneName) {
 
 void SceneManager::SceneChangeProcess() {
   platform::engine::Time::SetTimeScale(1.0f);
-  if (SingletonBehaviour<Director>::IsNull()) return;
-  Director* director = Director::I();
-  if (BackKeyManager* backkey = director->Backkey()) backkey->Clear();
-  if (DialogManager* dialog = director->Dialog()) {
-    dialog->HideLoadingDialogManual();
-    dialog->RemoveAllDialog();
+  if (!SingletonBehaviour<Director>::IsNull()) {
+    Director* director = Director::I();
+    if (BackKeyManager* backkey = director->Backkey()) backkey->Clear();
+    if (DialogManager* dialog = director->Dialog()) {
+      dialog->HideLoadingDialogManual();
+      dialog->RemoveAllDialog();
+    }
   }
+  Timer::Clear();
 }
 
-void SceneManager::SceneChangeCompleteProcess(SceneName sceneName) {
-  Scenes::UnloadUnusedAssets();
-  isSceneChange_ = false;
+bool SceneManager::SceneChangeCompleteProcess(SceneName sceneName, const AsyncOperation& op) {
   const std::string name(SceneNameText(sceneName));
+  if (op.Failed()) {
+    isSceneChange_ = false;
+    // The old scene is still there: report nothing as changed.
+    platform::engine::Log::Error("ChangeScene " + name + " failed: " + op.Error());
+    return false;
+  }
+  Scenes::UnloadUnusedAssets();
+  // ---- sound volumes applied again (UserCommonManager::UpdateSound) ----
+  // ---- end ----
+  isSceneChange_ = false;
   platform::engine::Log::Debug("ChangeScene " + name);
   AndroidExitInfoHelper::SetProcessStateByChangeScene(name, false);
+  return true;
 }
 
 }  // namespace Orvane::Utility

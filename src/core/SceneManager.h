@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/SceneName.h"
+#include "platform/async/Sequence.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
 
@@ -28,9 +29,11 @@ class SceneManager : public platform::engine::Behaviour {
   bool IsSceneChange() const { return isSceneChange_; }
 
  private:
+  platform::async::Sequence ChangeSequence(SceneName sceneName, std::function<void()> onSceneChange);
   void BeginChange(SceneName sceneName);
   void SceneChangeProcess();
-  void SceneChangeCompleteProcess(SceneName sceneName);
+  // False (and an error logged) when the scene could not be loaded.
+  bool SceneChangeCompleteProcess(SceneName sceneName, const platform::engine::AsyncOperation& op);
 
   bool isSceneChange_ = false;
 };
