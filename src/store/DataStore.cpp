@@ -312,6 +312,11 @@ void AnomalyCorrection() {
       Log(fmt::format("repair of {} failed: {}", FileName(kind), e.what()));
     }
   }
+  try {
+    CompletePendingRestore();
+  } catch (const std::exception& e) {
+    Log(fmt::format("pending save copy not finished: {}", e.what()));
+  }
 }
 
 }  // namespace Orvane::Data::DataStore

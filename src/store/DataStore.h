@@ -139,7 +139,8 @@ void ClearCache();
 // hand-over values, and the cache.
 void ResetSettings();
 // At start-up, before any file is opened: puts back files an interrupted write left
-// only in a companion. Never throws.
+// only in a companion, and finishes a cloud-copy restore that was interrupted after it
+// was committed (or drops one that was not). Never throws.
 void AnomalyCorrection();
 
 // ---- Cloud copy ------------------------------------------------------------------
@@ -150,7 +151,8 @@ std::string GenerateCompressSaveData();
 // Replaces the local files by the copy. False, with nothing changed, when the tag does
 // not match or the copy is not a valid one (not Base64, not a readable archive, an
 // unknown or oversized entry). A failure while writing puts the earlier files back and
-// is then thrown.
+// is then thrown; an app killed while writing finishes the restore in its next
+// AnomalyCorrection, so the files are never left part old, part new.
 bool OverWrite(const std::string& saveData, const std::string& etag);
 // Largest stored file accepted from a copy.
 inline constexpr std::size_t kMaxCopyEntrySize = 16u * 1024u * 1024u;

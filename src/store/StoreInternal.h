@@ -10,5 +10,8 @@ namespace Orvane::Data::DataStore {
 void Log(const std::string& message);
 std::string StampWord();
 const Hooks& CurrentHooks();
+// Finishes a restore of a cloud copy that was committed but not completed, or drops
+// one that was staged but never committed. Part of the start-up repair.
+void CompletePendingRestore();
 
 }  // namespace Orvane::Data::DataStore

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "DataStoreFixture.h"
+#include "shell/Cryption.h"
 
 namespace storetest {
 namespace {
@@ -94,6 +95,69 @@ TEST_F(DataStoreTest, InterruptedWritesAlwaysLeaveACompleteVersion) {
     EXPECT_GT(recovered, 0);
   }
   RecordProperty("recovered", recovered);
+}
+
+}  // namespace
+}  // namespace storetest
+
+namespace storetest {
+namespace {
+
+TEST_F(DataStoreTest, AnInterruptedRestoreIsFinishedOrNeverStarted) {
+  // Two saves with different sets of files.
+  auto makeCopy = [](int round, const std::vector<K>& kinds) {
+    DS::DeleteAllFiles();
+    for (K k : kinds) DS::SaveData(k, "p", Payload(k, round));
+    return DS::GenerateCompressSaveData();
+  };
+  const std::string copyA = makeCopy(1, {K::UserData, K::UserSetting, K::WeaponStatus, K::Pass});
+  const auto snapA = Snapshot();
+  const std::string copyB = makeCopy(2, {K::UserData, K::WeaponStatus, K::SacredStatus, K::Cooperation});
+  const auto snapB = Snapshot();
+  const std::string tagA = Orvane::Cryption::GetMD5Hash(copyA);
+  const std::string tagB = Orvane::Cryption::GetMD5Hash(copyB);
+
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(DS::OverWrite(copyA, tagA));
+  ASSERT_TRUE(DS::OverWrite(copyB, tagB));
+  const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  const unsigned seed = std::random_device{}();
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<long> delay(0, std::max<long>(200, cycle.count() * 2));
+  SCOPED_TRACE("seed " + std::to_string(seed));
+
+  int finished = 0;
+  const int trials = std::max(1, Trials() / 2);
+  for (int t = 0; t < trials; ++t) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      try {
+        for (;;) {
+          DS::OverWrite(copyA, tagA);
+          DS::OverWrite(copyB, tagB);
+        }
+      } catch (...) {
+      }
+      _exit(1);
+    }
+    usleep(static_cast<useconds_t>(delay(rng)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    DS::SetPersistentDataPath(folder_);
+    if (fs::exists(folder_ / "restore.pending")) ++finished;
+    DS::AnomalyCorrection();
+    const auto now = Snapshot();
+    ASSERT_TRUE(now == snapA || now == snapB) << "trial " << t << ": a mix of two saves";
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      ASSERT_EQ(entry.path().string().find(".restore"), std::string::npos) << entry.path();
+    }
+  }
+  EXPECT_EQ(breakDialogs_, 0);
+  RecordProperty("finished", finished);
 }
 
 }  // namespace
