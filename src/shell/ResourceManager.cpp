@@ -12,9 +12,16 @@ ResourceManager::ResourceManager(platform::assets::AssetLoader& loader) : loader
 void ResourceManager::RegisterMasterData(const std::string& fileName,
                                          std::function<void(std::shared_ptr<platform::assets::TextAsset>)> completed) {
   const std::string key = Define::AssetBundle::Format(Define::AssetBundle::MasterDataPath, fileName);
-  Register(key, ResourceType::Text, [this, completed = std::move(completed)](const std::string& loadedKey) {
-    if (completed) completed(GetTextAsset(loadedKey));
-  });
+  Register(key, ResourceType::Text);
+  // This load's own result: a key kept from an earlier load must not stand in for a
+  // file that is missing now.
+  std::weak_ptr<ResourceLoadData> data = loadList_.back();
+  loadList_.back()->Completed = [data, completed = std::move(completed)](const std::string&) {
+    auto self = data.lock();
+    if (completed) {
+      completed(self ? std::dynamic_pointer_cast<platform::assets::TextAsset>(self->Data) : nullptr);
+    }
+  };
 }
 
 void ResourceManager::Register(const std::string& key, ResourceType type,
@@ -81,9 +88,9 @@ void ResourceManager::LoadAssetAsync(LoadList& dataList, std::shared_ptr<Resourc
     if (asset) data->Data = std::move(asset);
     data->Status = LoadStatus::Complete;
     dataList.erase(it);
-    // A key kept from an earlier load that found nothing takes the new result.
+    // A key loaded again takes the newer result, unless that found nothing.
     auto [slot, inserted] = loaded_.emplace(data->Name, data);
-    if (!inserted && !slot->second->Data) slot->second = data;
+    if (!inserted && data->Data) slot->second = data;
     if (data->Completed) data->Completed(data->Name);
     if (complete) complete();
   });

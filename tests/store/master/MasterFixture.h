@@ -1,0 +1,46 @@
+#pragma once
+// A data folder of 44 master files in a temporary directory, each empty until a
+// test writes it, with a loader and resource manager over it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/Assets.h"
+#include "shell/ResourceManager.h"
+#include "store/master/MasterDataManager.h"
+
+class MasterFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           (std::string("orvane_master_") + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "master");
+    for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) Write(name, R"({"i": []})");
+    loader_ = std::make_unique<platform::assets::AssetLoader>(dir_);
+    loader_->SetLogSink([this](const std::string& m) { logged_.push_back(m); });
+    resources_ = std::make_unique<Orvane::ResourceManager>(*loader_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  void Write(const std::string& fileName, const std::string& text) {
+    std::ofstream(dir_ / "master" / (fileName + ".json")) << text;
+  }
+  void Remove(const std::string& fileName) { std::filesystem::remove(dir_ / "master" / (fileName + ".json")); }
+  // Runs frames until the resource queue is empty (bounded, so a stuck queue fails).
+  void PumpUntilIdle() {
+    for (int frame = 0; frame < 100 && (loader_->PendingCount() > 0 || resources_->RemainingCount() > 0); ++frame) {
+      loader_->Pump();
+    }
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<platform::assets::AssetLoader> loader_;
+  std::unique_ptr<Orvane::ResourceManager> resources_;
+  std::vector<std::string> logged_;
+};
