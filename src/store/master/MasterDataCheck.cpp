@@ -1,0 +1,293 @@
+#include "store/master/MasterDataCheck.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "core/Define.h"
+
+namespace Orvane::Data {
+
+namespace {
+
+template <class Rows, class Key>
+std::set<int> Ids(const Rows& rows, Key key) {
+  std::set<int> ids;
+  for (const auto& r : rows) ids.insert(static_cast<int>(key(r)));
+  return ids;
+}
+
+class Checker {
+ public:
+  explicit Checker(const Utility::MasterDataManager& m) {
+    weapons_ = Ids(m.WeaponStatusMasterDataList(), [](auto& r) { return r.Id(); });
+    armors_ = Ids(m.ArmorStatusMasterDataList(), [](auto& r) { return r.Id(); });
+    items_ = Ids(m.ItemStatusMasterDataList(), [](auto& r) { return r.Id(); });
+    moves_ = Ids(m.SpecialMoveStatusMasterDataList(), [](auto& r) { return r.Id(); });
+    tactics_ = Ids(m.TacticsStatusMasterDataList(), [](auto& r) { return r.Id(); });
+    guardians_ = Ids(m.GuardianStatusMasterDataList(), [](auto& r) { return r.Id(); });
+    sacred_ = Ids(m.SacredTreasureStatusMasterDataList(), [](auto& r) { return r.Id(); });
+    costumes_ = Ids(m.CostumeMasterDataList(), [](auto& r) { return r.Id(); });
+    specials_ = Ids(m.SpecialStatusMasterDataList(), [](auto& r) { return r.Id(); });
+    enemies_ = Ids(m.EnemyStatusMasterDataList(), [](auto& r) { return r.Id(); });
+    requests_ = Ids(m.SkillRequestMasterDataList(), [](auto& r) { return r.Id(); });
+  }
+
+  void Item(const std::string& where, int id) {
+    if (!ItemExists(id)) Problem(fmt::format("{}: item {} does not exist", where, id));
+  }
+  void OptionalItem(const std::string& where, int id) {
+    if (id != 0) Item(where, id);
+  }
+  void In(const std::string& where, const std::set<int>& ids, int id, const char* table) {
+    if (ids.count(id) == 0) Problem(fmt::format("{}: {} {} does not exist", where, table, id));
+  }
+  void Request(const std::string& where, int id) {
+    if (id != 0) In(where, requests_, id, "skill request");
+  }
+  void Waves(const std::string& where, const std::vector<EnemyGroupMasterData>& normal, const EnemyGroupMasterData& boss) {
+    if (normal.empty() && boss.EnemyAppearanceDataList().empty()) Problem(where + ": no enemies");
+    for (const auto& w : normal) Wave(where, w);
+    Wave(where + " boss", boss);
+  }
+  void Skill(const std::string& where, const SkillMasterData& row) {
+    const int id = row.SkillId();
+    if (row.Skill() == SkillType::None) {
+      Problem(fmt::format("{}: skill id {} does not decode", where, id));
+      return;
+    }
+    if (id >= 400000 && id < 500000) In(where, weapons_, row.StatusId(), "weapon");
+    if (id >= 500000) In(where, guardians_, row.StatusId(), "guardian");
+    if (id >= 100000 && id < 200000 && row.SkillSpecialMove() != SpecialMoveType::None) {
+      In(where, moves_, static_cast<int>(row.SkillSpecialMove()), "special move");
+    }
+  }
+  template <class Rows, class Key>
+  void Unique(const char* table, const Rows& rows, Key key) {
+    std::set<int> seen;
+    for (const auto& r : rows) {
+      if (!seen.insert(static_cast<int>(key(r))).second) {
+        Problem(fmt::format("{}: id {} appears twice", table, static_cast<int>(key(r))));
+      }
+    }
+  }
+  void Problem(std::string text) { problems_.push_back(std::move(text)); }
+
+  const std::set<int>& Guardians() const { return guardians_; }
+  const std::set<int>& Weapons() const { return weapons_; }
+  const std::set<int>& Armors() const { return armors_; }
+  const std::set<int>& Items() const { return items_; }
+  const std::set<int>& Moves() const { return moves_; }
+  const std::set<int>& Tactics() const { return tactics_; }
+  const std::set<int>& Requests() const { return requests_; }
+  std::vector<std::string> TakeProblems() { return std::move(problems_); }
+
+ private:
+  bool ItemExists(int id) const {
+    switch (Define::GetItemKind(id)) {
+      case ItemKind::Weapon: return weapons_.count(id) != 0;
+      case ItemKind::Armor: return armors_.count(id) != 0;
+      case ItemKind::Common: return items_.count(id) != 0;
+      case ItemKind::SpecialMove: return moves_.count(id) != 0;
+      case ItemKind::Tactics: return tactics_.count(id) != 0;
+      case ItemKind::Guardian: return guardians_.count(id) != 0;
+      case ItemKind::SacredTreasure: return sacred_.count(id) != 0;
+      case ItemKind::Costume: return costumes_.count(id) != 0;
+      case ItemKind::SpecialStatus: return specials_.count(id) != 0;
+      default: return false;
+    }
+  }
+  void Wave(const std::string& where, const EnemyGroupMasterData& wave) {
+    for (const auto& e : wave.EnemyAppearanceDataList()) {
+      In(where, enemies_, e.EnemyId(), "enemy");
+      if (e.EnemyCount() <= 0) Problem(where + ": an enemy count below 1");
+    }
+  }
+
+  std::set<int> weapons_, armors_, items_, moves_, tactics_, guardians_, sacred_, costumes_, specials_, enemies_,
+      requests_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
+  Checker c(m);
+  for (const auto& [kind, name] : Define::MasterData::MasterDataList()) {
+    if (!m.HasMasterData(kind)) c.Problem(name + ": not loaded");
+  }
+
+  // Rows the game starts from.
+  if (c.Weapons().count(100001) == 0) c.Problem("WeaponStatus: the starting weapon 100001 is missing");
+  if (c.Armors().count(200001) == 0) c.Problem("ArmorStatus: the starting armour 200001 is missing");
+  for (int id : {300001, 300002, 300003}) {
+    if (c.Items().count(id) == 0) c.Problem(fmt::format("ItemStatus: item {} is missing", id));
+  }
+  auto hasLevel1 = [](const auto& rows) {
+    for (const auto& r : rows) {
+      if (r.Level() == 1) return true;
+    }
+    return false;
+  };
+  if (!hasLevel1(m.GachaEmissionRateMasterDataList())) c.Problem("GachaEmissionRate: no level 1");
+  if (!hasLevel1(m.GuardianGachaEmissionRateMasterDataList())) c.Problem("GuardianGachaEmissionRate: no level 1");
+
+  c.Unique("WeaponStatus", m.WeaponStatusMasterDataList(), [](auto& r) { return r.Id(); });
+  c.Unique("ArmorStatus", m.ArmorStatusMasterDataList(), [](auto& r) { return r.Id(); });
+  c.Unique("ItemStatus", m.ItemStatusMasterDataList(), [](auto& r) { return r.Id(); });
+  c.Unique("SpecialMoveStatus", m.SpecialMoveStatusMasterDataList(), [](auto& r) { return r.Id(); });
+  c.Unique("TacticsStatus", m.TacticsStatusMasterDataList(), [](auto& r) { return r.Id(); });
+  c.Unique("GuardianStatus", m.GuardianStatusMasterDataList(), [](auto& r) { return r.Id(); });
+  c.Unique("EnemyStatus", m.EnemyStatusMasterDataList(), [](auto& r) { return r.Id(); });
+  c.Unique("ComradeStatus", m.ComradeStatusMasterDataList(), [](auto& r) { return r.Type(); });
+  c.Unique("SkillRequests", m.SkillRequestMasterDataList(), [](auto& r) { return r.Id(); });
+  c.Unique("MissionData", m.MissionMasterDataList(), [](auto& r) { return r.Id(); });
+  c.Unique("StageStatus", m.StageStatusMasterDataList(), [](auto& r) { return r.Cycle(); });
+  c.Unique("DungeonContents", m.DungeonContentMasterDataList(), [](auto& r) { return r.Id(); });
+
+  // Stages: each cycle plays a content set that exists.
+  std::set<int> sets;
+  for (const auto& r : m.StageContentMasterDataList()) {
+    sets.insert(r.StageNumber());
+    c.Waves(fmt::format("StageContent {}/{}", r.StageNumber(), r.Stage()), r.NormalGroupList(), r.BossGroup());
+  }
+  bool hasCycle1 = false;
+  for (const auto& r : m.StageStatusMasterDataList()) {
+    hasCycle1 |= r.Cycle() == 1;
+    c.In(fmt::format("StageStatus {}", r.Cycle()), sets, r.StageNumber(), "stage content set");
+  }
+  if (!hasCycle1) c.Problem("StageStatus: no cycle 1");
+
+  const auto evolutionQuests = Ids(m.ComradeEvolutionQuestMasterDataList(), [](auto& r) { return r.Id(); });
+  const auto adventures = Ids(m.AdventureMasterDataList(), [](auto& r) { return r.Id(); });
+  for (const auto& r : m.ComradeStatusMasterDataList()) {
+    const auto where = fmt::format("ComradeStatus {}", static_cast<int>(r.Type()));
+    for (const auto& e : r.EvolutionDataList()) c.In(where, evolutionQuests, e.EvolutionQuestId(), "evolution quest");
+    c.In(where, adventures, r.ForteAdventureId(), "adventure");
+    c.In(where, adventures, r.WeakAdventureId(), "adventure");
+    for (const auto& k : r.KnowledgeDataList()) c.Skill(where + " knowledge", k);
+  }
+  for (const auto& r : m.ComradeEvolutionQuestMasterDataList()) {
+    c.Waves(fmt::format("ComradeEvolutionQuest {}", r.Id()), r.NormalGroup(), r.BossGroup());
+  }
+
+  for (const auto& r : m.TacticsStatusMasterDataList()) {
+    const auto where = fmt::format("TacticsStatus {}", r.Id());
+    for (const auto& q : r.RequestDataList()) c.Request(where, q.SkillRequestId());
+    for (const auto& s : r.SkillDataList()) c.Skill(where, s);
+  }
+  for (const auto& r : m.HiddenTreasureStatusMasterDataList()) {
+    const auto where = fmt::format("HiddenTreasureStatus {}", r.Id());
+    c.Request(where, r.SkillRequestId());
+    for (const auto& s : r.SkillList()) c.Skill(where, s);
+  }
+  for (const auto& r : m.SacredTreasureStatusMasterDataList()) {
+    for (const auto& s : r.SacredTreasureMasterDataList()) c.Skill(fmt::format("SacredTreasureStatus {}", r.Id()), s);
+  }
+  for (const auto& r : m.GuardianStatusMasterDataList()) {
+    const auto where = fmt::format("GuardianStatus {}", r.Id());
+    for (const auto& s : r.GuardianSkillMasterDataList()) {
+      c.Skill(where, s);
+      c.Request(where, s.SkillRequestId());
+    }
+  }
+  for (const auto& r : m.SkillRequestMasterDataList()) {
+    const auto where = fmt::format("SkillRequests {}", r.Id());
+    for (int id : r.MultiRequestIdList()) c.Request(where, id);
+    for (int id : r.GuardianIdList()) c.In(where, c.Guardians(), id, "guardian");
+  }
+  for (const auto& r : m.CollectionMasterDataList()) {
+    const auto where = fmt::format("CollectionData {}", r.Id());
+    c.Skill(where, r);
+    for (int id : r.CollectionIdList()) c.Item(where, id);
+  }
+  const auto boosts = Ids(m.KizunaBoostMasterDataList(), [](auto& r) { return r.Id(); });
+  for (const auto& r : m.KizunaBoostMasterDataList()) {
+    const auto where = fmt::format("KizunaBoost {}", r.Id());
+    c.Skill(where, r);
+    for (int id : r.ConnectIdList()) c.In(where, boosts, id, "bond boost");
+  }
+  const auto trainings = Ids(m.TrainingMasterDataList(), [](auto& r) { return r.Id(); });
+  for (const auto& r : m.TrainingMasterDataList()) {
+    const auto where = fmt::format("TrainingData {}", r.Id());
+    c.Skill(where, r);
+    if (r.ConnectId() != 0) c.In(where, trainings, r.ConnectId(), "training");
+  }
+
+  // Dungeons.
+  const auto dungeonContents = Ids(m.DungeonContentMasterDataList(), [](auto& r) { return r.Id(); });
+  for (const auto& r : m.DungeonStatusMasterDataList()) {
+    const auto where = fmt::format("DungeonStatus {}", static_cast<int>(r.Type()));
+    c.Item(where, r.ConsumItemId());
+    c.Item(where, r.GettingItemId());
+  }
+  for (const auto& r : m.DungeonContentMasterDataList()) {
+    c.Waves(fmt::format("DungeonContents {}", r.Id()), r.Group(), r.BossGroup());
+  }
+  for (const auto& r : m.DungeonLevelMasterDataList()) {
+    for (int t = 1; t <= 6; ++t) {
+      c.In(fmt::format("DungeonLevel {} kind {}", r.Level(), t), dungeonContents,
+           r.GetContentId(static_cast<DungeonType>(t)), "dungeon content");
+    }
+  }
+
+  // Ranking battle.
+  const auto rankingStages = Ids(m.RankingStageContentMasterDataList(), [](auto& r) { return r.Id(); });
+  for (const auto& r : m.RankingBattleMasterDataList()) {
+    const auto where = fmt::format("RankingBattleData {}", static_cast<int>(r.Ranking()));
+    c.Skill(where, r);
+    c.In(where, rankingStages, r.StageId(), "ranking stage");
+    for (int id : {r.ClassUpRewardItemId(), r.EveryDayRewardItemId(), r.Order1ItemId1(), r.Order1ItemId2(),
+                   r.Order2ItemId1(), r.Order2ItemId2(), r.Order3ItemId1(), r.Order3ItemId2(), r.Order4_10ItemId1(),
+                   r.Order4_10ItemId2()}) {
+      c.OptionalItem(where, id);
+    }
+  }
+  for (const auto& r : m.RankingStageContentMasterDataList()) {
+    c.Waves(fmt::format("RankingStageContent {}", r.Id()), r.NormalGroup(), r.BossGroup());
+  }
+  for (const auto& r : m.RankingSkillMasterDataList()) {
+    const auto where = fmt::format("RankingSkillData {}", r.Id());
+    for (const auto* s : {&r.Positive(), &r.Negative()}) {
+      c.Skill(where, *s);
+      c.Request(where, s->SkillRequestId());
+    }
+  }
+  for (const auto& r : m.RankingShopMasterDataList()) {
+    const auto where = fmt::format("RankingShopData {}", r.Id());
+    c.Item(where, r.SaleItemId());
+    c.Item(where, r.UseItemId());
+  }
+
+  // Rewards.
+  for (const auto& r : m.MissionMasterDataList()) c.Item(fmt::format("MissionData {}", r.Id()), r.ItemId());
+  for (const auto& r : m.QuestMasterDataList()) c.Item(fmt::format("QuestData {}", r.Id()), r.ItemId());
+  for (const auto& r : m.BeginnerQuestMasterDataList()) c.Item(fmt::format("BeginnerQuestData {}", r.Id()), r.ItemId());
+  for (const auto& r : m.PassMasterDataList()) {
+    c.Item(fmt::format("PassData {}", r.Id()), r.NormalItemId());
+    c.Item(fmt::format("PassData {}", r.Id()), r.PassItemId());
+  }
+  for (const auto& r : m.LoginBonusMasterDataList()) {
+    for (const auto& i : r.LoginBonusItemDataList()) c.Item(fmt::format("LoginBonusData {}", r.Day()), i.Id());
+  }
+  for (const auto& r : m.ShopMasterDataList()) {
+    const auto where = fmt::format("ShopData {}", r.Id());
+    for (const auto& i : r.ShopItemDataList()) c.Item(where, i.Id());
+    c.OptionalItem(where, r.PossibleBuyFlagItemId());
+    c.OptionalItem(where, r.ImpossibleBuyFlagItemId());
+  }
+  for (const auto& r : m.AdventureMasterDataList()) c.Item(fmt::format("AdventureData {}", r.Id()), r.ItemId());
+  for (const auto& r : m.ResearchMasterDataList()) {
+    for (const auto& d : r.DetailDataList()) {
+      for (const auto& mat : d.ResearchMaterialDataList()) {
+        c.Item(fmt::format("ResearchData {}", static_cast<int>(r.Rarity())), mat.ItemId());
+      }
+    }
+  }
+  for (const auto& r : m.CooperationMissionMasterDataList()) {
+    c.Item(fmt::format("CooperationMissionData {}", r.Id()), r.ItemId());
+  }
+  return c.TakeProblems();
+}
+
+}  // namespace Orvane::Data

@@ -1,0 +1,15 @@
+#pragma once
+// Consistency of a loaded master data set: every id one table names exists in the
+// table it points to, every skill id decodes, and the rows the game starts from
+// are there. Used by the data check of the tests and by the master tool.
+#include <string>
+#include <vector>
+
+#include "store/master/MasterDataManager.h"
+
+namespace Orvane::Data {
+
+// One line per problem; empty when the set is consistent.
+std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& master);
+
+}  // namespace Orvane::Data

@@ -1,0 +1,122 @@
+// The data set the game ships with: every table parses, every reference resolves,
+// and the rows the game starts from are there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "core/ReleaseContentDefine.h"
+#include "platform/assets/Assets.h"
+#include "platform/config/Settings.h"
+#include "shell/ResourceManager.h"
+#include "store/master/MasterDataCheck.h"
+#include "store/master/MasterDataManager.h"
+
+using namespace Orvane;
+using Orvane::Utility::MasterDataManager;
+
+namespace {
+
+class DefaultMasterData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    loader_ = new platform::assets::AssetLoader(platform::config::PackagedDataDir());
+    resources_ = new ResourceManager(*loader_);
+    master_ = new MasterDataManager();
+    master_->LoadMasterData(
+        *resources_, [] {},
+        [](const auto& errors) {
+          for (const auto& e : errors) ADD_FAILURE() << e.tableName << ": " << e.message;
+        });
+    for (int i = 0; i < 10 && loader_->PendingCount() > 0; ++i) loader_->Pump();
+  }
+  static void TearDownTestSuite() {
+    delete master_;
+    delete resources_;
+    delete loader_;
+  }
+  static platform::assets::AssetLoader* loader_;
+  static ResourceManager* resources_;
+  static MasterDataManager* master_;
+};
+
+platform::assets::AssetLoader* DefaultMasterData::loader_ = nullptr;
+ResourceManager* DefaultMasterData::resources_ = nullptr;
+MasterDataManager* DefaultMasterData::master_ = nullptr;
+
+TEST_F(DefaultMasterData, EveryTableLoadsAndEveryReferenceResolves) {
+  ASSERT_TRUE(master_->IsLoadMasterData());
+  for (const auto& [kind, name] : Define::MasterData::MasterDataList()) {
+    EXPECT_GT(master_->RowCount(kind), 0u) << name << " has no rows";
+  }
+  for (const auto& problem : Data::CheckMasterData(*master_)) ADD_FAILURE() << problem;
+}
+
+TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
+  MasterDataManager broken;
+  for (const auto& [kind, name] : Define::MasterData::MasterDataList()) {
+    std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_TRUE(broken.SetMasterData(kind, text.str())) << name;
+  }
+  ASSERT_TRUE(Data::CheckMasterData(broken).empty());
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::MissionData, R"({"i":[{"a":1,"b":1,"d":300999,"e":1}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::DungeonContents,
+                                   R"({"i":[{"a":1,"b":[{"a":[{"a":9999,"b":1}]}],"c":{"a":[]}}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::TacticsStatus,
+                                   R"({"i":[{"a":500001,"g":[{"a":1,"b":77}],"h":[{"a":1,"b":37}]}]})"));
+  const auto problems = Data::CheckMasterData(broken);
+  auto mentions = [&](const std::string& text) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(mentions("MissionData 1: item 300999"));
+  EXPECT_TRUE(mentions("DungeonContents 1: enemy 9999"));
+  EXPECT_TRUE(mentions("skill request 77"));
+  EXPECT_TRUE(mentions("skill id 37 does not decode"));
+  EXPECT_TRUE(mentions("DungeonLevel")) << "levels now point at contents that are gone";
+}
+
+TEST_F(DefaultMasterData, EachFeatureHasSomethingToShow) {
+  EXPECT_EQ(master_->ComradeStatusMasterDataList().size(), 12u);
+  std::set<int> kinds;
+  for (const auto& r : master_->SpecialMoveStatusMasterDataList()) kinds.insert(r.Id());
+  EXPECT_EQ(kinds.size(), 23u);
+  EXPECT_EQ(*kinds.begin(), 400001);
+  EXPECT_EQ(*kinds.rbegin(), 400023);
+  EXPECT_EQ(master_->RankingBattleMasterDataList().size(), 24u);
+  EXPECT_EQ(master_->DungeonStatusMasterDataList().size(), 6u);
+  EXPECT_GE(master_->WeaponStatusMasterDataList().size(), 3u);
+  EXPECT_GE(master_->ArmorStatusMasterDataList().size(), 3u);
+  EXPECT_GE(master_->TacticsStatusMasterDataList().size(), 3u);
+  EXPECT_GE(master_->GuardianStatusMasterDataList().size(), 3u);
+}
+
+TEST_F(DefaultMasterData, EveryFileIsOneRowALine) {
+  for (const auto& [kind, name] : Define::MasterData::MasterDataList()) {
+    std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
+    std::string line;
+    std::size_t lines = 0;
+    while (std::getline(in, line)) ++lines;
+    EXPECT_EQ(lines, master_->RowCount(kind) + 2) << name;
+  }
+}
+
+TEST_F(DefaultMasterData, UnlockConditionsFollowTheMissionChain) {
+  ReleaseContentDefine::SetMasterData(master_);
+  ReleaseContentDefine::ResetDerivedConditions();
+  for (const auto* c : {&ReleaseContentDefine::WeaponContent(), &ReleaseContentDefine::SpecialMoveContent(),
+                        &ReleaseContentDefine::TacticsContent(), &ReleaseContentDefine::ComradeContent(),
+                        &ReleaseContentDefine::DungeonContent(), &ReleaseContentDefine::MatatabiDungeonContent(),
+                        &ReleaseContentDefine::BossRushDungeonContent()}) {
+    EXPECT_EQ(c->Type, ReleaseRequestType::MissionProgress) << "each feature has a mission that asks for it";
+  }
+  ReleaseContentDefine::ResetDerivedConditions();
+  ReleaseContentDefine::SetMasterData(nullptr);
+}
+
+}  // namespace
