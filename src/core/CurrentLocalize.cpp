@@ -1,7 +1,14 @@
 #include "core/CurrentLocalize.h"
 
+#include "core/UserCommonManager.h"
+#include "shell/Director.h"
+
 namespace Orvane {
 
-LocalizeType CurrentLocalize() { return LocalizeType::None; }
+LocalizeType CurrentLocalize() {
+  if (Utility::SingletonBehaviour<Director>::IsNull()) return LocalizeType::None;
+  Utility::UserCommonManager* clock = Director::I()->UserCommon();
+  return clock ? clock->Localize() : LocalizeType::None;
+}
 
 }  // namespace Orvane

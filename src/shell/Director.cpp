@@ -10,6 +10,7 @@
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
 #include "store/DataStore.h"
+#include "core/Define.h"  // texts: the device language
 
 namespace Orvane {
 
@@ -20,6 +21,7 @@ Director::Director()
     : storage_(std::make_unique<Utility::TemporaryDataStorage>()),
       notification_(std::make_unique<NotificationManager>())
 // ---- plain managers added by other areas are created here, in member order ----
+      , tracking_(std::make_unique<TrackingManager>())  // texts
 // ---- end of plain managers ----
 {
 }
@@ -31,6 +33,9 @@ void Director::BuildTemplate(GameObject& root) {
   root.AddComponent<Utility::SceneManager>();
   root.AddComponent<DialogManager>();
   // ---- component managers added by other areas ----
+  root.AddComponent<SoundManager>();                // texts
+  root.AddComponent<FontManager>();                 // texts
+  root.AddComponent<Utility::UserCommonManager>();  // texts
   // ---- end of component managers ----
   // Last, so that its start-up finds every manager in place.
   root.AddComponent<Director>();
@@ -67,6 +72,20 @@ void Director::Awake() {
   platform::engine::Time::SetTargetFrameRate(60);
   if (BackKeyManager* backkey = Backkey()) backkey->Initialize();
   // ---- start-up steps added by other areas (sound, user settings and clock) ----
+  // texts: user settings and clock; without them the texts follow the device language.
+  try {
+    if (Utility::UserCommonManager* clock = UserCommon()) clock->Initialize();
+  } catch (const std::exception& e) {
+    platform::engine::Log::Error(std::string("user settings not loaded: ") + e.what());
+    if (FontManager* font = Font(); font && font->CurrentLocalizeType() == LocalizeType::None) {
+      font->SetFont(Define::GetSystemLocalizeType());
+    }
+  } catch (...) {
+    platform::engine::Log::Error("user settings not loaded");
+    if (FontManager* font = Font(); font && font->CurrentLocalizeType() == LocalizeType::None) {
+      font->SetFont(Define::GetSystemLocalizeType());
+    }
+  }
   // ---- end of start-up steps ----
 
   // Only errors, assertions and exceptions reach the log from here on.

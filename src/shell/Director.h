@@ -17,6 +17,10 @@
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
 // ---- headers of managers added by other areas ----
+#include "core/UserCommonManager.h"    // texts
+#include "services/TrackingManager.h"  // texts
+#include "shell/FontManager.h"         // texts
+#include "shell/SoundManager.h"        // texts
 // ---- end of headers ----
 
 namespace Orvane {
@@ -39,12 +43,18 @@ class Director : public Utility::SingletonBehaviour<Director> {
   Utility::SceneManager* Scene() { return Manager(sceneManager_); }
   DialogManager* Dialog() { return Manager(dialogManager_); }
   // ---- component managers added by other areas (getter + handle member) ----
+  // texts: the game clock and user settings, the font, the sound
+  Utility::UserCommonManager* UserCommon() { return Manager(userCommonManager_); }
+  FontManager* Font() { return Manager(fontManager_); }
+  SoundManager* Sound() { return Manager(soundManager_); }
   // ---- end of component managers ----
 
   // Plain objects created with the Director.
   Utility::TemporaryDataStorage* Storage() { return storage_.get(); }
   NotificationManager* Notification() { return notification_.get(); }
   // ---- plain managers added by other areas (getter + member) ----
+  // texts: analytics and attribution
+  TrackingManager* Tracking() { return tracking_.get(); }
   // ---- end of plain managers ----
 
  protected:
@@ -64,11 +74,15 @@ class Director : public Utility::SingletonBehaviour<Director> {
   platform::engine::Handle<Utility::SceneManager> sceneManager_;
   platform::engine::Handle<DialogManager> dialogManager_;
   // ---- handles of component managers added by other areas ----
+  platform::engine::Handle<Utility::UserCommonManager> userCommonManager_;  // texts
+  platform::engine::Handle<FontManager> fontManager_;                       // texts
+  platform::engine::Handle<SoundManager> soundManager_;                     // texts
   // ---- end of handles ----
 
   std::unique_ptr<Utility::TemporaryDataStorage> storage_;
   std::unique_ptr<NotificationManager> notification_;
   // ---- members of plain managers added by other areas ----
+  std::unique_ptr<TrackingManager> tracking_;  // texts
   // ---- end of members ----
 };
 

@@ -1,0 +1,300 @@
+#include "core/UserCommonManager.h"
+
+#include <limits>
+
+#include "core/Define.h"
+#include "net/AppRestClient.h"
+#include "net/records/MessageData.h"
+#include "platform/engine/Time.h"
+#include "services/NotificationManager.h"
+#include "services/TrackingManager.h"
+#include "shell/Director.h"
+#include "shell/FontManager.h"
+#include "shell/SoundManager.h"
+#include "store/groups/AccountGroups.h"
+#include "store/groups/ItemGroups.h"
+#include "terms/ScriptLocalization.h"
+
+namespace Orvane::Utility {
+namespace {
+
+namespace Store = Orvane::Data::DataStore;
+
+constexpr int32_t AdSkipStatusId = 900001;
+constexpr const char* UserIdParameter = "user_id";
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+int32_t ToInt32(int64_t v) {
+  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+
+// Keeps calendar arithmetic far from the 64-bit edge whatever the server sends.
+int64_t ClampTime(int64_t t) {
+  constexpr int64_t limit = int64_t{1} << 50;
+  return t > limit ? limit : (t < -limit ? -limit : t);
+}
+
+// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian calendar).
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2;
+  const int64_t era = FloorDiv(y, 400);
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
+  z += 719468;
+  const int64_t era = FloorDiv(z, 146097);
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = doy - (153 * mp + 2) / 5 + 1;
+  m = mp < 10 ? mp + 3 : mp - 9;
+  y = yoe + era * 400 + (m <= 2);
+}
+
+// C#'s "D2": at least two digits, the sign in front.
+std::string D2(int64_t v) {
+  std::string digits = std::to_string(v < 0 ? -v : v);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  return (v < 0 ? "-" : "") + digits;
+}
+
+}  // namespace
+
+UserCommonManager::UserCommonManager() = default;
+
+FontManager* UserCommonManager::Font() const {
+  if (services_.font) return services_.font;
+  return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Font();
+}
+SoundManager* UserCommonManager::Sound() const {
+  if (services_.sound) return services_.sound;
+  return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Sound();
+}
+NotificationManager* UserCommonManager::Notification() const {
+  if (services_.notification) return services_.notification;
+  return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Notification();
+}
+TrackingManager* UserCommonManager::Tracking() const {
+  if (services_.tracking) return services_.tracking;
+  return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Tracking();
+}
+
+void UserCommonManager::Initialize(std::function<void()> completed) {
+  StatusUpdate();
+  UpdateServerTime(std::move(completed));
+}
+
+void UserCommonManager::StatusUpdate() {
+  localize_ = Store::UserSetting::LoadLocalizeType();
+  if (FontManager* font = Font()) font->SetFont(localize_);
+  UpdateAdSkip();
+  if (TrackingManager* tracking = Tracking()) {
+    tracking->RemoveSessionCallbackParameter(UserIdParameter);
+    tracking->RemoveSessionPartnerParameter(UserIdParameter);
+  }
+  UpdateUserId();
+  UpdateSound();
+  if (NotificationManager* notification = Notification()) {
+    notification->isActiveNotice = Store::UserSetting::LoadActiveNotice();
+    if (!notification->isActiveNotice) notification->DeleteAllNotification();
+  }
+}
+
+void UserCommonManager::UpdateServerTime(std::function<void()> completed, std::function<void(int32_t)> failed) {
+  // The reply may come after this component is gone (the app ending): check it first.
+  platform::engine::Handle<UserCommonManager> self(this);
+  std::function<void(int32_t)> onError;
+  if (failed) onError = [failed = std::move(failed)](int32_t code) { failed(code); };
+  Network::AppRestClient::GetServerTime(
+      [self, completed = std::move(completed)](int64_t serverTime) {
+        UserCommonManager* clock = self.Get();
+        if (clock == nullptr) return;
+        clock->Synchronize(serverTime);
+        if (completed) completed();
+      },
+      std::move(onError), true);
+}
+
+int64_t UserCommonManager::RealSecondsSinceStartUp() {
+  return platform::engine::Time::RealtimeNanos() / platform::engine::kNanosPerSecond;
+}
+
+void UserCommonManager::Synchronize(int64_t serverTime) {
+  baseTime_ = serverTime;
+  differenceTime_ = RealSecondsSinceStartUp();
+  countTimer_ = RealSecondsSinceStartUp();
+  nowTime_.SetValue(baseTime_);
+
+  const int64_t t = ClampTime(NowTimeValue());
+  const int64_t japan = t + UnixDateTimeJapan;
+  const int64_t dayCount = FloorDiv(japan - GameUnixDateTime, Day);
+  dayCount_ = ToInt32(dayCount);
+  // 1970-01-05 (game day 4) is the first Monday.
+  weekCount_ = ToInt32(FloorDiv(static_cast<int64_t>(dayCount_) - 4, WeekDayCount));
+  week2Count_ = ToInt32(FloorDiv(weekCount_, 2));
+
+  const int64_t japanDay = FloorDiv(japan, Day);
+  nextDayTime_ = japanDay * Day + GameUnixDateTime;
+  if (nextDayTime_ <= japan) nextDayTime_ += Day;
+  // Monday 03:00 that begins the next week (two-week period): day 4 + 7 (14) per step.
+  nextWeekTime_ = GameUnixDateTime + (4 + static_cast<int64_t>(WeekDayCount) * (weekCount_ + int64_t{1})) * Day;
+  nextWeek2Time_ = GameUnixDateTime + (4 + 2 * static_cast<int64_t>(WeekDayCount) * (week2Count_ + int64_t{1})) * Day;
+
+  int64_t y = 0, m = 0, d = 0;
+  CivilFromDays(japanDay, y, m, d);
+  nextMonthTime_ = DaysFromCivil(y, m, 1) * Day + GameUnixDateTime;
+  if (nextMonthTime_ <= japan) {
+    if (++m > 12) {
+      m = 1;
+      ++y;
+    }
+    nextMonthTime_ = DaysFromCivil(y, m, 1) * Day + GameUnixDateTime;
+  }
+}
+
+void UserCommonManager::Update() {
+  const int64_t c = RealSecondsSinceStartUp();
+  if (c == countTimer_) return;
+  countTimer_ = c;
+  nowTime_.SetValue(c + baseTime_ - differenceTime_);
+  RefreshRemainingTimes();
+  // Raised on every whole second while the boundary has passed without a new
+  // synchronisation; listeners guard against the repeats.
+  if (nextDayRemainingTime_.Value() == 0) onNextDay_.Emit();
+}
+
+void UserCommonManager::RefreshRemainingTimes() {
+  const int64_t japan = ClampTime(NowTimeValue()) + UnixDateTimeJapan;
+  auto remaining = [japan](int64_t boundary) { return ToInt32(boundary - japan > 0 ? boundary - japan : 0); };
+  nextWeekRemainingTime_.SetValue(remaining(nextWeekTime_));
+  nextWeek2RemainingTime_.SetValue(remaining(nextWeek2Time_));
+  nextDayRemainingTime_.SetValue(remaining(nextDayTime_));
+}
+
+void UserCommonManager::UpdateUserId() {
+  userId_ = Store::User::LoadUserId().value_or(std::string());
+  TrackingManager* tracking = Tracking();
+  if (tracking && !userId_.empty()) {
+    tracking->AddSessionCallbackParameter(UserIdParameter, userId_);
+    tracking->AddSessionPartnerParameter(UserIdParameter, userId_);
+  }
+  if (tracking) tracking->SetAnalyticsUserId(userId_);
+}
+
+std::string UserCommonManager::GetFormattedId(const std::string& id) {
+  std::string out;
+  for (size_t start = 0; start < 9 && start < id.size(); start += 3) {
+    if (!out.empty()) out += '.';
+    out += id.substr(start, 3);
+  }
+  return out;
+}
+
+Network::LoginInfo UserCommonManager::GetLoginInfo() const {
+  std::string userId = userId_;
+  if (!SingletonBehaviour<Director>::IsNull()) {
+    if (UserCommonManager* root = Director::I()->UserCommon()) userId = root->UserId();
+  }
+  return Network::LoginInfo(userId, Store::User::LoadPassWord().value_or(std::string()));
+}
+
+void UserCommonManager::SetLocalize(LocalizeType localizeType) {
+  localize_ = localizeType;
+  if (FontManager* font = Font()) font->SetFont(localizeType);
+  Store::UserSetting::SaveLocalizeType(localizeType);
+}
+
+void UserCommonManager::SetActiveNotice(bool isActive) {
+  if (NotificationManager* notification = Notification()) notification->SetActiveNotice(isActive);
+  Store::UserSetting::SaveActiveNotice(isActive);
+}
+
+void UserCommonManager::UpdateAdSkip() {
+  isAdSkip_ = false;
+  for (const auto& row : Store::SpecialStatus::LoadSpecialStatusData()) {
+    if (row.Id() != AdSkipStatusId) continue;
+    isAdSkip_ = row.IsUnlimited() || row.LimitTime() > NowTimeValue();
+    break;
+  }
+  onAdSkipCallback_.Emit();
+}
+
+void UserCommonManager::SetAdSkip(bool isAd) {
+  isAdSkip_ = isAd;
+  onAdSkipCallback_.Emit();
+}
+
+void UserCommonManager::UpdateSound() {
+  SoundManager* sound = Sound();
+  if (sound == nullptr) return;
+  sound->SetBgmVolume(Store::UserSetting::LoadBgmVolume());
+  sound->SetBattleSeVolume(Store::UserSetting::LoadBattleSeVolume());
+  sound->SetUISeVolume(Store::UserSetting::LoadUISeVolume());
+}
+
+void UserCommonManager::CallbackReflesh() {
+  onAdSkipCallback_.Clear();
+  onNextDay_.Clear();
+}
+
+void UserCommonManager::OnDestroy() { Store::UserSetting::Sync(); }
+
+std::string UserCommonManager::GetTimeText(int64_t time, int32_t size) {
+  if (time <= 0) return {};
+  int32_t number = 0;
+  std::string unit;
+  if (const int32_t days = ToInt32(time / Day); days >= 1) {
+    number = days;
+    unit = ScriptLocalization::Common::Day();
+  } else if (const int32_t hours = ToInt32(time % Day / Hour); hours >= 1) {
+    number = hours;
+    unit = ScriptLocalization::Common::Hour();
+  } else if (const int32_t minutes = ToInt32(time % Hour / Minute); minutes >= 1) {
+    number = minutes;
+    unit = ScriptLocalization::Common::Minute();
+  } else {
+    number = ToInt32(time % Minute);
+    unit = ScriptLocalization::Common::Second();
+  }
+  std::string text = std::to_string(number);
+  if (size > 0) text = Define::SizeHtmlText(text, size);
+  return text + unit;
+}
+
+std::string UserCommonManager::GetTimeFormat(int64_t time) {
+  const int32_t hours = ToInt32(time / Hour);
+  const int32_t minutes = ToInt32(time % Hour / Minute);
+  const int32_t seconds = ToInt32(time % Minute);
+  std::string text;
+  if (hours > 0) text += std::to_string(hours) + ScriptLocalization::Common::Hour();
+  if (minutes > 0) text += std::to_string(minutes) + ScriptLocalization::Common::Minute();
+  if (seconds > 0) text += std::to_string(seconds) + ScriptLocalization::Common::Second();
+  if (hours <= 0 && minutes <= 0 && seconds <= 0) text = "0" + ScriptLocalization::Common::Second();
+  return text;
+}
+
+std::string UserCommonManager::GetTimeFormatMinute(int64_t time) {
+  return D2(ToInt32(time / Minute)) + ":" + D2(ToInt32(time % Minute));
+}
+
+std::string UserCommonManager::GetTimeFormatHour(int64_t time) {
+  return D2(ToInt32(time / Hour)) + ":" + D2(ToInt32(time % Hour / Minute)) + ":" + D2(ToInt32(time % Minute));
+}
+
+std::string UserCommonManager::GetTimeFormatHourOrMinute(int64_t time) {
+  if (time <= Hour) return GetTimeFormatMinute(time);
+  return D2(ToInt32(time / Hour)) + ":" + D2(ToInt32(time % Hour / Minute));
+}
+
+}  // namespace Orvane::Utility

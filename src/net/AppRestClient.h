@@ -1,0 +1,51 @@
+#pragma once
+// The game API server's client. So far it carries the time request; the transport that
+// answers it is settable, so tests (and, until the HTTP client is wired, the game) can
+// answer it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Orvane::Network {
+
+class AppRestClient {
+ public:
+  // Failures that a background request does not show to the player.
+  static constexpr int32_t TimeOutErrorCode = -1001;
+  static constexpr int32_t NetworkErrorCode = -1002;
+  static constexpr int32_t BadResultErrorCode = -1003;
+
+  // How one exchange ended: the reply body, or a failure with its error code
+  // (a server error carries the server's code).
+  struct Reply {
+    enum class Kind { Success, TimeOut, NetworkUnreachable, BadResult, ServerError };
+    Kind kind = Kind::Success;
+    std::string body;
+    int32_t errorCode = 0;
+
+    static Reply Success(std::string body) { return {Kind::Success, std::move(body), 0}; }
+    static Reply Failure(Kind kind, int32_t errorCode = 0) { return {kind, {}, errorCode}; }
+  };
+  using Deliver = std::function<void(const Reply&)>;
+  // Sends GET `path` with the API key and calls deliver on the main thread, now or later.
+  using Transport = std::function<void(const std::string& path, bool isBackGround, Deliver deliver)>;
+
+  // The transport; without one every request fails as unreachable.
+  static void SetTransport(Transport transport);
+  // What a failure does when the caller gave no error callback: the network error
+  // dialog that leads back to the title (logged until the dialog layer provides it).
+  static void SetStandardErrorHandler(std::function<void(int32_t errorCode)> handler);
+
+  // GET "/time": completed gets the reply's "time" (Unix seconds; 0 when it is not a
+  // number). A background request shows no dialog: a time-out, a lost network or a bad
+  // result goes to onError when one is given (so a caller that waits hears of it) and
+  // is otherwise dropped; a server error goes to onError, or without one to the
+  // standard error handling.
+  static void GetServerTime(std::function<void(int64_t)> completed, std::function<void(int32_t)> onError = {},
+                            bool isBackGround = false);
+
+  // The "time" field of a reply body.
+  static int64_t ParseServerTime(const std::string& body);
+};
+
+}  // namespace Orvane::Network

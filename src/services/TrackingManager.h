@@ -1,0 +1,32 @@
+#pragma once
+// Analytics and attribution: the analytics user id and the attribution service's global
+// session parameters (sent with every callback and every partner postback).
+#include <map>
+#include <string>
+
+namespace Orvane {
+
+class TrackingManager {
+ public:
+  // Set in debug builds of the tooling; keeps test players out of the analytics.
+  static inline bool IsDebug = false;
+
+  // Gives the clock component's user id, when it is not empty, to analytics.
+  void SetAnalyticsUserId();
+  void SetAnalyticsUserId(const std::string& userId);
+  const std::string& AnalyticsUserId() const { return analyticsUserId_; }
+
+  void AddSessionCallbackParameter(const std::string& key, const std::string& value);
+  void RemoveSessionCallbackParameter(const std::string& key);
+  void AddSessionPartnerParameter(const std::string& key, const std::string& value);
+  void RemoveSessionPartnerParameter(const std::string& key);
+  const std::map<std::string, std::string>& SessionCallbackParameters() const { return callbackParameters_; }
+  const std::map<std::string, std::string>& SessionPartnerParameters() const { return partnerParameters_; }
+
+ private:
+  std::string analyticsUserId_;
+  std::map<std::string, std::string> callbackParameters_;
+  std::map<std::string, std::string> partnerParameters_;
+};
+
+}  // namespace Orvane
