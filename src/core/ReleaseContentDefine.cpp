@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "shell/Director.h"
 #include "store/master/MasterDataManager.h"
 
 namespace Orvane {
@@ -48,6 +49,7 @@ const ReleaseCondition& ReleaseContentDefine::Derived(MissionType missionType) {
   auto& cache = DerivedCache();
   if (auto it = cache.find(missionType); it != cache.end()) return *it->second;
   const auto* master = MasterData();
+  if (master == nullptr && !Utility::SingletonBehaviour<Director>::IsNull()) master = Director::I()->MasterData();
   if (master == nullptr || !master->HasMasterData(MasterDataKind::MissionData)) {
     std::fprintf(stderr, "[unlock] mission conditions asked for before the master data loaded\n");
     return kNotYetKnown;

@@ -63,7 +63,7 @@ class ReleaseContentDefine {
   static const std::map<DungeonType, const ReleaseCondition*>& DungeonContentList();
   static const std::map<GachaType, const ReleaseCondition*>& GachaContentList();
 
-  // The master data the mission-derived conditions read (the app root's).
+  // The master data the mission-derived conditions read; none set: the app root's.
   static void SetMasterData(const Utility::MasterDataManager* masterData);
   // Forgets the derived conditions (a new master data set in tests and tools).
   static void ResetDerivedConditions();

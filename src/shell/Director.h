@@ -21,6 +21,8 @@
 #include "services/TrackingManager.h"  // texts
 #include "shell/FontManager.h"         // texts
 #include "shell/SoundManager.h"        // texts
+#include "shell/ResourceManager.h"              // masterdata
+#include "store/master/MasterDataManager.h"    // masterdata
 // ---- end of headers ----
 
 namespace Orvane {
@@ -55,6 +57,9 @@ class Director : public Utility::SingletonBehaviour<Director> {
   // ---- plain managers added by other areas (getter + member) ----
   // texts: analytics and attribution
   TrackingManager* Tracking() { return tracking_.get(); }
+  // masterdata: the master tables and the queued asset loader
+  Utility::MasterDataManager* MasterData() { return masterData_.get(); }
+  ResourceManager* Resource() { return resource_.get(); }
   // ---- end of plain managers ----
 
  protected:
@@ -83,6 +88,8 @@ class Director : public Utility::SingletonBehaviour<Director> {
   std::unique_ptr<NotificationManager> notification_;
   // ---- members of plain managers added by other areas ----
   std::unique_ptr<TrackingManager> tracking_;  // texts
+  std::unique_ptr<Utility::MasterDataManager> masterData_ = std::make_unique<Utility::MasterDataManager>();  // masterdata
+  std::unique_ptr<ResourceManager> resource_ = std::make_unique<ResourceManager>();                         // masterdata
   // ---- end of members ----
 };
 
