@@ -8,6 +8,11 @@
 #include <limits>
 #include <type_traits>
 
+#if defined(__x86_64__) || defined(_M_X64)
+#include <emmintrin.h>
+#define ORVANE_CSHARPMATH_SSE2 1
+#endif
+
 namespace Orvane::Utility::CSharpMath {
 
 namespace detail {
@@ -110,8 +115,28 @@ constexpr T FloatToInt(double v) {
 }
 
 constexpr int16_t ToInt16(double v) { return FloatToInt<int16_t>(v); }
-constexpr int32_t ToInt32(double v) { return FloatToInt<int32_t>(v); }
-constexpr int64_t ToInt64(double v) { return FloatToInt<int64_t>(v); }
+
+// The processor's truncating conversion answers every in-range value at once; it gives
+// the smallest value for NaN and out-of-range input, which then takes the full rules.
+constexpr int32_t ToInt32(double v) {
+#ifdef ORVANE_CSHARPMATH_SSE2
+  if (!std::is_constant_evaluated()) {
+    const int32_t r = _mm_cvttsd_si32(_mm_set_sd(v));
+    if (r != std::numeric_limits<int32_t>::min()) [[likely]] return r;
+  }
+#endif
+  return FloatToInt<int32_t>(v);
+}
+
+constexpr int64_t ToInt64(double v) {
+#ifdef ORVANE_CSHARPMATH_SSE2
+  if (!std::is_constant_evaluated()) {
+    const int64_t r = _mm_cvttsd_si64(_mm_set_sd(v));
+    if (r != std::numeric_limits<int64_t>::min()) [[likely]] return r;
+  }
+#endif
+  return FloatToInt<int64_t>(v);
+}
 constexpr uint64_t ToUInt64(double v) { return FloatToInt<uint64_t>(v); }
 
 }  // namespace Orvane::Utility::CSharpMath

@@ -39,45 +39,57 @@ std::unique_ptr<INumeralEx> INumeralEx::Floor(const INumeralEx* value) {
   return value->Clone();
 }
 
+namespace detail {
+
+constinit NumeralTables numeralTables{};
+
+void InitNumeralTables() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  constexpr int32_t l = NumeralTables::kPowLimit;
+  for (int32_t n = -l; n <= l; ++n) numeralTables.pow10[n + l] = std::pow(10.0, n);
+  const auto p = [&](int32_t n) { return numeralTables.pow10[n + l]; };
+  for (int32_t biased = 0; biased < 2048; ++biased) {
+    NumeralBinade& e = numeralTables.binade[biased];
+    // Binades without a fast answer: zero and subnormals, infinity and NaN, and the ends
+    // beyond 1e-300 and 1e300.
+    e.lowHi = std::numeric_limits<double>::infinity();
+    e.next = e.nextLo = e.nextHi = std::numeric_limits<double>::infinity();
+    e.decade = 0;
+    const double start = std::ldexp(1.0, biased - 1023);
+    if (biased == 0 || biased == 2047 || start < 1e-300 || start * 2 > 1e300) continue;
+    int32_t d = static_cast<int32_t>(std::floor((biased - 1023) * 0.30102999566398119521)) + 1;
+    while (p(d) > start) --d;
+    while (p(d + 1) <= start) ++d;
+    e.decade = d;
+    e.next = p(d + 1);
+    e.lowHi = p(d) * (1.0 + 1e-12);
+    e.nextLo = p(d + 1) * (1.0 - 1e-12);
+    e.nextHi = p(d + 1) * (1.0 + 1e-12);
+  }
+}
+
+}  // namespace detail
+
+using detail::Pow10;
+
 namespace {
 
-// Double powers of ten, 10^-350 to 10^350, as std::pow gives them; beyond that range the
-// power is 0 or infinity, as std::pow would give.
-constexpr int kPowLimit = 350;
-
-const std::array<double, 2 * kPowLimit + 1>& PowTable() {
-  static const std::array<double, 2 * kPowLimit + 1> table = [] {
-    std::array<double, 2 * kPowLimit + 1> t{};
-    for (int i = -kPowLimit; i <= kPowLimit; ++i) t[static_cast<size_t>(i + kPowLimit)] = std::pow(10.0, i);
-    return t;
-  }();
-  return table;
-}
-
-inline double Pow10(int32_t n) {
-  if (n < -kPowLimit) return 0.0;
-  if (n > kPowLimit) return std::numeric_limits<double>::infinity();
-  return PowTable()[static_cast<size_t>(n + kPowLimit)];
-}
-
-// Splits finite doubles of magnitude 10^-300 and up; scales the rest in two steps so a
-// tiny value does not overflow the power.
+// Splits doubles of magnitude 10^-300 and below in two steps, so the power does not
+// overflow for a tiny value.
 inline double ScaleUp(double x, int32_t n) {
   if (n > 300) return x * Pow10(300) * Pow10(n - 300);
   return x * Pow10(n);
 }
 
-inline int Sign(int64_t v) { return (v > 0) - (v < 0); }
-
 }  // namespace
 
-int32_t NumeralEx::Digit(double value) {
+int32_t NumeralEx::DigitSlow(double value) {
   if (value == 0.0) return 0;
   const double x = std::fabs(value);
   if (!(x >= 1e-300 && x <= 1e300)) return CS::ToInt32(std::floor(std::log10(x)));
-  // Binary exponent as a first guess, then walk to the decade.
-  const int e2 = static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7FF) - 1023;
-  int d = (e2 * 78913) >> 18;  // floor(e2 * log10(2)), within one
+  int d = static_cast<int>(std::floor(std::log10(x)));
   while (x >= Pow10(d + 1)) ++d;
   while (x < Pow10(d)) --d;
   const double lo = Pow10(d);
@@ -87,13 +99,14 @@ int32_t NumeralEx::Digit(double value) {
   return d;
 }
 
-void NumeralEx::GetValue(double setValue, int64_t& value, int16_t& digitIndex) {
-  const int32_t d = Digit(setValue);
+void NumeralEx::GetValueSlow(double setValue, int64_t& value, int16_t& digitIndex) {
+  const int32_t d = DigitSlow(setValue);
   const int32_t shift = CS::WrapSub<int32_t>(d, DigitIndexCount);
   if (d > DigitIndexCount) {
     value = CS::ToInt64(setValue / Pow10(shift));
     digitIndex = CS::ToInt16Wrap(shift);
   } else if (d < DigitIndexCount) {
+    // A non-finite value lands here (its digit is 0 or the smallest int) and becomes 0.
     value = CS::ToInt64(ScaleUp(setValue, CS::WrapSub<int32_t>(DigitIndexCount, d)));
     digitIndex = CS::ToInt16Wrap(shift);
   } else {
@@ -129,54 +142,11 @@ bool OperandPair(const IReadOnlyNumeralEx* value, int64_t& m, int16_t& e) {
 
 }  // namespace
 
-// ---- normalisation and pair arithmetic ----
+// ---- division outside the fast range ----
 
-void NumeralEx::AdjustValue() {
-  const double m = static_cast<double>(a);
-  const int32_t d = Digit(m);
-  if (d > DigitIndexCount) {
-    a = CS::ToInt64(m / Pow10(d - DigitIndexCount));
-    b = CS::ToInt16Wrap(DigitIndex() + (d - DigitIndexCount));
-  } else if (d < DigitIndexCount) {
-    a = CS::ToInt64(m * Pow10(DigitIndexCount - d));
-    b = CS::ToInt16Wrap(DigitIndex() + (d - DigitIndexCount));
-  }
-}
-
-void NumeralEx::AddValue(int64_t value, int16_t digitIndex) {
-  const int16_t e1 = DigitIndex();
-  if (e1 < digitIndex) {
-    b = digitIndex;
-    a = CS::ToInt64(static_cast<double>(a) * Pow10(e1 - digitIndex) + static_cast<double>(value));
-  } else {
-    const int64_t t = CS::ToInt64(static_cast<double>(value) * Pow10(digitIndex - e1));
-    a = CS::WrapAdd(a, t);
-  }
-  AdjustValue();
-}
-
-void NumeralEx::SubtractionValue(int64_t value, int16_t digitIndex) {
-  const int16_t e1 = DigitIndex();
-  if (e1 < digitIndex) {
-    b = digitIndex;
-    a = CS::ToInt64(static_cast<double>(a) * Pow10(e1 - digitIndex) - static_cast<double>(value));
-  } else {
-    const int64_t t = CS::ToInt64(static_cast<double>(value) * Pow10(digitIndex - e1));
-    a = CS::WrapSub(a, t);
-  }
-  AdjustValue();
-}
-
-void NumeralEx::MultiplyValue(int64_t value, int16_t digitIndex) {
-  a = CS::WrapMul(a, value);
-  b = CS::ToInt16Wrap(digitIndex + DigitIndex());
-  AdjustValue();
-}
-
-void NumeralEx::DivisionValue(int64_t value, int16_t digitIndex) {
-  const double q = static_cast<double>(a) / static_cast<double>(value);
-  b = CS::ToInt16Wrap(DigitIndex() - digitIndex);
-  const int32_t d = Digit(q);
+void NumeralEx::DivisionSlow(double q, int32_t exponent) {
+  b = CS::ToInt16Wrap(exponent);
+  const int32_t d = DigitSlow(q);
   const int32_t shift = CS::WrapSub<int32_t>(d, DigitIndexCount);
   if (d > DigitIndexCount) {
     a = CS::ToInt64(q / Pow10(shift));
@@ -223,8 +193,7 @@ void NumeralEx::Set(const NumeralEx& value) {
     int64_t m;                                                                      \
     int16_t e;                                                                      \
     if (OperandPair(value, m, e)) Pair(m, e);                                       \
-  }                                                                                 \
-  void NumeralEx::Name(const NumeralEx& value) { Pair(value.a, value.DigitIndex()); }
+  }
 
 ORVANE_NUMERAL_OPS(Add, AddValue)
 ORVANE_NUMERAL_OPS(Subtraction, SubtractionValue)
@@ -241,24 +210,6 @@ void NumeralEx::Ceiling() {
 }
 
 // ---- comparison and equality ----
-
-bool NumeralEx::IsLarge(int64_t value, int16_t digitIndex) const {
-  const int s1 = Sign(a);
-  const int s2 = Sign(value);
-  if (s1 != s2) return s1 > s2;
-  const int16_t e1 = DigitIndex();
-  if (e1 == digitIndex) return a > value;
-  return (e1 > digitIndex) != (s1 < 0);
-}
-
-bool NumeralEx::IsSmall(int64_t value, int16_t digitIndex) const {
-  const int s1 = Sign(a);
-  const int s2 = Sign(value);
-  if (s1 != s2) return s1 < s2;
-  const int16_t e1 = DigitIndex();
-  if (e1 == digitIndex) return a < value;
-  return (e1 < digitIndex) != (s1 < 0);
-}
 
 bool NumeralEx::IsLarge(double setValue) const {
   int64_t m;

@@ -12,6 +12,7 @@
 
 #include <gmpxx.h>
 
+#include "core/CSharpMath.h"
 #include "core/INumeralEx.h"
 
 namespace Orvane::Network {
@@ -19,6 +20,57 @@ struct ServerNumeralEx;
 }
 
 namespace Orvane::Utility {
+
+namespace detail {
+
+// Lookup tables of the hot paths, filled once before any static object of a file that
+// includes this header is initialised (one initialiser object per file).
+struct NumeralBinade {
+  double next;     // the first table power of ten above the binade's start
+  double lowHi;    // guard bands around the powers of ten next to the binade
+  double nextLo;
+  double nextHi;
+  int32_t decade;  // floor(log10) at the binade's start
+};
+struct NumeralTables {
+  static constexpr int32_t kPowLimit = 351;
+  double pow10[2 * kPowLimit + 1];  // std::pow(10, n): 0 and infinity at the ends
+  NumeralBinade binade[2048];       // by biased binary exponent
+};
+extern NumeralTables numeralTables;
+void InitNumeralTables();
+struct NumeralTablesInit {
+  NumeralTablesInit() { InitNumeralTables(); }
+};
+static const NumeralTablesInit numeralTablesInit;
+
+// 10^n as std::pow gives it, for any n.
+inline double Pow10(int32_t n) {
+  constexpr int32_t l = NumeralTables::kPowLimit;
+  n = n < -l ? -l : (n > l ? l : n);
+  return numeralTables.pow10[n + l];
+}
+
+// min(v, 0) and max(v, 0) as bit arithmetic: the hot paths pick their powers without
+// branches, since operand magnitudes vary at random in battle.
+inline int32_t MinZero(int32_t v) { return v & (v >> 31); }
+inline int32_t MaxZero(int32_t v) { return v & ~(v >> 31); }
+
+// floor(log10|x|) without calling log10, when x is clearly inside a decade; false near a
+// power of ten, for zero and for magnitudes outside [1e-300, 1e300].
+inline bool DigitFast(double x, int32_t& digit) {
+  uint64_t bits;
+  __builtin_memcpy(&bits, &x, sizeof bits);
+  bits &= 0x7FFFFFFFFFFFFFFFull;  // |x|, NaN and -0 included
+  double ax;
+  __builtin_memcpy(&ax, &bits, sizeof ax);
+  const NumeralBinade& e = numeralTables.binade[bits >> 52];
+  const bool fast = (ax > e.lowHi) & ((ax < e.nextLo) | (ax > e.nextHi));
+  digit = e.decade + (ax >= e.next);
+  return fast;
+}
+
+}  // namespace detail
 
 class NumeralEx final : public INumeralEx {
  public:
@@ -66,6 +118,7 @@ class NumeralEx final : public INumeralEx {
   static void GetValue(double setValue, int64_t& value, int16_t& digitIndex);
   // floor(log10|value|) as the game computes it; 0 for 0.
   static int32_t Digit(double value);
+  static int32_t DigitSlow(double value);
 
   // ---- in place ----
   using INumeralEx::Add;
@@ -116,6 +169,12 @@ class NumeralEx final : public INumeralEx {
   void MultiplyValue(int64_t value, int16_t digitIndex);
   void DivisionValue(int64_t value, int16_t digitIndex);
   void AdjustValue();
+
+ private:
+  void DivisionSlow(double q, int32_t exponent);
+  static void GetValueSlow(double setValue, int64_t& value, int16_t& digitIndex);
+
+ public:
 
   // Whole values, only when the exponent is negative.
   void Flooring();
@@ -258,6 +317,108 @@ class NumeralEx final : public INumeralEx {
 
 inline const NumeralEx NumeralEx::MaxValue{99999999, 32767};
 inline const NumeralEx NumeralEx::MinValue{-99999999, 32767};
+
+// ---- hot paths, inline ----
+
+inline int32_t NumeralEx::Digit(double value) {
+  int32_t d;
+  if (detail::DigitFast(value, d)) [[likely]] return d;
+  return DigitSlow(value);
+}
+
+inline void NumeralEx::GetValue(double setValue, int64_t& value, int16_t& digitIndex) {
+  int32_t d;
+  if (!detail::DigitFast(setValue, d)) [[unlikely]] {
+    GetValueSlow(setValue, value, digitIndex);
+    return;
+  }
+  // One expression for the three cases: x * 10^(8 - d) below, x / 10^(d - 8) above, x at 8;
+  // the unused factor is exactly 1.
+  const int32_t shift = d - DigitIndexCount;
+  const double q = setValue * detail::Pow10(detail::MaxZero(-shift)) / detail::Pow10(detail::MaxZero(shift));
+  value = CSharpMath::ToInt64(q);
+  digitIndex = CSharpMath::ToInt16Wrap(shift);
+}
+
+inline void NumeralEx::AdjustValue() {
+  const double m = static_cast<double>(a);
+  const int32_t shift = Digit(m) - DigitIndexCount;  // the mantissa is finite: 0 to 18 digits
+  const double q = m * detail::Pow10(detail::MaxZero(-shift)) / detail::Pow10(detail::MaxZero(shift));
+  a = CSharpMath::ToInt64(q);
+  // The exponent is read after the new mantissa is stored, so a zero counts as -8.
+  b = CSharpMath::ToInt16Wrap((a == 0 ? -DigitIndexCount : b) + shift);
+}
+
+inline void NumeralEx::AddValue(int64_t value, int16_t digitIndex) {
+  const int32_t e1 = DigitIndex();
+  const bool lower = e1 < digitIndex;
+  const int32_t diff = e1 - digitIndex;
+  // Both forms are computed with the other's power set to 1, so neither leaves the range,
+  // and the right one is picked without a branch.
+  const int64_t viaDouble = CSharpMath::ToInt64(static_cast<double>(a) * detail::Pow10(detail::MinZero(diff)) +
+                                                static_cast<double>(value));
+  const int64_t viaInt =
+      CSharpMath::WrapAdd(a, CSharpMath::ToInt64(static_cast<double>(value) * detail::Pow10(detail::MinZero(-diff))));
+  a = lower ? viaDouble : viaInt;
+  b = lower ? digitIndex : static_cast<int16_t>(e1);
+  AdjustValue();
+}
+
+inline void NumeralEx::SubtractionValue(int64_t value, int16_t digitIndex) {
+  const int32_t e1 = DigitIndex();
+  const bool lower = e1 < digitIndex;
+  const int32_t diff = e1 - digitIndex;
+  const int64_t viaDouble = CSharpMath::ToInt64(static_cast<double>(a) * detail::Pow10(detail::MinZero(diff)) -
+                                                static_cast<double>(value));
+  const int64_t viaInt =
+      CSharpMath::WrapSub(a, CSharpMath::ToInt64(static_cast<double>(value) * detail::Pow10(detail::MinZero(-diff))));
+  a = lower ? viaDouble : viaInt;
+  b = lower ? digitIndex : static_cast<int16_t>(e1);
+  AdjustValue();
+}
+
+inline void NumeralEx::MultiplyValue(int64_t value, int16_t digitIndex) {
+  a = CSharpMath::WrapMul(a, value);
+  b = CSharpMath::ToInt16Wrap(digitIndex + DigitIndex());
+  AdjustValue();
+}
+
+inline void NumeralEx::DivisionValue(int64_t value, int16_t digitIndex) {
+  const double q = static_cast<double>(a) / static_cast<double>(value);
+  const int32_t exponent = DigitIndex() - digitIndex;
+  int32_t d;
+  if (!detail::DigitFast(q, d)) [[unlikely]] {
+    DivisionSlow(q, exponent);  // zero, a zero divisor, extreme magnitudes
+    return;
+  }
+  const int32_t shift = d - DigitIndexCount;
+  const double scaled = q * detail::Pow10(detail::MaxZero(-shift)) / detail::Pow10(detail::MaxZero(shift));
+  a = CSharpMath::ToInt64(scaled);
+  b = CSharpMath::ToInt16Wrap(exponent + shift);
+}
+
+inline void NumeralEx::Add(const NumeralEx& value) { AddValue(value.a, value.DigitIndex()); }
+inline void NumeralEx::Subtraction(const NumeralEx& value) { SubtractionValue(value.a, value.DigitIndex()); }
+inline void NumeralEx::Multipl(const NumeralEx& value) { MultiplyValue(value.a, value.DigitIndex()); }
+inline void NumeralEx::Division(const NumeralEx& value) { DivisionValue(value.a, value.DigitIndex()); }
+
+inline bool NumeralEx::IsLarge(int64_t value, int16_t digitIndex) const {
+  const int s1 = (a > 0) - (a < 0);
+  const int s2 = (value > 0) - (value < 0);
+  const int16_t e1 = DigitIndex();
+  const bool sameExponent = a > value;
+  const bool byExponent = (e1 > digitIndex) != (s1 < 0);
+  return s1 != s2 ? s1 > s2 : (e1 == digitIndex ? sameExponent : byExponent);
+}
+
+inline bool NumeralEx::IsSmall(int64_t value, int16_t digitIndex) const {
+  const int s1 = (a > 0) - (a < 0);
+  const int s2 = (value > 0) - (value < 0);
+  const int16_t e1 = DigitIndex();
+  const bool sameExponent = a < value;
+  const bool byExponent = (e1 < digitIndex) != (s1 < 0);
+  return s1 != s2 ? s1 < s2 : (e1 == digitIndex ? sameExponent : byExponent);
+}
 
 }  // namespace Orvane::Utility
 
