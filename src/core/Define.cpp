@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -241,9 +242,15 @@ std::string CreatePassword(int32_t length) {
   std::string password;
   if (length <= 0) return password;
   password.reserve(static_cast<size_t>(length));
-  auto& generator = platform::random::App();
-  for (int32_t i = 0; i < length; ++i) {
-    password.push_back(kAlphabet[static_cast<size_t>(generator.Range(0, static_cast<int32_t>(kAlphabet.size())))]);
+  // An account password: drawn from the operating system's secure source, not from the
+  // app-wide generator, whose state is seeded and saved for summons and so guessable.
+  std::random_device device;
+  constexpr uint32_t kSize = static_cast<uint32_t>(kAlphabet.size());
+  constexpr uint32_t kLimit = UINT32_MAX - UINT32_MAX % kSize;  // uniform: reject the tail
+  while (password.size() < static_cast<size_t>(length)) {
+    const uint32_t v = static_cast<uint32_t>(device());
+    if (v >= kLimit) continue;
+    password.push_back(kAlphabet[v % kSize]);
   }
   return password;
 }

@@ -93,7 +93,8 @@ std::string ColorHtmlText(std::string_view text, const std::optional<Color>& col
 std::string ColorToHex(float r, float g, float b, float a);
 std::string GetSpriteTag(SpriteTagType type);
 
-// length letters and digits drawn with the app-wide generator; 0 or less gives "".
+// length letters and digits from the operating system's secure random source; 0 or
+// less gives "". The app-wide generator is neither used nor advanced.
 std::string CreatePassword(int32_t length);
 
 // DefaultDpi / the screen's dpi x offset; the offset unchanged when the screen reports

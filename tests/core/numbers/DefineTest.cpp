@@ -160,12 +160,13 @@ TEST(DefineMisc, PasswordSeedDpiAndAssetKeys) {
   const std::string pw = Define::CreatePassword(10);
   EXPECT_EQ(pw.size(), 10u);
   EXPECT_TRUE(std::all_of(pw.begin(), pw.end(), [](unsigned char c) { return std::isalnum(c) != 0; }));
-  // Drawn from the app-wide generator: the same state gives the same password.
+  // A secure source, not the seeded app-wide generator: its state is left alone and the
+  // same state does not give the same password.
   auto& app = platform::random::App();
   const auto state = app.GetState();
   const std::string first = Define::CreatePassword(16);
-  app.SetState(state);
-  EXPECT_EQ(Define::CreatePassword(16), first);
+  EXPECT_EQ(app.GetState(), state);
+  EXPECT_NE(Define::CreatePassword(16), first);
 
   platform::random::State s;
   s.s0 = 0x80000001u;
