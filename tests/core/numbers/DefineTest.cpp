@@ -91,6 +91,15 @@ TEST(DefineSkills, DecodesSkillIds) {
       {503001, SkillType::GuardianStatusHpUp, 600001, SpecialMoveType::None, SpecialMoveCategory::None,
        KnowledgeType::None},
       {-5, SkillType::None, 100000, SpecialMoveType::None, SpecialMoveCategory::None, KnowledgeType::None},
+      {1008, SkillType::None, 100000, SpecialMoveType::None, SpecialMoveCategory::None, KnowledgeType::None},
+      {9006, SkillType::HiddenTreasureGroup6AddLevel, 100000, SpecialMoveType::None, SpecialMoveCategory::None,
+       KnowledgeType::None},
+      {99999, SkillType::None, 100000, SpecialMoveType::None, SpecialMoveCategory::None, KnowledgeType::None},
+      {107023, SkillType::Reinforce4, 100000, SpecialMoveType::GlitteringStars, SpecialMoveCategory::None,
+       KnowledgeType::None},
+      {203000, SkillType::SpecialMoveCategoryGrant, 100000, SpecialMoveType::None, SpecialMoveCategory::None,
+       KnowledgeType::None},
+      {302007, SkillType::None, 100000, SpecialMoveType::None, SpecialMoveCategory::None, KnowledgeType::None},
   };
   for (const auto& c : cases) {
     SkillType type = SkillType::AttackUp;
