@@ -1,10 +1,12 @@
 #include "platform/assets/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "platform/config/Settings.h"
+#include "platform/engine/Engine.h"
 
 namespace platform::assets {
 
@@ -20,6 +22,17 @@ bool IsImageExtension(const std::filesystem::path& path) {
   return ext == ".png" || ext == ".jpg";
 }
 
+std::vector<AssetLoader*>& LiveLoaders() {
+  static std::vector<AssetLoader*> loaders;
+  return loaders;
+}
+
+// Completes the waiting loads once per frame of the running engine.
+class AssetFramePump : public platform::engine::EngineService {
+ public:
+  void OnFrameUpdate() override { AssetLoader::PumpAll(); }
+};
+
 }  // namespace
 
 AssetLoader& AssetLoader::Instance() {
@@ -30,6 +43,21 @@ AssetLoader& AssetLoader::Instance() {
 AssetLoader::AssetLoader(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
   AddMapping("Assets/AssetBundle/", dataDir_ / "assets");
   AddMapping("Assets/AssetBundle/MasterData/", dataDir_ / "master");
+  LiveLoaders().push_back(this);
+}
+
+AssetLoader::~AssetLoader() {
+  auto& loaders = LiveLoaders();
+  loaders.erase(std::remove(loaders.begin(), loaders.end(), this), loaders.end());
+}
+
+void AssetLoader::PumpAll() {
+  // A copy: a callback may create or destroy loaders.
+  const auto loaders = LiveLoaders();
+  for (AssetLoader* loader : loaders) {
+    const auto& live = LiveLoaders();
+    if (std::find(live.begin(), live.end(), loader) != live.end() && loader->PendingCount() > 0) loader->Pump();
+  }
 }
 
 void AssetLoader::AddMapping(std::string keyPrefix, std::filesystem::path folder) {
@@ -61,6 +89,7 @@ std::optional<std::filesystem::path> AssetLoader::MapKey(const std::string& key)
 
 void AssetLoader::LoadAsync(const std::string& key, AssetType type, LoadCallback completed) {
   pending_.push_back({key, type, std::move(completed)});
+  if (auto* engine = platform::engine::Engine::Current()) engine->GetService<AssetFramePump>();
 }
 
 AssetPtr AssetLoader::LoadNow(const std::string& key, AssetType type) {

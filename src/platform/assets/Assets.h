@@ -19,6 +19,9 @@ namespace platform::assets {
 // What a load should yield. Any picks by the file's extension.
 enum class AssetType { Any, Text, Binary, Sprite };
 
+// While an engine runs, every loader with loads waiting is pumped once per frame
+// (after Update); without one, the owner calls Pump().
+
 // A loaded asset: its key and the file's bytes.
 class Asset {
  public:
@@ -63,6 +66,12 @@ class AssetLoader {
   // Maps "Assets/AssetBundle/MasterData/..." to <dataDir>/master/ and every other
   // "Assets/AssetBundle/..." key to <dataDir>/assets/.
   explicit AssetLoader(std::filesystem::path dataDir);
+  ~AssetLoader();
+  AssetLoader(const AssetLoader&) = delete;
+  AssetLoader& operator=(const AssetLoader&) = delete;
+
+  // Pumps every live loader (the engine's frame does this).
+  static void PumpAll();
 
   const std::filesystem::path& DataDir() const { return dataDir_; }
   // Adds a mapping; the longest matching prefix wins.

@@ -103,3 +103,23 @@ TEST_F(AssetLoaderTest, SameObjectUntilReleasedThenReadAgain) {
 }
 
 }  // namespace
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+TEST_F(AssetLoaderTest, TheEnginesFrameCompletesWaitingLoads) {
+  platform::engine::EngineOptions options;
+  options.clock = std::make_shared<platform::engine::ManualClock>();
+  platform::engine::Engine engine(options);
+  bool called = false;
+  loader_->LoadAsync("Assets/AssetBundle/MasterData/Table.json", AssetType::Text, [&](AssetPtr a) {
+    called = a != nullptr;
+  });
+  EXPECT_FALSE(called);
+  engine.Frame();
+  EXPECT_TRUE(called);
+}
+
+}  // namespace
