@@ -1,9 +1,9 @@
 #include "store/records/MessageRecords.h"
 
+#include "core/CurrentLocalize.h"
 #include "platform/l10n/Format.h"
-#include "platform/l10n/Localizer.h"
-#include "store/groups/AccountGroups.h"
 #include "store/records/DeviceClock.h"
+#include "terms/ScriptLocalization.h"
 
 namespace Orvane::Data {
 namespace {
@@ -12,10 +12,7 @@ namespace {
 // seconds reaches this value before the year 5000.
 constexpr int64_t kMillisecondTimeFloor = 100'000'000'000LL;
 
-std::string Term(std::string_view key) { return platform::l10n::Localizer::Instance().GetTranslation(key); }
-
-// The interface language; the clock component reads the same stored setting.
-LocalizeType CurrentLocalize() { return DataStore::UserSetting::LoadLocalizeType(); }
+namespace Terms = Orvane::ScriptLocalization::Message;
 
 }  // namespace
 
@@ -64,7 +61,7 @@ MessageLocalizeSaveText::MessageLocalizeSaveText(const Network::MessageLocalizeT
 MessageLocalizeSaveText::MessageLocalizeSaveText(StoredRecordTag tag)
     : a(tag), b(tag), c(tag), d(tag), e(tag), f(tag), g(tag), h(tag), i(tag), j(tag), k(tag), l(tag), m(tag), n(tag) {}
 
-const MessageTitleSaveText& MessageLocalizeSaveText::NowText() const { return NowText(CurrentLocalize()); }
+const MessageTitleSaveText& MessageLocalizeSaveText::NowText() const { return NowText(Orvane::CurrentLocalize()); }
 
 const MessageTitleSaveText& MessageLocalizeSaveText::NowText(LocalizeType localizeType) const {
   switch (localizeType) {
@@ -123,9 +120,9 @@ MessageSaveData::MessageSaveData(const Network::MessageData& messageData)
 
 std::string MessageSaveData::TitleText() const {
   switch (g) {
-    case Orvane::MessageType::Offerwall: return Term("Message/OfferwallMessageTitle");
+    case Orvane::MessageType::Offerwall: return Terms::OfferwallMessageTitle();
     case Orvane::MessageType::Local:
-      return Term(h ? "Message/LocalPresentAdMessageTitle" : "Message/LocalPresentMessageTitle");
+      return h ? Terms::LocalPresentAdMessageTitle() : Terms::LocalPresentMessageTitle();
     default: break;
   }
   if (!f) return {};
@@ -141,10 +138,10 @@ std::string MessageSaveData::BodyText() const {
       for (const MessageItemSaveData& item : d) {
         total = static_cast<int32_t>(static_cast<uint32_t>(total) + static_cast<uint32_t>(item.Quantity()));
       }
-      return platform::l10n::Format(Term("Message/OfferwallMessageBody"), total);
+      return platform::l10n::Format(Terms::OfferwallMessageBody(), total);
     }
     case Orvane::MessageType::Local:
-      return Term(h ? "Message/LocalPresentAdMessageBody" : "Message/LocalPresentMessageBody");
+      return h ? Terms::LocalPresentAdMessageBody() : Terms::LocalPresentMessageBody();
     default: break;
   }
   if (!f) return {};

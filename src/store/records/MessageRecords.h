@@ -96,7 +96,8 @@ class MessageLocalizeSaveText {
   const MessageTitleSaveText& Indonesian() const { return n; }
   void SetIndonesian(MessageTitleSaveText value) { n = std::move(value); }
 
-  // The entry of the interface language; English for English, None and any other value.
+  // The entry of the interface language (the clock component's Localize); English for
+  // English, None and any other value.
   const MessageTitleSaveText& NowText() const;
   const MessageTitleSaveText& NowText(LocalizeType localizeType) const;
 
