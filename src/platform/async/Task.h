@@ -131,29 +131,15 @@ struct TaskPromiseBase {
     bool await_ready() noexcept { return false; }
     template <typename P>
     void await_suspend(std::coroutine_handle<P> h) noexcept {
-      // The frame goes first; the outcome lives on in the shared state.
+      // The outcome is already in the shared state; free the frame, then wake awaiters.
       auto st = h.promise().state;
-      bool failed = h.promise().failed;
-      std::exception_ptr error = std::move(h.promise().error);
-      std::optional<Stored<T>> value = std::move(h.promise().result);
       h.destroy();
-      if (failed)
-        st->TrySetError(std::move(error));
-      else if (value)
-        st->TrySetValue(std::move(*value));
-      else
-        st->TrySetValue(Stored<T>{});
+      st->Finish();
     }
     void await_resume() noexcept {}
   };
   FinalAwaiter final_suspend() noexcept { return {}; }
-  void unhandled_exception() {
-    failed = true;
-    error = std::current_exception();
-  }
-  bool failed = false;
-  std::exception_ptr error;
-  std::optional<Stored<T>> result;
+  void unhandled_exception() { state->error = std::current_exception(); }
 };
 
 template <typename T>
@@ -161,14 +147,14 @@ struct TaskPromise : TaskPromiseBase<T> {
   Task<T> get_return_object();
   template <typename U>
   void return_value(U&& v) {
-    this->result.emplace(std::forward<U>(v));
+    this->state->value.emplace(std::forward<U>(v));
   }
 };
 
 template <>
 struct TaskPromise<void> : TaskPromiseBase<void> {
   Task<void> get_return_object();
-  void return_void() { result.emplace(); }
+  void return_void() { state->value.emplace(); }
 };
 
 }  // namespace detail

@@ -1,5 +1,7 @@
 #include "platform/engine/Time.h"
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 
 namespace platform::engine {
@@ -43,7 +45,8 @@ float Time::UnscaledDeltaTime() { return Seconds(UnscaledDeltaNanos()); }
 float Time::FixedDeltaTime() { return Seconds(FixedDeltaNanos()); }
 void Time::SetFixedDeltaTime(float seconds) {
   Engine* e = Engine::Current();
-  int64_t n = SecondsToNanos(seconds);
+  // A float carries about seven digits: whole microseconds keep 0.02f at exactly 20 ms.
+  int64_t n = SecondsToNanos(std::round(static_cast<double>(seconds) * 1e6) / 1e6);
   if (e && n > 0) e->Times().fixedStepNanos = n;
 }
 float Time::TimeScale() {

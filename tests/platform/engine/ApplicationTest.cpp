@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "EngineFixture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+
+using namespace platform::engine;
+using orvane_test::EngineTest;
+
+TEST(LanguageFromLocaleTest, MapsLocalesToLanguages) {
+  struct Case {
+    const char* locale;
+    SystemLanguage expected;
+  } cases[] = {
+      {"ja_JP.UTF-8", SystemLanguage::Japanese},   {"en_US", SystemLanguage::English},
+      {"ko_KR.utf8", SystemLanguage::Korean},      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+      {"zh_HK", SystemLanguage::ChineseTraditional}, {"zh-Hant", SystemLanguage::ChineseTraditional},
+      {"zh_CN.GB2312", SystemLanguage::ChineseSimplified}, {"zh_Hans_SG", SystemLanguage::ChineseSimplified},
+      {"zh", SystemLanguage::Chinese},             {"fr_FR@euro", SystemLanguage::French},
+      {"C", SystemLanguage::Unknown},              {"POSIX", SystemLanguage::Unknown},
+      {"", SystemLanguage::Unknown},               {"sw_KE", SystemLanguage::Other},
+  };
+  for (auto& c : cases) EXPECT_EQ(LanguageFromLocale(c.locale), c.expected) << c.locale;
+}
+
+TEST(ApplicationPathTest, DataFolderFollowsOverrideThenXdg) {
+  auto dir = std::filesystem::temp_directory_path() / "orvane-app-test";
+  std::filesystem::remove_all(dir);
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  std::string saved = oldXdg ? oldXdg : "";
+  setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1);
+  EXPECT_EQ(Application::DefaultPersistentDataPath(), dir / "xdg" / "orvane");
+
+  Application::SetPersistentDataPath(dir / "chosen");
+  EXPECT_EQ(Application::PersistentDataPath(), dir / "chosen");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "chosen"));  // created on first use
+
+  if (oldXdg)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(LogTest, ErrorFilterPassesOnlyErrorsAssertionsAndExceptions) {
+  std::vector<LogLevel> seen;
+  auto previous = Log::SetSink([&](LogLevel l, std::string_view) { seen.push_back(l); });
+  LogLevel oldLevel = Log::MinimumLevel();
+  Log::SetMinimumLevel(LogLevel::Error);
+  Log::Debug("d");
+  Log::Info("i");
+  Log::Warning("w");
+  Log::Error("e");
+  Log::Assert("a");
+  Log::Exception("x");
+  Log::SetMinimumLevel(oldLevel);
+  Log::SetSink(previous);
+  EXPECT_EQ(seen, (std::vector<LogLevel>{LogLevel::Error, LogLevel::Assert, LogLevel::Exception}));
+}
+
+TEST_F(EngineTest, PostedWorkRunsOnTheMainThreadAtTheNextFrame) {
+  std::thread::id ran;
+  int count = 0;
+  std::thread worker([&] {
+    MainThreadDispatcher::Post([&] {
+      ran = std::this_thread::get_id();
+      ++count;
+    });
+  });
+  worker.join();
+  EXPECT_EQ(count, 0);
+  Step();
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(ran, std::this_thread::get_id());
+}
+
+TEST_F(EngineTest, PerFrameInputFlagsClearAfterTheFrame) {
+  Input::PressBackKey();
+  Input::SetPointer({5, 6}, true);
+  EXPECT_TRUE(Input::BackKeyDown());
+  EXPECT_TRUE(Input::PointerDown());
+  Step();
+  EXPECT_FALSE(Input::BackKeyDown());
+  EXPECT_FALSE(Input::PointerDown());
+  EXPECT_TRUE(Input::PointerHeld());
+  Input::SetPointer({5, 6}, false);
+  EXPECT_TRUE(Input::PointerUp());
+  Step();
+}

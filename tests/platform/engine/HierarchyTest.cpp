@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineFixture.h"
+#include "platform/engine/GameObject.h"
+
+using namespace platform::engine;
+using orvane_test::EngineTest;
+
+namespace {
+
+std::string ChildNames(const GameObject* go) {
+  std::string s;
+  for (size_t i = 0; i < go->ChildCount(); ++i) s += go->GetChild(i)->Name();
+  return s;
+}
+
+void ExpectNear(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+}  // namespace
+
+TEST_F(EngineTest, SiblingOrderMoves) {
+  auto* p = GameObject::Create("p");
+  for (const char* n : {"a", "b", "c", "d"}) GameObject::Create(n, p);
+  EXPECT_EQ(ChildNames(p), "abcd");
+  p->GetChild(3)->SetAsFirstSibling();
+  EXPECT_EQ(ChildNames(p), "dabc");
+  p->GetChild(0)->SetAsLastSibling();
+  EXPECT_EQ(ChildNames(p), "abcd");
+  p->GetChild(0)->SetSiblingIndex(2);
+  EXPECT_EQ(ChildNames(p), "bcad");
+  p->GetChild(0)->SetSiblingIndex(99);  // clamped to last
+  EXPECT_EQ(ChildNames(p), "cadb");
+  EXPECT_EQ(p->FindChild("a")->SiblingIndex(), 1u);
+}
+
+TEST_F(EngineTest, ReparentingRefusesCyclesAndPropagatesActivity) {
+  LogCapture log;
+  auto* a = GameObject::Create("a");
+  auto* b = GameObject::Create("b", a);
+  auto* c = GameObject::Create("c", b);
+  EXPECT_FALSE(a->SetParent(c));
+  EXPECT_FALSE(a->SetParent(a));
+  EXPECT_EQ(a->Parent(), nullptr);
+  EXPECT_TRUE(log.Contains("refused"));
+
+  auto* off = GameObject::Create("off");
+  off->SetActive(false);
+  AddRecorder(c, "c");
+  journal.clear();
+  EXPECT_TRUE(b->SetParent(off));
+  EXPECT_FALSE(c->ActiveInHierarchy());
+  EXPECT_TRUE(c->ActiveSelf());
+  EXPECT_EQ(journal, orvane_test::Journal{"c.OnDisable"});
+  EXPECT_EQ(a->ChildCount(), 0u);
+  EXPECT_EQ(GameObject::Find("b"), nullptr);       // inactive objects are not found
+  EXPECT_EQ(off->FindChild("b/c"), c);             // but children by path are
+  EXPECT_TRUE(c->IsChildOf(off));
+}
+
+TEST_F(EngineTest, WorldPositionComposesParentsAndSurvivesReparenting) {
+  auto* parent = GameObject::Create("parent");
+  parent->GetTransform().SetLocalPosition({10, 0, 0});
+  parent->GetTransform().SetLocalScale({2, 2, 1});
+  parent->GetTransform().SetLocalEulerAngles({0, 0, 90});
+  auto* child = GameObject::Create("child", parent);
+  child->GetTransform().SetLocalPosition({1, 0, 0});
+  ExpectNear(child->GetTransform().Position(), {10, 2, 0});
+  EXPECT_NEAR(child->GetTransform().EulerAngles().z, 90, 1e-4);
+  ExpectNear(parent->GetTransform().InverseTransformPoint({10, 2, 0}), {1, 0, 0});
+
+  child->GetTransform().SetPosition({10, 4, 0});
+  ExpectNear(child->GetTransform().LocalPosition(), {2, 0, 0});
+
+  child->SetParent(nullptr);  // keeps where it is on screen
+  ExpectNear(child->GetTransform().Position(), {10, 4, 0});
+  EXPECT_NEAR(child->GetTransform().EulerAngles().z, 90, 1e-4);
+  auto* other = GameObject::Create("other");
+  other->GetTransform().SetLocalPosition({5, 5, 0});
+  child->SetParent(other, false);  // keeps its local values
+  ExpectNear(child->GetTransform().Position(), {5 + 10, 5 + 4, 0});
+}
