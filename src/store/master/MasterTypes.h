@@ -2,14 +2,7 @@
 // The shared enumerations the master rows store.
 #include <cstdint>
 
-#if __has_include("core/GameTypes.h")
 #include "core/GameTypes.h"
-#else
-#include "state/characters/KnowledgeType.h"
-namespace Orvane {
-enum class RarityType : int32_t { None = 0, Common = 1, Uncommon = 2, Rare = 3, Epic = 4, Legend = 5, Ultimate = 6, God = 7 };
-}  // namespace Orvane
-#endif
 
 namespace Orvane {
 

@@ -13,14 +13,7 @@
 #include "store/master/MasterTypes.h"
 #include "store/master/StageMasterData.h"
 
-#if __has_include("core/CooperationDefine.h")
 #include "core/CooperationDefine.h"
-#else
-namespace Orvane::CooperationDefine {
-enum class CooperationAppTitle : int32_t { None = 0, Fernpaw = 101, Quince = 201, Kettlemoor = 301, Farshore = 401, Dockhound = 601 };
-enum class CooperationMissionKind : int32_t { None = 0, Special = 1, Daily = 11, Weekly = 12, Monthly = 13 };
-}  // namespace Orvane::CooperationDefine
-#endif
 
 namespace Orvane::Data {
 

@@ -5,15 +5,7 @@
 #include "state/characters/KnowledgeType.h"
 #include "state/characters/SpecialMoveCategory.h"
 
-#if __has_include("core/Define.h")
 #include "core/Define.h"
-#define ORVANE_MASTER_HAS_DEFINE 1
-#else
-namespace Orvane {
-enum class SkillType : int32_t { None = 0 };
-enum class SpecialMoveType : int32_t { None = 400000 };
-}  // namespace Orvane
-#endif
 
 namespace Orvane::Data {
 
