@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "core/Define.h"
 #include "net/AppRestClient.h"
 #include "net/records/MessageData.h"
@@ -130,37 +132,65 @@ int64_t UserCommonManager::RealSecondsSinceStartUp() {
   return platform::engine::Time::RealtimeNanos() / platform::engine::kNanosPerSecond;
 }
 
+GameCalendar GameCalendar::At(int64_t unixTime) {
+  constexpr int64_t Day = UserCommonManager::Day;
+  constexpr int64_t GameUnixDateTime = UserCommonManager::GameUnixDateTime;
+  constexpr int64_t UnixDateTimeJapan = UserCommonManager::UnixDateTimeJapan;
+  const int64_t japan = ClampTime(unixTime) + UnixDateTimeJapan;
+  GameCalendar c;
+  c.dayCount = ToInt32(FloorDiv(japan - GameUnixDateTime, Day));
+  // 1970-01-05 (game day 4) is the first Monday.
+  c.weekCount = ToInt32(FloorDiv(static_cast<int64_t>(c.dayCount) - 4, UserCommonManager::WeekDayCount));
+  c.week2Count = ToInt32(FloorDiv(c.weekCount, 2));
+
+  // Japan-clock date-times first, Unix seconds at the end.
+  const int64_t japanDay = FloorDiv(japan, Day);
+  int64_t nextDay = japanDay * Day + GameUnixDateTime;
+  if (nextDay <= japan) nextDay += Day;
+  // Monday 03:00 that begins the next week (two-week period): day 4 plus 7 (14) per step.
+  const int64_t nextWeek = GameUnixDateTime + (4 + int64_t{UserCommonManager::WeekDayCount} * (c.weekCount + int64_t{1})) * Day;
+  const int64_t nextWeek2 =
+      GameUnixDateTime + (4 + 2 * int64_t{UserCommonManager::WeekDayCount} * (c.week2Count + int64_t{1})) * Day;
+  int64_t y = 0, m = 0, d = 0;
+  CivilFromDays(japanDay, y, m, d);
+  int64_t nextMonth = DaysFromCivil(y, m, 1) * Day + GameUnixDateTime;
+  if (nextMonth <= japan) {
+    if (++m > 12) {
+      m = 1;
+      ++y;
+    }
+    nextMonth = DaysFromCivil(y, m, 1) * Day + GameUnixDateTime;
+  }
+  c.nextDayTime = nextDay - UnixDateTimeJapan;
+  c.nextWeekTime = nextWeek - UnixDateTimeJapan;
+  c.nextWeek2Time = nextWeek2 - UnixDateTimeJapan;
+  c.nextMonthTime = nextMonth - UnixDateTimeJapan;
+  return c;
+}
+
+std::string GameCalendar::JapanDateTimeText(int64_t unixTime) {
+  const int64_t japan = ClampTime(unixTime) + UserCommonManager::UnixDateTimeJapan;
+  const int64_t day = FloorDiv(japan, UserCommonManager::Day);
+  const int64_t second = japan - day * UserCommonManager::Day;
+  int64_t y = 0, m = 0, d = 0;
+  CivilFromDays(day, y, m, d);
+  return fmt::format("{:04d}-{:02d}-{:02d} {:02d}:{:02d}:{:02d}", y, m, d, second / 3600, second % 3600 / 60, second % 60);
+}
+
 void UserCommonManager::Synchronize(int64_t serverTime) {
   baseTime_ = serverTime;
   differenceTime_ = RealSecondsSinceStartUp();
   countTimer_ = RealSecondsSinceStartUp();
   nowTime_.SetValue(baseTime_);
 
-  const int64_t t = ClampTime(NowTimeValue());
-  const int64_t japan = t + UnixDateTimeJapan;
-  const int64_t dayCount = FloorDiv(japan - GameUnixDateTime, Day);
-  dayCount_ = ToInt32(dayCount);
-  // 1970-01-05 (game day 4) is the first Monday.
-  weekCount_ = ToInt32(FloorDiv(static_cast<int64_t>(dayCount_) - 4, WeekDayCount));
-  week2Count_ = ToInt32(FloorDiv(weekCount_, 2));
-
-  const int64_t japanDay = FloorDiv(japan, Day);
-  nextDayTime_ = japanDay * Day + GameUnixDateTime;
-  if (nextDayTime_ <= japan) nextDayTime_ += Day;
-  // Monday 03:00 that begins the next week (two-week period): day 4 + 7 (14) per step.
-  nextWeekTime_ = GameUnixDateTime + (4 + static_cast<int64_t>(WeekDayCount) * (weekCount_ + int64_t{1})) * Day;
-  nextWeek2Time_ = GameUnixDateTime + (4 + 2 * static_cast<int64_t>(WeekDayCount) * (week2Count_ + int64_t{1})) * Day;
-
-  int64_t y = 0, m = 0, d = 0;
-  CivilFromDays(japanDay, y, m, d);
-  nextMonthTime_ = DaysFromCivil(y, m, 1) * Day + GameUnixDateTime;
-  if (nextMonthTime_ <= japan) {
-    if (++m > 12) {
-      m = 1;
-      ++y;
-    }
-    nextMonthTime_ = DaysFromCivil(y, m, 1) * Day + GameUnixDateTime;
-  }
+  const GameCalendar c = GameCalendar::At(NowTimeValue());
+  dayCount_ = c.dayCount;
+  weekCount_ = c.weekCount;
+  week2Count_ = c.week2Count;
+  nextDayTime_ = c.nextDayTime + UnixDateTimeJapan;
+  nextWeekTime_ = c.nextWeekTime + UnixDateTimeJapan;
+  nextWeek2Time_ = c.nextWeek2Time + UnixDateTimeJapan;
+  nextMonthTime_ = c.nextMonthTime + UnixDateTimeJapan;
 }
 
 void UserCommonManager::Update() {

@@ -24,6 +24,23 @@ class TrackingManager;
 
 namespace Orvane::Utility {
 
+// The game's calendar at one Unix time: the index of the game day (day 0 begins
+// 1970-01-01 03:00 Japan time), of the week (week 0 begins Monday 1970-01-05 03:00) and
+// of the two-week period, and the next boundaries, all strictly later, in Unix seconds.
+struct GameCalendar {
+  int32_t dayCount = 0;
+  int32_t weekCount = 0;
+  int32_t week2Count = 0;
+  int64_t nextDayTime = 0;
+  int64_t nextWeekTime = 0;
+  int64_t nextWeek2Time = 0;
+  int64_t nextMonthTime = 0;
+
+  static GameCalendar At(int64_t unixTime);
+  // "2026-12-27 23:59:59": a Unix time read on a Japan clock.
+  static std::string JapanDateTimeText(int64_t unixTime);
+};
+
 class UserCommonManager : public platform::engine::Behaviour {
  public:
   static constexpr int32_t GameResetHour = 3;

@@ -1,5 +1,9 @@
 #include "ClockFixture.h"
 
+#include <limits>
+
+#include "core/ClockReport.h"
+
 #include "store/groups/AccountGroups.h"
 #include "store/groups/ItemGroups.h"
 #include "terms/ScriptLocalization.h"
@@ -300,6 +304,31 @@ TEST_F(ClockFixture, FontAndSoundManagers) {
     EXPECT_FLOAT_EQ(sound_->BgmVolume(), kept);
     EXPECT_FLOAT_EQ(sound_->BattleSeVolume(), kept);
     EXPECT_FLOAT_EQ(sound_->UISeVolume(), kept);
+  }
+}
+
+}  // namespace
+}  // namespace clocktest
+
+namespace clocktest {
+namespace {
+
+TEST(GameCalendar, JapanClockTextsAndTheReport) {
+  using Orvane::Utility::GameCalendar;
+  EXPECT_EQ(GameCalendar::JapanDateTimeText(0), "1970-01-01 09:00:00");
+  EXPECT_EQ(GameCalendar::JapanDateTimeText(-32401), "1969-12-31 23:59:59");
+  EXPECT_EQ(GameCalendar::JapanDateTimeText(1709215200), "2024-02-29 23:00:00");
+  // Far outside any real clock: still an answer, never undefined arithmetic.
+  const GameCalendar far = GameCalendar::At(std::numeric_limits<int64_t>::max());
+  EXPECT_GT(far.nextMonthTime, 0);
+
+  std::string error;
+  ASSERT_TRUE(platform::l10n::Localizer::Instance().LoadDirectory(platform::config::PackagedDataDir() / "l10n", &error));
+  const std::string report = Orvane::Utility::ClockReport(324000);
+  EXPECT_NE(report.find("game day        4 (week 0, two-week period 0)"), std::string::npos) << report;
+  EXPECT_NE(report.find("next day        1970-01-06 03:00:00 JST (in 24h)"), std::string::npos) << report;
+  for (const char* ok : {"Korean            확인", "Chinese (Taiwan)  確定", "Chinese           确定"}) {
+    EXPECT_NE(report.find(ok), std::string::npos) << report;
   }
 }
 
