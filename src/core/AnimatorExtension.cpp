@@ -1,0 +1,111 @@
+#include "core/AnimatorExtension.h"
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/async/Runtime.h"
+#include "platform/async/Waits.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace Orvane::AnimatorExtension {
+
+using platform::async::Runtime;
+using platform::engine::Handle;
+
+namespace {
+
+double ClockFor(const Animator& animator) {
+  switch (animator.GetUpdateMode()) {
+    case Animator::UpdateMode::AnimatePhysics:
+      return platform::engine::NanosToSeconds(platform::engine::Engine::Require().Times().fixedTimeNanos);
+    case Animator::UpdateMode::UnscaledTime:
+      return platform::engine::Time::UnscaledTime();
+    case Animator::UpdateMode::Normal:
+      break;
+  }
+  return platform::engine::Time::GameTime();
+}
+
+void PlayInPhase(Animator& animator, const platform::ui::AnimationClip& clip, int layer) {
+  const double length = clip.length;
+  const double phase = length > 0 ? std::fmod(ClockFor(animator), length) / length : 0.0;
+  animator.Play(clip.name, layer, static_cast<float>(phase));
+  animator.Update(0);
+}
+
+// Watches layer 0 frame by frame; done(true) when the state has finished, done(false)
+// when the watch is dropped because the object went inactive or away.
+void Watch(Animator& animator, const std::string& name, std::function<void(bool)> done) {
+  struct Shared {
+    bool over = false;
+    uint64_t disabledConnection = 0;
+  };
+  auto shared = std::make_shared<Shared>();
+  Handle<Animator> handle(&animator);
+  shared->disabledConnection = animator.Disabled().Connect([shared] { shared->over = true; });
+
+  Runtime::Get().Poll([handle, name, shared, done = std::move(done)] {
+    Animator* a = handle.Get();
+    const bool dropped = shared->over || a == nullptr || !a->GetGameObject().ActiveInHierarchy();
+    bool finished = false;
+    if (!dropped) {
+      const auto info = a->GetCurrentAnimatorStateInfo(0);
+      finished = !(info.IsName(name) && info.normalizedTime < 1.0f);
+      if (!finished) return false;
+    }
+    shared->over = true;
+    if (a != nullptr) a->Disabled().Disconnect(shared->disabledConnection);
+    if (done) done(finished);
+    return true;
+  });
+}
+
+// From normalize on layer 0 when it is above 0, else from the start on the first layer
+// with the state, also when that state is the one playing (a finished state would
+// otherwise end the wait at once).
+void PlayFrom(Animator& animator, const std::string& name, float normalize) {
+  if (normalize > 0)
+    animator.Play(name, 0, normalize);
+  else
+    animator.Play(name, -1, 0.0f);
+  animator.Update(0);
+}
+
+}  // namespace
+
+void PlayUnification(Animator& animator, const std::string& name, int layer) {
+  const auto* controller = animator.RuntimeAnimatorController();
+  const platform::ui::AnimationClip* clip = controller ? controller->FindClip(name) : nullptr;
+  if (clip == nullptr) throw std::invalid_argument("PlayUnification: the animator has no clip '" + name + "'");
+  const platform::ui::AnimationClip copy = *clip;
+  PlayInPhase(animator, copy, layer);
+
+  Handle<Animator> handle(&animator);
+  Runtime::Get().NextFrame([handle, copy, layer] {
+    if (!handle) return;
+    Runtime::Get().EndOfFrame([handle, copy, layer] {
+      Animator* a = handle.Get();
+      if (a != nullptr && a->IsActiveAndEnabled()) PlayInPhase(*a, copy, layer);
+    });
+  });
+}
+
+void PlayCallback(Animator& animator, const std::string& name, std::function<void()> callback, float normalize) {
+  PlayFrom(animator, name, normalize);
+  Watch(animator, name, [callback = std::move(callback)](bool finished) {
+    if (finished && callback) callback();
+  });
+}
+
+platform::async::Sequence PlaySequence(Animator& animator, std::string name, float normalize) {
+  auto ended = std::make_shared<bool>(false);
+  PlayFrom(animator, name, normalize);
+  Watch(animator, name, [ended](bool) { *ended = true; });
+  co_await platform::async::WaitUntil([ended] { return *ended; });
+}
+
+}  // namespace Orvane::AnimatorExtension
