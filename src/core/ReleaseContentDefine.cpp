@@ -1,9 +1,9 @@
 #include "core/ReleaseContentDefine.h"
 
-#include <cstdio>
 #include <limits>
 #include <memory>
 
+#include "platform/engine/Log.h"
 #include "shell/Director.h"
 #include "store/master/MasterDataManager.h"
 
@@ -51,7 +51,7 @@ const ReleaseCondition& ReleaseContentDefine::Derived(MissionType missionType) {
   const auto* master = MasterData();
   if (master == nullptr && !Utility::SingletonBehaviour<Director>::IsNull()) master = Director::I()->MasterData();
   if (master == nullptr || !master->HasMasterData(MasterDataKind::MissionData)) {
-    std::fprintf(stderr, "[unlock] mission conditions asked for before the master data loaded\n");
+    platform::engine::Log::Error("unlock conditions asked for before the master data loaded");
     return kNotYetKnown;
   }
   // A feature no mission asks for is not held back by the chain.
@@ -81,27 +81,24 @@ const ReleaseCondition& ReleaseContentDefine::BossRushDungeonContent() {
 }
 
 const std::map<DungeonType, const ReleaseCondition*>& ReleaseContentDefine::DungeonContentList() {
-  // Refilled on each call, so it follows the derived conditions once the rows are known.
+  // The keys never change; the values are refreshed in place, so they follow the
+  // derived conditions once the mission rows are known and no iterator goes stale.
   static std::map<DungeonType, const ReleaseCondition*> list;
-  list = {
-      {DungeonType::GoldDungeon, &DungeonContent()},
-      {DungeonType::MatatabiDungeon, &MatatabiDungeonContent()},
-      {DungeonType::TreasureDungeon, &HiddenTreasureContent},
-      {DungeonType::BossRushDungeon, &BossRushDungeonContent()},
-      {DungeonType::ChallengeDungeon, &kChallengeDungeon},
-      {DungeonType::PreviousLifeDungeon, &kAlwaysOpen},
-  };
+  list[DungeonType::GoldDungeon] = &DungeonContent();
+  list[DungeonType::MatatabiDungeon] = &MatatabiDungeonContent();
+  list[DungeonType::TreasureDungeon] = &HiddenTreasureContent;
+  list[DungeonType::BossRushDungeon] = &BossRushDungeonContent();
+  list[DungeonType::ChallengeDungeon] = &kChallengeDungeon;
+  list[DungeonType::PreviousLifeDungeon] = &kAlwaysOpen;
   return list;
 }
 
 const std::map<GachaType, const ReleaseCondition*>& ReleaseContentDefine::GachaContentList() {
   static std::map<GachaType, const ReleaseCondition*> list;
-  list = {
-      {GachaType::WeaponArmor, &WeaponContent()},
-      {GachaType::SpecialMove, &SpecialMoveContent()},
-      {GachaType::Tactics, &TacticsContent()},
-      {GachaType::Guardian, &GuardianContent},
-  };
+  list[GachaType::WeaponArmor] = &WeaponContent();
+  list[GachaType::SpecialMove] = &SpecialMoveContent();
+  list[GachaType::Tactics] = &TacticsContent();
+  list[GachaType::Guardian] = &GuardianContent;
   return list;
 }
 

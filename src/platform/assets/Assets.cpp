@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "platform/config/Settings.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace platform::assets {
 
@@ -151,7 +151,7 @@ void AssetLoader::Log(const std::string& message) const {
   if (log_) {
     log_(message);
   } else {
-    std::cerr << "[assets] " << message << '\n';
+    platform::engine::Log::Error("assets: " + message);
   }
 }
 

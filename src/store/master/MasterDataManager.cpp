@@ -1,10 +1,10 @@
 #include "store/master/MasterDataManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Log.h"
 #include "shell/ResourceManager.h"
 #include "store/master/SerializeList.h"
 
@@ -121,7 +121,7 @@ void MasterDataManager::LoadMasterData(ResourceManager& resourceManager, std::fu
         onError(session->errors);
       } else {
         for (const auto& e : session->errors) {
-          std::fprintf(stderr, "[master] table %s failed: %s\n", e.tableName.c_str(), e.message.c_str());
+          platform::engine::Log::Error("master table " + e.tableName + " failed to load: " + e.message);
         }
       }
       return;
