@@ -54,7 +54,7 @@ void RemoveStagedRestore() {
     savefile::DeleteFile(folder, kPendingRestoreName);
     for (SaveFileKind kind : kAllSaveFileKinds) savefile::DeleteFile(folder, StagedName(kind));
   } catch (const std::exception& e) {
-    Log(fmt::format("staged save copy could not be removed: {}", e.what()));
+    LogError(fmt::format("staged save copy could not be removed: {}", e.what()));
   }
 }
 
@@ -73,23 +73,23 @@ void CompletePendingRestore() {
     const Bytes bytes = savefile::ReadWholeFile(markerPath);
     staged = nlohmann::json::parse(std::string(bytes.begin(), bytes.end())).at("staged").get<std::vector<int>>();
   } catch (const std::exception& e) {
-    Log(fmt::format("pending save copy left as it is, its marker is unreadable: {}", e.what()));
+    LogError(fmt::format("pending save copy left as it is, its marker is unreadable: {}", e.what()));
     return;
   }
   try {
     ApplyStagedRestore(staged);
   } catch (const std::exception& e) {
-    Log(fmt::format("pending save copy could not be finished: {}", e.what()));
+    LogError(fmt::format("pending save copy could not be finished: {}", e.what()));
     return;
   }
-  Log("an interrupted restore of a save copy was finished");
+  LogWarning("an interrupted restore of a save copy was finished");
   RemoveStagedRestore();
   ResetSettings();
 }
 
 bool OverWrite(const std::string& saveData, const std::string& etag) {
   if (Cryption::GetMD5Hash(saveData) != etag) {
-    Log("ファイルが欠損しています。");
+    LogWarning("ファイルが欠損しています。");
     return false;
   }
 
@@ -104,7 +104,7 @@ bool OverWrite(const std::string& saveData, const std::string& etag) {
       incoming.emplace(*kind, reader.Read(entry.name, kMaxCopyEntrySize));
     }
   } catch (const codec::CodecError& e) {
-    Log(fmt::format("save copy refused: {}", e.what()));
+    LogWarning(fmt::format("save copy refused: {}", e.what()));
     return false;
   }
 
@@ -128,7 +128,7 @@ bool OverWrite(const std::string& saveData, const std::string& etag) {
     savefile::WriteFileThroughTemporary(savefile::FullPath(folder, kPendingRestoreName),
                                         Bytes(marker.begin(), marker.end()));
   } catch (const std::exception& e) {
-    Log(fmt::format("save copy could not be staged: {}", e.what()));
+    LogError(fmt::format("save copy could not be staged: {}", e.what()));
     RemoveStagedRestore();
     throw;
   }
@@ -136,7 +136,7 @@ bool OverWrite(const std::string& saveData, const std::string& etag) {
   try {
     ApplyStagedRestore(staged);
   } catch (const std::exception& e) {
-    Log(fmt::format("save copy could not be written, putting the earlier files back: {}", e.what()));
+    LogError(fmt::format("save copy could not be written, putting the earlier files back: {}", e.what()));
     for (SaveFileKind kind : kAllSaveFileKinds) {
       const std::string name = GetSaveFileName(kind);
       try {
@@ -146,7 +146,7 @@ bool OverWrite(const std::string& saveData, const std::string& etag) {
           savefile::DeleteFile(folder, name);
         }
       } catch (const std::exception& restore) {
-        Log(fmt::format("{} could not be put back: {}", FileName(kind), restore.what()));
+        LogError(fmt::format("{} could not be put back: {}", FileName(kind), restore.what()));
       }
     }
     RemoveStagedRestore();

@@ -11,6 +11,8 @@
 
 #include "core/TemporaryDataStorage.h"
 #include "platform/config/Settings.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
 #include "services/NotificationManager.h"
 #include "shell/Cryption.h"
 #include "store/StoreInternal.h"
@@ -22,7 +24,8 @@ namespace savefile = platform::savefile;
 namespace {
 
 struct State {
-  std::optional<fs::path> folder;
+  std::optional<fs::path> folder;    // set by SetPersistentDataPath
+  std::optional<fs::path> followed;  // the app's folder last used when none is set
   // On-disk name -> open object; a null object marks a file that failed to open.
   std::unordered_map<std::string, std::unique_ptr<SaveFile>> saveFileList;
   std::unordered_set<SaveFileKind> asyncSaveFileNameList;
@@ -30,16 +33,12 @@ struct State {
 };
 
 State& S() {
-  static State state;
+  static State state = [] {
+    // What the file library recovers from reaches the app's log.
+    platform::savefile::SetErrorSink([](const std::string& m) { platform::engine::Log::Error("[savefile] " + m); });
+    return State{};
+  }();
   return state;
-}
-
-fs::path DefaultFolder() {
-  const std::string configured = platform::config::Settings::Instance().GetString("app.persistent_data_path");
-  if (!configured.empty()) return configured;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "orvane";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/orvane";
-  return fs::path("orvane-data");
 }
 
 // A secret from the settings; when the app has not loaded them (tools, tests), from the
@@ -52,7 +51,7 @@ std::string Secret(const std::string& key) {
     loaded = true;
     std::string error;
     if (!fileSettings.LoadFile(platform::config::DefaultSettingsPath(), &error)) {
-      Log(fmt::format("settings file cannot be read: {}", error));
+      LogError(fmt::format("settings file cannot be read: {}", error));
     }
   }
   std::string value = fileSettings.GetString(key);
@@ -66,7 +65,9 @@ savefile::SaveSettings OpenSettings() { return savefile::SaveSettings{Persistent
 
 }  // namespace
 
-void Log(const std::string& message) { fmt::print(stderr, "[DataStore] {}\n", message); }
+void Log(const std::string& message) { platform::engine::Log::Info("[DataStore] " + message); }
+void LogWarning(const std::string& message) { platform::engine::Log::Warning("[DataStore] " + message); }
+void LogError(const std::string& message) { platform::engine::Log::Error("[DataStore] " + message); }
 
 std::string StampWord() { return Secret("secrets.stamp_word"); }
 
@@ -77,10 +78,17 @@ void SetPersistentDataPath(const fs::path& folder) {
   s.asyncSaveFileNameList.clear();
 }
 
-const fs::path& PersistentDataPath() {
+fs::path PersistentDataPath() {
   State& s = S();
-  if (!s.folder) s.folder = DefaultFolder();
-  return *s.folder;
+  if (s.folder) return *s.folder;
+  fs::path folder = platform::engine::Application::PersistentDataPath();
+  if (s.followed && *s.followed != folder) {
+    LogWarning("the data folder changed: open files and marks dropped");
+    s.saveFileList.clear();
+    s.asyncSaveFileNameList.clear();
+  }
+  s.followed = folder;
+  return folder;
 }
 
 void SetHooks(Hooks hooks) { S().hooks = std::move(hooks); }
@@ -91,7 +99,7 @@ std::string FileName(SaveFileKind saveFileKind) {
   const std::string_view name = SaveFileKindName(saveFileKind);
   if (name.empty()) {
     const std::string number = std::to_string(static_cast<int>(saveFileKind));
-    Log("ファイル名未設定 " + number);
+    LogError("ファイル名未設定 " + number);
     return number + "File.json";
   }
   return std::string(name) + "File.json";
@@ -150,13 +158,13 @@ SaveFile* GetSaveFile(SaveFileKind saveFileKind) {
   try {
     file = SaveFile::Open(name, OpenSettings());
   } catch (const savefile::SaveFileError& e) {
-    Log(fmt::format("{} ({}): {}", FileName(saveFileKind), name, e.what()));
+    LogError(fmt::format("{} ({}): {}", FileName(saveFileKind), name, e.what()));
     // Nothing may replace the player's broken file before a copy of it is safe.
     try {
       const fs::path aside = savefile::KeepAside(savefile::FullPath(PersistentDataPath(), name));
-      Log(fmt::format("{} kept as {}", FileName(saveFileKind), aside.string()));
+      LogWarning(fmt::format("{} kept as {}", FileName(saveFileKind), aside.string()));
     } catch (const std::exception& keep) {
-      Log(fmt::format("{} could not be kept aside: {}", FileName(saveFileKind), keep.what()));
+      LogError(fmt::format("{} could not be kept aside: {}", FileName(saveFileKind), keep.what()));
     }
     s.saveFileList.emplace(name, nullptr);
     if (saveFileKind != SaveFileKind::UserIdBackUp && s.hooks.openSaveDataBreakDialog) {
@@ -186,7 +194,7 @@ namespace detail {
 void MarkDirty(SaveFileKind kind) { S().asyncSaveFileNameList.insert(kind); }
 
 void ReportDroppedSave(SaveFileKind kind, const std::string& keyName) {
-  Log(fmt::format("{}: \"{}\" not saved, the file failed to open", FileName(kind), keyName));
+  LogError(fmt::format("{}: \"{}\" not saved, the file failed to open", FileName(kind), keyName));
 }
 
 }  // namespace detail
@@ -206,7 +214,7 @@ bool IsExistData(SaveFileKind saveFileKind, const std::string& keyName) {
 void Sync(SaveFileKind saveFileKind) {
   SaveFile* file = GetSaveFile(saveFileKind);
   if (file == nullptr) {
-    Log(fmt::format("{} not written: the stored file failed to open and is kept as it is", FileName(saveFileKind)));
+    LogError(fmt::format("{} not written: the stored file failed to open and is kept as it is", FileName(saveFileKind)));
     return;
   }
   file->Sync();
@@ -221,7 +229,7 @@ void Sync() {
     try {
       Sync(kind);
     } catch (...) {
-      Log(fmt::format("{} could not be written", FileName(kind)));
+      LogError(fmt::format("{} could not be written", FileName(kind)));
       if (!first) first = std::current_exception();
     }
   }
@@ -297,25 +305,25 @@ void AnomalyCorrection() {
     password = SaveDataPassword();
   } catch (const std::exception& e) {
     // Without the password no companion can be checked; all of them stay as they are.
-    Log(fmt::format("repair skipped: {}", e.what()));
+    LogError(fmt::format("repair skipped: {}", e.what()));
     return;
   }
   for (SaveFileKind kind : kAllSaveFileKinds) {
     try {
       const auto result = savefile::Repair(PersistentDataPath(), GetSaveFileName(kind), password);
       if (result == savefile::RepairResult::AdoptedTemporary) {
-        Log(fmt::format("{} restored from its new copy", FileName(kind)));
+        LogWarning(fmt::format("{} restored from its new copy", FileName(kind)));
       } else if (result == savefile::RepairResult::AdoptedBackup) {
-        Log(fmt::format("{} restored from its previous copy", FileName(kind)));
+        LogWarning(fmt::format("{} restored from its previous copy", FileName(kind)));
       }
     } catch (const std::exception& e) {
-      Log(fmt::format("repair of {} failed: {}", FileName(kind), e.what()));
+      LogError(fmt::format("repair of {} failed: {}", FileName(kind), e.what()));
     }
   }
   try {
     CompletePendingRestore();
   } catch (const std::exception& e) {
-    Log(fmt::format("pending save copy not finished: {}", e.what()));
+    LogError(fmt::format("pending save copy not finished: {}", e.what()));
   }
 }
 

@@ -38,11 +38,11 @@ using SaveFile = platform::savefile::SaveFile;
 
 // ---- Where the files live and what the store calls outside itself ----------------
 
-// The app's persistent data folder. Changing it drops every open file and every mark.
-// Until set: the setting "app.persistent_data_path", else $XDG_DATA_HOME/orvane, else
-// ~/.local/share/orvane.
+// The folder of the save files: the app's persistent data folder
+// (platform::engine::Application::PersistentDataPath) unless set here. Setting it, or a
+// change of the app's folder, drops every open file and every mark.
 void SetPersistentDataPath(const std::filesystem::path& folder);
-const std::filesystem::path& PersistentDataPath();
+std::filesystem::path PersistentDataPath();
 
 // What the store needs of the app root. The app root sets these once it exists; an
 // unset hook does nothing (the break dialog is then only logged).

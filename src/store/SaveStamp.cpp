@@ -23,7 +23,7 @@ void GetAuthentication(const std::string& userId, const std::string& keyName, Sa
 void SaveAuthenticationId() {
   const auto userId = StoredUserId();
   if (!userId) {
-    Log("ownership stamps not written: no user id is stored");
+    LogError("ownership stamps not written: no user id is stored");
     return;
   }
   const std::string u = Cryption::GetMD5Hash(*userId);

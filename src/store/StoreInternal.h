@@ -6,8 +6,10 @@
 
 namespace Orvane::Data::DataStore {
 
-// Development log of the store. Never given a secret.
+// The store's lines in the app's log. Never given a secret.
 void Log(const std::string& message);
+void LogWarning(const std::string& message);
+void LogError(const std::string& message);
 std::string StampWord();
 const Hooks& CurrentHooks();
 // Finishes a restore of a cloud copy that was committed but not completed, or drops

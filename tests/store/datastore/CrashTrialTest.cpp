@@ -43,18 +43,19 @@ int Trials() {
 
 TEST_F(DataStoreTest, InterruptedWritesAlwaysLeaveACompleteVersion) {
   WriteVersion(0);
-  // Kill points spread over a few whole write cycles, whatever the disk's speed.
+  // Kill points spread over one and a half write cycles, whatever the disk's speed.
   const auto start = std::chrono::steady_clock::now();
   WriteVersion(0);
   const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   const unsigned seed = std::random_device{}();
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<long> delay(0, std::max<long>(200, cycle.count() * 3));
+  std::uniform_int_distribution<long> delay(0, std::max<long>(200, cycle.count() * 3 / 2));
   SCOPED_TRACE("seed " + std::to_string(seed));
 
   std::map<K, int> seen;
   for (K k : kKinds) seen[k] = 0;
-  int recovered = 0;
+  int interrupted = 0;  // trials that killed a write half way
+  int recovered = 0;    // files found only in a companion
   const int trials = Trials();
   for (int t = 0; t < trials; ++t) {
     int next = 0;
@@ -76,10 +77,14 @@ TEST_F(DataStoreTest, InterruptedWritesAlwaysLeaveACompleteVersion) {
 
     // A fresh start of the app: repair first, then open.
     DS::SetPersistentDataPath(folder_);
+    bool halfWay = false;
     for (K k : kKinds) {
       const fs::path p = DS::FullPath(k);
-      if (!fs::exists(p) && (fs::exists(p.string() + ".tmp") || fs::exists(p.string() + ".tmp.bak"))) ++recovered;
+      const bool companion = fs::exists(p.string() + ".tmp") || fs::exists(p.string() + ".tmp.bak");
+      halfWay = halfWay || companion;
+      if (!fs::exists(p) && companion) ++recovered;
     }
+    if (halfWay) ++interrupted;
     DS::AnomalyCorrection();
     for (K k : kKinds) {
       const int v = DS::LoadData(k, "v", -1);
@@ -90,10 +95,11 @@ TEST_F(DataStoreTest, InterruptedWritesAlwaysLeaveACompleteVersion) {
     }
   }
   EXPECT_EQ(breakDialogs_, 0);
-  // Kills do land inside writes: some trials found a file only in a companion.
+  // The kills do land inside writes.
   if (trials >= 100) {
-    EXPECT_GT(recovered, 0);
+    EXPECT_GT(interrupted, trials / 10);
   }
+  RecordProperty("interrupted", interrupted);
   RecordProperty("recovered", recovered);
 }
 
@@ -123,7 +129,7 @@ TEST_F(DataStoreTest, AnInterruptedRestoreIsFinishedOrNeverStarted) {
   const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   const unsigned seed = std::random_device{}();
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<long> delay(0, std::max<long>(200, cycle.count() * 2));
+  std::uniform_int_distribution<long> delay(0, std::max<long>(200, cycle.count()));
   SCOPED_TRACE("seed " + std::to_string(seed));
 
   int finished = 0;
