@@ -1,0 +1,90 @@
+// Frame-loop cost: per component with 10,000 updating components, and per sequence
+// with 10,000 sequences resumed every frame (next-frame and timer waits).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/async/Async.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kCount = 10'000;
+constexpr int64_t kFrameNanos = engine::kNanosPerSecond / 60;
+
+struct Ticker : engine::Behaviour {
+  int64_t ticks = 0;
+  void Update() override { ++ticks; }
+  void FixedUpdate() override { ++ticks; }
+};
+
+struct Bed {
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+  std::unique_ptr<engine::Engine> eng;
+  Bed() {
+    engine::EngineOptions o;
+    o.clock = clock;
+    eng = std::make_unique<engine::Engine>(o);
+  }
+  void Frame() {
+    clock->AdvanceNanos(kFrameNanos);
+    eng->Frame();
+  }
+};
+
+// Runs frames, timing only Frame(), and reports nanoseconds per item per frame.
+template <typename F>
+void TimeFrames(benchmark::State& state, Bed& bed, F&& frame) {
+  int64_t nanos = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    frame();
+    nanos += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count();
+  }
+  state.counters["ns_per_item"] =
+      static_cast<double>(nanos) / (static_cast<double>(state.iterations()) * kCount);
+  state.SetItemsProcessed(state.iterations() * kCount);
+  (void)bed;
+}
+
+void BM_FrameWithComponents(benchmark::State& state) {
+  Bed bed;
+  for (int i = 0; i < kCount; ++i) engine::GameObject::Create("c")->AddComponent<Ticker>();
+  bed.Frame();  // Start calls
+  TimeFrames(state, bed, [&] { bed.Frame(); });
+}
+BENCHMARK(BM_FrameWithComponents)->Unit(benchmark::kMicrosecond);
+
+async::Sequence EveryFrame(int64_t& ticks) {
+  for (;;) {
+    ++ticks;
+    co_await async::NextFrame();
+  }
+}
+
+async::Sequence EveryTimer(int64_t& ticks) {
+  for (;;) {
+    ++ticks;
+    co_await async::WaitForSeconds(1.0 / 120);  // due every frame
+  }
+}
+
+template <async::Sequence (*Make)(int64_t&)>
+void BM_ResumeSequences(benchmark::State& state) {
+  Bed bed;
+  auto* host = engine::GameObject::Create("host")->AddComponent<Ticker>();
+  int64_t ticks = 0;
+  for (int i = 0; i < kCount; ++i) async::StartCoroutine(*host, Make(ticks));
+  bed.Frame();
+  TimeFrames(state, bed, [&] { bed.Frame(); });
+  benchmark::DoNotOptimize(ticks);
+}
+BENCHMARK(BM_ResumeSequences<EveryFrame>)->Name("BM_ResumeSequences/NextFrame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResumeSequences<EveryTimer>)->Name("BM_ResumeSequences/WaitForSeconds")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
