@@ -654,6 +654,7 @@ std::shared_ptr<Orvane::Data::GachaSaveData> adl_serializer<std::shared_ptr<Orva
     const json& j) {
   using namespace Orvane::Data;
   if (j.is_null()) return nullptr;
+  if (!j.is_object()) throw json::type_error::create(302, "a stored summon row must be an object", &j);
   std::string type;
   record_json::Read(j, "$type", type);
   if (type.empty()) {

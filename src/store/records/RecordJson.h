@@ -7,7 +7,7 @@
 // StoredRecordTag constructor (no seed drawn, no clock read, no defaults) and then
 // filled from the stored fields. A field that is absent, null or of the wrong type keeps
 // its zero value (a masked field then reads as 0), so one damaged field never costs the
-// rest of a list.
+// rest of a list. A stored value that is no object at all does not read as a record.
 #include <string>
 #include <type_traits>
 
@@ -57,6 +57,8 @@ namespace nlohmann {
 template <typename T>
 struct adl_serializer<T, std::enable_if_t<Orvane::Data::StoredRecord<T>>> {
   static T from_json(const json& j) {
+    // Not a record at all: the load falls back to its default, as for any wrong type.
+    if (!j.is_object()) throw json::type_error::create(302, "a stored record must be an object", &j);
     T record{Orvane::Data::kStoredRecord};
     record.ReadStored(j);
     return record;

@@ -10,6 +10,7 @@
 #include "store/groups/ItemGroups.h"
 #include "store/groups/ProgressGroups.h"
 #include "store/groups/StatusGroups.h"
+#include "store/records/RecordDump.h"
 
 namespace savetest {
 namespace {
@@ -547,6 +548,36 @@ TEST_F(GroupKeysTest, EverySaveLandsUnderItsKeyInItsFileAndComesBackFromStorage)
     for (const auto& [key, value] : stored.items()) actual.insert(key);
     EXPECT_EQ(actual, expected[kind]) << DS::FileName(kind);
   }
+}
+
+bool HoldsStoredField(const Json& j, const std::string& name) {
+  if (j.is_object() && j.contains(name)) return true;
+  if (j.is_structured()) {
+    for (const Json& child : j) {
+      if (HoldsStoredField(child, name)) return true;
+    }
+  }
+  return false;
+}
+
+// The save tool's dump: every record of every file shown by its accessors, unmasked.
+TEST_F(GroupKeysTest, TheReadableDumpUnmasksEveryStoredRecord) {
+  for (const KeyRow& row : AllKeys()) row.saveSample();
+  SyncAndReopen();
+  for (K kind : DS::kAllSaveFileKinds) {
+    const Json readable = RecordDump::ReadableValues(kind, Stored(kind));
+    EXPECT_FALSE(HoldsStoredField(readable, "seed")) << DS::FileName(kind) << ": " << readable.dump();
+    EXPECT_FALSE(HoldsStoredField(readable, "unreadable")) << DS::FileName(kind);
+  }
+  const Json weapons = RecordDump::ReadableValues(K::WeaponStatus, Stored(K::WeaponStatus));
+  EXPECT_EQ(weapons.at("StatusList").at(0).at("Id"), 100002);
+  EXPECT_EQ(weapons.at("EquipmentId"), 100005);
+  const Json status = RecordDump::ReadableValues(K::UserStatus, Stored(K::UserStatus));
+  EXPECT_EQ(status.at("GachaSaveData").at(0).at("$type"), "NormalGachaSaveData");
+  EXPECT_EQ(status.at("GachaSaveData").at(0).at("AdRemainingCount"), DS::Gacha::AdGachaLotteryCount);
+  // A value that does not read as its record is shown as stored, with a note.
+  const Json broken = RecordDump::ReadableValues(K::StageData, Json{{"NormalStage", "garbage"}});
+  EXPECT_EQ(broken.at("NormalStage").at("stored"), "garbage");
 }
 
 TEST_F(GroupKeysTest, KeyFunctionsGiveTheDecimalTextForANumberThatIsNoMember) {
