@@ -95,6 +95,10 @@ TEST(MasterDataManagerTable, EmptyTableBadKindAndParseFailure) {
   EXPECT_EQ(m.WeaponStatusMasterDataList()[0].Id(), 100001);
   EXPECT_FALSE(m.SetMasterData(MasterDataKind::WeaponStatus, R"({"i":{"a":1}})"));
   EXPECT_FALSE(m.SetMasterData(MasterDataKind::WeaponStatus, R"({"i":[)"));
+  EXPECT_FALSE(m.SetMasterData(MasterDataKind::WeaponStatus, R"({"rows":[{"a":100003}]})", &error));
+  EXPECT_NE(error.find("\"i\""), std::string::npos) << error;
+  EXPECT_FALSE(m.SetMasterData(MasterDataKind::WeaponStatus, "[]"));
+  EXPECT_EQ(m.WeaponStatusMasterDataList().size(), 1u);
 }
 
 class MasterDataLoading : public MasterFolder {};
