@@ -7,6 +7,7 @@
 #include "core/Define.h"
 #include "net/AppRestClient.h"
 #include "net/records/MessageData.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "services/NotificationManager.h"
 #include "services/TrackingManager.h"
@@ -278,7 +279,14 @@ void UserCommonManager::CallbackReflesh() {
   onNextDay_.Clear();
 }
 
-void UserCommonManager::OnDestroy() { Store::UserSetting::Sync(); }
+void UserCommonManager::OnDestroy() {
+  // The app is ending: a failed write is reported, never thrown out of the shutdown.
+  try {
+    Store::UserSetting::Sync();
+  } catch (const std::exception& e) {
+    platform::engine::Log::Error(std::string("user settings not written: ") + e.what());
+  }
+}
 
 std::string UserCommonManager::GetTimeText(int64_t time, int32_t size) {
   if (time <= 0) return {};
