@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/Define.h"
+#include "store/groups/StatusGroups.h"
 #include "store/records/DeviceClock.h"
 #include "store/records/MaskedRecord.h"
 
@@ -16,11 +17,6 @@ using record_json::Read;
 namespace {
 constexpr int32_t kZero = 0;
 constexpr int64_t kZero64 = 0;
-
-// The summon group's constants that the summon rows read for their defaults.
-constexpr int32_t kAdGachaMinCount = 10;
-constexpr int32_t kAdGachaLotteryCount = 3;
-constexpr int32_t kGuardianAdGachaMinCount = 5;
 
 // A secure int whose seed and value are 0, made once; stored values are copied into a
 // copy of it so that reading never draws a seed.
@@ -261,8 +257,8 @@ void GachaSaveData::ReadStored(const nlohmann::json& in) {
 }
 
 NormalGachaSaveData::NormalGachaSaveData(Orvane::GachaType gachaType) : GachaSaveData(gachaType) {
-  SetAdGachaLotCount(kAdGachaMinCount);
-  SetAdRemainingCount(kAdGachaLotteryCount);
+  SetAdGachaLotCount(DataStore::Gacha::AdGachaMinCount);
+  SetAdRemainingCount(DataStore::Gacha::AdGachaLotteryCount);
   SetNextAdLotTime(0);
   h.emplace(0);
 }
@@ -294,7 +290,7 @@ void NormalGachaSaveData::ReadStored(const nlohmann::json& in) {
 
 GuardianGachaSaveData::GuardianGachaSaveData(Orvane::GachaType gachaType) : GachaSaveData(gachaType) {
   SetRemainingCount(0);
-  SetAdGachaLotCount(kGuardianAdGachaMinCount);
+  SetAdGachaLotCount(DataStore::Gacha::GuardianAdGachaMinCount);
   SetAdRemainingCount(0);
 }
 
