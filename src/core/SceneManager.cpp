@@ -4,6 +4,7 @@
 
 #include "core/SingletonBehaviour.h"
 #include "core/Timer.h"
+#include "core/UserCommonManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -75,8 +76,8 @@ bool SceneManager::SceneChangeCompleteProcess(SceneName sceneName, const AsyncOp
     return false;
   }
   Scenes::UnloadUnusedAssets();
-  // ---- sound volumes applied again (UserCommonManager::UpdateSound) ----
-  // ---- end ----
+  if (!SingletonBehaviour<Director>::IsNull())
+    if (UserCommonManager* userCommon = Director::I()->UserCommon()) userCommon->UpdateSound();
   isSceneChange_ = false;
   platform::engine::Log::Debug("ChangeScene " + name);
   AndroidExitInfoHelper::SetProcessStateByChangeScene(name, false);

@@ -9,6 +9,8 @@
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
 #include "shell/Director.h"
+#include "shell/SoundManager.h"
+#include "store/groups/AccountGroups.h"
 
 namespace orvane_test {
 namespace {
@@ -53,6 +55,12 @@ TEST_F(SceneManagerTest, ChangeClearsThePreviousSceneAndNamesTheNewOne) {
   bool externalEnded = false;
   Timer::SubscriptionSet().Add(platform::async::Disposable::Create([&] { externalEnded = true; }));
 
+  // Volumes stored in the settings but not yet applied to the players.
+  Orvane::Data::DataStore::UserSetting::SaveBgmVolume(0.3f);
+  Orvane::Data::DataStore::UserSetting::SaveUISeVolume(0.6f);
+  director->Sound()->SetBgmVolume(1.0f);
+  director->Sound()->SetUISeVolume(1.0f);
+
   bool changed = false;
   scenes->LoadScene(SceneName::GameScene, [&] { changed = true; });
 
@@ -75,6 +83,8 @@ TEST_F(SceneManagerTest, ChangeClearsThePreviousSceneAndNamesTheNewOne) {
   EXPECT_FALSE(scenes->CheckScene(SceneName::Splash));
   EXPECT_EQ(AndroidExitInfoHelper::CurrentSummary(), "AfterChangeScene: GameScene");
   EXPECT_EQ(AndroidExitInfoHelper::ReadStoredSummary(), "AfterChangeScene: GameScene");
+  EXPECT_FLOAT_EQ(director->Sound()->BgmVolume(), 0.3f);
+  EXPECT_FLOAT_EQ(director->Sound()->UISeVolume(), 0.6f);
   EXPECT_FALSE(dialogHandle);
   EXPECT_NE(GameObject::Find("GameSceneRoot"), nullptr);
   EXPECT_EQ(GameObject::Find("SplashRoot"), nullptr);
