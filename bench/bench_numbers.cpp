@@ -240,10 +240,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\nNumeralEx beside double and cpp_dec_float_50 (time per operation)\n");
-  std::printf("%-18s %12s %12s %12s %14s %14s %12s\n", "operation", "NumeralEx", "double", "dec50",
-              "vs double", "dec50 / Nex", "Nex allocs");
-  bool arithmeticOk = true;
+  std::printf("\nNumeralEx beside double and cpp_dec_float_50, CPU time per operation\n");
+  std::printf("%-17s %11s %11s %11s %17s %17s %13s\n", "operation", "NumeralEx", "double", "dec50",
+              "NumeralEx/double", "dec50/NumeralEx", "allocs/op");
+  bool allMet = true;
   for (const char* op : {"Add", "Multiply", "Divide", "Compare", "ToReadableString"}) {
     const auto find = [&](const char* kind) {
       const auto it = reporter.results.find(std::string(op) + "/" + kind);
@@ -252,16 +252,17 @@ int main(int argc, char** argv) {
     const auto n = find("NumeralEx");
     const auto d = find("double");
     const auto c = find("cpp_dec_float_50");
-    if (n.nsPerOp == 0) continue;
-    const double slower = d.nsPerOp > 0 ? n.nsPerOp / d.nsPerOp : 0;
-    const double faster = c.nsPerOp / n.nsPerOp;
-    std::printf("%-18s %10.2fns %10.2fns %10.2fns %12.1fx sl %12.1fx fa %12.3f\n", op, n.nsPerOp, d.nsPerOp,
-                c.nsPerOp, slower, faster, n.allocsPerOp);
-    if (std::string(op) != "ToReadableString") {
-      arithmeticOk = arithmeticOk && slower <= 10.0 && faster >= 10.0 && n.allocsPerOp == 0.0;
-    }
+    if (n.nsPerOp == 0 || d.nsPerOp == 0 || c.nsPerOp == 0) continue;
+    const double vsDouble = n.nsPerOp / d.nsPerOp;
+    const double vsDec = c.nsPerOp / n.nsPerOp;
+    const bool arithmetic = std::string(op) != "ToReadableString";
+    // Aim for arithmetic: at most 10x double, at least 10x faster than dec50, no allocation.
+    const bool met = !arithmetic || (vsDouble <= 10.0 && vsDec >= 10.0 && n.allocsPerOp == 0.0);
+    allMet = allMet && met;
+    std::printf("%-17s %9.2fns %9.2fns %9.2fns %16.1fx %16.1fx %13.3f%s\n", op, n.nsPerOp, d.nsPerOp, c.nsPerOp,
+                vsDouble, vsDec, n.allocsPerOp, arithmetic ? (met ? "  aim met" : "  aim not met") : "");
   }
-  std::printf("arithmetic aim (<= 10x double, >= 10x faster than dec50, no allocations): %s\n",
-              arithmeticOk ? "met" : "NOT met");
+  std::printf("arithmetic aim (<= 10x double, >= 10x faster than cpp_dec_float_50, 0 allocations): %s\n",
+              allMet ? "met" : "not met for every operation");
   return 0;
 }

@@ -51,6 +51,9 @@ inline double Pow10(int32_t n) {
   return numeralTables.pow10[n + l];
 }
 
+// 10^n for n known to be inside the table (|n| <= 351).
+inline double Pow10InTable(int32_t n) { return numeralTables.pow10[n + NumeralTables::kPowLimit]; }
+
 // min(v, 0) and max(v, 0) as bit arithmetic: the hot paths pick their powers without
 // branches, since operand magnitudes vary at random in battle.
 inline int32_t MinZero(int32_t v) { return v & (v >> 31); }
@@ -335,7 +338,8 @@ inline void NumeralEx::GetValue(double setValue, int64_t& value, int16_t& digitI
   // One expression for the three cases: x * 10^(8 - d) below, x / 10^(d - 8) above, x at 8;
   // the unused factor is exactly 1.
   const int32_t shift = d - DigitIndexCount;
-  const double q = setValue * detail::Pow10(detail::MaxZero(-shift)) / detail::Pow10(detail::MaxZero(shift));
+  const double q =
+      setValue * detail::Pow10InTable(detail::MaxZero(-shift)) / detail::Pow10InTable(detail::MaxZero(shift));
   value = CSharpMath::ToInt64(q);
   digitIndex = CSharpMath::ToInt16Wrap(shift);
 }
@@ -343,7 +347,7 @@ inline void NumeralEx::GetValue(double setValue, int64_t& value, int16_t& digitI
 inline void NumeralEx::AdjustValue() {
   const double m = static_cast<double>(a);
   const int32_t shift = Digit(m) - DigitIndexCount;  // the mantissa is finite: 0 to 18 digits
-  const double q = m * detail::Pow10(detail::MaxZero(-shift)) / detail::Pow10(detail::MaxZero(shift));
+  const double q = m * detail::Pow10InTable(detail::MaxZero(-shift)) / detail::Pow10InTable(detail::MaxZero(shift));
   a = CSharpMath::ToInt64(q);
   // The exponent is read after the new mantissa is stored, so a zero counts as -8.
   b = CSharpMath::ToInt16Wrap((a == 0 ? -DigitIndexCount : b) + shift);
@@ -392,7 +396,7 @@ inline void NumeralEx::DivisionValue(int64_t value, int16_t digitIndex) {
     return;
   }
   const int32_t shift = d - DigitIndexCount;
-  const double scaled = q * detail::Pow10(detail::MaxZero(-shift)) / detail::Pow10(detail::MaxZero(shift));
+  const double scaled = q * detail::Pow10InTable(detail::MaxZero(-shift)) / detail::Pow10InTable(detail::MaxZero(shift));
   a = CSharpMath::ToInt64(scaled);
   b = CSharpMath::ToInt16Wrap(exponent + shift);
 }
