@@ -4,6 +4,7 @@
 
 #include "store/master/MasterJson.h"
 #include "store/master/MasterTextCache.h"
+#include "terms/ScriptLocalization.h"
 
 namespace Orvane::Data {
 
@@ -29,76 +30,76 @@ const std::vector<Orvane::ComradeType>& SkillRequestMasterData::ComradeIdList() 
   return comradeIdList;
 }
 
-std::string WeaponStatusMasterData::Name() const { return CachedMasterText(name, "Weapon", "", a); }
-std::string WeaponStatusMasterData::GetName(int32_t id) { return GetMasterText("Weapon", "", id); }
-std::string ArmorStatusMasterData::Name() const { return CachedMasterText(name, "Armor", "", a); }
+std::string WeaponStatusMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::Weapon, "", a); }
+std::string WeaponStatusMasterData::GetName(int32_t id) { return GetMasterText(LocalizeSheet::Weapon, "", id); }
+std::string ArmorStatusMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::Armor, "", a); }
 
-std::string SpecialMoveStatusMasterData::Name() const { return CachedMasterText(name, "SpecialMove", "", a); }
+std::string SpecialMoveStatusMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::SpecialMove, "", a); }
 std::string SpecialMoveStatusMasterData::Description() const {
-  return CachedMasterText(description, "SpecialMove", "SpecialMoveDescription", a);
+  return CachedMasterText(description, LocalizeSheet::SpecialMove, "SpecialMoveDescription", a);
 }
 std::string SpecialMoveStatusMasterData::UnitName() const {
-  return CachedMasterText(unit, "SpecialMove", "SpecialMoveUnit", a);
+  return CachedMasterText(unit, LocalizeSheet::SpecialMove, "SpecialMoveUnit", a);
 }
 std::string SpecialMoveStatusMasterData::ActionName() const {
-  return CachedMasterText(action, "SpecialMove", "SpecialMoveAction", a);
+  return CachedMasterText(action, LocalizeSheet::SpecialMove, "SpecialMoveAction", a);
 }
 std::string SpecialMoveStatusMasterData::ResearchReinforceDescription1() const {
-  return CachedMasterText(reinforce1, "SpecialMove", "SpecialMoveReinforce1", a);
+  return CachedMasterText(reinforce1, LocalizeSheet::SpecialMove, "SpecialMoveReinforce1", a);
 }
 std::string SpecialMoveStatusMasterData::ResearchReinforceDescription2() const {
-  return CachedMasterText(reinforce2, "SpecialMove", "SpecialMoveReinforce2", a);
+  return CachedMasterText(reinforce2, LocalizeSheet::SpecialMove, "SpecialMoveReinforce2", a);
 }
 std::string SpecialMoveStatusMasterData::ResearchReinforceDescription3() const {
-  return CachedMasterText(reinforce3, "SpecialMove", "SpecialMoveReinforce3", a);
+  return CachedMasterText(reinforce3, LocalizeSheet::SpecialMove, "SpecialMoveReinforce3", a);
 }
-std::string SpecialMoveStatusMasterData::GetName(int32_t id) { return GetMasterText("SpecialMove", "", id); }
+std::string SpecialMoveStatusMasterData::GetName(int32_t id) { return GetMasterText(LocalizeSheet::SpecialMove, "", id); }
 std::string SpecialMoveStatusMasterData::GetDescription(int32_t id) {
-  return GetMasterText("SpecialMove", "SpecialMoveDescription", id);
+  return GetMasterText(LocalizeSheet::SpecialMove, "SpecialMoveDescription", id);
 }
 std::string SpecialMoveStatusMasterData::GetUnitName(int32_t id) {
-  return GetMasterText("SpecialMove", "SpecialMoveUnit", id);
+  return GetMasterText(LocalizeSheet::SpecialMove, "SpecialMoveUnit", id);
 }
 std::string SpecialMoveStatusMasterData::GetActionName(int32_t id) {
-  return GetMasterText("SpecialMove", "SpecialMoveAction", id);
+  return GetMasterText(LocalizeSheet::SpecialMove, "SpecialMoveAction", id);
 }
 std::string SpecialMoveStatusMasterData::GetReinforceDescription1(int32_t id) {
-  return GetMasterText("SpecialMove", "SpecialMoveReinforce1", id);
+  return GetMasterText(LocalizeSheet::SpecialMove, "SpecialMoveReinforce1", id);
 }
 std::string SpecialMoveStatusMasterData::GetReinforceDescription2(int32_t id) {
-  return GetMasterText("SpecialMove", "SpecialMoveReinforce2", id);
+  return GetMasterText(LocalizeSheet::SpecialMove, "SpecialMoveReinforce2", id);
 }
 std::string SpecialMoveStatusMasterData::GetReinforceDescription3(int32_t id) {
-  return GetMasterText("SpecialMove", "SpecialMoveReinforce3", id);
+  return GetMasterText(LocalizeSheet::SpecialMove, "SpecialMoveReinforce3", id);
 }
 std::string SpecialMoveStatusMasterData::GetReinforceDescription4(int32_t id) {
-  return GetMasterText("SpecialMove", "SpecialMoveReinforce4", id);
+  return GetMasterText(LocalizeSheet::SpecialMove, "SpecialMoveReinforce4", id);
 }
 std::string SpecialMoveStatusMasterData::GetTransformName(int32_t id) {
-  return GetMasterText("SpecialMove", "SpecialMoveTransform", id);
+  return GetMasterText(LocalizeSheet::SpecialMove, "SpecialMoveTransform", id);
 }
 
-std::string TacticsStatusMasterData::Name() const { return CachedMasterText(name, "Tactics", "", a); }
-std::string HiddenTreasureStatusMasterData::Name() const { return CachedMasterText(name, "HiddenTreasure", "", a); }
-std::string SacredTreasureStatusMasterData::Name() const { return CachedMasterText(name, "SacredTreasure", "", a); }
-std::string CollectionMasterData::Name() const { return CachedMasterText(name, "Collection", "", a); }
+std::string TacticsStatusMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::Tactics, "", a); }
+std::string HiddenTreasureStatusMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::HiddenTreasure, "", a); }
+std::string SacredTreasureStatusMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::SacredTreasure, "", a); }
+std::string CollectionMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::Collection, "", a); }
 std::string ComradeStatusMasterData::Name() const {
-  return CachedMasterText(name, "Comrade", "", static_cast<int>(a));
+  return CachedMasterText(name, LocalizeSheet::Comrade, "", static_cast<int>(a));
 }
 std::string ComradeEvolutionMasterData::QuestName() const {
-  return CachedMasterText(name, "Comrade", "ComradeEvolution", b);
+  return CachedMasterText(name, LocalizeSheet::Comrade, "ComradeEvolution", b);
 }
-std::string GuardianStatusMasterData::Name() const { return CachedMasterText(name, "Guardian", "", a); }
-std::string GuardianStatusMasterData::GetName(int32_t id) { return GetMasterText("Guardian", "", id); }
-std::string CostumeStatusMasterData::Name() const { return CachedMasterText(name, "Costume", "", a); }
-std::string CostumeStatusMasterData::GetName(int32_t id) { return GetMasterText("Costume", "", id); }
-std::string ItemStatusMasterData::Name() const { return CachedMasterText(name, "Item", "", a); }
+std::string GuardianStatusMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::Guardian, "", a); }
+std::string GuardianStatusMasterData::GetName(int32_t id) { return GetMasterText(LocalizeSheet::Guardian, "", id); }
+std::string CostumeStatusMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::Costume, "", a); }
+std::string CostumeStatusMasterData::GetName(int32_t id) { return GetMasterText(LocalizeSheet::Costume, "", id); }
+std::string ItemStatusMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::Item, "", a); }
 std::string ItemStatusMasterData::Description() const {
-  return CachedMasterText(description, "Item", "ItemDescription", a);
+  return CachedMasterText(description, LocalizeSheet::Item, "ItemDescription", a);
 }
-std::string SpecialStatusMasterData::Name() const { return CachedMasterText(name, "SpecialStatus", "", a); }
+std::string SpecialStatusMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::SpecialStatus, "", a); }
 std::string SpecialStatusMasterData::Description() const {
-  return CachedMasterText(description, "SpecialStatus", "SpecialStatusDescription", a);
+  return CachedMasterText(description, LocalizeSheet::SpecialStatus, "SpecialStatusDescription", a);
 }
 
 std::string LevelUpStatusMasterData::Name() const {
@@ -109,15 +110,15 @@ std::string LevelUpStatusMasterData::Name() const {
 std::string LevelUpStatusMasterData::GetName(Orvane::HeroStatusType statusType) {
   using T = Orvane::HeroStatusType;
   switch (statusType) {
-    case T::HitPoint: return GetTermText("Common/HP");
-    case T::HitPointRecovery: return GetTermText("Common/HPRecovery");
-    case T::AttackSpeed: return GetTermText("Common/AttackSpeed");
-    case T::CriticalRate: return GetTermText("Common/CriticalRate");
-    case T::CriticalAttack: return GetTermText("Common/CriticalAttack");
-    case T::SuperCriticalRate: return GetTermText("Common/SuperCriticalRate");
-    case T::SuperCriticalAttack: return GetTermText("Common/SuperCriticalAttack");
-    case T::GuardianAttack: return GetTermText("Common/GuardianAttack");
-    default: return GetTermText("Common/Attack");
+    case T::HitPoint: return ScriptLocalization::Common::HP();
+    case T::HitPointRecovery: return ScriptLocalization::Common::HPRecovery();
+    case T::AttackSpeed: return ScriptLocalization::Common::AttackSpeed();
+    case T::CriticalRate: return ScriptLocalization::Common::CriticalRate();
+    case T::CriticalAttack: return ScriptLocalization::Common::CriticalAttack();
+    case T::SuperCriticalRate: return ScriptLocalization::Common::SuperCriticalRate();
+    case T::SuperCriticalAttack: return ScriptLocalization::Common::SuperCriticalAttack();
+    case T::GuardianAttack: return ScriptLocalization::Common::GuardianAttack();
+    default: return ScriptLocalization::Common::Attack();
   }
 }
 

@@ -1,7 +1,5 @@
 #include "store/master/MasterText.h"
 
-#include "platform/l10n/Localizer.h"
-
 namespace Orvane::Data {
 
 namespace {
@@ -11,22 +9,13 @@ MasterTextSource& Source() {
   return source;
 }
 
-std::string Lookup(const std::string& term, const std::string& language) {
-  if (const auto& s = Source()) return s(term, language);
-  return platform::l10n::Localizer::Instance().GetTranslation(term, language);
-}
-
 }  // namespace
 
-std::string MasterTextTerm(const std::string& sheet, const std::string& key, int id) {
-  return sheet + "/" + (key.empty() ? sheet : key) + "_" + std::to_string(id);
+std::string GetMasterText(LocalizeSheet sheet, std::string_view key, int id, std::string_view language) {
+  const std::string_view k = key.empty() ? Localization::Name(sheet) : key;
+  if (const auto& s = Source()) return s(Localization::TermKey(sheet, k, id), std::string(language));
+  return Localization::GetText(sheet, k, id, language);
 }
-
-std::string GetMasterText(const std::string& sheet, const std::string& key, int id, const std::string& language) {
-  return Lookup(MasterTextTerm(sheet, key, id), language);
-}
-
-std::string GetTermText(const std::string& term) { return Lookup(term, {}); }
 
 void SetMasterTextSource(MasterTextSource source) { Source() = std::move(source); }
 

@@ -1,23 +1,22 @@
 #pragma once
-// The texts master rows show (names, descriptions). A text is the term
-// "<sheet>/<key>_<id>" of the translation tables, in the current language or in
-// the language given; a missing term comes back empty.
+// The texts master rows show (names, descriptions): the data text of a sheet, a key
+// and an id ("<sheet>/<key>_<id>"), in the current language or the one given; a
+// missing term comes back empty.
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "core/Localization.h"
 
 namespace Orvane::Data {
 
-// Where the texts come from: the term and an override language (empty: current).
+// Stands in for the translation tables (tests): the term and an override language.
 using MasterTextSource = std::function<std::string(const std::string& term, const std::string& language)>;
 
-// "<sheet>/<key>_<id>"; an empty key stands for the sheet's own name.
-std::string MasterTextTerm(const std::string& sheet, const std::string& key, int id);
-std::string GetMasterText(const std::string& sheet, const std::string& key, int id,
-                          const std::string& language = {});
-// A fixed term of the game's term table by its full name ("Common/HP").
-std::string GetTermText(const std::string& term);
+// An empty key stands for the sheet's own name.
+std::string GetMasterText(LocalizeSheet sheet, std::string_view key, int id, std::string_view language = {});
 
-// Replaces the source (tests); an empty function restores the translation tables.
+// Replaces the source; an empty function restores the translation tables.
 void SetMasterTextSource(MasterTextSource source);
 
 }  // namespace Orvane::Data

@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "store/master/MasterText.h"
 
 namespace Orvane::Data {
 
 // A row keeps a text once it is non-empty; an empty text is asked for again next time.
-inline std::string CachedMasterText(std::string& slot, const char* sheet, const char* key, int id) {
+inline std::string CachedMasterText(std::string& slot, LocalizeSheet sheet, std::string_view key, int id) {
   if (slot.empty()) slot = GetMasterText(sheet, key, id);
   return slot;
 }

@@ -8,8 +8,8 @@
 namespace Orvane::Data {
 
 std::string StageStatusMasterData::GetName(const std::string* overrideLanguage) const {
-  if (overrideLanguage != nullptr) return GetMasterText("Stage", "StageName", a, *overrideLanguage);
-  return CachedMasterText(name, "Stage", "StageName", a);
+  if (overrideLanguage != nullptr) return GetMasterText(LocalizeSheet::Stage, "StageName", a, *overrideLanguage);
+  return CachedMasterText(name, LocalizeSheet::Stage, "StageName", a);
 }
 
 const std::pair<std::string, std::string>& EnemyStatusMasterData::FolderFileName() const {
@@ -21,10 +21,10 @@ const std::pair<std::string, std::string>& EnemyStatusMasterData::FolderFileName
 }
 
 std::string DungeonStatusMasterData::DungeonName() const {
-  return CachedMasterText(name, "Dungeon", "", static_cast<int>(a));
+  return CachedMasterText(name, LocalizeSheet::Dungeon, "", static_cast<int>(a));
 }
 
-std::string AdventureMasterData::Name() const { return CachedMasterText(name, "Adventure", "", a); }
+std::string AdventureMasterData::Name() const { return CachedMasterText(name, LocalizeSheet::Adventure, "", a); }
 
 int32_t DungeonLevelMasterData::GetStageId(Orvane::DungeonType dungeonType) const {
   switch (dungeonType) {

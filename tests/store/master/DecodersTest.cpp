@@ -10,6 +10,7 @@
 #include "MasterTestUtil.h"
 #include "store/master/MasterDataManager.h"
 #include "store/master/MasterText.h"
+#include "terms/ScriptLocalization.h"
 
 using namespace Orvane;
 using namespace Orvane::Data;
@@ -263,11 +264,6 @@ TEST_F(MasterTexts, TermsAreSheetKeyAndIdAndKeptOnceFound) {
   EXPECT_EQ(SpecialMoveStatusMasterData::GetReinforceDescription4(400002), "");
   EXPECT_EQ(asked.back(), "SpecialMove/SpecialMoveReinforce4_400002");
 
-  texts["Common/HP"] = "HP";
-  texts["Common/Attack"] = "ATK";
-  EXPECT_EQ(LevelUpStatusMasterData::GetName(HeroStatusType::HitPoint), "HP");
-  EXPECT_EQ(LevelUpStatusMasterData::GetName(HeroStatusType::Attack), "ATK");
-  EXPECT_EQ(LevelUpStatusMasterData::GetName(HeroStatusType::NormalAttack), "ATK");
 
   StageStatusMasterData stage;
   stage.a = 2;
@@ -277,6 +273,34 @@ TEST_F(MasterTexts, TermsAreSheetKeyAndIdAndKeptOnceFound) {
   EXPECT_EQ(stage.GetName(&japanese), "Mori");
   EXPECT_EQ(stage.GetName(), "Forest") << "a language given leaves the row's own name alone";
   EXPECT_EQ(stage.GetName(&japanese), "Mori");
+}
+
+TEST(HeroStatTexts, EachLevelledStatNamesItsOwnTermOthersTheAttackTerm) {
+  namespace C = ScriptLocalization::Common;
+  ASSERT_NE(C::HP(), C::Attack()) << "the packaged terms tell the stats apart";
+  struct Case {
+    HeroStatusType type;
+    std::string (*term)();
+  };
+  const Case cases[] = {
+      {HeroStatusType::Attack, C::Attack},
+      {HeroStatusType::HitPoint, C::HP},
+      {HeroStatusType::HitPointRecovery, C::HPRecovery},
+      {HeroStatusType::AttackSpeed, C::AttackSpeed},
+      {HeroStatusType::CriticalRate, C::CriticalRate},
+      {HeroStatusType::CriticalAttack, C::CriticalAttack},
+      {HeroStatusType::SuperCriticalRate, C::SuperCriticalRate},
+      {HeroStatusType::SuperCriticalAttack, C::SuperCriticalAttack},
+      {HeroStatusType::GuardianAttack, C::GuardianAttack},
+      {HeroStatusType::NormalAttack, C::Attack},
+      {HeroStatusType::None, C::Attack},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LevelUpStatusMasterData::GetName(c.type), c.term()) << static_cast<int>(c.type);
+  }
+  LevelUpStatusMasterData row;
+  row.a = HeroStatusType::CriticalRate;
+  EXPECT_EQ(row.Name(), C::CriticalRate());
 }
 
 }  // namespace
