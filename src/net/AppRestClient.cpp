@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +32,18 @@ void StandardError(int32_t errorCode) {
 }  // namespace
 
 void AppRestClient::SetTransport(Transport transport) { TransportSlot() = std::move(transport); }
+
+AppRestClient::Transport AppRestClient::LocalClockTransport() {
+  return [](const std::string& path, bool /*isBackGround*/, Deliver deliver) {
+    if (path != "/time") {
+      deliver(Reply::Failure(Reply::Kind::NetworkUnreachable));
+      return;
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    deliver(Reply::Success("{\"time\": " + std::to_string(seconds) + "}"));
+  };
+}
 
 void AppRestClient::SetStandardErrorHandler(std::function<void(int32_t)> handler) {
   StandardErrorSlot() = std::move(handler);

@@ -32,6 +32,10 @@ class AppRestClient {
 
   // The transport; without one every request fails as unreachable.
   static void SetTransport(Transport transport);
+  // A development stand-in until the game server is reached over HTTP: answers "/time"
+  // with this machine's clock and every other path as unreachable. The device clock is
+  // the player's to change, so the released game never uses it.
+  static Transport LocalClockTransport();
   // What a failure does when the caller gave no error callback: the network error
   // dialog that leads back to the title (logged until the dialog layer provides it).
   static void SetStandardErrorHandler(std::function<void(int32_t errorCode)> handler);

@@ -1,5 +1,6 @@
 #include "ClockFixture.h"
 
+#include <chrono>
 #include <limits>
 
 #include "core/ClockReport.h"
@@ -157,6 +158,17 @@ TEST(AppRestClient, ServerTimeField) {
       {"not json", 0},                        {R"([1, 2])", 0},
       {R"({"time": 1e300})", 0},              {R"({"time": -5})", -5}};
   for (const auto& [body, expected] : cases) EXPECT_EQ(AppRestClient::ParseServerTime(body), expected) << body;
+}
+
+TEST_F(ClockFixture, TheLocalClockStandInAnswersTheTimeRequest) {
+  AppRestClient::SetTransport(AppRestClient::LocalClockTransport());
+  const int64_t before = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch()).count();
+  bool done = false;
+  clock_->UpdateServerTime([&] { done = true; });
+  ASSERT_TRUE(done);
+  EXPECT_GE(clock_->NowTimeValue(), before);
+  EXPECT_LE(clock_->NowTimeValue(), before + 5);
 }
 
 TEST_F(ClockFixture, AReplyWithoutANumberSynchronisesToZero) {
