@@ -96,7 +96,11 @@ int Check() {
     }
     try {
       nlohmann::json values = DS::ReadStoredValues(k);
-      fmt::print("{} ok, {} keys\n", label, values.size());
+      std::string note;
+      for (const auto& c : Companions(path)) {
+        if (c.rfind(".broken", 0) == 0) note = " (an earlier broken copy is kept as " + path.filename().string() + c + ")";
+      }
+      fmt::print("{} ok, {} keys{}\n", label, values.size(), note);
       if (k == DS::SaveFileKind::UserData && values.contains("Id") && values["Id"].is_string()) {
         userId = values["Id"].get<std::string>();
       }
@@ -105,6 +109,9 @@ int Check() {
       fmt::print("{} BROKEN: {}\n", label, e.what());
       ++problems;
     }
+  }
+  if (fs::exists(DS::PersistentDataPath() / "restore.pending")) {
+    fmt::print("a restore of a save copy was interrupted: it is finished at the next start\n");
   }
   if (!userId) {
     fmt::print("ownership stamps: no user id stored\n");

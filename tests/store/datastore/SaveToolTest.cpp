@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "DataStoreFixture.h"
+
+namespace storetest {
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+ToolRun SaveTool(const std::string& arguments) {
+  const std::string command = std::string(ORVANE_BINARY_DIR) + "/savetool " + arguments + " 2>&1";
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof(buffer), pipe)) run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST_F(DataStoreTest, SaveToolListsDumpsAndChecksAFolder) {
+  if (!fs::exists(fs::path(ORVANE_BINARY_DIR) / "savetool")) GTEST_SKIP() << "savetool is not built";
+  DS::SaveData(K::UserData, "Id", std::string("tool-user"), true);
+  DS::SaveAuthenticationId();
+  DS::SaveData(K::StageData, "Stage", 31);
+  DS::Sync();
+
+  const ToolRun check = SaveTool("check " + folder_.string());
+  EXPECT_EQ(check.exitCode, 0) << check.output;
+  EXPECT_NE(check.output.find("ownership stamps: all 14 match"), std::string::npos) << check.output;
+
+  const ToolRun dump = SaveTool("dump " + folder_.string() + " StageData");
+  EXPECT_EQ(dump.exitCode, 0);
+  EXPECT_NE(dump.output.find("\"Stage\": 31"), std::string::npos) << dump.output;
+
+  const ToolRun list = SaveTool("list " + folder_.string());
+  EXPECT_NE(list.output.find(DS::GetSaveFileName(K::StageData)), std::string::npos);
+
+  DS::Bytes bytes = DS::LoadByteData(K::StageData);
+  bytes.back() ^= 1;
+  WriteRaw(DS::FullPath(K::StageData), bytes);
+  const ToolRun broken = SaveTool("check " + folder_.string());
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_NE(broken.output.find("StageData              BROKEN"), std::string::npos) << broken.output;
+  // Looking changes nothing.
+  EXPECT_EQ(DS::LoadByteData(K::StageData), bytes);
+  EXPECT_FALSE(fs::exists(DS::FullPath(K::StageData).string() + ".broken"));
+}
+
+}  // namespace
+}  // namespace storetest
