@@ -44,8 +44,9 @@ using SaveFile = platform::savefile::SaveFile;
 void SetPersistentDataPath(const std::filesystem::path& folder);
 std::filesystem::path PersistentDataPath();
 
-// What the store needs of the app root. The app root sets these once it exists; an
-// unset hook does nothing (the break dialog is then only logged).
+// What the store needs of the app root. The app root sets these once it exists, best
+// before AnomalyCorrection (which may finish an interrupted restore and then clears the
+// notifications); an unset hook does nothing (the break dialog is then only logged).
 struct Hooks {
   std::function<void()> openSaveDataBreakDialog;
   std::function<NotificationManager*()> notification;
