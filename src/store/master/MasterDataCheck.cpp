@@ -145,6 +145,17 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
   c.Unique("StageStatus", m.StageStatusMasterDataList(), [](auto& r) { return r.Cycle(); });
   c.Unique("DungeonContents", m.DungeonContentMasterDataList(), [](auto& r) { return r.Id(); });
 
+  // An unlimited status makes a normal one permanent.
+  std::set<int> normalStatuses;
+  for (const auto& r : m.SpecialStatusMasterDataList()) {
+    if (!r.IsInfinityItem()) normalStatuses.insert(r.Id());
+  }
+  for (const auto& r : m.SpecialStatusMasterDataList()) {
+    if (r.IsInfinityItem()) {
+      c.In(fmt::format("SpecialStatus {}", r.Id()), normalStatuses, r.SubjectId(), "limited special status");
+    }
+  }
+
   // Stages: each cycle plays a content set that exists.
   std::set<int> sets;
   for (const auto& r : m.StageContentMasterDataList()) {

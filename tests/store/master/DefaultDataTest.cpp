@@ -67,6 +67,8 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::MissionData, R"({"i":[{"a":1,"b":1,"d":300999,"e":1}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::DungeonContents,
                                    R"({"i":[{"a":1,"b":[{"a":[{"a":9999,"b":1}]}],"c":{"a":[]}}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::SpecialStatus,
+                                   R"({"i":[{"a":900001},{"a":900101,"d":true,"e":900002}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::TacticsStatus,
                                    R"({"i":[{"a":500001,"g":[{"a":1,"b":77}],"h":[{"a":1,"b":37}]}]})"));
   const auto problems = Data::CheckMasterData(broken);
@@ -77,6 +79,7 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("MissionData 1: item 300999"));
   EXPECT_TRUE(mentions("DungeonContents 1: enemy 9999"));
   EXPECT_TRUE(mentions("skill request 77"));
+  EXPECT_TRUE(mentions("SpecialStatus 900101: limited special status 900002"));
   EXPECT_TRUE(mentions("skill id 37 does not decode"));
   EXPECT_TRUE(mentions("DungeonLevel")) << "levels now point at contents that are gone";
 }
