@@ -9,8 +9,11 @@
 namespace platform::async {
 namespace {
 
-// Ids are unique across engines so a stale id can never hit a later engine's wait.
+// Ids are unique across engines so a stale id can never hit a later engine's wait:
+// the low bits name the slot, the high bits count uses.
 Runtime::WaitId g_lastId = 0;
+constexpr int kSlotBits = 24;
+constexpr Runtime::WaitId kSlotMask = (Runtime::WaitId{1} << kSlotBits) - 1;
 
 bool DueAfter(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.id > b.id); }
 
@@ -32,8 +35,19 @@ int64_t Runtime::Now(TimeKind kind) {
 Runtime::~Runtime() = default;
 
 Runtime::WaitId Runtime::Store(Callback callback) {
-  WaitId id = ++g_lastId;
-  callbacks_.emplace(id, std::move(callback));
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    if (slots_.size() >= kSlotMask) throw std::length_error("too many pending waits");
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  WaitId id = (++g_lastId << kSlotBits) | index;
+  slots_[index].id = id;
+  slots_[index].callback = std::move(callback);
+  ++pending_;
   return id;
 }
 
@@ -69,21 +83,32 @@ Runtime::WaitId Runtime::At(TimeKind kind, int64_t dueNanos, Callback callback) 
 }
 
 Runtime::WaitId Runtime::Poll(std::function<bool()> step) {
-  WaitId id = ++g_lastId;
+  WaitId id = ++g_lastId << kSlotBits | kSlotMask;  // never a slot's id
   polls_.emplace(id, PollEntry{engine::Time::FrameCount(), std::move(step)});
   pollOrder_.push_back(id);
   return id;
 }
 
 void Runtime::Cancel(WaitId id) {
-  if (callbacks_.erase(id) == 0) polls_.erase(id);
+  size_t index = id & kSlotMask;
+  if (index < slots_.size() && slots_[index].id == id) {
+    slots_[index].id = 0;
+    slots_[index].callback = nullptr;
+    freeSlots_.push_back(static_cast<uint32_t>(index));
+    --pending_;
+    return;
+  }
+  polls_.erase(id);
 }
 
 void Runtime::Fire(WaitId id) {
-  auto it = callbacks_.find(id);
-  if (it == callbacks_.end()) return;  // cancelled
-  Callback cb = std::move(it->second);
-  callbacks_.erase(it);
+  size_t index = id & kSlotMask;
+  if (index >= slots_.size() || slots_[index].id != id) return;  // cancelled
+  Callback cb = std::move(slots_[index].callback);
+  slots_[index].id = 0;
+  slots_[index].callback = nullptr;
+  freeSlots_.push_back(static_cast<uint32_t>(index));
+  --pending_;
   try {
     cb();
   } catch (const std::exception& ex) {
@@ -181,7 +206,9 @@ void Runtime::OnEndOfFrame() {
 void Runtime::OnShutdown() {
   for (auto& e : extensions_) e->OnShutdown();
   // What still waits is dropped: its callbacks never run.
-  callbacks_.clear();
+  slots_.clear();
+  freeSlots_.clear();
+  pending_ = 0;
   polls_.clear();
   pollOrder_.clear();
   nextFrame_.clear();

@@ -38,7 +38,7 @@ class Runtime : public engine::EngineService {
   WaitId Poll(std::function<bool()> step);
   // Drops a pending wait; unknown or finished ids are ignored.
   void Cancel(WaitId id);
-  size_t PendingCount() const { return callbacks_.size() + polls_.size(); }
+  size_t PendingCount() const { return pending_ + polls_.size(); }
 
   void OnFixedStepEnd() override;
   void OnFrameUpdate() override;
@@ -74,7 +74,15 @@ class Runtime : public engine::EngineService {
   void RunTimers(TimeKind kind, std::vector<Timed>& heap);
   void Sweep();
 
-  std::unordered_map<WaitId, Callback> callbacks_;
+  // Waits live in reusable slots; an id names its slot and its use, so a stale id
+  // (of an earlier use, or of an earlier engine) never reaches a later wait.
+  struct Slot {
+    WaitId id = 0;
+    Callback callback;
+  };
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  size_t pending_ = 0;
   std::vector<Later> nextFrame_;
   std::vector<WaitId> endOfFrame_;
   std::vector<WaitId> fixedStepEnd_;

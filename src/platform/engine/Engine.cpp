@@ -315,6 +315,15 @@ void Engine::ForEachService(void (EngineService::*hook)()) {
 
 void Engine::Frame() {
   if (shutDown_) return;
+  if (inFrame_) {
+    Log::Error("Engine::Frame called from inside a frame; ignored");
+    return;
+  }
+  inFrame_ = true;
+  struct Leave {
+    bool& flag;
+    ~Leave() { flag = false; }
+  } leave{inFrame_};
   int64_t now = clock_->NowNanos();
   int64_t raw = std::max<int64_t>(0, now - time_.lastClockNanos);
   time_.lastClockNanos = now;

@@ -215,6 +215,7 @@ class Engine {
   bool focused_ = true;
   bool paused_ = false;
   bool shutDown_ = false;
+  bool inFrame_ = false;
 };
 
 // Free forms of the engine's lookups, on the current engine.
