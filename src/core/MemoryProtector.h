@@ -21,6 +21,8 @@ class MemoryProtector {
   // Two draws of RandomS, the first in the upper half; bits 31 and 63 are always clear.
   MemoryProtector();
 
+  // Flags and texts are stored plainly: no overload for them.
+  bool Mask(bool value) const = delete;
   uint8_t Mask(uint8_t value) const { return static_cast<uint8_t>(value ^ static_cast<uint8_t>(seed)); }
   char16_t Mask(char16_t value) const { return static_cast<char16_t>(value ^ static_cast<uint16_t>(seed)); }
   int16_t Mask(int16_t value) const { return static_cast<int16_t>(value ^ static_cast<int16_t>(seed)); }

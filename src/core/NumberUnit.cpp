@@ -108,7 +108,8 @@ const NumeralEx kMinusThousand(-100000000, -5);
 
 std::string ToReadableString(const NumeralEx& number, bool isSign, bool isPercent) {
   if (number.IsLarge(kMinusThousand.a, kMinusThousand.b) && number.IsSmall(kThousand.a, kThousand.b)) {
-    static std::string builder;
+    // One builder reused for every short text (per thread, so no two callers share it).
+    thread_local std::string builder;
     builder.clear();
     const double x = number.GetValueD();
     if (x >= 0 && isSign) builder.push_back(Plus);
