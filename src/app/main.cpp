@@ -18,6 +18,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/sdl/Window.h"
+#include "core/SceneManager.h"
+#include "core/SceneName.h"
+#include "shell/Director.h"
+#include "store/DataStore.h"
 
 namespace {
 
@@ -114,6 +118,21 @@ bool ShouldStop() { return g_stop != 0 || engine::Application::IsQuitRequested()
 // The game's scenes and start-up hooks are registered here.
 void RegisterGame() {
   engine::Scenes::Register(kFirstScene, [](engine::Scene&) {});
+  // App root: created before the first scene, kept across scene loads. The game's five
+  // scenes are empty until their subsystems build them.
+  engine::Engine::AddBeforeFirstSceneLoadHook([] {
+    Orvane::Data::DataStore::SetPersistentDataPath(engine::Application::PersistentDataPath());
+    Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
+  });
+  for (auto name : {Orvane::SceneName::Splash, Orvane::SceneName::Prologue, Orvane::SceneName::ResourceCheck,
+                    Orvane::SceneName::GameScene, Orvane::SceneName::GameLoading})
+    engine::Scenes::Register(std::string(Orvane::SceneNameText(name)), [](engine::Scene&) {});
+}
+
+// The first scene hands over to Splash through the app root's scene switching.
+void StartGame() {
+  if (auto* director = Orvane::Director::I(); director && director->Scene())
+    director->Scene()->AsyncLoadScene(Orvane::SceneName::Splash);
 }
 
 }  // namespace
@@ -174,6 +193,7 @@ int main(int argc, char** argv) {
 
   RegisterGame();
   eng.Boot(kFirstScene);
+  StartGame();
 
   int64_t frames = 0;
   auto nextFrame = std::chrono::steady_clock::now();
