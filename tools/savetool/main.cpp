@@ -11,6 +11,7 @@
 #include "shell/Cryption.h"
 #include "store/DataStore.h"
 #include "store/StoreInternal.h"
+#include "store/records/RecordDump.h"  // savecontents: records shown readable
 
 namespace fs = std::filesystem;
 namespace DS = Orvane::Data::DataStore;
@@ -70,7 +71,8 @@ int Dump(std::optional<DS::SaveFileKind> only) {
     if (only && *only != k) continue;
     if (!only && !DS::IsExistFile(k)) continue;
     try {
-      out[std::string(DS::SaveFileKindName(k))] = DS::ReadStoredValues(k);
+      // savecontents: every record by its accessor names, masked values unmasked.
+      out[std::string(DS::SaveFileKindName(k))] = Orvane::Data::RecordDump::ReadableValues(k, DS::ReadStoredValues(k));
     } catch (const std::exception& e) {
       out[std::string(DS::SaveFileKindName(k))] = {{"error", e.what()}};
       rc = 1;
