@@ -1,12 +1,12 @@
 #include "store/groups/GroupCommon.h"
 
-#include <cstdio>
+#include "platform/engine/Log.h"
 
 namespace Orvane::Data::DataStore::detail {
 
 std::string FallbackKey(const char* message, int32_t value) {
   std::string key = std::to_string(value);
-  std::fprintf(stderr, "[DataStore] %s %s\n", message, key.c_str());
+  platform::engine::Log::Error(std::string(message) + " " + key);
   return key;
 }
 

@@ -11,6 +11,7 @@
 #include "store/groups/ProgressGroups.h"
 #include "store/groups/StatusGroups.h"
 #include "store/records/RecordDump.h"
+#include "platform/engine/Log.h"
 
 namespace savetest {
 namespace {
@@ -581,11 +582,19 @@ TEST_F(GroupKeysTest, TheReadableDumpUnmasksEveryStoredRecord) {
 }
 
 TEST_F(GroupKeysTest, KeyFunctionsGiveTheDecimalTextForANumberThatIsNoMember) {
+  std::vector<std::string> errors;
+  auto previous = platform::engine::Log::SetSink([&](platform::engine::LogLevel level, std::string_view line) {
+    if (level == platform::engine::LogLevel::Error) errors.emplace_back(line);
+  });
   EXPECT_EQ(DS::Weapon::KeyName(static_cast<DS::Weapon::SaveType>(99)), "99");
   EXPECT_EQ(DS::Comrade::GetKey(static_cast<DS::Comrade::SaveType>(-3)), "-3");
   EXPECT_EQ(DS::Training::GetKey(static_cast<DS::Training::SaveType>(7)), "7");
   EXPECT_EQ(DS::KeyName(static_cast<DS::UserStatusSaveDataType>(99)), "99");
   EXPECT_EQ(DS::KeyName(static_cast<DS::UserStatus2SaveDataType>(18)), "18");
+  platform::engine::Log::SetSink(previous);
+  EXPECT_EQ(errors, (std::vector<std::string>{"キー名が設定されていません 99", "キー名が設定されていません -3",
+                                              "キー名が設定されていません 7", "ファイル名未設定 99",
+                                              "ファイル名未設定 18"}));
   // Members without an operation still have their key strings.
   EXPECT_EQ(DS::Pass::KeyName(DS::Pass::SaveType::PassId), "PassId");
   EXPECT_EQ(DS::Reincarnation::KeyName(DS::Reincarnation::SaveType::AfterReincarnationTutorial),
