@@ -70,6 +70,12 @@ void InitNumeralTables() {
   }
 }
 
+// Filled before every static object of default priority, in whichever file it lives.
+struct NumeralTablesEarlyInit {
+  NumeralTablesEarlyInit() { InitNumeralTables(); }
+};
+__attribute__((init_priority(101))) const NumeralTablesEarlyInit numeralTablesEarlyInit;
+
 }  // namespace detail
 
 using detail::Pow10;

@@ -23,8 +23,8 @@ namespace Orvane::Utility {
 
 namespace detail {
 
-// Lookup tables of the hot paths, filled once before any static object of a file that
-// includes this header is initialised (one initialiser object per file).
+// Lookup tables of the hot paths, filled once at start-up ahead of ordinary static
+// objects; each file that includes this header also fills them before its own.
 struct NumeralBinade {
   double next;     // the first table power of ten above the binade's start
   double lowHi;    // guard bands around the powers of ten next to the binade

@@ -7,6 +7,12 @@
 #include "core/IntegerEx.h"
 #include "core/NumeralEx.h"
 
+std::string FormatDuringStaticInit() {
+  using Orvane::Utility::NumeralEx;
+  return Orvane::NumberUnit::ToReadableString(NumeralEx(1000) + 234) + "|" +
+         Orvane::NumberUnit::ToReadableString(NumeralEx(5) / 2);
+}
+
 namespace {
 
 using Orvane::NumberUnit::ToReadableString;
