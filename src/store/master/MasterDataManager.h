@@ -1,10 +1,10 @@
 #pragma once
 // The 44 read-only master tables, one list per table. A load parses every table
 // aside and puts them in place only when all 44 have parsed, so a failed load
-// leaves the lists as they were and IsLoadMasterData unchanged.
+// leaves the lists as they were and IsLoadMasterData unchanged. A successful load
+// replaces the rows: keep ids, not row pointers, across a reload.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
