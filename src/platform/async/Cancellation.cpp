@@ -40,6 +40,17 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
   return CancellationRegistration(state_, id);
 }
 
+CancellationTokenSource CancellationTokenSource::CreateLinked(const CancellationToken& a, const CancellationToken& b) {
+  CancellationTokenSource linked;
+  std::weak_ptr<detail::CancelState> weak = linked.state_;
+  auto cancel = [weak] {
+    if (auto s = weak.lock()) s->Cancel();
+  };
+  a.Register(cancel);
+  b.Register(cancel);
+  return linked;
+}
+
 namespace {
 // One token source per component, created on first request.
 struct DestroyTokens : Runtime::Extension {

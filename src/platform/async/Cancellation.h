@@ -62,6 +62,9 @@ class CancellationToken {
 class CancellationTokenSource {
  public:
   CancellationTokenSource() : state_(std::make_shared<detail::CancelState>()) {}
+  // A source that is also cancelled when either token is.
+  static CancellationTokenSource CreateLinked(const CancellationToken& a, const CancellationToken& b);
+
   CancellationToken Token() const { return CancellationToken(state_); }
   void Cancel() { state_->Cancel(); }
   bool IsCancellationRequested() const { return state_->canceled; }

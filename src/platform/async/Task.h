@@ -233,4 +233,31 @@ void Task<T>::Forget() const {
   });
 }
 
+// Ends when every task has ended; the values in the tasks' order. A failure is
+// rethrown once the tasks before it have ended.
+template <typename T>
+Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+  std::vector<T> values;
+  values.reserve(tasks.size());
+  for (auto& t : tasks) values.push_back(co_await t);
+  co_return values;
+}
+inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
+  for (auto& t : tasks) co_await t;
+}
+
+// Ends with the index of the first task to end (its failure does not propagate).
+// No tasks: never ends.
+template <typename T>
+Task<size_t> WhenAny(std::vector<Task<T>> tasks) {
+  auto first = std::make_shared<detail::TaskState<size_t>>();
+  for (size_t i = 0; i < tasks.size(); ++i) {
+    std::weak_ptr<detail::TaskState<size_t>> weak = first;
+    tasks[i].ContinueWith([weak, i](const Task<T>&) {
+      if (auto s = weak.lock()) s->TrySetValue(i);
+    });
+  }
+  co_return co_await Task<size_t>(first);
+}
+
 }  // namespace platform::async

@@ -215,3 +215,38 @@ TEST_F(AsyncTest, SequenceAwaitingATaskIsNotResumedAfterItStops) {
   second.TrySetResult(5);  // resumes inside the call
   EXPECT_EQ(got, 5);
 }
+
+TEST(TaskCombinatorTest, WhenAllKeepsOrderAndWhenAnyNamesTheFirst) {
+  CompletionSource<int> a, b, c;
+  Task<std::vector<int>> all = WhenAll(std::vector<Task<int>>{a.GetTask(), b.GetTask(), c.GetTask()});
+  Task<size_t> any = WhenAny(std::vector<Task<int>>{a.GetTask(), b.GetTask(), c.GetTask()});
+  b.TrySetResult(2);
+  EXPECT_EQ(any.Result(), 1u);
+  EXPECT_FALSE(all.IsCompleted());
+  c.TrySetResult(3);
+  a.TrySetResult(1);
+  EXPECT_THAT(all.Result(), ElementsAre(1, 2, 3));
+
+  CompletionSource<> ok, bad;
+  Task<> both = WhenAll(std::vector<Task<>>{bad.GetTask(), ok.GetTask()});
+  bad.TrySetException(std::make_exception_ptr(std::runtime_error("x")));
+  ok.TrySetResult();
+  EXPECT_TRUE(both.IsFaulted());
+}
+
+TEST(CancellationTest, LinkedSourceFollowsEitherToken) {
+  CancellationTokenSource screen, timeout;
+  auto linked = CancellationTokenSource::CreateLinked(screen.Token(), timeout.Token());
+  int calls = 0;
+  linked.Token().Register([&] { ++calls; });
+  EXPECT_FALSE(linked.IsCancellationRequested());
+  timeout.Cancel();
+  screen.Cancel();
+  EXPECT_TRUE(linked.IsCancellationRequested());
+  EXPECT_EQ(calls, 1);
+  // Registering on a cancelled token runs at once; the never-cancelled token never does.
+  linked.Token().Register([&] { ++calls; });
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(CancellationToken::None().CanBeCanceled());
+  EXPECT_THROW(linked.Token().ThrowIfCancellationRequested(), OperationCanceledException);
+}
