@@ -1,6 +1,7 @@
-// mastertool [count|check] [DATA-DIR]: loads the 44 master tables of a data folder
-// (the packaged data/ by default) as the game does, prints each table's row count,
-// and with "check" also the consistency problems of the set.
+// mastertool [count|check|texts] [DATA-DIR]: loads the 44 master tables of a data
+// folder (the packaged data/ by default) as the game does and prints each table's row
+// count; "check" also lists the consistency problems of the set (exit 1 when there
+// are any), "texts" the row names and descriptions that have no English text.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,7 +15,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: mastertool [count|check] [DATA-DIR]\n");
+  std::fprintf(stderr, "usage: mastertool [count|check|texts] [DATA-DIR]\n");
   return 2;
 }
 
@@ -24,7 +25,13 @@ int main(int argc, char** argv) {
   std::string command = "count";
   std::filesystem::path dataDir = platform::config::PackagedDataDir();
   int arg = 1;
-  if (arg < argc && (std::string(argv[arg]) == "count" || std::string(argv[arg]) == "check")) command = argv[arg++];
+  if (arg < argc) {
+    const std::string first = argv[arg];
+    if (first == "count" || first == "check" || first == "texts") {
+      command = first;
+      ++arg;
+    }
+  }
   if (arg < argc) dataDir = argv[arg++];
   if (arg < argc) return Usage();
   if (!std::filesystem::is_directory(dataDir / "master")) {
@@ -60,6 +67,11 @@ int main(int argc, char** argv) {
     for (const auto& p : problems) std::printf("PROBLEM %s\n", p.c_str());
     std::printf("%zu problem(s)\n", problems.size());
     return problems.empty() ? 0 : 1;
+  }
+  if (command == "texts") {
+    const auto missing = Orvane::Data::MissingMasterTexts(master, "English");
+    for (const auto& term : missing) std::printf("NO TEXT %s\n", term.c_str());
+    std::printf("%zu text(s) missing\n", missing.size());
   }
   return 0;
 }

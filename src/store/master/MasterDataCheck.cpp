@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/Define.h"
+#include "store/master/MasterText.h"
 
 namespace Orvane::Data {
 
@@ -299,6 +300,43 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
     c.Item(fmt::format("CooperationMissionData {}", r.Id()), r.ItemId());
   }
   return c.TakeProblems();
+}
+
+std::vector<std::string> MissingMasterTexts(const Utility::MasterDataManager& m, const std::string& language) {
+  std::vector<std::string> missing;
+  auto need = [&](LocalizeSheet sheet, std::string_view key, int id) {
+    if (GetMasterText(sheet, key, id, language).empty()) {
+      missing.push_back(Localization::TermKey(sheet, key.empty() ? Localization::Name(sheet) : key, id));
+    }
+  };
+  for (const auto& r : m.WeaponStatusMasterDataList()) need(LocalizeSheet::Weapon, "", r.Id());
+  for (const auto& r : m.ArmorStatusMasterDataList()) need(LocalizeSheet::Armor, "", r.Id());
+  for (const auto& r : m.SpecialMoveStatusMasterDataList()) {
+    need(LocalizeSheet::SpecialMove, "", r.Id());
+    need(LocalizeSheet::SpecialMove, "SpecialMoveDescription", r.Id());
+  }
+  for (const auto& r : m.TacticsStatusMasterDataList()) need(LocalizeSheet::Tactics, "", r.Id());
+  for (const auto& r : m.HiddenTreasureStatusMasterDataList()) need(LocalizeSheet::HiddenTreasure, "", r.Id());
+  for (const auto& r : m.SacredTreasureStatusMasterDataList()) need(LocalizeSheet::SacredTreasure, "", r.Id());
+  for (const auto& r : m.CollectionMasterDataList()) need(LocalizeSheet::Collection, "", r.Id());
+  for (const auto& r : m.ComradeStatusMasterDataList()) {
+    need(LocalizeSheet::Comrade, "", static_cast<int>(r.Type()));
+    for (const auto& e : r.EvolutionDataList()) need(LocalizeSheet::Comrade, "ComradeEvolution", e.EvolutionQuestId());
+  }
+  for (const auto& r : m.GuardianStatusMasterDataList()) need(LocalizeSheet::Guardian, "", r.Id());
+  for (const auto& r : m.CostumeMasterDataList()) need(LocalizeSheet::Costume, "", r.Id());
+  for (const auto& r : m.ItemStatusMasterDataList()) {
+    need(LocalizeSheet::Item, "", r.Id());
+    need(LocalizeSheet::Item, "ItemDescription", r.Id());
+  }
+  for (const auto& r : m.SpecialStatusMasterDataList()) {
+    need(LocalizeSheet::SpecialStatus, "", r.Id());
+    need(LocalizeSheet::SpecialStatus, "SpecialStatusDescription", r.Id());
+  }
+  for (const auto& r : m.StageStatusMasterDataList()) need(LocalizeSheet::Stage, "StageName", r.Cycle());
+  for (const auto& r : m.DungeonStatusMasterDataList()) need(LocalizeSheet::Dungeon, "", static_cast<int>(r.Type()));
+  for (const auto& r : m.AdventureMasterDataList()) need(LocalizeSheet::Adventure, "", r.Id());
+  return missing;
 }
 
 }  // namespace Orvane::Data

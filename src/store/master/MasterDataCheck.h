@@ -12,4 +12,8 @@ namespace Orvane::Data {
 // One line per problem; empty when the set is consistent.
 std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& master);
 
+// The name and description texts the rows ask for that have no text in `language`
+// (a language name of the translation data; empty: the current one), one term a line.
+std::vector<std::string> MissingMasterTexts(const Utility::MasterDataManager& master, const std::string& language = {});
+
 }  // namespace Orvane::Data

@@ -11,6 +11,7 @@
 #include "core/ReleaseContentDefine.h"
 #include "platform/assets/Assets.h"
 #include "platform/config/Settings.h"
+#include "platform/l10n/Localizer.h"
 #include "shell/ResourceManager.h"
 #include "store/master/MasterDataCheck.h"
 #include "store/master/MasterDataManager.h"
@@ -82,6 +83,15 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("SpecialStatus 900101: limited special status 900002"));
   EXPECT_TRUE(mentions("skill id 37 does not decode"));
   EXPECT_TRUE(mentions("DungeonLevel")) << "levels now point at contents that are gone";
+
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::WeaponStatus, R"({"i":[{"a":100001},{"a":100999}]})"));
+  EXPECT_EQ(Data::MissingMasterTexts(broken, "English"), std::vector<std::string>{"Weapon/Weapon_100999"});
+}
+
+TEST_F(DefaultMasterData, EveryRowHasItsTextsInEveryLanguage) {
+  for (const auto& language : platform::l10n::ShippedLanguages()) {
+    for (const auto& term : Data::MissingMasterTexts(*master_, language)) ADD_FAILURE() << language << ": " << term;
+  }
 }
 
 TEST_F(DefaultMasterData, EachFeatureHasSomethingToShow) {
