@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Define.h"
 #include "core/SingletonBehaviour.h"
+#include "core/UserCommonManager.h"
+#include "platform/l10n/Format.h"
+#include "store/groups/AccountGroups.h"
+#include "terms/ScriptLocalization.h"
 #include "shell/BackKeyManager.h"
 #include "shell/Director.h"
 
@@ -27,6 +32,19 @@ void SaveDataBreakDialog::OpenDialog() {
   // A handler that does nothing keeps the back key from reaching anything beneath.
   if (!Utility::SingletonBehaviour<Director>::IsNull())
     if (auto* backkey = Director::I()->Backkey()) backkey->AddBackKeyCallback(&GetGameObject(), nullptr);
+}
+
+std::string SaveDataBreakDialog::MessageText() {
+  std::string id;
+  if (!Utility::SingletonBehaviour<Director>::IsNull())
+    if (auto* userCommon = Director::I()->UserCommon()) id = userCommon->UserId();
+  if (id.empty()) id = Data::DataStore::UserIdBackUp::LoadUserId().value_or("");
+  const std::string pattern = ScriptLocalization::ErrorMessageList::SaveDataBreakErrorList_1();
+  try {
+    return platform::l10n::Format(pattern, Define::AppVersion, Utility::UserCommonManager::GetFormattedId(id));
+  } catch (const platform::l10n::FormatError&) {
+    return pattern;
+  }
 }
 
 void DialogManager::Awake() {

@@ -2,6 +2,7 @@
 // App-wide dialogs: the list of open dialogs (so a scene change can destroy them all),
 // the loading cover and the save-data-break dialog. Standard and error dialogs grow here.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -30,6 +31,17 @@ class BaseDialog : public platform::engine::Behaviour {
 class SaveDataBreakDialog : public BaseDialog {
  public:
   void OpenDialog() override;
+  // The message with the app version and the player's formatted user id (the clock's,
+  // else the backed-up one, else none). Filled when the dialog starts, not while the
+  // save store that opened it is still busy with the broken file.
+  const std::string& Message() const { return message_; }
+  static std::string MessageText();
+
+ protected:
+  void Start() override { message_ = MessageText(); }
+
+ private:
+  std::string message_;
 };
 
 class DialogManager : public platform::engine::Behaviour {

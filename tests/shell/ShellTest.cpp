@@ -18,6 +18,9 @@
 #include "shell/DialogManager.h"
 #include "shell/Director.h"
 #include "store/DataStore.h"
+#include "store/groups/AccountGroups.h"
+#include "platform/config/Settings.h"
+#include "platform/l10n/Localizer.h"
 
 namespace {
 
@@ -119,6 +122,13 @@ TEST_F(ShellTest, BrokenSaveFileOpensTheBreakDialogThroughTheStoreHook) {
   EXPECT_FALSE(dialogs->IsLoadingManual());
   EXPECT_FALSE(dialogs->IsActiveLoadingDialog());
   EXPECT_EQ(dialog->GetGameObject().Parent(), dialogs->ErrorDialogRoot());
+
+  // Its text names the version and the backed-up user id, in the current language.
+  Data::DataStore::UserIdBackUp::SaveUserId("123456789012");
+  ASSERT_TRUE(platform::l10n::Localizer::Instance().LoadDirectory(platform::config::PackagedDataDir() / "l10n", nullptr));
+  platform::l10n::Localizer::Instance().SetCurrentLanguage("English");
+  Step();
+  EXPECT_EQ(dialog->Message(), "Your save data is damaged. Please contact support.\nVer. 1.0.15\nID: 123.456.789");
 
   // The back key neither closes it nor reaches the screen beneath.
   PressBack();
