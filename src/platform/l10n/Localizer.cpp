@@ -52,6 +52,9 @@ bool Localizer::LoadText(const std::string& jsonText, const std::string& sourceN
   std::vector<std::string> columns;
   for (const auto& l : *langs) {
     if (!l.is_string() || l.get<std::string>().empty()) return fail("a language name is not a text");
+    if (std::find(columns.begin(), columns.end(), l.get<std::string>()) != columns.end()) {
+      return fail("language \"" + l.get<std::string>() + "\" is listed twice");
+    }
     columns.push_back(l.get<std::string>());
   }
   // Check the whole document before anything is added.

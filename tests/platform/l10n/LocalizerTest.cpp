@@ -63,6 +63,7 @@ TEST(Localizer, BadDocumentsAddNothing) {
       R"J({"languages": ["English"], "terms": {"A/B": ["x", "y"]}})J",
       R"J({"languages": ["English"], "terms": {"A/B": [1]}})J",
       R"J({"languages": ["English"], "terms": {"A/Good": ["ok"], "A/B": "x"}})J",
+      R"J({"languages": ["English", "English"], "terms": {"A/B": ["x", "y"]}})J",
   };
   for (const char* doc : bad) {
     Localizer l;
