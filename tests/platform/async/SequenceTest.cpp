@@ -204,3 +204,33 @@ TEST_F(AsyncTest, ExceptionInAChildReachesTheParentAndTheRootLogsIt) {
   EXPECT_NE(logged[0].find("root failed"), std::string::npos);
   EXPECT_NE(logged[0].find("host"), std::string::npos);
 }
+
+TEST_F(AsyncTest, DestroyingTheOwnerMidNestingFreesTheWholeChain) {
+  int innerDone = 0, outerDone = 0;
+  struct Probe {
+    int* alive;
+    explicit Probe(int* a) : alive(a) { ++*alive; }
+    ~Probe() { --*alive; }
+  };
+  int probes = 0;
+  auto inner = [&]() -> Sequence {
+    Probe p(&probes);
+    co_await WaitForSeconds(5);
+    ++innerDone;
+  };
+  auto outer = [&]() -> Sequence {
+    Probe p(&probes);
+    co_await inner();
+    ++outerDone;
+  };
+  auto* owner = GameObject::Create("owner")->AddComponent<orvane_test::Host>();
+  StartCoroutine(*owner, outer());
+  EXPECT_EQ(probes, 2);
+  Run(1);
+  Destroy(&owner->GetGameObject());
+  Step();
+  EXPECT_EQ(probes, 0);  // both frames freed with their locals
+  Run(10);
+  EXPECT_EQ(innerDone + outerDone, 0);
+  EXPECT_EQ(Runtime::Get().PendingCount(), 0u);
+}
