@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/SceneManager.h"
 #include "core/SingletonBehaviour.h"
@@ -33,7 +34,8 @@ class ShellTest : public ::testing::Test {
   void SetUp() override {
     level_ = platform::engine::Log::MinimumLevel();
     dataDir = std::filesystem::temp_directory_path() /
-              ("orvane_shell_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("orvane_shell_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     platform::engine::Application::SetPersistentDataPath(dataDir);
@@ -225,7 +227,7 @@ TEST_F(ShellTest, BackKeyStack) {
 }
 
 TEST(AndroidExitInfoHelper, SummaryTexts) {
-  const auto dir = std::filesystem::temp_directory_path() / "orvane_shell_summary";
+  const auto dir = std::filesystem::temp_directory_path() / ("orvane_shell_summary_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   platform::engine::Application::SetPersistentDataPath(dir);
 
@@ -263,7 +265,7 @@ TEST(AndroidExitInfoHelper, SummaryTexts) {
 
 TEST(AndroidExitInfoHelper, WriteFailureIsLoggedAndSwallowed) {
   // A data "folder" that is a file: the summary cannot be written.
-  const auto file = std::filesystem::temp_directory_path() / "orvane_shell_not_a_folder";
+  const auto file = std::filesystem::temp_directory_path() / ("orvane_shell_not_a_folder_" + std::to_string(::getpid()));
   std::filesystem::remove_all(file);
   { std::ofstream(file) << "x"; }
   platform::engine::Application::SetPersistentDataPath(file);

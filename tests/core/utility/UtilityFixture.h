@@ -3,6 +3,7 @@
 // registered (each builder makes one marker object named after its scene), a data
 // folder of its own and the log captured.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -28,7 +29,8 @@ class UtilityTest : public ::testing::Test {
     previousSink_ = platform::engine::Log::SetSink(
         [this](platform::engine::LogLevel level, std::string_view line) { logLines.emplace_back(level, std::string(line)); });
     dataDir = std::filesystem::temp_directory_path() /
-              ("orvane_utility_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("orvane_utility_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     platform::engine::Application::SetPersistentDataPath(dataDir);
