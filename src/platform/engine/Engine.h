@@ -32,6 +32,7 @@
 
 namespace platform::engine {
 
+// How an engine keeps time: its clock, the fixed step and its clamp, the frame rate.
 struct EngineOptions {
   std::shared_ptr<IClock> clock;  // null: RealClock
   int64_t fixedStepNanos = 20'000'000;
