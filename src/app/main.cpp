@@ -38,17 +38,20 @@ struct Options {
   std::optional<int64_t> frames;
   std::string dataDir;
   std::string settingsFile;
+  std::string screenshot;
   std::vector<std::string> overrides;
 };
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "usage: orvane [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--set key=value]...\n"
+               "              [--screenshot FILE.png]\n"
                "  --headless        run without a window\n"
                "  --frames N        stop after N frames (headless: 1/60 s of game time each)\n"
                "  --data-dir DIR    folder of the save files\n"
                "  --settings FILE   build settings file (default: config/settings.json)\n"
-               "  --set key=value   override one build setting\n");
+               "  --set key=value   override one build setting\n"
+               "  --screenshot FILE write the last frame of the window as a PNG file\n");
 }
 
 // Fills options; on a bad command line returns false with a message.
@@ -99,6 +102,13 @@ bool Parse(int argc, char** argv, Options& o, std::string& error, bool& help) {
     } else if (arg == "--settings") {
       if (!takeValue("--settings")) return false;
       o.settingsFile = value;
+    } else if (arg == "--screenshot") {
+      if (!takeValue("--screenshot")) return false;
+      if (value.empty()) {
+        error = "--screenshot needs a file name";
+        return false;
+      }
+      o.screenshot = value;
     } else if (arg == "--set") {
       if (!takeValue("--set")) return false;
       o.overrides.push_back(value);
@@ -219,8 +229,17 @@ int main(int argc, char** argv) {
 
   std::string scene = engine::Scenes::ActiveSceneName();
   double gameTime = engine::Time::GameTime();
+  int status = 0;
+  if (!options.screenshot.empty()) {
+    if (!window) {
+      std::fprintf(stderr, "orvane: --screenshot needs a window; none was written\n");
+      status = 1;
+    } else if (!window->SaveScreenshot(options.screenshot)) {
+      status = 1;
+    }
+  }
   eng.Shutdown();
   std::printf("orvane: ran scene %s for %lld frames, %.2f s of game time (%s)\n", scene.c_str(),
               static_cast<long long>(frames), gameTime, headless ? "headless" : "window");
-  return 0;
+  return status;
 }
