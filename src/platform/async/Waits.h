@@ -164,6 +164,32 @@ class WaitWhile : public WaitUntil {
       : WaitUntil([c = std::move(condition)] { return !c(); }, std::move(token)) {}
 };
 
+// Seconds of a clock of the caller's own (the battle's time, say), read once per frame:
+// ends in the first frame in which the clock has moved on by the given seconds.
+class WaitForSecondsOn : public detail::WaitAwaiter {
+ public:
+  WaitForSecondsOn(std::function<double()> clock, double seconds, CancellationToken token = {})
+      : WaitAwaiter(std::move(token)), clock_(std::move(clock)), seconds_(seconds) {}
+
+ protected:
+  bool Ready() override {
+    start_ = clock_();
+    return seconds_ <= 0;
+  }
+  Runtime::WaitId Register(std::function<void()> done) override {
+    return Runtime::Get().Poll([clock = clock_, end = start_ + seconds_, done = std::move(done)] {
+      if (clock() < end) return false;
+      done();
+      return true;
+    });
+  }
+
+ private:
+  std::function<double()> clock_;
+  double seconds_;
+  double start_ = 0;
+};
+
 enum class DelayType { Scaled, Unscaled };
 
 // A task that ends after the given seconds of scaled or unscaled time.

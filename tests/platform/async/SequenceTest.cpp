@@ -234,3 +234,21 @@ TEST_F(AsyncTest, DestroyingTheOwnerMidNestingFreesTheWholeChain) {
   EXPECT_EQ(innerDone + outerDone, 0);
   EXPECT_EQ(Runtime::Get().PendingCount(), 0u);
 }
+
+TEST_F(AsyncTest, WaitOnACallersClockFollowsThatClockOnly) {
+  double battleTime = 0;
+  bool done = false;
+  auto seq = [&]() -> Sequence {
+    co_await WaitForSecondsOn([&] { return battleTime; }, 2.0);
+    done = true;
+  };
+  StartCoroutine(*host, seq());
+  Run(5);  // engine time moves, battle time does not
+  EXPECT_FALSE(done);
+  battleTime = 1.5;
+  Step();
+  EXPECT_FALSE(done);
+  battleTime = 2.0;
+  Step();
+  EXPECT_TRUE(done);
+}
