@@ -58,6 +58,12 @@ inline double Pow10InTable(int32_t n) { return numeralTables.pow10[n + NumeralTa
 // branches, since operand magnitudes vary at random in battle.
 inline int32_t MinZero(int32_t v) { return v & (v >> 31); }
 inline int32_t MaxZero(int32_t v) { return v & ~(v >> 31); }
+// c ? x : y by masks, which the compiler keeps free of jumps.
+inline int64_t Select(bool c, int64_t x, int64_t y) {
+  const int64_t mask = -static_cast<int64_t>(c);
+  return (x & mask) | (y & ~mask);
+}
+inline int32_t Abs(int32_t v) { return (v ^ (v >> 31)) - (v >> 31); }  // |v| < 2^31 here
 
 // floor(log10|x|) without calling log10, when x is clearly inside a decade; false near a
 // power of ten, for zero and for magnitudes outside [1e-300, 1e300].
@@ -356,28 +362,32 @@ inline void NumeralEx::AdjustValue() {
 inline void NumeralEx::AddValue(int64_t value, int16_t digitIndex) {
   const int32_t e1 = DigitIndex();
   const bool lower = e1 < digitIndex;
-  const int32_t diff = e1 - digitIndex;
-  // Both forms are computed with the other's power set to 1, so neither leaves the range,
-  // and the right one is picked without a branch.
-  const int64_t viaDouble = CSharpMath::ToInt64(static_cast<double>(a) * detail::Pow10(detail::MinZero(diff)) +
-                                                static_cast<double>(value));
-  const int64_t viaInt =
-      CSharpMath::WrapAdd(a, CSharpMath::ToInt64(static_cast<double>(value) * detail::Pow10(detail::MinZero(-diff))));
-  a = lower ? viaDouble : viaInt;
-  b = lower ? digitIndex : static_cast<int16_t>(e1);
+  // The operand with the lower exponent is scaled to the other's: this one in double
+  // (m1 x 10^(e1 - e2) + m2), or the other one in 64-bit integers (m1 + t). One product
+  // serves both forms; the right one is picked without a branch.
+  const int64_t high = detail::Select(lower, value, a);
+  const int64_t low = detail::Select(lower, a, value);
+  const double product =
+      static_cast<double>(low) * detail::Pow10(-detail::Abs(e1 - digitIndex));
+  const int64_t viaDouble = CSharpMath::ToInt64(product + static_cast<double>(high));
+  const int64_t viaInt = CSharpMath::WrapAdd(high, CSharpMath::ToInt64(product));
+  a = detail::Select(lower, viaDouble, viaInt);
+  b = static_cast<int16_t>(detail::Select(lower, digitIndex, e1));
   AdjustValue();
 }
 
 inline void NumeralEx::SubtractionValue(int64_t value, int16_t digitIndex) {
   const int32_t e1 = DigitIndex();
   const bool lower = e1 < digitIndex;
-  const int32_t diff = e1 - digitIndex;
-  const int64_t viaDouble = CSharpMath::ToInt64(static_cast<double>(a) * detail::Pow10(detail::MinZero(diff)) -
-                                                static_cast<double>(value));
-  const int64_t viaInt =
-      CSharpMath::WrapSub(a, CSharpMath::ToInt64(static_cast<double>(value) * detail::Pow10(detail::MinZero(-diff))));
-  a = lower ? viaDouble : viaInt;
-  b = lower ? digitIndex : static_cast<int16_t>(e1);
+  const int64_t high = detail::Select(lower, value, a);
+  const int64_t low = detail::Select(lower, a, value);
+  const double product =
+      static_cast<double>(low) * detail::Pow10(-detail::Abs(e1 - digitIndex));
+  // m1 x 10^(e1 - e2) - m2, or m1 - t.
+  const int64_t viaDouble = CSharpMath::ToInt64(product - static_cast<double>(high));
+  const int64_t viaInt = CSharpMath::WrapSub(high, CSharpMath::ToInt64(product));
+  a = detail::Select(lower, viaDouble, viaInt);
+  b = static_cast<int16_t>(detail::Select(lower, digitIndex, e1));
   AdjustValue();
 }
 
