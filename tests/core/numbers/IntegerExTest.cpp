@@ -97,6 +97,9 @@ TEST(IntegerExCompare, DoublePrecisionOrderingAndEquality) {
   EXPECT_TRUE(5 < x);
   EXPECT_FALSE(x.IsLarge(nullptr));
   EXPECT_TRUE(!x.IsLarge(nullptr));  // so x >= absent holds
+  EXPECT_TRUE(NumeralEx(1000) > IntegerEx(999));
+  EXPECT_TRUE(IntegerEx(999) <= NumeralEx(1000));
+  EXPECT_FALSE(IntegerEx(1001) < NumeralEx(1000));
   EXPECT_TRUE(ninetyNine.IsSmall(&thousand));
   EXPECT_TRUE(thousand.IsLarge(&ninetyNine));
 }
