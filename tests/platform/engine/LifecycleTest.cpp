@@ -182,3 +182,24 @@ TEST_F(EngineTest, QuitAndShutdownReachEveryComponentOnce) {
   engine->Shutdown();
   EXPECT_THAT(journal, ElementsAre("a.Quit", "a.OnDisable", "a.OnDestroy"));
 }
+
+TEST_F(EngineTest, TemplateUnderAnInactiveParentAwakesWhenShown) {
+  engine->RegisterTemplate("Icon", [this](GameObject& root) {
+    AddRecorder(&root, "root");
+    GameObject* badge = GameObject::Create("badge", &root);
+    AddRecorder(badge, "badge");
+    badge->SetActive(false);  // templates may ship parts switched off
+  });
+  auto* list = GameObject::Create("list");
+  list->SetActive(false);
+  GameObject* icon = engine->Instantiate("Icon", list);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(icon->GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_NE(icon->GetComponentInChildren<Recorder>(true), nullptr);
+
+  list->SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("root.Awake", "root.OnEnable"));
+  journal.clear();
+  icon->FindChild("badge")->SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("badge.Awake", "badge.OnEnable"));
+}
