@@ -35,26 +35,25 @@ struct Bed {
   }
 };
 
-// Runs frames, timing only Frame(), and reports nanoseconds per item per frame.
+// Runs frames, timing only Frame(), and reports nanoseconds per item and frame.
 template <typename F>
-void TimeFrames(benchmark::State& state, Bed& bed, F&& frame) {
+void TimeFrames(benchmark::State& state, const char* counter, F&& frame) {
   int64_t nanos = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     frame();
     nanos += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count();
   }
-  state.counters["ns_per_item"] =
+  state.counters[counter] =
       static_cast<double>(nanos) / (static_cast<double>(state.iterations()) * kCount);
   state.SetItemsProcessed(state.iterations() * kCount);
-  (void)bed;
 }
 
 void BM_FrameWithComponents(benchmark::State& state) {
   Bed bed;
   for (int i = 0; i < kCount; ++i) engine::GameObject::Create("c")->AddComponent<Ticker>();
   bed.Frame();  // Start calls
-  TimeFrames(state, bed, [&] { bed.Frame(); });
+  TimeFrames(state, "ns_per_component", [&] { bed.Frame(); });
 }
 BENCHMARK(BM_FrameWithComponents)->Unit(benchmark::kMicrosecond);
 
@@ -79,7 +78,7 @@ void BM_ResumeSequences(benchmark::State& state) {
   int64_t ticks = 0;
   for (int i = 0; i < kCount; ++i) async::StartCoroutine(*host, Make(ticks));
   bed.Frame();
-  TimeFrames(state, bed, [&] { bed.Frame(); });
+  TimeFrames(state, "ns_per_sequence", [&] { bed.Frame(); });
   benchmark::DoNotOptimize(ticks);
 }
 BENCHMARK(BM_ResumeSequences<EveryFrame>)->Name("BM_ResumeSequences/NextFrame")->Unit(benchmark::kMicrosecond);
