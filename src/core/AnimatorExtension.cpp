@@ -105,7 +105,9 @@ platform::async::Sequence PlaySequence(Animator& animator, std::string name, flo
   auto ended = std::make_shared<bool>(false);
   PlayFrom(animator, name, normalize);
   Watch(animator, name, [ended](bool) { *ended = true; });
-  co_await platform::async::WaitUntil([ended] { return *ended; });
+  // A named wait: GCC 12 may destroy a temporary of a co_await expression twice.
+  platform::async::WaitUntil wait([ended] { return *ended; });
+  co_await wait;
 }
 
 }  // namespace Orvane::AnimatorExtension

@@ -26,7 +26,9 @@ void SceneManager::LoadScene(SceneName sceneName, std::function<void()> onSceneC
 platform::async::Sequence SceneManager::ChangeSequence(SceneName sceneName, std::function<void()> onSceneChange) {
   BeginChange(sceneName);
   auto op = Scenes::LoadSceneAsync(std::string(SceneNameText(sceneName)));
-  co_await platform::async::WaitUntil([op] { return op->IsDone(); });
+  // A named wait: GCC 12 may destroy a temporary of a co_await expression twice.
+  platform::async::WaitUntil loaded([op] { return op->IsDone(); });
+  co_await loaded;
   if (SceneChangeCompleteProcess(sceneName, *op) && onSceneChange) onSceneChange();
 }
 

@@ -28,7 +28,8 @@ class BackKeyManager : public platform::engine::Behaviour {
 
   // Pushes a handler unless the key object already has one (the older one stays).
   void AddBackKeyCallback(platform::engine::Object* keyObject, std::function<void()> callback);
-  // Removes the newest handler of the key object; nothing when it has none.
+  // Removes the newest handler of the key object (which must still exist: owners
+  // remove theirs at the latest in their destruction hook); nothing when it has none.
   void RemoveBackKeyCallback(const platform::engine::Object* keyObject);
   // Empties the stack; no handler runs. Holders and flags stay.
   void Clear();

@@ -209,21 +209,21 @@ TEST_F(ShellTest, BackKeyStack) {
   PressBack();
   EXPECT_EQ(calls, (std::vector<std::string>{"b", "a"}));
 
-  // A destroyed owner's entry swallows the key until it is removed.
+  // A destroyed owner's entry swallows the key until the stack is cleared (at the next
+  // scene change); an empty stack leaves the key to the default handler.
   backkey->AddBackKeyCallback(b, [&] { calls.push_back("dead"); });
   platform::engine::Destroy(b);
   Step();
   PressBack();
   EXPECT_EQ(calls.size(), 2u);
-  backkey->RemoveBackKeyCallback(b);
-  PressBack();
-  EXPECT_EQ(calls.back(), "a");
-
   backkey->Clear();
   EXPECT_EQ(backkey->Count(), 0u);
   EXPECT_TRUE(backkey->IsEnabled());
   PressBack();
-  EXPECT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls.size(), 2u);
+  backkey->AddBackKeyCallback(a, [&] { calls.push_back("a after clear"); });
+  PressBack();
+  EXPECT_EQ(calls.back(), "a after clear");
 }
 
 TEST(AndroidExitInfoHelper, SummaryTexts) {
