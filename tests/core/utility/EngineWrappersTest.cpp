@@ -119,7 +119,9 @@ std::shared_ptr<platform::ui::AnimatorController> Controller() {
 }
 
 platform::async::Sequence AwaitOpen(platform::ui::Animator* animator, bool* done) {
-  co_await AnimatorExtension::PlaySequence(*animator, "Open");
+  // Named first: temporaries inside a co_await expression are not safe with GCC 12.
+  auto open = AnimatorExtension::PlaySequence(*animator, "Open");
+  co_await open;
   *done = true;
 }
 
