@@ -45,7 +45,9 @@ AwaitResultPtr<Ts...> Failure(int32_t errorCode) {
 template <typename Source, typename Result, typename Call>
 platform::async::Task<Result> Run(Source self, Call call) {
   call();
-  co_return co_await self.GetTask();
+  // Named: no temporary inside the co_await expression (see SceneManager.cpp).
+  auto task = self.GetTask();
+  co_return co_await task;
 }
 
 }  // namespace detail
