@@ -25,6 +25,14 @@ void LogFailure(const std::exception& e) {
 
 }  // namespace
 
+void AndroidExitInfoHelper::CheckPreviousExit() {
+  try {
+    previousSummary_ = ReadStoredSummary();
+  } catch (const std::exception& e) {
+    LogFailure(e);
+  }
+}
+
 void AndroidExitInfoHelper::SetProcessStateByChangeScene(const std::string& sceneKey, bool isBefore) {
   try {
     sceneKey_ = sceneKey;

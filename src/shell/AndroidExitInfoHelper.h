@@ -18,6 +18,12 @@ class AndroidExitInfoHelper {
   static constexpr std::size_t maxStateSummaryBytes = 128;
   static constexpr std::string_view quitSummary = "quit";
 
+  // Reads what the previous process left before this one records anything. This
+  // desktop build gets no exit reasons from the system, so nothing is reported; the
+  // previous summary stays readable through PreviousSummary().
+  static void CheckPreviousExit();
+  static const std::string& PreviousSummary() { return previousSummary_; }
+
   // "BeforeChangeScene: X" or "AfterChangeScene: X"; remembers X as the current scene.
   static void SetProcessStateByChangeScene(const std::string& sceneKey, bool isBefore);
   // "Scene: X", then ", " and the key when the key is not empty.
@@ -44,6 +50,7 @@ class AndroidExitInfoHelper {
   static std::vector<uint8_t> Encode(const std::string& text);
 
   static inline std::string sceneKey_;
+  static inline std::string previousSummary_;
   static inline std::vector<uint8_t> current_;
   static inline std::map<std::string, std::vector<uint8_t>, std::less<>> stateSummaryMap_;
 };

@@ -260,6 +260,11 @@ TEST(AndroidExitInfoHelper, SummaryTexts) {
   EXPECT_EQ(AndroidExitInfoHelper::CurrentSummary(), std::string(128, 'x'));
 
   EXPECT_EQ(AndroidExitInfoHelper::SignedBytesToBytes({-1, 0, 65}), (std::vector<uint8_t>{255, 0, 65}));
+
+  // The next start reads what this process left.
+  AndroidExitInfoHelper::SetProcessStateByChangeScene("GameScene", false);
+  AndroidExitInfoHelper::CheckPreviousExit();
+  EXPECT_EQ(AndroidExitInfoHelper::PreviousSummary(), "AfterChangeScene: GameScene");
   std::filesystem::remove_all(dir);
 }
 
