@@ -64,8 +64,8 @@ bool MoveToLast(std::vector<T, A>& list, const T& item) {
 }
 
 // Swaps each index with one drawn from [0, count - 1) of the app-wide generator. The
-// last index is never drawn, so this is not a uniform shuffle; seeded draws that
-// replay stored results depend on exactly this sequence.
+// last index is never drawn, so this is not a uniform shuffle (the last element always
+// moves); the draws are kept exactly as the game makes them.
 template <typename T, typename A>
 std::vector<T, A>& Shuffle(std::vector<T, A>& list) {
   const int count = static_cast<int>(list.size());
