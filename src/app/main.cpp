@@ -17,7 +17,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/l10n/Localizer.h"
 #include "platform/sdl/Window.h"
+#include "core/ClockReport.h"
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
 #include "shell/Director.h"
@@ -35,6 +37,7 @@ constexpr int64_t kSimulatedFramesPerSecond = 60;
 
 struct Options {
   bool headless = false;
+  bool printClock = false;
   std::optional<int64_t> frames;
   std::string dataDir;
   std::string settingsFile;
@@ -45,8 +48,9 @@ struct Options {
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "usage: orvane [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--set key=value]...\n"
-               "              [--screenshot FILE.png]\n"
+               "              [--screenshot FILE.png] [--print-clock]\n"
                "  --headless        run without a window\n"
+               "  --print-clock     print the game day, its boundaries and the texts of Common/OK, then exit\n"
                "  --frames N        stop after N frames (headless: 1/60 s of game time each)\n"
                "  --data-dir DIR    folder of the save files\n"
                "  --settings FILE   build settings file (default: config/settings.json)\n"
@@ -76,6 +80,12 @@ bool Parse(int argc, char** argv, Options& o, std::string& error, bool& help) {
     };
     if (arg == "--help" || arg == "-h") {
       help = true;
+    } else if (arg == "--print-clock") {
+      if (inlineValue) {
+        error = "--print-clock takes no value";
+        return false;
+      }
+      o.printClock = true;
     } else if (arg == "--headless") {
       if (inlineValue) {
         error = "--headless takes no value";
@@ -178,6 +188,17 @@ int main(int argc, char** argv) {
     }
   }
   if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+
+  if (options.printClock) {
+    if (!platform::l10n::Localizer::Instance().LoadDirectory(config::PackagedDataDir() / "l10n", &error)) {
+      std::fprintf(stderr, "orvane: cannot read the translations: %s\n", error.c_str());
+      return 1;
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fputs(Orvane::Utility::ClockReport(std::chrono::duration_cast<std::chrono::seconds>(now).count()).c_str(),
+               stdout);
+    return 0;
+  }
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);

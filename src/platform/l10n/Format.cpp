@@ -26,40 +26,40 @@ std::string GroupThousands(const std::string& digits) {
 }
 
 // The precision digits after a format letter; `fallback` when there are none.
-int Precision(std::string_view spec, int fallback) {
-  if (spec.size() <= 1) return fallback;
+int Precision(std::string_view formatString, int fallback) {
+  if (formatString.size() <= 1) return fallback;
   int p = 0;
-  for (char c : spec.substr(1)) {
-    if (c < '0' || c > '9') throw FormatError("invalid format item '" + std::string(spec) + "'");
+  for (char c : formatString.substr(1)) {
+    if (c < '0' || c > '9') throw FormatError("invalid format item '" + std::string(formatString) + "'");
     p = p * 10 + (c - '0');
-    if (p > 99) throw FormatError("precision too large in '" + std::string(spec) + "'");
+    if (p > 99) throw FormatError("precision too large in '" + std::string(formatString) + "'");
   }
   return p;
 }
 
 }  // namespace
 
-std::string FormatArg::Render(std::string_view spec) const {
+std::string FormatArg::Render(std::string_view formatString) const {
   if (const auto* s = std::get_if<std::string>(&value_)) return *s;  // texts ignore format items
-  const char letter = spec.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
+  const char letter = formatString.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(formatString[0])));
   if (const auto* i = std::get_if<int64_t>(&value_)) {
     switch (letter) {
       case '\0':
         return fmt::format("{}", *i);
       case 'D': {
-        const int p = Precision(spec, 0);
+        const int p = Precision(formatString, 0);
         std::string digits = fmt::format("{}", *i < 0 ? -static_cast<uint64_t>(*i) : static_cast<uint64_t>(*i));
         if (static_cast<int>(digits.size()) < p) digits.insert(0, p - digits.size(), '0');
         return (*i < 0 ? "-" : "") + digits;
       }
       case 'N': {
-        const int p = Precision(spec, 2);
+        const int p = Precision(formatString, 2);
         return GroupThousands(fmt::format("{}", *i) + (p > 0 ? "." + std::string(p, '0') : ""));
       }
       case 'F':
-        return fmt::format("{}", *i) + (Precision(spec, 2) > 0 ? "." + std::string(Precision(spec, 2), '0') : "");
+        return fmt::format("{}", *i) + (Precision(formatString, 2) > 0 ? "." + std::string(Precision(formatString, 2), '0') : "");
       default:
-        throw FormatError("unsupported format item '" + std::string(spec) + "'");
+        throw FormatError("unsupported format item '" + std::string(formatString) + "'");
     }
   }
   const double d = std::get<double>(value_);
@@ -67,11 +67,11 @@ std::string FormatArg::Render(std::string_view spec) const {
     case '\0':
       return fmt::format("{}", d);
     case 'N':
-      return GroupThousands(fmt::format("{:.{}f}", d, Precision(spec, 2)));
+      return GroupThousands(fmt::format("{:.{}f}", d, Precision(formatString, 2)));
     case 'F':
-      return fmt::format("{:.{}f}", d, Precision(spec, 2));
+      return fmt::format("{:.{}f}", d, Precision(formatString, 2));
     default:
-      throw FormatError("unsupported format item '" + std::string(spec) + "' for a number with decimals");
+      throw FormatError("unsupported format item '" + std::string(formatString) + "' for a number with decimals");
   }
 }
 
@@ -85,7 +85,7 @@ size_t CodePoints(const std::string& s) {
 struct Item {
   int index = 0;
   int alignment = 0;
-  std::string_view spec;
+  std::string_view formatString;
 };
 
 // Walks `pattern`, calling text(literal) and item(Item) in order.
@@ -154,7 +154,7 @@ void Parse(std::string_view pattern, OnText&& text, OnItem&& item) {
       if (close == std::string_view::npos) fail("unterminated format item");
       const size_t open = pattern.find('{', i);
       if (open != std::string_view::npos && open < close) fail("'{' inside a format item");
-      it.spec = pattern.substr(i, close - i);
+      it.formatString = pattern.substr(i, close - i);
       i = close;
     }
     if (i >= n || pattern[i] != '}') fail("expected '}'");
@@ -175,7 +175,7 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
           throw FormatError("\"" + std::string(pattern) + "\" needs value {" + std::to_string(it.index) + "} but " +
                             std::to_string(args.size()) + " were given");
         }
-        std::string v = args[static_cast<size_t>(it.index)].Render(it.spec);
+        std::string v = args[static_cast<size_t>(it.index)].Render(it.formatString);
         const size_t width = static_cast<size_t>(std::abs(it.alignment));
         const size_t length = CodePoints(v);
         if (length < width) {

@@ -31,8 +31,8 @@ class FormatArg {
   FormatArg(T v) : value_(static_cast<double>(v)) {}
   FormatArg(bool b) : value_(std::string(b ? "True" : "False")) {}
 
-  // The value written with the format item `spec` (may be empty).
-  std::string Render(std::string_view spec) const;
+  // The value written with the format item `formatString` (may be empty).
+  std::string Render(std::string_view formatString) const;
 
  private:
   std::variant<std::string, int64_t, double> value_;
