@@ -20,6 +20,8 @@ class MemoryProtector {
 
   // Two draws of RandomS, the first in the upper half; bits 31 and 63 are always clear.
   MemoryProtector();
+  // A record read from storage keeps the seed it was stored with and draws nothing.
+  explicit constexpr MemoryProtector(int64_t storedSeed) noexcept : seed(storedSeed) {}
 
   // Flags and texts are stored plainly: no overload for them.
   bool Mask(bool value) const = delete;

@@ -5,7 +5,6 @@
 namespace Orvane::Data {
 using detail::ReadMasked;
 using detail::ReadSeed;
-using detail::SeedlessProtector;
 using detail::WriteSeed;
 using record_json::Read;
 
@@ -17,7 +16,7 @@ LevelUpItemSaveData::LevelUpItemSaveData() {
   c = Mask(int32_t{0});
 }
 
-LevelUpItemSaveData::LevelUpItemSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+LevelUpItemSaveData::LevelUpItemSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void LevelUpItemSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -54,7 +53,7 @@ ComradeStatusSaveData::ComradeStatusSaveData() {
   e = Mask(int32_t{0});
 }
 
-ComradeStatusSaveData::ComradeStatusSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+ComradeStatusSaveData::ComradeStatusSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void ComradeStatusSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -85,7 +84,7 @@ KizunaBoostSaveData::KizunaBoostSaveData() {
   b = Mask(int32_t{0});
 }
 
-KizunaBoostSaveData::KizunaBoostSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+KizunaBoostSaveData::KizunaBoostSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void KizunaBoostSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -107,7 +106,7 @@ GuardianStatusSaveData::GuardianStatusSaveData() {
   c = Mask(int32_t{0});
 }
 
-GuardianStatusSaveData::GuardianStatusSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+GuardianStatusSaveData::GuardianStatusSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void GuardianStatusSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -133,7 +132,7 @@ HiddenTreasureStatusSaveData::HiddenTreasureStatusSaveData() {
   d = Mask(int32_t{0});
 }
 
-HiddenTreasureStatusSaveData::HiddenTreasureStatusSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+HiddenTreasureStatusSaveData::HiddenTreasureStatusSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void HiddenTreasureStatusSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -159,7 +158,7 @@ SacredTreasureStatusSaveData::SacredTreasureStatusSaveData() {
   c = Mask(int32_t{0});
 }
 
-SacredTreasureStatusSaveData::SacredTreasureStatusSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+SacredTreasureStatusSaveData::SacredTreasureStatusSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void SacredTreasureStatusSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -206,7 +205,7 @@ CollectionSaveData::CollectionSaveData() {
   b = Mask(int32_t{0});
 }
 
-CollectionSaveData::CollectionSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+CollectionSaveData::CollectionSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void CollectionSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -227,7 +226,7 @@ ItemStatusSaveData::ItemStatusSaveData() {
   c = Mask(Utility::NumeralEx(int64_t{0}, int16_t{0}));
 }
 
-ItemStatusSaveData::ItemStatusSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+ItemStatusSaveData::ItemStatusSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void ItemStatusSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -247,7 +246,7 @@ void ItemStatusSaveData::ReadStored(const nlohmann::json& in) {
 
 LevelUpStatusSaveData::LevelUpStatusSaveData() { b = Mask(int32_t{0}); }
 
-LevelUpStatusSaveData::LevelUpStatusSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+LevelUpStatusSaveData::LevelUpStatusSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void LevelUpStatusSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -265,7 +264,7 @@ void LevelUpStatusSaveData::ReadStored(const nlohmann::json& in) {
 
 SpecialStatusSaveData::SpecialStatusSaveData() { d = Mask(int64_t{0}); }
 
-SpecialStatusSaveData::SpecialStatusSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+SpecialStatusSaveData::SpecialStatusSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void SpecialStatusSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);

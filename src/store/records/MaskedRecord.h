@@ -1,6 +1,5 @@
 #pragma once
-// What the masked save records share: the seedless base copy that lets a record be made
-// from storage without drawing a seed, and the reading of seed and masked fields.
+// What the masked save records share: the reading and writing of seed and masked fields.
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
@@ -9,10 +8,6 @@
 #include "store/records/RecordJson.h"
 
 namespace Orvane::Data::detail {
-
-// A protector whose seed is 0, made once; records read from storage start from a copy
-// of it and then take their stored seed.
-const Utility::MemoryProtector& SeedlessProtector();
 
 inline void WriteSeed(const Utility::MemoryProtector& record, nlohmann::json& out) { out["seed"] = record.seed; }
 

@@ -10,7 +10,6 @@
 namespace Orvane::Data {
 using detail::ReadMasked;
 using detail::ReadSeed;
-using detail::SeedlessProtector;
 using detail::WriteSeed;
 using record_json::Read;
 
@@ -38,7 +37,7 @@ StageSaveData::StageSaveData() {
   b = Mask(int32_t{1});
 }
 
-StageSaveData::StageSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+StageSaveData::StageSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void StageSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -64,7 +63,7 @@ AdventureSaveData::AdventureSaveData() : c(2, 0) {
   h = Mask(kZero);
 }
 
-AdventureSaveData::AdventureSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+AdventureSaveData::AdventureSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void AdventureSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -98,7 +97,7 @@ DungeonSaveData::DungeonSaveData() {
   d = Mask(kZero);
 }
 
-DungeonSaveData::DungeonSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+DungeonSaveData::DungeonSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void DungeonSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -129,7 +128,7 @@ TrainingSaveData::TrainingSaveData() {
   b = Mask(kZero);
 }
 
-TrainingSaveData::TrainingSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+TrainingSaveData::TrainingSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void TrainingSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -152,7 +151,7 @@ TrainingTimeSaveData::TrainingTimeSaveData() {
   e = Mask(kZero64);
 }
 
-TrainingTimeSaveData::TrainingTimeSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+TrainingTimeSaveData::TrainingTimeSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void TrainingTimeSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -178,7 +177,7 @@ CanningSaveData::CanningSaveData() {
   d = Mask(kZero);
 }
 
-CanningSaveData::CanningSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()), a(static_cast<Orvane::CanningType>(0)) {}
+CanningSaveData::CanningSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}), a(static_cast<Orvane::CanningType>(0)) {}
 
 void CanningSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -211,7 +210,7 @@ GachaSaveData::GachaSaveData(Orvane::GachaType gachaType) : f(gachaType) {
   SetSeed(static_cast<int32_t>(static_cast<uint32_t>(minute * 100000 + pool * second * 1000 + millisecond)));
 }
 
-GachaSaveData::GachaSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+GachaSaveData::GachaSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 GachaSaveData::SecureInt& GachaSaveData::EnsureAddCount() const {
   if (!z) z.emplace(0);
@@ -315,7 +314,7 @@ QuestProgressSaveData::QuestProgressSaveData() {
   b = Mask(kZero);
 }
 
-QuestProgressSaveData::QuestProgressSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+QuestProgressSaveData::QuestProgressSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void QuestProgressSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -337,7 +336,7 @@ RepeatQuestSaveData::RepeatQuestSaveData() {
   c = Mask(kZero);
 }
 
-RepeatQuestSaveData::RepeatQuestSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+RepeatQuestSaveData::RepeatQuestSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void RepeatQuestSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -358,7 +357,7 @@ PassQuestSaveData::PassQuestSaveData() {
   b = Mask(kZero);
 }
 
-PassQuestSaveData::PassQuestSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+PassQuestSaveData::PassQuestSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void PassQuestSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -378,7 +377,7 @@ void PassQuestSaveData::ReadStored(const nlohmann::json& in) {
 
 PassReceaveSaveData::PassReceaveSaveData() { a = Mask(kZero); }
 
-PassReceaveSaveData::PassReceaveSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+PassReceaveSaveData::PassReceaveSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void PassReceaveSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -399,7 +398,7 @@ CostumeMissionSaveData::CostumeMissionSaveData() {
   c = Mask(kZero);
 }
 
-CostumeMissionSaveData::CostumeMissionSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+CostumeMissionSaveData::CostumeMissionSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void CostumeMissionSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -423,7 +422,7 @@ ShopSaveData::ShopSaveData() {
   c = Mask(kZero);
 }
 
-ShopSaveData::ShopSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+ShopSaveData::ShopSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void ShopSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -508,7 +507,7 @@ PreviousLifeContentSaveData::PreviousLifeContentSaveData() {
   b = Mask(kZero);
 }
 
-PreviousLifeContentSaveData::PreviousLifeContentSaveData(StoredRecordTag) : MemoryProtector(SeedlessProtector()) {}
+PreviousLifeContentSaveData::PreviousLifeContentSaveData(StoredRecordTag) : MemoryProtector(int64_t{0}) {}
 
 void PreviousLifeContentSaveData::WriteStored(nlohmann::json& out) const {
   WriteSeed(*this, out);
@@ -551,7 +550,7 @@ PreviousLifeContentItemSaveData::PreviousLifeContentItemSaveData() {
 }
 
 PreviousLifeContentItemSaveData::PreviousLifeContentItemSaveData(StoredRecordTag)
-    : MemoryProtector(SeedlessProtector()) {}
+    : MemoryProtector(int64_t{0}) {}
 
 std::unique_ptr<Utility::INumeralEx> PreviousLifeContentItemSaveData::Value() const {
   if (Define::IsInfinity(Id())) return std::make_unique<Utility::NumeralEx>(NumeralValue());
