@@ -5,6 +5,7 @@
 #include <set>
 #include <type_traits>
 
+#include "core/RandomS.h"
 #include "store/groups/AccountGroups.h"
 #include "store/groups/ItemGroups.h"
 #include "store/groups/ProgressGroups.h"
@@ -615,9 +616,14 @@ TEST_F(RecordRoundTripTest, EveryRecordComesBackFromTheFileWithItsSeedAndNoPlain
   const std::vector<Probe> probes = AllRecords();
   for (const Probe& probe : probes) probe.save();
   SyncAndReopen();
+  // Loading must not draw masking seeds: the seed source is left where it was.
+  Utility::RandomS::Ran() = platform::random::SystemRandom(7);
   for (const Probe& probe : probes) {
     SCOPED_TRACE(probe.name);
     probe.verify();
+    EXPECT_EQ(Utility::RandomS::Ran().Next(), platform::random::SystemRandom(7).Next())
+        << probe.name << ": loading drew a seed";
+    Utility::RandomS::Ran() = platform::random::SystemRandom(7);
     const std::set<int64_t> stored = NumbersIn(Stored(probe.kind));
     for (int64_t value : probe.hidden) {
       EXPECT_EQ(stored.count(value), 0u) << probe.name << " stores " << value << " unmasked";
