@@ -20,6 +20,7 @@
 #include "platform/l10n/Localizer.h"
 #include "platform/sdl/Window.h"
 #include "core/ClockReport.h"
+#include "net/AppRestClient.h"
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
 #include "shell/Director.h"
@@ -141,6 +142,8 @@ void RegisterGame() {
   // App root: created before the first scene, kept across scene loads. The game's five
   // scenes are empty until their subsystems build them.
   engine::Engine::AddBeforeFirstSceneLoadHook([] {
+    // No game server client yet: the device's clock answers the time request.
+    Orvane::Network::AppRestClient::SetTransport(Orvane::Network::AppRestClient::LocalClockTransport());
     Orvane::Data::DataStore::SetPersistentDataPath(engine::Application::PersistentDataPath());
     Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
   });
