@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/Define.h"
@@ -132,6 +133,24 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
   };
   if (!hasLevel1(m.GachaEmissionRateMasterDataList())) c.Problem("GachaEmissionRate: no level 1");
   if (!hasLevel1(m.GuardianGachaEmissionRateMasterDataList())) c.Problem("GuardianGachaEmissionRate: no level 1");
+
+  // The row keyed -1 stands for every key beyond the table; the readers extrapolate
+  // from it and have nothing to go on without it.
+  auto hasRowMinus1 = [](const auto& rows, auto key) {
+    return std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return key(r) == -1; });
+  };
+  if (!hasRowMinus1(m.DungeonLevelMasterDataList(), [](auto& r) { return r.Level(); })) {
+    c.Problem("DungeonLevel: no row -1 for the levels beyond the table");
+  }
+  if (!hasRowMinus1(m.ChallengeDungeonRewardRateMasterDataList(), [](auto& r) { return r.Level(); })) {
+    c.Problem("ChallengeDungeonRewardRate: no row -1 for the levels beyond the table");
+  }
+  if (!hasRowMinus1(m.ReincarnationMasterDataList(), [](auto& r) { return r.ReincarnationCount(); })) {
+    c.Problem("ReincarnationData: no row -1 for the counts beyond the table");
+  }
+  if (!hasRowMinus1(m.StageStatusMasterDataList(), [](auto& r) { return r.Cycle(); })) {
+    c.Problem("StageStatus: no row -1 for the cycles beyond the table");
+  }
 
   c.Unique("WeaponStatus", m.WeaponStatusMasterDataList(), [](auto& r) { return r.Id(); });
   c.Unique("ArmorStatus", m.ArmorStatusMasterDataList(), [](auto& r) { return r.Id(); });

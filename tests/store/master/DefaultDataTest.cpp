@@ -72,6 +72,8 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
                                    R"({"i":[{"a":900001},{"a":900101,"d":true,"e":900002}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::TacticsStatus,
                                    R"({"i":[{"a":500001,"g":[{"a":1,"b":77}],"h":[{"a":1,"b":37}]}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ReincarnationData, R"({"i":[{"a":0,"b":100},{"a":1,"b":150}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ChallengeDungeonRewardRate, R"({"i":[{"a":1,"b":1}]})"));
   const auto problems = Data::CheckMasterData(broken);
   auto mentions = [&](const std::string& text) {
     return std::any_of(problems.begin(), problems.end(),
@@ -82,6 +84,8 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("skill request 77"));
   EXPECT_TRUE(mentions("SpecialStatus 900101: limited special status 900002"));
   EXPECT_TRUE(mentions("skill id 37 does not decode"));
+  EXPECT_TRUE(mentions("ReincarnationData: no row -1"));
+  EXPECT_TRUE(mentions("ChallengeDungeonRewardRate: no row -1"));
   EXPECT_TRUE(mentions("DungeonLevel")) << "levels now point at contents that are gone";
 
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::WeaponStatus, R"({"i":[{"a":100001},{"a":100999}]})"));
