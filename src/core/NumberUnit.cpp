@@ -1,5 +1,6 @@
 #include "core/NumberUnit.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -139,7 +140,9 @@ std::string ToReadableString(const NumeralEx& number, bool isSign, bool isPercen
   const int lead = r + 1;
   int decimals = 0;
   if (r < 2) {
-    decimals = 2 - r;
+    // A raw pair below 1000 with a high exponent can reach here with fewer digits than
+    // the decimals need; only digits that were written are shown.
+    decimals = std::min(2 - r, n - lead);
     bool allZero = true;
     for (int i = 0; i < decimals; ++i) allZero = allZero && digits[static_cast<size_t>(lead + i)] == '0';
     if (allZero) decimals = 0;

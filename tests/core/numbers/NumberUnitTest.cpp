@@ -71,6 +71,10 @@ TEST(NumberUnitDisplay, Table) {
       {PowerOfTen(513), false, false, "ERROR"},
       {NumeralEx::MaxValue, false, false, "ERROR"},
       {NumeralEx::MinValue, false, false, "ERROR"},
+      // Raw pairs below 1000 whose exponent sends them to the letter path.
+      {NumeralEx(5, 0), false, false, "5"},
+      {NumeralEx(50, 0), false, false, "50"},
+      {NumeralEx(-5, 0), false, false, "-5"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ToReadableString(c.number, c.isSign, c.isPercent), c.text)
