@@ -36,7 +36,9 @@ int32_t CalcVersion(std::string_view version) {
     }
     pos = dot + 1;
   }
-  return parts[0] * 10000 + parts[1] * 100 + parts[2];
+  // Out-of-range pieces wrap around like every integer sum of the game.
+  namespace CS = Utility::CSharpMath;
+  return CS::WrapAdd(CS::WrapAdd(CS::WrapMul(parts[0], int32_t{10000}), CS::WrapMul(parts[1], int32_t{100})), parts[2]);
 }
 
 // ---- device ----

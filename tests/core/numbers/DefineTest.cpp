@@ -121,6 +121,9 @@ TEST(DefineVersion, NumbersAndErrors) {
   EXPECT_EQ(Define::CalcVersion("2.13.4"), 21304);
   EXPECT_EQ(Define::CalcVersion("1.2.3.4"), 10203);
   EXPECT_EQ(Define::CalcVersion(Define::AppVersion), 10015);
+  // 9,999,990,000 wraps to 32 bits instead of overflowing.
+  EXPECT_EQ(Define::CalcVersion("999999.0.0"), 1410055408);
+  EXPECT_EQ(Define::CalcVersion("0.-1.0"), -100);
   for (const char* bad : {"", "1.2", "1.x.3", "1..3", "1.2.3a", "a.b.c"}) {
     EXPECT_THROW(Define::CalcVersion(bad), std::invalid_argument) << bad;
   }
