@@ -54,6 +54,10 @@ int64_t AppRestClient::ParseServerTime(const std::string& body) {
   if (doc.is_discarded() || !doc.is_object()) return 0;
   const auto it = doc.find("time");
   if (it == doc.end()) return 0;
+  if (it->is_number_unsigned()) {
+    const uint64_t u = it->get<uint64_t>();
+    return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? 0 : static_cast<int64_t>(u);
+  }
   if (it->is_number_integer()) return it->get<int64_t>();
   if (it->is_number_float()) {
     const double d = it->get<double>();

@@ -156,7 +156,9 @@ TEST(AppRestClient, ServerTimeField) {
       {R"({"time": 12.9})", 12},              {R"({"time": "soon"})", 0},
       {R"({"time": null})", 0},               {R"({"other": 5})", 0},
       {"not json", 0},                        {R"([1, 2])", 0},
-      {R"({"time": 1e300})", 0},              {R"({"time": -5})", -5}};
+      {R"({"time": 1e300})", 0},              {R"({"time": -5})", -5},
+      // Beyond 64 signed bits: no time, never a wrapped negative one.
+      {R"({"time": 9223372036854775808})", 0}, {R"({"time": 9223372036854775807})", 9223372036854775807}};
   for (const auto& [body, expected] : cases) EXPECT_EQ(AppRestClient::ParseServerTime(body), expected) << body;
 }
 
