@@ -294,9 +294,17 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
   for (const auto& r : m.MissionMasterDataList()) c.Item(fmt::format("MissionData {}", r.Id()), r.ItemId());
   for (const auto& r : m.QuestMasterDataList()) c.Item(fmt::format("QuestData {}", r.Id()), r.ItemId());
   for (const auto& r : m.BeginnerQuestMasterDataList()) c.Item(fmt::format("BeginnerQuestData {}", r.Id()), r.ItemId());
+  // PassData's id is the season: each season offers its rank -1 row above its
+  // highest authored rank.
+  std::set<int> seasons, seasonsRepeating;
   for (const auto& r : m.PassMasterDataList()) {
     c.Item(fmt::format("PassData {}", r.Id()), r.NormalItemId());
     c.Item(fmt::format("PassData {}", r.Id()), r.PassItemId());
+    seasons.insert(r.Id());
+    if (r.Rank() == -1) seasonsRepeating.insert(r.Id());
+  }
+  for (int season : seasons) {
+    if (seasonsRepeating.count(season) == 0) c.Problem(fmt::format("PassData: season {} has no rank -1 row", season));
   }
   for (const auto& r : m.LoginBonusMasterDataList()) {
     for (const auto& i : r.LoginBonusItemDataList()) c.Item(fmt::format("LoginBonusData {}", r.Day()), i.Id());

@@ -74,6 +74,9 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
                                    R"({"i":[{"a":500001,"g":[{"a":1,"b":77}],"h":[{"a":1,"b":37}]}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ReincarnationData, R"({"i":[{"a":0,"b":100},{"a":1,"b":150}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ChallengeDungeonRewardRate, R"({"i":[{"a":1,"b":1}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::PassData,
+                                   R"({"i":[{"a":1,"b":1,"c":300001,"e":300001},{"a":1,"b":-1,"c":300001,"e":300001},)"
+                                   R"({"a":2,"b":1,"c":300001,"e":300001}]})"));
   const auto problems = Data::CheckMasterData(broken);
   auto mentions = [&](const std::string& text) {
     return std::any_of(problems.begin(), problems.end(),
@@ -86,6 +89,8 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("skill id 37 does not decode"));
   EXPECT_TRUE(mentions("ReincarnationData: no row -1"));
   EXPECT_TRUE(mentions("ChallengeDungeonRewardRate: no row -1"));
+  EXPECT_TRUE(mentions("PassData: season 2 has no rank -1 row"));
+  EXPECT_FALSE(mentions("PassData: season 1"));
   EXPECT_TRUE(mentions("DungeonLevel")) << "levels now point at contents that are gone";
 
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::WeaponStatus, R"({"i":[{"a":100001},{"a":100999}]})"));
