@@ -174,6 +174,15 @@ TEST_F(EngineWrappersTest, AnimatorPlayForms) {
   for (int i = 0; i < 60; ++i) Step(0.02);
   EXPECT_EQ(calls, 2);
 
+  // Switching off the animator alone only pauses the state: the callback comes once it ends.
+  AnimatorExtension::PlayCallback(*animator, "Open", [&] { ++calls; }, 0);
+  animator->SetEnabled(false);
+  for (int i = 0; i < 40; ++i) Step(0.02);
+  EXPECT_EQ(calls, 2);
+  animator->SetEnabled(true);
+  for (int i = 0; i < 40; ++i) Step(0.02);
+  EXPECT_EQ(calls, 3);
+
   // The sequence form ends when the state has finished.
   auto* runner = GameObject::Create("Runner")->AddComponent<platform::engine::Behaviour>();
   Step();
