@@ -314,6 +314,8 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
     for (const auto& i : r.ShopItemDataList()) c.Item(where, i.Id());
     c.OptionalItem(where, r.PossibleBuyFlagItemId());
     c.OptionalItem(where, r.ImpossibleBuyFlagItemId());
+    // On sale from the start, inclusive, to the end, exclusive.
+    if (r.SaleEndTime() <= r.SaleStartTime()) c.Problem(where + ": the sale window is empty, the row is never on sale");
   }
   for (const auto& r : m.AdventureMasterDataList()) c.Item(fmt::format("AdventureData {}", r.Id()), r.ItemId());
   for (const auto& r : m.ResearchMasterDataList()) {

@@ -77,6 +77,9 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::PassData,
                                    R"({"i":[{"a":1,"b":1,"c":300001,"e":300001},{"a":1,"b":-1,"c":300001,"e":300001},)"
                                    R"({"a":2,"b":1,"c":300001,"e":300001}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ShopData,
+                                   R"({"i":[{"a":1,"e":[{"a":300001,"b":1}],"p":0,"q":0},)"
+                                   R"({"a":2,"e":[{"a":300001,"b":1}],"p":100,"q":200}]})"));
   const auto problems = Data::CheckMasterData(broken);
   auto mentions = [&](const std::string& text) {
     return std::any_of(problems.begin(), problems.end(),
@@ -91,6 +94,8 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("ChallengeDungeonRewardRate: no row -1"));
   EXPECT_TRUE(mentions("PassData: season 2 has no rank -1 row"));
   EXPECT_FALSE(mentions("PassData: season 1"));
+  EXPECT_TRUE(mentions("ShopData 1: the sale window is empty"));
+  EXPECT_FALSE(mentions("ShopData 2"));
   EXPECT_TRUE(mentions("DungeonLevel")) << "levels now point at contents that are gone";
 
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::WeaponStatus, R"({"i":[{"a":100001},{"a":100999}]})"));
