@@ -10,6 +10,15 @@ namespace Orvane::Utility {
 
 using platform::async::DisposablePtr;
 
+namespace {
+// Longer waits are held at about a century, far beyond any session: in nanoseconds they
+// would pass 64 bits, wrap round and fire at once.
+int64_t DelayNanos(float time) {
+  constexpr double kLongestSeconds = 100.0 * 365 * 86400;
+  return platform::engine::SecondsToNanos(time < kLongestSeconds ? time : kLongestSeconds);
+}
+}  // namespace
+
 platform::async::CompositeDisposable& Timer::SubscriptionSet() {
   static platform::async::CompositeDisposable set;
   return set;
@@ -36,7 +45,7 @@ void Timer::WaitTime(float time, Callback onComplete, IScheduler& scheduler) {
   auto self = std::make_shared<DisposablePtr>();
   auto fired = std::make_shared<bool>(false);
   DisposablePtr subscription =
-      scheduler.Schedule(platform::engine::SecondsToNanos(time), [self, fired, onComplete = std::move(onComplete)] {
+      scheduler.Schedule(DelayNanos(time), [self, fired, onComplete = std::move(onComplete)] {
         *fired = true;
         if (*self) {
           SubscriptionSet().Remove(*self);
@@ -70,7 +79,7 @@ void Timer::WaitTime(float time, GameObject* target, Callback onComplete, ISched
   auto self = std::make_shared<DisposablePtr>();
   platform::engine::Handle<GameObject> handle(target);
   DisposablePtr timer =
-      scheduler.Schedule(platform::engine::SecondsToNanos(time), [key, self, handle, onComplete = std::move(onComplete)] {
+      scheduler.Schedule(DelayNanos(time), [key, self, handle, onComplete = std::move(onComplete)] {
         if (handle) {
           auto& entries = TimerList();
           auto it = entries.find(key);

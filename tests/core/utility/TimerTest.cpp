@@ -54,6 +54,21 @@ TEST_F(TimerTest, ScaledWaitsStopWithTheTimeScaleAndUnscaledOnesGoOn) {
   EXPECT_EQ(Timer::BoundCount(), 0u);
 }
 
+TEST_F(TimerTest, WaitsBeyondTheClockRangeStayPending) {
+  // Seconds whose nanoseconds pass 64 bits (a far end time minus now, say).
+  GameObject* target = GameObject::Create("Target");
+  int calls = 0;
+  for (float time : {1e11f, 3.0e38f}) {
+    Timer::WaitTime(time, [&] { ++calls; });
+    Timer::WaitTimeUnscaled(time, [&] { ++calls; });
+  }
+  Timer::WaitTime(1e11f, target, [&] { ++calls; });
+  Seconds(1.0);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(Timer::SubscriptionSet().Count(), 4u);
+  EXPECT_TRUE(Timer::HasBoundWait(target));
+}
+
 TEST_F(TimerTest, BoundWaitsAreReplacedAndEndWithTheirObject) {
   GameObject* target = GameObject::Create("Target");
   std::vector<std::string> fired;
