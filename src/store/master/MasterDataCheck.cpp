@@ -318,6 +318,14 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
     if (r.SaleEndTime() <= r.SaleStartTime()) c.Problem(where + ": the sale window is empty, the row is never on sale");
   }
   for (const auto& r : m.AdventureMasterDataList()) c.Item(fmt::format("AdventureData {}", r.Id()), r.ItemId());
+  // Every special move is researched with the row of its rarity.
+  const auto researched = Ids(m.ResearchMasterDataList(), [](auto& r) { return r.Rarity(); });
+  for (const auto& r : m.SpecialMoveStatusMasterDataList()) {
+    if (researched.count(static_cast<int>(r.Rarity())) == 0) {
+      c.Problem(fmt::format("SpecialMoveStatus {}: no ResearchData row for its rarity {}", r.Id(),
+                            static_cast<int>(r.Rarity())));
+    }
+  }
   for (const auto& r : m.ResearchMasterDataList()) {
     for (const auto& d : r.DetailDataList()) {
       for (const auto& mat : d.ResearchMaterialDataList()) {

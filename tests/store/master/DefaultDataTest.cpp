@@ -80,6 +80,7 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ShopData,
                                    R"({"i":[{"a":1,"e":[{"a":300001,"b":1}],"p":0,"q":0},)"
                                    R"({"a":2,"e":[{"a":300001,"b":1}],"p":100,"q":200}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ResearchData, R"({"i":[{"a":1},{"a":3}]})"));
   const auto problems = Data::CheckMasterData(broken);
   auto mentions = [&](const std::string& text) {
     return std::any_of(problems.begin(), problems.end(),
@@ -96,6 +97,8 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_FALSE(mentions("PassData: season 1"));
   EXPECT_TRUE(mentions("ShopData 1: the sale window is empty"));
   EXPECT_FALSE(mentions("ShopData 2"));
+  EXPECT_TRUE(mentions("SpecialMoveStatus 400004: no ResearchData row for its rarity 2"));
+  EXPECT_FALSE(mentions("SpecialMoveStatus 400001"));
   EXPECT_TRUE(mentions("DungeonLevel")) << "levels now point at contents that are gone";
 
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::WeaponStatus, R"({"i":[{"a":100001},{"a":100999}]})"));
