@@ -7,7 +7,8 @@ namespace platform::engine {
 
 constexpr int64_t kNanosPerSecond = 1'000'000'000;
 
-// Seconds (float) to nanoseconds, rounded to the nearest nanosecond.
+// Seconds (float) to nanoseconds, rounded to the nearest nanosecond; spans beyond about a
+// century are held there, NaN gives 0.
 int64_t SecondsToNanos(double seconds);
 double NanosToSeconds(int64_t nanos);
 

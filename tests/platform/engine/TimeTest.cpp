@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "EngineFixture.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -86,4 +88,23 @@ TEST_F(EngineTest, RealtimeReadsTheClockNowAndFrameValuesHoldWithinAFrame) {
   EXPECT_EQ(Time::FrameCount(), 1);
   Time::SetFixedDeltaTime(0.05f);
   EXPECT_EQ(Time::FixedDeltaNanos(), 50'000'000);
+}
+
+TEST(SecondsToNanos, RoundsAndHoldsHugeSpansInsteadOfWrapping) {
+  constexpr int64_t kCentury = 100LL * 365 * 86400 * kNanosPerSecond;
+  struct Row {
+    double seconds;
+    int64_t nanos;
+  } rows[] = {
+      {0.0, 0},
+      {0.02, 20'000'000},
+      {1.5e-9, 2},
+      {-0.25, -250'000'000},
+      {1e11, kCentury},
+      {3e38, kCentury},
+      {-1e300, -kCentury},
+      {std::numeric_limits<double>::infinity(), kCentury},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const Row& r : rows) EXPECT_EQ(SecondsToNanos(r.seconds), r.nanos) << r.seconds;
 }
