@@ -290,6 +290,30 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
     c.Item(where, r.UseItemId());
   }
 
+  // The opening tutorial's steps wait for the first mission of each of these kinds,
+  // in this order, so their first missions must come in the same order.
+  {
+    const MissionType milestones[] = {MissionType::HeroHitPointLevel, MissionType::WeaponArmorSummon,
+                                      MissionType::Comrade1Level, MissionType::SpecialMoveSummon,
+                                      MissionType::GoldDungeonClearProgress};
+    int previousId = 0;
+    int previousType = 0;
+    for (MissionType type : milestones) {
+      const auto& rows = m.MissionMasterDataList();
+      auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.MissionType() == type; });
+      if (it == rows.end()) {
+        c.Problem(fmt::format("MissionData: no mission of type {}", static_cast<int>(type)));
+        continue;
+      }
+      if (previousId != 0 && it->Id() <= previousId) {
+        c.Problem(fmt::format("MissionData: the first mission of type {} ({}) comes before the first of type {} ({})",
+                              static_cast<int>(type), it->Id(), previousType, previousId));
+      }
+      previousId = it->Id();
+      previousType = static_cast<int>(type);
+    }
+  }
+
   // Rewards.
   for (const auto& r : m.MissionMasterDataList()) c.Item(fmt::format("MissionData {}", r.Id()), r.ItemId());
   for (const auto& r : m.QuestMasterDataList()) c.Item(fmt::format("QuestData {}", r.Id()), r.ItemId());

@@ -65,7 +65,9 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
     ASSERT_TRUE(broken.SetMasterData(kind, text.str())) << name;
   }
   ASSERT_TRUE(Data::CheckMasterData(broken).empty());
-  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::MissionData, R"({"i":[{"a":1,"b":1,"d":300999,"e":1}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::MissionData, R"({"i":[{"a":1,"b":1,"d":300999,"e":1},)"
+                                   R"({"a":2,"b":3,"d":300001},{"a":3,"b":32,"d":300001},{"a":4,"b":33,"d":300001},)"
+                                   R"({"a":5,"b":16,"d":300001}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::DungeonContents,
                                    R"({"i":[{"a":1,"b":[{"a":[{"a":9999,"b":1}]}],"c":{"a":[]}}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::SpecialStatus,
@@ -87,6 +89,9 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
                        [&](const std::string& p) { return p.find(text) != std::string::npos; });
   };
   EXPECT_TRUE(mentions("MissionData 1: item 300999"));
+  EXPECT_TRUE(mentions("MissionData: the first mission of type 33 (4) comes before the first of type 16 (5)"));
+  EXPECT_TRUE(mentions("MissionData: no mission of type 46"));
+  EXPECT_FALSE(mentions("type 32 (3)"));
   EXPECT_TRUE(mentions("DungeonContents 1: enemy 9999"));
   EXPECT_TRUE(mentions("skill request 77"));
   EXPECT_TRUE(mentions("SpecialStatus 900101: limited special status 900002"));
