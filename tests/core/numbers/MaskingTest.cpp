@@ -136,8 +136,10 @@ TEST(SecureValues, MaskedFieldSeedAndScratchCopy) {
 
   SecureValues::SecureFloat f(1.5f);
   EXPECT_EQ(f.Bytes()[3], static_cast<uint8_t>(0x3F ^ f.Seed()));
+  // With seed 0 the stored bytes read as they are: 1.5 masked with the old seed's byte.
+  const uint32_t seedByte = static_cast<uint8_t>(f.Seed());
   f.SetSeed(0);
-  EXPECT_NE(f.Value(), 1.5f);
+  EXPECT_EQ(std::bit_cast<uint32_t>(f.Value()), std::bit_cast<uint32_t>(1.5f) ^ (0x01010101u * seedByte));
   EXPECT_EQ(SecureValues::Short(7)->ToString(), "7");
   EXPECT_EQ(SecureValues::Float(2.5f)->ToString(), "2.5");
 }
