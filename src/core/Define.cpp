@@ -28,10 +28,14 @@ int32_t CalcVersion(std::string_view version) {
     const std::string_view piece = version.substr(pos, dot - pos);
     const char* first = piece.data();
     const char* last = piece.data() + piece.size();
-    // A leading plus sign is accepted as the integer parser of the game accepts it.
+    // White space around a piece and a leading plus sign are accepted, as the integer
+    // parser of the game accepts them (a server text may end in a line break).
+    auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (first != last && isSpace(*first)) ++first;
+    while (first != last && isSpace(last[-1])) --last;
     if (first != last && *first == '+') ++first;
     const auto [ptr, ec] = std::from_chars(first, last, parts[i]);
-    if (piece.empty() || ec != std::errc() || ptr != last) {
+    if (first == last || ec != std::errc() || ptr != last) {
       throw std::invalid_argument("version piece is not a number: " + std::string(version));
     }
     pos = dot + 1;

@@ -124,7 +124,9 @@ TEST(DefineVersion, NumbersAndErrors) {
   // 9,999,990,000 wraps to 32 bits instead of overflowing.
   EXPECT_EQ(Define::CalcVersion("999999.0.0"), 1410055408);
   EXPECT_EQ(Define::CalcVersion("0.-1.0"), -100);
-  for (const char* bad : {"", "1.2", "1.x.3", "1..3", "1.2.3a", "a.b.c"}) {
+  EXPECT_EQ(Define::CalcVersion("1.0.16\n"), 10016);
+  EXPECT_EQ(Define::CalcVersion(" 1. +2 .3"), 10203);
+  for (const char* bad : {"", "1.2", "1.x.3", "1..3", "1.2.3a", "a.b.c", "1. .3", "1.2 2.3", "1.2.99999999999"}) {
     EXPECT_THROW(Define::CalcVersion(bad), std::invalid_argument) << bad;
   }
 }
