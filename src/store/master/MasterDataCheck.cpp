@@ -238,6 +238,26 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
     c.Skill(where, r);
     for (int id : r.ConnectIdList()) c.In(where, boosts, id, "bond boost");
   }
+  // A node opens once every prerequisite is at its maximum: the board needs a node
+  // without prerequisites, no cycles, and no endless node that others wait on.
+  {
+    const auto& nodes = m.KizunaBoostMasterDataList();
+    std::set<int> opens;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const auto& r : nodes) {
+        if (opens.count(r.Id()) != 0) continue;
+        const bool ready = std::all_of(r.ConnectIdList().begin(), r.ConnectIdList().end(), [&](int id) {
+          auto it = std::find_if(nodes.begin(), nodes.end(), [&](const auto& n) { return n.Id() == id; });
+          return it != nodes.end() && it->MaxLevel() != -1 && opens.count(id) != 0;
+        });
+        if (ready) grew = opens.insert(r.Id()).second;
+      }
+    }
+    for (const auto& r : nodes) {
+      if (opens.count(r.Id()) == 0) c.Problem(fmt::format("KizunaBoost {}: the node can never open", r.Id()));
+    }
+  }
   const auto trainings = Ids(m.TrainingMasterDataList(), [](auto& r) { return r.Id(); });
   for (const auto& r : m.TrainingMasterDataList()) {
     const auto where = fmt::format("TrainingData {}", r.Id());

@@ -83,6 +83,9 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
                                    R"({"i":[{"a":1,"e":[{"a":300001,"b":1}],"p":0,"q":0},)"
                                    R"({"a":2,"e":[{"a":300001,"b":1}],"p":100,"q":200}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ResearchData, R"({"i":[{"a":1},{"a":3}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::KizunaBoosts,
+                                   R"({"i":[{"a":1,"b":1,"d":5},{"a":2,"b":1,"d":5,"i":[1]},{"a":3,"b":1,"d":-1,"i":[1]},)"
+                                   R"({"a":4,"b":1,"d":5,"i":[3]},{"a":5,"b":1,"d":5,"i":[6]},{"a":6,"b":1,"d":5,"i":[5]}]})"));
   const auto problems = Data::CheckMasterData(broken);
   auto mentions = [&](const std::string& text) {
     return std::any_of(problems.begin(), problems.end(),
@@ -104,6 +107,10 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_FALSE(mentions("ShopData 2"));
   EXPECT_TRUE(mentions("SpecialMoveStatus 400004: no ResearchData row for its rarity 2"));
   EXPECT_FALSE(mentions("SpecialMoveStatus 400001"));
+  EXPECT_TRUE(mentions("KizunaBoost 4: the node can never open")) << "its prerequisite is endless";
+  EXPECT_TRUE(mentions("KizunaBoost 5: the node can never open")) << "5 and 6 wait on each other";
+  EXPECT_TRUE(mentions("KizunaBoost 6: the node can never open"));
+  EXPECT_FALSE(mentions("KizunaBoost 3:"));
   EXPECT_TRUE(mentions("DungeonLevel")) << "levels now point at contents that are gone";
 
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::WeaponStatus, R"({"i":[{"a":100001},{"a":100999}]})"));
