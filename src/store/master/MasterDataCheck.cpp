@@ -194,6 +194,13 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
   for (const auto& r : m.ComradeStatusMasterDataList()) {
     const auto where = fmt::format("ComradeStatus {}", static_cast<int>(r.Type()));
     for (const auto& e : r.EvolutionDataList()) c.In(where, evolutionQuests, e.EvolutionQuestId(), "evolution quest");
+    // The comrade's attack reads its rate at its evolution count, 0 to the number of evolutions.
+    if (r.AttackRateList().size() < r.EvolutionDataList().size() + 1) {
+      c.Problem(fmt::format("{}: {} attack rates for evolution counts 0 to {}", where, r.AttackRateList().size(),
+                            r.EvolutionDataList().size()));
+    }
+    if (r.EvolutionDataList().empty()) c.Problem(where + ": no evolution row");
+    if (r.LevelDataList().size() < 2) c.Problem(where + ": fewer than two level-limit rows");
     c.In(where, adventures, r.ForteAdventureId(), "adventure");
     c.In(where, adventures, r.WeakAdventureId(), "adventure");
     for (const auto& k : r.KnowledgeDataList()) c.Skill(where + " knowledge", k);

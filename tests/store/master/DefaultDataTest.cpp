@@ -83,6 +83,9 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
                                    R"({"i":[{"a":1,"e":[{"a":300001,"b":1}],"p":0,"q":0},)"
                                    R"({"a":2,"e":[{"a":300001,"b":1}],"p":100,"q":200}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ResearchData, R"({"i":[{"a":1},{"a":3}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ComradeStatus,
+                                   R"({"i":[{"a":1,"b":[1,2],"h":[{"a":50,"b":101},{"a":100,"b":102}],"i":1,"j":2,)"
+                                   R"("r":[{"a":50},{"a":100}]},{"a":2,"b":[1],"i":1,"j":2,"r":[{"a":50}]}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::KizunaBoosts,
                                    R"({"i":[{"a":1,"b":1,"d":5},{"a":2,"b":1,"d":5,"i":[1]},{"a":3,"b":1,"d":-1,"i":[1]},)"
                                    R"({"a":4,"b":1,"d":5,"i":[3]},{"a":5,"b":1,"d":5,"i":[6]},{"a":6,"b":1,"d":5,"i":[5]}]})"));
@@ -111,6 +114,10 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("KizunaBoost 5: the node can never open")) << "5 and 6 wait on each other";
   EXPECT_TRUE(mentions("KizunaBoost 6: the node can never open"));
   EXPECT_FALSE(mentions("KizunaBoost 3:"));
+  EXPECT_TRUE(mentions("ComradeStatus 1: 2 attack rates for evolution counts 0 to 2"));
+  EXPECT_TRUE(mentions("ComradeStatus 2: no evolution row"));
+  EXPECT_TRUE(mentions("ComradeStatus 2: fewer than two level-limit rows"));
+  EXPECT_FALSE(mentions("ComradeStatus 2: 1 attack rates"));
   EXPECT_TRUE(mentions("DungeonLevel")) << "levels now point at contents that are gone";
 
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::WeaponStatus, R"({"i":[{"a":100001},{"a":100999}]})"));
