@@ -347,15 +347,28 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
   for (const auto& r : m.BeginnerQuestMasterDataList()) c.Item(fmt::format("BeginnerQuestData {}", r.Id()), r.ItemId());
   // PassData's id is the season: each season offers its rank -1 row above its
   // highest authored rank.
-  std::set<int> seasons, seasonsRepeating;
+  // Every season also offers a guardian on one of its tracks.
+  std::set<int> seasons, seasonsRepeating, seasonsWithGuardian;
   for (const auto& r : m.PassMasterDataList()) {
     c.Item(fmt::format("PassData {}", r.Id()), r.NormalItemId());
     c.Item(fmt::format("PassData {}", r.Id()), r.PassItemId());
     seasons.insert(r.Id());
     if (r.Rank() == -1) seasonsRepeating.insert(r.Id());
+    if (Define::GetItemKind(r.NormalItemId()) == ItemKind::Guardian ||
+        Define::GetItemKind(r.PassItemId()) == ItemKind::Guardian) {
+      seasonsWithGuardian.insert(r.Id());
+    }
   }
   for (int season : seasons) {
     if (seasonsRepeating.count(season) == 0) c.Problem(fmt::format("PassData: season {} has no rank -1 row", season));
+    if (seasonsWithGuardian.count(season) == 0) c.Problem(fmt::format("PassData: season {} has no guardian reward", season));
+  }
+  // Each day draws four free and two premium pass quests.
+  const auto& passQuests = m.PassQuestMasterDataList();
+  const auto premiumQuests = std::count_if(passQuests.begin(), passQuests.end(), [](auto& r) { return r.IsPremiumPass(); });
+  if (static_cast<long>(passQuests.size()) - premiumQuests < 4 || premiumQuests < 2) {
+    c.Problem(fmt::format("PassQuestData: {} free and {} premium quests, the day draws 4 and 2",
+                          static_cast<long>(passQuests.size()) - premiumQuests, premiumQuests));
   }
   for (const auto& r : m.LoginBonusMasterDataList()) {
     for (const auto& i : r.LoginBonusItemDataList()) c.Item(fmt::format("LoginBonusData {}", r.Day()), i.Id());

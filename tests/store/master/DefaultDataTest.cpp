@@ -77,8 +77,10 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ReincarnationData, R"({"i":[{"a":0,"b":100},{"a":1,"b":150}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ChallengeDungeonRewardRate, R"({"i":[{"a":1,"b":1}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::PassData,
-                                   R"({"i":[{"a":1,"b":1,"c":300001,"e":300001},{"a":1,"b":-1,"c":300001,"e":300001},)"
+                                   R"({"i":[{"a":1,"b":1,"c":300001,"e":600001},{"a":1,"b":-1,"c":300001,"e":300001},)"
                                    R"({"a":2,"b":1,"c":300001,"e":300001}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::PassQuestData,
+                                   R"({"i":[{"a":1},{"a":2},{"a":3},{"a":4},{"a":5,"e":true}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ShopData,
                                    R"({"i":[{"a":1,"e":[{"a":300001,"b":1}],"p":0,"q":0},)"
                                    R"({"a":2,"e":[{"a":300001,"b":1}],"p":100,"q":200}]})"));
@@ -105,7 +107,9 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("ReincarnationData: no row -1"));
   EXPECT_TRUE(mentions("ChallengeDungeonRewardRate: no row -1"));
   EXPECT_TRUE(mentions("PassData: season 2 has no rank -1 row"));
+  EXPECT_TRUE(mentions("PassData: season 2 has no guardian reward"));
   EXPECT_FALSE(mentions("PassData: season 1"));
+  EXPECT_TRUE(mentions("PassQuestData: 4 free and 1 premium quests"));
   EXPECT_TRUE(mentions("ShopData 1: the sale window is empty"));
   EXPECT_FALSE(mentions("ShopData 2"));
   EXPECT_TRUE(mentions("SpecialMoveStatus 400004: no ResearchData row for its rarity 2"));
