@@ -152,6 +152,35 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
     c.Problem("StageStatus: no row -1 for the cycles beyond the table");
   }
 
+  // A summon draws a rarity by the table's weights, then an item of that rarity: every
+  // weighted rarity needs items to draw from.
+  auto rarities = [](const auto& rows) {
+    std::set<int> set;
+    for (const auto& r : rows) set.insert(static_cast<int>(r.Rarity()));
+    return set;
+  };
+  auto rarityCovered = [&](const char* table, const auto& rates, const std::set<int>& have, const char* pool) {
+    for (const auto& r : rates) {
+      for (int rarity = static_cast<int>(RarityType::Common); rarity <= static_cast<int>(RarityType::God); ++rarity) {
+        if (r.GetRate(static_cast<RarityType>(rarity)) > 0 && have.count(rarity) == 0) {
+          c.Problem(fmt::format("{} level {}: rarity {} has a weight but no {} of that rarity", table, r.Level(),
+                                rarity, pool));
+        }
+      }
+    }
+  };
+  {
+    auto weaponArmor = rarities(m.WeaponStatusMasterDataList());
+    weaponArmor.merge(rarities(m.ArmorStatusMasterDataList()));
+    rarityCovered("GachaEmissionRate", m.GachaEmissionRateMasterDataList(), weaponArmor, "weapon or armour");
+    rarityCovered("GachaEmissionRate", m.GachaEmissionRateMasterDataList(), rarities(m.SpecialMoveStatusMasterDataList()),
+                  "special move");
+    std::set<int> guardianRarities;
+    for (const auto& r : m.GuardianStatusMasterDataList()) guardianRarities.insert(static_cast<int>(r.RarityType()));
+    rarityCovered("GuardianGachaEmissionRate", m.GuardianGachaEmissionRateMasterDataList(), guardianRarities,
+                  "guardian");
+  }
+
   c.Unique("WeaponStatus", m.WeaponStatusMasterDataList(), [](auto& r) { return r.Id(); });
   c.Unique("ArmorStatus", m.ArmorStatusMasterDataList(), [](auto& r) { return r.Id(); });
   c.Unique("ItemStatus", m.ItemStatusMasterDataList(), [](auto& r) { return r.Id(); });

@@ -85,6 +85,8 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
                                    R"({"i":[{"a":1,"e":[{"a":300001,"b":1}],"p":0,"q":0},)"
                                    R"({"a":2,"e":[{"a":300001,"b":1}],"p":100,"q":200}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ResearchData, R"({"i":[{"a":1},{"a":3}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::GuardianGachaEmissionRate,
+                                   R"({"i":[{"a":1,"d":5,"e":1},{"a":2,"d":5,"h":0.5}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ComradeStatus,
                                    R"({"i":[{"a":1,"b":[1,2],"h":[{"a":50,"b":101},{"a":100,"b":102}],"i":1,"j":2,)"
                                    R"("r":[{"a":50},{"a":100}]},{"a":2,"b":[1],"i":1,"j":2,"r":[{"a":50}]}]})"));
@@ -110,6 +112,8 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("PassData: season 2 has no guardian reward"));
   EXPECT_FALSE(mentions("PassData: season 1"));
   EXPECT_TRUE(mentions("PassQuestData: 4 free and 1 premium quests"));
+  EXPECT_TRUE(mentions("GuardianGachaEmissionRate level 2: rarity 7 has a weight but no guardian of that rarity"));
+  EXPECT_FALSE(mentions("GuardianGachaEmissionRate level 1"));
   EXPECT_TRUE(mentions("ShopData 1: the sale window is empty"));
   EXPECT_FALSE(mentions("ShopData 2"));
   EXPECT_TRUE(mentions("SpecialMoveStatus 400004: no ResearchData row for its rarity 2"));
