@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/Define.h"
@@ -29,7 +30,11 @@ class Checker {
     tactics_ = Ids(m.TacticsStatusMasterDataList(), [](auto& r) { return r.Id(); });
     guardians_ = Ids(m.GuardianStatusMasterDataList(), [](auto& r) { return r.Id(); });
     sacred_ = Ids(m.SacredTreasureStatusMasterDataList(), [](auto& r) { return r.Id(); });
-    costumes_ = Ids(m.CostumeMasterDataList(), [](auto& r) { return r.Id(); });
+    // A costume is granted by its entry id: the set id plus the wearer's type, or plus 99 for the set.
+    for (const auto& r : m.CostumeMasterDataList()) {
+      costumes_.insert(r.Id() + static_cast<int>(CostumeType::All));
+      for (const auto& f : r.CostumeFileDataList()) costumes_.insert(r.Id() + static_cast<int>(f.CostumeType()));
+    }
     specials_ = Ids(m.SpecialStatusMasterDataList(), [](auto& r) { return r.Id(); });
     enemies_ = Ids(m.EnemyStatusMasterDataList(), [](auto& r) { return r.Id(); });
     requests_ = Ids(m.SkillRequestMasterDataList(), [](auto& r) { return r.Id(); });
@@ -179,6 +184,15 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
     for (const auto& r : m.GuardianStatusMasterDataList()) guardianRarities.insert(static_cast<int>(r.RarityType()));
     rarityCovered("GuardianGachaEmissionRate", m.GuardianGachaEmissionRateMasterDataList(), guardianRarities,
                   "guardian");
+    // The tactics summon draws from the normal table; the challenge dungeon draws every
+    // normal kind from its reward rows.
+    const auto tactics = rarities(m.TacticsStatusMasterDataList());
+    rarityCovered("GachaEmissionRate", m.GachaEmissionRateMasterDataList(), tactics, "tactics");
+    rarityCovered("ChallengeDungeonRewardRate", m.ChallengeDungeonRewardRateMasterDataList(), weaponArmor,
+                  "weapon or armour");
+    rarityCovered("ChallengeDungeonRewardRate", m.ChallengeDungeonRewardRateMasterDataList(),
+                  rarities(m.SpecialMoveStatusMasterDataList()), "special move");
+    rarityCovered("ChallengeDungeonRewardRate", m.ChallengeDungeonRewardRateMasterDataList(), tactics, "tactics");
   }
 
   c.Unique("WeaponStatus", m.WeaponStatusMasterDataList(), [](auto& r) { return r.Id(); });
@@ -236,6 +250,49 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
   }
   for (const auto& r : m.ComradeEvolutionQuestMasterDataList()) {
     c.Waves(fmt::format("ComradeEvolutionQuest {}", r.Id()), r.NormalGroup(), r.BossGroup());
+  }
+
+  // Costumes: a set's entries are its id plus the wearer's type (0 to 12) and plus 99 for
+  // the set itself, and lookups round an id down to its hundreds, so set ids are
+  // multiples of 100 and file rows name single wearers.
+  for (const auto& r : m.CostumeMasterDataList()) {
+    const auto where = fmt::format("CostumeStatus {}", r.Id());
+    if (r.Id() % 100 != 0 || Define::GetItemKind(r.Id()) != ItemKind::Costume) {
+      c.Problem(where + ": a set id must be a multiple of 100 from 800000 to 899900");
+    }
+    for (const auto& f : r.CostumeFileDataList()) {
+      const int type = static_cast<int>(f.CostumeType());
+      if (type < static_cast<int>(CostumeType::Hero) || type > static_cast<int>(CostumeType::Comrade12)) {
+        c.Problem(fmt::format("{}: a file row of type {}, not a single wearer", where, type));
+      }
+    }
+  }
+  // The default looks: the first evolution set of count 0 dresses the hero and every
+  // comrade, and the first of each count up to a comrade's evolutions dresses that comrade.
+  {
+    std::map<int, std::set<int>> needed;  // evolution count -> costume types
+    needed[0].insert(static_cast<int>(CostumeType::Hero));
+    for (const auto& r : m.ComradeStatusMasterDataList()) {
+      const int evolutions = static_cast<int>(r.EvolutionDataList().size());
+      for (int n = 0; n <= evolutions; ++n) needed[n].insert(static_cast<int>(r.Type()));
+    }
+    const auto& sets = m.CostumeMasterDataList();
+    for (const auto& [count, types] : needed) {
+      auto it = std::find_if(sets.begin(), sets.end(),
+                             [&](const auto& r) { return r.IsEvolutionCos() && r.EvolutionCount() == count; });
+      if (it == sets.end()) {
+        c.Problem(fmt::format("CostumeStatus: no evolution set of count {}", count));
+        continue;
+      }
+      for (int type : types) {
+        const auto& files = it->CostumeFileDataList();
+        auto dresses = [&](const auto& f) { return static_cast<int>(f.CostumeType()) == type; };
+        if (std::none_of(files.begin(), files.end(), dresses)) {
+          c.Problem(fmt::format("CostumeStatus {}: the evolution set of count {} does not dress type {}", it->Id(),
+                                count, type));
+        }
+      }
+    }
   }
 
   for (const auto& r : m.TacticsStatusMasterDataList()) {

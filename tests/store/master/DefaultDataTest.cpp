@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <algorithm>
 #include <set>
 #include <sstream>
@@ -73,9 +74,11 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::SpecialStatus,
                                    R"({"i":[{"a":900001},{"a":900101,"d":true,"e":900002}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::TacticsStatus,
-                                   R"({"i":[{"a":500001,"g":[{"a":1,"b":77}],"h":[{"a":1,"b":37}]}]})"));
+                                   R"({"i":[{"a":500001,"b":1,"g":[{"a":1,"b":77}],"h":[{"a":1,"b":37}]},)"
+                                   R"({"a":500002,"b":2},{"a":500003,"b":3},{"a":500004,"b":4},{"a":500005,"b":5},)"
+                                   R"({"a":500006,"b":6}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ReincarnationData, R"({"i":[{"a":0,"b":100},{"a":1,"b":150}]})"));
-  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ChallengeDungeonRewardRate, R"({"i":[{"a":1,"b":1}]})"));
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ChallengeDungeonRewardRate, R"({"i":[{"a":1,"b":1,"h":0.5}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::PassData,
                                    R"({"i":[{"a":1,"b":1,"c":300001,"e":600001},{"a":1,"b":-1,"c":300001,"e":300001},)"
                                    R"({"a":2,"b":1,"c":300001,"e":300001}]})"));
@@ -93,6 +96,11 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::KizunaBoosts,
                                    R"({"i":[{"a":1,"b":1,"d":5},{"a":2,"b":1,"d":5,"i":[1]},{"a":3,"b":1,"d":-1,"i":[1]},)"
                                    R"({"a":4,"b":1,"d":5,"i":[3]},{"a":5,"b":1,"d":5,"i":[6]},{"a":6,"b":1,"d":5,"i":[5]}]})"));
+  // Comrade 1 evolves twice, comrade 2 never; the first evolution set of a count is the one looked up.
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::Costume,
+                                   R"({"i":[{"a":800300,"b":[{"a":0},{"a":1},{"a":2}],"e":true,"f":0},)"
+                                   R"({"a":800001,"b":[{"a":0},{"a":1}],"e":true,"f":0},)"
+                                   R"({"a":800100,"b":[{"a":99}]},{"a":800200,"b":[{"a":1}],"e":true,"f":1}]})"));
   const auto problems = Data::CheckMasterData(broken);
   auto mentions = [&](const std::string& text) {
     return std::any_of(problems.begin(), problems.end(),
@@ -127,7 +135,22 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("ComradeStatus 2: fewer than two level-limit rows"));
   EXPECT_FALSE(mentions("ComradeStatus 2: 1 attack rates"));
   EXPECT_TRUE(mentions("DungeonLevel")) << "levels now point at contents that are gone";
+  EXPECT_TRUE(mentions("CostumeStatus 800001: a set id must be a multiple of 100"));
+  EXPECT_FALSE(mentions("CostumeStatus 800300: a set id"));
+  EXPECT_TRUE(mentions("CostumeStatus 800100: a file row of type 99"));
+  EXPECT_TRUE(mentions("CostumeStatus 800001: the evolution set of count 0 does not dress type 2"));
+  EXPECT_FALSE(mentions("CostumeStatus 800300: the evolution set"));
+  EXPECT_FALSE(mentions("evolution set of count 1"));
+  EXPECT_TRUE(mentions("CostumeStatus: no evolution set of count 2"));
+  EXPECT_FALSE(mentions("CostumeStatus: no evolution set of count 3"));
+  EXPECT_TRUE(mentions("GachaEmissionRate level 3: rarity 7 has a weight but no tactics of that rarity"));
+  EXPECT_FALSE(mentions("GachaEmissionRate level 2: rarity 7 has a weight but no tactics"));
+  EXPECT_FALSE(mentions("rarity 6 has a weight but no tactics"));
+  EXPECT_TRUE(mentions("ChallengeDungeonRewardRate level 1: rarity 7 has a weight but no tactics of that rarity"));
+  EXPECT_FALSE(mentions("ChallengeDungeonRewardRate level 1: rarity 7 has a weight but no weapon"));
 
+  std::ifstream costumes(platform::config::PackagedDataDir() / "master" / "CostumeStatus.json");
+  ASSERT_TRUE(broken.SetMasterData(MasterDataKind::Costume, std::string(std::istreambuf_iterator<char>(costumes), {})));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::WeaponStatus, R"({"i":[{"a":100001},{"a":100999}]})"));
   EXPECT_EQ(Data::MissingMasterTexts(broken, "English"), std::vector<std::string>{"Weapon/Weapon_100999"});
 }
