@@ -67,7 +67,7 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   }
   ASSERT_TRUE(Data::CheckMasterData(broken).empty());
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::MissionData, R"({"i":[{"a":1,"b":1,"d":300999,"e":1},)"
-                                   R"({"a":2,"b":3,"d":300001},{"a":3,"b":32,"d":300001},{"a":4,"b":33,"d":300001},)"
+                                   R"({"a":2,"b":3,"d":800299},{"a":3,"b":32,"d":800203},{"a":4,"b":33,"d":300001},)"
                                    R"({"a":5,"b":16,"d":300001}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::DungeonContents,
                                    R"({"i":[{"a":1,"b":[{"a":[{"a":9999,"b":1}]}],"c":{"a":[]}}]})"));
@@ -142,6 +142,8 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_FALSE(mentions("CostumeStatus 800300: the evolution set"));
   EXPECT_FALSE(mentions("evolution set of count 1"));
   EXPECT_TRUE(mentions("CostumeStatus: no evolution set of count 2"));
+  EXPECT_FALSE(mentions("item 800299")) << "the whole set 800200";
+  EXPECT_TRUE(mentions("MissionData 3: item 800203 does not exist")) << "set 800200 does not dress comrade 3";
   EXPECT_FALSE(mentions("CostumeStatus: no evolution set of count 3"));
   EXPECT_TRUE(mentions("GachaEmissionRate level 3: rarity 7 has a weight but no tactics of that rarity"));
   EXPECT_FALSE(mentions("GachaEmissionRate level 2: rarity 7 has a weight but no tactics"));
