@@ -12,6 +12,7 @@
 #include "core/UserCommonManager.h"
 #include "net/AppRestClient.h"
 #include "platform/config/Settings.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/l10n/Localizer.h"
@@ -37,6 +38,7 @@ class ClockFixture : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     Orvane::Data::DataStore::SetPersistentDataPath(folder_);
+    platform::engine::Application::SetPersistentDataPath(folder_);  // the app root's own files
     ASSERT_TRUE(platform::l10n::Localizer::Instance().LoadDirectory(platform::config::PackagedDataDir() / "l10n", &error))
         << error;
 
@@ -65,6 +67,7 @@ class ClockFixture : public ::testing::Test {
     AppRestClient::SetTransport(nullptr);
     AppRestClient::SetStandardErrorHandler(nullptr);
     Orvane::Data::DataStore::SetPersistentDataPath(fs::temp_directory_path() / "orvane-clock-unused");
+    platform::engine::Application::SetPersistentDataPath(fs::temp_directory_path() / "orvane-clock-unused");
     fs::remove_all(folder_);
     platform::l10n::Localizer::Instance().SetCurrentLanguage("English");
   }
