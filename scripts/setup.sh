@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev libzip-dev
   libgmp-dev libboost-dev libfmt-dev
-  libsdl2-dev
+  libsdl2-dev libsdl2-mixer-dev libcli11-dev
 )
 
 missing=()
