@@ -149,4 +149,9 @@ std::filesystem::path PackagedDataDir() {
   return std::filesystem::path(ORVANE_SOURCE_DIR) / "data";
 }
 
+std::filesystem::path BuildDataDir() {
+  if (const char* p = std::getenv("ORVANE_BUILD_DATA")) return p;
+  return ORVANE_BUILD_DATA_DIR;
+}
+
 }  // namespace platform::config

@@ -49,5 +49,8 @@ class Settings {
 std::filesystem::path DefaultSettingsPath();
 // $ORVANE_DATA when set, else data/ of the source tree: the packaged game data.
 std::filesystem::path PackagedDataDir();
+// $ORVANE_BUILD_DATA when set, else data/ of the build tree: what the build makes
+// (the stand-in sound clips in Sound/).
+std::filesystem::path BuildDataDir();
 
 }  // namespace platform::config
