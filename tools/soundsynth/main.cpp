@@ -1,6 +1,8 @@
 // soundsynth --out DIR
-// Writes the stand-in sound clips the sound tables name: SE0001..SE0096.wav, each a
-// short tone of its own (waveform, pitch, glide and length differ), and
+// Writes the stand-in sound clips: SE0001..SE0096.wav and every other file the sound
+// tables name (lettered variants such as SE0015a, the prologue's OP_JP, OP_KR, OP_TW),
+// each a short sound of its own (waveform, pitch, glide and length differ; the
+// "_LOOP" effects a second of steady tone that loops without a seam), and
 // BGM0001..BGM0006.wav, a few seconds of music that loops without a seam. The build
 // runs it into its data folder; nothing it makes is committed.
 #include <CLI/CLI.hpp>
@@ -11,9 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <optional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/SoundDefine.h"
 #include "platform/audio/AudioClip.h"
 
 namespace fs = std::filesystem;
@@ -43,14 +49,16 @@ double Oscillator(Wave wave, double phase) {
 
 double Semitones(double base, double steps) { return base * std::pow(2.0, steps / 12.0); }
 
-// Effect n (1..96): waveform n % 4, pitch (n - 1) / 4 semitones above A3, so no two
-// share both; length, glide and a second blip vary on top.
-std::vector<float> Effect(int n) {
+// Effect n with variant v (0 plain, 1 for "a", 2 for "b", ...): waveform n % 4, pitch
+// (n - 1) / 4 semitones above A3, so no two numbers share both; a variant lies a fifth
+// of a semitone per letter above its number and glides its own way. Length, glide and
+// a second blip vary on top.
+std::vector<float> Effect(int n, int variant) {
   const Wave wave = static_cast<Wave>((n - 1) % 4);
-  const double start = Semitones(220.0, (n - 1) / 4);
-  const double glide = std::array<double, 3>{1.0, 1.5, 0.75}[static_cast<size_t>(n % 3)];
-  const double seconds = 0.12 + 0.03 * (n % 8);
-  const bool twoBlips = n % 5 == 0;
+  const double start = Semitones(220.0, (n - 1) / 4 + 0.2 * variant);
+  const double glide = std::array<double, 3>{1.0, 1.5, 0.75}[static_cast<size_t>((n + variant) % 3)];
+  const double seconds = 0.12 + 0.03 * ((n + variant) % 8);
+  const bool twoBlips = (n + variant) % 5 == 0;
   const int frames = static_cast<int>(seconds * kRate);
   std::vector<float> out(static_cast<size_t>(frames));
   double phase = 0;
@@ -61,6 +69,40 @@ std::vector<float> Effect(int n) {
     double env = std::min(1.0, i / (0.005 * kRate)) * std::exp(-4.0 * t);
     if (twoBlips) env *= (t < 0.45 || t > 0.55) ? 1.0 : 0.0;
     out[static_cast<size_t>(i)] = static_cast<float>(0.5 * env * Oscillator(wave, phase));
+  }
+  return out;
+}
+
+// A looping effect ("_LOOP"): one second of a steady tone with a tremolo, whole
+// cycles of both, so its end meets its start.
+std::vector<float> LoopingEffect(int n, int variant) {
+  const Wave wave = static_cast<Wave>((n + variant) % 4);
+  const double f = std::round(Semitones(220.0, (n - 1) / 4 + 0.2 * variant));
+  const double tremolo = 4 + (n + variant) % 5;
+  std::vector<float> out(static_cast<size_t>(kRate));
+  for (int i = 0; i < kRate; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double env = 0.75 + 0.25 * std::cos(kTau * tremolo * t);
+    out[static_cast<size_t>(i)] = static_cast<float>(0.4 * env * Oscillator(wave, f * t));
+  }
+  return out;
+}
+
+// The prologue's narration, one per language: 1.5 s of syllable-like blips on a
+// melody of its own.
+std::vector<float> Narration(int language) {
+  constexpr int kSyllables = 10;
+  constexpr double kSyllable = 0.15;
+  const int frames = static_cast<int>(kSyllables * kSyllable * kRate);
+  const int per = static_cast<int>(kSyllable * kRate);
+  std::vector<float> out(static_cast<size_t>(frames), 0.0f);
+  for (int s = 0; s < kSyllables; ++s) {
+    const double f = Semitones(180.0 + 40.0 * language, (s * (3 + language)) % 7);
+    for (int i = 0; i < per * 4 / 5; ++i) {
+      const double t = static_cast<double>(i) / (per * 4 / 5);
+      const double env = std::sin(std::numbers::pi * t);
+      out[static_cast<size_t>(s * per + i)] = static_cast<float>(0.4 * env * Oscillator(Wave::Triangle, f * i / kRate));
+    }
   }
   return out;
 }
@@ -119,10 +161,28 @@ bool Write(const fs::path& path, int channels, const std::vector<float>& samples
   return !ec;
 }
 
+// The sound for a file name; none for a name of no known kind.
+std::optional<std::pair<int, std::vector<float>>> Synthesize(const std::string& name) {
+  static const std::regex effect(R"(SE(\d{4})([a-z]?)(_LOOP)?)");
+  static const std::regex music(R"(BGM(\d{4}))");
+  static const std::regex narration(R"(OP_(JP|KR|TW))");
+  std::smatch m;
+  if (std::regex_match(name, m, effect) && std::stoi(m[1].str()) >= 1) {
+    const int variant = m[2].length() ? m[2].str()[0] - 'a' + 1 : 0;
+    const int n = std::stoi(m[1].str());
+    return std::pair{1, m[3].matched ? LoopingEffect(n, variant) : Effect(n, variant)};
+  }
+  if (std::regex_match(name, m, music) && std::stoi(m[1].str()) >= 1 && std::stoi(m[1].str()) <= 6) return std::pair{2, Music(std::stoi(m[1].str()))};
+  if (std::regex_match(name, m, narration)) {
+    return std::pair{1, Narration(m[1] == "JP" ? 0 : m[1] == "KR" ? 1 : 2)};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Writes the stand-in sound clips (SE0001..SE0096, BGM0001..BGM0006) into a folder."};
+  CLI::App app{"Writes the stand-in sound clips the sound tables name into a folder."};
   std::string outDir;
   app.add_option("--out", outDir, "folder to write the WAV files into")->required();
   CLI11_PARSE(app, argc, argv);
@@ -133,16 +193,17 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "soundsynth: cannot make {}: {}\n", outDir, ec.message());
     return 1;
   }
-  for (int n = 1; n <= 96; ++n) {
-    const fs::path path = fs::path(outDir) / fmt::format("SE{:04}.wav", n);
-    if (!Write(path, 1, Effect(n))) {
-      fmt::print(stderr, "soundsynth: cannot write {}\n", path.string());
+  std::set<std::string> names;
+  for (int n = 1; n <= 96; ++n) names.insert(fmt::format("SE{:04}", n));
+  for (const auto& name : Orvane::Define::AllFileNames()) names.insert(name);
+  for (const auto& name : names) {
+    const auto sound = Synthesize(name);
+    if (!sound) {
+      fmt::print(stderr, "soundsynth: no sound of its kind for the file name {}\n", name);
       return 1;
     }
-  }
-  for (int k = 1; k <= 6; ++k) {
-    const fs::path path = fs::path(outDir) / fmt::format("BGM{:04}.wav", k);
-    if (!Write(path, 2, Music(k))) {
+    const fs::path path = fs::path(outDir) / (name + ".wav");
+    if (!Write(path, sound->first, sound->second)) {
       fmt::print(stderr, "soundsynth: cannot write {}\n", path.string());
       return 1;
     }

@@ -2,6 +2,8 @@
 // the asset keys of the sound tables.
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -29,48 +31,61 @@ AudioClipPtr Load(platform::assets::AssetLoader& loader, const std::string& file
   return AudioClip::FromWav(asset->Bytes(), fileName, error);
 }
 
-TEST(SoundClips, EveryEffectAndMusicFileLoadsAndSoundsItsOwn) {
+TEST(SoundClips, EveryFileTheTablesNameLoadsAndSoundsItsOwn) {
   platform::assets::AssetLoader loader(platform::config::PackagedDataDir());
+  std::set<std::string> names;
+  for (int n = 1; n <= 96; ++n) names.insert(fmt::format("SE{:04}", n));
+  for (const auto& name : Define::AllFileNames()) names.insert(name);
+  EXPECT_TRUE(names.count("SE0015a") && names.count("SE0046a_LOOP") && names.count("OP_KR") && names.count("BGM0006"));
   std::set<std::vector<float>> distinct;
-  for (int n = 1; n <= 96; ++n) {
-    const std::string name = fmt::format("SE{:04}", n);
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
     std::string error;
     const auto clip = Load(loader, name, &error);
     ASSERT_NE(clip, nullptr) << error;
-    EXPECT_GT(clip->Length(), 0.05) << name;
-    EXPECT_LT(clip->Length(), 1.0) << name;  // a short tone
+    if (name.rfind("BGM", 0) == 0) {
+      EXPECT_GE(clip->Length(), 2.0);  // a few seconds of loop
+      EXPECT_LE(clip->Length(), 10.0);
+      EXPECT_EQ(clip->Channels(), 2);
+    } else {
+      EXPECT_GT(clip->Length(), 0.05);
+      EXPECT_LE(clip->Length(), 2.0);  // a short sound
+    }
     distinct.insert(clip->Data());
   }
-  for (int k = 1; k <= 6; ++k) {
-    const std::string name = Define::FileName(static_cast<BgmDefine>(k));
-    std::string error;
-    const auto clip = Load(loader, name, &error);
-    ASSERT_NE(clip, nullptr) << error;
-    EXPECT_GE(clip->Length(), 2.0) << name;  // a few seconds of loop
-    EXPECT_LE(clip->Length(), 10.0) << name;
-    EXPECT_EQ(clip->Channels(), 2) << name;
-    distinct.insert(clip->Data());
-  }
-  EXPECT_EQ(distinct.size(), 102u);
+  EXPECT_EQ(distinct.size(), names.size());
 
-  // The ids reach them through their file names.
+  // Every id reaches its clip through its file name.
+  for (const auto& [se, member] : kSeDefineNames) {
+    EXPECT_TRUE(names.count(Define::FileName(se, LocalizeType::Japanese))) << member;
+  }
   std::string error;
   const auto equip = Load(loader, Define::FileName(SeDefine::Equip), &error);
   ASSERT_NE(equip, nullptr) << error;
   EXPECT_EQ(equip->Name(), "SE0010");
 }
 
-TEST(SoundClips, MusicLoopsWithoutASeam) {
+TEST(SoundClips, LoopsHaveNoSeam) {
   platform::assets::AssetLoader loader(platform::config::PackagedDataDir());
-  for (int k = 1; k <= 6; ++k) {
+  std::vector<std::string> loops;
+  for (const auto& name : Define::AllFileNames()) {
+    if (name.rfind("BGM", 0) == 0 || name.ends_with("_LOOP")) loops.push_back(name);
+  }
+  EXPECT_EQ(loops.size(), 10u);
+  for (const auto& name : loops) {
+    SCOPED_TRACE(name);
     std::string error;
-    const auto clip = Load(loader, fmt::format("BGM{:04}", k), &error);
+    const auto clip = Load(loader, name, &error);
     ASSERT_NE(clip, nullptr) << error;
-    // Silence at both ends: the notes die out inside the loop and start from nothing.
+    // The step from the last frame round to the first is no larger than the steps
+    // inside the clip: no click where it wraps.
     const auto& d = clip->Data();
-    EXPECT_NEAR(d.front(), 0.0f, 1e-3f);
-    EXPECT_NEAR(d.back(), 0.0f, 1e-3f);
-    EXPECT_NEAR(d[d.size() - 2], 0.0f, 1e-3f);
+    const int ch = clip->Channels();
+    float largest = 0;
+    for (size_t i = static_cast<size_t>(ch); i < d.size(); ++i) largest = std::max(largest, std::abs(d[i] - d[i - static_cast<size_t>(ch)]));
+    for (int c = 0; c < ch; ++c) {
+      EXPECT_LE(std::abs(d[static_cast<size_t>(c)] - d[d.size() - static_cast<size_t>(ch - c)]), largest + 1e-4f);
+    }
   }
 }
 
