@@ -148,6 +148,30 @@ TEST(Wav, RefusesBrokenAndUnsupportedFilesWithTheReason) {
   }
 }
 
+// Every cut of a file and every flipped byte of its header gives a clip or a reason,
+// never a read past the bytes (the sanitizer pass runs this suite).
+TEST(Wav, AnyCutOrDamagedHeaderIsReadSafely) {
+  std::string extra = Chunk("LIST", "info");
+  const std::string good = Riff(extra + Chunk("fmt ", FmtExtensible(1, 2, 8000, 24)) + Chunk("data", std::string(60, '\x11')));
+  for (size_t n = 0; n < good.size(); ++n) {
+    std::string error;
+    const auto clip = AudioClip::FromWav(good.substr(0, n), "cut", &error);
+    EXPECT_EQ(clip, nullptr) << n;
+    EXPECT_FALSE(error.empty()) << n;
+  }
+  for (size_t i = 0; i < 80; ++i) {
+    for (int value : {0x00, 0xFF, 0x7F}) {
+      std::string damaged = good;
+      damaged[i] = static_cast<char>(value);
+      std::string error;
+      const auto clip = AudioClip::FromWav(damaged, "damaged", &error);
+      EXPECT_TRUE(clip != nullptr || !error.empty()) << i;
+    }
+  }
+  std::string error;
+  EXPECT_NE(AudioClip::FromWav(good, "good", &error), nullptr) << error;
+}
+
 TEST(Wav, EncodedClipsReadBackAndFilesLoadByPath) {
   const std::vector<float> samples = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 2.0f};
   const std::string bytes = platform::audio::EncodeWav16(22050, 2, samples);
