@@ -1,6 +1,8 @@
 // The renderer over SDL2_mixer, on SDL's dummy audio driver: a real device that plays
 // into nothing, so the suite runs on machines without sound.
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,21 @@ TEST_F(AudioRendererTest, PitchPlaysACachedCopy) {
   a->SetPitch(1);
   renderer->Render(system);
   EXPECT_TRUE(renderer->IsChannelPlaying(renderer->ChannelOf(*a)));
+}
+
+// A looping source that starts mid-clip plays the rest of the copy, then the loop
+// proper: its channel never falls silent while the source plays.
+TEST_F(AudioRendererTest, LoopStartedMidClipGoesOnLooping) {
+  auto source = system.CreateSource();
+  source->SetClip(Tone(0.05));
+  source->SetLoop(true);
+  source->Play();
+  source->SetTime(0.04);
+  for (int frame = 0; frame < 30; ++frame) {
+    renderer->Render(system);
+    ASSERT_TRUE(renderer->IsChannelPlaying(renderer->ChannelOf(*source))) << frame;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 TEST(AudioRendererDevice, NoDeviceGivesNoRendererAndAReason) {
