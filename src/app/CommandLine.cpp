@@ -1,0 +1,205 @@
+#include "app/CommandLine.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/config/Settings.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+
+namespace Orvane::CommandLine {
+namespace {
+
+using platform::engine::Log;
+using platform::engine::LogLevel;
+
+constexpr const char* kLevelNames = "debug, info, warning, error, assert or exception";
+
+std::string Join(const std::vector<std::string>& items) {
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + items[i];
+  return out;
+}
+
+// What an unexpected argument is called in a message: an option by its name only,
+// anything else by its position, since either may carry a secret.
+std::string Unexpected(const std::string& arg, const std::vector<char*>& argv) {
+  if (arg.size() > 1 && arg[0] == '-') {
+    const size_t eq = arg.find('=');
+    return "unknown option " + arg.substr(0, eq) + (eq == std::string::npos ? "" : "=... (value not shown)");
+  }
+  for (size_t i = 1; i < argv.size(); ++i)
+    if (arg == argv[i]) return "unexpected argument " + std::to_string(i) + " (text not shown)";
+  return "unexpected argument";
+}
+
+}  // namespace
+
+CLI::Validator WholeNumber(int64_t min, int64_t max) {
+  const std::string range = std::to_string(min) + " to " + std::to_string(max);
+  return CLI::Validator(
+      [min, max, range](std::string& text) -> std::string {
+        int64_t n = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n < min || n > max)
+          return "expected a whole number from " + range + ", got '" + text + "'";
+        return {};
+      },
+      "INT in " + range);
+}
+
+Program::Program(std::string name, std::string description) : name_(std::move(name)), app_(std::move(description), name_) {
+  app_.allow_extras();
+  app_.option_defaults()->always_capture_default(false);
+  app_.add_flag("--version", version_, "print the version (app.version of the settings) and exit");
+  app_.add_option("--settings", settingsFile_, "build settings file (default: $ORVANE_SETTINGS, else config/settings.json)")
+      ->type_name("FILE");
+  app_.add_option("--set", overrides_, "override one build setting (repeatable)")
+      ->type_name("KEY=VALUE")
+      ->allow_extra_args(false);
+  auto* verbose = app_.add_flag("-v,--verbose", verbose_, "log more: -v information, -vv debugging lines");
+  app_.add_option("--log-level", logLevel_, std::string("lowest level logged: ") + kLevelNames + " (default: $ORVANE_LOG_LEVEL, else warning)")
+      ->type_name("LEVEL")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return platform::engine::ParseLogLevel(text) ? std::string() : std::string("expected ") + kLevelNames;
+          },
+          ""))
+      ->excludes(verbose);
+}
+
+void Program::Report(const std::string& message) const {
+  size_t start = 0;
+  while (start <= message.size()) {
+    const size_t end = message.find('\n', start);
+    const std::string line = message.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::fprintf(stderr, "%s: %s\n", name_.c_str(), line.c_str());
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
+
+int Program::UsageError(const std::string& message) const {
+  Report(message);
+  std::fputs(app_.help().c_str(), stderr);
+  return kExitUsage;
+}
+
+std::optional<int> Program::Parse(int argc, char** argv) {
+  argv_.assign(argv, argv + argc);
+  try {
+    app_.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(app_.help().c_str(), stdout);
+    return kExitOk;
+  } catch (const CLI::CallForAllHelp&) {
+    std::fputs(app_.help("", CLI::AppFormatMode::All).c_str(), stdout);
+    return kExitOk;
+  } catch (const CLI::ParseError& e) {
+    return UsageError(e.what());
+  }
+  const std::vector<std::string> extras = app_.remaining(true);
+  if (!extras.empty()) {
+    std::vector<std::string> named;
+    for (const auto& arg : extras) named.push_back(Unexpected(arg, argv_));
+    return UsageError(Join(named));
+  }
+  return std::nullopt;
+}
+
+std::optional<int> Program::ConfigureLog() {
+  std::optional<LogLevel> level = LogLevel::Warning;
+  if (!logLevel_.empty()) {
+    level = platform::engine::ParseLogLevel(logLevel_);
+  } else if (verbose_ > 0) {
+    level = verbose_ == 1 ? LogLevel::Info : LogLevel::Debug;
+  } else if (const char* env = std::getenv("ORVANE_LOG_LEVEL"); env && *env) {
+    level = platform::engine::ParseLogLevel(env);
+    if (!level) {
+      Report(std::string("ORVANE_LOG_LEVEL = \"") + env + "\" is not a log level: expected " + kLevelNames);
+      return kExitUsage;
+    }
+  }
+  Log::SetMinimumLevel(*level);
+  return std::nullopt;
+}
+
+std::optional<int> Program::ConfigureSettings(const ConfigureOptions& options) {
+  auto& settings = platform::config::Settings::Instance();
+  std::string error;
+  const char* fromEnvironment = std::getenv("ORVANE_SETTINGS");
+  const bool chosen = !settingsFile_.empty() || (fromEnvironment && *fromEnvironment);
+  const std::filesystem::path file = !settingsFile_.empty() ? std::filesystem::path(settingsFile_)
+                                                            : platform::config::DefaultSettingsPath();
+  std::error_code ec;
+  bool noFile = false;
+  if (!chosen && !std::filesystem::exists(file, ec)) {
+    // Without a file the schema's defaults hold; the environment and --set may still
+    // supply what has no default.
+    noFile = true;
+    settings.LoadDefaults();
+  } else if (!settings.LoadFile(file, &error)) {
+    Report(error);
+    return kExitUsage;
+  }
+  if (!settings.ApplyEnvironment(&error)) {
+    Report(error);
+    return kExitUsage;
+  }
+  for (const auto& assignment : overrides_) {
+    if (!settings.ApplyOverride(assignment, &error)) {
+      Report(error);
+      return kExitUsage;
+    }
+  }
+  if (version_) return std::nullopt;
+
+  const std::vector<std::string> missing = options.needsSecrets ? settings.MissingRequired() : std::vector<std::string>{};
+  if (noFile) {
+    const std::vector<std::string> unset = settings.Unset();
+    const std::string what = "no settings file at " + file.string() +
+                             (unset.empty() ? std::string() : "; without it these settings have no value: " + Join(unset));
+    if (!missing.empty()) {
+      Report(what + "\nneeded to open the save files: " + Join(missing) + " (give them with --settings FILE or --set)");
+      return kExitUsage;
+    }
+    if (!unset.empty()) Log::Warning(what);
+  } else if (!missing.empty()) {
+    Report("settings file " + file.string() + " has no value for " + Join(missing) +
+           ", needed to open the save files");
+    return kExitUsage;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> Program::Configure(const ConfigureOptions& options) {
+  if (auto exit = ConfigureLog()) return exit;
+  if (auto exit = ConfigureSettings(options)) return exit;
+  if (version_) {
+    std::printf("%s %s\n", name_.c_str(), platform::engine::Application::Version().c_str());
+    return kExitOk;
+  }
+  return std::nullopt;
+}
+
+std::string PrepareDataFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return "cannot be created: " + ec.message();
+  if (!std::filesystem::is_directory(folder, ec)) return "cannot be created: " + std::make_error_code(std::errc::not_a_directory).message();
+  // A probe file: the folder's mode bits alone do not tell (read-only mounts, ACLs).
+  const std::filesystem::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return "cannot be written: " + std::error_code(errno, std::generic_category()).message();
+  ::close(fd);
+  std::filesystem::remove(probe, ec);
+  return {};
+}
+
+}  // namespace Orvane::CommandLine
