@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -27,16 +28,44 @@ std::string Join(const std::vector<std::string>& items) {
   return out;
 }
 
-// What an unexpected argument is called in a message: an option by its name only,
-// anything else by its position, since either may carry a secret.
+// Keys for a message: a group of more than three under one prefix is counted.
+std::string Summary(const std::vector<std::string>& keys) {
+  std::vector<std::string> items;
+  std::vector<std::pair<std::string, int>> groups;
+  for (const auto& key : keys) {
+    const std::string prefix = key.substr(0, key.find('.'));
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == prefix; });
+    if (it == groups.end()) groups.emplace_back(prefix, 1);
+    else ++it->second;
+  }
+  for (const auto& key : keys) {
+    const std::string prefix = key.substr(0, key.find('.'));
+    const int count = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == prefix; })->second;
+    if (count <= 3) {
+      items.push_back(key);
+    } else if (std::find(items.begin(), items.end(), std::to_string(count) + " keys under " + prefix + ".") == items.end()) {
+      items.push_back(std::to_string(count) + " keys under " + prefix + ".");
+    }
+  }
+  return Join(items);
+}
+
+// What an unexpected argument is called in a message. An option shows its name only; a
+// word that may be an option's value or holds a '=' shows its position only: either
+// may carry a secret.
 std::string Unexpected(const std::string& arg, const std::vector<char*>& argv) {
   if (arg.size() > 1 && arg[0] == '-') {
     const size_t eq = arg.find('=');
     return "unknown option " + arg.substr(0, eq) + (eq == std::string::npos ? "" : "=... (value not shown)");
   }
-  for (size_t i = 1; i < argv.size(); ++i)
-    if (arg == argv[i]) return "unexpected argument " + std::to_string(i) + " (text not shown)";
-  return "unexpected argument";
+  for (size_t i = 1; i < argv.size(); ++i) {
+    if (arg != argv[i]) continue;
+    const bool afterOption = i > 1 && argv[i - 1][0] == '-';
+    if (afterOption || arg.find('=') != std::string::npos)
+      return "unexpected argument " + std::to_string(i) + " (text not shown)";
+    break;
+  }
+  return "unexpected argument '" + arg + "'";
 }
 
 }  // namespace
@@ -62,16 +91,24 @@ Program::Program(std::string name, std::string description) : name_(std::move(na
       ->type_name("FILE");
   app_.add_option("--set", overrides_, "override one build setting (repeatable)")
       ->type_name("KEY=VALUE")
-      ->allow_extra_args(false);
-  auto* verbose = app_.add_flag("-v,--verbose", verbose_, "log more: -v information, -vv debugging lines");
-  app_.add_option("--log-level", logLevel_, std::string("lowest level logged: ") + kLevelNames + " (default: $ORVANE_LOG_LEVEL, else warning)")
+      ->allow_extra_args(false)
+      // Checked while parsing, so a value given as the next word is refused before it
+      // could be named as an unexpected argument.
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            const size_t eq = text.find('=');
+            if (eq != std::string::npos && eq > 0) return {};
+            return "expects key=value, got '" + text.substr(0, eq) + (eq == 0 ? "=...'" : "'");
+          },
+          ""));
+  app_.add_flag("-v,--verbose", verbose_, "log more: -v information, -vv debugging lines");
+  app_.add_option("--log-level", logLevel_, std::string("lowest level logged: ") + kLevelNames + " (wins over -v; default: $ORVANE_LOG_LEVEL, else warning)")
       ->type_name("LEVEL")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
             return platform::engine::ParseLogLevel(text) ? std::string() : std::string("expected ") + kLevelNames;
           },
-          ""))
-      ->excludes(verbose);
+          ""));
 }
 
 void Program::Report(const std::string& message) const {
@@ -164,7 +201,7 @@ std::optional<int> Program::ConfigureSettings(const ConfigureOptions& options) {
   if (noFile) {
     const std::vector<std::string> unset = settings.Unset();
     const std::string what = "no settings file at " + file.string() +
-                             (unset.empty() ? std::string() : "; without it these settings have no value: " + Join(unset));
+                             (unset.empty() ? std::string() : "; without it these settings have no value: " + Summary(unset));
     if (!missing.empty()) {
       Report(what + "\nneeded to open the save files: " + Join(missing) + " (give them with --settings FILE or --set)");
       return kExitUsage;

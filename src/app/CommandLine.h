@@ -43,6 +43,7 @@ class Program {
   // answers --version. An exit code when the program ends here (2 for bad settings).
   std::optional<int> Configure(const ConfigureOptions& options = {});
 
+  bool VersionRequested() const { return version_; }
   // "name: message" on stderr, one line per line of `message`.
   void Report(const std::string& message) const;
   // Reports a bad command line with the usage; returns 2.

@@ -138,7 +138,7 @@ int Check() {
 int main(int argc, char** argv) {
   Orvane::CommandLine::Program program("savetool", "Looks at the save files of a data folder without changing anything in it.");
   CLI::App& app = program.App();
-  app.require_subcommand(1);
+  app.require_subcommand(0, 1);
   std::string command;
   fs::path folder;
   std::string kindText;
@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
           "KIND"));
   addCommand("check", "whether each file opens and carries a matching ownership stamp");
   if (auto exit = program.Parse(argc, argv)) return *exit;
+  if (command.empty() && !program.VersionRequested()) return program.UsageError("a command is needed: list, dump or check");
   if (auto exit = program.Configure({.needsSecrets = true})) return *exit;
 
   DS::SetPersistentDataPath(folder);
