@@ -50,6 +50,20 @@ std::string Summary(const std::vector<std::string>& keys) {
   return Join(items);
 }
 
+// The parser's message without any value given after an option's '=': it may be a
+// secret typed into the wrong option.
+std::string WithoutInlineValues(std::string message, const std::vector<char*>& argv) {
+  for (size_t i = 1; i < argv.size(); ++i) {
+    const std::string arg = argv[i];
+    const size_t eq = arg.find('=');
+    if (arg.size() < 2 || arg[0] != '-' || eq == std::string::npos || eq + 1 >= arg.size()) continue;
+    const std::string value = arg.substr(eq + 1);
+    for (size_t at = message.find(value); at != std::string::npos; at = message.find(value, at + 3))
+      message.replace(at, value.size(), "...");
+  }
+  return message;
+}
+
 // What an unexpected argument is called in a message. An option shows its name only; a
 // word that may be an option's value or holds a '=' shows its position only: either
 // may carry a secret.
@@ -77,7 +91,7 @@ CLI::Validator WholeNumber(int64_t min, int64_t max) {
         int64_t n = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
         if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n < min || n > max)
-          return "expected a whole number from " + range + ", got '" + text + "'";
+          return "expected a whole number from " + range;
         return {};
       },
       "INT in " + range);
@@ -139,7 +153,7 @@ std::optional<int> Program::Parse(int argc, char** argv) {
     std::fputs(app_.help("", CLI::AppFormatMode::All).c_str(), stdout);
     return kExitOk;
   } catch (const CLI::ParseError& e) {
-    return UsageError(e.what());
+    return UsageError(WithoutInlineValues(e.what(), argv_));
   }
   const std::vector<std::string> extras = app_.remaining(true);
   if (!extras.empty()) {

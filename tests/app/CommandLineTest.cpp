@@ -30,6 +30,8 @@ TEST_F(ProgramsTest, BadCommandLinesAndSettingsNameTheProblemAndExitTwo) {
       {"orvane", "--sett=secrets.save_data_password=s3cr3t-token", "", "unknown option --sett=... (value not shown)", true},
       {"orvane", "--sett secrets.save_data_password=s3cr3t-token", "", "unexpected argument 2 (text not shown)", true},
       {"orvane", "--set secrets.save_data_password s3cr3t-token", "", "--set: expects key=value", true},
+      {"orvane", "--headless=s3cr3t-token", "", "--headless", true},
+      {"orvane", "--frames=s3cr3t-token", "", "--frames: expected a whole number", true},
       {"orvane", "--settings syntax.json", "", "settings file syntax.json: parse error at line 2, column", false},
       {"orvane", "--settings nosecrets.json", "",
        "settings file nosecrets.json has no value for secrets.save_data_password, secrets.stamp_word", false},

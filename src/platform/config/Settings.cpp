@@ -134,6 +134,12 @@ bool Settings::LoadText(const std::string& jsonText, std::string* error, const s
 }
 
 bool Settings::LoadFile(const std::filesystem::path& path, std::string* error) {
+  std::error_code folder;
+  if (std::filesystem::is_directory(path, folder)) {
+    if (error) *error = "cannot read the settings file " + path.string() + ": " +
+                        std::make_error_code(std::errc::is_a_directory).message();
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::error_code ec(errno, std::generic_category());
