@@ -101,7 +101,7 @@ Program::Program(std::string name, std::string description) : name_(std::move(na
   app_.allow_extras();
   app_.option_defaults()->always_capture_default(false);
   app_.add_flag("--version", version_, "print the version (app.version of the settings) and exit");
-  app_.add_option("--settings", settingsFile_, "build settings file (default: $ORVANE_SETTINGS, else config/settings.json)")
+  app_.add_option("--settings", settingsFile_, "build settings file (default: $ORVANE_SETTINGS, else the packaged config/settings.json)")
       ->type_name("FILE");
   app_.add_option("--set", overrides_, "override one build setting (repeatable)")
       ->type_name("KEY=VALUE")

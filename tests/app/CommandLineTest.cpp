@@ -36,6 +36,7 @@ TEST_F(ProgramsTest, BadCommandLinesAndSettingsNameTheProblemAndExitTwo) {
       {"orvane", "--settings nosecrets.json", "",
        "settings file nosecrets.json has no value for secrets.save_data_password, secrets.stamp_word", false},
       {"orvane", "--settings missing.json", "", "cannot read the settings file missing.json: No such file", false},
+      {"orvane", "--headless --frames 1", "ORVANE_SETTINGS=missing.json", "cannot read the settings file missing.json", false},
       {"orvane", "--settings", "", "--settings", true},
       {"orvane", "--frames -1", "", "--frames: expected a whole number from 0", true},
       {"orvane", "--frames 10x", "", "--frames: expected a whole number", true},
