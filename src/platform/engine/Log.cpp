@@ -1,5 +1,6 @@
 #include "platform/engine/Log.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
