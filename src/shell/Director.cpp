@@ -87,9 +87,8 @@ void Director::Awake() {
     }
   }
   // ---- end of start-up steps ----
-
-  // Only errors, assertions and exceptions reach the log from here on.
-  platform::engine::Log::SetMinimumLevel(platform::engine::LogLevel::Error);
+  // The log level is the user's choice (command line, ORVANE_LOG_LEVEL); the app
+  // root leaves it alone.
 }
 
 void Director::OnApplicationQuit() { AndroidExitInfoHelper::SetQuitProcessState(); }

@@ -32,6 +32,8 @@ using platform::engine::Handle;
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The save files' keys come from the settings the program is given: the repository's.
+    ASSERT_TRUE(platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), nullptr));
     level_ = platform::engine::Log::MinimumLevel();
     dataDir = std::filesystem::temp_directory_path() /
               ("orvane_shell_" + std::to_string(::getpid()) + "_" +

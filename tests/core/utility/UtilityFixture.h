@@ -3,6 +3,8 @@
 // registered (each builder makes one marker object named after its scene), a data
 // folder of its own and the log captured.
 #include <gtest/gtest.h>
+
+#include "platform/config/Settings.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,6 +27,8 @@ namespace orvane_test {
 class UtilityTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The save files' keys come from the settings the program is given: the repository's.
+    ASSERT_TRUE(platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), nullptr));
     previousLevel_ = platform::engine::Log::MinimumLevel();
     previousSink_ = platform::engine::Log::SetSink(
         [this](platform::engine::LogLevel level, std::string_view line) { logLines.emplace_back(level, std::string(line)); });

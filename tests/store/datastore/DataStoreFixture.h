@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "platform/config/Settings.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,8 @@ using K = DS::SaveFileKind;
 class DataStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The save files' keys come from the settings the program is given: the repository's.
+    ASSERT_TRUE(platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), nullptr));
     std::string pattern = (fs::temp_directory_path() / "datastore-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;

@@ -23,6 +23,8 @@ using K = DS::SaveFileKind;
 class SaveFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The save files' keys come from the settings the program is given: the repository's.
+    ASSERT_TRUE(platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), nullptr));
     std::string pattern = (fs::temp_directory_path() / "savecontents-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
