@@ -3,7 +3,6 @@
 // clip loads. play: plays one clip (ID is a file name such as SE0010 or BGM0001, or an
 // id's name such as Equip or Bgm1) through the platform audio; without an audio device
 // it prints the clip's length instead.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "app/CommandLine.h"
 #include "core/Define.h"
 #include "core/SoundDefine.h"
 #include "platform/assets/Assets.h"
@@ -134,13 +134,15 @@ int Play(const std::string& id) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Lists the game's music and effect clips and plays one."};
+  Orvane::CommandLine::Program program("soundtool", "Lists the game's music and effect clips and plays one.");
+  CLI::App& app = program.App();
   app.require_subcommand(1);
   app.add_subcommand("list", "every music and effect id with its file and whether the clip loads");
   auto* play = app.add_subcommand("play", "plays one clip; without an audio device prints its length");
   std::string id;
   play->add_option("ID", id, "a file name (SE0010, BGM0001) or an id's name (Equip, Bgm1)")->required();
-  CLI11_PARSE(app, argc, argv);
+  if (auto exit = program.Parse(argc, argv)) return *exit;
+  if (auto exit = program.Configure()) return *exit;
   if (app.got_subcommand("list")) return List();
   return Play(id);
 }
