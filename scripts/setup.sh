@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libssl-dev zlib1g-dev libzip-dev
   libgmp-dev libboost-dev libfmt-dev
   libsdl2-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libcli11-dev
 )
 
 missing=()
