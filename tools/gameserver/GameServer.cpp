@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cinttypes>
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
@@ -44,7 +45,7 @@ std::string FormDecode(std::string_view s) {
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '+') {
       out.push_back(' ');
-    } else if (s[i] == '%' && i + 2 < s.size() + 0 && HexValue(s[i + 1]) >= 0 && HexValue(s[i + 2]) >= 0) {
+    } else if (s[i] == '%' && i + 2 < s.size() && HexValue(s[i + 1]) >= 0 && HexValue(s[i + 2]) >= 0) {
       out.push_back(static_cast<char>(HexValue(s[i + 1]) * 16 + HexValue(s[i + 2])));
       i += 2;
     } else {
@@ -189,8 +190,24 @@ void GameServer::Start() {
   }
   impl_->server = std::move(server);
   stopping_ = false;
+  auto listenEnded = std::make_shared<std::atomic<bool>>(false);
+  thread_ = std::thread([this, listenEnded] {
+    impl_->server->listen_after_bind();
+    *listenEnded = true;
+  });
+  // A stop before the accept loop runs would be missed by it, so Start returns once
+  // the loop runs.
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (!impl_->server->is_running() && !*listenEnded && Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (!impl_->server->is_running()) {
+    impl_->server->stop();
+    thread_.join();
+    impl_->server.reset();
+    throw std::runtime_error("the server did not start listening");
+  }
   running_ = true;
-  thread_ = std::thread([this] { impl_->server->listen_after_bind(); });
 }
 
 void GameServer::Stop() {
@@ -277,7 +294,7 @@ void GameServer::Serve(const httplib::Request& req, httplib::Response& res) {
   if (path.rfind("/_hop/", 0) == 0) {
     uint64_t chainId = 0;
     int remaining = -1;
-    if (std::sscanf(path.c_str(), "/_hop/%lu/%d", &chainId, &remaining) != 2 || remaining < 0) {
+    if (std::sscanf(path.c_str(), "/_hop/%" SCNu64 "/%d", &chainId, &remaining) != 2 || remaining < 0) {
       res.status = 404;
       finish(404, false, false);
       return;
