@@ -336,9 +336,10 @@ void GameServer::Serve(const httplib::Request& req, httplib::Response& res) {
     return;
   }
   if (fault && fault->drop) {
+    // Logged first, so the log holds the drop by the time the client sees it.
+    finish(0, true, false);
     if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
     res.status = 500;
-    finish(0, true, false);
     return;
   }
 
