@@ -251,10 +251,10 @@ bool GameServer::WaitDelay(int fd, std::chrono::milliseconds delay) {
     if (now >= end || stopping_) return true;
     const auto slice = std::min<int64_t>(20, std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count() + 1);
     pollfd p{fd, POLLRDHUP, 0};
-    if (fd >= 0 && ::poll(&p, 1, static_cast<int>(slice)) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
-      return false;
-    }
-    if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(slice));
+    const int ready = fd >= 0 ? ::poll(&p, 1, static_cast<int>(slice)) : 0;
+    if (ready > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) return false;
+    // No socket to watch, or bytes to read that are not a hang-up: wait out the slice.
+    if (fd < 0 || ready > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slice));
   }
 }
 
