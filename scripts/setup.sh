@@ -9,6 +9,7 @@ packages=(
   libgmp-dev libfmt-dev libcli11-dev
   libboost-dev  # only the benchmarks: a decimal reference for the number display
   libsdl2-dev libsdl2-mixer-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
 )
 
 missing=()

@@ -66,8 +66,14 @@ std::vector<SettingSpec> ProgramSpecs() {
       Address("server.identity_url"),
       Integer("server.timeout_seconds", 30, 1, 600),
       Integer("server.redirect_limit", 5, 0, 50),
+      // An extra authority to trust (the loopback server's); empty: the system's only.
+      Text("server.ca_file", ""),
       Secret("secrets.save_data_password"),
       Secret("secrets.stamp_word"),
+      // The servers' API keys: the loopback server checks them; the client sends them.
+      Text("secrets.api_key", ""),
+      Text("secrets.cooperation_api_key", ""),
+      Text("secrets.debug_api_key", ""),
   };
   for (const char* page : {"maker_site", "static_content", "help_server", "sctl", "twitter", "google_store",
                            "quince_store", "kettlemoor_store", "farshore_store", "dockhound_store", "title701_store"})
