@@ -18,6 +18,7 @@
 // Every write goes to "<path>.tmp" (flushed to the disk), the old file is kept as
 // "<path>.tmp.bak" until the new one has replaced it, and the folder is flushed after
 // the move. Repair() puts back whichever complete copy an interrupted write left.
+#include "platform/savefile/JsonNumber.h"
 #include "platform/savefile/JsonOptional.h"
 
 #include <nlohmann/json.hpp>
@@ -61,14 +62,14 @@ class SaveFile {
   std::filesystem::path Path() const;
 
   // The default when the key is absent, holds null (unless T is an optional), or holds
-  // a value that does not convert to T (reported).
+  // a value that does not convert to T or does not fit it (reported; see JsonNumber.h).
   template <typename T>
   T Load(const std::string& key, T defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (it->is_null() && !IsOptional<T>::value) return defaultValue;
     try {
-      return it->template get<T>();
+      return ReadChecked<T>(*it);
     } catch (const nlohmann::json::exception& e) {
       ReportError("save file " + name_ + ": key " + key + " does not hold the expected type: " + e.what());
       return defaultValue;

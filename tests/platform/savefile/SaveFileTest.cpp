@@ -126,8 +126,22 @@ TEST_F(SaveFileTest, LoadsFallBackToTheDefault) {
   sf::SetErrorSink([&](const std::string& m) { reported.push_back(m); });
   EXPECT_EQ(f->Load("text", 5), 5);
   EXPECT_EQ(f->Load("text", demo::Record{}), demo::Record{});
+  // So is a number that does not fit the type asked for: never cut, cast or rounded.
+  f->Save("wide", int64_t{4294967297});
+  f->Save("huge", 1e20);
+  f->Save("flag", true);
+  f->Save("fraction", 2.5);
+  EXPECT_EQ(f->Load("wide", int32_t{-1}), -1);
+  EXPECT_EQ(f->Load("huge", int64_t{-1}), -1);
+  f->Save("beyondFloat", 1e39);
+  EXPECT_EQ(f->Load("beyondFloat", float{-1}), -1.0f);
+  EXPECT_EQ(f->Load("flag", 0), 0);
+  EXPECT_EQ(f->Load("fraction", 0), 0);
+  EXPECT_EQ(f->Load("wide", int64_t{0}), 4294967297);
+  EXPECT_EQ(f->Load("fraction", 0.0f), 2.5f);
   sf::SetErrorSink(nullptr);
-  EXPECT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported.size(), 7u);
+  EXPECT_EQ(f->Load("huge", 0.0f), 1e20f);
 }
 
 TEST_F(SaveFileTest, SavesAndLoadsAreCopies) {
