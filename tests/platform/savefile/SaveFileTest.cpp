@@ -210,6 +210,42 @@ TEST_F(SaveFileTest, DamagedOrForeignFilesFailToOpen) {
   EXPECT_EQ(Open()->Load<std::string>("k", ""), std::string(200, 'q'));
 }
 
+TEST_F(SaveFileTest, NestingBeyondTheBoundIsADamagedFileAndIsNeverWritten) {
+  auto nested = [](std::size_t levels) {
+    return "{\"k\":" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+  };
+  // A correctly encrypted file nested 100,000 deep fails to open instead of crashing the
+  // next write of it.
+  WriteRaw(P(), sf::EncodeText(nested(100000), kPassword));
+  EXPECT_THROW(Open(), sf::SaveFileError);
+  EXPECT_THROW(sf::Verify(sf::ReadBytes(folder_, "f"), kPassword), sf::SaveFileError);
+  EXPECT_EQ(sf::Repair(folder_, "f", kPassword), sf::RepairResult::Present);
+
+  // The bound itself opens and writes back; one level more does not.
+  WriteRaw(P(), sf::EncodeText(nested(sf::kMaxNestingDepth), kPassword));
+  auto f = Open();
+  f->Sync();
+  EXPECT_EQ(sf::NestingDepth(Open()->Values()), sf::kMaxNestingDepth);
+  WriteRaw(P(), sf::EncodeText(nested(sf::kMaxNestingDepth + 1), kPassword));
+  EXPECT_THROW(Open(), sf::SaveFileError);
+  // Brackets inside texts are text.
+  WriteRaw(P(), sf::EncodeText("{\"k\":\"" + std::string(1000, '[') + "\\\"{\"}", kPassword));
+  EXPECT_EQ(Open()->Load<std::string>("k", ""), std::string(1000, '[') + "\"{");
+
+  // A deep value made in memory is refused, without recursing through it.
+  nlohmann::json deep;
+  nlohmann::json* inner = &deep;
+  for (int i = 0; i < 100000; ++i) {
+    *inner = nlohmann::json::array({nullptr});
+    inner = &(*inner)[0];
+  }
+  EXPECT_EQ(sf::NestingDepth(deep), 100000u);
+  auto g = Open("g");
+  EXPECT_THROW(g->Save("deep", deep), sf::SaveFileError);
+  EXPECT_THROW(sf::Encode(nlohmann::json{{"deep", std::move(deep)}}, kPassword), sf::SaveFileError);
+  EXPECT_FALSE(g->HasKey("deep"));
+}
+
 TEST_F(SaveFileTest, RawBytesMoveUnchanged) {
   const sf::Bytes bytes = Stored(3);
   sf::WriteBytes(folder_, "raw", bytes);
