@@ -11,9 +11,12 @@ void Log(const std::string& message);
 void LogWarning(const std::string& message);
 void LogError(const std::string& message);
 std::string StampWord();
+std::string SaveDataPassword();
 const Hooks& CurrentHooks();
-// Finishes a restore of a cloud copy that was committed but not completed, or drops
-// one that was staged but never committed. Part of the start-up repair.
+// Settles a restore of a cloud copy left by an earlier run: finishes one that was
+// committed when all its staged files are still sound, puts the earlier files back when
+// it cannot be finished, drops one that was staged but never committed; with none left,
+// removes the files the last restore kept aside. Part of the start-up repair.
 void CompletePendingRestore();
 
 }  // namespace Orvane::Data::DataStore

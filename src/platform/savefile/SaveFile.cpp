@@ -324,6 +324,8 @@ fs::path FullPath(const fs::path& folder, const std::string& name) {
   return folder / name;
 }
 
+void FlushFolder(const fs::path& folder) { SyncFolder(folder); }
+
 fs::path TemporaryPath(const fs::path& path) { return fs::path(path.string() + ".tmp"); }
 fs::path BackupPath(const fs::path& path) { return fs::path(path.string() + ".tmp.bak"); }
 

@@ -143,6 +143,9 @@ void WriteBytes(const std::filesystem::path& folder, const std::string& name, st
 void WriteFileThroughTemporary(const std::filesystem::path& path, std::span<const std::uint8_t> data);
 Bytes ReadWholeFile(const std::filesystem::path& path);
 
+// Flushes a folder's entries to the disk, so that renames in it survive a power cut.
+void FlushFolder(const std::filesystem::path& folder);
+
 std::filesystem::path TemporaryPath(const std::filesystem::path& path);  // "<path>.tmp"
 std::filesystem::path BackupPath(const std::filesystem::path& path);     // "<path>.tmp.bak"
 

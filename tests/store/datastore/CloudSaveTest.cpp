@@ -128,13 +128,17 @@ TEST_F(CloudSaveTest, AFailedWritePutsTheEarlierFilesBack) {
   DS::Sync();
   const auto before = Snapshot();
 
-  // The copy's last file cannot be written: its temporary path is taken by a folder.
-  const fs::path blocker = DS::FullPath(K::Cooperation).string() + ".tmp";
+  // The restore cannot be committed: its marker's temporary path is taken by a folder.
+  const fs::path blocker = folder_ / "restore.pending.tmp";
   fs::create_directories(blocker);
   EXPECT_THROW(DS::OverWrite(copy, Cryption::GetMD5Hash(copy)), std::exception);
-  fs::remove(blocker);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(DS::LoadData<std::string>(K::UserData, "Id", ""), "player-2");
+  // Nothing staged is left behind, and the next start changes nothing.
+  for (K k : DS::kAllSaveFileKinds) EXPECT_FALSE(fs::exists(DS::FullPath(k).string() + ".restore"));
+  fs::remove(blocker);
+  DS::AnomalyCorrection();
+  EXPECT_EQ(Snapshot(), before);
 }
 
 }  // namespace
