@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libssl-dev zlib1g-dev libzip-dev
   libgmp-dev libboost-dev libfmt-dev
   libsdl2-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -248,15 +249,9 @@ void CompletePendingRestore() {
   ResetSettings();
 }
 
-bool OverWrite(const std::string& saveData, const std::string& etag) {
-  if (Cryption::GetMD5Hash(saveData) != etag) {
-    LogWarning("ファイルが欠損しています。");
-    return false;
-  }
-
-  // The whole copy is decoded and checked before any file changes: known names only,
-  // a bounded total size, and every entry a save file of this game's password.
-  const std::string password = SaveDataPassword();
+std::optional<std::map<SaveFileKind, Bytes>> ReadCopy(const std::string& saveData, const std::string& password,
+                                                      std::string* refused) {
+  // Known names only, a bounded total size, and every entry a save file of this password.
   std::map<SaveFileKind, Bytes> incoming;
   try {
     // Base64 of an archive that could hold no more than the limit (plus its directory).
@@ -279,9 +274,25 @@ bool OverWrite(const std::string& saveData, const std::string& etag) {
       incoming.emplace(*kind, std::move(bytes));
     }
   } catch (const codec::CodecError& e) {
-    LogWarning(fmt::format("save copy refused: {}", e.what()));
+    if (refused) *refused = e.what();
+    return std::nullopt;
+  }
+  return incoming;
+}
+
+bool OverWrite(const std::string& saveData, const std::string& etag) {
+  if (Cryption::GetMD5Hash(saveData) != etag) {
+    LogWarning("ファイルが欠損しています。");
     return false;
   }
+
+  std::string refused;
+  const auto checked = ReadCopy(saveData, SaveDataPassword(), &refused);
+  if (!checked) {
+    LogWarning(fmt::format("save copy refused: {}", refused));
+    return false;
+  }
+  const std::map<SaveFileKind, Bytes>& incoming = *checked;
 
   ClearCache();
   // A restore an earlier run left is settled before this one begins.
