@@ -139,9 +139,11 @@ void ClearCache();
 // After the save was replaced: clears notifications, the stage and reincarnation
 // hand-over values, and the cache.
 void ResetSettings();
-// At start-up, before any file is opened: puts back files an interrupted write left
-// only in a companion, and finishes a cloud-copy restore that was interrupted after it
-// was committed (or drops one that was not). Never throws.
+// At start-up, before any file is opened: settles a cloud-copy restore an earlier run
+// left (finished when it was committed and its staged files are sound, otherwise the
+// earlier files put back; dropped when it was never committed), removes the files the
+// last restore kept aside once none is pending, then puts back files an interrupted
+// write left only in a companion. Never throws.
 void AnomalyCorrection();
 
 // ---- Cloud copy ------------------------------------------------------------------
