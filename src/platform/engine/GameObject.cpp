@@ -115,7 +115,10 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   Engine* e = Engine::Current();
   if (!e) return nullptr;
-  auto [first, rest] = SplitPath(nameOrPath);
+  // Plain names, not a structured binding: Clang 14 lets no lambda capture one.
+  const auto split = SplitPath(nameOrPath);
+  const std::string_view first = split.first;
+  const std::string_view rest = split.second;
   auto search = [&](Scene* s) -> GameObject* {
     if (!s) return nullptr;
     for (auto& root : s->roots_) {

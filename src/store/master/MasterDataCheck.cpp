@@ -278,8 +278,9 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
     }
     const auto& sets = m.CostumeMasterDataList();
     for (const auto& [count, types] : needed) {
+      const int wanted = count;  // Clang 14 captures no structured binding
       auto it = std::find_if(sets.begin(), sets.end(),
-                             [&](const auto& r) { return r.IsEvolutionCos() && r.EvolutionCount() == count; });
+                             [&](const auto& r) { return r.IsEvolutionCos() && r.EvolutionCount() == wanted; });
       if (it == sets.end()) {
         c.Problem(fmt::format("CostumeStatus: no evolution set of count {}", count));
         continue;
