@@ -20,7 +20,7 @@ namespace Orvane::Utility {
 namespace CS = CSharpMath;
 
 const NumeralEx* IReadOnlyNumeralEx::AsNumeralEx() const {
-  return Kind() == NumeralKind::Numeral ? static_cast<const NumeralEx*>(this) : nullptr;
+  return Kind() == NumeralKind::Numeral ? &static_cast<const NumeralExBox*>(this)->value : nullptr;
 }
 
 const IntegerEx* IReadOnlyNumeralEx::AsIntegerEx() const {
@@ -29,13 +29,13 @@ const IntegerEx* IReadOnlyNumeralEx::AsIntegerEx() const {
 
 std::unique_ptr<INumeralEx> INumeralEx::Floor(std::unique_ptr<INumeralEx> value) {
   if (!value) return nullptr;
-  if (const NumeralEx* n = value->AsNumeralEx()) return std::make_unique<NumeralEx>(NumeralEx::Floor(*n));
+  if (const NumeralEx* n = value->AsNumeralEx()) return std::make_unique<NumeralExBox>(NumeralEx::Floor(*n));
   return value;
 }
 
 std::unique_ptr<INumeralEx> INumeralEx::Floor(const INumeralEx* value) {
   if (!value) return nullptr;
-  if (const NumeralEx* n = value->AsNumeralEx()) return std::make_unique<NumeralEx>(NumeralEx::Floor(*n));
+  if (const NumeralEx* n = value->AsNumeralEx()) return std::make_unique<NumeralExBox>(NumeralEx::Floor(*n));
   return value->Clone();
 }
 
@@ -121,11 +121,6 @@ void NumeralEx::GetValueSlow(double setValue, int64_t& value, int16_t& digitInde
   }
 }
 
-NumeralEx::NumeralEx(double setValue) { GetValue(setValue, a, b); }
-NumeralEx::NumeralEx(float value) : NumeralEx(static_cast<double>(value)) {}
-NumeralEx::NumeralEx(int32_t value) : NumeralEx(static_cast<double>(value)) {}
-NumeralEx::NumeralEx(int64_t value) : NumeralEx(static_cast<double>(value)) {}
-
 NumeralEx::NumeralEx(const IReadOnlyNumeralEx* value) { Set(value); }
 
 namespace {
@@ -148,6 +143,40 @@ bool OperandPair(const IReadOnlyNumeralEx* value, int64_t& m, int16_t& e) {
 
 }  // namespace
 
+// ---- normalisation outside the common shapes ----
+
+bool NumeralEx::AdjustInteger(uint64_t u) {
+  const detail::NumeralIntTables& t = detail::numeralIntTables;
+  if (u == 0) {
+    // Zero has digit count 0: the exponent becomes -8 (as read) + -8.
+    b = -2 * DigitIndexCount;
+    return true;
+  }
+  const int32_t d = detail::FloorLog10(u);
+  if (u != t.pow10[d] && (u - t.pow10[d] <= t.band[d] || t.pow10[d + 1] - u <= t.band[d + 1])) return false;
+  if (d <= DigitIndexCount) {
+    // m x 10^(8 - d) stays below 10^9, exact in double and in integers alike.
+    a *= static_cast<int64_t>(t.pow10[DigitIndexCount - d]);
+    b = CS::ToInt16Wrap(b + d - DigitIndexCount);
+    return true;
+  }
+  const int32_t s = d - DigitIndexCount;
+  const uint64_t q = detail::DivPow10(u, s);
+  if (!detail::QuotientSafe(u, u - q * t.pow10[s], s)) return false;
+  a = a < 0 ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
+  b = CS::ToInt16Wrap(b + s);
+  return true;
+}
+
+void NumeralEx::AdjustValueSlow() {
+  const double m = static_cast<double>(a);
+  const int32_t shift = Digit(m) - DigitIndexCount;  // the mantissa is finite: 0 to 18 digits
+  const double q = shift > 0 ? m / Pow10(shift) : m * Pow10(-shift);
+  a = CS::ToInt64(q);
+  // The exponent is read after the new mantissa is stored, so a zero counts as -8.
+  b = CS::ToInt16Wrap((a == 0 ? -DigitIndexCount : b) + shift);
+}
+
 // ---- division outside the fast range ----
 
 void NumeralEx::DivisionSlow(double q, int32_t exponent) {
@@ -168,10 +197,6 @@ void NumeralEx::DivisionSlow(double q, int32_t exponent) {
 
 // ---- in place ----
 
-void NumeralEx::Set(int32_t value) { GetValue(static_cast<double>(value), a, b); }
-void NumeralEx::Set(int64_t value) { GetValue(static_cast<double>(value), a, b); }
-void NumeralEx::Set(float value) { GetValue(static_cast<double>(value), a, b); }
-void NumeralEx::Set(double value) { GetValue(value, a, b); }
 void NumeralEx::Set(const IReadOnlyNumeralEx* value) {
   int64_t m;
   int16_t e;
@@ -180,21 +205,8 @@ void NumeralEx::Set(const IReadOnlyNumeralEx* value) {
     b = e;
   }
 }
-void NumeralEx::Set(const NumeralEx& value) {
-  a = value.a;
-  b = value.DigitIndex();
-}
 
 #define ORVANE_NUMERAL_OPS(Name, Pair)                                              \
-  void NumeralEx::Name(int32_t value) { Name(static_cast<double>(value)); }         \
-  void NumeralEx::Name(int64_t value) { Name(static_cast<double>(value)); }         \
-  void NumeralEx::Name(float value) { Name(static_cast<double>(value)); }           \
-  void NumeralEx::Name(double value) {                                              \
-    int64_t m;                                                                      \
-    int16_t e;                                                                      \
-    GetValue(value, m, e);                                                          \
-    Pair(m, e);                                                                     \
-  }                                                                                 \
   void NumeralEx::Name(const IReadOnlyNumeralEx* value) {                           \
     int64_t m;                                                                      \
     int16_t e;                                                                      \
