@@ -220,16 +220,29 @@ struct Numeral {
     b = CS::ToInt16Wrap(exponent + shift);
   }
 
-  // Operands given as numbers pass their pair with the exponent as read.
-  void Add(Numeral o) { AddValue(o.a, o.DigitIndex()); }
-  void Subtraction(Numeral o) { SubtractionValue(o.a, o.DigitIndex()); }
-  void Multipl(Numeral o) { MultiplyValue(o.a, o.DigitIndex()); }
-  void Division(Numeral o) { DivisionValue(o.a, o.DigitIndex()); }
+  // Operands given as numbers pass their pair with the exponent as read, which stores -8
+  // beside a zero operand's mantissa.
+  void Add(Numeral& o) { AddValue(o.a, o.DigitIndex()); }
+  void Subtraction(Numeral& o) { SubtractionValue(o.a, o.DigitIndex()); }
+  void Multipl(Numeral& o) { MultiplyValue(o.a, o.DigitIndex()); }
+  void Division(Numeral& o) { DivisionValue(o.a, o.DigitIndex()); }
   // Primitive operands are split first.
-  void Add(double v) { Add(FromDouble(v)); }
-  void Subtraction(double v) { Subtraction(FromDouble(v)); }
-  void Multipl(double v) { Multipl(FromDouble(v)); }
-  void Division(double v) { Division(FromDouble(v)); }
+  void Add(double v) {
+    Numeral o = FromDouble(v);
+    Add(o);
+  }
+  void Subtraction(double v) {
+    Numeral o = FromDouble(v);
+    Subtraction(o);
+  }
+  void Multipl(double v) {
+    Numeral o = FromDouble(v);
+    Multipl(o);
+  }
+  void Division(double v) {
+    Numeral o = FromDouble(v);
+    Division(o);
+  }
 
   bool IsLarge(int64_t value, int16_t digitIndex) {
     const int s1 = (a > 0) - (a < 0);
