@@ -178,7 +178,7 @@ class NumeralEx {
   // Raw pair, stored unchanged.
   constexpr NumeralEx(int64_t value, int16_t digitIndex) : a(value), b(digitIndex) {}
   // Primitives are widened to double and split into nine significant digits.
-  NumeralEx(double setValue) { GetValue(setValue, a, b); }                   // NOLINT(google-explicit-constructor)
+  NumeralEx(double setValue) : NumeralEx(Split(setValue)) {}                 // NOLINT(google-explicit-constructor)
   NumeralEx(float value) : NumeralEx(static_cast<double>(value)) {}         // NOLINT(google-explicit-constructor)
   NumeralEx(int32_t value) : NumeralEx(static_cast<double>(value)) {}       // NOLINT(google-explicit-constructor)
   NumeralEx(int64_t value) : NumeralEx(static_cast<double>(value)) {}       // NOLINT(google-explicit-constructor)
@@ -203,16 +203,21 @@ class NumeralEx {
   void SetDigitIndex(int16_t digitIndex) { b = digitIndex; }
 
   // The double constructor's split: x becomes a nine-digit mantissa and its exponent.
-  static void GetValue(double setValue, int64_t& value, int16_t& digitIndex);
+  static void GetValue(double setValue, int64_t& value, int16_t& digitIndex) {
+    const NumeralEx n = Split(setValue);
+    value = n.a;
+    digitIndex = n.b;
+  }
+  static NumeralEx Split(double setValue);
   // floor(log10|value|) as the game computes it; 0 for 0.
   static int32_t Digit(double value);
   static int32_t DigitSlow(double value);
 
   // ---- in place ----
-  void Set(int32_t value) { GetValue(static_cast<double>(value), a, b); }
-  void Set(int64_t value) { GetValue(static_cast<double>(value), a, b); }
-  void Set(float value) { GetValue(static_cast<double>(value), a, b); }
-  void Set(double value) { GetValue(value, a, b); }
+  void Set(int32_t value) { *this = Split(static_cast<double>(value)); }
+  void Set(int64_t value) { *this = Split(static_cast<double>(value)); }
+  void Set(float value) { *this = Split(static_cast<double>(value)); }
+  void Set(double value) { *this = Split(value); }
   void Set(const IReadOnlyNumeralEx* value);
   void Set(const IReadOnlyNumeralEx& value) { Set(&value); }
   // Copies the mantissa unchanged and the exponent as read.
@@ -266,13 +271,20 @@ class NumeralEx {
   // The double rules of a sum with exponents apart, as stored results have them.
   template <bool Subtract>
   void AddAligned(int64_t value, int16_t digitIndex, int32_t e1);
-  // Normal form in integers for the mantissa magnitudes that need a table; false where
+  // The paths off the common shapes take and return values, so that the hot paths keep
+  // the number in registers.
+  struct Adjusted {
+    int64_t a;
+    int16_t b;
+    bool ok;
+  };
+  // Normal form in integers for the mantissa magnitudes that need a table; not ok where
   // only the double rules can tell.
-  bool AdjustInteger(uint64_t u);
+  static Adjusted AdjustInteger(int64_t a, int16_t b);
   // The double rules of normalisation: the definition every fast path agrees with.
-  void AdjustValueSlow();
-  void DivisionSlow(double q, int32_t exponent);
-  static void GetValueSlow(double setValue, int64_t& value, int16_t& digitIndex);
+  static NumeralEx AdjustSlow(NumeralEx n);
+  static NumeralEx DivisionSlow(double q, int32_t exponent);
+  static NumeralEx SplitSlow(double setValue);
 
  public:
   // Whole values, only when the exponent is negative.
@@ -424,18 +436,14 @@ inline int32_t NumeralEx::Digit(double value) {
   return DigitSlow(value);
 }
 
-inline void NumeralEx::GetValue(double setValue, int64_t& value, int16_t& digitIndex) {
+inline NumeralEx NumeralEx::Split(double setValue) {
   int32_t d;
-  if (!detail::DigitFast(setValue, d)) [[unlikely]] {
-    GetValueSlow(setValue, value, digitIndex);
-    return;
-  }
+  if (!detail::DigitFast(setValue, d)) [[unlikely]] return SplitSlow(setValue);
   // x / 10^(d - 8) above nine digits, x * 10^(8 - d) otherwise; the other factor would be
   // exactly 1, so nothing is divided where nothing shifts.
   const int32_t shift = d - DigitIndexCount;
   const double q = shift > 0 ? setValue / detail::Pow10InTable(shift) : setValue * detail::Pow10InTable(-shift);
-  value = CSharpMath::ToInt64(q);
-  digitIndex = CSharpMath::ToInt16Wrap(shift);
+  return NumeralEx(CSharpMath::ToInt64(q), CSharpMath::ToInt16Wrap(shift));
 }
 
 // The mantissa's digit count d, then m / 10^(d - 8) or m x 10^(8 - d) truncated, as the
@@ -460,20 +468,27 @@ inline void NumeralEx::AdjustValue() {
   constexpr uint64_t low = t.pow10[16] + t.band[16] + 1;
   constexpr uint64_t high = t.pow10[18] - t.band[18];
   if ((u - low < high - low) & (u - (t.pow10[17] - t.band[17]) > 2 * t.band[17])) {
-    const bool eighteen = u >= t.pow10[17];
-    const uint64_t q8 = detail::DivPow10(u, 8);
-    const uint64_t q9 = detail::DivPow10(u, 9);
-    const uint64_t q = eighteen ? q9 : q8;
-    const uint64_t p = eighteen ? t.pow10[9] : t.pow10[8];
-    const uint64_t g = eighteen ? t.guard[9] : t.guard[8];
+    // Both quotients, one kept by masks: a branch on 10^8 or 10^9 would be mispredicted
+    // half the time, and two multiplies side by side wait no longer than one.
+    const uint64_t nine = uint64_t{0} - (u >= t.pow10[17]);
+    const auto pick = [nine](uint64_t x8, uint64_t x9) { return x8 ^ ((x8 ^ x9) & nine); };
+    const uint64_t q = pick(detail::DivPow10(u, 8), detail::DivPow10(u, 9));
+    const uint64_t p = pick(t.pow10[8], t.pow10[9]);
+    const uint64_t g = pick(t.guard[8], t.guard[9]);
     const uint64_t r = u - q * p;
     if ((r > g) & (p - r > g)) [[likely]] {
       a = a < 0 ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
-      b = CSharpMath::ToInt16Wrap(b + 8 + eighteen);
+      b = CSharpMath::ToInt16Wrap(b + 8 + static_cast<int32_t>(nine & 1));
       return;
     }
   }
-  if (!AdjustInteger(u)) AdjustValueSlow();
+  const Adjusted r = AdjustInteger(a, b);
+  if (r.ok) [[likely]] {
+    a = r.a;
+    b = r.b;
+  } else {
+    *this = AdjustSlow(*this);
+  }
 }
 
 template <bool Subtract>
@@ -537,7 +552,7 @@ inline void NumeralEx::DivisionValue(int64_t value, int16_t digitIndex) {
   const int32_t exponent = DigitIndex() - digitIndex;
   int32_t d;
   if (!detail::DigitFast(q, d)) [[unlikely]] {
-    DivisionSlow(q, exponent);  // zero, a zero divisor, extreme magnitudes
+    *this = DivisionSlow(q, exponent);  // zero, a zero divisor, extreme magnitudes
     return;
   }
   const int32_t shift = d - DigitIndexCount;
@@ -553,10 +568,8 @@ inline void NumeralEx::Division(const NumeralEx& value) { DivisionValue(value.a,
 
 #define ORVANE_NUMERAL_DOUBLE_OP(Name, Pair) \
   inline void NumeralEx::Name(double value) { \
-    int64_t m;                                \
-    int16_t e;                                \
-    GetValue(value, m, e);                    \
-    Pair(m, e);                               \
+    const NumeralEx o = Split(value);         \
+    Pair(o.a, o.b);                           \
   }
 ORVANE_NUMERAL_DOUBLE_OP(Add, AddValue)
 ORVANE_NUMERAL_DOUBLE_OP(Subtraction, SubtractionValue)

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "core/NumeralEx.h"
@@ -93,17 +94,17 @@ bool Same(Op op, Pair x, Pair y, double d, std::string* why) {
     case Op::Adjust: n.AdjustValue(); r.AdjustValue(); break;
   }
   if (n.a == r.a && n.b == r.b && o.b == q.b) return true;
-  *why = "(" + std::to_string(x.a) + ", " + std::to_string(x.b) + ") " + Name(op) + " ";
+  std::ostringstream text;
+  text.precision(17);
+  text << "(" << x.a << ", " << x.b << ") " << Name(op) << " ";
   if (op >= Op::AddD && op <= Op::DivD) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", d);
-    *why += text;
+    text << d;
   } else if (op != Op::Adjust) {
-    *why += "(" + std::to_string(y.a) + ", " + std::to_string(y.b) + ")";
+    text << "(" << y.a << ", " << y.b << ")";
   }
-  *why += ": got (" + std::to_string(n.a) + ", " + std::to_string(n.b) + "), operand exponent " + std::to_string(o.b) +
-          "; reference (" + std::to_string(r.a) + ", " + std::to_string(r.b) + "), operand exponent " +
-          std::to_string(q.b);
+  text << ": got (" << n.a << ", " << n.b << "), operand exponent " << o.b << "; reference (" << r.a << ", " << r.b
+       << "), operand exponent " << q.b;
+  *why = text.str();
   return false;
 }
 
