@@ -92,8 +92,9 @@ inline bool DigitFast(double x, int32_t& digit) {
 // the double path decides.
 struct NumeralIntTables {
   uint64_t pow10[20];   // 10^n
-  // Within pow10[n] -+ band[n] the mantissa as a double may round onto 10^n or the
-  // digit count may take the log10 answer near a decade: ten times wider than either.
+  // Within pow10[n] -+ band[n] the double digit count may differ from the integer one:
+  // the mantissa as a double may round onto 10^n, and close to a decade the count takes
+  // log10's answer. The band is ten times wider than the region where the count does so.
   uint64_t band[20];
   // floor(u / 10^s) = high64(u * magic[s]) >> shift[s] for every u < 10^(s + 9).
   uint64_t magic[11];
@@ -149,7 +150,8 @@ inline uint64_t DivPow10(uint64_t u, int32_t s) {
   return static_cast<uint64_t>(p >> 64) >> numeralIntTables.shift[s];
 }
 
-// The truncated quotient is q and u - q x 10^s = r: the double quotient truncates to q.
+// Whether the double quotient u / 10^s truncates to the integer one, given the remainder
+// r = u - floor(u / 10^s) x 10^s.
 inline bool QuotientSafe(uint64_t u, uint64_t r, int32_t s) {
   const uint64_t g = numeralIntTables.guard[s];
   if (r != 0) return (r > g) & (numeralIntTables.pow10[s] - r > g);
