@@ -240,7 +240,7 @@ template <class T>
 void BM_AddChain(benchmark::State& state) {
   const auto& d = GetData<T>();
   const T start(kGoldStart);
-  RunChain(state, start, [&](const T& v, size_t i) { return v + d.income[i]; });
+  RunChain(state, start, [&](T v, size_t i) { return v + d.income[i]; });
 }
 
 // damage *= rate, rates between 0.5 and 2.
@@ -248,14 +248,14 @@ template <class T>
 void BM_MultiplyChain(benchmark::State& state) {
   const auto& d = GetData<T>();
   const T start(d.x[0]);
-  RunChain(state, start, [&](const T& v, size_t i) { return v * d.r[i]; });
+  RunChain(state, start, [&](T v, size_t i) { return v * d.r[i]; });
 }
 
 template <class T>
 void BM_DivideChain(benchmark::State& state) {
   const auto& d = GetData<T>();
   const T start(d.x[0]);
-  RunChain(state, start, [&](const T& v, size_t i) { return v / d.r[i]; });
+  RunChain(state, start, [&](T v, size_t i) { return v / d.r[i]; });
 }
 
 // The same display text: three significant digits and a letter unit per factor 1000.

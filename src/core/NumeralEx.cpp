@@ -157,7 +157,8 @@ NumeralEx::Adjusted NumeralEx::AdjustInteger(int64_t a, int16_t b) {
   return {a < 0 ? -static_cast<int64_t>(q) : static_cast<int64_t>(q), CS::ToInt16Wrap(b + s), true};
 }
 
-NumeralEx NumeralEx::AdjustSlow(NumeralEx n) {
+NumeralEx NumeralEx::AdjustSlow(int64_t a, int16_t b) {
+  NumeralEx n(a, b);
   const double m = static_cast<double>(n.a);
   const int32_t shift = Digit(m) - DigitIndexCount;  // the mantissa is finite: 0 to 18 digits
   const double q = shift > 0 ? m / Pow10(shift) : m * Pow10(-shift);

@@ -273,8 +273,9 @@ class NumeralEx {
   // The double rules of a sum with exponents apart, as stored results have them.
   template <bool Subtract>
   void AddAligned(int64_t value, int16_t digitIndex, int32_t e1);
-  // The paths off the common shapes take and return values, so that the hot paths keep
-  // the number in registers.
+  // The paths off the common shapes take the two fields and return values, so that the
+  // hot paths keep the number in registers: a NumeralEx passed by value would be read
+  // whole, padding included, from a memory copy the compiler keeps for it.
   struct Adjusted {
     int64_t a;
     int16_t b;
@@ -283,8 +284,9 @@ class NumeralEx {
   // Normal form in integers for the mantissa magnitudes that need a table; not ok where
   // only the double rules can tell.
   static Adjusted AdjustInteger(int64_t a, int16_t b);
+  bool AdjustProduct(uint64_t u);
   // The double rules of normalisation: the definition every fast path agrees with.
-  static NumeralEx AdjustSlow(NumeralEx n);
+  static NumeralEx AdjustSlow(int64_t a, int16_t b);
   static NumeralEx DivisionSlow(double q, int32_t exponent);
   static NumeralEx SplitSlow(double setValue);
 
@@ -448,6 +450,31 @@ inline NumeralEx NumeralEx::Split(double setValue) {
   return NumeralEx(CSharpMath::ToInt64(q), CSharpMath::ToInt16Wrap(shift));
 }
 
+// 17 or 18 digits, a product of two nine-digit mantissas, away from the powers of ten
+// where the double digit count may differ; false for any other shape.
+inline bool NumeralEx::AdjustProduct(uint64_t u) {
+  constexpr const detail::NumeralIntTables& t = detail::numeralIntTables;
+  constexpr uint64_t low = t.pow10[16] + t.band[16] + 1;
+  constexpr uint64_t high = t.pow10[18] - t.band[18];
+  if ((u - low < high - low) & (u - (t.pow10[17] - t.band[17]) > 2 * t.band[17])) {
+    // 10^8 or 10^9 by masks: a branch on it would be mispredicted half the time.
+    const uint64_t nine = uint64_t{0} - (u >= t.pow10[17]);
+    const auto pick = [nine](uint64_t x8, uint64_t x9) { return x8 ^ ((x8 ^ x9) & nine); };
+    const uint64_t magic = pick(t.magic[8], t.magic[9]);
+    const uint32_t shift = static_cast<uint32_t>(pick(t.shift[8], t.shift[9]));
+    const uint64_t q = static_cast<uint64_t>((static_cast<unsigned __int128>(u) * magic) >> 64) >> shift;
+    const uint64_t p = pick(t.pow10[8], t.pow10[9]);
+    const uint64_t g = pick(t.guard[8], t.guard[9]);
+    const uint64_t r = u - q * p;
+    if ((r > g) & (p - r > g)) [[likely]] {
+      a = a < 0 ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
+      b = CSharpMath::ToInt16Wrap(b + 8 + static_cast<int32_t>(nine & 1));
+      return true;
+    }
+  }
+  return false;
+}
+
 // The mantissa's digit count d, then m / 10^(d - 8) or m x 10^(8 - d) truncated, as the
 // double rules define it. The shapes that arithmetic produces are taken first in integers.
 inline void NumeralEx::AdjustValue() {
@@ -463,33 +490,13 @@ inline void NumeralEx::AdjustValue() {
     b = CSharpMath::ToInt16Wrap(b + 1);
     return;
   }
-  // 17 or 18 digits, a product of two nine-digit mantissas, away from the powers of ten
-  // where the double digit count may differ: both quotients are formed and one is kept,
-  // since which one varies at random in battle.
-  constexpr const detail::NumeralIntTables& t = detail::numeralIntTables;
-  constexpr uint64_t low = t.pow10[16] + t.band[16] + 1;
-  constexpr uint64_t high = t.pow10[18] - t.band[18];
-  if ((u - low < high - low) & (u - (t.pow10[17] - t.band[17]) > 2 * t.band[17])) {
-    // Both quotients, one kept by masks: a branch on 10^8 or 10^9 would be mispredicted
-    // half the time, and two multiplies side by side wait no longer than one.
-    const uint64_t nine = uint64_t{0} - (u >= t.pow10[17]);
-    const auto pick = [nine](uint64_t x8, uint64_t x9) { return x8 ^ ((x8 ^ x9) & nine); };
-    const uint64_t q = pick(detail::DivPow10(u, 8), detail::DivPow10(u, 9));
-    const uint64_t p = pick(t.pow10[8], t.pow10[9]);
-    const uint64_t g = pick(t.guard[8], t.guard[9]);
-    const uint64_t r = u - q * p;
-    if ((r > g) & (p - r > g)) [[likely]] {
-      a = a < 0 ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
-      b = CSharpMath::ToInt16Wrap(b + 8 + static_cast<int32_t>(nine & 1));
-      return;
-    }
-  }
+  if (AdjustProduct(u)) return;
   const Adjusted r = AdjustInteger(a, b);
   if (r.ok) [[likely]] {
     a = r.a;
     b = r.b;
   } else {
-    *this = AdjustSlow(*this);
+    *this = AdjustSlow(a, b);
   }
 }
 
@@ -545,7 +552,10 @@ inline void NumeralEx::AddAligned(int64_t value, int16_t digitIndex, int32_t e1)
 
 inline void NumeralEx::MultiplyValue(int64_t value, int16_t digitIndex) {
   a = CSharpMath::WrapMul(a, value);
-  b = CSharpMath::ToInt16Wrap(digitIndex + DigitIndex());
+  // The exponent as read after the product is stored; for a zero product that would be
+  // -8, but normalising a zero sets -16 whatever it held, so it is not looked at.
+  b = CSharpMath::ToInt16Wrap(digitIndex + b);
+  if (AdjustProduct(detail::Magnitude(a))) [[likely]] return;
   AdjustValue();
 }
 
