@@ -49,10 +49,9 @@ struct Tables {
   }
 };
 
-inline const Tables& T() {
-  static const Tables tables;
-  return tables;
-}
+// Filled before main, as the production tables are, so no read pays for a first-use check.
+inline const Tables tables{};
+inline const Tables& T() { return tables; }
 
 inline double Pow10(int32_t n) {
   constexpr int32_t l = Tables::kPowLimit;
