@@ -270,7 +270,7 @@ TEST(NumeralExExactness, DoublesSplitAsBefore) {
   }
 }
 
-TEST(NumeralExExactness, SpecifiedExamplesAgreeWithTheReference) {
+TEST(NumeralExExactness, WorkedExamplesAgreeWithTheReference) {
   const double kInf = std::numeric_limits<double>::infinity();
   const struct {
     Pair x;
