@@ -14,6 +14,10 @@ class Input {
   // Screen pixels, origin bottom-left.
   static Vector2 PointerPosition();
 
+  // Whether more than one touch is handled at a time; the game turns it off.
+  static bool MultiTouchEnabled();
+  static void SetMultiTouchEnabled(bool enabled);
+
   // Backend side.
   static void PressBackKey();
   static void SetPointer(Vector2 position, bool held);

@@ -92,7 +92,7 @@ TEST_F(AssetLoaderTest, MissingAssetCompletesAsNoneAndIsLogged) {
 TEST_F(AssetLoaderTest, SameObjectUntilReleasedThenReadAgain) {
   const std::string key = "Assets/AssetBundle/IconItem/IconItem_0001.png";
   auto first = loader_->LoadNow(key, AssetType::Any);
-  ASSERT_TRUE(std::dynamic_pointer_cast<platform::assets::SpriteAsset>(first));
+  ASSERT_TRUE(std::dynamic_pointer_cast<platform::assets::TextureAsset>(first));
   EXPECT_EQ(loader_->LoadNow(key, AssetType::Any), first);
   std::ofstream(dir_ / "assets" / "IconItem" / "IconItem_0001.png") << "PNG2";
   loader_->Release(key);
