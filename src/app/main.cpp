@@ -227,6 +227,9 @@ int main(int argc, char** argv) {
 
   RegisterGame();
   eng.Boot(kFirstScene);
+  if (auto* director = Orvane::Director::I()) {
+    for (const auto& line : director->ManagerNames()) std::printf("orvane: app root %s\n", line.c_str());
+  }
   StartGame();
 
   int64_t frames = 0;

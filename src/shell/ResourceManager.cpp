@@ -415,6 +415,13 @@ std::vector<std::string> ResourceManager::LoadedKeys() const {
   return keys;
 }
 
+std::vector<std::string> ResourceManager::QueuedKeys() const {
+  std::vector<std::string> keys;
+  keys.reserve(loadDataList_.size());
+  for (const auto& entry : loadDataList_) keys.push_back(entry->Name);
+  return keys;
+}
+
 // ---- The game scene's assets --------------------------------------------------------
 
 void ResourceManager::GameNecessaryResourceRegister() {

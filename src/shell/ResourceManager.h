@@ -152,6 +152,7 @@ class ResourceManager {
   // For tools and tests: the keys loaded, in no order; the entries queued; the queue's
   // loads in flight.
   std::vector<std::string> LoadedKeys() const;
+  std::vector<std::string> QueuedKeys() const;
   bool IsLoaded(const std::string& keyName) const { return loadedDataList_.count(keyName) != 0; }
   std::size_t RemainingCount() const { return loadDataList_.size(); }
   // The number of queue entries at the last StartLoad.
