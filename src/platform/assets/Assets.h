@@ -164,7 +164,7 @@ class AssetLoader {
   // Maps "Assets/AssetBundle/MasterData/..." to <dataDir>/master/ and every other
   // "Assets/AssetBundle/..." key to <dataDir>/assets/.
   explicit AssetLoader(std::filesystem::path dataDir);
-  ~AssetLoader();
+  virtual ~AssetLoader();
   AssetLoader(const AssetLoader&) = delete;
   AssetLoader& operator=(const AssetLoader&) = delete;
 
@@ -184,14 +184,14 @@ class AssetLoader {
   // Asks for an asset; `completed` runs at a later Pump(), never inside this call.
   // A key already loaded and not released yields the same object again. A key that
   // maps to no file cannot start: logged, false, and `completed` never runs.
-  bool LoadAsync(const std::string& key, AssetType type, LoadCallback completed);
+  virtual bool LoadAsync(const std::string& key, AssetType type, LoadCallback completed);
   // Loads now, without waiting for a frame (tools and tests).
   AssetPtr LoadNow(const std::string& key, AssetType type);
   // Destroys the loaded asset of a key; a later load reads the file again.
   void Release(const std::string& key);
   // Hands an asset back: releases its key when it is the loaded asset of that key,
   // otherwise destroys it alone.
-  void Release(const AssetPtr& asset);
+  virtual void Release(const AssetPtr& asset);
   void ReleaseAll();
   bool IsLoaded(const std::string& key) const;
 
