@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/assets/Assets.h"
+#include "platform/rig/RigDataAsset.h"
 
 class FakeAssetLoader : public platform::assets::AssetLoader {
  public:
@@ -40,9 +41,21 @@ class FakeAssetLoader : public platform::assets::AssetLoader {
   // The asset a load of the key delivers: none for the keys in `empty`.
   platform::assets::AssetPtr Make(const Load& load) const {
     if (empty.count(load.key) != 0) return nullptr;
+    if (load.key.ends_with(platform::rig::RigDataAsset::FileSuffix)) return MakeRig(load.key);
     if (load.type == platform::assets::AssetType::Sprite)
       return std::make_shared<platform::assets::SpriteAsset>(load.key, "sprite");
     return std::make_shared<platform::assets::TextAsset>(load.key, "text of " + load.key);
+  }
+  // A small rig with one 4 x 4 atlas page.
+  static platform::assets::AssetPtr MakeRig(const std::string& key) {
+    return platform::rig::RigDataAsset::Read(key, R"({"name": "Rig", "scale": 0.5,
+      "skeleton": {"bones": [{"name": "root"}], "slots": [{"name": "Collision", "bone": "root",
+                   "attachment": "Collision"}], "attachments": [{"name": "Collision", "type": "boundingbox",
+                   "vertices": [[-1, 0], [1, 0], [1, 2], [-1, 2]]}]},
+      "atlases": [{"name": "Atlas", "text": "Rig.png\nsize: 4,4\nBody\n",
+                   "materials": [{"name": "Mat", "texture": {"name": "Tex", "width": 4, "height": 4,
+                                                             "color": "FF0000FF"}}]}],
+      "mix": {"from": ["Idle"], "to": ["Run"], "duration": [0.25], "default": 0.1}})", nullptr);
   }
   // Completes the pending load at `index`.
   void CompleteAt(std::size_t index) {
