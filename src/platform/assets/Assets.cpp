@@ -6,6 +6,7 @@
 
 #include "platform/config/Settings.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Log.h"
 
 namespace platform::assets {
@@ -33,10 +34,19 @@ class AssetFramePump : public platform::engine::EngineService {
   void OnFrameUpdate() override { AssetLoader::PumpAll(); }
 };
 
+// Loads complete before the async runtime's waits of the same frame.
+[[maybe_unused]] const bool kPumpDeclared = platform::engine::DeclareService<AssetFramePump>("assets.pump", 100, platform::engine::kFrameUpdate);
+
 }  // namespace
 
 AssetLoader& AssetLoader::Instance() {
   static AssetLoader loader(platform::config::PackagedDataDir());
+  static const bool registered = platform::engine::ProcessState::Register("assets.loader", [] {
+    loader.ReleaseAll();
+    loader.pending_.clear();
+    loader.log_ = nullptr;
+  });
+  (void)registered;
   return loader;
 }
 
@@ -89,7 +99,6 @@ std::optional<std::filesystem::path> AssetLoader::MapKey(const std::string& key)
 
 void AssetLoader::LoadAsync(const std::string& key, AssetType type, LoadCallback completed) {
   pending_.push_back({key, type, std::move(completed)});
-  if (auto* engine = platform::engine::Engine::Current()) engine->GetService<AssetFramePump>();
 }
 
 AssetPtr AssetLoader::LoadNow(const std::string& key, AssetType type) {
