@@ -222,8 +222,6 @@ int main(int argc, char** argv) {
     engineOptions.clock = simulated;
   }
   engine::Engine eng(engineOptions);
-  if (window)
-    eng.SetDrawHook([&window] { window->Present(engine::Scenes::ActiveSceneName()); });
 
   RegisterGame();
   eng.Boot(kFirstScene);
@@ -251,6 +249,7 @@ int main(int argc, char** argv) {
       }
     }
     eng.Frame();
+    if (window) window->Present(engine::Scenes::ActiveSceneName());
     ++frames;
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ProcessState.h"
 #include "shell/Director.h"
 #include "shell/ResourceManager.h"
 
@@ -158,6 +159,11 @@ void RigDataAssetManager::Organize() {
 }
 
 // ---- Runtime copies -------------------------------------------------------------------
+
+namespace {
+[[maybe_unused]] const bool kCopiesReset =
+    platform::engine::ProcessState::Register("shell.rig_copies", [] { RigDataAssetInstance::AllDestroy(); });
+}  // namespace
 
 RigDataAssetInstance::AssetPtr RigDataAssetInstance::Instantiate(const AssetPtr& source) {
   if (!source || source->IsDestroyed()) return nullptr;

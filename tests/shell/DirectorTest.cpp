@@ -22,6 +22,7 @@
 #include "shell/Director.h"
 #include "store/DataStore.h"
 #include "store/groups/AccountGroups.h"
+#include "support/TestBed.h"
 
 namespace {
 
@@ -30,36 +31,19 @@ namespace fs = std::filesystem;
 namespace DS = Orvane::Data::DataStore;
 using platform::engine::LogLevel;
 
-class AppRoot : public ::testing::Test {
+class AppRoot : public orvane_test::TestBed {
  protected:
   void SetUp() override {
-    level_ = platform::engine::Log::MinimumLevel();
-    dir_ = fs::temp_directory_path() / ("orvane_approot_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    platform::engine::Application::SetPersistentDataPath(dir_);
-    DS::SetPersistentDataPath(dir_);
-    DS::ClearCache();
-    clock_ = std::make_shared<platform::engine::ManualClock>();
-    platform::engine::EngineOptions options;
-    options.clock = clock_;
-    engine_ = std::make_unique<platform::engine::Engine>(options);
+    TestBed::SetUp();
     platform::engine::Scenes::Register("Splash", [](platform::engine::Scene&) {});
     platform::engine::Scenes::Register("GameScene", [](platform::engine::Scene&) {});
     platform::engine::Time::SetTargetFrameRate(30);
     platform::engine::Input::SetMultiTouchEnabled(true);
-    platform::engine::Log::SetMinimumLevel(LogLevel::Debug);
   }
   void TearDown() override {
-    engine_.reset();
-    platform::engine::Log::SetSink({});
-    platform::engine::Log::SetMinimumLevel(level_);
     Define::SetSystemLanguageSource({});
     Network::AppRestClient::SetTransport({});
-    DS::ClearCache();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
+    TestBed::TearDown();
   }
 
   // The saved user settings: a language (None leaves it unset).
@@ -72,17 +56,6 @@ class AppRoot : public ::testing::Test {
     Director::OnBeforeSceneLoadRuntimeMethod();
     return Director::I();
   }
-  void Step() {
-    clock_->AdvanceSeconds(1.0 / 60);
-    engine_->Frame();
-  }
-
-  fs::path dir_;
-  std::shared_ptr<platform::engine::ManualClock> clock_;
-  std::unique_ptr<platform::engine::Engine> engine_;
-
- private:
-  LogLevel level_ = LogLevel::Debug;
 };
 
 TEST_F(AppRoot, StartsUpInItsOrder) {
@@ -93,14 +66,14 @@ TEST_F(AppRoot, StartsUpInItsOrder) {
   const auto bytes = DS::LoadByteData(DS::SaveFileKind::UserSetting);
   DS::DeleteFile(DS::SaveFileKind::UserSetting);
   {
-    std::ofstream staged(dir_ / (DS::GetSaveFileName(DS::SaveFileKind::UserSetting) + ".restore"), std::ios::binary);
+    std::ofstream staged(dataDir / (DS::GetSaveFileName(DS::SaveFileKind::UserSetting) + ".restore"), std::ios::binary);
     staged.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    std::ofstream(dir_ / "restore.pending") << R"({"staged": [5]})";
+    std::ofstream(dataDir / "restore.pending") << R"({"staged": [5]})";
   }
 
   Director* director = Boot();
   ASSERT_NE(director, nullptr);
-  EXPECT_FALSE(fs::exists(dir_ / "restore.pending"));
+  EXPECT_FALSE(fs::exists(dataDir / "restore.pending"));
   EXPECT_TRUE(director->Notification()->IsScheduleDirty()) << "the finished restore reached the notifications";
   EXPECT_EQ(director->Font()->CurrentLocalizeType(), LocalizeType::English);
   EXPECT_EQ(director->UserCommon()->Localize(), LocalizeType::English);
@@ -134,15 +107,11 @@ TEST_F(AppRoot, SettingsThatFailGiveTheSystemLanguagesFontUnlessOneWasSetBeforeT
     Network::AppRestClient::SetTransport([](const std::string&, bool, Network::AppRestClient::Deliver) {
       throw std::runtime_error("no route to the time server");
     });
-    std::vector<std::string> errors;
-    platform::engine::Log::SetSink([&](LogLevel level, std::string_view m) {
-      if (level >= LogLevel::Error) errors.emplace_back(m);
-    });
     Director* director = Boot();
     ASSERT_NE(director, nullptr);
     EXPECT_EQ(director->Font()->CurrentLocalizeType(), c.font);
     EXPECT_EQ(platform::engine::Log::MinimumLevel(), LogLevel::Error) << "start-up went on to step 8";
-    EXPECT_FALSE(errors.empty()) << "the failure is logged";
+    EXPECT_TRUE(LoggedAt(LogLevel::Error, "no route to the time server")) << "the failure is logged";
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FakeAssetLoader.h"
+#include "support/TestBed.h"
 #include "platform/engine/Log.h"
 #include "shell/ResourceManager.h"
 
@@ -17,8 +18,9 @@ using Orvane::Define::AssetBundle::ResourceType;
 
 std::string Key(int n) { return "Assets/AssetBundle/IconItem/Icon_" + std::to_string(n) + ".png"; }
 
-class AssetQueue : public ::testing::Test {
+class AssetQueue : public orvane_test::TestBed {
  protected:
+  AssetQueue() : TestBed(false) {}
   FakeAssetLoader loader;
   ResourceManager resources{loader};
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FakeAssetLoader.h"
+#include "support/TestBed.h"
 #include "shell/ResourceManager.h"
 #include "shell/RigDataAssetManager.h"
 
@@ -19,9 +20,9 @@ std::string UnitKey(const std::string& folder, const std::string& file) {
   return "Assets/AssetBundle/BattleUnitRig/" + folder + "/" + file + "_RigData.asset";
 }
 
-class RigCache : public ::testing::Test {
+class RigCache : public orvane_test::TestBed {
  protected:
-  void TearDown() override { RigDataAssetInstance::AllDestroy(); }
+  RigCache() : TestBed(false) {}
 
   // Caches battle-unit rigs "E0" ... through the queue.
   void CacheUnits(int count) {

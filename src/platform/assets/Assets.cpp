@@ -6,6 +6,7 @@
 
 #include "platform/config/Settings.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Log.h"
 
 namespace platform::assets {
@@ -46,6 +47,9 @@ std::pair<int, int> PngSize(const std::string& bytes) {
   };
   return {word(16), word(20)};
 }
+
+// Loads complete before the async runtime's waits of the same frame.
+[[maybe_unused]] const bool kPumpDeclared = platform::engine::DeclareService<AssetFramePump>("assets.pump", 100, platform::engine::kFrameUpdate);
 
 }  // namespace
 
@@ -106,6 +110,12 @@ void SpriteAsset::Destroy() {
 
 AssetLoader& AssetLoader::Instance() {
   static AssetLoader loader(platform::config::PackagedDataDir());
+  static const bool registered = platform::engine::ProcessState::Register("assets.loader", [] {
+    loader.ReleaseAll();
+    loader.pending_.clear();
+    loader.log_ = nullptr;
+  });
+  (void)registered;
   return loader;
 }
 
@@ -172,7 +182,6 @@ bool AssetLoader::LoadAsync(const std::string& key, AssetType type, LoadCallback
     return false;
   }
   pending_.push_back({key, type, std::move(completed)});
-  if (auto* engine = platform::engine::Engine::Current()) engine->GetService<AssetFramePump>();
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/Assets.h"
+#include "support/TestBed.h"
 
 namespace fs = std::filesystem;
 using platform::assets::AssetLoader;
@@ -15,13 +16,12 @@ using platform::assets::TextAsset;
 
 namespace {
 
-class AssetLoaderTest : public ::testing::Test {
+class AssetLoaderTest : public orvane_test::TestBed {
  protected:
+  AssetLoaderTest() : TestBed(false) {}
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("orvane_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    TestBed::SetUp();
+    dir_ = dataDir;
     fs::create_directories(dir_ / "master");
     fs::create_directories(dir_ / "assets" / "IconItem");
     std::ofstream(dir_ / "master" / "Table.json") << R"({"i":[]})";
@@ -29,7 +29,10 @@ class AssetLoaderTest : public ::testing::Test {
     loader_ = std::make_unique<AssetLoader>(dir_);
     loader_->SetLogSink([this](const std::string& m) { logged_.push_back(m); });
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    loader_.reset();
+    TestBed::TearDown();
+  }
 
   fs::path dir_;
   std::unique_ptr<AssetLoader> loader_;
@@ -110,15 +113,13 @@ TEST_F(AssetLoaderTest, SameObjectUntilReleasedThenReadAgain) {
 namespace {
 
 TEST_F(AssetLoaderTest, TheEnginesFrameCompletesWaitingLoads) {
-  platform::engine::EngineOptions options;
-  options.clock = std::make_shared<platform::engine::ManualClock>();
-  platform::engine::Engine engine(options);
+  StartEngine();
   bool called = false;
   loader_->LoadAsync("Assets/AssetBundle/MasterData/Table.json", AssetType::Text, [&](AssetPtr a) {
     called = a != nullptr;
   });
   EXPECT_FALSE(called);
-  engine.Frame();
+  engine->Frame();
   EXPECT_TRUE(called);
 }
 
