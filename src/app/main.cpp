@@ -18,7 +18,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/l10n/Localizer.h"
-#include "platform/sdl/Window.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/DrawList.h"
 #include "core/ClockReport.h"
 #include "net/AppRestClient.h"
 #include "core/SceneManager.h"
@@ -152,6 +154,21 @@ void RegisterGame() {
     engine::Scenes::Register(std::string(Orvane::SceneNameText(name)), [](engine::Scene&) {});
 }
 
+// The frame's draw list: the scene's own, over a backdrop captioned with the scene's name.
+ui::DrawList FrameDrawList() {
+  ui::DrawList scene = ui::BuildDrawList();
+  ui::DrawList list;
+  list.SetLogicalSize(scene.LogicalWidth(), scene.LogicalHeight());
+  const engine::Rect field{0, 0, static_cast<float>(list.LogicalWidth()), static_cast<float>(list.LogicalHeight())};
+  list.AddRect(field, {34 / 255.0f, 40 / 255.0f, 58 / 255.0f, 1});
+  list.AddText(field, engine::Scenes::ActiveSceneName(), 84, {236 / 255.0f, 228 / 255.0f, 200 / 255.0f, 1});
+  for (const auto& c : scene.Commands()) {
+    if (c.kind == ui::DrawCommand::Kind::Rect) list.AddRect(c.rect, c.color, c.path);
+    if (c.kind == ui::DrawCommand::Kind::Sprite) list.AddSprite(c.rect, c.sprite, c.color, c.path);
+  }
+  return list;
+}
+
 // The first scene hands over to Splash through the app root's scene switching.
 void StartGame() {
   if (auto* director = Orvane::Director::I(); director && director->Scene())
@@ -206,12 +223,14 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  std::unique_ptr<sdl::Window> window;
+  // The backend: a window unless asked for none or none can be opened.
+  std::unique_ptr<ui::Backend> backend;
   if (!options.headless) {
-    window = sdl::Window::Open({}, &error);
-    if (!window) std::fprintf(stderr, "orvane: no window (%s); running headless\n", error.c_str());
+    backend = sdl::SdlBackend::Open({}, &error);
+    if (!backend) std::fprintf(stderr, "orvane: no window (%s); running headless\n", error.c_str());
   }
-  const bool headless = !window;
+  if (!backend) backend = std::make_unique<ui::HeadlessBackend>();
+  const bool headless = dynamic_cast<ui::HeadlessBackend*>(backend.get()) != nullptr;
 
   // Headless runs with a frame count are simulations: a manual clock moves exactly
   // 1/60 s a frame, as fast as the machine goes.
@@ -233,7 +252,7 @@ int main(int argc, char** argv) {
   int64_t frames = 0;
   auto nextFrame = std::chrono::steady_clock::now();
   while (!ShouldStop() && (!options.frames || frames < *options.frames)) {
-    if (window) window->PumpEvents(eng);
+    backend->PumpEvents(eng.GetWorld());
     if (simulated) {
       simulated->SetNanos((frames + 1) * engine::kNanosPerSecond / kSimulatedFramesPerSecond);
     } else {
@@ -249,7 +268,7 @@ int main(int argc, char** argv) {
       }
     }
     eng.Frame();
-    if (window) window->Present(engine::Scenes::ActiveSceneName());
+    backend->Present(FrameDrawList());
     ++frames;
   }
 
@@ -257,10 +276,10 @@ int main(int argc, char** argv) {
   double gameTime = engine::Time::GameTime();
   int status = 0;
   if (!options.screenshot.empty()) {
-    if (!window) {
+    if (headless) {
       std::fprintf(stderr, "orvane: --screenshot needs a window; none was written\n");
       status = 1;
-    } else if (!window->SaveScreenshot(options.screenshot)) {
+    } else if (!backend->Screenshot(options.screenshot, &error)) {
       status = 1;
     }
   }
