@@ -166,6 +166,7 @@ std::optional<int> Program::Parse(int argc, char** argv) {
 
 std::optional<int> Program::ConfigureLog() {
   std::optional<LogLevel> level = LogLevel::Warning;
+  bool chosen = true;
   if (!logLevel_.empty()) {
     level = platform::engine::ParseLogLevel(logLevel_);
   } else if (verbose_ > 0) {
@@ -176,8 +177,13 @@ std::optional<int> Program::ConfigureLog() {
       Report(std::string("ORVANE_LOG_LEVEL = \"") + env + "\" is not a log level: expected " + kLevelNames);
       return kExitUsage;
     }
+  } else {
+    chosen = false;
   }
-  Log::SetMinimumLevel(*level);
+  if (chosen)
+    Log::ChooseMinimumLevel(*level);
+  else
+    Log::SetMinimumLevel(*level);
   return std::nullopt;
 }
 

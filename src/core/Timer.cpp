@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/ProcessState.h"
 
 namespace Orvane::Utility {
 
@@ -17,6 +18,8 @@ int64_t DelayNanos(float time) {
   constexpr double kLongestSeconds = 100.0 * 365 * 86400;
   return platform::engine::SecondsToNanos(time < kLongestSeconds ? time : kLongestSeconds);
 }
+
+[[maybe_unused]] const bool kResetRegistered = platform::engine::ProcessState::Register("core.timer", [] { Timer::Clear(); });
 }  // namespace
 
 platform::async::CompositeDisposable& Timer::SubscriptionSet() {

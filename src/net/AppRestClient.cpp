@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace Orvane::Network {
 namespace {
@@ -20,6 +21,11 @@ std::function<void(int32_t)>& StandardErrorSlot() {
   static std::function<void(int32_t)> handler;
   return handler;
 }
+
+[[maybe_unused]] const bool kResetRegistered = platform::engine::ProcessState::Register("net.rest_client", [] {
+  TransportSlot() = nullptr;
+  StandardErrorSlot() = nullptr;
+});
 
 void StandardError(int32_t errorCode) {
   if (auto& handler = StandardErrorSlot()) {

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Component.h"
+
 namespace Orvane {
 
-class NotificationManager {
+// A component of the app root's template.
+class NotificationManager : public platform::engine::Behaviour {
  public:
   struct ScheduledNotification {
     int noticeType = 0;       // NoticeType value

@@ -4,9 +4,12 @@
 #include <map>
 #include <string>
 
+#include "platform/engine/Component.h"
+
 namespace Orvane {
 
-class TrackingManager {
+// A component of the app root's template.
+class TrackingManager : public platform::engine::Behaviour {
  public:
   // Set in debug builds of the tooling; keeps test players out of the analytics.
   static inline bool IsDebug = false;

@@ -6,8 +6,17 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace Orvane {
+
+const bool AndroidExitInfoHelper::resetRegistered_ =
+    platform::engine::ProcessState::Register("shell.exit_info", [] {
+      sceneKey_.clear();
+      previousSummary_.clear();
+      current_.clear();
+      stateSummaryMap_.clear();
+    });
 
 namespace {
 

@@ -53,6 +53,8 @@ class AndroidExitInfoHelper {
   static inline std::string previousSummary_;
   static inline std::vector<uint8_t> current_;
   static inline std::map<std::string, std::vector<uint8_t>, std::less<>> stateSummaryMap_;
+  // The statics above start empty again on ResetProcessState().
+  static const bool resetRegistered_;
 };
 
 }  // namespace Orvane

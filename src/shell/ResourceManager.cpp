@@ -1,104 +1,573 @@
 #include "shell/ResourceManager.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "platform/engine/Log.h"
+#include "shell/Director.h"
+#include "shell/RigDataAssetManager.h"
+#include "store/DataStore.h"
+#include "store/groups/ItemGroups.h"
+#include "store/master/MasterDataManager.h"
+#include "core/EnumExtension.h"
+#include "core/SkillIconFileNameDefine.h"
 
 namespace Orvane {
 
+using Define::AssetBundle::Format;
 using Define::AssetBundle::LoadStatus;
 using Define::AssetBundle::ResourceType;
 
-ResourceManager::ResourceManager(platform::assets::AssetLoader& loader) : loader_(loader) {}
 
-void ResourceManager::RegisterMasterData(const std::string& fileName,
-                                         std::function<void(std::shared_ptr<platform::assets::TextAsset>)> completed) {
-  const std::string key = Define::AssetBundle::Format(Define::AssetBundle::MasterDataPath, fileName);
-  Register(key, ResourceType::Text);
-  // This load's own result: a key kept from an earlier load must not stand in for a
-  // file that is missing now.
-  std::weak_ptr<ResourceLoadData> data = loadList_.back();
-  loadList_.back()->Completed = [data, completed = std::move(completed)](const std::string&) {
-    auto self = data.lock();
-    if (completed) {
-      completed(self ? std::dynamic_pointer_cast<platform::assets::TextAsset>(self->Data) : nullptr);
-    }
+namespace {
+
+std::string TwoDigits(int number) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d", number);
+  return buffer;
+}
+
+std::string BattleBGKey(const std::string& fileName, int number) {
+  return Format(Define::AssetBundle::BattleBGPath, fileName, TwoDigits(number));
+}
+
+}  // namespace
+
+ResourceManager::ResourceManager(platform::assets::AssetLoader& loader) : loader_(loader) {
+  loader_.AddReader(platform::rig::RigDataAsset::FileSuffix, &platform::rig::RigDataAsset::Read);
+}
+
+ResourceManager::~ResourceManager() = default;
+
+template <class T>
+std::function<void(const std::string&)> ResourceManager::Deliver(Callback<T> completed) const {
+  return [this, completed = std::move(completed)](const std::string& key) {
+    if (completed) completed(GetData<T>(key));
   };
 }
 
-void ResourceManager::Register(const std::string& key, ResourceType type,
-                               std::function<void(const std::string&)> completed) {
-  auto data = std::make_shared<ResourceLoadData>();
-  data->Status = LoadStatus::Wait;
-  data->Type = type;
-  data->Name = key;
-  data->Completed = std::move(completed);
-  loadList_.push_back(std::move(data));
+// ---- Families ---------------------------------------------------------------------
+
+void ResourceManager::RegisterMasterData(const std::string& fileName, Callback<TextAsset> completed) {
+  RegisterLoadData(Format(Define::AssetBundle::MasterDataPath, fileName), ResourceType::Text,
+                   Deliver<TextAsset>(std::move(completed)));
+}
+void ResourceManager::ReleaseMasterData(const std::string& fileName) {
+  ReleaseData(Format(Define::AssetBundle::MasterDataPath, fileName));
+}
+
+void ResourceManager::RegisterBattleUnitRig(const std::string& fileName1, const std::string& fileName2,
+                                            Callback<RigData> completed) {
+  RegisterLoadData(Format(Define::AssetBundle::BattleUnitRigPath, fileName1, fileName2), ResourceType::Rig,
+                   Deliver<RigData>(std::move(completed)));
+}
+void ResourceManager::LoadBattleUnitRig(const std::string& fileName1, const std::string& fileName2,
+                                        Callback<RigData> completed) {
+  SingleLoadData(Format(Define::AssetBundle::BattleUnitRigPath, fileName1, fileName2), ResourceType::Rig,
+                 Deliver<RigData>(std::move(completed)));
+}
+std::shared_ptr<ResourceManager::RigData> ResourceManager::GetBattleUnitRig(const std::string& fileName1,
+                                                                            const std::string& fileName2) const {
+  return GetRigData(Format(Define::AssetBundle::BattleUnitRigPath, fileName1, fileName2));
+}
+void ResourceManager::ReleaseBattleUnitRig(const std::string& fileName1, const std::string& fileName2) {
+  ReleaseData(Format(Define::AssetBundle::BattleUnitRigPath, fileName1, fileName2));
+}
+
+void ResourceManager::RegisterCharacterDirectionRig(const std::string& fileName1, const std::string& fileName2,
+                                                    Callback<RigData> completed) {
+  RegisterLoadData(Format(Define::AssetBundle::CharacterDirectionRigPath, fileName1, fileName2), ResourceType::Rig,
+                   Deliver<RigData>(std::move(completed)));
+}
+void ResourceManager::LoadCharacterDirectionRig(const std::string& fileName1, const std::string& fileName2,
+                                                Callback<RigData> completed) {
+  SingleLoadData(Format(Define::AssetBundle::CharacterDirectionRigPath, fileName1, fileName2), ResourceType::Rig,
+                 Deliver<RigData>(std::move(completed)));
+}
+std::shared_ptr<ResourceManager::RigData> ResourceManager::GetCharacterDirectionRig(
+    const std::string& fileName1, const std::string& fileName2) const {
+  return GetRigData(Format(Define::AssetBundle::CharacterDirectionRigPath, fileName1, fileName2));
+}
+void ResourceManager::ReleaseCharacterDirectionRig(const std::string& fileName1, const std::string& fileName2) {
+  ReleaseData(Format(Define::AssetBundle::CharacterDirectionRigPath, fileName1, fileName2));
+}
+
+void ResourceManager::RegisterBattleBG(const std::string& fileName, int number, Callback<Texture> completed) {
+  RegisterLoadData(BattleBGKey(fileName, number), ResourceType::Texture, Deliver<Texture>(std::move(completed)));
+}
+void ResourceManager::LoadBattleBG(const std::string& fileName, int number, Callback<Texture> completed) {
+  SingleLoadData(BattleBGKey(fileName, number), ResourceType::Texture, Deliver<Texture>(std::move(completed)));
+}
+std::shared_ptr<ResourceManager::Texture> ResourceManager::GetBattleBG(const std::string& fileName, int number) const {
+  return GetTexture(BattleBGKey(fileName, number));
+}
+void ResourceManager::ReleaseBattleBG(const std::string& fileName, int number) {
+  ReleaseData(BattleBGKey(fileName, number));
+}
+
+#define ORVANE_SPRITE_FAMILY(name, path)                                                              \
+  void ResourceManager::Register##name(const std::string& fileName, Callback<Sprite> completed) {     \
+    RegisterLoadData(Format(Define::AssetBundle::path, fileName), ResourceType::Sprite,               \
+                     Deliver<Sprite>(std::move(completed)));                                          \
+  }                                                                                                   \
+  std::shared_ptr<ResourceManager::Sprite> ResourceManager::Get##name(const std::string& fileName) const { \
+    return GetSprite(Format(Define::AssetBundle::path, fileName));                                    \
+  }
+ORVANE_SPRITE_FAMILY(IconCharacter, IconCharacterPath)
+ORVANE_SPRITE_FAMILY(IconCos, IconCosPath)
+ORVANE_SPRITE_FAMILY(BattleWeapon, BattleWeaponPath)
+ORVANE_SPRITE_FAMILY(IconWeapon, IconWeaponPath)
+ORVANE_SPRITE_FAMILY(IconGuard, IconGuardPath)
+ORVANE_SPRITE_FAMILY(IconItem, IconItemPath)
+ORVANE_SPRITE_FAMILY(ExceptionIconItem, ExceptionIconItemPath)
+ORVANE_SPRITE_FAMILY(IconSkill, IconSkillPath)
+ORVANE_SPRITE_FAMILY(IconTreasure, IconTreasurePath)
+ORVANE_SPRITE_FAMILY(IconSpecial, IconSpecialStatus)
+ORVANE_SPRITE_FAMILY(IconSpecialMove, IconSpecialMovePath)
+ORVANE_SPRITE_FAMILY(IconTactics, IconTacticsPath)
+ORVANE_SPRITE_FAMILY(IconGuardian, IconGuardianPath)
+ORVANE_SPRITE_FAMILY(IconSacred, IconSacredPath)
+#undef ORVANE_SPRITE_FAMILY
+
+void ResourceManager::LoadIconCharacter(const std::string& fileName, Callback<Sprite> completed) {
+  SingleLoadData(Format(Define::AssetBundle::IconCharacterPath, fileName), ResourceType::Sprite,
+                 Deliver<Sprite>(std::move(completed)));
+}
+void ResourceManager::LoadBattleWeapon(const std::string& fileName, Callback<Sprite> completed) {
+  SingleLoadData(Format(Define::AssetBundle::BattleWeaponPath, fileName), ResourceType::Sprite,
+                 Deliver<Sprite>(std::move(completed)));
+}
+void ResourceManager::ReleaseIconCharacter(const std::string& fileName) {
+  ReleaseData(Format(Define::AssetBundle::IconCharacterPath, fileName));
+}
+void ResourceManager::ReleaseIconCos(const std::string& fileName) {
+  ReleaseData(Format(Define::AssetBundle::IconCosPath, fileName));
+}
+void ResourceManager::ReleaseBattleWeapon(const std::string& fileName) {
+  ReleaseData(Format(Define::AssetBundle::BattleWeaponPath, fileName));
+}
+
+void ResourceManager::RegisterBgm(const std::string& fileName, Callback<AudioClip> completed) {
+  RegisterLoadData(Format(Define::AssetBundle::BgmPath, fileName), ResourceType::Audio,
+                   Deliver<AudioClip>(std::move(completed)));
+}
+std::shared_ptr<ResourceManager::AudioClip> ResourceManager::GetBgm(const std::string& fileName) const {
+  return GetAudioClip(Format(Define::AssetBundle::BgmPath, fileName));
+}
+void ResourceManager::ReleaseBgm(const std::string& fileName) { ReleaseData(Format(Define::AssetBundle::BgmPath, fileName)); }
+void ResourceManager::RegisterSe(const std::string& fileName, Callback<AudioClip> completed) {
+  RegisterLoadData(Format(Define::AssetBundle::SePath, fileName), ResourceType::Audio,
+                   Deliver<AudioClip>(std::move(completed)));
+}
+std::shared_ptr<ResourceManager::AudioClip> ResourceManager::GetSe(const std::string& fileName) const {
+  return GetAudioClip(Format(Define::AssetBundle::SePath, fileName));
+}
+void ResourceManager::ReleaseSe(const std::string& fileName) { ReleaseData(Format(Define::AssetBundle::SePath, fileName)); }
+
+// ---- Lists ------------------------------------------------------------------------
+
+void ResourceManager::Append(List& list, ResourceLoadData::Owner owner, const EntryPtr& entry) {
+  list.push_back(entry);
+  entry->owner_ = owner;
+  entry->position_ = std::prev(list.end());
+  if (owner == ResourceLoadData::Owner::Queue) {
+    ++queuedKeys_[entry->Name];
+    if (firstWait_ == loadDataList_.end()) firstWait_ = entry->position_;
+  }
+}
+
+void ResourceManager::Remove(const EntryPtr& entry) {
+  if (entry->owner_ == ResourceLoadData::Owner::None) return;
+  if (entry->owner_ == ResourceLoadData::Owner::Queue) {
+    if (firstWait_ == entry->position_) ++firstWait_;
+    if (entry->Status == LoadStatus::Load) {
+      --loadingCount_;
+      if (auto it = queueLoading_.find(entry->Name); it != queueLoading_.end() && it->second == entry.get()) {
+        queueLoading_.erase(it);
+      }
+    }
+    if (auto it = queuedKeys_.find(entry->Name); it != queuedKeys_.end() && --it->second <= 0) queuedKeys_.erase(it);
+    auto position = entry->position_;
+    entry->owner_ = ResourceLoadData::Owner::None;
+    loadDataList_.erase(position);
+  } else {
+    if (entry->Status == LoadStatus::Load) {
+      if (auto it = singleLoading_.find(entry->Name); it != singleLoading_.end() && it->second == entry.get()) {
+        singleLoading_.erase(it);
+      }
+    }
+    auto position = entry->position_;
+    entry->owner_ = ResourceLoadData::Owner::None;
+    singleLoadDataList_.erase(position);
+  }
+}
+
+void ResourceManager::HandBack(const platform::assets::AssetPtr& asset) {
+  if (asset) loader_.Release(asset);
+}
+
+// ---- Queue --------------------------------------------------------------------------
+
+void ResourceManager::RegisterLoadData(const std::string& keyName, ResourceType resourceType,
+                                       std::function<void(const std::string&)> completed) {
+  auto entry = std::make_shared<ResourceLoadData>();
+  entry->Status = LoadStatus::Wait;
+  entry->Type = resourceType;
+  entry->Name = keyName;
+  if (completed) entry->Completed.push_back(std::move(completed));
+  Append(loadDataList_, ResourceLoadData::Owner::Queue, entry);
 }
 
 void ResourceManager::StartLoad() {
-  loadCount_ = loadList_.size();
-  if (loadList_.empty()) {
-    CheckAllLoaded();
+  maxLoadCount_ = static_cast<int>(loadDataList_.size());
+  running_ = true;
+  if (maxLoadCount_ == 0) {
+    running_ = false;
+    OnCompleteLoadAll();
     return;
   }
-  const auto running = static_cast<std::size_t>(std::count_if(
-      loadList_.begin(), loadList_.end(), [](const auto& d) { return d->Status == LoadStatus::Load; }));
-  for (std::size_t i = running; i < MaxLoadCount; ++i) LoadNext();
+  const int starts = std::min(MaxLoad, maxLoadCount_);
+  for (int i = 0; i < starts; ++i) LoadResourceData();
 }
 
-void ResourceManager::LoadNext() {
-  auto it = std::find_if(loadList_.begin(), loadList_.end(),
-                         [](const auto& d) { return d->Status == LoadStatus::Wait; });
-  if (it == loadList_.end()) return;
-  auto data = *it;
-  data->Status = LoadStatus::Load;
+void ResourceManager::LoadResourceData() {
+  for (;;) {
+    if (loadDataList_.empty()) {
+      running_ = false;
+      OnCompleteLoadAll();
+      return;
+    }
+    if (loadingCount_ >= MaxLoad) return;
+    if (firstWait_ == loadDataList_.end()) return;
+    EntryPtr entry = *firstWait_;
+    if (auto it = queueLoading_.find(entry->Name); it != queueLoading_.end()) {
+      // Joins the load in flight.
+      auto& into = it->second->Completed;
+      into.insert(into.end(), std::make_move_iterator(entry->Completed.begin()),
+                  std::make_move_iterator(entry->Completed.end()));
+      entry->Completed.clear();
+      Remove(entry);
+      continue;
+    }
+    if (loadedDataList_.count(entry->Name) != 0) {
+      Remove(entry);
+      auto callbacks = std::move(entry->Completed);
+      for (auto& callback : callbacks) {
+        if (callback) callback(entry->Name);
+      }
+      continue;
+    }
+    ++firstWait_;
+    entry->Status = LoadStatus::Load;
+    ++loadingCount_;
+    queueLoading_[entry->Name] = entry.get();
+    if (StartLoader(entry, true)) return;
+    // It could not start: it has completed without an asset; try the next one.
+  }
+}
+
+void ResourceManager::SingleLoadData(const std::string& keyName, ResourceType resourceType,
+                                     std::function<void(const std::string&)> completed) {
+  if (loadedDataList_.count(keyName) != 0) {
+    if (completed) completed(keyName);
+    return;
+  }
+  auto entry = std::make_shared<ResourceLoadData>();
+  entry->Status = LoadStatus::Wait;
+  entry->Type = resourceType;
+  entry->Name = keyName;
+  if (completed) entry->Completed.push_back(std::move(completed));
+  Append(singleLoadDataList_, ResourceLoadData::Owner::Single, entry);
+  SingleLoadResourceData(entry);
+}
+
+void ResourceManager::SingleLoadResourceData(const EntryPtr& entry) {
+  ResourceLoadData* into = nullptr;
+  if (auto it = queueLoading_.find(entry->Name); it != queueLoading_.end()) {
+    into = it->second;
+  } else if (auto single = singleLoading_.find(entry->Name); single != singleLoading_.end()) {
+    into = single->second;
+  }
+  if (into != nullptr) {
+    into->Completed.insert(into->Completed.end(), std::make_move_iterator(entry->Completed.begin()),
+                           std::make_move_iterator(entry->Completed.end()));
+    entry->Completed.clear();
+    Remove(entry);
+    return;
+  }
+  if (loadedDataList_.count(entry->Name) != 0) {
+    Remove(entry);
+    auto callbacks = std::move(entry->Completed);
+    for (auto& callback : callbacks) {
+      if (callback) callback(entry->Name);
+    }
+    return;
+  }
+  entry->Status = LoadStatus::Load;
+  singleLoading_[entry->Name] = entry.get();
+  StartLoader(entry, false);
+}
+
+bool ResourceManager::StartLoader(const EntryPtr& entry, bool continueQueue) {
+  const auto type =
+      entry->Type == ResourceType::Sprite ? platform::assets::AssetType::Sprite : platform::assets::AssetType::Any;
   std::weak_ptr<bool> alive = alive_;
-  auto type = data->Type == ResourceType::Text     ? platform::assets::AssetType::Text
-              : data->Type == ResourceType::Sprite ? platform::assets::AssetType::Sprite
-                                                   : platform::assets::AssetType::Any;
-  LoadAssetAsync(loadList_, data, type, [this, alive] {
-    if (alive.expired()) return;
-    LoadNext();
-    CheckAllLoaded();
-  });
+  const bool started =
+      loader_.LoadAsync(entry->Name, type, [this, alive, entry, continueQueue](platform::assets::AssetPtr asset) {
+        if (alive.expired()) return;
+        OnLoaded(entry, std::move(asset), continueQueue);
+      });
+  if (!started) {
+    platform::engine::Log::Error("アセットの読み込み失敗 :" + entry->Name);
+    Complete(entry, nullptr);
+  }
+  return started;
 }
 
-void ResourceManager::CheckAllLoaded() {
-  if (!loadList_.empty() || !completedAll) return;
+void ResourceManager::OnLoaded(const EntryPtr& entry, platform::assets::AssetPtr asset, bool continueQueue) {
+  if (entry->owner_ == ResourceLoadData::Owner::None || entry->Status != LoadStatus::Load) {
+    // Released or cleared while it loaded: the asset goes back, and the queue goes on
+    // when its run still does.
+    HandBack(asset);
+    if (continueQueue && running_) LoadResourceData();
+    return;
+  }
+  Complete(entry, std::move(asset));
+  if (continueQueue) LoadResourceData();
+}
+
+void ResourceManager::Complete(const EntryPtr& entry, platform::assets::AssetPtr asset) {
+  if (asset) entry->Data = std::move(asset);
+  Remove(entry);
+  entry->Status = LoadStatus::Complete;
+  loadedDataList_.emplace(entry->Name, entry);
+  auto callbacks = std::move(entry->Completed);
+  entry->Completed.clear();
+  for (auto& callback : callbacks) {
+    if (callback) callback(entry->Name);
+  }
+}
+
+void ResourceManager::OnCompleteLoadAll() {
+  if (!completedAll) return;
   auto action = std::move(completedAll);
   completedAll = nullptr;
   action();
 }
 
-void ResourceManager::LoadAssetAsync(LoadList& dataList, std::shared_ptr<ResourceLoadData> data,
-                                     std::function<void()> complete) {
-  const auto type = data->Type == ResourceType::Sprite ? platform::assets::AssetType::Sprite
-                                                       : platform::assets::AssetType::Any;
-  LoadAssetAsync(dataList, std::move(data), type, std::move(complete));
+void ResourceManager::ClearLoadList() {
+  while (!loadDataList_.empty()) Remove(loadDataList_.front());
+  while (!singleLoadDataList_.empty()) Remove(singleLoadDataList_.front());
+  maxLoadCount_ = 0;
+  running_ = false;
 }
 
-void ResourceManager::LoadAssetAsync(LoadList& dataList, std::shared_ptr<ResourceLoadData> data,
-                                     platform::assets::AssetType type, std::function<void()> complete) {
-  std::weak_ptr<bool> alive = alive_;
-  const std::string key = data->Name;
-  loader_.LoadAsync(key, type, [this, alive, &dataList, data, complete = std::move(complete)](
-                                   platform::assets::AssetPtr asset) {
-    if (alive.expired()) return;
-    auto it = std::find(dataList.begin(), dataList.end(), data);
-    if (it == dataList.end()) return;  // cleared while loading
-    if (asset) data->Data = std::move(asset);
-    data->Status = LoadStatus::Complete;
-    dataList.erase(it);
-    // A key loaded again takes the newer result, unless that found nothing.
-    auto [slot, inserted] = loaded_.emplace(data->Name, data);
-    if (!inserted && data->Data) slot->second = data;
-    if (data->Completed) data->Completed(data->Name);
-    if (complete) complete();
-  });
+// ---- Release ------------------------------------------------------------------------
+
+void ResourceManager::ReleaseData(const std::string& keyName) {
+  if (queuedKeys_.count(keyName) != 0) {
+    for (auto it = loadDataList_.begin(); it != loadDataList_.end();) {
+      EntryPtr entry = *it++;
+      if (entry->Name == keyName) Remove(entry);
+    }
+  }
+  for (auto it = singleLoadDataList_.begin(); it != singleLoadDataList_.end();) {
+    EntryPtr entry = *it++;
+    if (entry->Name == keyName) Remove(entry);
+  }
+  if (auto it = loadedDataList_.find(keyName); it != loadedDataList_.end()) {
+    auto asset = std::move(it->second->Data);
+    loadedDataList_.erase(it);
+    HandBack(asset);
+  }
 }
 
-void ResourceManager::Release(const std::string& keyName) {
-  loaded_.erase(keyName);
-  loader_.Release(keyName);
+void ResourceManager::ReleaseNoneRegistrationData() {
+  std::vector<std::string> keys;
+  for (const auto& [key, entry] : loadedDataList_) {
+    if (queuedKeys_.count(key) == 0) keys.push_back(key);
+  }
+  for (const auto& key : keys) {
+    auto it = loadedDataList_.find(key);
+    if (it == loadedDataList_.end()) continue;
+    auto asset = std::move(it->second->Data);
+    loadedDataList_.erase(it);
+    HandBack(asset);
+  }
+}
+
+void ResourceManager::ReleaseAllData() {
+  auto loaded = std::move(loadedDataList_);
+  loadedDataList_.clear();
+  ClearLoadList();
+  for (auto& [key, entry] : loaded) HandBack(entry->Data);
+}
+
+float ResourceManager::LoadProgress() const {
+  if (maxLoadCount_ < 1) return 1.0f;
+  return 1.0f - static_cast<float>(loadDataList_.size()) / static_cast<float>(maxLoadCount_);
+}
+
+std::vector<std::string> ResourceManager::LoadedKeys() const {
+  std::vector<std::string> keys;
+  keys.reserve(loadedDataList_.size());
+  for (const auto& [key, entry] : loadedDataList_) keys.push_back(key);
+  return keys;
+}
+
+std::vector<std::string> ResourceManager::QueuedKeys() const {
+  std::vector<std::string> keys;
+  keys.reserve(loadDataList_.size());
+  for (const auto& entry : loadDataList_) keys.push_back(entry->Name);
+  return keys;
+}
+
+// ---- The game scene's assets --------------------------------------------------------
+
+void ResourceManager::GameNecessaryResourceRegister() {
+  Director* director = Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I();
+  if (director == nullptr || director->MasterData() == nullptr || director->RigDataAsset() == nullptr) {
+    platform::engine::Log::Error("the game's assets need the app root's master data and rig cache");
+    return;
+  }
+  GameNecessaryResourceRegister(*director->MasterData(), *director->RigDataAsset());
+}
+
+namespace {
+
+using Data::CostumeFileMasterData;
+using Data::CostumeStatusMasterData;
+
+const CostumeStatusMasterData* EvolutionCostume(const std::vector<CostumeStatusMasterData>& rows, int count) {
+  for (const auto& row : rows) {
+    if (row.IsEvolutionCos() && row.EvolutionCount() == count) return &row;
+  }
+  return nullptr;
+}
+
+const CostumeFileMasterData* FileRow(const CostumeStatusMasterData* row, CostumeType type) {
+  if (row == nullptr) return nullptr;
+  for (const auto& file : row->CostumeFileDataList()) {
+    if (file.CostumeType() == type) return &file;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ResourceManager::GameNecessaryResourceRegister(const Utility::MasterDataManager& masterData,
+                                                    RigDataAssetManager& rigCache) {
+  // 1. The cache forgets its rigs; they stay loaded, and those asked for again below
+  //    are answered from the table.
+  rigCache.ClearList();
+
+  // 2. Every item kind's icons.
+  for (const auto& row : masterData.WeaponStatusMasterDataList()) RegisterIconWeapon(row.FileName(), nullptr);
+  for (const auto& row : masterData.ArmorStatusMasterDataList()) RegisterIconGuard(row.FileName(), nullptr);
+  for (const auto& row : masterData.ItemStatusMasterDataList()) RegisterIconItem(row.FileName(), nullptr);
+  for (const auto& row : masterData.SpecialMoveStatusMasterDataList()) RegisterIconSpecialMove(row.FileName(), nullptr);
+  for (const auto& row : masterData.TacticsStatusMasterDataList()) RegisterIconTactics(row.FileName(), nullptr);
+  for (const auto& row : masterData.GuardianStatusMasterDataList()) RegisterIconGuardian(row.FileName(), nullptr);
+  for (const auto& row : masterData.SacredTreasureStatusMasterDataList()) RegisterIconSacred(row.FileName(), nullptr);
+  for (const auto& row : masterData.CostumeMasterDataList()) RegisterIconCos(row.IconFileNale(), nullptr);
+  for (const auto& row : masterData.SpecialStatusMasterDataList()) {
+    if (!row.IsInfinityItem()) RegisterIconSpecial(row.FileName(), nullptr);
+  }
+  for (const auto& row : masterData.HiddenTreasureStatusMasterDataList()) RegisterIconTreasure(row.FileName(), nullptr);
+
+  // 3. What the player owns and wears.
+  const auto comrades = Data::DataStore::Comrade::LoadComradeStatusData();
+  const auto costumes = Data::DataStore::Costume::LoadCostumeStatusData();
+  const auto equipped = Data::DataStore::Costume::LoadEquipmentList();
+  const auto& costumeRows = masterData.CostumeMasterDataList();
+
+  // 4-5. One look per wearer, hero first.
+  for (int value = static_cast<int>(CostumeType::Hero); value <= static_cast<int>(CostumeType::Comrade12); ++value) {
+    const auto type = static_cast<CostumeType>(value);
+    const bool isComrade = type != CostumeType::Hero;
+    const ComradeType comradeType = EnumExtension::GetComradeType(type);
+    const Data::ComradeStatusSaveData* comrade = nullptr;
+    for (const auto& row : comrades) {
+      if (row.Type() == comradeType) {
+        comrade = &row;
+        break;
+      }
+    }
+    const int comradeCount = comrade != nullptr ? comrade->EvolutionCount() : 0;
+
+    const CostumeFileMasterData* file = nullptr;
+    bool chosen = false;
+    const Data::CostumeEquipSaveData* wearing = nullptr;
+    for (const auto& e : equipped) {
+      if (e.CostumeType() == type) {
+        wearing = &e;
+        break;
+      }
+    }
+    if (wearing != nullptr) {
+      const int baseId = wearing->CostumeId() / 100 * 100;
+      const Data::CostumeStatusSaveData* saved = nullptr;
+      for (const auto& c : costumes) {
+        if (c.Id() == baseId) {
+          saved = &c;
+          break;
+        }
+      }
+      const CostumeStatusMasterData* master = nullptr;
+      for (const auto& row : costumeRows) {
+        if (row.Id() == baseId) {
+          master = &row;
+          break;
+        }
+      }
+      if (isComrade && master != nullptr && master->IsEvolutionCos()) {
+        const CostumeStatusMasterData* row = master;
+        if (comrade != nullptr && comrade->EvolutionCount() < master->EvolutionCount()) {
+          row = EvolutionCostume(costumeRows, comrade->EvolutionCount());
+        } else if (comrade == nullptr) {
+          row = EvolutionCostume(costumeRows, 0);
+        }
+        file = FileRow(row, type);
+        chosen = true;
+      } else if (saved != nullptr && master != nullptr) {
+        const auto& has = saved->HasList();
+        if (std::find(has.begin(), has.end(), type) != has.end() ||
+            std::find(has.begin(), has.end(), CostumeType::All) != has.end()) {
+          file = FileRow(master, type);
+          chosen = true;
+        }
+      }
+    }
+    if (!chosen || file == nullptr) {
+      file = FileRow(EvolutionCostume(costumeRows, isComrade ? comradeCount : 0), type);
+    }
+    if (file == nullptr) {
+      platform::engine::Log::Error("no costume file for wearer " + std::to_string(value));
+      continue;
+    }
+    rigCache.RegisterBattleUnitRig(file->RigFolderName(), file->RigFileName(), nullptr);
+    rigCache.RegisterCharacterDirectionRig(file->DirectionRigFolderName(), file->DirectionRigFileName(), nullptr);
+    RegisterIconCharacter(file->IconFileName(), nullptr);
+  }
+
+  // 6-7. The two exception icons and every skill icon.
+  RegisterExceptionIconItem(RankingBattleDopingFileName, nullptr);
+  RegisterExceptionIconItem(SeasonPointFileName, nullptr);
+  for (const auto& name : SkillIconFileNameDefine::SkillIconFileNameList()) RegisterIconSkill(name, nullptr);
+
+  // 8. The equipped weapon's battle image, or the first weapon's.
+  const int weaponId = Data::DataStore::Weapon::LoadEquipmentId();
+  const Data::WeaponStatusMasterData* weapon = nullptr;
+  const Data::WeaponStatusMasterData* smallest = nullptr;
+  for (const auto& row : masterData.WeaponStatusMasterDataList()) {
+    if (row.Id() == weaponId && weapon == nullptr) weapon = &row;
+    if (smallest == nullptr || row.Id() < smallest->Id()) smallest = &row;
+  }
+  if (weapon == nullptr) weapon = smallest;
+  if (weapon != nullptr) RegisterBattleWeapon(weapon->BattleFileName(), nullptr);
+
+  // 9. Whatever was not asked for again goes back.
+  ReleaseNoneRegistrationData();
 }
 
 }  // namespace Orvane

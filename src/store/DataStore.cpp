@@ -13,6 +13,7 @@
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "services/NotificationManager.h"
 #include "shell/Cryption.h"
 #include "store/StoreInternal.h"
@@ -40,6 +41,16 @@ State& S() {
   }();
   return state;
 }
+
+// The folder, the hooks and the open files are the process's; tests start without them.
+[[maybe_unused]] const bool kResetRegistered = platform::engine::ProcessState::Register("store.data_store", [] {
+  State& s = S();
+  s.folder.reset();
+  s.followed.reset();
+  s.saveFileList.clear();
+  s.asyncSaveFileNameList.clear();
+  s.hooks = {};
+});
 
 // A secret from the settings the program was given; never logged, and never taken from
 // another settings file.

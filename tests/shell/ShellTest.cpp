@@ -22,6 +22,7 @@
 #include "store/groups/AccountGroups.h"
 #include "platform/config/Settings.h"
 #include "platform/l10n/Localizer.h"
+#include "support/TestBed.h"
 
 namespace {
 
@@ -29,51 +30,22 @@ using namespace Orvane;
 using platform::engine::GameObject;
 using platform::engine::Handle;
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public orvane_test::TestBed {
  protected:
   void SetUp() override {
-    // The save files' keys come from the settings the program is given: the repository's.
-    ASSERT_TRUE(platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), nullptr));
-    level_ = platform::engine::Log::MinimumLevel();
-    dataDir = std::filesystem::temp_directory_path() /
-              ("orvane_shell_" + std::to_string(::getpid()) + "_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    platform::engine::Application::SetPersistentDataPath(dataDir);
-    Data::DataStore::SetPersistentDataPath(dataDir);
-    clock = std::make_shared<platform::engine::ManualClock>();
-    platform::engine::EngineOptions options;
-    options.clock = clock;
-    engine = std::make_unique<platform::engine::Engine>(options);
+    TestBed::SetUp();
     platform::engine::Scenes::Register("Splash", [](platform::engine::Scene&) {});
     platform::engine::Scenes::Register("GameScene", [](platform::engine::Scene&) {});
     Director::OnBeforeSceneLoadRuntimeMethod();
     director = Director::I();
     ASSERT_NE(director, nullptr);
   }
-  void TearDown() override {
-    engine.reset();
-    platform::engine::Log::SetMinimumLevel(level_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
-  }
-  void Step() {
-    clock->AdvanceSeconds(1.0 / 60);
-    engine->Frame();
-  }
   void PressBack() {
     platform::engine::Input::PressBackKey();
     Step();
   }
 
-  std::filesystem::path dataDir;
-  std::shared_ptr<platform::engine::ManualClock> clock;
-  std::unique_ptr<platform::engine::Engine> engine;
   Director* director = nullptr;
-
- private:
-  platform::engine::LogLevel level_ = platform::engine::LogLevel::Debug;
 };
 
 TEST_F(ShellTest, AppRootKeepsItsManagersAcrossSceneLoads) {

@@ -6,6 +6,7 @@
 
 #include "platform/config/Settings.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Log.h"
 
 namespace platform::assets {
@@ -33,10 +34,88 @@ class AssetFramePump : public platform::engine::EngineService {
   void OnFrameUpdate() override { AssetLoader::PumpAll(); }
 };
 
+// Width and height from a PNG file's header; 0 x 0 when it is not one.
+std::pair<int, int> PngSize(const std::string& bytes) {
+  static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0) {
+    return {0, 0};
+  }
+  auto word = [&](std::size_t at) {
+    uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v > 0x7fffffffu ? 0 : static_cast<int>(v);
+  };
+  return {word(16), word(20)};
+}
+
+// Loads complete before the async runtime's waits of the same frame.
+[[maybe_unused]] const bool kPumpDeclared = platform::engine::DeclareService<AssetFramePump>("assets.pump", 100, platform::engine::kFrameUpdate);
+
 }  // namespace
+
+void Asset::Destroy() {
+  destroyed_ = true;
+  std::string().swap(bytes_);
+}
+
+std::shared_ptr<TextAsset> TextAsset::Clone() const { return std::make_shared<TextAsset>(Key(), Text()); }
+
+Texture::Texture(std::string name, int width, int height, std::vector<uint32_t> pixels)
+    : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)) {}
+
+std::shared_ptr<Texture> Texture::Clone() const { return std::make_shared<Texture>(name_, width_, height_, pixels_); }
+
+void Texture::Destroy() {
+  destroyed_ = true;
+  std::vector<uint32_t>().swap(pixels_);
+  Dead();
+}
+
+std::shared_ptr<Material> Material::Clone() const { return std::make_shared<Material>(name_, mainTexture_); }
+
+void Material::Destroy() {
+  destroyed_ = true;
+  mainTexture_.reset();
+  Dead();
+}
+
+SpriteAsset::SpriteAsset(std::string key, std::string bytes) : Asset(std::move(key), std::move(bytes)) {
+  const auto [width, height] = PngSize(Bytes());
+  texture_ = std::make_shared<Texture>(Key(), width, height);
+}
+
+TextureAsset::TextureAsset(std::string key, std::string bytes) : Asset(std::move(key), std::move(bytes)) {
+  const auto [width, height] = PngSize(Bytes());
+  texture_ = std::make_shared<Texture>(Key(), width, height);
+}
+
+void TextureAsset::Destroy() {
+  if (texture_) texture_->Destroy();
+  texture_.reset();
+  Asset::Destroy();
+}
+
+std::shared_ptr<SpriteAsset> SpriteAsset::Clone() const {
+  auto copy = std::make_shared<SpriteAsset>(Key(), Bytes());
+  if (texture_) copy->texture_ = texture_->Clone();
+  return copy;
+}
+
+void SpriteAsset::Destroy() {
+  if (texture_) texture_->Destroy();
+  texture_.reset();
+  Asset::Destroy();
+  Dead();
+}
 
 AssetLoader& AssetLoader::Instance() {
   static AssetLoader loader(platform::config::PackagedDataDir());
+  static const bool registered = platform::engine::ProcessState::Register("assets.loader", [] {
+    loader.ReleaseAll();
+    loader.pending_.clear();
+    loader.log_ = nullptr;
+  });
+  (void)registered;
   return loader;
 }
 
@@ -60,6 +139,16 @@ void AssetLoader::PumpAll() {
     const auto& live = LiveLoaders();
     if (std::find(live.begin(), live.end(), loader) != live.end() && loader->PendingCount() > 0) loader->Pump();
   }
+}
+
+void AssetLoader::AddReader(std::string suffix, AssetReader reader) {
+  for (auto& r : readers_) {
+    if (r.first == suffix) {
+      r.second = std::move(reader);
+      return;
+    }
+  }
+  readers_.emplace_back(std::move(suffix), std::move(reader));
 }
 
 void AssetLoader::AddMapping(std::string keyPrefix, std::filesystem::path folder) {
@@ -89,9 +178,13 @@ std::optional<std::filesystem::path> AssetLoader::MapKey(const std::string& key)
   return best->folder / rest;
 }
 
-void AssetLoader::LoadAsync(const std::string& key, AssetType type, LoadCallback completed) {
+bool AssetLoader::LoadAsync(const std::string& key, AssetType type, LoadCallback completed) {
+  if (!MapKey(key)) {
+    Log("asset key not mapped: " + key);
+    return false;
+  }
   pending_.push_back({key, type, std::move(completed)});
-  if (auto* engine = platform::engine::Engine::Current()) engine->GetService<AssetFramePump>();
+  return true;
 }
 
 AssetPtr AssetLoader::LoadNow(const std::string& key, AssetType type) {
@@ -101,9 +194,30 @@ AssetPtr AssetLoader::LoadNow(const std::string& key, AssetType type) {
   return asset;
 }
 
-void AssetLoader::Release(const std::string& key) { loaded_.erase(key); }
+void AssetLoader::Release(const std::string& key) {
+  auto it = loaded_.find(key);
+  if (it == loaded_.end()) return;
+  AssetPtr asset = std::move(it->second);
+  loaded_.erase(it);
+  if (asset) asset->Destroy();
+}
 
-void AssetLoader::ReleaseAll() { loaded_.clear(); }
+void AssetLoader::Release(const AssetPtr& asset) {
+  if (!asset) return;
+  if (auto it = loaded_.find(asset->Key()); it != loaded_.end() && it->second == asset) {
+    Release(asset->Key());
+    return;
+  }
+  asset->Destroy();
+}
+
+void AssetLoader::ReleaseAll() {
+  auto loaded = std::move(loaded_);
+  loaded_.clear();
+  for (auto& [key, asset] : loaded) {
+    if (asset) asset->Destroy();
+  }
+}
 
 bool AssetLoader::IsLoaded(const std::string& key) const { return loaded_.count(key) != 0; }
 
@@ -134,6 +248,23 @@ AssetPtr AssetLoader::Read(const std::string& key, AssetType type) {
     return nullptr;
   }
   std::string bytes = buffer.str();
+  if (type == AssetType::Any) {
+    const AssetReader* reader = nullptr;
+    std::size_t best = 0;
+    for (const auto& [suffix, r] : readers_) {
+      if (suffix.size() >= best && key.size() >= suffix.size() &&
+          key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        reader = &r;
+        best = suffix.size();
+      }
+    }
+    if (reader != nullptr) {
+      std::string error;
+      AssetPtr asset = (*reader)(key, std::move(bytes), &error);
+      if (!asset) Log("asset unreadable: " + key + (error.empty() ? "" : " (" + error + ")"));
+      return asset;
+    }
+  }
   switch (type) {
     case AssetType::Text:
       return std::make_shared<TextAsset>(key, std::move(bytes));
@@ -145,7 +276,7 @@ AssetPtr AssetLoader::Read(const std::string& key, AssetType type) {
       break;
   }
   if (IsTextExtension(*path)) return std::make_shared<TextAsset>(key, std::move(bytes));
-  if (IsImageExtension(*path)) return std::make_shared<SpriteAsset>(key, std::move(bytes));
+  if (IsImageExtension(*path)) return std::make_shared<TextureAsset>(key, std::move(bytes));
   return std::make_shared<Asset>(key, std::move(bytes));
 }
 

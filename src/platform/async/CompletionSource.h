@@ -10,10 +10,13 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/async/Task.h"
+#include "platform/engine/ProcessState.h"
 
 namespace platform::async {
 
@@ -52,9 +55,13 @@ struct PooledSlot {
   std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
 };
 
+// Process-wide, one per result type; emptied by ResetProcessState().
 template <typename T>
 std::vector<std::shared_ptr<PooledSlot<T>>>& Pool() {
   static std::vector<std::shared_ptr<PooledSlot<T>>> pool;
+  static const bool registered =
+      engine::ProcessState::Register(std::string("async.pooled_sources.") + typeid(T).name(), [] { pool.clear(); });
+  (void)registered;
   return pool;
 }
 

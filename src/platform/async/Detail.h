@@ -1,23 +1,56 @@
 #pragma once
-// Shared plumbing of the coroutine types: how a suspended coroutine is resumed.
-// A sequence (see Sequence.h) carries a Life that turns false when it is stopped;
-// a stopped sequence is never resumed, whatever still holds its handle.
+// Shared plumbing of the coroutine types: how a suspended coroutine is resumed and who
+// owns it. Every sequence and task frame carries a Life: it turns false when the
+// coroutine is stopped, or when the component that owns it is destroyed, and a frame
+// whose Life is over is never resumed again, whatever still holds its handle.
+//
+// Ownership is ambient: while a coroutine runs, the Life it was resumed with is
+// current, and a task created then belongs to the same owner. A component's sequences
+// set it, and so does Run(owner, ...) (see Task.h).
 #include <coroutine>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
+
+#include "platform/engine/Object.h"
+
+namespace platform::engine {
+class Component;
+}
 
 namespace platform::async::detail {
 
 struct Life {
   bool alive = true;
+  engine::Component* owner = nullptr;  // the component the coroutine belongs to, if any
+  std::shared_ptr<engine::ObjectLife> ownerLife;
+  bool Alive() const { return alive && (!ownerLife || ownerLife->alive); }
 };
 
-// Depth of sequence resumptions on the stack; a stopped sequence's frame is freed
-// only when none is running.
+// Depth of coroutine resumptions on the stack; a stopped frame is freed only when
+// none is running.
 inline int& ResumeDepth() {
   static int depth = 0;
   return depth;
 }
+
+// The Life of the coroutine running now (nullptr outside any, or in an unowned one).
+inline const Life*& CurrentLife() {
+  static const Life* current = nullptr;
+  return current;
+}
+
+// Makes `life` current for a scope (a Run(owner, ...) call).
+class LifeScope {
+ public:
+  explicit LifeScope(const Life* life) : previous_(CurrentLife()) { CurrentLife() = life; }
+  ~LifeScope() { CurrentLife() = previous_; }
+  LifeScope(const LifeScope&) = delete;
+  LifeScope& operator=(const LifeScope&) = delete;
+
+ private:
+  const Life* previous_;
+};
 
 template <typename P>
 concept HasLife = requires(P& p) {
@@ -33,12 +66,39 @@ std::shared_ptr<Life> LifeOf(std::coroutine_handle<P> h) {
 }
 
 inline void Resume(std::coroutine_handle<> h, const std::shared_ptr<Life>& life) {
-  if (life && !life->alive) return;
+  if (life && !life->Alive()) return;
+  std::shared_ptr<Life> keep = life;  // the frame may drop its own reference
   ++ResumeDepth();
   struct Down {
-    ~Down() { --ResumeDepth(); }
-  } down;
+    const Life* previous;
+    ~Down() {
+      --ResumeDepth();
+      CurrentLife() = previous;
+    }
+  } down{CurrentLife()};
+  CurrentLife() = keep.get();
   h.resume();
 }
+
+// The engine's record of a task frame, so that none outlives its owner or the engine.
+struct FrameList;
+struct FrameNode {
+  FrameNode* prev = nullptr;
+  FrameNode* next = nullptr;
+  FrameList* list = nullptr;
+  std::coroutine_handle<> handle;
+  std::shared_ptr<Life> life = std::make_shared<Life>();
+  void (*cancel)(FrameNode&) = nullptr;  // completes the task as cancelled
+  void Unlink();
+};
+struct FrameList {
+  FrameNode* head = nullptr;
+  size_t size = 0;
+  void Push(FrameNode& node);
+};
+
+// Registers a task frame with the running engine, bound to the current owner when
+// there is one. Without an engine the frame is not tracked.
+void AdoptFrame(FrameNode& node);
 
 }  // namespace platform::async::detail

@@ -338,24 +338,26 @@ class Subject {
 };
 
 // A value with change notification. Subscribing hears the current value first, then
-// every change (a set to an equal value is not a change).
+// every change (a set to an equal value is not a change). The value lives in state the
+// observables share, so an observable kept longer than its property stays safe: it
+// hears the last value and no changes.
 template <typename T>
 class ReactiveProperty {
  public:
-  ReactiveProperty() = default;
-  explicit ReactiveProperty(T initial) : value_(std::move(initial)) {}
+  ReactiveProperty() : state_(std::make_shared<State>()) {}
+  explicit ReactiveProperty(T initial) : state_(std::make_shared<State>()) { state_->value = std::move(initial); }
   ReactiveProperty(const ReactiveProperty&) = delete;
   ReactiveProperty& operator=(const ReactiveProperty&) = delete;
 
-  const T& Value() const { return value_; }
+  const T& Value() const { return state_->value; }
   void SetValue(T value) {
-    if (value_ == value) return;
-    value_ = std::move(value);
-    changes_.OnNext(value_);
+    if (state_->value == value) return;
+    state_->value = std::move(value);
+    state_->changes.OnNext(state_->value);
   }
   void SetValueAndForceNotify(T value) {
-    value_ = std::move(value);
-    changes_.OnNext(value_);
+    state_->value = std::move(value);
+    state_->changes.OnNext(state_->value);
   }
 
   DisposablePtr Subscribe(std::function<void(const T&)> onNext) const {
@@ -363,22 +365,24 @@ class ReactiveProperty {
   }
   // The current value on subscription, then the changes.
   IObservable<T> AsObservable() const {
-    const ReactiveProperty* self = this;
-    IObservable<T> changes = changes_.AsObservable();
-    return IObservable<T>([self, changes](Observer<T> o) {
-      if (o.onNext) o.onNext(self->value_);
-      return changes.Subscribe(std::move(o));
+    std::shared_ptr<State> state = state_;
+    return IObservable<T>([state](Observer<T> o) {
+      if (o.onNext) o.onNext(state->value);
+      return state->changes.Subscribe(std::move(o));
     });
   }
   // The changes only.
-  IObservable<T> SkipLatestValueOnSubscribe() const { return changes_.AsObservable(); }
-  bool HasObservers() const { return changes_.HasObservers(); }
+  IObservable<T> SkipLatestValueOnSubscribe() const { return state_->changes.AsObservable(); }
+  bool HasObservers() const { return state_->changes.HasObservers(); }
   // Ends every subscription.
-  void Dispose() { changes_.OnCompleted(); }
+  void Dispose() { state_->changes.OnCompleted(); }
 
  private:
-  T value_{};
-  Subject<T> changes_;
+  struct State {
+    T value{};
+    Subject<T> changes;
+  };
+  std::shared_ptr<State> state_;
 };
 
 template <typename T>

@@ -9,13 +9,21 @@
 namespace platform::async {
 namespace {
 
-// Ids are unique across engines so a stale id can never hit a later engine's wait:
-// the low bits name the slot, the high bits count uses.
-Runtime::WaitId g_lastId = 0;
+// The low bits of an id name the slot, the high bits count uses (per world, and the
+// runtime lives and dies with its engine's world).
 constexpr int kSlotBits = 24;
 constexpr Runtime::WaitId kSlotMask = (Runtime::WaitId{1} << kSlotBits) - 1;
 
 bool DueAfter(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.id > b.id); }
+
+Runtime::WaitId NextSerial() {
+  engine::Engine* e = engine::Engine::Current();
+  return e ? e->GetWorld().NextWaitSerial() : 0;
+}
+
+// After the asset pump: a load and a wait due in the same frame complete in that order.
+[[maybe_unused]] const bool kDeclared = engine::DeclareService<Runtime>(
+    "async.runtime", 200, engine::kFixedStepEnd | engine::kFrameUpdate | engine::kEndOfFrame);
 
 }  // namespace
 
@@ -23,7 +31,7 @@ Runtime& Runtime::Get() { return engine::Engine::Require().GetService<Runtime>()
 
 Runtime* Runtime::TryGet() {
   engine::Engine* e = engine::Engine::Current();
-  return e ? &e->GetService<Runtime>() : nullptr;
+  return e ? e->TryGetService<Runtime>() : nullptr;
 }
 
 int64_t Runtime::Now(TimeKind kind) {
@@ -44,7 +52,7 @@ Runtime::WaitId Runtime::Store(Callback callback) {
     index = static_cast<uint32_t>(slots_.size());
     slots_.emplace_back();
   }
-  WaitId id = (++g_lastId << kSlotBits) | index;
+  WaitId id = (NextSerial() << kSlotBits) | index;
   slots_[index].id = id;
   slots_[index].callback = std::move(callback);
   ++pending_;
@@ -83,7 +91,7 @@ Runtime::WaitId Runtime::At(TimeKind kind, int64_t dueNanos, Callback callback) 
 }
 
 Runtime::WaitId Runtime::Poll(std::function<bool()> step) {
-  WaitId id = ++g_lastId << kSlotBits | kSlotMask;  // never a slot's id
+  WaitId id = NextSerial() << kSlotBits | kSlotMask;  // never a slot's id
   polls_.emplace(id, PollEntry{engine::Time::FrameCount(), std::move(step)});
   pollOrder_.push_back(id);
   return id;

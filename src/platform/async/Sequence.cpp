@@ -6,11 +6,10 @@
 #include "platform/async/Runtime.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
 
 namespace platform::async {
 namespace {
-
-uint64_t g_lastSequenceId = 0;
 
 struct Entry {
   uint64_t id;
@@ -88,9 +87,11 @@ SequenceHandle StartCoroutine(engine::Component& owner, Sequence sequence) {
   auto& ext = Runtime::Get().Ext<Sequences>();
   ext.Watch(owner);
   auto entry = std::make_unique<Entry>();
-  entry->id = ++g_lastSequenceId;
+  entry->id = engine::World::Current().NextSequenceId();
   entry->owner = &owner;
   entry->life = std::make_shared<detail::Life>();
+  entry->life->owner = &owner;  // tasks started inside belong to the component
+  entry->life->ownerLife = owner.Life();
   entry->finished = std::make_shared<bool>(false);
   Sequence::Handle h = sequence.Handle_();
   auto& promise = h.promise();

@@ -7,6 +7,7 @@
 // StopCoroutine. A sequence can await another (co_await Child()), which runs inside it
 // and stops with it, and can await tasks and completion sources. An exception that
 // leaves a child reaches its parent; one that leaves the outermost sequence is logged.
+// A task started inside a sequence belongs to the sequence's component (see Task.h).
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -37,7 +38,7 @@ class Sequence {
       std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
         auto& p = h.promise();
         if (p.continuation) {
-          if (p.life && !p.life->alive) return std::noop_coroutine();
+          if (p.life && !p.life->Alive()) return std::noop_coroutine();
           return p.continuation;
         }
         if (p.onRootDone) p.onRootDone();

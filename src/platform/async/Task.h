@@ -3,6 +3,13 @@
 // Its outcome (a value, an exception, or a cancellation) is shared: a Task may be
 // awaited any number of times, and every awaiter resumes synchronously when it ends.
 //   Task<int> Load() { co_await Delay(1.0f); co_return 5; }
+//
+// Every task frame has an owner. A task created while a component's sequence runs, or
+// inside Run(component, ...), belongs to that component: when the component is
+// destroyed the task ends as cancelled and its frame never resumes into it. A task
+// created anywhere else belongs to the engine: whatever is still suspended at shutdown
+// is destroyed there, so no frame leaks.
+//   Run(*this, [this] { return LoadAndShow(); }).Forget();
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -16,6 +23,7 @@
 
 #include "platform/async/Cancellation.h"
 #include "platform/async/Detail.h"
+#include "platform/engine/Component.h"
 
 namespace platform::async {
 
@@ -123,8 +131,14 @@ class Task;
 namespace detail {
 
 template <typename T>
-struct TaskPromiseBase {
+struct TaskPromiseBase : FrameNode {
   std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+
+  TaskPromiseBase() { cancel = &CancelFrame; }
+  ~TaskPromiseBase() { Unlink(); }
+  static void CancelFrame(FrameNode& node) {
+    static_cast<TaskPromiseBase&>(node).state->TrySetError(std::make_exception_ptr(OperationCanceledException()));
+  }
 
   std::suspend_never initial_suspend() noexcept { return {}; }
   struct FinalAwaiter {
@@ -134,12 +148,15 @@ struct TaskPromiseBase {
       // The outcome is already in the shared state; free the frame, then wake awaiters.
       auto st = h.promise().state;
       h.destroy();
-      st->Finish();
+      if (!st->done) st->Finish();
     }
     void await_resume() noexcept {}
   };
   FinalAwaiter final_suspend() noexcept { return {}; }
-  void unhandled_exception() { state->error = std::current_exception(); }
+  // A task cancelled by its owner's end keeps that outcome.
+  void unhandled_exception() {
+    if (!state->done) state->error = std::current_exception();
+  }
 };
 
 template <typename T>
@@ -147,14 +164,16 @@ struct TaskPromise : TaskPromiseBase<T> {
   Task<T> get_return_object();
   template <typename U>
   void return_value(U&& v) {
-    this->state->value.emplace(std::forward<U>(v));
+    if (!this->state->done) this->state->value.emplace(std::forward<U>(v));
   }
 };
 
 template <>
 struct TaskPromise<void> : TaskPromiseBase<void> {
   Task<void> get_return_object();
-  void return_void() { state->value.emplace(); }
+  void return_void() {
+    if (!state->done) state->value.emplace();
+  }
 };
 
 }  // namespace detail
@@ -221,9 +240,15 @@ void LogUnobserved(std::exception_ptr error);
 
 template <typename T>
 Task<T> TaskPromise<T>::get_return_object() {
+  this->handle = std::coroutine_handle<TaskPromise<T>>::from_promise(*this);
+  AdoptFrame(*this);
   return Task<T>(this->state);
 }
-inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(this->state); }
+inline Task<void> TaskPromise<void>::get_return_object() {
+  handle = std::coroutine_handle<TaskPromise<void>>::from_promise(*this);
+  AdoptFrame(*this);
+  return Task<void>(state);
+}
 }  // namespace detail
 
 template <typename T>
@@ -258,6 +283,18 @@ Task<size_t> WhenAny(std::vector<Task<T>> tasks) {
     });
   }
   co_return co_await Task<size_t>(first);
+}
+
+// Calls make() (which starts a task) with `owner` as the task's owner: the task, and
+// every task it starts, ends as cancelled when the owner is destroyed and never
+// resumes into it. An owner that is already gone gets a task that never runs on.
+template <typename F>
+auto Run(engine::Component& owner, F&& make) -> std::invoke_result_t<F&> {
+  detail::Life life;
+  life.owner = &owner;
+  life.ownerLife = static_cast<engine::Object&>(owner).Life();
+  detail::LifeScope scope(&life);
+  return make();
 }
 
 }  // namespace platform::async

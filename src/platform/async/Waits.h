@@ -2,7 +2,12 @@
 // What a sequence or a task can wait for, frame-driven on the current engine:
 //   co_await NextFrame();            co_await EndOfFrame();     co_await EndOfFixedStep();
 //   co_await WaitForSeconds(1.5f);   co_await WaitForSecondsRealtime(2);   (ignores time scale)
-//   co_await WaitUntil([&]{ return ready; });   co_await WaitWhile(...);
+//   auto ready = WaitUntil([state] { return state->ready; });
+//   co_await ready;                                     (WaitWhile, WaitForSecondsOn alike)
+// An awaiter that takes a callable is always named first, as above, and never built
+// inside the co_await expression: GCC 12 destroys a lambda temporary of a co_await
+// expression twice, so `co_await WaitUntil([p = shared_ptr] {...})` releases p twice.
+// A named awaiter lives in the coroutine frame like any local and is destroyed once.
 // With a cancellation token, a cancelled wait throws OperationCanceledException.
 // Leaving a wait early (its coroutine stopped) unhooks it; it never resumes later.
 #include <coroutine>

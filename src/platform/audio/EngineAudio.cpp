@@ -3,6 +3,11 @@
 #include "platform/engine/Time.h"
 
 namespace platform::audio {
+namespace {
+// After the frame's sequences (order 200): a sound started this frame is advanced from
+// this frame on.
+[[maybe_unused]] const bool kDeclared = engine::DeclareService<EngineAudio>("audio.system", 300, engine::kFrameUpdate);
+}  // namespace
 
 EngineAudio& EngineAudio::Current() { return engine::Engine::Require().GetService<EngineAudio>(); }
 

@@ -1,7 +1,6 @@
 #include "platform/engine/Application.h"
 
 #include <cstdlib>
-#include <mutex>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -9,19 +8,13 @@
 #include "platform/config/Settings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
 
 namespace platform::engine {
 namespace {
 
-std::optional<std::filesystem::path> g_dataPath;
-bool g_dataPathCreated = false;
-std::optional<SystemLanguage> g_languageOverride;
-bool g_quit = false;
-bool g_reachable = true;
-
-int g_width = 1080, g_height = 1920, g_sleep = -2;
-float g_dpi = 420;
-std::optional<Rect> g_safeArea;
+World::AppState& App() { return World::Current().App(); }
+World::ScreenState& Scr() { return World::Current().Screen(); }
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -97,34 +90,35 @@ std::filesystem::path Application::DefaultPersistentDataPath() {
 }
 
 std::filesystem::path Application::PersistentDataPath() {
-  std::filesystem::path p = g_dataPath ? *g_dataPath : DefaultPersistentDataPath();
-  if (!g_dataPathCreated) {
+  auto& app = App();
+  std::filesystem::path p = app.dataPath ? *app.dataPath : DefaultPersistentDataPath();
+  if (!app.dataPathCreated) {
     std::error_code ec;
     std::filesystem::create_directories(p, ec);
     if (ec) Log::Error("cannot create the data folder " + p.string() + ": " + ec.message());
-    else g_dataPathCreated = true;
+    else app.dataPathCreated = true;
   }
   return p;
 }
 
 void Application::SetPersistentDataPath(std::filesystem::path path) {
-  g_dataPath = std::move(path);
-  g_dataPathCreated = false;
+  App().dataPath = std::move(path);
+  App().dataPathCreated = false;
 }
 
 SystemLanguage Application::GetSystemLanguage() {
-  if (g_languageOverride) return *g_languageOverride;
+  if (App().languageOverride) return *App().languageOverride;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (const char* v = Env(name)) return LanguageFromLocale(v);
   return SystemLanguage::Unknown;
 }
-void Application::SetSystemLanguageOverride(SystemLanguage language) { g_languageOverride = language; }
-void Application::ClearSystemLanguageOverride() { g_languageOverride.reset(); }
+void Application::SetSystemLanguageOverride(SystemLanguage language) { App().languageOverride = language; }
+void Application::ClearSystemLanguageOverride() { App().languageOverride.reset(); }
 
 std::string Application::Version() { return config::Settings::Instance().GetString("app.version", "0.0.0"); }
-void Application::Quit() { g_quit = true; }
-bool Application::IsQuitRequested() { return g_quit; }
-void Application::ResetQuitRequest() { g_quit = false; }
+void Application::Quit() { App().quit = true; }
+bool Application::IsQuitRequested() { return App().quit; }
+void Application::ResetQuitRequest() { App().quit = false; }
 bool Application::IsFocused() {
   Engine* e = Engine::Current();
   return !e || e->HasFocus();
@@ -133,55 +127,31 @@ bool Application::IsPaused() {
   Engine* e = Engine::Current();
   return e && e->IsPaused();
 }
-bool Application::InternetReachable() { return g_reachable; }
-void Application::SetInternetReachable(bool reachable) { g_reachable = reachable; }
+bool Application::InternetReachable() { return App().reachable; }
+void Application::SetInternetReachable(bool reachable) { App().reachable = reachable; }
 
-int Screen::Width() { return g_width; }
-int Screen::Height() { return g_height; }
-float Screen::Dpi() { return g_dpi; }
+int Screen::Width() { return Scr().width; }
+int Screen::Height() { return Scr().height; }
+float Screen::Dpi() { return Scr().dpi; }
 Rect Screen::SafeArea() {
-  return g_safeArea ? *g_safeArea : Rect{0, 0, static_cast<float>(g_width), static_cast<float>(g_height)};
+  auto& s = Scr();
+  return s.safeArea ? *s.safeArea : Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 void Screen::SetSize(int width, int height) {
-  if (width == g_width && height == g_height) return;
-  g_width = width;
-  g_height = height;
-  SizeChanged().Emit(width, height);
+  auto& s = Scr();
+  if (width == s.width && height == s.height) return;
+  s.width = width;
+  s.height = height;
+  s.sizeChanged.Emit(width, height);
 }
-void Screen::SetDpi(float dpi) { g_dpi = dpi; }
-void Screen::SetSafeArea(Rect area) { g_safeArea = area; }
-int Screen::SleepTimeout() { return g_sleep; }
-void Screen::SetSleepTimeout(int value) { g_sleep = value; }
-Signal<int, int>& Screen::SizeChanged() {
-  static Signal<int, int> signal;
-  return signal;
-}
+void Screen::SetDpi(float dpi) { Scr().dpi = dpi; }
+void Screen::SetSafeArea(Rect area) { Scr().safeArea = area; }
+int Screen::SleepTimeout() { return Scr().sleepTimeout; }
+void Screen::SetSleepTimeout(int value) { Scr().sleepTimeout = value; }
+Signal<int, int>& Screen::SizeChanged() { return Scr().sizeChanged; }
 
-namespace {
-std::mutex g_dispatchMutex;
-std::vector<std::function<void()>> g_posted;
-}  // namespace
+void MainThreadDispatcher::Post(std::function<void()> work) { World::Current().Post(std::move(work)); }
 
-void MainThreadDispatcher::Post(std::function<void()> work) {
-  if (!work) return;
-  std::lock_guard lock(g_dispatchMutex);
-  g_posted.push_back(std::move(work));
-}
-
-size_t MainThreadDispatcher::Drain() {
-  std::vector<std::function<void()>> batch;
-  {
-    std::lock_guard lock(g_dispatchMutex);
-    batch.swap(g_posted);
-  }
-  for (auto& w : batch) {
-    try {
-      w();
-    } catch (const std::exception& ex) {
-      Log::Exception(std::string("dispatched work: ") + ex.what());
-    }
-  }
-  return batch.size();
-}
+size_t MainThreadDispatcher::Drain() { return World::Current().Drain(); }
 
 }  // namespace platform::engine

@@ -5,6 +5,15 @@
 
 namespace platform::engine {
 
+const char* DisableReasonName(DisableReason reason) {
+  switch (reason) {
+    case DisableReason::Behaviour: return "Behaviour";
+    case DisableReason::Hierarchy: return "Hierarchy";
+    case DisableReason::Destroy: return "Destroy";
+  }
+  return "?";
+}
+
 Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
@@ -23,7 +32,7 @@ void Behaviour::SetEnabled(bool enabled) {
   Engine* e = Engine::Current();
   if (!e) return;
   if (enabled && !enableCalled_) e->CallEnable(this);
-  if (!enabled && enableCalled_) e->CallDisable(this);
+  if (!enabled && enableCalled_) e->CallDisable(this, DisableReason::Behaviour);
 }
 
 }  // namespace platform::engine

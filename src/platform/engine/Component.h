@@ -15,6 +15,11 @@ class GameObject;
 class Transform;
 class Engine;
 
+// Why a component's OnDisable ran: the behaviour was switched off, its object (or an
+// ancestor) went inactive, or it is being destroyed.
+enum class DisableReason { Behaviour, Hierarchy, Destroy };
+const char* DisableReasonName(DisableReason reason);
+
 class Component : public Object {
  public:
   Component() = default;
@@ -35,9 +40,9 @@ class Component : public Object {
   template <typename T>
   T* GetComponent() const;
 
-  // Emitted after OnDisable / OnDestroy; the async library ends sequences and
-  // cancellation tokens through them.
-  Signal<>& Disabled() { return disabled_; }
+  // Emitted after OnDisable (with its reason) / OnDestroy; the async library ends
+  // sequences and cancellation tokens through them.
+  Signal<DisableReason>& Disabled() { return disabled_; }
   Signal<>& Destroyed() { return destroyed_; }
 
  protected:
@@ -60,10 +65,12 @@ class Component : public Object {
   friend class Behaviour;
   GameObject* gameObject_ = nullptr;
   size_t slot_ = 0;           // index in the engine's registry
+  size_t typeSlot_ = 0;       // index in the engine's list of its type
+  void* typeList_ = nullptr;  // that list
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
-  Signal<> disabled_;
+  Signal<DisableReason> disabled_;
   Signal<> destroyed_;
 };
 

@@ -12,12 +12,12 @@
 namespace platform::engine {
 namespace {
 
-Engine* g_current = nullptr;
-
-std::vector<std::function<void()>>& BeforeFirstSceneHooks() {
-  static std::vector<std::function<void()>> hooks;
-  return hooks;
+std::vector<detail::ServiceDeclaration>& Declarations() {
+  static std::vector<detail::ServiceDeclaration> list;
+  return list;
 }
+
+int PhaseIndex(ServicePhase phase) { return phase == kFixedStepEnd ? 0 : phase == kFrameUpdate ? 1 : 2; }
 
 // Pre-order walk that tolerates callbacks adding children on the way.
 template <typename F>
@@ -27,6 +27,34 @@ void PreOrder(GameObject* go, F&& f) {
 }
 
 }  // namespace
+
+std::atomic<Engine*> Engine::current_{nullptr};
+
+size_t detail::DeclareService(ServiceDeclaration declaration) {
+  auto& list = Declarations();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].name == declaration.name) {
+      list[i] = std::move(declaration);
+      return i;
+    }
+  list.push_back(std::move(declaration));
+  return list.size() - 1;
+}
+
+const std::vector<detail::ServiceDeclaration>& detail::DeclaredServices() { return Declarations(); }
+
+void Engine::ThrowUndeclaredService(const char* type) {
+  throw std::logic_error(std::string("no engine service of type ") + type + " is declared");
+}
+
+std::vector<std::string> Engine::ServiceOrder(ServicePhase phase) const {
+  std::vector<std::string> out;
+  const auto& decls = Declarations();
+  for (EngineService* s : phaseOrder_[PhaseIndex(phase)])
+    for (size_t i = 0; i < services_.size(); ++i)
+      if (services_[i].get() == s) out.push_back(decls[i].name);
+  return out;
+}
 
 EngineOptions EngineOptions::FromSettings() {
   auto& s = config::Settings::Instance();
@@ -41,7 +69,12 @@ EngineOptions EngineOptions::FromSettings() {
 }
 
 Engine::Engine(EngineOptions options) {
-  if (g_current) throw std::logic_error("an engine already exists");
+  if (Current()) throw std::logic_error("an engine already exists");
+  // A clean world; only what the process was configured with before any engine ran
+  // (the data folder, a language override) carries over from the default world.
+  world_ = std::make_unique<World>();
+  world_->App().dataPath = World::Default().App().dataPath;
+  world_->App().languageOverride = World::Default().App().languageOverride;
   clock_ = options.clock ? options.clock : std::make_shared<RealClock>();
   time_.fixedStepNanos = options.fixedStepNanos > 0 ? options.fixedStepNanos : 20'000'000;
   time_.maxFixedSteps = std::max(1, options.maxFixedStepsPerFrame);
@@ -50,38 +83,49 @@ Engine::Engine(EngineOptions options) {
   keepScene_.reset(new Scene("DontDestroyOnLoad"));
   scenes_.emplace_back(new Scene(""));
   activeScene_ = scenes_.back().get();
-  g_current = this;
+  current_.store(this, std::memory_order_release);
+
+  // Every declared service, made in order and run per phase by (order, name).
+  const auto& decls = Declarations();
+  std::vector<size_t> byOrder(decls.size());
+  for (size_t i = 0; i < byOrder.size(); ++i) byOrder[i] = i;
+  std::sort(byOrder.begin(), byOrder.end(), [&](size_t a, size_t b) {
+    return decls[a].order != decls[b].order ? decls[a].order < decls[b].order : decls[a].name < decls[b].name;
+  });
+  services_.resize(decls.size());
+  for (size_t i : byOrder) {
+    services_[i] = decls[i].make();
+    creationOrder_.push_back(i);
+    for (ServicePhase phase : {kFixedStepEnd, kFrameUpdate, kEndOfFrame})
+      if (decls[i].phases & phase) phaseOrder_[PhaseIndex(phase)].push_back(services_[i].get());
+  }
 }
 
 Engine::~Engine() {
   Shutdown();
-  // Services go before the objects' memory so that none outlives what it watches.
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
-    for (auto& [k, v] : services_)
-      if (v.get() == *it) {
-        services_.erase(k);
-        break;
-      }
-  }
-  services_.clear();
+  // Services go before the objects' memory so that none outlives what it watches;
+  // the last made goes first.
+  for (auto it = creationOrder_.rbegin(); it != creationOrder_.rend(); ++it) services_[*it].reset();
+  for (auto& p : phaseOrder_) p.clear();
   scenes_.clear();
   keepScene_.reset();
-  g_current = nullptr;
+  current_.store(nullptr, std::memory_order_release);
+  world_.reset();
 }
 
-Engine* Engine::Current() { return g_current; }
-
 Engine& Engine::Require() {
-  if (!g_current) throw std::logic_error("no engine is running");
-  return *g_current;
+  Engine* e = Current();
+  if (!e) throw std::logic_error("no engine is running");
+  return *e;
 }
 
 void Engine::AddBeforeFirstSceneLoadHook(std::function<void()> hook) {
-  BeforeFirstSceneHooks().push_back(std::move(hook));
+  World::Current().BeforeFirstSceneHooks().push_back(std::move(hook));
 }
 
 void Engine::Boot(const std::string& firstScene) {
-  for (auto& hook : BeforeFirstSceneHooks()) {
+  auto hooks = world_->BeforeFirstSceneHooks();  // a hook may add more
+  for (auto& hook : hooks) {
     try {
       hook();
     } catch (const std::exception& ex) {
@@ -111,6 +155,55 @@ void Engine::Register(Component* c) {
   registry_.push_back(c);
   ++liveComponents_;
   ++unstarted_;
+  AddToTypeList(c);
+}
+
+void Engine::AddToTypeList(Component* c) {
+  std::type_index type(typeid(*c));
+  auto it = typeListByType_.find(type);
+  TypeList* list;
+  if (it == typeListByType_.end()) {
+    typeLists_.push_back(std::make_unique<TypeList>(TypeList{type, {}, 0}));
+    list = typeLists_.back().get();
+    typeListByType_.emplace(type, list);
+  } else {
+    list = it->second;
+  }
+  c->typeList_ = list;
+  c->typeSlot_ = list->members.size();
+  list->members.push_back(c);
+}
+
+void Engine::RemoveFromTypeList(Component* c) {
+  auto* list = static_cast<TypeList*>(c->typeList_);
+  if (!list || c->typeSlot_ >= list->members.size() || list->members[c->typeSlot_] != c) return;
+  list->members[c->typeSlot_] = nullptr;
+  ++list->released;
+  c->typeList_ = nullptr;
+}
+
+const std::vector<Engine::TypeList*>& Engine::ListsOf(std::type_index asked, bool (*test)(Component*)) const {
+  TypeQuery& q = typeQueries_[asked];
+  if (q.seenTypes != typeLists_.size() || !q.unknown.empty()) {
+    for (size_t i = q.seenTypes; i < typeLists_.size(); ++i) q.unknown.push_back(typeLists_[i].get());
+    q.seenTypes = typeLists_.size();
+    // A list's members all have its concrete type, so one live member decides it.
+    for (auto it = q.unknown.begin(); it != q.unknown.end();) {
+      Component* sample = nullptr;
+      for (Component* c : (*it)->members)
+        if (c && c->IsAlive()) {
+          sample = c;
+          break;
+        }
+      if (!sample) {
+        ++it;
+        continue;
+      }
+      if (test(sample)) q.lists.push_back(*it);
+      it = q.unknown.erase(it);
+    }
+  }
+  return q.lists;
 }
 
 void Engine::OnAttached(Component* c) {
@@ -144,10 +237,10 @@ void Engine::CallEnable(Component* c) {
   Guard(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
-void Engine::CallDisable(Component* c) {
+void Engine::CallDisable(Component* c, DisableReason reason) {
   c->enableCalled_ = false;
   Guard(c, "OnDisable", [c] { c->OnDisable(); });
-  c->disabled_.Emit();
+  c->disabled_.Emit(reason);
 }
 
 void Engine::RefreshHierarchy(GameObject* go, bool parentActive) {
@@ -172,7 +265,7 @@ void Engine::Activate(GameObject* go) {
 void Engine::Deactivate(GameObject* go) {
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
-    if (c->IsAlive() && c->enableCalled_) CallDisable(c);
+    if (c->IsAlive() && c->enableCalled_) CallDisable(c, DisableReason::Hierarchy);
   }
   for (size_t i = 0; i < go->children_.size(); ++i) Deactivate(go->children_[i].get());
 }
@@ -205,7 +298,7 @@ void Engine::TearDown(GameObject* go) {
   PreOrder(go, [this](GameObject* g) {
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
-      if (c->IsAlive() && c->enableCalled_) CallDisable(c);
+      if (c->IsAlive() && c->enableCalled_) CallDisable(c, DisableReason::Destroy);
     }
   });
   PreOrder(go, [this](GameObject* g) {
@@ -237,7 +330,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
 void Engine::DestroyComponentNow(Component* c) {
   if (!c->IsAlive()) return;
   c->destroyRequested_ = true;
-  if (c->enableCalled_) CallDisable(c);
+  if (c->enableCalled_) CallDisable(c, DisableReason::Destroy);
   if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   c->destroyed_.Emit();
   c->life_->alive = false;
@@ -254,6 +347,7 @@ void Engine::ReleaseComponent(Component* c) {
   if (c->slot_ < registry_.size() && registry_[c->slot_] == c) {
     registry_[c->slot_] = nullptr;
     registryDirty_ = true;
+    RemoveFromTypeList(c);
     --liveComponents_;
     if (!c->started_) --unstarted_;
   }
@@ -263,6 +357,12 @@ void Engine::CompactRegistry() {
   if (!registryDirty_ || iterating_ > 0) return;
   std::erase(registry_, nullptr);
   for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->slot_ = i;
+  for (auto& list : typeLists_) {
+    if (list->released == 0) continue;
+    std::erase(list->members, nullptr);
+    for (size_t i = 0; i < list->members.size(); ++i) list->members[i]->typeSlot_ = i;
+    list->released = 0;
+  }
   registryDirty_ = false;
 }
 
@@ -307,8 +407,16 @@ void Engine::ForEachRunning(const char* what, F&& call) {
   --iterating_;
 }
 
-void Engine::ForEachService(void (EngineService::*hook)()) {
-  for (size_t i = 0; i < serviceOrder_.size(); ++i) (serviceOrder_[i]->*hook)();
+void Engine::ForEachService(ServicePhase phase, void (EngineService::*hook)()) {
+  auto& list = phaseOrder_[PhaseIndex(phase)];
+  for (size_t i = 0; i < list.size(); ++i) (list[i]->*hook)();
+}
+
+void Engine::ApplyInput() {
+  for (const InputEvent& e : world_->ApplyInput()) {
+    if (e.type == InputEvent::Type::Focus) SetApplicationFocus(e.value);
+    if (e.type == InputEvent::Type::Pause) SetApplicationPause(e.value);
+  }
 }
 
 // ---- frame ----
@@ -342,7 +450,8 @@ void Engine::Frame() {
   time_.unscaledTimeNanos += raw;
   time_.gameTimeNanos += scaled;
 
-  MainThreadDispatcher::Drain();
+  ApplyInput();
+  world_->Drain();
   ProcessSceneRequests();
   RunStarts();
 
@@ -361,20 +470,19 @@ void Engine::Frame() {
     time_.inFixedStep = true;
     time_.fixedTimeNanos += time_.fixedStepNanos;
     ForEachRunning("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
-    ForEachService(&EngineService::OnFixedStepEnd);
+    ForEachService(kFixedStepEnd, &EngineService::OnFixedStepEnd);
     time_.inFixedStep = false;
   }
 
   ForEachRunning("Update", [](Component* c) { c->Update(); });
-  ForEachService(&EngineService::OnFrameUpdate);
+  ForEachService(kFrameUpdate, &EngineService::OnFrameUpdate);
   ForEachRunning("LateUpdate", [](Component* c) { c->LateUpdate(); });
   ForEachRunning("OnEndOfFrame", [](Component* c) { c->OnEndOfFrame(); });
-  ForEachService(&EngineService::OnEndOfFrame);
+  ForEachService(kEndOfFrame, &EngineService::OnEndOfFrame);
 
   FlushDestroys();
   CompactRegistry();
-  Input::EndFrame();
-  if (draw_) draw_();
+  world_->EndInputFrame();
 }
 
 void Engine::RunFrames(int64_t count) {
@@ -385,7 +493,7 @@ void Engine::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   ForEachRunning("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
-  ForEachService(&EngineService::OnShutdown);
+  for (size_t i : creationOrder_) services_[i]->OnShutdown();
   for (auto& s : scenes_)
     while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.back().get());
   while (!keepScene_->roots_.empty()) DestroyGameObjectNow(keepScene_->roots_.back().get());
@@ -444,6 +552,16 @@ GameObject* Instantiate(const std::string& templateName, GameObject* parent) {
 }
 
 // ---- scenes ----
+
+std::vector<GameObject*> Engine::RootObjects() const {
+  std::vector<GameObject*> out;
+  for (auto& s : scenes_)
+    for (auto& r : s->roots_)
+      if (r->IsAlive()) out.push_back(r.get());
+  for (auto& r : keepScene_->roots_)
+    if (r->IsAlive()) out.push_back(r.get());
+  return out;
+}
 
 Scene* Engine::FindScene(const std::string& name) const {
   for (auto& s : scenes_)

@@ -1,20 +1,29 @@
 #pragma once
-// The engine stand-in: owns the scenes and their objects, the time, and the frame loop.
-// One engine exists at a time (Engine::Current()); tests make one per test.
+// The engine stand-in: owns the world, the scenes and their objects, the time, the
+// services and the frame loop. One engine exists at a time (Engine::Current()); tests
+// make one per test, each on a clean World.
 //
 // One Frame(), in this order:
-//   1. read the clock; scaled and unscaled delta; main-thread dispatcher work
+//   1. read the clock; scaled and unscaled delta; the world's input queue (pointer,
+//      back key, quit, focus, pause); main-thread dispatcher work
 //   2. pending scene loads and unloads
 //   3. Start of components created since the last frame
 //   4. n fixed steps from an accumulator of scaled time (remainder carried, at most
 //      maxFixedStepsPerFrame; a larger backlog is dropped): FixedUpdate, then the
-//      waits for "end of fixed step"
+//      services' FixedStepEnd phase (waits for "end of fixed step")
 //   5. Update
-//   6. frame sequences, timers and polled waits (engine services)
+//   6. the services' FrameUpdate phase (asset loads, frame sequences, timers, polled waits)
 //   7. LateUpdate
-//   8. OnEndOfFrame and the waits for "end of frame"
-//   9. deferred destroys
-//  10. the draw hook
+//   8. OnEndOfFrame, then the services' EndOfFrame phase (waits for "end of frame")
+//   9. deferred destroys; the input's "this frame" flags clear
+// Drawing is not part of the frame: the caller hands the frame's draw list to its
+// backend after Frame() returns.
+//
+// Services take part in phases 4, 6 and 8. Each is declared once per process with its
+// phases and an order (DeclareService, from the module that defines it); every engine
+// creates all declared services when it is built, and runs them in each phase by
+// ascending order, so the order never depends on which service was asked for first.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -29,6 +39,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Signal.h"
+#include "platform/engine/World.h"
 
 namespace platform::engine {
 
@@ -45,7 +56,7 @@ struct EngineOptions {
 };
 
 // Something that lives as long as the engine and takes part in the frame (the async
-// library's runtime is one). Created on first use by Engine::GetService<T>().
+// library's runtime and the asset pump are two).
 class EngineService {
  public:
   virtual ~EngineService() = default;
@@ -56,6 +67,40 @@ class EngineService {
   virtual void OnShutdown() {}
 };
 
+// The frame phases a service takes part in (a bit set).
+enum ServicePhase : unsigned {
+  kFixedStepEnd = 1u << 0,
+  kFrameUpdate = 1u << 1,
+  kEndOfFrame = 1u << 2,
+};
+
+namespace detail {
+struct ServiceDeclaration {
+  std::string name;
+  int order = 0;
+  unsigned phases = 0;
+  std::function<std::unique_ptr<EngineService>()> make;
+};
+// Returns the service's index among all declared services.
+size_t DeclareService(ServiceDeclaration declaration);
+const std::vector<ServiceDeclaration>& DeclaredServices();
+template <typename T>
+struct ServiceIndex {
+  static inline size_t value = static_cast<size_t>(-1);
+};
+}  // namespace detail
+
+// Declares service T for every engine built from now on: its phases, and its order
+// among the services of each phase (lower first; equal orders go by name). Returns
+// true, so a module declares from a namespace-scope initializer:
+//   const bool kDeclared = engine::DeclareService<Runtime>("async.runtime", 200, kFrameUpdate | ...);
+template <typename T>
+bool DeclareService(std::string name, int order, unsigned phases) {
+  detail::ServiceIndex<T>::value =
+      detail::DeclareService({std::move(name), order, phases, [] { return std::make_unique<T>(); }});
+  return true;
+}
+
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -63,7 +108,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine* Current();
+  static Engine* Current() { return current_.load(std::memory_order_acquire); }
   // The current engine; throws std::logic_error when there is none.
   static Engine& Require();
 
@@ -74,6 +119,7 @@ class Engine {
   bool IsShutDown() const { return shutDown_; }
 
   IClock& Clock() const { return *clock_; }
+  World& GetWorld() const { return *world_; }
 
   // Templates that Instantiate builds by name.
   using TemplateBuilder = std::function<void(GameObject&)>;
@@ -84,6 +130,7 @@ class Engine {
   GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
 
   // Runs before the first scene is loaded by Boot (the app root is created there).
+  // The hook belongs to the current world (the running engine's).
   static void AddBeforeFirstSceneLoadHook(std::function<void()> hook);
   // Runs the before-first-scene hooks, then loads the scene at once (not deferred).
   void Boot(const std::string& firstScene);
@@ -94,33 +141,43 @@ class Engine {
   bool HasFocus() const { return focused_; }
   bool IsPaused() const { return paused_; }
 
-  void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
-
+  // The engine's instance of a declared service; std::logic_error for one that was
+  // never declared. A lookup never creates a service.
   template <typename T>
-  T& GetService() {
-    auto it = services_.find(std::type_index(typeid(T)));
-    if (it == services_.end()) {
-      auto created = std::make_unique<T>();
-      T* raw = created.get();
-      services_.emplace(std::type_index(typeid(T)), std::move(created));
-      serviceOrder_.push_back(raw);
-      return *raw;
-    }
-    return static_cast<T&>(*it->second);
+  T& GetService() const {
+    size_t i = detail::ServiceIndex<T>::value;
+    if (i >= services_.size() || !services_[i]) ThrowUndeclaredService(typeid(T).name());
+    return static_cast<T&>(*services_[i]);
   }
+  template <typename T>
+  T* TryGetService() const {
+    size_t i = detail::ServiceIndex<T>::value;
+    return i < services_.size() ? static_cast<T*>(services_[i].get()) : nullptr;
+  }
+  // Service names in the order a phase runs them.
+  std::vector<std::string> ServiceOrder(ServicePhase phase) const;
 
-  // The first live component of type T in creation order; inactive objects only
-  // when includeInactive.
+  // The first live component of type T (or derived from it) in creation order;
+  // inactive objects only when includeInactive. Costs the number of matching
+  // components looked at, not the number of all components.
   template <typename T>
   T* FindFirstObjectOfType(bool includeInactive = false) const {
-    for (Component* c : registry_) {
-      if (!c || !c->IsAlive()) continue;
-      if (!includeInactive && !c->gameObject_->ActiveInHierarchy()) continue;
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+    const std::vector<TypeList*>& lists = ListsOf(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+    Component* best = nullptr;
+    for (TypeList* list : lists) {
+      for (Component* c : list->members) {
+        if (!c || !c->IsAlive()) continue;
+        if (best && c->InstanceId() > best->InstanceId()) break;
+        if (!includeInactive && !c->gameObject_->ActiveInHierarchy()) continue;
+        best = c;
+        break;
+      }
     }
-    return nullptr;
+    return static_cast<T*>(best);
   }
   size_t ComponentCount() const { return liveComponents_; }
+  // The root objects of every loaded scene in load order, then those kept across loads.
+  std::vector<GameObject*> RootObjects() const;
   // Fixed steps dropped by the clamp since start-up.
   int64_t DroppedFixedSteps() const { return droppedFixedSteps_; }
 
@@ -165,7 +222,7 @@ class Engine {
   void Deactivate(GameObject* root);  // after it turned false
   void RefreshHierarchy(GameObject* go, bool parentActive);
   void CallEnable(Component* c);
-  void CallDisable(Component* c);
+  void CallDisable(Component* c, DisableReason reason);
   void RequestDestroy(Object* object);
   void DestroyNow(Object* object);
   void DestroyGameObjectNow(GameObject* go);
@@ -185,8 +242,29 @@ class Engine {
   void EndBuild();
   template <typename F>
   void ForEachRunning(const char* what, F&& call);
-  void ForEachService(void (EngineService::*hook)());
+  void ForEachService(ServicePhase phase, void (EngineService::*hook)());
+  [[noreturn]] static void ThrowUndeclaredService(const char* type);
+  void ApplyInput();
 
+  // Components of one concrete type, in creation order (nullptr where released).
+  struct TypeList {
+    std::type_index type;
+    std::vector<Component*> members;
+    size_t released = 0;
+  };
+  // The lists whose type passes the test (a cast to the asked-for type), cached per
+  // asked-for type and refreshed when a new concrete type appears.
+  struct TypeQuery {
+    size_t seenTypes = 0;
+    std::vector<TypeList*> lists;
+    std::vector<TypeList*> unknown;  // no live member to test yet
+  };
+  const std::vector<TypeList*>& ListsOf(std::type_index asked, bool (*test)(Component*)) const;
+  void AddToTypeList(Component* c);
+  void RemoveFromTypeList(Component* c);
+
+  static std::atomic<Engine*> current_;
+  std::unique_ptr<World> world_;
   std::shared_ptr<IClock> clock_;
   TimeState time_;
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
@@ -210,9 +288,12 @@ class Engine {
   int buildDepth_ = 0;
   std::vector<Handle<Component>> deferredAwake_;
 
-  std::map<std::type_index, std::unique_ptr<EngineService>> services_;
-  std::vector<EngineService*> serviceOrder_;
-  std::function<void()> draw_;
+  std::vector<std::unique_ptr<EngineService>> services_;  // by declared index
+  std::vector<EngineService*> phaseOrder_[3];
+  std::vector<size_t> creationOrder_;  // declared indexes, in the order they were made
+  mutable std::vector<std::unique_ptr<TypeList>> typeLists_;
+  mutable std::unordered_map<std::type_index, TypeList*> typeListByType_;
+  mutable std::unordered_map<std::type_index, TypeQuery> typeQueries_;
   bool focused_ = true;
   bool paused_ = false;
   bool shutDown_ = false;

@@ -2,30 +2,31 @@
 
 namespace platform::engine {
 namespace {
-bool g_back = false;
-bool g_held = false;
-bool g_down = false;
-bool g_up = false;
-Vector2 g_position{};
+const World::PointerState& State() { return World::Current().Pointer(); }
+void Push(InputEvent::Type type, Vector2 position = {}) {
+  InputEvent e;
+  e.type = type;
+  e.position = position;
+  World::Current().PushInput(e);
+}
 }  // namespace
 
-bool Input::BackKeyDown() { return g_back; }
-bool Input::PointerHeld() { return g_held; }
-bool Input::PointerDown() { return g_down; }
-bool Input::PointerUp() { return g_up; }
-Vector2 Input::PointerPosition() { return g_position; }
+bool Input::BackKeyDown() { return State().back; }
+bool Input::PointerHeld() { return State().held; }
+bool Input::PointerDown() { return State().down; }
+bool Input::PointerUp() { return State().up; }
+Vector2 Input::PointerPosition() { return State().position; }
+const std::vector<InputEvent>& Input::FrameEvents() { return World::Current().FrameEvents(); }
 
-void Input::PressBackKey() { g_back = true; }
+bool Input::MultiTouchEnabled() { return World::Current().App().multiTouchEnabled; }
+void Input::SetMultiTouchEnabled(bool enabled) { World::Current().App().multiTouchEnabled = enabled; }
+
+void Input::PressBackKey() { Push(InputEvent::Type::BackKey); }
+void Input::PointerPress(Vector2 position) { Push(InputEvent::Type::PointerDown, position); }
+void Input::PointerRelease(Vector2 position) { Push(InputEvent::Type::PointerUp, position); }
 void Input::SetPointer(Vector2 position, bool held) {
-  g_position = position;
-  if (held && !g_held) g_down = true;
-  if (!held && g_held) g_up = true;
-  g_held = held;
-}
-void Input::EndFrame() {
-  g_back = false;
-  g_down = false;
-  g_up = false;
+  // Held or not is judged when the queue is applied: a press while held is a move.
+  Push(held ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp, position);
 }
 
 }  // namespace platform::engine

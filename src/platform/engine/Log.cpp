@@ -14,6 +14,7 @@ std::mutex& LogMutex() {
   return m;
 }
 LogLevel g_minimum = LogLevel::Debug;
+bool g_chosen = false;
 Log::Sink& CurrentSink() {
   static Log::Sink sink;
   return sink;
@@ -48,6 +49,16 @@ std::optional<LogLevel> ParseLogLevel(std::string_view name) {
 void Log::SetMinimumLevel(LogLevel level) {
   std::lock_guard lock(LogMutex());
   g_minimum = level;
+  g_chosen = false;
+}
+void Log::ChooseMinimumLevel(LogLevel level) {
+  std::lock_guard lock(LogMutex());
+  g_minimum = level;
+  g_chosen = true;
+}
+bool Log::MinimumLevelChosen() {
+  std::lock_guard lock(LogMutex());
+  return g_chosen;
 }
 LogLevel Log::MinimumLevel() {
   std::lock_guard lock(LogMutex());

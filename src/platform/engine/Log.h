@@ -21,6 +21,10 @@ class Log {
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
   static void SetMinimumLevel(LogLevel level);
+  // The level the user asked for (command line, ORVANE_LOG_LEVEL): the app's own
+  // filters leave it alone.
+  static void ChooseMinimumLevel(LogLevel level);
+  static bool MinimumLevelChosen();
   static LogLevel MinimumLevel();
   static bool IsEnabled(LogLevel level);
   // Replaces the sink; an empty function restores stderr. Returns the previous sink.

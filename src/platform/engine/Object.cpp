@@ -1,14 +1,11 @@
 #include "platform/engine/Object.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/World.h"
 
 namespace platform::engine {
-namespace {
-uint64_t g_lastInstanceId = 0;
-}
-
 Object::Object(std::string name)
-    : name_(std::move(name)), instanceId_(++g_lastInstanceId), life_(std::make_shared<ObjectLife>()) {}
+    : name_(std::move(name)), instanceId_(World::Current().NextInstanceId()), life_(std::make_shared<ObjectLife>()) {}
 
 Object::~Object() { life_->alive = false; }
 

@@ -4,6 +4,7 @@
 // the next Emit, a removed one is not called again.
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,12 @@ class Signal {
     uint64_t id = ++lastId_;
     slots_.push_back({id, std::move(handler)});
     return id;
+  }
+  // A handler that does not care for the arguments.
+  template <typename F>
+    requires(sizeof...(Args) > 0 && std::is_invocable_v<F&> && !std::is_invocable_v<F&, Args...>)
+  uint64_t Connect(F handler) {
+    return Connect(Handler([h = std::move(handler)](Args...) mutable { h(); }));
   }
   void Disconnect(uint64_t id) {
     for (auto& s : slots_)

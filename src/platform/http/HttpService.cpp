@@ -3,6 +3,11 @@
 #include "platform/config/Settings.h"
 
 namespace platform::http {
+namespace {
+// Before the async runtime (order 200): a reply that arrives this frame reaches its
+// waiting sequence in the same frame.
+[[maybe_unused]] const bool kDeclared = engine::DeclareService<HttpService>("http.client", 150, engine::kFrameUpdate);
+}  // namespace
 
 ClientOptions HttpService::OptionsFromSettings() {
   ClientOptions options;

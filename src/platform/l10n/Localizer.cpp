@@ -1,6 +1,7 @@
 #include "platform/l10n/Localizer.h"
 
 #include "platform/config/Settings.h"
+#include "platform/engine/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,9 @@ const std::vector<std::string>& ShippedLanguages() {
 
 Localizer& Localizer::Instance() {
   static Localizer instance;
+  static const bool registered =
+      engine::ProcessState::Register("l10n.localizer", [] { instance = Localizer(); });
+  (void)registered;
   return instance;
 }
 

@@ -1,5 +1,7 @@
 #include "store/master/MasterText.h"
 
+#include "platform/engine/ProcessState.h"
+
 namespace Orvane::Data {
 
 namespace {
@@ -8,6 +10,9 @@ MasterTextSource& Source() {
   static MasterTextSource source;
   return source;
 }
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::engine::ProcessState::Register("store.master_text", [] { Source() = nullptr; });
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/engine/ProcessState.h"
+
 namespace Orvane::Data::DeviceClock {
 namespace {
 
@@ -25,6 +27,9 @@ Source& CurrentSource() {
   static Source source;
   return source;
 }
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::engine::ProcessState::Register("store.device_clock", [] { CurrentSource() = nullptr; });
 
 }  // namespace
 

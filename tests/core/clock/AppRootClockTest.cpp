@@ -19,7 +19,7 @@ class AppRootClock : public ClockFixture {
  protected:
   Director* StartAppRoot() {
     Director::OnBeforeSceneLoadRuntimeMethod();
-    engine_->Frame();
+    engine->Frame();
     return Director::I();
   }
 };

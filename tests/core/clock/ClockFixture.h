@@ -1,6 +1,6 @@
 #pragma once
-// The clock component on a fresh engine with a manual clock, its managers beside it,
-// a real save folder of its own and a scripted time server.
+// The clock component on the test bed's engine, its managers beside it, the bed's save
+// folder and a scripted time server.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +21,7 @@
 #include "shell/FontManager.h"
 #include "shell/SoundManager.h"
 #include "store/DataStore.h"
+#include "support/TestBed.h"
 
 namespace clocktest {
 
@@ -28,17 +29,16 @@ namespace fs = std::filesystem;
 using Orvane::Network::AppRestClient;
 using Reply = AppRestClient::Reply;
 
-class ClockFixture : public ::testing::Test {
+class ClockFixture : public orvane_test::TestBed {
  protected:
+  ClockFixture() : TestBed(false) {}
+
   void SetUp() override {
+    TestBed::SetUp();
     std::string error;
     ASSERT_TRUE(platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), &error))
         << error;
-    std::string pattern = (fs::temp_directory_path() / "orvane-clock-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    Orvane::Data::DataStore::SetPersistentDataPath(folder_);
-    platform::engine::Application::SetPersistentDataPath(folder_);  // the app root's own files
+    folder_ = dataDir;
     ASSERT_TRUE(platform::l10n::Localizer::Instance().LoadDirectory(platform::config::PackagedDataDir() / "l10n", &error))
         << error;
 
@@ -51,25 +51,13 @@ class ClockFixture : public ::testing::Test {
     });
     AppRestClient::SetStandardErrorHandler([this](int32_t code) { standardErrors_.push_back(code); });
 
-    manual_ = std::make_shared<platform::engine::ManualClock>();
-    platform::engine::EngineOptions options;
-    options.clock = manual_;
-    engine_ = std::make_unique<platform::engine::Engine>(options);
+    StartEngine();
+    manual_ = clock;
     auto* go = platform::engine::GameObject::Create("Director");
     font_ = go->AddComponent<Orvane::FontManager>();
     sound_ = go->AddComponent<Orvane::SoundManager>();
     clock_ = go->AddComponent<Orvane::Utility::UserCommonManager>();
     clock_->SetServices({font_, sound_, &notification_, &tracking_});
-  }
-
-  void TearDown() override {
-    engine_.reset();  // the clock writes the settings file as it goes
-    AppRestClient::SetTransport(nullptr);
-    AppRestClient::SetStandardErrorHandler(nullptr);
-    Orvane::Data::DataStore::SetPersistentDataPath(fs::temp_directory_path() / "orvane-clock-unused");
-    platform::engine::Application::SetPersistentDataPath(fs::temp_directory_path() / "orvane-clock-unused");
-    fs::remove_all(folder_);
-    platform::l10n::Localizer::Instance().SetCurrentLanguage("English");
   }
 
   // The server answers the next time request with this time.
@@ -85,14 +73,9 @@ class ClockFixture : public ::testing::Test {
   }
 
   // Advances real time and runs one frame.
-  void Step(double seconds) {
-    manual_->AdvanceSeconds(seconds);
-    engine_->Frame();
-  }
 
   fs::path folder_;
   std::shared_ptr<platform::engine::ManualClock> manual_;
-  std::unique_ptr<platform::engine::Engine> engine_;
   Orvane::FontManager* font_ = nullptr;
   Orvane::SoundManager* sound_ = nullptr;
   Orvane::Utility::UserCommonManager* clock_ = nullptr;

@@ -134,11 +134,7 @@ TEST_F(SceneManagerTest, AsyncLoadBlocksPlainRequestsUntilItCompletes) {
 
 TEST_F(SceneManagerTest, SceneThatCannotLoadReportsNoChange) {
   // An engine without the Prologue scene: the load fails.
-  clock = std::make_shared<platform::engine::ManualClock>();
-  platform::engine::EngineOptions options;
-  options.clock = clock;
-  engine.reset();
-  engine = std::make_unique<platform::engine::Engine>(options);
+  StartEngine();
   platform::engine::Scenes::Register("Splash", [](platform::engine::Scene&) {});
   Director::OnBeforeSceneLoadRuntimeMethod();
   scenes = Director::I()->Scene();

@@ -60,8 +60,8 @@ TEST_F(SingletonTest, DestroyedInstanceIsFoundAgainOrReported) {
   logLines.clear();
   EXPECT_EQ(Solo::I(), nullptr);
   ASSERT_EQ(logLines.size(), 1u);
-  EXPECT_EQ(logLines[0].first, platform::engine::LogLevel::Error);
-  EXPECT_EQ(logLines[0].second, "orvane_test::Soloをアタッチしているオブジェクトが存在しません");
+  EXPECT_EQ(logLines[0].level, platform::engine::LogLevel::Error);
+  EXPECT_EQ(logLines[0].text, "orvane_test::Soloをアタッチしているオブジェクトが存在しません");
   // IsNull never searches and never logs.
   EXPECT_TRUE(Solo::IsNull());
   EXPECT_EQ(logLines.size(), 1u);

@@ -107,10 +107,11 @@ TEST_F(AsyncTest, WaitUntilPollsOncePerFrame) {
   int polls = 0;
   bool ready = false, done = false;
   auto seq = [&]() -> Sequence {
-    co_await WaitUntil([&] {
+    auto wait = WaitUntil([&] {
       ++polls;
       return ready;
     });
+    co_await wait;
     done = true;
   };
   StartCoroutine(*host, seq());
@@ -239,7 +240,8 @@ TEST_F(AsyncTest, WaitOnACallersClockFollowsThatClockOnly) {
   double battleTime = 0;
   bool done = false;
   auto seq = [&]() -> Sequence {
-    co_await WaitForSecondsOn([&] { return battleTime; }, 2.0);
+    auto wait = WaitForSecondsOn([&] { return battleTime; }, 2.0);
+    co_await wait;
     done = true;
   };
   StartCoroutine(*host, seq());

@@ -11,6 +11,7 @@
 
 using namespace platform::engine;
 using orvane_test::EngineTest;
+using orvane_test::Recorder;
 
 TEST(LanguageFromLocaleTest, MapsLocalesToLanguages) {
   struct Case {
@@ -79,16 +80,44 @@ TEST_F(EngineTest, PostedWorkRunsOnTheMainThreadAtTheNextFrame) {
   EXPECT_EQ(ran, std::this_thread::get_id());
 }
 
-TEST_F(EngineTest, PerFrameInputFlagsClearAfterTheFrame) {
+TEST_F(EngineTest, InputQueuedBetweenFramesShowsInTheNextFrameOnly) {
   Input::PressBackKey();
   Input::SetPointer({5, 6}, true);
-  EXPECT_TRUE(Input::BackKeyDown());
-  EXPECT_TRUE(Input::PointerDown());
-  Step();
-  EXPECT_FALSE(Input::BackKeyDown());
-  EXPECT_FALSE(Input::PointerDown());
+  EXPECT_FALSE(Input::BackKeyDown());  // queued, not yet applied
+  bool backInFrame = false, downInFrame = false;
+  auto* probe = GameObject::Create("probe")->AddComponent<Recorder>();
+  probe->onUpdate = [&](Recorder&) {
+    backInFrame = Input::BackKeyDown();
+    downInFrame = Input::PointerDown();
+  };
+  Step();  // Start
+  EXPECT_TRUE(backInFrame);
+  EXPECT_TRUE(downInFrame);
+  EXPECT_FALSE(Input::BackKeyDown());  // "this frame" flags clear after it
   EXPECT_TRUE(Input::PointerHeld());
-  Input::SetPointer({5, 6}, false);
-  EXPECT_TRUE(Input::PointerUp());
+  EXPECT_EQ(Input::PointerPosition(), (Vector2{5, 6}));
   Step();
+  EXPECT_FALSE(downInFrame);
+}
+
+TEST_F(EngineTest, APressAndAReleaseWithinOneFrameAreBothSeen) {
+  bool down = false, up = false, held = true;
+  std::vector<InputEvent::Type> events;
+  auto* probe = GameObject::Create("probe")->AddComponent<Recorder>();
+  probe->onUpdate = [&](Recorder&) {
+    down = Input::PointerDown();
+    up = Input::PointerUp();
+    held = Input::PointerHeld();
+    events.clear();
+    for (const InputEvent& e : Input::FrameEvents()) events.push_back(e.type);
+  };
+  Step();
+  Input::PointerPress({10, 20});
+  Input::PointerRelease({12, 20});
+  Step();
+  EXPECT_TRUE(down);
+  EXPECT_TRUE(up);
+  EXPECT_FALSE(held);
+  EXPECT_EQ(events, (std::vector<InputEvent::Type>{InputEvent::Type::PointerDown, InputEvent::Type::PointerUp}));
+  EXPECT_EQ(Input::PointerPosition(), (Vector2{12, 20}));
 }

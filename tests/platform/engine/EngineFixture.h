@@ -1,6 +1,6 @@
 #pragma once
-// A fresh engine on a manual clock for each test, and a component that records its
-// lifecycle calls into a shared journal.
+// The test bed's engine, and a component that records its lifecycle calls into a
+// shared journal.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "support/TestBed.h"
 
 namespace orvane_test {
 
@@ -46,50 +47,24 @@ class Recorder : public platform::engine::Behaviour {
   void OnApplicationQuit() override { Note("Quit"); }
 };
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public TestBed {
  protected:
-  void SetUp() override {
-    clock = std::make_shared<platform::engine::ManualClock>();
-    platform::engine::EngineOptions o;
-    o.clock = clock;
-    o.fixedStepNanos = 20'000'000;
-    o.maxFixedStepsPerFrame = 8;
-    engine = std::make_unique<platform::engine::Engine>(o);
-  }
-  void TearDown() override { engine.reset(); }
-
-  // Advances the clock, then runs one frame.
-  void Step(double seconds = 1.0 / 60) {
-    clock->AdvanceSeconds(seconds);
-    engine->Frame();
-  }
-  void StepNanos(int64_t nanos) {
-    clock->AdvanceNanos(nanos);
-    engine->Frame();
-  }
-
   Recorder* AddRecorder(platform::engine::GameObject* go, const std::string& tag) {
     return go->AddComponent<Recorder>(&journal, tag);
   }
 
-  // Captures log lines at or above Warning for a test.
+  // Log lines written while it lives.
   struct LogCapture {
-    std::vector<std::pair<platform::engine::LogLevel, std::string>> lines;
-    platform::engine::Log::Sink previous;
-    LogCapture() {
-      previous = platform::engine::Log::SetSink(
-          [this](platform::engine::LogLevel l, std::string_view m) { lines.emplace_back(l, std::string(m)); });
-    }
-    ~LogCapture() { platform::engine::Log::SetSink(previous); }
+    explicit LogCapture(EngineTest& bed) : bed_(bed), start_(bed.logLines.size()) {}
     bool Contains(const std::string& part) const {
-      for (auto& l : lines)
-        if (l.second.find(part) != std::string::npos) return true;
+      for (size_t i = start_; i < bed_.logLines.size(); ++i)
+        if (bed_.logLines[i].text.find(part) != std::string::npos) return true;
       return false;
     }
+    EngineTest& bed_;
+    size_t start_;
   };
 
-  std::shared_ptr<platform::engine::ManualClock> clock;
-  std::unique_ptr<platform::engine::Engine> engine;
   Journal journal;
 };
 

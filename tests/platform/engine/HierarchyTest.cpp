@@ -40,7 +40,7 @@ TEST_F(EngineTest, SiblingOrderMoves) {
 }
 
 TEST_F(EngineTest, ReparentingRefusesCyclesAndPropagatesActivity) {
-  LogCapture log;
+  LogCapture log(*this);
   auto* a = GameObject::Create("a");
   auto* b = GameObject::Create("b", a);
   auto* c = GameObject::Create("c", b);

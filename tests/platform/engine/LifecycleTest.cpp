@@ -129,7 +129,7 @@ TEST_F(EngineTest, DestroyingAParentTakesItsChildrenAndComponentDestroyLeavesThe
 }
 
 TEST_F(EngineTest, ExceptionInOneComponentDoesNotStopTheOthers) {
-  LogCapture log;
+  LogCapture log(*this);
   auto* a = GameObject::Create("thrower");
   Recorder* ra = AddRecorder(a, "a");
   AddRecorder(GameObject::Create("b"), "b");
@@ -157,7 +157,7 @@ TEST_F(EngineTest, InstantiatedTemplateAwakesAfterItIsWhole) {
   EXPECT_EQ(made->Name(), "Dialog");
   EXPECT_NE(made->GetComponent<Needs>()->seen, nullptr);
 
-  LogCapture log;
+  LogCapture log(*this);
   EXPECT_EQ(Instantiate("Missing"), nullptr);
   EXPECT_TRUE(log.Contains("Missing"));
 }

@@ -73,7 +73,7 @@ TEST_F(SceneTest, ObjectsMarkedToSurviveAreKeptAndOthersDestroyed) {
 
 TEST_F(SceneTest, UnknownSceneFailsWithoutTouchingTheLoadedOne) {
   engine->Boot("Splash");
-  LogCapture log;
+  LogCapture log(*this);
   auto op = Scenes::LoadSceneAsync("Nowhere");
   Step();
   EXPECT_TRUE(op->IsDone());
@@ -88,7 +88,7 @@ TEST_F(SceneTest, UnloadRefusesTheLastSceneAndAssetHooksRun) {
   auto op = Scenes::UnloadSceneAsync("Splash");
   auto missing = Scenes::UnloadSceneAsync("GameScene");
   {
-    LogCapture log;
+    LogCapture log(*this);
     Step();
   }
   EXPECT_TRUE(op->Failed());
@@ -102,7 +102,6 @@ TEST_F(SceneTest, UnloadRefusesTheLastSceneAndAssetHooksRun) {
 }
 
 TEST_F(SceneTest, BeforeFirstSceneHookRunsBeforeTheBuilder) {
-  // The hook list is process-wide, so the hook must outlive this test harmlessly.
   auto order = std::make_shared<std::vector<std::string>>();
   Scenes::Register("First", [order](Scene&) { order->push_back("scene"); });
   Engine::AddBeforeFirstSceneLoadHook([order] { order->push_back("hook"); });

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/rig/Skeleton.h"
 #include "platform/ui/Graphics.h"
+#include "support/TestBed.h"
 
 namespace {
 
@@ -45,8 +46,9 @@ TEST(Skeleton, BonesSlotsAndSetupPose) {
   EXPECT_EQ(skeleton.FindBone("body")->LocalPosition(), (engine::Vector2{0, 2}));
 }
 
-TEST(Skeleton, GraphicRebuildsAndFollowersNeverHoldAStaleBone) {
-  engine::Engine e;
+class SkeletonOnEngine : public orvane_test::TestBed {};
+
+TEST_F(SkeletonOnEngine, GraphicRebuildsAndFollowersNeverHoldAStaleBone) {
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<ui::Canvas>()->SetReferencePixelsPerUnit(10);
   GameObject* character = GameObject::Create("Character", canvas);

@@ -9,27 +9,14 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphics.h"
+#include "support/TestBed.h"
 
 namespace {
 
 using namespace platform;
 using engine::GameObject;
 
-class UiTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    clock = std::make_shared<engine::ManualClock>();
-    engine::EngineOptions o;
-    o.clock = clock;
-    e = std::make_unique<engine::Engine>(o);
-  }
-  void Step(double s) {
-    clock->AdvanceSeconds(s);
-    e->Frame();
-  }
-  std::shared_ptr<engine::ManualClock> clock;
-  std::unique_ptr<engine::Engine> e;
-};
+class UiTest : public orvane_test::TestBed {};
 
 TEST_F(UiTest, AnimatorPlaysOnTheNextUpdateAndCountsPastTheEnd) {
   auto controller = std::make_shared<ui::AnimatorController>();

@@ -13,6 +13,7 @@
 #include "platform/config/Settings.h"
 #include "services/NotificationManager.h"
 #include "store/DataStore.h"
+#include "support/TestBed.h"
 
 namespace storetest {
 
@@ -21,21 +22,13 @@ namespace DS = Orvane::Data::DataStore;
 using K = DS::SaveFileKind;
 
 // A fresh data folder per test, with the app root's services stood in for.
-class DataStoreTest : public ::testing::Test {
+class DataStoreTest : public orvane_test::TestBed {
  protected:
+  DataStoreTest() : TestBed(false) {}
   void SetUp() override {
-    // The save files' keys come from the settings the program is given: the repository's.
-    ASSERT_TRUE(platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), nullptr));
-    std::string pattern = (fs::temp_directory_path() / "datastore-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    DS::SetPersistentDataPath(folder_);
+    TestBed::SetUp();
+    folder_ = dataDir;
     DS::SetHooks({[this] { ++breakDialogs_; }, [this] { return &notifications_; }, [this] { return &storage_; }});
-  }
-  void TearDown() override {
-    DS::SetHooks({});
-    DS::SetPersistentDataPath(fs::temp_directory_path() / "datastore-unused");
-    fs::remove_all(folder_);
   }
 
   static void WriteRaw(const fs::path& path, const DS::Bytes& bytes) {

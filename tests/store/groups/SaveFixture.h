@@ -13,6 +13,7 @@
 #include "platform/savefile/SaveFile.h"
 #include "store/DataStore.h"
 #include "store/records/DeviceClock.h"
+#include "support/TestBed.h"
 
 namespace savetest {
 
@@ -20,22 +21,13 @@ namespace fs = std::filesystem;
 namespace DS = Orvane::Data::DataStore;
 using K = DS::SaveFileKind;
 
-class SaveFixture : public ::testing::Test {
+class SaveFixture : public orvane_test::TestBed {
  protected:
+  SaveFixture() : TestBed(false) {}
   void SetUp() override {
-    // The save files' keys come from the settings the program is given: the repository's.
-    ASSERT_TRUE(platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), nullptr));
-    std::string pattern = (fs::temp_directory_path() / "savecontents-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    DS::SetPersistentDataPath(folder_);
+    TestBed::SetUp();
+    folder_ = dataDir;
     DS::SetHooks({[this] { ++breakDialogs_; }, nullptr, nullptr});
-  }
-  void TearDown() override {
-    Orvane::Data::DeviceClock::SetSource(nullptr);
-    DS::SetHooks({});
-    DS::SetPersistentDataPath(fs::temp_directory_path() / "savecontents-unused");
-    fs::remove_all(folder_);
   }
 
   // The values of the kind's file as storage holds them; an empty object when the file

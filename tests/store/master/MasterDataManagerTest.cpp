@@ -137,7 +137,7 @@ TEST_F(MasterDataLoading, ABrokenOrMissingTableIsReportedByNameAndNothingIsRepla
   Write("WeaponStatus", R"({"i":[{"a":100001},{"a":100002}]})");
   Write("StageContent", R"({"i":[{"a":1,"b":"waves"}]})");
   Remove("CostumeStatus");
-  loader_->ReleaseAll();
+  resources_->ReleaseAllData();
   MasterDataManager fresh;
   std::vector<MasterDataLoadError> errors;
   bool called = false;
@@ -165,7 +165,7 @@ TEST_F(MasterDataLoading, ALaterLoadReplacesEveryList) {
   PumpUntilIdle();
   ASSERT_EQ(m.ShopMasterDataList().size(), 2u);
   Write("ShopData", R"({"i":[{"a":7}]})");
-  loader_->ReleaseAll();
+  resources_->ReleaseAllData();
   bool called = false;
   m.LoadMasterData(*resources_, [&] { called = true; });
   PumpUntilIdle();

@@ -12,21 +12,25 @@
 #include "platform/assets/Assets.h"
 #include "shell/ResourceManager.h"
 #include "store/master/MasterDataManager.h"
+#include "support/TestBed.h"
 
-class MasterFolder : public ::testing::Test {
+class MasterFolder : public orvane_test::TestBed {
  protected:
+  MasterFolder() : TestBed(false) {}
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("orvane_master_") + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(dir_);
+    TestBed::SetUp();
+    dir_ = dataDir;
     std::filesystem::create_directories(dir_ / "master");
     for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) Write(name, R"({"i": []})");
     loader_ = std::make_unique<platform::assets::AssetLoader>(dir_);
     loader_->SetLogSink([this](const std::string& m) { logged_.push_back(m); });
     resources_ = std::make_unique<Orvane::ResourceManager>(*loader_);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    resources_.reset();
+    loader_.reset();
+    TestBed::TearDown();
+  }
 
   void Write(const std::string& fileName, const std::string& text) {
     std::ofstream(dir_ / "master" / (fileName + ".json")) << text;
