@@ -51,6 +51,13 @@ void BM_FormatPattern(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatPattern);
 
+// Numeric items round from the exact decimal value of the number.
+void BM_FormatNumbers(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(platform::l10n::Format("{0:N0} gold, {1:F2}%, {2}", 1234567.5, 86.045, 1e21));
+}
+BENCHMARK(BM_FormatNumbers);
+
 void BM_LoadAllTranslations(benchmark::State& state) {
   for (auto _ : state) {
     platform::l10n::Localizer l;

@@ -28,3 +28,15 @@ function(orvane_platform_module name)
     target_link_libraries(${target} ${scope} ${M_PUBLIC_LIBS})
   endif()
 endfunction()
+
+# orvane_program(<name> <sources...>)
+# One program a user runs (the game or a tool): linked to the game and the shared
+# command line, written to the top of the build folder, installed to bin/, and built
+# by the orvane_programs target.
+function(orvane_program name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE orvane_cli orvane_game ${ORVANE_PLATFORM_TARGETS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  add_dependencies(orvane_programs ${name})
+endfunction()

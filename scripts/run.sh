@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds and starts the game: in a window when a display exists, headless otherwise.
-# Extra arguments go to the game (for example --frames 600).
+# Builds the game and the tools, then starts the game: in a window when a display
+# exists, headless otherwise. Extra arguments go to the game (for example --frames 600).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ORVANE_BUILD_DIR:-build}"
-ORVANE_TARGET=orvane bash scripts/build.sh >&2
+ORVANE_TARGET=orvane_programs bash scripts/build.sh >&2
 args=("$@")
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   case " ${args[*]} " in *" --headless "*) ;; *) args=(--headless "${args[@]}") ;; esac

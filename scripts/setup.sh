@@ -3,11 +3,13 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config git ccache
+  g++ cmake ninja-build pkg-config git ccache python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev libzip-dev
-  libgmp-dev libboost-dev libfmt-dev
-  libsdl2-dev
+  libgmp-dev libfmt-dev libcli11-dev
+  libboost-dev  # only the benchmarks: a decimal reference for the number display
+  libsdl2-dev libsdl2-mixer-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
 )
 
 missing=()

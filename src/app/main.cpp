@@ -4,12 +4,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
+#include "app/CommandLine.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -41,94 +43,22 @@ struct Options {
   bool printClock = false;
   std::optional<int64_t> frames;
   std::string dataDir;
-  std::string settingsFile;
   std::string screenshot;
-  std::vector<std::string> overrides;
 };
 
-void PrintUsage(std::FILE* out) {
-  std::fprintf(out,
-               "usage: orvane [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--set key=value]...\n"
-               "              [--screenshot FILE.png] [--print-clock]\n"
-               "  --headless        run without a window\n"
-               "  --print-clock     print the game day, its boundaries and the texts of Common/OK, then exit\n"
-               "  --frames N        stop after N frames (headless: 1/60 s of game time each)\n"
-               "  --data-dir DIR    folder of the save files\n"
-               "  --settings FILE   build settings file (default: config/settings.json)\n"
-               "  --set key=value   override one build setting\n"
-               "  --screenshot FILE write the last frame of the window as a PNG file\n");
-}
-
-// Fills options; on a bad command line returns false with a message.
-bool Parse(int argc, char** argv, Options& o, std::string& error, bool& help) {
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    std::string value;
-    bool inlineValue = false;
-    if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos && arg != "--set") {
-      value = arg.substr(eq + 1);
-      arg = arg.substr(0, eq);
-      inlineValue = true;
-    }
-    auto takeValue = [&](const char* name) -> bool {
-      if (inlineValue) return true;
-      if (i + 1 >= argc) {
-        error = std::string(name) + " needs a value";
-        return false;
-      }
-      value = argv[++i];
-      return true;
-    };
-    if (arg == "--help" || arg == "-h") {
-      help = true;
-    } else if (arg == "--print-clock") {
-      if (inlineValue) {
-        error = "--print-clock takes no value";
-        return false;
-      }
-      o.printClock = true;
-    } else if (arg == "--headless") {
-      if (inlineValue) {
-        error = "--headless takes no value";
-        return false;
-      }
-      o.headless = true;
-    } else if (arg == "--frames") {
-      if (!takeValue("--frames")) return false;
-      char* end = nullptr;
-      errno = 0;
-      long long n = std::strtoll(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || errno == ERANGE || n < 0) {
-        error = "--frames needs a whole number of frames, not '" + value + "'";
-        return false;
-      }
-      o.frames = n;
-    } else if (arg == "--data-dir") {
-      if (!takeValue("--data-dir")) return false;
-      if (value.empty()) {
-        error = "--data-dir needs a folder";
-        return false;
-      }
-      o.dataDir = value;
-    } else if (arg == "--settings") {
-      if (!takeValue("--settings")) return false;
-      o.settingsFile = value;
-    } else if (arg == "--screenshot") {
-      if (!takeValue("--screenshot")) return false;
-      if (value.empty()) {
-        error = "--screenshot needs a file name";
-        return false;
-      }
-      o.screenshot = value;
-    } else if (arg == "--set") {
-      if (!takeValue("--set")) return false;
-      o.overrides.push_back(value);
-    } else {
-      error = "unknown option '" + std::string(argv[i]) + "'";
-      return false;
-    }
-  }
-  return true;
+// The game's own options, beside the common ones every program has.
+void AddOptions(CLI::App& app, Options& o) {
+  app.add_flag("--headless", o.headless, "run without a window");
+  app.add_option("--frames", o.frames, "stop after N frames (headless: 1/60 s of game time each)")
+      ->type_name("N")
+      ->check(Orvane::CommandLine::WholeNumber(0, std::numeric_limits<int64_t>::max()));
+  app.add_option("--data-dir", o.dataDir, "folder of the save files (default: app.data_dir, else $XDG_DATA_HOME/orvane)")
+      ->type_name("DIR")
+      ->check(CLI::Validator([](std::string& v) { return v.empty() ? std::string("needs a folder") : std::string(); }, ""));
+  app.add_option("--screenshot", o.screenshot, "write the last frame of the window as a PNG file")
+      ->type_name("FILE.png")
+      ->check(CLI::Validator([](std::string& v) { return v.empty() ? std::string("needs a file name") : std::string(); }, ""));
+  app.add_flag("--print-clock", o.printClock, "print the game day, its boundaries and the texts of Common/OK, then exit");
 }
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -158,60 +88,43 @@ void StartGame() {
     director->Scene()->AsyncLoadScene(Orvane::SceneName::Splash);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  Options options;
+// The game day and the texts of "Common/OK" for the device's clock.
+int PrintClock() {
   std::string error;
-  bool help = false;
-  if (!Parse(argc, argv, options, error, help)) {
-    std::fprintf(stderr, "orvane: %s\n", error.c_str());
-    PrintUsage(stderr);
-    return 2;
+  if (!platform::l10n::Localizer::Instance().LoadDirectory(config::PackagedDataDir() / "l10n", &error)) {
+    std::fprintf(stderr, "orvane: cannot read the translations: %s\n", error.c_str());
+    return Orvane::CommandLine::kExitFailure;
   }
-  if (help) {
-    PrintUsage(stdout);
-    return 0;
-  }
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::fputs(Orvane::Utility::ClockReport(std::chrono::duration_cast<std::chrono::seconds>(now).count()).c_str(),
+             stdout);
+  return Orvane::CommandLine::kExitOk;
+}
 
-  auto& settings = config::Settings::Instance();
-  if (!options.settingsFile.empty()) {
-    if (!settings.LoadFile(options.settingsFile, &error)) {
-      std::fprintf(stderr, "orvane: cannot read the settings file: %s\n", error.c_str());
-      return 2;
-    }
-  } else if (!settings.LoadFile(config::DefaultSettingsPath(), &error)) {
-    std::fprintf(stderr, "orvane: no settings file (%s); using built-in defaults\n", error.c_str());
+// Starts the engine and runs frames until the frame count, a quit or a signal.
+int Run(const Options& options) {
+  // The save files live there: a folder that cannot be used stops the game before
+  // its first frame, reported once.
+  const std::filesystem::path dataDir =
+      options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath() : std::filesystem::path(options.dataDir);
+  if (std::string problem = Orvane::CommandLine::PrepareDataFolder(dataDir); !problem.empty()) {
+    std::fprintf(stderr, "orvane: the data folder %s %s\n", dataDir.c_str(), problem.c_str());
+    return Orvane::CommandLine::kExitFailure;
   }
-  settings.ApplyEnvironment();
-  for (const auto& assignment : options.overrides) {
-    if (!settings.ApplyOverride(assignment, &error)) {
-      std::fprintf(stderr, "orvane: %s\n", error.c_str());
-      return 2;
-    }
-  }
-  if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
-
-  if (options.printClock) {
-    if (!platform::l10n::Localizer::Instance().LoadDirectory(config::PackagedDataDir() / "l10n", &error)) {
-      std::fprintf(stderr, "orvane: cannot read the translations: %s\n", error.c_str());
-      return 1;
-    }
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fputs(Orvane::Utility::ClockReport(std::chrono::duration_cast<std::chrono::seconds>(now).count()).c_str(),
-               stdout);
-    return 0;
-  }
+  engine::Application::SetPersistentDataPath(dataDir);
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  std::string error;
   std::unique_ptr<sdl::Window> window;
   if (!options.headless) {
     window = sdl::Window::Open({}, &error);
     if (!window) std::fprintf(stderr, "orvane: no window (%s); running headless\n", error.c_str());
   }
   const bool headless = !window;
+  if (headless && !options.frames)
+    std::fprintf(stderr, "orvane: running headless in real time until interrupted (Ctrl-C); --frames N stops after N frames\n");
 
   // Headless runs with a frame count are simulations: a manual clock moves exactly
   // 1/60 s a frame, as fast as the machine goes.
@@ -255,17 +168,29 @@ int main(int argc, char** argv) {
 
   std::string scene = engine::Scenes::ActiveSceneName();
   double gameTime = engine::Time::GameTime();
-  int status = 0;
+  int status = Orvane::CommandLine::kExitOk;
   if (!options.screenshot.empty()) {
     if (!window) {
       std::fprintf(stderr, "orvane: --screenshot needs a window; none was written\n");
-      status = 1;
+      status = Orvane::CommandLine::kExitFailure;
     } else if (!window->SaveScreenshot(options.screenshot)) {
-      status = 1;
+      status = Orvane::CommandLine::kExitFailure;
     }
   }
   eng.Shutdown();
   std::printf("orvane: ran scene %s for %lld frames, %.2f s of game time (%s)\n", scene.c_str(),
               static_cast<long long>(frames), gameTime, headless ? "headless" : "window");
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Orvane::CommandLine::Program program("orvane", "Orvane, an idle battle game: in a window, or headless.");
+  Options options;
+  AddOptions(program.App(), options);
+  if (auto exit = program.Parse(argc, argv)) return *exit;
+  if (auto exit = program.Configure({.needsSecrets = !options.printClock})) return *exit;
+  if (options.printClock) return PrintClock();
+  return Run(options);
 }

@@ -2,6 +2,8 @@
 
 #include "core/CurrentLocalize.h"
 
+#include <algorithm>
+
 namespace Orvane::Define {
 
 std::string FileName(BgmDefine type) {
@@ -288,6 +290,20 @@ std::string FileName(SeDefine type, LocalizeType language) {
     default:
       return "SE0001";
   }
+}
+
+std::vector<std::string> AllFileNames() {
+  std::vector<std::string> names;
+  for (const auto& [bgm, name] : kBgmDefineNames) names.push_back(FileName(bgm));
+  for (const auto& [se, name] : kSeDefineNames) {
+    for (LocalizeType language : {LocalizeType::Japanese, LocalizeType::English, LocalizeType::Korean,
+                                  LocalizeType::TraditionalChinese, LocalizeType::SimplifiedChinese}) {
+      names.push_back(FileName(se, language));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 }  // namespace Orvane::Define

@@ -52,22 +52,12 @@ State& S() {
   s.hooks = {};
 });
 
-// A secret from the settings; when the app has not loaded them (tools, tests), from the
-// settings file itself. Never logged.
+
+// A secret from the settings the program was given; never logged, and never taken from
+// another settings file.
 std::string Secret(const std::string& key) {
   if (auto v = platform::config::Settings::Instance().Get(key); v && !v->empty()) return *v;
-  static platform::config::Settings fileSettings;
-  static bool loaded = false;
-  if (!loaded) {
-    loaded = true;
-    std::string error;
-    if (!fileSettings.LoadFile(platform::config::DefaultSettingsPath(), &error)) {
-      LogError(fmt::format("settings file cannot be read: {}", error));
-    }
-  }
-  std::string value = fileSettings.GetString(key);
-  if (value.empty()) throw std::runtime_error("the build setting " + key + " is not configured");
-  return value;
+  throw std::runtime_error("the build setting " + key + " is not configured");
 }
 
 std::string SaveDataPassword() { return Secret("secrets.save_data_password"); }

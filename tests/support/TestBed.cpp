@@ -6,6 +6,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ProcessState.h"
 #include "store/DataStore.h"
@@ -23,6 +24,8 @@ void TestBed::CaptureLog() {
 void TestBed::SetUp() {
   platform::engine::ResetProcessState();
   CaptureLog();
+  // The save files' keys come from the settings the program is given: the repository's.
+  ASSERT_TRUE(platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), nullptr));
   std::string pattern = (fs::temp_directory_path() / "orvane-test-XXXXXX").string();
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   dataDir = pattern;

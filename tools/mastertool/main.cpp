@@ -1,4 +1,4 @@
-// mastertool [count|check|texts] [DATA-DIR]: loads the 44 master tables of a data
+// mastertool [count|check|texts [DATA-DIR]]: loads the 44 master tables of a data
 // folder (the packaged data/ by default) as the game does and prints each table's row
 // count; "check" also lists the consistency problems of the set (exit 1 when there
 // are any), "texts" the row names and descriptions that have no English text.
@@ -6,37 +6,31 @@
 #include <filesystem>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "platform/assets/Assets.h"
 #include "platform/config/Settings.h"
 #include "shell/ResourceManager.h"
 #include "store/master/MasterDataCheck.h"
 #include "store/master/MasterDataManager.h"
 
-namespace {
-
-int Usage() {
-  std::fprintf(stderr, "usage: mastertool [count|check|texts] [DATA-DIR]\n");
-  return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+  Orvane::CommandLine::Program program("mastertool", "Loads the master tables of a data folder as the game does.");
   std::string command = "count";
   std::filesystem::path dataDir = platform::config::PackagedDataDir();
-  int arg = 1;
-  if (arg < argc) {
-    const std::string first = argv[arg];
-    if (first == "count" || first == "check" || first == "texts") {
-      command = first;
-      ++arg;
-    }
+  CLI::App& app = program.App();
+  app.require_subcommand(0, 1);
+  for (auto [name, what] : {std::pair{"count", "print each table's row count (the default)"},
+                            std::pair{"check", "also list the consistency problems of the set (exit 1 when there are any)"},
+                            std::pair{"texts", "also list the row names and descriptions without an English text"}}) {
+    CLI::App* sub = app.add_subcommand(name, what);
+    sub->add_option("DATA-DIR", dataDir, "the data folder (default: the packaged data/)")->check(CLI::ExistingDirectory);
+    sub->callback([&command, name = std::string(name)] { command = name; });
   }
-  if (arg < argc) dataDir = argv[arg++];
-  if (arg < argc) return Usage();
+  if (auto exit = program.Parse(argc, argv)) return *exit;
+  if (auto exit = program.Configure()) return *exit;
   if (!std::filesystem::is_directory(dataDir / "master")) {
-    std::fprintf(stderr, "mastertool: no master folder in %s\n", dataDir.string().c_str());
-    return 2;
+    program.Report("no master folder in " + dataDir.string());
+    return Orvane::CommandLine::kExitUsage;
   }
 
   platform::assets::AssetLoader loader(dataDir);
@@ -52,7 +46,7 @@ int main(int argc, char** argv) {
   for (int frame = 0; frame < 1000 && loader.PendingCount() > 0; ++frame) loader.Pump();
   if (failures > 0 || !master.IsLoadMasterData()) {
     std::printf("%d table(s) failed to load\n", failures);
-    return 1;
+    return Orvane::CommandLine::kExitFailure;
   }
 
   std::size_t total = 0;

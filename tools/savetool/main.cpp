@@ -1,4 +1,4 @@
-// savetool list|dump|check <data-dir> [kind]
+// savetool list|dump|check DATA-DIR [KIND]
 // Looks at the save files of a data folder without changing anything in it.
 #include <fmt/core.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "shell/Cryption.h"
 #include "store/DataStore.h"
 #include "store/StoreInternal.h"
@@ -18,14 +19,6 @@ namespace DS = Orvane::Data::DataStore;
 using Orvane::Cryption;
 
 namespace {
-
-int Usage() {
-  std::fprintf(stderr,
-               "usage: savetool list <data-dir>\n"
-               "       savetool dump <data-dir> [kind]\n"
-               "       savetool check <data-dir>\n");
-  return 2;
-}
 
 std::optional<DS::SaveFileKind> ParseKind(const std::string& text) {
   for (DS::SaveFileKind k : DS::kAllSaveFileKinds) {
@@ -143,31 +136,36 @@ int Check() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return Usage();
-  const std::string command = argv[1];
-  const fs::path folder = argv[2];
-  if (!fs::is_directory(folder)) {
-    std::fprintf(stderr, "savetool: %s is not a folder\n", folder.c_str());
-    return 2;
-  }
+  Orvane::CommandLine::Program program("savetool", "Looks at the save files of a data folder without changing anything in it.");
+  CLI::App& app = program.App();
+  app.require_subcommand(0, 1);
+  std::string command;
+  fs::path folder;
+  std::string kindText;
+  auto addCommand = [&](const char* name, const char* what) {
+    CLI::App* sub = app.add_subcommand(name, what);
+    sub->add_option("DATA-DIR", folder, "the data folder")->required()->check(CLI::ExistingDirectory);
+    sub->callback([&command, name] { command = name; });
+    return sub;
+  };
+  addCommand("list", "which save files exist, with their size and companion files");
+  addCommand("dump", "the decrypted contents, masked record values shown plainly")
+      ->add_option("KIND", kindText, "only this file: its kind name, number or file name")
+      ->check(CLI::Validator(
+          [](std::string& text) { return ParseKind(text) ? std::string() : "unknown save file kind '" + text + "'"; },
+          "KIND"));
+  addCommand("check", "whether each file opens and carries a matching ownership stamp");
+  if (auto exit = program.Parse(argc, argv)) return *exit;
+  if (command.empty() && !program.VersionRequested()) return program.UsageError("a command is needed: list, dump or check");
+  if (auto exit = program.Configure({.needsSecrets = true})) return *exit;
+
   DS::SetPersistentDataPath(folder);
   try {
-    if (command == "list" && argc == 3) return List();
-    if (command == "check" && argc == 3) return Check();
-    if (command == "dump" && (argc == 3 || argc == 4)) {
-      std::optional<DS::SaveFileKind> kind;
-      if (argc == 4) {
-        kind = ParseKind(argv[3]);
-        if (!kind) {
-          std::fprintf(stderr, "savetool: unknown kind %s\n", argv[3]);
-          return 2;
-        }
-      }
-      return Dump(kind);
-    }
+    if (command == "list") return List();
+    if (command == "check") return Check();
+    return Dump(kindText.empty() ? std::nullopt : ParseKind(kindText));
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "savetool: %s\n", e.what());
-    return 1;
+    program.Report(e.what());
+    return Orvane::CommandLine::kExitFailure;
   }
-  return Usage();
 }

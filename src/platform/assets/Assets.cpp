@@ -122,6 +122,8 @@ AssetLoader& AssetLoader::Instance() {
 AssetLoader::AssetLoader(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
   AddMapping("Assets/AssetBundle/", dataDir_ / "assets");
   AddMapping("Assets/AssetBundle/MasterData/", dataDir_ / "master");
+  // The sound clips are made by the build, not supplied with the data.
+  AddMapping("Assets/AssetBundle/Sound/", platform::config::BuildDataDir() / "Sound");
   LiveLoaders().push_back(this);
 }
 

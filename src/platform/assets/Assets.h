@@ -161,8 +161,10 @@ class AssetLoader {
   // The loader of the game, over the packaged data folder.
   static AssetLoader& Instance();
 
-  // Maps "Assets/AssetBundle/MasterData/..." to <dataDir>/master/ and every other
-  // "Assets/AssetBundle/..." key to <dataDir>/assets/.
+  // Maps "Assets/AssetBundle/MasterData/..." to <dataDir>/master/, the sound clips
+  // "Assets/AssetBundle/Sound/..." to Sound/ of the build's data folder
+  // (config::BuildDataDir) and every other "Assets/AssetBundle/..." key to
+  // <dataDir>/assets/.
   explicit AssetLoader(std::filesystem::path dataDir);
   virtual ~AssetLoader();
   AssetLoader(const AssetLoader&) = delete;

@@ -1,7 +1,11 @@
 #include "platform/engine/Log.h"
 
+#include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <mutex>
+#include <string>
 
 namespace platform::engine {
 namespace {
@@ -26,6 +30,19 @@ const char* LogLevelName(LogLevel level) {
     case LogLevel::Exception: return "Exception";
   }
   return "?";
+}
+
+std::optional<LogLevel> ParseLogLevel(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "warn") return LogLevel::Warning;
+  for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Assert,
+                     LogLevel::Exception}) {
+    std::string n = LogLevelName(l);
+    for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == n) return l;
+  }
+  return std::nullopt;
 }
 
 void Log::SetMinimumLevel(LogLevel level) {
@@ -56,7 +73,16 @@ void Log::Write(LogLevel level, std::string_view message) {
     sink(level, message);
     return;
   }
-  std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+  std::fprintf(stderr, "%s.%03d [%s] %.*s\n", stamp, static_cast<int>(millis), LogLevelName(level),
+               static_cast<int>(message.size()), message.data());
 }
 
 }  // namespace platform::engine

@@ -1,8 +1,10 @@
 #pragma once
-// The app's log: a level filter and one replaceable sink (stderr by default).
-// The game sets the minimum level to Error, which lets errors, assertions and
-// exceptions through and silences the development lines.
+// The app's log: a level filter and one replaceable sink. The default sink writes
+// "2026-01-31 09:15:02.481 [Warning] message" lines to stderr, in local time. The
+// programs set the minimum level from the command line or ORVANE_LOG_LEVEL (warnings
+// unless told otherwise).
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,8 @@ namespace platform::engine {
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Assert = 4, Exception = 5 };
 
 const char* LogLevelName(LogLevel level);
+// "debug", "Info", "WARNING", "warn", ...: the level of a name, case ignored.
+std::optional<LogLevel> ParseLogLevel(std::string_view name);
 
 class Log {
  public:

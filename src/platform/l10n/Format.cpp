@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace platform::l10n {
@@ -37,6 +40,55 @@ int Precision(std::string_view formatString, int fallback) {
   return p;
 }
 
+// `d` with `precision` decimals, the last rounded half away from zero as the patterns
+// expect (2.5 -> "3", 1234.5 -> "1235", 0.125 -> "0.13"), from its exact decimal value.
+std::string FixedHalfAwayFromZero(double d, int precision) {
+  if (!std::isfinite(d)) return fmt::format("{}", d);
+  const double a = std::fabs(d);
+  // A double is M * 2^-k: its exact decimal expansion has k fractional digits, so
+  // printing that many (or one past the precision) involves no rounding at all.
+  int exponent = 0;
+  const double fraction = std::frexp(a, &exponent);
+  const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+  const int exactDigits = mantissa == 0 ? 0 : std::max(0, 53 - exponent - std::countr_zero(mantissa));
+  std::string digits = fmt::format("{:.{}f}", a, std::max(precision + 1, exactDigits));
+  const size_t point = digits.find('.');
+  const bool up = digits[point + 1 + static_cast<size_t>(precision)] >= '5';
+  digits.resize(precision > 0 ? point + 1 + static_cast<size_t>(precision) : point);
+  if (up) {
+    size_t i = digits.size();
+    while (i > 0) {
+      --i;
+      if (digits[i] == '.') continue;
+      if (digits[i] != '9') {
+        ++digits[i];
+        break;
+      }
+      digits[i] = '0';
+      if (i == 0) digits.insert(0, 1, '1');
+    }
+  }
+  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+  return (d < 0 && !zero ? "-" : "") + digits;
+}
+
+// The shortest text that reads back as `d`, in fixed notation for decimal exponents
+// -4 to 14 and otherwise as "1.5E+21", "1E-05": an upper-case E and at least two
+// exponent digits, as the patterns expect.
+std::string GeneralText(double d) {
+  if (!std::isfinite(d)) return fmt::format("{}", d);
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific);
+  const std::string text(buffer, result.ptr);
+  const size_t e = text.find('e');
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  if (exponent < -4 || exponent >= 15) {
+    const std::string magnitude = std::to_string(std::abs(exponent));
+    return text.substr(0, e) + "E" + (exponent < 0 ? "-" : "+") + (magnitude.size() < 2 ? "0" : "") + magnitude;
+  }
+  return fmt::format("{}", d);
+}
+
 }  // namespace
 
 std::string FormatArg::Render(std::string_view formatString) const {
@@ -65,11 +117,11 @@ std::string FormatArg::Render(std::string_view formatString) const {
   const double d = std::get<double>(value_);
   switch (letter) {
     case '\0':
-      return fmt::format("{}", d);
+      return GeneralText(d);
     case 'N':
-      return GroupThousands(fmt::format("{:.{}f}", d, Precision(formatString, 2)));
+      return GroupThousands(FixedHalfAwayFromZero(d, Precision(formatString, 2)));
     case 'F':
-      return fmt::format("{:.{}f}", d, Precision(formatString, 2));
+      return FixedHalfAwayFromZero(d, Precision(formatString, 2));
     default:
       throw FormatError("unsupported format item '" + std::string(formatString) + "' for a number with decimals");
   }

@@ -2,8 +2,9 @@
 // Composite formatting of translated patterns: "{0}", "{1}" ... filled in order,
 // "{{" and "}}" for literal braces, an optional alignment ("{0,5}", "{0,-5}") and an
 // optional format item for numbers ("{0:N0}" groups thousands, "{0:D2}" pads, "{0:F1}"
-// fixes decimals). A pattern that is malformed or names a value that was not passed
-// raises FormatError.
+// fixes decimals). Decimals round half away from zero ("{0:N0}" of 2.5 is "3"), and a
+// plain "{0}" of a very large or small number prints "1E+21" / "1E-05". A pattern that
+// is malformed or names a value that was not passed raises FormatError.
 #include <cstdint>
 #include <stdexcept>
 #include <string>

@@ -2,6 +2,8 @@
 // The test bed with the game's five scenes registered (each builder makes one marker
 // object named after its scene).
 #include <gtest/gtest.h>
+
+#include "platform/config/Settings.h"
 #include <unistd.h>
 
 #include <filesystem>

@@ -1,0 +1,157 @@
+#include "platform/config/Schema.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fmt/format.h>
+
+namespace platform::config {
+namespace {
+
+SettingSpec Text(std::string key, std::optional<std::string> fallback = std::nullopt) {
+  SettingSpec s;
+  s.key = std::move(key);
+  s.defaultValue = std::move(fallback);
+  return s;
+}
+
+SettingSpec Secret(std::string key) {
+  SettingSpec s = Text(std::move(key));
+  s.required = true;
+  s.allowEmpty = false;
+  return s;
+}
+
+// Addresses have no built-in value: they depend on where the servers run.
+SettingSpec Address(std::string key) {
+  SettingSpec s;
+  s.key = std::move(key);
+  s.type = SettingType::Address;
+  return s;
+}
+
+SettingSpec Integer(std::string key, int64_t fallback, int64_t min, int64_t max) {
+  SettingSpec s;
+  s.key = std::move(key);
+  s.type = SettingType::Integer;
+  s.defaultValue = std::to_string(fallback);
+  s.min = static_cast<double>(min);
+  s.max = static_cast<double>(max);
+  return s;
+}
+
+SettingSpec Number(std::string key, std::string fallback, double min, double max) {
+  SettingSpec s;
+  s.key = std::move(key);
+  s.type = SettingType::Number;
+  s.defaultValue = std::move(fallback);
+  s.min = min;
+  s.max = max;
+  return s;
+}
+
+std::vector<SettingSpec> ProgramSpecs() {
+  std::vector<SettingSpec> specs = {
+      [] {
+        SettingSpec s = Text("app.version");
+        s.allowEmpty = false;
+        return s;
+      }(),
+      Integer("app.target_frame_rate", 60, 1, 1000),
+      Number("app.fixed_step_seconds", "0.02", 0.001, 1.0),
+      Integer("app.max_fixed_steps_per_frame", 8, 1, 100),
+      Text("app.data_dir", ""),
+      Address("server.api_url"),
+      Address("server.cooperation_url"),
+      Address("server.identity_url"),
+      Integer("server.timeout_seconds", 30, 1, 600),
+      Integer("server.redirect_limit", 5, 0, 50),
+      // An extra authority to trust (the loopback server's); empty: the system's only.
+      Text("server.ca_file", ""),
+      Secret("secrets.save_data_password"),
+      Secret("secrets.stamp_word"),
+      // The servers' API keys: the loopback server checks them; the client sends them.
+      Text("secrets.api_key", ""),
+      Text("secrets.cooperation_api_key", ""),
+      Text("secrets.debug_api_key", ""),
+  };
+  for (const char* page : {"maker_site", "static_content", "help_server", "sctl", "twitter", "google_store",
+                           "quince_store", "kettlemoor_store", "farshore_store", "dockhound_store", "title701_store"})
+    specs.push_back(Address(std::string("urls.") + page));
+  for (const char* region : {"jp", "us", "kr", "tw"}) specs.push_back(Address(std::string("urls.apple_store.") + region));
+  for (const char* region : {"jp", "en", "kr", "tw"}) specs.push_back(Address(std::string("urls.fernpaw_store.") + region));
+  for (const char* store : {"fernpaw_jp", "fernpaw_kr", "fernpaw_en", "fernpaw_tw", "quince", "kettlemoor", "farshore",
+                            "dockhound", "title701"})
+    specs.push_back(Address(std::string("urls.attribution.") + store));
+  return specs;
+}
+
+bool IsAddress(std::string_view v) {
+  const size_t sep = v.find("://");
+  if (sep == std::string_view::npos || sep == 0 || sep + 3 >= v.size()) return false;
+  for (char c : v.substr(0, sep)) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+                    c == '-' || c == '.';
+    if (!ok) return false;
+  }
+  for (char c : v)
+    if (static_cast<unsigned char>(c) <= ' ') return false;
+  return true;
+}
+
+std::string Bound(double v) { return fmt::format("{}", v); }
+
+}  // namespace
+
+Schema::Schema(std::vector<SettingSpec> specs) : specs_(std::move(specs)) {}
+
+const Schema& Schema::Program() {
+  static const Schema schema(ProgramSpecs());
+  return schema;
+}
+
+const SettingSpec* Schema::Find(std::string_view key) const {
+  for (const auto& s : specs_)
+    if (s.key == key) return &s;
+  return nullptr;
+}
+
+std::string Schema::Expected(const SettingSpec& spec) {
+  switch (spec.type) {
+    case SettingType::Text:
+      return spec.allowEmpty ? "a text" : "a text that is not empty";
+    case SettingType::Address:
+      return "an address such as http://host:port/path";
+    case SettingType::Integer:
+      return "a whole number from " + Bound(spec.min) + " to " + Bound(spec.max);
+    case SettingType::Number:
+      return "a number from " + Bound(spec.min) + " to " + Bound(spec.max);
+  }
+  return "a value";
+}
+
+std::string Schema::Check(const SettingSpec& spec, std::string_view value) {
+  const std::string expected = "expected " + Expected(spec);
+  switch (spec.type) {
+    case SettingType::Text:
+      return !spec.allowEmpty && value.empty() ? expected : std::string();
+    case SettingType::Address:
+      return IsAddress(value) ? std::string() : expected;
+    case SettingType::Integer: {
+      int64_t n = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (value.empty() || ec != std::errc() || end != value.data() + value.size()) return expected;
+      return static_cast<double>(n) < spec.min || static_cast<double>(n) > spec.max ? expected : std::string();
+    }
+    case SettingType::Number: {
+      double d = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), d);
+      if (value.empty() || ec != std::errc() || end != value.data() + value.size() || !std::isfinite(d))
+        return expected;
+      return d < spec.min || d > spec.max ? expected : std::string();
+    }
+  }
+  return expected;
+}
+
+}  // namespace platform::config

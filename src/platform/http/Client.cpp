@@ -1,0 +1,334 @@
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+
+#include "platform/http/Http.h"
+
+namespace platform::http {
+
+namespace {
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+  return s;
+}
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl_global_init failed");
+  });
+}
+
+CURLM* M(void* multi) { return static_cast<CURLM*>(multi); }
+
+}  // namespace
+
+std::optional<std::string> Reply::Header(std::string_view name) const {
+  for (const auto& [k, v] : headers) {
+    if (EqualsIgnoreCase(k, name)) return v;
+  }
+  return std::nullopt;
+}
+
+std::string Reply::ErrorText() const {
+  if (!transportError.empty()) return transportError;
+  if (status >= 400) {
+    std::string line = (protocol.empty() ? std::string("HTTP/1.1") : protocol) + " " + std::to_string(status);
+    if (!reason.empty()) line += " " + reason;
+    return line;
+  }
+  return {};
+}
+
+double Progress::Download() const {
+  if (done) return 1.0;
+  if (downloadTotal <= 0) return 0.0;
+  return std::clamp(static_cast<double>(downloaded) / static_cast<double>(downloadTotal), 0.0, 1.0);
+}
+
+double Progress::Upload() const {
+  if (done) return 1.0;
+  if (uploadTotal <= 0) return 0.0;
+  return std::clamp(static_cast<double>(uploaded) / static_cast<double>(uploadTotal), 0.0, 1.0);
+}
+
+struct Client::Transfer {
+  TransferId id = 0;
+  CURL* easy = nullptr;
+  curl_slist* headerList = nullptr;
+  Request request;
+  Reply reply;
+  Progress progress;
+  Callback done;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  bool added = false;    // in the multi handle
+  bool finished = false;  // outcome known, callback not yet run
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+    if (headerList) curl_slist_free_all(headerList);
+  }
+
+  static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    t->reply.body.append(data, size * count);
+    return size * count;
+  }
+
+  static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::string_view line = Trim(std::string_view(data, size * count));
+    if (line.rfind("HTTP/", 0) == 0) {
+      // A new response (after a redirect or a 100 Continue): only the last one counts.
+      t->reply.headers.clear();
+      t->reply.reason.clear();
+      const size_t sp = line.find(' ');
+      t->reply.protocol = std::string(line.substr(0, sp));
+      if (sp != std::string_view::npos) {
+        std::string_view rest = line.substr(sp + 1);
+        const size_t sp2 = rest.find(' ');
+        if (sp2 != std::string_view::npos) t->reply.reason = std::string(Trim(rest.substr(sp2 + 1)));
+      }
+    } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+      t->reply.headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+    }
+    return size * count;
+  }
+
+  static int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow) {
+    auto* t = static_cast<Transfer*>(user);
+    t->progress.downloadTotal = dlTotal;
+    t->progress.downloaded = dlNow;
+    t->progress.uploadTotal = ulTotal;
+    t->progress.uploaded = ulNow;
+    return 0;
+  }
+};
+
+Client::Client(ClientOptions options) : options_(std::move(options)) {
+  GlobalInit();
+  multi_ = curl_multi_init();
+  if (!multi_) throw std::runtime_error("curl_multi_init failed");
+}
+
+Client::~Client() {
+  CancelAll();
+  curl_multi_cleanup(M(multi_));
+}
+
+bool Client::IsLoopbackUrl(const std::string& url) {
+  CURLU* u = curl_url();
+  if (!u) return false;
+  bool loopback = false;
+  char* host = nullptr;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+    std::string h(host);
+    std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (h.size() >= 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
+    in_addr v4{};
+    in6_addr v6{};
+    if (h == "localhost" || (h.size() > 10 && h.compare(h.size() - 10, 10, ".localhost") == 0)) {
+      loopback = true;
+    } else if (inet_pton(AF_INET, h.c_str(), &v4) == 1) {
+      loopback = (ntohl(v4.s_addr) >> 24) == 127;
+    } else if (inet_pton(AF_INET6, h.c_str(), &v6) == 1) {
+      loopback = IN6_IS_ADDR_LOOPBACK(&v6);
+    }
+  }
+  curl_free(host);
+  curl_url_cleanup(u);
+  return loopback;
+}
+
+TransferId Client::Send(Request request, Callback done) {
+  auto owned = std::make_unique<Transfer>();
+  Transfer& t = *owned;
+  t.id = nextId_++;
+  t.request = std::move(request);
+  t.done = std::move(done);
+  transfers_.emplace(t.id, std::move(owned));
+  Start(t);
+  return t.id;
+}
+
+void Client::Start(Transfer& t) {
+  t.easy = curl_easy_init();
+  if (!t.easy) {
+    std::strncpy(t.errorBuffer, "could not create a transfer", CURL_ERROR_SIZE - 1);
+    Finish(t, CURLE_OUT_OF_MEMORY);
+    return;
+  }
+  CURL* e = t.easy;
+  const Request& r = t.request;
+  curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, r.redirectLimit)));
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(0, r.timeout.count())));
+  // Verification is never switched off; the extra authority joins the system ones.
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!options_.caFile.empty()) {
+    curl_easy_setopt(e, CURLOPT_CAINFO, options_.caFile.c_str());
+    if (const curl_version_info_data* vi = curl_version_info(CURLVERSION_NOW); vi && vi->capath) {
+      curl_easy_setopt(e, CURLOPT_CAPATH, vi->capath);
+    }
+  }
+  if (IsLoopbackUrl(r.url)) curl_easy_setopt(e, CURLOPT_NOPROXY, "*");
+
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+  curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+
+  bool hasContentType = false;
+  for (const auto& [name, value] : r.headers) {
+    if (EqualsIgnoreCase(name, "Content-Type")) hasContentType = true;
+    // "Name;" is how curl sends a header with an empty value.
+    const std::string line = value.empty() ? name + ";" : name + ": " + value;
+    t.headerList = curl_slist_append(t.headerList, line.c_str());
+  }
+  if (r.method == Method::Post) {
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.data());
+    // Only the caller's headers: no form type of curl's own, no 100-continue round trip.
+    if (!hasContentType) t.headerList = curl_slist_append(t.headerList, "Content-Type:");
+    t.headerList = curl_slist_append(t.headerList, "Expect:");
+  } else {
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+  }
+  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+
+  if (curl_multi_add_handle(M(multi_), e) != CURLM_OK) {
+    std::strncpy(t.errorBuffer, "could not start the transfer", CURL_ERROR_SIZE - 1);
+    Finish(t, CURLE_FAILED_INIT);
+    return;
+  }
+  t.added = true;
+}
+
+void Client::Finish(Transfer& t, int curlCode) {
+  if (t.added) {
+    curl_multi_remove_handle(M(multi_), t.easy);
+    t.added = false;
+  }
+  Reply& reply = t.reply;
+  reply.curlCode = curlCode;
+  if (t.easy) {
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    reply.status = status;
+    long redirects = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_COUNT, &redirects);
+    reply.redirectCount = redirects;
+    char* url = nullptr;
+    if (curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url) reply.effectiveUrl = url;
+  }
+  if (curlCode != CURLE_OK) {
+    reply.transportError = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    reply.timedOut = curlCode == CURLE_OPERATION_TIMEDOUT;
+  }
+  t.progress.done = true;
+  t.finished = true;
+}
+
+bool Client::Cancel(TransferId id) {
+  auto it = transfers_.find(id);
+  if (it == transfers_.end()) return false;
+  Transfer& t = *it->second;
+  const bool wasRunning = !t.finished;
+  if (t.added) curl_multi_remove_handle(M(multi_), t.easy);
+  transfers_.erase(it);
+  return wasRunning;
+}
+
+void Client::CancelAll() {
+  for (auto& [id, t] : transfers_) {
+    if (t->added) curl_multi_remove_handle(M(multi_), t->easy);
+  }
+  transfers_.clear();
+}
+
+bool Client::IsRunning(TransferId id) const {
+  auto it = transfers_.find(id);
+  return it != transfers_.end() && !it->second->finished;
+}
+
+std::optional<Progress> Client::ProgressOf(TransferId id) const {
+  auto it = transfers_.find(id);
+  if (it == transfers_.end()) return std::nullopt;
+  return it->second->progress;
+}
+
+size_t Client::RunningCount() const {
+  size_t n = 0;
+  for (const auto& [id, t] : transfers_) n += t->finished ? 0 : 1;
+  return n;
+}
+
+int Client::Pump() {
+  int running = 0;
+  curl_multi_perform(M(multi_), &running);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(M(multi_), &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    Transfer* t = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+    if (t) Finish(*t, msg->data.result);
+  }
+  // Callbacks run after curl is left, so they may send and cancel freely; one that
+  // cancels a transfer finished in the same pump keeps it from calling back.
+  std::vector<TransferId> ready;
+  for (const auto& [id, t] : transfers_) {
+    if (t->finished) ready.push_back(id);
+  }
+  int called = 0;
+  for (TransferId id : ready) {
+    auto it = transfers_.find(id);
+    if (it == transfers_.end()) continue;
+    std::unique_ptr<Transfer> t = std::move(it->second);
+    transfers_.erase(it);
+    ++called;
+    if (t->done) t->done(t->reply);
+  }
+  return called;
+}
+
+void Client::Wait(std::chrono::milliseconds max) {
+  curl_multi_poll(M(multi_), nullptr, 0, static_cast<int>(std::max<int64_t>(0, max.count())), nullptr);
+}
+
+bool Client::PumpUntil(const std::function<bool()>& until, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    Pump();
+    if (until()) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return false;
+    Wait(std::min(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now), std::chrono::milliseconds(20)));
+  }
+}
+
+}  // namespace platform::http

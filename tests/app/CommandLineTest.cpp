@@ -1,0 +1,143 @@
+// The game and the tools as a user meets them: one way to ask for help and the version,
+// one exit code for a bad command line or bad settings, messages that name what is
+// wrong and never a secret.
+#include <regex>
+#include <vector>
+
+#include "ProgramsFixture.h"
+
+namespace programs_test {
+namespace {
+
+TEST_F(ProgramsTest, BadCommandLinesAndSettingsNameTheProblemAndExitTwo) {
+  std::ofstream(home_ / "syntax.json") << "{\n  \"app\": {\"version\": \"1\",, }\n}\n";
+  std::ofstream(home_ / "nosecrets.json") << R"({"app": {"version": "1"}})";
+  struct Case {
+    const char* program;
+    std::string args;
+    std::string env;
+    const char* message;  // part of stderr
+    bool usage;           // the usage follows the message
+  };
+  const std::vector<Case> cases = {
+      {"orvane", "--set app.target_frame_rate=abc", "",
+       "app.target_frame_rate = \"abc\" (from --set): expected a whole number from 1 to 1000", false},
+      {"orvane", "--set app.fixed_step_seconds=-1", "", "app.fixed_step_seconds = \"-1\" (from --set)", false},
+      {"orvane", "--set app.fixed_step_seconds=0", "", "expected a number from 0.001 to 1", false},
+      {"orvane", "--headless --frames 1", "ORVANE_APP_TARGET_FRAME_RATE=zzz",
+       "(from environment variable ORVANE_APP_TARGET_FRAME_RATE)", false},
+      {"orvane", "--set nosuch.key=1", "", "unknown setting nosuch.key (from --set)", false},
+      {"orvane", "--sett=secrets.save_data_password=s3cr3t-token", "", "unknown option --sett=... (value not shown)", true},
+      {"orvane", "--sett secrets.save_data_password=s3cr3t-token", "", "unexpected argument 2 (text not shown)", true},
+      {"orvane", "--set secrets.save_data_password s3cr3t-token", "", "--set: expects key=value", true},
+      {"orvane", "--headless=s3cr3t-token", "", "--headless", true},
+      {"orvane", "--frames=s3cr3t-token", "", "--frames: expected a whole number", true},
+      {"orvane", "--settings syntax.json", "", "settings file syntax.json: parse error at line 2, column", false},
+      {"orvane", "--settings nosecrets.json", "",
+       "settings file nosecrets.json has no value for secrets.save_data_password, secrets.stamp_word", false},
+      {"orvane", "--settings missing.json", "", "cannot read the settings file missing.json: No such file", false},
+      {"orvane", "--headless --frames 1", "ORVANE_SETTINGS=missing.json", "cannot read the settings file missing.json", false},
+      {"orvane", "--settings", "", "--settings", true},
+      {"orvane", "--frames -1", "", "--frames: expected a whole number from 0", true},
+      {"orvane", "--frames 10x", "", "--frames: expected a whole number", true},
+      {"orvane", "--log-level loud", "", "--log-level: expected debug, info, warning", true},
+      {"orvane", "", "ORVANE_LOG_LEVEL=loud", "ORVANE_LOG_LEVEL = \"loud\" is not a log level", false},
+      {"clocktool", "--time 99999999999999999999", "", "--time: expected a whole number from 0 to", true},
+      {"clocktool", "--time 12.5", "", "--time: expected a whole number", true},
+      {"mastertool", "chekc", "", "unexpected argument 'chekc'", true},
+      {"mastertool", "check /nonexistent", "", "Directory does not exist", true},
+      {"savetool", "", "", "a command is needed: list, dump or check", true},
+      {"savetool", "list", "", "DATA-DIR is required", true},
+      {"savetool", "dump . nokind", "", "unknown save file kind 'nokind'", true},
+      {"savetool", "--settings nosecrets.json list .", "", "has no value for secrets.save_data_password", false},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Run(c.env + " " + Quote(Built(c.program).string()) + " " + c.args);
+    const std::string what = std::string(c.program) + " " + c.args + " [" + c.env + "]";
+    EXPECT_EQ(o.code, 2) << what << "\n" << o.err;
+    EXPECT_EQ(o.err.rfind(std::string(c.program) + ": ", 0), 0u) << what << "\n" << o.err;
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << what << "\n" << o.err;
+    EXPECT_EQ(o.err.find("Usage:") != std::string::npos, c.usage) << what << "\n" << o.err;
+    EXPECT_EQ(o.err.find("s3cr3t-token"), std::string::npos) << what << "\n" << o.err;
+    EXPECT_EQ(o.out.find("ran scene"), std::string::npos) << what;
+  }
+}
+
+TEST_F(ProgramsTest, EveryProgramAnswersHelpAndVersion) {
+  for (const char* program : {"orvane", "savetool", "mastertool", "clocktool"}) {
+    const Outcome help = Run(Quote(Built(program).string()) + " --help");
+    EXPECT_EQ(help.code, 0) << program << "\n" << help.err;
+    EXPECT_NE(help.out.find(std::string("Usage: ") + program), std::string::npos) << program << "\n" << help.out;
+    EXPECT_NE(help.out.find("--log-level"), std::string::npos) << program;
+    const Outcome version = Run(Quote(Built(program).string()) + " --version");
+    EXPECT_EQ(version.code, 0) << program << "\n" << version.err;
+    EXPECT_EQ(version.out, std::string(program) + " 1.0.0\n");
+  }
+  const Outcome sub = Run(Quote(Built("mastertool").string()) + " check --help");
+  EXPECT_EQ(sub.code, 0);
+  EXPECT_NE(sub.out.find("Usage: mastertool check"), std::string::npos) << sub.out;
+}
+
+// The game stops before its first frame, with the folder and the system's reason once.
+void ExpectRefusedDataFolder(const Outcome& o, const fs::path& folder, const std::string& reason) {
+  EXPECT_EQ(o.code, 1) << folder << "\n" << o.err;
+  EXPECT_NE(o.err.find("orvane: the data folder " + folder.string() + " " + reason), std::string::npos) << o.err;
+  EXPECT_EQ(Count(o.err, folder.string()), 1u) << o.err;
+  EXPECT_EQ(o.out.find("ran scene"), std::string::npos) << o.out;
+}
+
+TEST_F(ProgramsTest, AnImpossibleDataFolderStopsTheGameOnceWithTheReason) {
+  std::ofstream(home_ / "a-file") << "x";
+  const fs::path folder = home_ / "a-file" / "saves";
+  ExpectRefusedDataFolder(
+      Run(Quote(Built("orvane").string()) + " --headless --frames 5 --data-dir " + Quote(folder.string())), folder,
+      "cannot be created: Not a directory");
+  // The same from the settings instead of the command line.
+  ExpectRefusedDataFolder(
+      Run(Quote(Built("orvane").string()) + " --headless --frames 5 --set " + Quote("app.data_dir=" + folder.string())),
+      folder, "cannot be created: Not a directory");
+}
+
+TEST_F(ProgramsTest, AReadOnlyDataFolderStopsTheGameOnceWithTheReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const fs::path readOnly = home_ / "read-only";
+  fs::create_directories(readOnly);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+  for (const auto& [folder, reason] : {std::pair{readOnly, "cannot be written: Permission denied"},
+                                       std::pair{readOnly / "saves", "cannot be created: Permission denied"}}) {
+    ExpectRefusedDataFolder(
+        Run(Quote(Built("orvane").string()) + " --headless --frames 5 --data-dir " + Quote(folder.string())), folder,
+        reason);
+  }
+}
+
+TEST_F(ProgramsTest, LogLinesCarryATimeAndALevelAndWarningsAreTheDefault) {
+  const std::string game = Quote(Built("orvane").string()) + " --headless --frames 3 --data-dir " + Quote((home_ / "d").string());
+  const Outcome quiet = Run(game);
+  EXPECT_EQ(quiet.code, 0) << quiet.err;
+  EXPECT_EQ(quiet.err.find("[Debug]"), std::string::npos) << quiet.err;
+  EXPECT_EQ(quiet.err.find("[Info]"), std::string::npos) << quiet.err;
+
+  const std::regex line(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[Debug\] \S)");
+  for (const std::string& ask : {std::string(" -vv"), std::string(" --log-level debug")}) {
+    const Outcome o = Run(game + ask);
+    EXPECT_EQ(o.code, 0) << o.err;
+    std::istringstream lines(o.err);
+    bool debug = false;
+    for (std::string l; std::getline(lines, l);) debug = debug || std::regex_search(l, line);
+    EXPECT_TRUE(debug) << ask << "\n" << o.err;
+  }
+  const Outcome fromEnvironment = Run(game, "ORVANE_LOG_LEVEL=debug");
+  EXPECT_NE(fromEnvironment.err.find("[Debug]"), std::string::npos) << fromEnvironment.err;
+}
+
+TEST_F(ProgramsTest, AHeadlessRunWithoutAFrameCountSaysHowItEndsAndSumsUpWhenInterrupted) {
+  const Outcome o = Run("timeout --preserve-status -s INT 1 " + Quote(Built("orvane").string()) +
+                        " --headless --data-dir " + Quote((home_ / "d").string()));
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_EQ(Count(o.err, "until interrupted (Ctrl-C)"), 1u) << o.err;
+  EXPECT_NE(o.out.find("orvane: ran scene Splash for "), std::string::npos) << o.out;
+}
+
+}  // namespace
+}  // namespace programs_test
