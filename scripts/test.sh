@@ -15,7 +15,7 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   fi
   # Only the suites whose folders exist; the names follow tests/<folder>.
   targets=()
-  for t in core_numbers core_utility shell platform_random platform_engine platform_async platform_codec platform_savefile platform_audio platform_http tools_gameserver store_datastore store_groups store_records store_master; do
+  for t in core_numbers core_utility shell platform_random platform_engine platform_async platform_codec platform_savefile platform_audio platform_http tools_gameserver store_datastore store_groups store_records store_master state_player battle_core; do
     if [ -d "tests/${t//_//}" ]; then targets+=("test_$t"); fi
   done
   if [ ${#targets[@]} -gt 0 ]; then
