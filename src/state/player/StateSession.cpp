@@ -49,7 +49,8 @@ bool StateSession::LoadMasterData(const fs::path& dataDir, std::string& error) {
       });
   for (int frame = 0; frame < 1000 && loader.PendingCount() > 0; ++frame) loader.Pump();
   if (!master_->IsLoadMasterData()) {
-    error = failures.empty() ? std::string("the master data did not load\n") : failures;
+    error = failures.empty() ? std::string("the master data did not load") : failures;
+    while (!error.empty() && error.back() == '\n') error.pop_back();
     master_.reset();
     return false;
   }
