@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config git ccache python3
+  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config git ccache python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev libzip-dev
   libgmp-dev libfmt-dev libcli11-dev

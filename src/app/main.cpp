@@ -20,7 +20,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/l10n/Localizer.h"
-#include "platform/sdl/Window.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/DrawList.h"
 #include "core/ClockReport.h"
 #include "net/AppRestClient.h"
 #include "core/SceneManager.h"
@@ -85,6 +87,21 @@ void RegisterGame() {
     engine::Scenes::Register(std::string(Orvane::SceneNameText(name)), [](engine::Scene&) {});
 }
 
+// The frame's draw list: the scene's own, over a backdrop captioned with the scene's name.
+ui::DrawList FrameDrawList() {
+  ui::DrawList scene = ui::BuildDrawList();
+  ui::DrawList list;
+  list.SetLogicalSize(scene.LogicalWidth(), scene.LogicalHeight());
+  const engine::Rect field{0, 0, static_cast<float>(list.LogicalWidth()), static_cast<float>(list.LogicalHeight())};
+  list.AddRect(field, {34 / 255.0f, 40 / 255.0f, 58 / 255.0f, 1});
+  list.AddText(field, engine::Scenes::ActiveSceneName(), 84, {236 / 255.0f, 228 / 255.0f, 200 / 255.0f, 1});
+  for (const auto& c : scene.Commands()) {
+    if (c.kind == ui::DrawCommand::Kind::Rect) list.AddRect(c.rect, c.color, c.path);
+    if (c.kind == ui::DrawCommand::Kind::Sprite) list.AddSprite(c.rect, c.sprite, c.color, c.path);
+  }
+  return list;
+}
+
 // The first scene hands over to Splash through the app root's scene switching.
 void StartGame() {
   if (auto* director = Orvane::Director::I(); director && director->Scene())
@@ -136,12 +153,14 @@ int Run(const Options& options) {
   std::signal(SIGTERM, OnSignal);
 
   std::string error;
-  std::unique_ptr<sdl::Window> window;
+  // The backend: a window unless asked for none or none can be opened.
+  std::unique_ptr<ui::Backend> backend;
   if (!options.headless) {
-    window = sdl::Window::Open({}, &error);
-    if (!window) std::fprintf(stderr, "orvane: no window (%s); running headless\n", error.c_str());
+    backend = sdl::SdlBackend::Open({}, &error);
+    if (!backend) std::fprintf(stderr, "orvane: no window (%s); running headless\n", error.c_str());
   }
-  const bool headless = !window;
+  if (!backend) backend = std::make_unique<ui::HeadlessBackend>();
+  const bool headless = dynamic_cast<ui::HeadlessBackend*>(backend.get()) != nullptr;
   if (headless && !options.frames)
     std::fprintf(stderr, "orvane: running headless in real time until interrupted (Ctrl-C); --frames N stops after N frames\n");
 
@@ -165,7 +184,7 @@ int Run(const Options& options) {
   int64_t frames = 0;
   auto nextFrame = std::chrono::steady_clock::now();
   while (!ShouldStop() && (!options.frames || frames < *options.frames)) {
-    if (window) window->PumpEvents(eng);
+    backend->PumpEvents(eng.GetWorld());
     if (simulated) {
       simulated->SetNanos((frames + 1) * engine::kNanosPerSecond / kSimulatedFramesPerSecond);
     } else {
@@ -181,7 +200,7 @@ int Run(const Options& options) {
       }
     }
     eng.Frame();
-    if (window) window->Present(engine::Scenes::ActiveSceneName());
+    backend->Present(FrameDrawList());
     ++frames;
   }
 
@@ -189,10 +208,10 @@ int Run(const Options& options) {
   double gameTime = engine::Time::GameTime();
   int status = Orvane::CommandLine::kExitOk;
   if (!options.screenshot.empty()) {
-    if (!window) {
+    if (headless) {
       std::fprintf(stderr, "orvane: --screenshot needs a window; none was written\n");
       status = Orvane::CommandLine::kExitFailure;
-    } else if (!window->SaveScreenshot(options.screenshot)) {
+    } else if (!backend->Screenshot(options.screenshot, &error)) {
       status = Orvane::CommandLine::kExitFailure;
     }
   }

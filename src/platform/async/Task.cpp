@@ -70,9 +70,10 @@ struct Frames : Runtime::Extension {
     auto it = owners.find(key);
     if (it != owners.end() && it->second.life != current->ownerLife) {
       // The address of a component that is gone, now used by another.
-      Kill(it->second.list);
+      auto nodes = Bury(it->second.list);
       owners.erase(it);
-      it = owners.end();
+      Cancel(nodes);
+      it = owners.find(key);  // a cancellation may have adopted a frame for the new one
     }
     if (it == owners.end()) {
       it = owners.emplace(key, Owned{}).first;
@@ -87,21 +88,26 @@ struct Frames : Runtime::Extension {
   void OwnerDestroyed(engine::Component* key) {
     auto it = owners.find(key);
     if (it == owners.end()) return;
-    Owned owned = std::move(it->second);
+    auto nodes = Bury(it->second.list);
     owners.erase(it);
-    Kill(owned.list);
+    Cancel(nodes);
   }
 
-  // Ends every frame of the list: none resumes again, each task ends as cancelled
-  // (its awaiters hear of it now), the frames go at the next sweep.
-  void Kill(FrameList& list) {
+  // Moves every frame of the list to the dead ones: none resumes again, and the frames
+  // go at the next sweep.
+  std::vector<FrameNode*> Bury(FrameList& list) {
     std::vector<FrameNode*> nodes;
     for (FrameNode* n = list.head; n; n = n->next) nodes.push_back(n);
     for (FrameNode* n : nodes) {
       n->life->alive = false;
       dead.Push(*n);
     }
-    ++ResumeDepth();  // awaiters run now; nothing is freed under them
+    return nodes;
+  }
+
+  // Each buried task ends as cancelled; its awaiters hear of it now.
+  void Cancel(const std::vector<FrameNode*>& nodes) {
+    ++ResumeDepth();  // nothing is freed under the awaiters
     for (FrameNode* n : nodes)
       if (n->list == &dead && n->cancel) n->cancel(*n);
     --ResumeDepth();

@@ -553,6 +553,16 @@ GameObject* Instantiate(const std::string& templateName, GameObject* parent) {
 
 // ---- scenes ----
 
+std::vector<GameObject*> Engine::RootObjects() const {
+  std::vector<GameObject*> out;
+  for (auto& s : scenes_)
+    for (auto& r : s->roots_)
+      if (r->IsAlive()) out.push_back(r.get());
+  for (auto& r : keepScene_->roots_)
+    if (r->IsAlive()) out.push_back(r.get());
+  return out;
+}
+
 Scene* Engine::FindScene(const std::string& name) const {
   for (auto& s : scenes_)
     if (s->name_ == name) return s.get();

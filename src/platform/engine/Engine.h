@@ -176,6 +176,8 @@ class Engine {
     return static_cast<T*>(best);
   }
   size_t ComponentCount() const { return liveComponents_; }
+  // The root objects of every loaded scene in load order, then those kept across loads.
+  std::vector<GameObject*> RootObjects() const;
   // Fixed steps dropped by the clamp since start-up.
   int64_t DroppedFixedSteps() const { return droppedFixedSteps_; }
 

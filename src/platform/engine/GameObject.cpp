@@ -115,7 +115,9 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   Engine* e = Engine::Current();
   if (!e) return nullptr;
-  auto [first, rest] = SplitPath(nameOrPath);
+  // Named copies: Clang 14 cannot capture a structured binding in a lambda.
+  const auto split = SplitPath(nameOrPath);
+  const std::string_view first = split.first, rest = split.second;
   auto search = [&](Scene* s) -> GameObject* {
     if (!s) return nullptr;
     for (auto& root : s->roots_) {

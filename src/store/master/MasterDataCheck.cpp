@@ -277,7 +277,9 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
       for (int n = 0; n <= evolutions; ++n) needed[n].insert(static_cast<int>(r.Type()));
     }
     const auto& sets = m.CostumeMasterDataList();
-    for (const auto& [count, types] : needed) {
+    for (const auto& entry : needed) {
+      const int count = entry.first;  // a named copy: Clang 14 cannot capture a structured binding
+      const auto& types = entry.second;
       auto it = std::find_if(sets.begin(), sets.end(),
                              [&](const auto& r) { return r.IsEvolutionCos() && r.EvolutionCount() == count; });
       if (it == sets.end()) {

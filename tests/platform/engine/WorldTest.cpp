@@ -36,13 +36,13 @@ class Watcher : public Behaviour {
 TEST_F(EngineTest, ASecondEngineStartsFromACleanWorld) {
   // First engine: pointer left down, a size handler capturing its component, a hook,
   // ids counted up.
-  int sizeCalls = 0;
-  auto* w = GameObject::Create("watcher")->AddComponent<Watcher>();
-  w->calls = &sizeCalls;
   auto hooks = std::make_shared<std::vector<std::string>>();
   Engine::AddBeforeFirstSceneLoadHook([hooks] { hooks->push_back("first"); });
   Scenes::Register("S", [](Scene&) {});
   engine->Boot("S");
+  int sizeCalls = 0;
+  auto* w = GameObject::Create("watcher")->AddComponent<Watcher>();
+  w->calls = &sizeCalls;
   Input::PointerPress({1, 1});
   Step();
   ASSERT_TRUE(Input::PointerHeld());

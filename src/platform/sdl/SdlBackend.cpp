@@ -1,0 +1,327 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "platform/codec/Png.h"
+#include "platform/engine/Log.h"
+
+namespace platform::sdl {
+namespace {
+
+// A 5x7 caption font: digits, capitals (lower case is drawn as upper case) and a few
+// marks. Each glyph is seven rows of five columns, '#' lit.
+struct Glyph {
+  char c;
+  const char* rows[7];
+};
+constexpr Glyph kGlyphs[] = {
+    {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
+    {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+    {'3', {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."}},
+    {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+    {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+    {'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
+    {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
+    {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
+    {'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
+    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+    {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+    {'D', {"###..", "#..#.", "#...#", "#...#", "#...#", "#..#.", "###.."}},
+    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+    {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
+    {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'I', {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    {'J', {"..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."}},
+    {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    {'N', {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
+    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+    {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
+    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
+    {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
+    {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+    {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+    {'-', {".....", ".....", ".....", "#####", ".....", ".....", "....."}},
+    {'_', {".....", ".....", ".....", ".....", ".....", ".....", "#####"}},
+    {'.', {".....", ".....", ".....", ".....", ".....", ".##..", ".##.."}},
+    {':', {".....", ".##..", ".##..", ".....", ".##..", ".##..", "....."}},
+    {'/', {".....", "....#", "...#.", "..#..", ".#...", "#....", "....."}},
+};
+
+const Glyph* FindGlyph(char c) {
+  c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const Glyph& g : kGlyphs)
+    if (g.c == c) return &g;
+  return nullptr;
+}
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+// ---- events: SDL's queue into the world's ----
+
+struct SdlBackend::Events {
+  int logicalHeight = 1920;
+  bool pointerHeld = false;
+
+  void Pump(engine::World& world) {
+    SDL_Event ev;
+    auto push = [&](engine::InputEvent::Type type, int x = 0, int y = 0, bool value = false) {
+      engine::InputEvent e;
+      e.type = type;
+      // SDL maps the mouse into logical pixels; screen positions start bottom-left.
+      e.position = {static_cast<float>(x), static_cast<float>(logicalHeight - y)};
+      e.value = value;
+      world.PushInput(e);
+    };
+    using T = engine::InputEvent::Type;
+    while (SDL_PollEvent(&ev)) {
+      switch (ev.type) {
+        case SDL_QUIT: push(T::Quit); break;
+        case SDL_KEYDOWN:
+          if (ev.key.keysym.sym == SDLK_ESCAPE && !ev.key.repeat) push(T::BackKey);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (ev.button.button == SDL_BUTTON_LEFT) {
+            pointerHeld = true;
+            push(T::PointerDown, ev.button.x, ev.button.y);
+          }
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (ev.button.button == SDL_BUTTON_LEFT) {
+            pointerHeld = false;
+            push(T::PointerUp, ev.button.x, ev.button.y);
+          }
+          break;
+        case SDL_MOUSEMOTION: push(T::PointerMove, ev.motion.x, ev.motion.y); break;
+        case SDL_WINDOWEVENT:
+          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) push(T::Focus, 0, 0, true);
+          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) push(T::Focus, 0, 0, false);
+          if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) push(T::Pause, 0, 0, true);
+          if (ev.window.event == SDL_WINDOWEVENT_RESTORED) push(T::Pause, 0, 0, false);
+          break;
+        default: break;
+      }
+    }
+  }
+};
+
+// ---- rendering: the draw list into the window ----
+
+struct SdlBackend::Renderer {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  int logicalWidth = 1080;
+  int logicalHeight = 1920;
+  ui::DrawList last;
+
+  ~Renderer() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // Logical rectangles have their origin bottom-left; SDL's top-left.
+  SDL_Rect ToSdl(engine::Rect r) const {
+    return {static_cast<int>(r.x), static_cast<int>(logicalHeight - (r.y + r.height)), static_cast<int>(r.width),
+            static_cast<int>(r.height)};
+  }
+  void SetColor(engine::Color c) { SDL_SetRenderDrawColor(renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)); }
+
+  void DrawText(const std::string& text, SDL_Rect box, int pixel) {
+    int width = static_cast<int>(text.size()) * 6 * pixel - pixel;
+    int x0 = box.x + (box.w - width) / 2;
+    int y0 = box.y + (box.h - 7 * pixel) / 2;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const Glyph* g = FindGlyph(text[i]);
+      if (!g) continue;
+      for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 5; ++col)
+          if (g->rows[row][col] == '#') {
+            SDL_Rect r{x0 + static_cast<int>(i) * 6 * pixel + col * pixel, y0 + row * pixel, pixel, pixel};
+            SDL_RenderFillRect(renderer, &r);
+          }
+    }
+  }
+
+  void Draw(const ui::DrawList& list) {
+    SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
+    SetColor(list.ClearColor());
+    SDL_RenderClear(renderer);  // the whole window, letterbox bars included
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Rect> clips;
+    for (const ui::DrawCommand& c : list.Commands()) {
+      SDL_Rect r = ToSdl(c.rect);
+      switch (c.kind) {
+        case ui::DrawCommand::Kind::Rect:
+          SetColor(c.color);
+          SDL_RenderFillRect(renderer, &r);
+          break;
+        case ui::DrawCommand::Kind::Sprite: {
+          // No art yet: a tinted placeholder with a darker frame.
+          SetColor(c.color);
+          SDL_RenderFillRect(renderer, &r);
+          SetColor({c.color.r * 0.5f, c.color.g * 0.5f, c.color.b * 0.5f, c.color.a});
+          SDL_RenderDrawRect(renderer, &r);
+          break;
+        }
+        case ui::DrawCommand::Kind::Text: {
+          SetColor(c.color);
+          const int fit = c.text.empty() ? 1 : static_cast<int>(r.w / (c.text.size() * 6.0));
+          DrawText(c.text, r, std::clamp(std::min(fit, static_cast<int>(c.fontSize / 7)), 1, 64));
+          break;
+        }
+        case ui::DrawCommand::Kind::PushClip:
+          if (!clips.empty()) SDL_IntersectRect(&clips.back(), &r, &r);
+          clips.push_back(r);
+          SDL_RenderSetClipRect(renderer, &r);
+          break;
+        case ui::DrawCommand::Kind::PopClip:
+          if (!clips.empty()) clips.pop_back();
+          SDL_RenderSetClipRect(renderer, clips.empty() ? nullptr : &clips.back());
+          break;
+      }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+
+  void OutputSize(int& w, int& h) const {
+    w = h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+  }
+};
+
+SdlBackend::SdlBackend(std::unique_ptr<Events> events, std::unique_ptr<Renderer> renderer)
+    : events_(std::move(events)), renderer_(std::move(renderer)) {}
+SdlBackend::~SdlBackend() = default;
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::unique_ptr<SdlBackend> {
+    if (error) *error = why + ": " + SDL_GetError();
+    return nullptr;
+  };
+  // Without a display SDL may still find an off-screen or console driver; only use
+  // one of those when it was asked for by name.
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (error) *error = "DISPLAY and WAYLAND_DISPLAY are not set";
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
+  auto renderer = std::make_unique<Renderer>();
+  renderer->logicalWidth = options.logicalWidth;
+  renderer->logicalHeight = options.logicalHeight;
+
+  SDL_Rect usable{0, 0, options.logicalWidth, options.logicalHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 800};
+  float scale = std::min(usable.w * options.screenFraction / options.logicalWidth,
+                         usable.h * options.screenFraction / options.logicalHeight);
+  scale = std::min(scale, 1.0f);
+  int w = std::max(1, static_cast<int>(options.logicalWidth * scale));
+  int h = std::max(1, static_cast<int>(options.logicalHeight * scale));
+
+  renderer->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                      SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!renderer->window) return fail("cannot open a window");
+  renderer->renderer =
+      SDL_CreateRenderer(renderer->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer->renderer) renderer->renderer = SDL_CreateRenderer(renderer->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer->renderer) return fail("cannot create a renderer");
+  // Everything is drawn in logical pixels; SDL letterboxes and maps the mouse back.
+  SDL_RenderSetLogicalSize(renderer->renderer, options.logicalWidth, options.logicalHeight);
+  auto events = std::make_unique<Events>();
+  events->logicalHeight = options.logicalHeight;
+  return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(events), std::move(renderer)));
+}
+
+void SdlBackend::PumpEvents(engine::World& world) { events_->Pump(world); }
+
+void SdlBackend::Present(const ui::DrawList& list) {
+  renderer_->last = list;
+  renderer_->Draw(list);
+  SDL_RenderPresent(renderer_->renderer);
+}
+
+bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    engine::Log::Error("screenshot failed: " + why);
+    return false;
+  };
+  Renderer& r = *renderer_;
+  // The back buffer is undefined after a present, so the last frame is drawn again.
+  r.Draw(r.last);
+  // Read the whole window: without the logical mapping the read would start at the
+  // letterboxed area's corner and run past it.
+  SDL_RenderSetLogicalSize(r.renderer, 0, 0);
+  SDL_RenderSetViewport(r.renderer, nullptr);
+  SDL_RenderSetScale(r.renderer, 1.0f, 1.0f);
+  int w = 0, h = 0;
+  r.OutputSize(w, h);
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  const int read = w > 0 && h > 0 ? SDL_RenderReadPixels(r.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) : -1;
+  const std::string sdlError = read != 0 ? SDL_GetError() : "";
+  SDL_RenderSetLogicalSize(r.renderer, r.logicalWidth, r.logicalHeight);
+  if (read != 0) return fail(sdlError.empty() ? "the window has no pixels" : sdlError);
+  // The window is opaque; a renderer may leave the alpha of its pixels unset.
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  codec::Bytes png;
+  try {
+    png = codec::EncodePng(rgba, w, h);
+  } catch (const std::exception& ex) {
+    return fail(ex.what());
+  }
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (!out) return fail("cannot write " + file.string());
+  return true;
+}
+
+int SdlBackend::PixelWidth() const {
+  int w = 0, h = 0;
+  renderer_->OutputSize(w, h);
+  return w;
+}
+
+int SdlBackend::PixelHeight() const {
+  int w = 0, h = 0;
+  renderer_->OutputSize(w, h);
+  return h;
+}
+
+void SdlBackend::SetWindowSize(int width, int height) { SDL_SetWindowSize(renderer_->window, width, height); }
+
+void SdlBackend::SimulateButton(int x, int y, bool pressed) {
+  SDL_Event e{};
+  e.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.windowID = SDL_GetWindowID(renderer_->window);
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+void SdlBackend::SimulateClose() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,141 @@
+#include "platform/ui/DrawList.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/Graphics.h"
+
+namespace platform::ui {
+
+void DrawList::AddRect(engine::Rect rect, engine::Color color, std::string path) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Rect;
+  c.rect = rect;
+  c.color = color;
+  c.path = std::move(path);
+  commands_.push_back(std::move(c));
+}
+
+void DrawList::AddSprite(engine::Rect rect, std::string sprite, engine::Color color, std::string path) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Sprite;
+  c.rect = rect;
+  c.sprite = std::move(sprite);
+  c.color = color;
+  c.path = std::move(path);
+  commands_.push_back(std::move(c));
+}
+
+void DrawList::AddText(engine::Rect rect, std::string text, float fontSize, engine::Color color, std::string path) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Text;
+  c.rect = rect;
+  c.text = std::move(text);
+  c.fontSize = fontSize;
+  c.color = color;
+  c.path = std::move(path);
+  commands_.push_back(std::move(c));
+}
+
+void DrawList::PushClip(engine::Rect rect, std::string path) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::PushClip;
+  c.rect = rect;
+  c.path = std::move(path);
+  commands_.push_back(std::move(c));
+}
+
+void DrawList::PopClip() {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::PopClip;
+  commands_.push_back(std::move(c));
+}
+
+const DrawCommand* DrawList::Find(std::string_view path) const {
+  for (const auto& c : commands_)
+    if (c.path == path) return &c;
+  return nullptr;
+}
+
+namespace {
+
+std::string PathOf(const engine::GameObject& go) {
+  std::string path = go.Name();
+  for (const engine::GameObject* p = go.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
+}
+
+void DrawTree(const engine::GameObject& go, DrawList& list) {
+  if (!go.ActiveInHierarchy()) return;
+  if (auto* image = go.GetComponent<Image>(); image && image->Enabled()) {
+    auto* rt = go.GetComponent<RectTransform>();
+    const engine::Vector2 size = rt ? rt->SizeDelta() : engine::Vector2{100, 100};
+    const engine::Vector2 pivot = rt ? rt->Pivot() : engine::Vector2{0.5f, 0.5f};
+    const engine::Vector3 scale = go.GetTransform().LossyScale();
+    const engine::Vector3 at = go.GetTransform().Position();
+    const float w = size.x * scale.x, h = size.y * scale.y;
+    const engine::Rect rect{at.x - pivot.x * w, at.y - pivot.y * h, w, h};
+    if (image->Sprite().empty())
+      list.AddRect(rect, image->GetColor(), PathOf(go));
+    else
+      list.AddSprite(rect, image->Sprite(), image->GetColor(), PathOf(go));
+  }
+  for (size_t i = 0; i < go.ChildCount(); ++i) DrawTree(*go.GetChild(i), list);
+}
+
+// Top-level canvases (a canvas inside another draws with it) and world sprites.
+void Collect(engine::GameObject& go, bool underCanvas, std::vector<std::pair<Canvas*, size_t>>& canvases,
+             std::vector<std::pair<SpriteRenderer*, size_t>>& sprites) {
+  if (!go.ActiveInHierarchy()) return;
+  Canvas* canvas = go.GetComponent<Canvas>();
+  if (canvas && canvas->Enabled() && !underCanvas) canvases.emplace_back(canvas, canvases.size());
+  underCanvas = underCanvas || (canvas && canvas->Enabled());
+  if (!underCanvas)
+    if (auto* s = go.GetComponent<SpriteRenderer>(); s && s->Enabled()) sprites.emplace_back(s, sprites.size());
+  for (size_t i = 0; i < go.ChildCount(); ++i) Collect(*go.GetChild(i), underCanvas, canvases, sprites);
+}
+
+}  // namespace
+
+DrawList BuildDrawList() {
+  DrawList list;
+  list.SetLogicalSize(engine::Screen::Width(), engine::Screen::Height());
+  engine::Engine* e = engine::Engine::Current();
+  if (!e) return list;
+  std::vector<std::pair<Canvas*, size_t>> canvases;
+  std::vector<std::pair<SpriteRenderer*, size_t>> sprites;
+  for (engine::GameObject* root : e->RootObjects()) Collect(*root, false, canvases, sprites);
+
+  // The world first, under the UI.
+  if (Camera* cam = Camera::Main()) {
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](auto& a, auto& b) { return a.first->SortingOrder() < b.first->SortingOrder(); });
+    const float sw = static_cast<float>(list.LogicalWidth()), sh = static_cast<float>(list.LogicalHeight());
+    const float unit = sh / (cam->OrthographicSize() * 2.0f);  // screen pixels per world unit
+    for (auto& [s, order] : sprites) {
+      const auto& t = s->GetGameObject().GetTransform();
+      const engine::Vector3 v = cam->WorldToViewportPoint(t.Position());
+      const engine::Vector3 scale = t.LossyScale();
+      const float w = unit * scale.x, h = unit * scale.y;
+      const engine::Rect rect{v.x * sw - w / 2, v.y * sh - h / 2, w, h};
+      if (s->Sprite().empty())
+        list.AddRect(rect, s->GetColor(), PathOf(s->GetGameObject()));
+      else
+        list.AddSprite(rect, s->Sprite(), s->GetColor(), PathOf(s->GetGameObject()));
+    }
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](auto& a, auto& b) { return a.first->SortingOrder() < b.first->SortingOrder(); });
+  for (auto& [canvas, order] : canvases) DrawTree(canvas->GetGameObject(), list);
+  return list;
+}
+
+bool HeadlessBackend::Screenshot(const std::filesystem::path& file, std::string* error) {
+  if (error) *error = "the headless backend has no pixels to write to " + file.string();
+  return false;
+}
+
+}  // namespace platform::ui
