@@ -148,7 +148,6 @@ class PlayerDataManager {
 
   // Unscaled time of the last upload that went out; none before the first.
   std::optional<double> userUpdateTime_;
-  float combatPointCalDelay_ = 0;
   MainGame::AllyUnitManager* allyUnitManager_ = nullptr;
 
   // The creation order.

@@ -1,5 +1,6 @@
 #pragma once
 // The expeditions.
+#include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
@@ -12,6 +13,17 @@ class AdventureDataController {
     StateOrderLog::Record(StateOrderLog::Step::Initialize, "AdventureDataController");
   }
   void SaveAdventureData() { StateOrderLog::Record(StateOrderLog::Step::Save, "AdventureDataController"); }
+
+  // The expedition reward rate the skill totals give.
+  float GetItemSkillRate() const { return getItemSkillRate_; }
+  void SetGetItemSkillRate(float rate) {
+    getItemSkillRate_ = rate;
+    OnChangeGetItemSkillRate.Invoke();
+  }
+  Callbacks<> OnChangeGetItemSkillRate;
+
+ private:
+  float getItemSkillRate_ = 1.0f;
 };
 
 }  // namespace Orvane

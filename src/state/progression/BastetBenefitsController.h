@@ -21,6 +21,14 @@ class BastetBenefitsController {
   int32_t AdCount() const { return 0; }
   Callbacks<> OnChangeBuffRate;
   Callbacks<> OnChangeCount;
+  // The skill bonus on the benefit rates; it counts once the benefits open.
+  void SetBuffRate(float rate) {
+    buffRate_ = rate;
+    OnChangeBuffRate.Invoke();
+  }
+
+ private:
+  [[maybe_unused]] float buffRate_ = 0;
 };
 
 }  // namespace Orvane

@@ -23,6 +23,22 @@ class CanningController {
   Callbacks<> OnGoldMatatabiRateChange;
   Callbacks<> OnActive;
   Callbacks<> OnChangeActiveStatus;
+  // The skill totals' shares of the three rates; they count once a boost runs.
+  void SetBuffRate(float attackAddRate, float attackMultiRate, float coolTimeAddRate, float coolTimeMultiRate,
+                   float goldMatatabiAddRate, float goldMatatabiMultiRate) {
+    buffRates_[0] = attackAddRate;
+    buffRates_[1] = attackMultiRate;
+    buffRates_[2] = coolTimeAddRate;
+    buffRates_[3] = coolTimeMultiRate;
+    buffRates_[4] = goldMatatabiAddRate;
+    buffRates_[5] = goldMatatabiMultiRate;
+    OnAttackRateChange.Invoke();
+    OnSpecialMoveCoolTimeRateChange.Invoke();
+    OnGoldMatatabiRateChange.Invoke();
+  }
+
+ private:
+  float buffRates_[6] = {0, 1, 0, 1, 0, 1};
 };
 
 }  // namespace Orvane

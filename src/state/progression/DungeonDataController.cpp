@@ -38,6 +38,8 @@ void DungeonDataController::Initialize(ReincarnationController& /*reincarnationC
     dungeonDataList_.push_back(std::make_unique<DungeonData>(row));
     dungeonDataList_.back()->OnDungeonClear.Add([this](int32_t) { isDirty_ = true; });
   }
+  dungeonNotice_ = Data::DataStore::Stage::LoadDungeonNoticeIcon();
+  challengeDungeonHighestDamage_ = Data::DataStore::Stage::LoadChallengeHighestDamage();
   isDirty_ = false;
 }
 
@@ -47,6 +49,8 @@ void DungeonDataController::SaveDungeonData() {
   std::vector<Data::DungeonSaveData> list;
   for (const auto& d : dungeonDataList_) list.push_back(d->SaveData());
   Data::DataStore::Stage::SaveDungeonDataList(list);
+  Data::DataStore::Stage::SaveDungeonNoticeIcon(dungeonNotice_);
+  Data::DataStore::Stage::SaveChallengeHighestDamage(challengeDungeonHighestDamage_);
   isDirty_ = false;
 }
 
@@ -54,6 +58,25 @@ DungeonData* DungeonDataController::GetStatusData(DungeonType dungeonType) {
   for (auto& d : dungeonDataList_)
     if (d->GetDungeonType() == dungeonType) return d.get();
   return nullptr;
+}
+
+void DungeonData::ResetRemainingAdCount() { saveData_.SetRemainingAdCount(0); }
+
+void DungeonDataController::ResetRemainingAdCount() {
+  for (auto& d : dungeonDataList_) d->ResetRemainingAdCount();
+  isDirty_ = true;
+}
+
+void DungeonDataController::SetDungeonNotice(bool isNotice) {
+  dungeonNotice_ = isNotice;
+  isDirty_ = true;
+}
+
+void DungeonDataController::SetChallengeDungeonHighestDamage(const Utility::NumeralEx& damage) {
+  if (!(damage > challengeDungeonHighestDamage_)) return;
+  challengeDungeonHighestDamage_ = damage;
+  isDirty_ = true;
+  OnUpdateChallengeDungeonHighestDamage.Invoke();
 }
 
 void DungeonDataController::SetDungeonRewardRate(const std::map<DungeonType, float>& rates) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/NumeralEx.h"
 #include "state/player/Callbacks.h"
 #include "state/progression/DungeonType.h"
 #include "store/records/ProgressRecords.h"
@@ -29,6 +30,7 @@ class DungeonData {
   const Data::DungeonSaveData& SaveData() const { return saveData_; }
   // A clear of `level`: the highest cleared level rises to it when it is higher.
   void Clear(int32_t level);
+  void ResetRemainingAdCount();
 
  private:
   Data::DungeonSaveData saveData_;
@@ -51,11 +53,20 @@ class DungeonDataController {
   float DungeonRewardRate(Orvane::DungeonType dungeonType) const;
   Callbacks<> OnChangeReward;
   void AddDungeonBattleTime(float seconds) { dungeonBattleTime_ = seconds; }
+  // Every dungeon's ad count for the day starts again.
+  void ResetRemainingAdCount();
+  bool DungeonNotice() const { return dungeonNotice_; }
+  void SetDungeonNotice(bool isNotice);
+  const Utility::IReadOnlyNumeralEx& ChallengeDungeonHighestDamage() const { return challengeDungeonHighestDamage_; }
+  void SetChallengeDungeonHighestDamage(const Utility::NumeralEx& damage);
+  Callbacks<> OnUpdateChallengeDungeonHighestDamage;
 
  private:
   std::vector<std::unique_ptr<DungeonData>> dungeonDataList_;
   std::map<Orvane::DungeonType, float> rewardRates_;
   float dungeonBattleTime_ = 0;
+  bool dungeonNotice_ = false;
+  Utility::NumeralEx challengeDungeonHighestDamage_;
   bool isDirty_ = false;
 };
 

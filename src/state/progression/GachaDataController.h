@@ -50,6 +50,8 @@ class GachaDataController {
   // After a draw at any pool: the pool's kind and the number of draws.
   Callbacks<Orvane::GachaType, int32_t> OnLottery;
   void AddGachaCount(const std::map<Orvane::GachaType, int32_t>& counts);
+  // The daily state of the pools starts again.
+  void DailyReset() { isDirty_ = true; }
 
  private:
   std::vector<std::unique_ptr<GachaData>> gachaDataList_;

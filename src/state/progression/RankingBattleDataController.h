@@ -3,7 +3,9 @@
 // save store.
 #include <cstdint>
 
+#include "core/NumeralEx.h"
 #include "state/player/Callbacks.h"
+#include "state/progression/RankingClass.h"
 
 namespace Orvane {
 
@@ -29,10 +31,17 @@ class RankingBattleDataController {
   Callbacks<> OnDopingEffect;
 
   void AddRankingBattleTime(float seconds) { rankingBattleTime_ = seconds; }
+  // The daily counters, lineup and challenge bonus start again.
+  void DailyReset() { isDirty_ = true; }
+  // The league and score sent after a favourite-character change.
+  Orvane::RankingClass NowRankingClass() const { return nowRankingClass_; }
+  const Utility::NumeralEx& Score() const { return score_; }
 
  private:
   int64_t dopingEffectEndTime_ = 0;
   float rankingBattleTime_ = 0;
+  Orvane::RankingClass nowRankingClass_{};
+  Utility::NumeralEx score_;
   bool isDirty_ = false;
 };
 

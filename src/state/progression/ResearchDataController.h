@@ -27,6 +27,12 @@ class ResearchDataController {
   float ResearchRateAttackRate() const { return 1.0f; }
   float ResearchRateHitPointRate() const { return 1.0f; }
   Callbacks<> OnResearchPointLevelUp;
+  // Extra success rate of every research.
+  void SetAddSuccessRate(float rate) { addSuccessRate_ = rate; }
+  float AddSuccessRate() const { return addSuccessRate_; }
+
+ private:
+  float addSuccessRate_ = 0;
 };
 
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 #pragma once
 // The damage rate of the current stage type: 1. It keeps nothing in the save
 // store.
+#include "core/NumeralEx.h"
 #include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
@@ -17,8 +18,11 @@ class StageCharacteristicsController {
     StateOrderLog::Record(StateOrderLog::Step::Initialize, "StageCharacteristicsController");
   }
 
-  float GetDamageRate() const { return 1.0f; }
+  const Utility::IReadOnlyNumeralEx& GetDamageRate() const { return damageRate_; }
   Callbacks<> OnDamageUpdate;
+
+ private:
+  Utility::NumeralEx damageRate_{1};
 };
 
 }  // namespace Orvane

@@ -1,5 +1,7 @@
 #pragma once
 // The trainings: not open yet.
+#include <cstdint>
+
 #include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
@@ -20,6 +22,15 @@ class TrainingDataController {
 
   bool IsOpenTraining() const { return false; }
   Callbacks<> OnOpenTraining;
+  void SetTrainingTimeRate(float rate) { trainingTimeRate_ = rate; }
+  float TrainingTimeRate() const { return trainingTimeRate_; }
+  // Today's count of training time shortenings starts again.
+  void ResetTrainingShortCount() { trainingShortCount_ = 0; }
+  int32_t TrainingShortCount() const { return trainingShortCount_; }
+
+ private:
+  float trainingTimeRate_ = 1.0f;
+  int32_t trainingShortCount_ = 0;
 };
 
 }  // namespace Orvane

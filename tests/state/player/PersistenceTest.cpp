@@ -118,6 +118,8 @@ TEST_F(Persistence, ProgressionValuesRaiseTheirEventsAndComeBack) {
     gacha.GetGachaData(Orvane::GachaType::SpecialMove)->Lottery(11);
     EXPECT_EQ(draws, 11);
 
+    root.GetDungeonDataController().SetChallengeDungeonHighestDamage(NumeralEx(5e20));
+    root.GetDungeonDataController().SetChallengeDungeonHighestDamage(NumeralEx(7));  // lower: kept
     root.GetReincarnationController().SetReincarnationCount(3);
     root.GetRankingBattleDataController().StartDopingEffect(1000, 60);
     root.GetRankingBattleDataController().StartDopingEffect(900, 30);
@@ -129,6 +131,7 @@ TEST_F(Persistence, ProgressionValuesRaiseTheirEventsAndComeBack) {
   EXPECT_EQ(root.GetDungeonDataController().GetStatusData(Orvane::DungeonType::GoldDungeon)->ClearMaxLevel(), 4);
   EXPECT_EQ(root.GetDungeonDataController().GetStatusData(Orvane::DungeonType::ChallengeDungeon)->ClearMaxLevel(), 0);
   EXPECT_EQ(root.GetGachaDataController().GetGachaData(Orvane::GachaType::SpecialMove)->TotalCount(), 11);
+  EXPECT_TRUE(root.GetDungeonDataController().ChallengeDungeonHighestDamage().Equals(NumeralEx(5e20)));
   EXPECT_EQ(root.GetReincarnationController().ReincarnationCount(), 3);
   EXPECT_TRUE(root.GetReincarnationController().IsReincarnation());
   EXPECT_EQ(root.GetRankingBattleDataController().DopingEffectEndTime(), 1090);

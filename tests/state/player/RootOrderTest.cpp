@@ -105,7 +105,7 @@ TEST_F(RootOrder, EveryControllerIsItsOwnTypeBehindItsProperty) {
   EXPECT_EQ(root.GetResearchDataController().ResearchLevel(), 0);
   EXPECT_EQ(root.GetCanningController().GetAttackRate(), 1.0f);
   EXPECT_EQ(root.GetBastetBenefitsController().AttackRate(), 1.0f);
-  EXPECT_EQ(root.GetStageCharacteristicsController().GetDamageRate(), 1.0f);
+  EXPECT_TRUE(root.GetStageCharacteristicsController().GetDamageRate().Equals(int32_t{1}));
   EXPECT_EQ(root.GetOfflineRewardController().GoldRate(), 1.0f);
   EXPECT_EQ(root.GetOfflineRewardController().AddItemCount(), 1);
   EXPECT_EQ(root.GetStageDataController().StageId(), 1);
