@@ -10,6 +10,7 @@ packages=(
   libboost-dev  # only the benchmarks: a decimal reference for the number display
   libsdl2-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -17,6 +17,7 @@ namespace Orvane::Define {
 
 using Utility::IntegerEx;
 using Utility::NumeralEx;
+using Utility::NumeralExBox;
 
 int32_t CalcVersion(std::string_view version) {
   int32_t parts[3] = {0, 0, 0};
@@ -143,31 +144,31 @@ bool IsInfinity(int32_t id) {
 }
 
 std::unique_ptr<Utility::INumeralEx> GetValue(int32_t id, int32_t value) {
-  if (IsInfinity(id)) return std::make_unique<NumeralEx>(static_cast<double>(value));
+  if (IsInfinity(id)) return std::make_unique<NumeralExBox>(static_cast<double>(value));
   return std::make_unique<IntegerEx>(value);
 }
 
 std::unique_ptr<Utility::INumeralEx> GetValue(int32_t id, int64_t value) {
-  if (IsInfinity(id)) return std::make_unique<NumeralEx>(static_cast<double>(value));
+  if (IsInfinity(id)) return std::make_unique<NumeralExBox>(static_cast<double>(value));
   return std::make_unique<IntegerEx>(value);
 }
 
 std::unique_ptr<Utility::INumeralEx> GetValue(int32_t id, float value) {
-  if (IsInfinity(id)) return std::make_unique<NumeralEx>(static_cast<double>(value));
+  if (IsInfinity(id)) return std::make_unique<NumeralExBox>(static_cast<double>(value));
   return std::make_unique<IntegerEx>(value);
 }
 
 std::unique_ptr<Utility::INumeralEx> GetValue(int32_t id, double value) {
-  if (IsInfinity(id)) return std::make_unique<NumeralEx>(value);
+  if (IsInfinity(id)) return std::make_unique<NumeralExBox>(value);
   return std::make_unique<IntegerEx>(value);
 }
 
 std::unique_ptr<Utility::INumeralEx> GetValue(int32_t value) { return std::make_unique<IntegerEx>(value); }
 std::unique_ptr<Utility::INumeralEx> GetValue(int64_t value) { return std::make_unique<IntegerEx>(value); }
 std::unique_ptr<Utility::INumeralEx> GetValue(float value) {
-  return std::make_unique<NumeralEx>(static_cast<double>(value));
+  return std::make_unique<NumeralExBox>(static_cast<double>(value));
 }
-std::unique_ptr<Utility::INumeralEx> GetValue(double value) { return std::make_unique<NumeralEx>(value); }
+std::unique_ptr<Utility::INumeralEx> GetValue(double value) { return std::make_unique<NumeralExBox>(value); }
 
 int32_t GetSeed(const RandomState& state) { return state.s0; }
 int32_t GetSeed(const platform::random::State& state) { return static_cast<int32_t>(state.s0); }

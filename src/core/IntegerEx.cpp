@@ -150,12 +150,14 @@ int32_t IntegerEx::GetHashCode() const {
 std::string IntegerEx::ToNormalString() const { return std::to_string(a); }
 
 IntegerEx operator*(IntegerEx x, const NumeralEx& y) {
-  x.Multipl(&y);
+  const NumeralExBox operand(y);
+  x.Multipl(&operand);
   return x;
 }
 
 IntegerEx operator/(IntegerEx x, const NumeralEx& y) {
-  x.Division(&y);
+  const NumeralExBox operand(y);
+  x.Division(&operand);
   return x;
 }
 

@@ -20,7 +20,7 @@ namespace Orvane::Utility {
 namespace CS = CSharpMath;
 
 const NumeralEx* IReadOnlyNumeralEx::AsNumeralEx() const {
-  return Kind() == NumeralKind::Numeral ? static_cast<const NumeralEx*>(this) : nullptr;
+  return Kind() == NumeralKind::Numeral ? &static_cast<const NumeralExBox*>(this)->value : nullptr;
 }
 
 const IntegerEx* IReadOnlyNumeralEx::AsIntegerEx() const {
@@ -29,13 +29,13 @@ const IntegerEx* IReadOnlyNumeralEx::AsIntegerEx() const {
 
 std::unique_ptr<INumeralEx> INumeralEx::Floor(std::unique_ptr<INumeralEx> value) {
   if (!value) return nullptr;
-  if (const NumeralEx* n = value->AsNumeralEx()) return std::make_unique<NumeralEx>(NumeralEx::Floor(*n));
+  if (const NumeralEx* n = value->AsNumeralEx()) return std::make_unique<NumeralExBox>(NumeralEx::Floor(*n));
   return value;
 }
 
 std::unique_ptr<INumeralEx> INumeralEx::Floor(const INumeralEx* value) {
   if (!value) return nullptr;
-  if (const NumeralEx* n = value->AsNumeralEx()) return std::make_unique<NumeralEx>(NumeralEx::Floor(*n));
+  if (const NumeralEx* n = value->AsNumeralEx()) return std::make_unique<NumeralExBox>(NumeralEx::Floor(*n));
   return value->Clone();
 }
 
@@ -105,26 +105,16 @@ int32_t NumeralEx::DigitSlow(double value) {
   return d;
 }
 
-void NumeralEx::GetValueSlow(double setValue, int64_t& value, int16_t& digitIndex) {
+NumeralEx NumeralEx::SplitSlow(double setValue) {
   const int32_t d = DigitSlow(setValue);
   const int32_t shift = CS::WrapSub<int32_t>(d, DigitIndexCount);
-  if (d > DigitIndexCount) {
-    value = CS::ToInt64(setValue / Pow10(shift));
-    digitIndex = CS::ToInt16Wrap(shift);
-  } else if (d < DigitIndexCount) {
+  if (d > DigitIndexCount) return NumeralEx(CS::ToInt64(setValue / Pow10(shift)), CS::ToInt16Wrap(shift));
+  if (d < DigitIndexCount) {
     // A non-finite value lands here (its digit is 0 or the smallest int) and becomes 0.
-    value = CS::ToInt64(ScaleUp(setValue, CS::WrapSub<int32_t>(DigitIndexCount, d)));
-    digitIndex = CS::ToInt16Wrap(shift);
-  } else {
-    value = CS::ToInt64(setValue);
-    digitIndex = 0;
+    return NumeralEx(CS::ToInt64(ScaleUp(setValue, CS::WrapSub<int32_t>(DigitIndexCount, d))), CS::ToInt16Wrap(shift));
   }
+  return NumeralEx(CS::ToInt64(setValue), 0);
 }
-
-NumeralEx::NumeralEx(double setValue) { GetValue(setValue, a, b); }
-NumeralEx::NumeralEx(float value) : NumeralEx(static_cast<double>(value)) {}
-NumeralEx::NumeralEx(int32_t value) : NumeralEx(static_cast<double>(value)) {}
-NumeralEx::NumeralEx(int64_t value) : NumeralEx(static_cast<double>(value)) {}
 
 NumeralEx::NumeralEx(const IReadOnlyNumeralEx* value) { Set(value); }
 
@@ -148,30 +138,57 @@ bool OperandPair(const IReadOnlyNumeralEx* value, int64_t& m, int16_t& e) {
 
 }  // namespace
 
+// ---- normalisation outside the common shapes ----
+
+NumeralEx::Adjusted NumeralEx::AdjustInteger(int64_t a, int16_t b) {
+  const detail::NumeralIntTables& t = detail::numeralIntTables;
+  const uint64_t u = detail::Magnitude(a);
+  // Zero has digit count 0: the exponent becomes -8 (as read) + -8.
+  if (u == 0) return {0, -2 * DigitIndexCount, true};
+  const int32_t d = detail::FloorLog10(u);
+  if (u != t.pow10[d] && (u - t.pow10[d] <= t.band[d] || t.pow10[d + 1] - u <= t.band[d + 1])) return {a, b, false};
+  if (d <= DigitIndexCount) {
+    // m x 10^(8 - d) stays below 10^9, exact in double and in integers alike.
+    return {a * static_cast<int64_t>(t.pow10[DigitIndexCount - d]), CS::ToInt16Wrap(b + d - DigitIndexCount), true};
+  }
+  const int32_t s = d - DigitIndexCount;
+  const uint64_t q = detail::DivPow10(u, s);
+  if (!detail::QuotientSafe(u, u - q * t.pow10[s], s)) return {a, b, false};
+  return {a < 0 ? -static_cast<int64_t>(q) : static_cast<int64_t>(q), CS::ToInt16Wrap(b + s), true};
+}
+
+NumeralEx NumeralEx::AdjustSlow(int64_t a, int16_t b) {
+  NumeralEx n(a, b);
+  const double m = static_cast<double>(n.a);
+  const int32_t shift = Digit(m) - DigitIndexCount;  // the mantissa is finite: 0 to 18 digits
+  const double q = shift > 0 ? m / Pow10(shift) : m * Pow10(-shift);
+  n.a = CS::ToInt64(q);
+  // The exponent is read after the new mantissa is stored, so a zero counts as -8.
+  n.b = CS::ToInt16Wrap((n.a == 0 ? -DigitIndexCount : n.b) + shift);
+  return n;
+}
+
 // ---- division outside the fast range ----
 
-void NumeralEx::DivisionSlow(double q, int32_t exponent) {
-  b = CS::ToInt16Wrap(exponent);
+NumeralEx NumeralEx::DivisionSlow(double q, int32_t exponent) {
+  NumeralEx r(0, CS::ToInt16Wrap(exponent));
   const int32_t d = DigitSlow(q);
   const int32_t shift = CS::WrapSub<int32_t>(d, DigitIndexCount);
   if (d > DigitIndexCount) {
-    a = CS::ToInt64(q / Pow10(shift));
-    b = CS::ToInt16Wrap(CS::WrapAdd<int32_t>(b, shift));
+    r.a = CS::ToInt64(q / Pow10(shift));
+    r.b = CS::ToInt16Wrap(CS::WrapAdd<int32_t>(r.b, shift));
   } else if (d < DigitIndexCount) {
     // A zero divisor lands here: q is infinite or NaN and the mantissa becomes 0.
-    a = CS::ToInt64(ScaleUp(q, CS::WrapSub<int32_t>(DigitIndexCount, d)));
-    b = CS::ToInt16Wrap(CS::WrapAdd<int32_t>(DigitIndex(), shift));
+    r.a = CS::ToInt64(ScaleUp(q, CS::WrapSub<int32_t>(DigitIndexCount, d)));
+    r.b = CS::ToInt16Wrap(CS::WrapAdd<int32_t>(r.DigitIndex(), shift));
   } else {
-    a = CS::ToInt64(q);
+    r.a = CS::ToInt64(q);
   }
+  return r;
 }
 
 // ---- in place ----
 
-void NumeralEx::Set(int32_t value) { GetValue(static_cast<double>(value), a, b); }
-void NumeralEx::Set(int64_t value) { GetValue(static_cast<double>(value), a, b); }
-void NumeralEx::Set(float value) { GetValue(static_cast<double>(value), a, b); }
-void NumeralEx::Set(double value) { GetValue(value, a, b); }
 void NumeralEx::Set(const IReadOnlyNumeralEx* value) {
   int64_t m;
   int16_t e;
@@ -180,21 +197,8 @@ void NumeralEx::Set(const IReadOnlyNumeralEx* value) {
     b = e;
   }
 }
-void NumeralEx::Set(const NumeralEx& value) {
-  a = value.a;
-  b = value.DigitIndex();
-}
 
 #define ORVANE_NUMERAL_OPS(Name, Pair)                                              \
-  void NumeralEx::Name(int32_t value) { Name(static_cast<double>(value)); }         \
-  void NumeralEx::Name(int64_t value) { Name(static_cast<double>(value)); }         \
-  void NumeralEx::Name(float value) { Name(static_cast<double>(value)); }           \
-  void NumeralEx::Name(double value) {                                              \
-    int64_t m;                                                                      \
-    int16_t e;                                                                      \
-    GetValue(value, m, e);                                                          \
-    Pair(m, e);                                                                     \
-  }                                                                                 \
   void NumeralEx::Name(const IReadOnlyNumeralEx* value) {                           \
     int64_t m;                                                                      \
     int16_t e;                                                                      \

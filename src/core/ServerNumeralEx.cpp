@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/savefile/JsonNumber.h"
+
 namespace Orvane::Network {
 
 void to_json(nlohmann::json& j, const ServerNumeralEx& value) {
@@ -12,10 +14,11 @@ void to_json(nlohmann::json& j, const ServerNumeralEx& value) {
 }
 
 void from_json(const nlohmann::json& j, ServerNumeralEx& value) {
-  value.va = j.contains("va") ? j.at("va").get<int64_t>() : 0;
+  // Checked reads: a float or boolean mantissa is refused instead of cast.
+  value.va = j.contains("va") ? platform::savefile::ReadChecked<int64_t>(j.at("va")) : 0;
   value.di = 0;
   if (j.contains("di")) {
-    const int64_t di = j.at("di").get<int64_t>();
+    const int64_t di = platform::savefile::ReadChecked<int64_t>(j.at("di"));
     if (di < INT16_MIN || di > INT16_MAX) {
       throw std::out_of_range("ServerNumeralEx exponent out of range: " + std::to_string(di));
     }

@@ -16,8 +16,8 @@ struct ServerNumeralEx {
   friend bool operator==(const ServerNumeralEx&, const ServerNumeralEx&) = default;
 };
 
-// Missing fields read as 0; a field that is not a number throws nlohmann::json::exception,
-// an exponent outside 16 bits std::out_of_range.
+// Missing fields read as 0; a field that is not a whole number, or a mantissa beyond 64
+// bits, throws nlohmann::json::exception, an exponent outside 16 bits std::out_of_range.
 void to_json(nlohmann::json& j, const ServerNumeralEx& value);
 void from_json(const nlohmann::json& j, ServerNumeralEx& value);
 

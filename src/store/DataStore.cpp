@@ -60,8 +60,6 @@ std::string Secret(const std::string& key) {
   throw std::runtime_error("the build setting " + key + " is not configured");
 }
 
-std::string SaveDataPassword() { return Secret("secrets.save_data_password"); }
-
 savefile::SaveSettings OpenSettings() { return savefile::SaveSettings{PersistentDataPath(), SaveDataPassword()}; }
 
 }  // namespace
@@ -71,6 +69,7 @@ void LogWarning(const std::string& message) { platform::engine::Log::Warning("[D
 void LogError(const std::string& message) { platform::engine::Log::Error("[DataStore] " + message); }
 
 std::string StampWord() { return Secret("secrets.stamp_word"); }
+std::string SaveDataPassword() { return Secret("secrets.save_data_password"); }
 
 void SetPersistentDataPath(const fs::path& folder) {
   State& s = S();
@@ -309,6 +308,13 @@ void AnomalyCorrection() {
     LogError(fmt::format("repair skipped: {}", e.what()));
     return;
   }
+  // A committed restore is settled first: its files are moved by renames only, and what
+  // it leaves is then repaired like any other file.
+  try {
+    CompletePendingRestore();
+  } catch (const std::exception& e) {
+    LogError(fmt::format("pending save copy not settled: {}", e.what()));
+  }
   for (SaveFileKind kind : kAllSaveFileKinds) {
     try {
       const auto result = savefile::Repair(PersistentDataPath(), GetSaveFileName(kind), password);
@@ -320,11 +326,6 @@ void AnomalyCorrection() {
     } catch (const std::exception& e) {
       LogError(fmt::format("repair of {} failed: {}", FileName(kind), e.what()));
     }
-  }
-  try {
-    CompletePendingRestore();
-  } catch (const std::exception& e) {
-    LogError(fmt::format("pending save copy not finished: {}", e.what()));
   }
 }
 

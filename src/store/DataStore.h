@@ -139,9 +139,11 @@ void ClearCache();
 // After the save was replaced: clears notifications, the stage and reincarnation
 // hand-over values, and the cache.
 void ResetSettings();
-// At start-up, before any file is opened: puts back files an interrupted write left
-// only in a companion, and finishes a cloud-copy restore that was interrupted after it
-// was committed (or drops one that was not). Never throws.
+// At start-up, before any file is opened: settles a cloud-copy restore an earlier run
+// left (finished when it was committed and its staged files are sound, otherwise the
+// earlier files put back; dropped when it was never committed), removes the files the
+// last restore kept aside once none is pending, then puts back files an interrupted
+// write left only in a companion. Never throws.
 void AnomalyCorrection();
 
 // ---- Cloud copy ------------------------------------------------------------------
@@ -151,12 +153,17 @@ void AnomalyCorrection();
 std::string GenerateCompressSaveData();
 // Replaces the local files by the copy. False, with nothing changed, when the tag does
 // not match or the copy is not a valid one (not Base64, not a readable archive, an
-// unknown or oversized entry). A failure while writing puts the earlier files back and
-// is then thrown; an app killed while writing finishes the restore in its next
-// AnomalyCorrection, so the files are never left part old, part new.
+// unknown or oversized entry, more than kMaxCopySize in all, an entry that does not
+// decrypt with the save password as a save file). The restore is all or nothing: a
+// failure while writing (a full disk included) leaves the earlier files in place and is
+// then thrown; an app killed half way finishes the restore, or puts the earlier files
+// back, in its next AnomalyCorrection. The files a restore replaces or drops are kept
+// as "<name>.replaced" until the next start after it.
 bool OverWrite(const std::string& saveData, const std::string& etag);
-// Largest stored file accepted from a copy.
+// Largest stored file accepted from a copy, and largest copy in all (inflated): many
+// times what a real save holds, far below what would strain the device.
 inline constexpr std::size_t kMaxCopyEntrySize = 16u * 1024u * 1024u;
+inline constexpr std::size_t kMaxCopySize = 32u * 1024u * 1024u;
 
 // ---- Ownership stamps ------------------------------------------------------------
 

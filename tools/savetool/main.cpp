@@ -43,6 +43,29 @@ std::vector<std::string> Companions(const fs::path& path) {
   return out;
 }
 
+// The earlier files a restore of a save copy kept aside, and the broken files kept when
+// they failed to open: what a maintainer may put back by hand.
+void PrintKeptFiles() {
+  std::vector<std::string> replaced;
+  std::vector<std::string> broken;
+  for (DS::SaveFileKind k : DS::kAllSaveFileKinds) {
+    const fs::path path = DS::FullPath(k);
+    for (const auto& c : Companions(path)) {
+      const std::string line = fmt::format("  {:<22} {}{}", DS::SaveFileKindName(k), path.filename().string(), c);
+      if (c == ".replaced") replaced.push_back(line);
+      if (c.rfind(".broken", 0) == 0) broken.push_back(line);
+    }
+  }
+  if (!replaced.empty()) {
+    fmt::print("kept aside by the last restore of a save copy (removed at the next start):\n");
+    for (const auto& line : replaced) fmt::print("{}\n", line);
+  }
+  if (!broken.empty()) {
+    fmt::print("kept when they failed to open:\n");
+    for (const auto& line : broken) fmt::print("{}\n", line);
+  }
+}
+
 int List() {
   fmt::print("{:>3}  {:<22} {:<32} {:>9}  {}\n", "#", "kind", "file", "bytes", "companions");
   for (DS::SaveFileKind k : DS::kAllSaveFileKinds) {
@@ -54,6 +77,7 @@ int List() {
     fmt::print("{:>3}  {:<22} {:<32} {:>9}  {}\n", static_cast<int>(k), DS::SaveFileKindName(k),
                DS::GetSaveFileName(k), ec ? std::string("-") : std::to_string(size), companions);
   }
+  PrintKeptFiles();
   return 0;
 }
 
@@ -90,7 +114,9 @@ int Check() {
       continue;
     }
     try {
+      // As the game opens it, and written back (to memory only), as its next save would.
       nlohmann::json values = DS::ReadStoredValues(k);
+      (void)platform::savefile::Encode(values, DS::SaveDataPassword());
       std::string note;
       for (const auto& c : Companions(path)) {
         if (c.rfind(".broken", 0) == 0) note = " (an earlier broken copy is kept as " + path.filename().string() + c + ")";
@@ -106,8 +132,12 @@ int Check() {
     }
   }
   if (fs::exists(DS::PersistentDataPath() / "restore.pending")) {
-    fmt::print("a restore of a save copy was interrupted: it is finished at the next start\n");
+    fmt::print("a restore of a save copy was interrupted: the next start finishes it, or puts the earlier files back\n");
   }
+  if (fs::exists(DS::PersistentDataPath() / "restore.undo")) {
+    fmt::print("a restore of a save copy is being undone: the next start puts the earlier files back\n");
+  }
+  PrintKeptFiles();
   if (!userId) {
     fmt::print("ownership stamps: no user id stored\n");
   } else {

@@ -66,7 +66,7 @@ std::unique_ptr<Orvane::Utility::INumeralEx> Amount(int32_t id, const std::strin
     if (auto whole = ParseId(text)) return std::make_unique<Orvane::Utility::IntegerEx>(*whole);
   auto number = ParseNumber(text);
   if (!number) return nullptr;
-  if (Orvane::Define::IsInfinity(id)) return std::make_unique<Orvane::Utility::NumeralEx>(*number);
+  if (Orvane::Define::IsInfinity(id)) return std::make_unique<Orvane::Utility::NumeralExBox>(Orvane::Utility::NumeralEx(*number));
   return std::make_unique<Orvane::Utility::IntegerEx>(*number);
 }
 

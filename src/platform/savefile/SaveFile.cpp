@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -132,7 +133,7 @@ bool RemoveIfPresent(const fs::path& path) {
 bool Decodes(const fs::path& path, const std::string& password) {
   try {
     const Bytes bytes = ReadWholeFile(path);
-    Decode(bytes, password);
+    Verify(bytes, password);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -152,8 +153,15 @@ void ReportError(const std::string& message) {
 }
 
 Bytes Encode(const nlohmann::json& values, const std::string& password) {
+  // Printing recurses once per level: a value deeper than any save holds is refused first.
+  if (NestingDepth(values) > kMaxNestingDepth) {
+    throw SaveFileError("save values nest deeper than " + std::to_string(kMaxNestingDepth) + " levels");
+  }
   // Text that is not UTF-8 must not make the whole file unwritable.
-  const std::string text = values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return EncodeText(values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), password);
+}
+
+Bytes EncodeText(std::string_view text, const std::string& password) {
   if (password.empty()) return Bytes(text.begin(), text.end());
 
   Bytes out(kHeaderSize + text.size() + kTagSize);
@@ -179,7 +187,10 @@ Bytes Encode(const nlohmann::json& values, const std::string& password) {
   return out;
 }
 
-nlohmann::json Decode(std::span<const std::uint8_t> stored, const std::string& password) {
+namespace {
+
+// The JSON text of a stored file, decrypted and authenticated.
+std::string DecryptText(std::span<const std::uint8_t> stored, const std::string& password) {
   std::string text;
   if (password.empty()) {
     text.assign(stored.begin(), stored.end());
@@ -209,9 +220,68 @@ nlohmann::json Decode(std::span<const std::uint8_t> stored, const std::string& p
     OPENSSL_cleanse(key.data(), key.size());
     if (!ok) throw SaveFileError("save file is damaged or was not written with this password");
   }
+  return text;
+}
+
+void CheckNesting(std::string_view text) {
+  if (NestingDepth(text) > kMaxNestingDepth) {
+    throw SaveFileError("save file content nests deeper than " + std::to_string(kMaxNestingDepth) + " levels");
+  }
+}
+
+}  // namespace
+
+nlohmann::json Decode(std::span<const std::uint8_t> stored, const std::string& password) {
+  const std::string text = DecryptText(stored, password);
+  CheckNesting(text);
   nlohmann::json values = nlohmann::json::parse(text, nullptr, false);
   if (values.is_discarded() || !values.is_object()) throw SaveFileError("save file content is not a JSON object");
   return values;
+}
+
+void Verify(std::span<const std::uint8_t> stored, const std::string& password) {
+  const std::string text = DecryptText(stored, password);
+  CheckNesting(text);
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos || text[first] != '{' || !nlohmann::json::accept(text)) {
+    throw SaveFileError("save file content is not a JSON object");
+  }
+}
+
+std::size_t NestingDepth(std::string_view text) {
+  std::size_t depth = 0;
+  std::size_t deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == '}' || c == ']') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+std::size_t NestingDepth(const nlohmann::json& value) {
+  std::size_t deepest = 0;
+  std::vector<std::pair<const nlohmann::json*, std::size_t>> pending{{&value, 0}};
+  while (!pending.empty()) {
+    const auto [node, above] = pending.back();
+    pending.pop_back();
+    if (!node->is_structured()) continue;
+    deepest = std::max(deepest, above + 1);
+    for (const auto& child : *node) pending.emplace_back(&child, above + 1);
+  }
+  return deepest;
 }
 
 SaveFile::SaveFile(std::string name, SaveSettings settings, nlohmann::json values)
@@ -228,6 +298,12 @@ std::unique_ptr<SaveFile> SaveFile::Open(const std::string& name, const SaveSett
     }
   }
   return std::unique_ptr<SaveFile>(new SaveFile(name, settings, std::move(values)));
+}
+
+void SaveFile::CheckNesting(const nlohmann::json& value) {
+  if (NestingDepth(value) > kMaxNestingDepth) {
+    throw SaveFileError("a value nested deeper than " + std::to_string(kMaxNestingDepth) + " levels is not stored");
+  }
 }
 
 fs::path SaveFile::Path() const { return FullPath(settings_.folder, name_); }
@@ -247,6 +323,8 @@ fs::path FullPath(const fs::path& folder, const std::string& name) {
   }
   return folder / name;
 }
+
+void FlushFolder(const fs::path& folder) { SyncFolder(folder); }
 
 fs::path TemporaryPath(const fs::path& path) { return fs::path(path.string() + ".tmp"); }
 fs::path BackupPath(const fs::path& path) { return fs::path(path.string() + ".tmp.bak"); }

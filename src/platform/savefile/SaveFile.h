@@ -18,6 +18,7 @@
 // Every write goes to "<path>.tmp" (flushed to the disk), the old file is kept as
 // "<path>.tmp.bak" until the new one has replaced it, and the folder is flushed after
 // the move. Repair() puts back whichever complete copy an interrupted write left.
+#include "platform/savefile/JsonNumber.h"
 #include "platform/savefile/JsonOptional.h"
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,8 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform::savefile {
@@ -61,14 +64,14 @@ class SaveFile {
   std::filesystem::path Path() const;
 
   // The default when the key is absent, holds null (unless T is an optional), or holds
-  // a value that does not convert to T (reported).
+  // a value that does not convert to T or does not fit it (reported; see JsonNumber.h).
   template <typename T>
   T Load(const std::string& key, T defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (it->is_null() && !IsOptional<T>::value) return defaultValue;
     try {
-      return it->template get<T>();
+      return ReadChecked<T>(*it);
     } catch (const nlohmann::json::exception& e) {
       ReportError("save file " + name_ + ": key " + key + " does not hold the expected type: " + e.what());
       return defaultValue;
@@ -76,8 +79,11 @@ class SaveFile {
   }
 
   // Stores a copy of the value; later changes to the caller's object change nothing.
+  // A JSON value nested deeper than kMaxNestingDepth throws SaveFileError (copying it
+  // would recurse through every level).
   template <typename T>
   void Save(const std::string& key, const T& value) {
+    if constexpr (std::is_same_v<T, nlohmann::json>) CheckNesting(value);
     values_[key] = nlohmann::json(value);
   }
 
@@ -97,15 +103,32 @@ class SaveFile {
   struct IsOptional<std::optional<T>> : std::true_type {};
 
   SaveFile(std::string name, SaveSettings settings, nlohmann::json values);
+  static void CheckNesting(const nlohmann::json& value);
 
   std::string name_;
   SaveSettings settings_;
   nlohmann::json values_;
 };
 
-// The stored form of a whole object, and back. Decode throws SaveFileError.
+// No save value nests more than a few levels (a file, a list, a record, a list in it);
+// anything deeper is a damaged or forged file. Writing copies and prints values
+// recursively, so the bound also keeps every write's stack small.
+inline constexpr std::size_t kMaxNestingDepth = 32;
+
+// The stored form of a whole object, and back. Both throw SaveFileError, Encode when
+// the values nest deeper than kMaxNestingDepth, Decode also when the stored text does.
 Bytes Encode(const nlohmann::json& values, const std::string& password);
 nlohmann::json Decode(std::span<const std::uint8_t> stored, const std::string& password);
+// The stored form of a JSON text exactly as given, with no check of its content: for
+// tools, and for trials that must write what the game itself never would.
+Bytes EncodeText(std::string_view text, const std::string& password);
+// What Decode checks (decryption, a JSON object, the nesting bound) without building the
+// values: for stored bytes that are only moved, such as a cloud copy's entries.
+void Verify(std::span<const std::uint8_t> stored, const std::string& password);
+// The deepest nesting of arrays and objects in a JSON text (texts inside strings do not
+// count), or of a value in memory; neither recurses.
+std::size_t NestingDepth(std::string_view text);
+std::size_t NestingDepth(const nlohmann::json& value);
 
 // Raw operations on stored files by name in a folder; bytes move unchanged.
 std::filesystem::path FullPath(const std::filesystem::path& folder, const std::string& name);
@@ -119,6 +142,9 @@ void WriteBytes(const std::filesystem::path& folder, const std::string& name, st
 // the error is thrown.
 void WriteFileThroughTemporary(const std::filesystem::path& path, std::span<const std::uint8_t> data);
 Bytes ReadWholeFile(const std::filesystem::path& path);
+
+// Flushes a folder's entries to the disk, so that renames in it survive a power cut.
+void FlushFolder(const std::filesystem::path& folder);
 
 std::filesystem::path TemporaryPath(const std::filesystem::path& path);  // "<path>.tmp"
 std::filesystem::path BackupPath(const std::filesystem::path& path);     // "<path>.tmp.bak"

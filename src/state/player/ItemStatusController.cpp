@@ -91,7 +91,7 @@ std::optional<AddedItemData> ItemStatusController::Apply(Grant grant, int32_t id
   if (count->Kind() == Utility::NumeralKind::Integer)
     added.Count = std::make_unique<Utility::IntegerEx>(*count);
   else
-    added.Count = std::make_unique<Utility::NumeralEx>(*count);
+    added.Count = std::make_unique<Utility::NumeralExBox>(Utility::NumeralEx(*count));
   if (grant != Grant::Game) item->AddReal(*count, paymentType);
   if (grant != Grant::Real) item->AddGame(*count);
   return added;

@@ -61,7 +61,7 @@ ItemStatusData::ItemStatusData(const Data::ItemStatusMasterData& masterData,
     : masterData_(masterData), saveData_(std::move(saveData)), isInfinity_(Define::IsInfinity(masterData.Id())) {
   iconSprite_ = LoadIcon(masterData_.FileName());
   if (isInfinity_)
-    gameInf_ = saveData_->InfQuantity();
+    gameInf_.value = saveData_->InfQuantity();
   else
     gameFin_ = saveData_->FinQuantity();
   quantityText_ = Quantity().ToString();
@@ -94,8 +94,8 @@ int64_t ItemStatusData::CappedCount(const IReadOnlyNumeralEx& count) {
 void ItemStatusData::ClampGame() {
   if (isInfinity_) {
     const NumeralEx real = RealQuantity();
-    if (gameInf_ > real) {
-      gameInf_ = real;
+    if (gameInf_.value > real) {
+      gameInf_.value = real;
       platform::engine::Log::Error("数値オーバー");
     }
     return;
@@ -129,7 +129,7 @@ void ItemStatusData::AddReal(const IReadOnlyNumeralEx& count, PaymentType /*paym
 void ItemStatusData::AddGame(const IReadOnlyNumeralEx& count) {
   if (IsNegative(count, "AddGame", Id())) return;
   if (isInfinity_)
-    gameInf_.Add(&count);
+    gameInf_.value.Add(&count);
   else
     gameFin_.SetValue(std::min(gameFin_.Value() + CappedCount(count), kMax));
   ClampGame();
@@ -149,7 +149,7 @@ bool ItemStatusData::Use(const IReadOnlyNumeralEx& count) {
     NumeralEx q = saveData_->InfQuantity();
     q.Subtraction(&count);
     saveData_->SetInfQuantity(q);
-    gameInf_.Subtraction(&count);
+    gameInf_.value.Subtraction(&count);
   } else {
     const int64_t c = CappedCount(count);
     SetFinCount(FinCount() - c);
@@ -164,7 +164,7 @@ void ItemStatusData::Set(const IReadOnlyNumeralEx& value) {
   if (IsNegative(value, "Set", Id())) return;
   if (isInfinity_) {
     saveData_->SetInfQuantity(NumeralEx(&value));
-    gameInf_ = RealQuantity();
+    gameInf_.value = RealQuantity();
   } else {
     SetFinCount(CappedCount(value));
     gameFin_.SetValue(FinCount());
@@ -291,7 +291,7 @@ std::unique_ptr<Utility::INumeralEx> PackItemStatusData::GetCount(const IReadOnl
   value.Multipl(60);
   value.Multipl(&count);
   value.Multipl(IsGoldPack(Id()) ? offline.GoldRate() : offline.MatatabiRate());
-  return std::make_unique<NumeralEx>(NumeralEx::Floor(value));
+  return std::make_unique<Utility::NumeralExBox>(NumeralEx::Floor(value));
 }
 
 void PackItemStatusData::AddReal(const IReadOnlyNumeralEx& count, PaymentType paymentType) {

@@ -85,7 +85,7 @@ class ItemStatusData : public IItemStatusData {
 
  private:
   bool isInfinity_;
-  Utility::NumeralEx gameInf_;
+  Utility::NumeralExBox gameInf_;
   Utility::IntegerEx gameFin_;
   std::string quantityText_;
   std::shared_ptr<platform::assets::SpriteAsset> iconSprite_;

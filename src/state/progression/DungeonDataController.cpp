@@ -39,7 +39,7 @@ void DungeonDataController::Initialize(ReincarnationController& /*reincarnationC
     dungeonDataList_.back()->OnDungeonClear.Add([this](int32_t) { isDirty_ = true; });
   }
   dungeonNotice_ = Data::DataStore::Stage::LoadDungeonNoticeIcon();
-  challengeDungeonHighestDamage_ = Data::DataStore::Stage::LoadChallengeHighestDamage();
+  challengeDungeonHighestDamage_.value = Data::DataStore::Stage::LoadChallengeHighestDamage();
   isDirty_ = false;
 }
 
@@ -50,7 +50,7 @@ void DungeonDataController::SaveDungeonData() {
   for (const auto& d : dungeonDataList_) list.push_back(d->SaveData());
   Data::DataStore::Stage::SaveDungeonDataList(list);
   Data::DataStore::Stage::SaveDungeonNoticeIcon(dungeonNotice_);
-  Data::DataStore::Stage::SaveChallengeHighestDamage(challengeDungeonHighestDamage_);
+  Data::DataStore::Stage::SaveChallengeHighestDamage(challengeDungeonHighestDamage_.value);
   isDirty_ = false;
 }
 
@@ -73,8 +73,8 @@ void DungeonDataController::SetDungeonNotice(bool isNotice) {
 }
 
 void DungeonDataController::SetChallengeDungeonHighestDamage(const Utility::NumeralEx& damage) {
-  if (!(damage > challengeDungeonHighestDamage_)) return;
-  challengeDungeonHighestDamage_ = damage;
+  if (!(damage > challengeDungeonHighestDamage_.value)) return;
+  challengeDungeonHighestDamage_.value = damage;
   isDirty_ = true;
   OnUpdateChallengeDungeonHighestDamage.Invoke();
 }

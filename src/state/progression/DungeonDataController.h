@@ -66,7 +66,7 @@ class DungeonDataController {
   std::map<Orvane::DungeonType, float> rewardRates_;
   float dungeonBattleTime_ = 0;
   bool dungeonNotice_ = false;
-  Utility::NumeralEx challengeDungeonHighestDamage_;
+  Utility::NumeralExBox challengeDungeonHighestDamage_;
   bool isDirty_ = false;
 };
 

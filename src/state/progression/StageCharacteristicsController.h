@@ -22,7 +22,7 @@ class StageCharacteristicsController {
   Callbacks<> OnDamageUpdate;
 
  private:
-  Utility::NumeralEx damageRate_{1};
+  Utility::NumeralExBox damageRate_{Utility::NumeralEx(1)};
 };
 
 }  // namespace Orvane

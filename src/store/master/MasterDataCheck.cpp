@@ -277,11 +277,10 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
       for (int n = 0; n <= evolutions; ++n) needed[n].insert(static_cast<int>(r.Type()));
     }
     const auto& sets = m.CostumeMasterDataList();
-    for (const auto& entry : needed) {
-      const int count = entry.first;  // a named copy: Clang 14 cannot capture a structured binding
-      const auto& types = entry.second;
+    for (const auto& [count, types] : needed) {
+      const int wanted = count;  // Clang 14 captures no structured binding
       auto it = std::find_if(sets.begin(), sets.end(),
-                             [&](const auto& r) { return r.IsEvolutionCos() && r.EvolutionCount() == count; });
+                             [&](const auto& r) { return r.IsEvolutionCos() && r.EvolutionCount() == wanted; });
       if (it == sets.end()) {
         c.Problem(fmt::format("CostumeStatus: no evolution set of count {}", count));
         continue;

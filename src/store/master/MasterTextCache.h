@@ -16,3 +16,5 @@ inline std::string CachedMasterText(std::string& slot, LocalizeSheet sheet, std:
 
 // Reads the stored key named like the field.
 #define ORVANE_MASTER_READ(field) ::Orvane::Data::MasterJson::Read(j, #field, r.field)
+// The same for a draw weight, which must not be negative.
+#define ORVANE_MASTER_READ_WEIGHT(field) ::Orvane::Data::MasterJson::ReadWeight(j, #field, r.field)

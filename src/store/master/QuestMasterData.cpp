@@ -118,13 +118,13 @@ void from_json(const nlohmann::json& j, ShopMasterData& r) {
 void from_json(const nlohmann::json& j, GachaEmissionRateMasterData& r) {
   RequireObject(j);
   ORVANE_MASTER_READ(a);
-  ORVANE_MASTER_READ(b);
-  ORVANE_MASTER_READ(c);
-  ORVANE_MASTER_READ(d);
-  ORVANE_MASTER_READ(e);
-  ORVANE_MASTER_READ(f);
-  ORVANE_MASTER_READ(g);
-  ORVANE_MASTER_READ(h);
+  ORVANE_MASTER_READ_WEIGHT(b);
+  ORVANE_MASTER_READ_WEIGHT(c);
+  ORVANE_MASTER_READ_WEIGHT(d);
+  ORVANE_MASTER_READ_WEIGHT(e);
+  ORVANE_MASTER_READ_WEIGHT(f);
+  ORVANE_MASTER_READ_WEIGHT(g);
+  ORVANE_MASTER_READ_WEIGHT(h);
   ORVANE_MASTER_READ(i);
 }
 

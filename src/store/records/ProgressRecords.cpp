@@ -553,7 +553,7 @@ PreviousLifeContentItemSaveData::PreviousLifeContentItemSaveData(StoredRecordTag
     : MemoryProtector(int64_t{0}) {}
 
 std::unique_ptr<Utility::INumeralEx> PreviousLifeContentItemSaveData::Value() const {
-  if (Define::IsInfinity(Id())) return std::make_unique<Utility::NumeralEx>(NumeralValue());
+  if (Define::IsInfinity(Id())) return std::make_unique<Utility::NumeralExBox>(NumeralValue());
   return std::make_unique<Utility::IntegerEx>(IntegerValue());
 }
 

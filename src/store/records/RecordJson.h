@@ -5,14 +5,15 @@
 //
 // Reading never runs a record's constructor logic: the record is made through its
 // StoredRecordTag constructor (no seed drawn, no clock read, no defaults) and then
-// filled from the stored fields. A field that is absent, null or of the wrong type keeps
-// its zero value (a masked field then reads as 0), so one damaged field never costs the
-// rest of a list. A stored value that is no object at all does not read as a record.
+// filled from the stored fields. A field that is absent, null, of the wrong type or out of
+// its range (see platform/savefile/JsonNumber.h) keeps its zero value (a masked field then
+// reads as 0), so one damaged field never costs the rest of a list. A stored value that is no object at all does not read as a record.
 #include <string>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/savefile/JsonNumber.h"
 #include "store/SaveValueJson.h"
 
 namespace Orvane::Data {
@@ -37,14 +38,14 @@ namespace record_json {
 void ReportField(const char* field, const std::string& what);
 
 // Reads in[field] into out when it is present, not null and converts; otherwise out
-// stays as it is (a wrong type is reported).
+// stays as it is (a wrong type or a number that does not fit is reported).
 template <typename T>
 void Read(const nlohmann::json& in, const char* field, T& out) {
   if (!in.is_object()) return;
   const auto it = in.find(field);
   if (it == in.end() || it->is_null()) return;
   try {
-    out = it->template get<T>();
+    out = platform::savefile::ReadChecked<T>(*it);
   } catch (const nlohmann::json::exception& e) {
     ReportField(field, e.what());
   }

@@ -13,6 +13,7 @@ using Orvane::Utility::INumeralEx;
 using Orvane::Utility::IntegerEx;
 using Orvane::Utility::IReadOnlyNumeralEx;
 using Orvane::Utility::NumeralEx;
+using Orvane::Utility::NumeralExBox;
 
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
@@ -59,7 +60,8 @@ TEST(IntegerExConversions, FromAndToOtherKinds) {
 
   const NumeralEx huge(1e20);
   EXPECT_THROW(IntegerEx{huge}, std::overflow_error);
-  EXPECT_THROW(IntegerEx{static_cast<const IReadOnlyNumeralEx*>(&huge)}, std::overflow_error);
+  const NumeralExBox boxedHuge(huge);
+  EXPECT_THROW(IntegerEx{static_cast<const IReadOnlyNumeralEx*>(&boxedHuge)}, std::overflow_error);
   IntegerEx set(1);
   set.Set(huge);
   EXPECT_EQ(set.a, kMax);
@@ -100,7 +102,7 @@ TEST(IntegerExCompare, DoublePrecisionOrderingAndEquality) {
   EXPECT_TRUE(NumeralEx(1000) > IntegerEx(999));
   EXPECT_TRUE(IntegerEx(999) <= NumeralEx(1000));
   EXPECT_FALSE(IntegerEx(1001) < NumeralEx(1000));
-  EXPECT_TRUE(ninetyNine.IsSmall(&thousand));
+  EXPECT_TRUE(ninetyNine.IsSmall(thousand));
   EXPECT_TRUE(thousand.IsLarge(&ninetyNine));
 }
 
@@ -127,13 +129,13 @@ TEST(NumberInterfaces, FloorKeepsTheIntegerAndReplacesTheNumber) {
   std::unique_ptr<INumeralEx> same = INumeralEx::Floor(std::move(integer));
   EXPECT_EQ(same.get(), before);
 
-  auto floored = INumeralEx::Floor(std::unique_ptr<INumeralEx>(std::make_unique<NumeralEx>(2.7)));
+  auto floored = INumeralEx::Floor(std::unique_ptr<INumeralEx>(std::make_unique<NumeralExBox>(2.7)));
   ASSERT_NE(floored->AsNumeralEx(), nullptr);
   EXPECT_TRUE(*floored->AsNumeralEx() == NumeralEx(2));
   EXPECT_EQ(INumeralEx::Floor(std::unique_ptr<INumeralEx>()), nullptr);
 
   // In-place arithmetic through the interface, as item grants sum their counts.
-  std::unique_ptr<INumeralEx> count = std::make_unique<NumeralEx>(5);
+  std::unique_ptr<INumeralEx> count = std::make_unique<NumeralExBox>(5);
   count->Add(IntegerEx(3));
   count->Multipl(2);
   EXPECT_TRUE(count->Equals(16));

@@ -126,8 +126,22 @@ TEST_F(SaveFileTest, LoadsFallBackToTheDefault) {
   sf::SetErrorSink([&](const std::string& m) { reported.push_back(m); });
   EXPECT_EQ(f->Load("text", 5), 5);
   EXPECT_EQ(f->Load("text", demo::Record{}), demo::Record{});
+  // So is a number that does not fit the type asked for: never cut, cast or rounded.
+  f->Save("wide", int64_t{4294967297});
+  f->Save("huge", 1e20);
+  f->Save("flag", true);
+  f->Save("fraction", 2.5);
+  EXPECT_EQ(f->Load("wide", int32_t{-1}), -1);
+  EXPECT_EQ(f->Load("huge", int64_t{-1}), -1);
+  f->Save("beyondFloat", 1e39);
+  EXPECT_EQ(f->Load("beyondFloat", float{-1}), -1.0f);
+  EXPECT_EQ(f->Load("flag", 0), 0);
+  EXPECT_EQ(f->Load("fraction", 0), 0);
+  EXPECT_EQ(f->Load("wide", int64_t{0}), 4294967297);
+  EXPECT_EQ(f->Load("fraction", 0.0f), 2.5f);
   sf::SetErrorSink(nullptr);
-  EXPECT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported.size(), 7u);
+  EXPECT_EQ(f->Load("huge", 0.0f), 1e20f);
 }
 
 TEST_F(SaveFileTest, SavesAndLoadsAreCopies) {
@@ -194,6 +208,42 @@ TEST_F(SaveFileTest, DamagedOrForeignFilesFailToOpen) {
   WriteRaw(P(), good);
   EXPECT_THROW(sf::SaveFile::Open("f", {folder_, "another password"}), sf::SaveFileError);
   EXPECT_EQ(Open()->Load<std::string>("k", ""), std::string(200, 'q'));
+}
+
+TEST_F(SaveFileTest, NestingBeyondTheBoundIsADamagedFileAndIsNeverWritten) {
+  auto nested = [](std::size_t levels) {
+    return "{\"k\":" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+  };
+  // A correctly encrypted file nested 100,000 deep fails to open instead of crashing the
+  // next write of it.
+  WriteRaw(P(), sf::EncodeText(nested(100000), kPassword));
+  EXPECT_THROW(Open(), sf::SaveFileError);
+  EXPECT_THROW(sf::Verify(sf::ReadBytes(folder_, "f"), kPassword), sf::SaveFileError);
+  EXPECT_EQ(sf::Repair(folder_, "f", kPassword), sf::RepairResult::Present);
+
+  // The bound itself opens and writes back; one level more does not.
+  WriteRaw(P(), sf::EncodeText(nested(sf::kMaxNestingDepth), kPassword));
+  auto f = Open();
+  f->Sync();
+  EXPECT_EQ(sf::NestingDepth(Open()->Values()), sf::kMaxNestingDepth);
+  WriteRaw(P(), sf::EncodeText(nested(sf::kMaxNestingDepth + 1), kPassword));
+  EXPECT_THROW(Open(), sf::SaveFileError);
+  // Brackets inside texts are text.
+  WriteRaw(P(), sf::EncodeText("{\"k\":\"" + std::string(1000, '[') + "\\\"{\"}", kPassword));
+  EXPECT_EQ(Open()->Load<std::string>("k", ""), std::string(1000, '[') + "\"{");
+
+  // A deep value made in memory is refused, without recursing through it.
+  nlohmann::json deep;
+  nlohmann::json* inner = &deep;
+  for (int i = 0; i < 100000; ++i) {
+    *inner = nlohmann::json::array({nullptr});
+    inner = &(*inner)[0];
+  }
+  EXPECT_EQ(sf::NestingDepth(deep), 100000u);
+  auto g = Open("g");
+  EXPECT_THROW(g->Save("deep", deep), sf::SaveFileError);
+  EXPECT_THROW(sf::Encode(nlohmann::json{{"deep", std::move(deep)}}, kPassword), sf::SaveFileError);
+  EXPECT_FALSE(g->HasKey("deep"));
 }
 
 TEST_F(SaveFileTest, RawBytesMoveUnchanged) {

@@ -6,6 +6,7 @@
 #include "DataStoreFixture.h"
 #include "core/TempKey.h"
 #include "platform/codec/Codec.h"
+#include "platform/savefile/SaveFile.h"
 #include "shell/Cryption.h"
 
 namespace storetest {
@@ -93,6 +94,24 @@ TEST_F(CloudSaveTest, InvalidCopiesAreRefusedWithNothingChanged) {
   std::string brokenBase64 = good;
   brokenBase64[brokenBase64.size() / 2] = '*';
   const std::string notAnArchive = codec::Base64Encode(std::string_view("definitely not a zip archive"));
+  // The 25 right names holding bytes that are no save file, or one entry that is a save
+  // file of another password, or nested too deep.
+  std::vector<std::pair<std::string, codec::Bytes>> junkEntries;
+  for (K k : DS::kAllSaveFileKinds) junkEntries.emplace_back(DS::GetSaveFileName(k), codec::Bytes(300, 0x5a));
+  const std::string junk = Copy(junkEntries);
+  const std::string foreign = Copy({{DS::GetSaveFileName(K::UserData),
+                                     platform::savefile::Encode({{"Id", "x"}}, "another password")}});
+  const std::string deep =
+      Copy({{DS::GetSaveFileName(K::UserData),
+             platform::savefile::EncodeText("{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}",
+                                            Password())}});
+  // Entries each under the entry limit, too much in all (zeros: a small archive).
+  std::vector<std::pair<std::string, codec::Bytes>> bigEntries;
+  for (K k : {K::UserData, K::UserStatus, K::UserStatus2}) {
+    bigEntries.emplace_back(DS::GetSaveFileName(k), codec::Bytes(DS::kMaxCopyEntrySize - 1024 * 1024, 0));
+  }
+  const std::string bomb = Copy(bigEntries);
+  ASSERT_LT(bomb.size(), 1u << 20);
 
   struct Case {
     const char* what;
@@ -108,12 +127,21 @@ TEST_F(CloudSaveTest, InvalidCopiesAreRefusedWithNothingChanged) {
       {"broken Base64", brokenBase64, Cryption::GetMD5Hash(brokenBase64)},
       {"not an archive", notAnArchive, Cryption::GetMD5Hash(notAnArchive)},
       {"empty text", "", Cryption::GetMD5Hash("")},
+      {"right names, no save files", junk, Cryption::GetMD5Hash(junk)},
+      {"another password", foreign, Cryption::GetMD5Hash(foreign)},
+      {"nested too deep", deep, Cryption::GetMD5Hash(deep)},
+      {"too large in all", bomb, Cryption::GetMD5Hash(bomb)},
   };
   for (const auto& c : cases) {
     storage_.Add(TempKey::ClearStageId, 1);
     EXPECT_FALSE(DS::OverWrite(c.copy, c.tag)) << c.what;
     EXPECT_EQ(Snapshot(), before) << c.what;
     EXPECT_TRUE(storage_.Exists(TempKey::ClearStageId)) << c.what;
+    EXPECT_TRUE(fs::is_empty(folder_) || !fs::exists(folder_ / "restore.pending")) << c.what;
+    for (K k : DS::kAllSaveFileKinds) {
+      EXPECT_FALSE(fs::exists(DS::FullPath(k).string() + ".restore")) << c.what;
+      EXPECT_FALSE(fs::exists(DS::FullPath(k).string() + ".replaced")) << c.what;
+    }
   }
   EXPECT_EQ(DS::LoadData<std::vector<int>>(K::WeaponStatus, "List", {}), std::vector<int>{2});
 }
@@ -128,13 +156,17 @@ TEST_F(CloudSaveTest, AFailedWritePutsTheEarlierFilesBack) {
   DS::Sync();
   const auto before = Snapshot();
 
-  // The copy's last file cannot be written: its temporary path is taken by a folder.
-  const fs::path blocker = DS::FullPath(K::Cooperation).string() + ".tmp";
+  // The restore cannot be committed: its marker's temporary path is taken by a folder.
+  const fs::path blocker = folder_ / "restore.pending.tmp";
   fs::create_directories(blocker);
   EXPECT_THROW(DS::OverWrite(copy, Cryption::GetMD5Hash(copy)), std::exception);
-  fs::remove(blocker);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(DS::LoadData<std::string>(K::UserData, "Id", ""), "player-2");
+  // Nothing staged is left behind, and the next start changes nothing.
+  for (K k : DS::kAllSaveFileKinds) EXPECT_FALSE(fs::exists(DS::FullPath(k).string() + ".restore"));
+  fs::remove(blocker);
+  DS::AnomalyCorrection();
+  EXPECT_EQ(Snapshot(), before);
 }
 
 }  // namespace

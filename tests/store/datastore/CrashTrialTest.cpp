@@ -160,6 +160,7 @@ TEST_F(DataStoreTest, AnInterruptedRestoreIsFinishedOrNeverStarted) {
     ASSERT_TRUE(now == snapA || now == snapB) << "trial " << t << ": a mix of two saves";
     for (const auto& entry : fs::directory_iterator(folder_)) {
       ASSERT_EQ(entry.path().string().find(".restore"), std::string::npos) << entry.path();
+      ASSERT_NE(entry.path().filename().string().rfind("restore.", 0), 0u) << entry.path();
     }
   }
   EXPECT_EQ(breakDialogs_, 0);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/TemporaryDataStorage.h"
+#include "platform/config/Settings.h"
 #include "services/NotificationManager.h"
 #include "store/DataStore.h"
 #include "support/TestBed.h"
@@ -41,6 +42,17 @@ class DataStoreTest : public orvane_test::TestBed {
       if (DS::IsExistFile(k)) out[k] = DS::LoadByteData(k);
     }
     return out;
+  }
+
+  // The save password from the settings file, for files a test writes itself.
+  static std::string Password() {
+    static const std::string password = [] {
+      platform::config::Settings settings;
+      std::string error;
+      settings.LoadFile(platform::config::DefaultSettingsPath(), &error);
+      return settings.GetString("secrets.save_data_password");
+    }();
+    return password;
   }
 
   fs::path folder_;

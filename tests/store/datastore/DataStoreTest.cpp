@@ -117,6 +117,24 @@ TEST_F(DataStoreTest, ABrokenFileIsKeptAndNeverWrittenOver) {
   EXPECT_TRUE(DS::IsExistFile(K::WeaponStatus));
 }
 
+TEST_F(DataStoreTest, AFileNestedTooDeepIsBrokenLikeAnyOther) {
+  // Correctly encrypted, so only its content is wrong.
+  const std::string text = "{\"Gold\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const DS::Bytes bytes = platform::savefile::EncodeText(text, Password());
+  fs::create_directories(folder_);
+  WriteRaw(DS::FullPath(K::UserStatus), bytes);
+  EXPECT_EQ(DS::LoadData(K::UserStatus, "Gold", -1), -1);
+  EXPECT_TRUE(DS::IsBroken(K::UserStatus));
+  EXPECT_EQ(breakDialogs_, 1);
+  EXPECT_EQ(ReadRaw(DS::FullPath(K::UserStatus).string() + ".broken"), bytes);
+  // The shutdown's writes go through and leave the file as it was.
+  DS::SaveData(K::UserStatus, "Gold", 5);
+  DS::SaveData(K::Pass, "P", 1);
+  DS::Sync();
+  EXPECT_EQ(ReadRaw(DS::FullPath(K::UserStatus)), bytes);
+  EXPECT_TRUE(DS::IsExistFile(K::Pass));
+}
+
 TEST_F(DataStoreTest, ABrokenUserIdBackUpOpensNoDialog) {
   fs::create_directories(folder_);
   WriteRaw(DS::FullPath(K::UserIdBackUp), {'n', 'o', 'p', 'e'});

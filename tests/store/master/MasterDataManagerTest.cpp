@@ -175,3 +175,59 @@ TEST_F(MasterDataLoading, ALaterLoadReplacesEveryList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value that does not fit its field fails the table like a wrong type, naming the row
+// and the key; a draw weight may not be negative.
+TEST(MasterDataManagerTable, OutOfRangeValuesFailTheirTableNamingRowAndKey) {
+  struct Case {
+    MasterDataKind kind;
+    const char* text;
+    const char* row;  // expected in the message
+    const char* key;
+  };
+  const std::vector<Case> cases = {
+      {MasterDataKind::WeaponStatus, R"({"i":[{"a":1e20}]})", "row 0", "\"a\""},
+      {MasterDataKind::WeaponStatus, R"({"i":[{"a":100001},{"a":99999999999}]})", "row 1 (a = 99999999999)", "\"a\""},
+      {MasterDataKind::WeaponStatus, R"({"i":[{"a":2.5}]})", "row 0", "\"a\""},
+      {MasterDataKind::WeaponStatus, R"({"i":[{"a":true}]})", "row 0", "\"a\""},
+      {MasterDataKind::GachaEmissionRate, R"({"i":[{"a":1,"b":1e40}]})", "row 0 (a = 1)", "\"b\""},
+      {MasterDataKind::GachaEmissionRate, R"({"i":[{"a":1,"c":-1}]})", "row 0 (a = 1)", "\"c\""},
+      {MasterDataKind::ChallengeDungeonRewardRate, R"({"i":[{"a":3,"h":-0.5}]})", "row 0 (a = 3)", "\"h\""},
+      {MasterDataKind::StageStatus, R"({"i":[{"a":1},{"a":2,"ag":-7}]})", "row 1 (a = 2)", "\"ag\""},
+      {MasterDataKind::SacredBoxDropData, R"({"i":[{"a":1,"d":-2}]})", "row 0 (a = 1)", "\"d\""},
+      {MasterDataKind::SacredBoxAdjustData, R"({"i":[{"a":1,"b":-1}]})", "row 0 (a = 1)", "\"b\""},
+      {MasterDataKind::DungeonLevel, R"({"i":[{"a":1,"e":1e39}]})", "row 0 (a = 1)", "\"e\""},
+  };
+  for (const auto& c : cases) {
+    MasterDataManager m;
+    std::string error;
+    EXPECT_FALSE(m.SetMasterData(c.kind, c.text, &error)) << c.text;
+    EXPECT_FALSE(m.HasMasterData(c.kind)) << c.text;
+    EXPECT_NE(error.find(c.row), std::string::npos) << c.text << ": " << error;
+    EXPECT_NE(error.find(std::string("key ") + c.key), std::string::npos) << c.text << ": " << error;
+  }
+  // The edges of each range still load.
+  MasterDataManager m;
+  EXPECT_TRUE(m.SetMasterData(MasterDataKind::WeaponStatus, R"({"i":[{"a":2147483647},{"a":-2147483648}]})"));
+  EXPECT_TRUE(m.SetMasterData(MasterDataKind::GachaEmissionRate, R"({"i":[{"a":1,"b":0,"c":3.4e38}]})"));
+  EXPECT_TRUE(m.SetMasterData(MasterDataKind::DungeonLevel, R"({"i":[{"a":1,"k":1e300,"e":-5}]})"));
+}
+
+TEST_F(MasterDataLoading, AnOutOfRangeIdLeavesTheDataUnloaded) {
+  Write("WeaponStatus", R"({"i":[{"a":1e20}]})");
+  MasterDataManager m;
+  std::vector<MasterDataLoadError> errors;
+  bool called = false;
+  m.LoadMasterData(*resources_, [&] { called = true; }, [&](const auto& e) { errors = e; });
+  PumpUntilIdle();
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(m.IsLoadMasterData());
+  EXPECT_FALSE(m.HasMasterData(MasterDataKind::WeaponStatus));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].tableName, "WeaponStatus");
+  EXPECT_NE(errors[0].message.find("row 0"), std::string::npos) << errors[0].message;
+}
+
+}  // namespace
