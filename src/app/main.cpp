@@ -28,6 +28,7 @@
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
 #include "shell/Director.h"
+#include "state/player/StateSession.h"
 #include "store/DataStore.h"
 
 namespace {
@@ -43,6 +44,7 @@ constexpr int64_t kSimulatedFramesPerSecond = 60;
 struct Options {
   bool headless = false;
   bool printClock = false;
+  bool printState = false;
   std::optional<int64_t> frames;
   std::string dataDir;
   std::string screenshot;
@@ -61,6 +63,7 @@ void AddOptions(CLI::App& app, Options& o) {
       ->type_name("FILE.png")
       ->check(CLI::Validator([](std::string& v) { return v.empty() ? std::string("needs a file name") : std::string(); }, ""));
   app.add_flag("--print-clock", o.printClock, "print the game day, its boundaries and the texts of Common/OK, then exit");
+  app.add_flag("--print-state", o.printState, "print the inventory and stage the save files of the data folder give, then exit");
 }
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -115,6 +118,22 @@ int PrintClock() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   std::fputs(Orvane::Utility::ClockReport(std::chrono::duration_cast<std::chrono::seconds>(now).count()).c_str(),
              stdout);
+  return Orvane::CommandLine::kExitOk;
+}
+
+// The state a game scene would build from the save files of the data folder, which is
+// left unchanged.
+int PrintState(const Options& options) {
+  const std::filesystem::path dataDir =
+      options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath() : std::filesystem::path(options.dataDir);
+  std::string report;
+  std::string error;
+  const bool exists = std::filesystem::is_directory(dataDir);
+  if (!Orvane::ReportStateOfFolder(config::PackagedDataDir(), exists ? dataDir : std::filesystem::path(), report, error)) {
+    std::fprintf(stderr, "orvane: %s\n", error.c_str());
+    return Orvane::CommandLine::kExitFailure;
+  }
+  std::fputs(report.c_str(), stdout);
   return Orvane::CommandLine::kExitOk;
 }
 
@@ -212,5 +231,6 @@ int main(int argc, char** argv) {
   if (auto exit = program.Parse(argc, argv)) return *exit;
   if (auto exit = program.Configure({.needsSecrets = !options.printClock})) return *exit;
   if (options.printClock) return PrintClock();
+  if (options.printState) return PrintState(options);
   return Run(options);
 }

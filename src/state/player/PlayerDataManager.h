@@ -1,25 +1,139 @@
 #pragma once
-// Root of the game state. So far it answers content-unlock questions from the
-// mission chain and the stage progression; the other kinds read their player values
-// through a query until their controllers live here.
+// Root of the game state while the game scene runs. It owns one controller per
+// feature, the skill totals and the two reactive numbers, and keeps three orders the
+// rest of the game relies on: creation (declaration order below), initialisation and
+// saving.
+#include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "core/NumeralEx.h"
 #include "core/ReleaseContentDefine.h"
+#include "platform/async/Reactive.h"
+#include "state/characters/ArmorStatusController.h"
+#include "state/characters/CollectionDataController.h"
+#include "state/characters/ComradeStatusController.h"
+#include "state/characters/CostumeStatusController.h"
+#include "state/characters/GuardianStatusController.h"
+#include "state/characters/HeroStatusController.h"
+#include "state/characters/HiddenTreasureStatusController.h"
+#include "state/characters/KizunaBoostController.h"
+#include "state/characters/MainSkillManager.h"
+#include "state/characters/SacredTreasureStatusController.h"
+#include "state/characters/SpecialMoveStatusController.h"
+#include "state/characters/TacticsStatusController.h"
+#include "state/characters/WeaponStatusController.h"
+#include "state/player/ItemStatusController.h"
+#include "state/player/MessageDataManager.h"
 #include "state/player/MissionDataController.h"
+#include "state/player/PassController.h"
+#include "state/player/QuestDataController.h"
 #include "state/player/ReleaseRequestType.h"
+#include "state/player/ShopDataController.h"
+#include "state/player/TutorialDataController.h"
+#include "state/player/UserStatusManager.h"
+#include "state/progression/AdventureDataController.h"
+#include "state/progression/BastetBenefitsController.h"
+#include "state/progression/CanningController.h"
+#include "state/progression/CooperationDataController.h"
+#include "state/progression/DungeonDataController.h"
+#include "state/progression/GachaDataController.h"
+#include "state/progression/OfflineRewardController.h"
+#include "state/progression/RankingBattleDataController.h"
+#include "state/progression/ReincarnationController.h"
+#include "state/progression/ResearchDataController.h"
+#include "state/progression/StageCharacteristicsController.h"
 #include "state/progression/StageDataController.h"
+#include "state/progression/TrainingDataController.h"
 
 namespace Orvane {
 
+namespace MainGame {
+class AllyUnitManager;
+class EnemyUnitManager;
+}  // namespace MainGame
+namespace Utility {
+class MasterDataManager;
+}  // namespace Utility
+
 class PlayerDataManager {
  public:
+  // What follows a local save.
+  enum class SaveDataUpload : int32_t {
+    Not = 0,     // the local save only
+    Normal = 1,  // then an upload, unless one started less than half a second ago
+    Force = 2,   // then an upload in any case
+  };
+  // The shortest time between two uploads that are not forced, in unscaled seconds.
+  static constexpr double kUserUpdateInterval = 0.5;
+
   // The player's value of a level, count or flag kind (flags: non-zero is set).
   using ReleaseValueQuery = std::function<float(ReleaseRequestType)>;
 
-  MissionDataController& MissionData() { return missionData_; }
-  const MissionDataController& MissionData() const { return missionData_; }
-  StageDataController& StageData() { return stageData_; }
-  const StageDataController& StageData() const { return stageData_; }
+  PlayerDataManager();
+  PlayerDataManager(const PlayerDataManager&) = delete;
+  PlayerDataManager& operator=(const PlayerDataManager&) = delete;
+
+  // The master tables the state reads: those given here, else the app root's.
+  static void SetMasterData(const Utility::MasterDataManager* masterData);
+  static const Utility::MasterDataManager* MasterData();
+
+  // Loads every controller from the save store and the master data, once, when the
+  // game scene starts.
+  void Initialize(MainGame::AllyUnitManager* allyUnitManager, MainGame::EnemyUnitManager* enemyUnitManager);
+  // Every controller's save operation in the save order, the changed files written,
+  // then the mode's upload.
+  void SaveData(SaveDataUpload saveDataUpload);
+  // Uploads the save and the player's progress, at most once per half second unless
+  // forced; the first call of a new root always uploads.
+  void UserUpdate(bool isForce);
+
+  WeaponStatusController& GetWeaponStatusController() { return weaponStatusController_; }
+  ArmorStatusController& GetArmorStatusController() { return armorStatusController_; }
+  SpecialMoveStatusController& GetSpecialMoveStatusController() { return specialMoveStatusController_; }
+  TacticsStatusController& GetTacticsStatusController() { return tacticsStatusController_; }
+  GuardianStatusController& GetGuardianStatusController() { return guardianStatusController_; }
+  SacredTreasureStatusController& GetSacredTreasureStatusController() { return sacredTreasureStatusController_; }
+  CostumeStatusController& GetCostumeStatusController() { return costumeStatusController_; }
+  HeroStatusController& GetHeroStatusController() { return heroStatusController_; }
+  ComradeStatusController& GetComradeStatusController() { return comradeStatusController_; }
+  KizunaBoostController& GetKizunaBoostController() { return kizunaBoostController_; }
+  TrainingDataController& GetTrainingDataController() { return trainingDataController_; }
+  ResearchDataController& GetResearchDataController() { return researchDataController_; }
+  ItemStatusController& GetItemStatusController() { return itemStatusController_; }
+  HiddenTreasureStatusController& GetHiddenTreasureStatusController() { return hiddenTreasureStatusController_; }
+  GachaDataController& GetGachaDataController() { return gachaDataController_; }
+  AdventureDataController& GetAdventureDataController() { return adventureDataController_; }
+  MissionDataController& GetMissionDataController() { return missionDataController_; }
+  QuestDataController& GetQuestDataController() { return questDataController_; }
+  CollectionDataController& GetCollectionDataController() { return collectionDataController_; }
+  StageDataController& GetStageDataController() { return stageDataController_; }
+  const StageDataController& GetStageDataController() const { return stageDataController_; }
+  DungeonDataController& GetDungeonDataController() { return dungeonDataController_; }
+  OfflineRewardController& GetOfflineRewardController() { return offlineRewardController_; }
+  const OfflineRewardController& GetOfflineRewardController() const { return offlineRewardController_; }
+  CanningController& GetCanningController() { return canningController_; }
+  BastetBenefitsController& GetBastetBenefitsController() { return bastetBenefitsController_; }
+  RankingBattleDataController& GetRankingBattleDataController() { return rankingBattleDataController_; }
+  ShopDataController& GetShopDataController() { return shopDataController_; }
+  PassController& GetPassController() { return passController_; }
+  UserStatusManager& GetUserStatusManager() { return userStatusManager_; }
+  ReincarnationController& GetReincarnationController() { return reincarnationController_; }
+  const ReincarnationController& GetReincarnationController() const { return reincarnationController_; }
+  MessageDataManager& GetMessageDataManager() { return messageDataManager_; }
+  TutorialDataController& GetTutorialDataController() { return tutorialDataController_; }
+  StageCharacteristicsController& GetStageCharacteristicsController() { return stageCharacteristicsController_; }
+  CooperationDataController& GetCooperationDataController() { return cooperationDataController_; }
+  MainSkillManager& GetMainSkillManager() { return mainSkillManager_; }
+
+  platform::async::ReactiveProperty<Utility::NumeralEx>& CombatPoint() { return combatPoint_; }
+  platform::async::ReactiveProperty<Utility::NumeralEx>& HeartPoint() { return heartPoint_; }
+
+  // Short names the unlock test and its callers use.
+  MissionDataController& MissionData() { return missionDataController_; }
+  const MissionDataController& MissionData() const { return missionDataController_; }
+  StageDataController& StageData() { return stageDataController_; }
+  const StageDataController& StageData() const { return stageDataController_; }
 
   // Levels, counts and ids hold at value >= v; MissionProgress holds when the
   // mission number is greater than v; flag kinds ignore v; None and values that
@@ -32,8 +146,48 @@ class PlayerDataManager {
  private:
   float QueryValue(ReleaseRequestType type) const { return releaseValueQuery_ ? releaseValueQuery_(type) : 0.0f; }
 
-  MissionDataController missionData_;
-  StageDataController stageData_;
+  // Unscaled time of the last upload that went out; none before the first.
+  std::optional<double> userUpdateTime_;
+  MainGame::AllyUnitManager* allyUnitManager_ = nullptr;
+
+  // The creation order.
+  WeaponStatusController weaponStatusController_;
+  ArmorStatusController armorStatusController_;
+  SpecialMoveStatusController specialMoveStatusController_;
+  TacticsStatusController tacticsStatusController_;
+  GuardianStatusController guardianStatusController_;
+  SacredTreasureStatusController sacredTreasureStatusController_;
+  CostumeStatusController costumeStatusController_;
+  HeroStatusController heroStatusController_;
+  ComradeStatusController comradeStatusController_;
+  KizunaBoostController kizunaBoostController_;
+  TrainingDataController trainingDataController_;
+  ResearchDataController researchDataController_;
+  ItemStatusController itemStatusController_;
+  HiddenTreasureStatusController hiddenTreasureStatusController_;
+  GachaDataController gachaDataController_;
+  AdventureDataController adventureDataController_;
+  MissionDataController missionDataController_;
+  QuestDataController questDataController_;
+  CollectionDataController collectionDataController_;
+  StageDataController stageDataController_;
+  DungeonDataController dungeonDataController_;
+  OfflineRewardController offlineRewardController_;
+  CanningController canningController_;
+  BastetBenefitsController bastetBenefitsController_;
+  RankingBattleDataController rankingBattleDataController_;
+  ShopDataController shopDataController_;
+  PassController passController_;
+  UserStatusManager userStatusManager_;
+  ReincarnationController reincarnationController_;
+  MessageDataManager messageDataManager_;
+  TutorialDataController tutorialDataController_;
+  StageCharacteristicsController stageCharacteristicsController_;
+  CooperationDataController cooperationDataController_;
+  MainSkillManager mainSkillManager_;
+  platform::async::ReactiveProperty<Utility::NumeralEx> combatPoint_;
+  platform::async::ReactiveProperty<Utility::NumeralEx> heartPoint_;
+
   ReleaseValueQuery releaseValueQuery_;
 };
 

@@ -1,8 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "platform/config/Settings.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -1,0 +1,23 @@
+#pragma once
+// The hero's battle unit: what the state reads of it so far is its condition attack
+// factor, whose change makes the battle push the attack rate again.
+#include "battle/core/SoldierUnitBase.h"
+#include "state/player/Callbacks.h"
+
+namespace Orvane::MainGame {
+
+class HeroUnit : public SoldierUnitBase {
+ public:
+  float UnitConditionAttackRate() const { return unitConditionAttackRate_; }
+  void SetUnitConditionAttackRate(float rate) {
+    if (rate == unitConditionAttackRate_) return;
+    unitConditionAttackRate_ = rate;
+    OnChangeUnitConditionAttackRate.Invoke(rate);
+  }
+  Callbacks<float> OnChangeUnitConditionAttackRate;
+
+ private:
+  float unitConditionAttackRate_ = 1.0f;
+};
+
+}  // namespace Orvane::MainGame

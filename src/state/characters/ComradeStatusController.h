@@ -1,0 +1,23 @@
+#pragma once
+// The comrades: none open yet.
+#include <cstdint>
+
+#include "state/player/StateOrderLog.h"
+
+namespace Orvane {
+class SkillManager;
+class StageDataController;
+
+class ComradeStatusController {
+ public:
+  ComradeStatusController() { StateOrderLog::Record(StateOrderLog::Step::Create, "ComradeStatusController"); }
+  void Initialize(StageDataController& /*stageDataController*/, SkillManager& /*skillManager*/) {
+    StateOrderLog::Record(StateOrderLog::Step::Initialize, "ComradeStatusController");
+  }
+  void SaveComradeData() { StateOrderLog::Record(StateOrderLog::Step::Save, "ComradeStatusController"); }
+
+  // The number of comrades the player has opened.
+  int32_t OpenComradeCount() const { return 0; }
+};
+
+}  // namespace Orvane

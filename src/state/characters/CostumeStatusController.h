@@ -1,0 +1,20 @@
+#pragma once
+// The costumes.
+#include "state/player/Callbacks.h"
+#include "state/player/StateOrderLog.h"
+
+namespace Orvane {
+class ComradeStatusController;
+
+class CostumeStatusController {
+ public:
+  CostumeStatusController() { StateOrderLog::Record(StateOrderLog::Step::Create, "CostumeStatusController"); }
+  void Initialize(ComradeStatusController& /*comradeStatusController*/, bool /*isReincarnation*/) {
+    StateOrderLog::Record(StateOrderLog::Step::Initialize, "CostumeStatusController");
+  }
+  void SaveCostumeData() { StateOrderLog::Record(StateOrderLog::Step::Save, "CostumeStatusController"); }
+
+  Callbacks<> OnFashionLevelUp;
+};
+
+}  // namespace Orvane

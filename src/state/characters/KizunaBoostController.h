@@ -1,0 +1,18 @@
+#pragma once
+// The bond boosts.
+#include "state/player/StateOrderLog.h"
+
+namespace Orvane {
+class ComradeStatusController;
+class SkillManager;
+
+class KizunaBoostController {
+ public:
+  KizunaBoostController() { StateOrderLog::Record(StateOrderLog::Step::Create, "KizunaBoostController"); }
+  void Initialize(ComradeStatusController& /*comradeStatusController*/, SkillManager& /*skillManager*/) {
+    StateOrderLog::Record(StateOrderLog::Step::Initialize, "KizunaBoostController");
+  }
+  void SaveKizunaBoostData() { StateOrderLog::Record(StateOrderLog::Step::Save, "KizunaBoostController"); }
+};
+
+}  // namespace Orvane

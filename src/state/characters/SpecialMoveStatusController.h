@@ -1,0 +1,25 @@
+#pragma once
+// The special moves.
+#include <cstdint>
+
+#include "state/player/Callbacks.h"
+#include "state/player/StateOrderLog.h"
+
+namespace Orvane {
+
+class SpecialMoveStatusController {
+ public:
+  SpecialMoveStatusController() { StateOrderLog::Record(StateOrderLog::Step::Create, "SpecialMoveStatusController"); }
+  void Initialize() {
+    StateOrderLog::Record(StateOrderLog::Step::Initialize, "SpecialMoveStatusController");
+  }
+  void SaveSpecialMoveData() { StateOrderLog::Record(StateOrderLog::Step::Save, "SpecialMoveStatusController"); }
+
+  // Shared by the four equipment controllers: a level-up (with its count), an
+  // item-point level-up, a change of what is equipped.
+  Callbacks<int32_t> OnLevelUp;
+  Callbacks<> OnItemPointLevelUp;
+  Callbacks<> OnChangeEquipment;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,26 @@
+#pragma once
+// The tactics.
+#include <cstdint>
+
+#include "state/player/Callbacks.h"
+#include "state/player/StateOrderLog.h"
+
+namespace Orvane {
+class SkillManager;
+
+class TacticsStatusController {
+ public:
+  TacticsStatusController() { StateOrderLog::Record(StateOrderLog::Step::Create, "TacticsStatusController"); }
+  void Initialize(SkillManager& /*skillManager*/) {
+    StateOrderLog::Record(StateOrderLog::Step::Initialize, "TacticsStatusController");
+  }
+  void SaveTacticsData() { StateOrderLog::Record(StateOrderLog::Step::Save, "TacticsStatusController"); }
+
+  // Shared by the four equipment controllers: a level-up (with its count), an
+  // item-point level-up, a change of what is equipped.
+  Callbacks<int32_t> OnLevelUp;
+  Callbacks<> OnItemPointLevelUp;
+  Callbacks<> OnChangeEquipment;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,43 @@
+#pragma once
+// The daily, repeat and beginner quests.
+#include "state/player/StateOrderLog.h"
+
+namespace Orvane {
+namespace MainGame {
+class EnemyUnitManager;
+}  // namespace MainGame
+class ArmorStatusController;
+class CanningController;
+class ComradeStatusController;
+class DungeonDataController;
+class GachaDataController;
+class HeroStatusController;
+class HiddenTreasureStatusController;
+class KizunaBoostController;
+class SpecialMoveStatusController;
+class StageDataController;
+class TacticsStatusController;
+class UserStatusManager;
+class WeaponStatusController;
+
+class QuestDataController {
+ public:
+  QuestDataController() { StateOrderLog::Record(StateOrderLog::Step::Create, "QuestDataController"); }
+  void Initialize(UserStatusManager& /*userStatusManager*/, HeroStatusController& /*heroStatusController*/,
+                  ComradeStatusController& /*comradeStatusController*/,
+                  WeaponStatusController& /*weaponStatusController*/,
+                  ArmorStatusController& /*armorStatusController*/,
+                  SpecialMoveStatusController& /*specialMoveStatusController*/,
+                  TacticsStatusController& /*tacticsStatusController*/,
+                  HiddenTreasureStatusController& /*hiddenTreasureStatusController*/,
+                  KizunaBoostController& /*kizunaBoostController*/,
+                  StageDataController& /*stageDataController*/,
+                  DungeonDataController& /*dungeonDataController*/,
+                  GachaDataController& /*gachaDataController*/, CanningController& /*canningController*/,
+                  MainGame::EnemyUnitManager* /*enemyUnitManager*/) {
+    StateOrderLog::Record(StateOrderLog::Step::Initialize, "QuestDataController");
+  }
+  void SaveQuestData() { StateOrderLog::Record(StateOrderLog::Step::Save, "QuestDataController"); }
+};
+
+}  // namespace Orvane

@@ -1,0 +1,136 @@
+#include "state/player/StateSession.h"
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <system_error>
+
+#include "platform/assets/Assets.h"
+#include "platform/engine/Application.h"
+#include "store/DataStore.h"
+
+namespace Orvane {
+
+namespace fs = std::filesystem;
+
+StateSession::StateSession() : clock_(std::make_shared<platform::engine::ManualClock>()) {
+  platform::engine::EngineOptions options;
+  options.clock = clock_;
+  engine_ = std::make_unique<platform::engine::Engine>(options);
+  Network::UserRestClient::SetTransport(
+      [this](const Network::UserRestClient::Request& request, Network::UserRestClient::Deliver deliver) {
+        uploads_.push_back(request);
+        deliver(true, 0);
+      });
+}
+
+StateSession::~StateSession() {
+  player_.reset();
+  Network::UserRestClient::SetTransport(nullptr);
+  PlayerDataManager::SetMasterData(nullptr);
+}
+
+std::vector<Network::UserRestClient::Request> StateSession::TakeUploads() {
+  std::vector<Network::UserRestClient::Request> taken;
+  taken.swap(uploads_);
+  return taken;
+}
+
+bool StateSession::LoadMasterData(const fs::path& dataDir, std::string& error) {
+  platform::assets::AssetLoader loader(dataDir);
+  ResourceManager resources(loader);
+  master_ = std::make_unique<Utility::MasterDataManager>();
+  std::string failures;
+  master_->LoadMasterData(
+      resources, [] {},
+      [&failures](const std::vector<Utility::MasterDataLoadError>& errors) {
+        for (const auto& e : errors) failures += fmt::format("{}: {}\n", e.tableName, e.message);
+      });
+  for (int frame = 0; frame < 1000 && loader.PendingCount() > 0; ++frame) loader.Pump();
+  if (!master_->IsLoadMasterData()) {
+    error = failures.empty() ? std::string("the master data did not load") : failures;
+    while (!error.empty() && error.back() == '\n') error.pop_back();
+    master_.reset();
+    return false;
+  }
+  PlayerDataManager::SetMasterData(master_.get());
+  return true;
+}
+
+void StateSession::Open(const fs::path& saveFolder) {
+  platform::engine::Application::SetPersistentDataPath(saveFolder);
+  Data::DataStore::SetPersistentDataPath(saveFolder);
+  Restart();
+}
+
+void StateSession::Restart() {
+  player_.reset();
+  Data::DataStore::ClearCache();
+  player_ = std::make_unique<PlayerDataManager>();
+  player_->Initialize(nullptr, nullptr);
+}
+
+void StateSession::Advance(double seconds) {
+  clock_->AdvanceSeconds(seconds);
+  engine_->Frame();
+}
+
+std::string StateSession::Report() {
+  PlayerDataManager& p = *player_;
+  std::string out;
+  const StageDataController& stage = p.GetStageDataController();
+  out += fmt::format("stage: {}\n", stage.StageId());
+  out += fmt::format("highest stage: {}\n", stage.MaxStageId());
+  out += fmt::format("reincarnations: {}\n", p.GetReincarnationController().ReincarnationCount());
+  ItemStatusController& items = p.GetItemStatusController();
+  if (const GemItemStatusData* gem = items.GemStatusData())
+    out += fmt::format("gems: paid {}, free {}\n", gem->PaidQuantity().ToNormalString(),
+                       gem->FreeQuantity().ToNormalString());
+  std::string held;
+  int count = 0;
+  for (const auto& item : items.ItemStatusDataList()) {
+    const Utility::NumeralEx saved = item->RealQuantity();
+    if (saved.Equals(int32_t{0}) && item->Quantity().Equals(int32_t{0})) continue;
+    ++count;
+    held += fmt::format("  {} saved {} shown {}\n", item->Id(), saved.ToNormalString(),
+                        item->Quantity().ToNormalString());
+  }
+  out += fmt::format("items held: {}\n", count);
+  out += held;
+  return out;
+}
+
+bool ReportStateOfFolder(const fs::path& dataDir, const fs::path& saveFolder, std::string& report,
+                         std::string& error) {
+  std::error_code ec;
+  if (!saveFolder.empty() && !fs::is_directory(saveFolder, ec)) {
+    error = saveFolder.string() + " is not a folder";
+    return false;
+  }
+  std::string pattern = (fs::temp_directory_path() / "orvane-state-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    error = "cannot make a temporary folder";
+    return false;
+  }
+  const fs::path copy = pattern;
+  bool ok = true;
+  if (!saveFolder.empty()) fs::copy(saveFolder, copy, fs::copy_options::recursive, ec);
+  if (ec) {
+    error = fmt::format("cannot copy {}: {}", saveFolder.string(), ec.message());
+    ok = false;
+  }
+  if (ok) {
+    StateSession session;
+    if (!session.LoadMasterData(dataDir, error)) {
+      ok = false;
+    } else {
+      session.Open(copy);
+      report = session.Report();
+    }
+  }
+  fs::remove_all(copy, ec);
+  return ok;
+}
+
+}  // namespace Orvane

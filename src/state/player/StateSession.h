@@ -1,0 +1,57 @@
+#pragma once
+// A game state built headless, as a game scene builds it, from the master tables of a
+// data folder and the save files of another, under a manual clock. The state tools
+// and the game's --print-state share it, and share one printed report.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "net/UserRestClient.h"
+#include "shell/ResourceManager.h"
+#include "state/player/PlayerDataManager.h"
+#include "store/master/MasterDataManager.h"
+
+namespace Orvane {
+
+class StateSession {
+ public:
+  StateSession();
+  ~StateSession();
+  StateSession(const StateSession&) = delete;
+  StateSession& operator=(const StateSession&) = delete;
+
+  // Loads the master tables of `dataDir` as the game does; false with the loader's
+  // errors, one line each.
+  bool LoadMasterData(const std::filesystem::path& dataDir, std::string& error);
+  // Opens the save store of `saveFolder` and builds the state from it.
+  void Open(const std::filesystem::path& saveFolder);
+  // Drops the state and reads the save store again from disk, as a new process does.
+  void Restart();
+  // Moves the manual clock on and runs one frame.
+  void Advance(double seconds);
+
+  PlayerDataManager& Player() { return *player_; }
+  // What was sent to the server since the last call: the session's transport is
+  // offline, it keeps the requests and answers each with success.
+  std::vector<Network::UserRestClient::Request> TakeUploads();
+
+  // The printed state: stage, reincarnations, gems and every held item.
+  std::string Report();
+
+ private:
+  std::shared_ptr<platform::engine::ManualClock> clock_;
+  std::unique_ptr<platform::engine::Engine> engine_;
+  std::unique_ptr<Utility::MasterDataManager> master_;
+  std::unique_ptr<PlayerDataManager> player_;
+  std::vector<Network::UserRestClient::Request> uploads_;
+};
+
+// The report of the state the save files of `saveFolder` give, built on a copy so the
+// folder never changes. False with the reason.
+bool ReportStateOfFolder(const std::filesystem::path& dataDir, const std::filesystem::path& saveFolder,
+                         std::string& report, std::string& error);
+
+}  // namespace Orvane

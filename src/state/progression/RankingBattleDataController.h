@@ -1,0 +1,48 @@
+#pragma once
+// The ranking battle: so far the end of its boost time, loaded from and saved to the
+// save store.
+#include <cstdint>
+
+#include "core/NumeralEx.h"
+#include "state/player/Callbacks.h"
+#include "state/progression/RankingClass.h"
+
+namespace Orvane {
+
+class HeroStatusController;
+class ReincarnationController;
+class SkillManager;
+class StageDataController;
+class UserStatusManager;
+
+class RankingBattleDataController {
+ public:
+  RankingBattleDataController();
+  void Initialize(HeroStatusController& heroStatusController, StageDataController& stageDataController,
+                  ReincarnationController& reincarnationController, UserStatusManager& userStatusManager,
+                  SkillManager& skillManager);
+  // Writes only when the boost end changed.
+  void SaveRankingData();
+
+  // Game time in seconds when the boost ends.
+  int64_t DopingEffectEndTime() const { return dopingEffectEndTime_; }
+  // The boost runs `seconds` longer from the later of now and its current end.
+  void StartDopingEffect(int64_t now, int32_t seconds);
+  Callbacks<> OnDopingEffect;
+
+  void AddRankingBattleTime(float seconds) { rankingBattleTime_ = seconds; }
+  // The daily counters, lineup and challenge bonus start again.
+  void DailyReset() { isDirty_ = true; }
+  // The league and score sent after a favourite-character change.
+  Orvane::RankingClass NowRankingClass() const { return nowRankingClass_; }
+  const Utility::NumeralEx& Score() const { return score_; }
+
+ private:
+  int64_t dopingEffectEndTime_ = 0;
+  float rankingBattleTime_ = 0;
+  Orvane::RankingClass nowRankingClass_{};
+  Utility::NumeralEx score_;
+  bool isDirty_ = false;
+};
+
+}  // namespace Orvane

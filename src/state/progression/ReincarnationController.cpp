@@ -1,0 +1,33 @@
+#include "state/progression/ReincarnationController.h"
+
+#include "state/player/StateOrderLog.h"
+#include "store/groups/ProgressGroups.h"
+
+namespace Orvane {
+
+ReincarnationController::ReincarnationController() {
+  StateOrderLog::Record(StateOrderLog::Step::Create, "ReincarnationController");
+}
+
+void ReincarnationController::Initialize(HeroStatusController& /*heroStatusController*/,
+                                         StageDataController& /*stageDataController*/) {
+  StateOrderLog::Record(StateOrderLog::Step::Initialize, "ReincarnationController");
+  reincarnationCount_ = Data::DataStore::Reincarnation::LoadReincarnationCount();
+  isDirty_ = false;
+}
+
+void ReincarnationController::SaveReincarnation() {
+  StateOrderLog::Record(StateOrderLog::Step::Save, "ReincarnationController");
+  if (!isDirty_) return;
+  Data::DataStore::Reincarnation::SaveReincarnationCount(reincarnationCount_);
+  isDirty_ = false;
+}
+
+void ReincarnationController::SetReincarnationCount(int32_t count) {
+  if (count == reincarnationCount_) return;
+  reincarnationCount_ = count;
+  isDirty_ = true;
+  OnChangeReincarnationCount.Invoke();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,120 @@
+// statetool and the game's --print-state as a user runs them: the state of an empty
+// folder and of a folder with saves, a script whose two shows agree byte for byte, the
+// folder left unchanged by a show, and no master data.
+#include <fstream>
+#include <map>
+
+#include "app/ProgramsFixture.h"
+
+namespace programs_test {
+namespace {
+
+class StateToolTest : public ProgramsTest {
+ protected:
+  fs::path Folder(const std::string& name) {
+    fs::path dir = home_ / name;
+    fs::create_directories(dir);
+    return dir;
+  }
+  fs::path Script(const std::string& text) {
+    fs::path file = home_ / "script.txt";
+    std::ofstream(file) << text;
+    return file;
+  }
+  static std::map<std::string, std::string> Files(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(dir)) files[e.path().filename().string()] = ReadText(e.path());
+    return files;
+  }
+  // The blocks that the "show" steps printed, in order.
+  static std::vector<std::string> Shows(const std::string& out) {
+    std::vector<std::string> shows;
+    std::istringstream in(out);
+    std::string line;
+    std::string* current = nullptr;
+    while (std::getline(in, line)) {
+      if (line.rfind("> ", 0) == 0 || line.rfind("upload ", 0) == 0) {
+        current = nullptr;
+        if (line == "> show") current = &shows.emplace_back();
+        continue;
+      }
+      if (current) *current += line + "\n";
+    }
+    return shows;
+  }
+};
+
+constexpr const char* kEmptyState =
+    "stage: 1\nhighest stage: 0\nreincarnations: 0\ngems: paid 0, free 0\nitems held: 0\n";
+
+TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
+  const fs::path dir = Folder("saves");
+  const Outcome tool = Run(Quote(Built("statetool").string()) + " show " + Quote(dir.string()));
+  EXPECT_EQ(tool.code, 0) << tool.err;
+  EXPECT_EQ(tool.out, kEmptyState);
+  const Outcome game = Run(Quote(Built("orvane").string()) + " --print-state --data-dir " + Quote(dir.string()));
+  EXPECT_EQ(game.code, 0) << game.err;
+  EXPECT_EQ(game.out, kEmptyState);
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(StateToolTest, AScriptGrantsSpendsSavesAndRestartsToTheSameState) {
+  const fs::path dir = Folder("saves");
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " +
+                          Quote(Script("# gems, gold and a lab pack\n"
+                                       "add 300001 500 paid\n"
+                                       "add 300001 120\n"
+                                       "add 300002 1e25\n"
+                                                                              "add 310004 2\n"
+                                       "use 300001 530\n"
+                                       "use 300003 1\n"
+                                       "advance 1\n"
+                                       "save\n"
+                                       "show\n"
+                                       "restart\n"
+                                       "show\n")
+                                    .string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  EXPECT_NE(shows[0].find("gems: paid 0, free 90\n"), std::string::npos) << shows[0];
+  EXPECT_NE(shows[0].find("  300002 saved 10000000000000000000000000 shown 10000000000000000000000000\n"),
+            std::string::npos)
+      << shows[0];
+  EXPECT_NE(shows[0].find("  300014 saved 2 shown 2\n"), std::string::npos) << shows[0];
+  EXPECT_NE(run.out.find("> use 300003 1\nrefused\n"), std::string::npos) << run.out;
+  // The start, the save one second later and the restart each uploaded.
+  EXPECT_EQ(Count(run.out, "upload /users/savedata/upload\n"), 3u) << run.out;
+
+  // A show of the folder prints the same state and leaves the folder as it was.
+  const auto before = Files(dir);
+  const Outcome show = Run(Quote(Built("statetool").string()) + " show " + Quote(dir.string()));
+  EXPECT_EQ(show.code, 0) << show.err;
+  EXPECT_EQ(show.out, shows[0]);
+  EXPECT_EQ(Files(dir), before);
+  const Outcome game = Run(Quote(Built("orvane").string()) + " --print-state --data-dir " + Quote(dir.string()));
+  EXPECT_EQ(game.out, shows[0]);
+  EXPECT_EQ(Files(dir), before);
+}
+
+TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
+  const fs::path dir = Folder("saves");
+  const std::string tool = Quote(Built("statetool").string());
+  for (const char* script : {"add 300001\n", "use x 1\n", "save sometimes\n", "fly 3\n", "advance -1\n"}) {
+    const Outcome o = Run(tool + " run " + Quote(dir.string()) + " " + Quote(Script(script).string()));
+    EXPECT_EQ(o.code, 2) << script;
+    EXPECT_NE(o.err.find("script.txt:1:"), std::string::npos) << o.err;
+  }
+  const fs::path empty = Folder("nodata");
+  const Outcome show = Run(tool + " show " + Quote(dir.string()), "ORVANE_DATA=" + Quote(empty.string()));
+  EXPECT_EQ(show.code, 1);
+  EXPECT_NE(show.err.find("ItemStatus"), std::string::npos) << show.err;
+  const Outcome game = Run(Quote(Built("orvane").string()) + " --print-state --data-dir " + Quote(dir.string()),
+                           "ORVANE_DATA=" + Quote(empty.string()));
+  EXPECT_EQ(game.code, 1);
+  EXPECT_TRUE(game.out.empty());
+}
+
+}  // namespace
+}  // namespace programs_test

@@ -1,0 +1,189 @@
+// statetool show DIR: prints the state a game scene builds from the save files of DIR
+// (the folder is copied first and never changes).
+// statetool run DIR SCRIPT: applies the steps of SCRIPT to the save files of DIR under
+// a manual clock, one step a line ('#' starts a comment):
+//   add ID COUNT [paid]     grant an item (free unless "paid")
+//   use ID COUNT            spend an item
+//   advance SECONDS         move the clock on
+//   save [not|normal|force] save, then upload by the mode (normal by default)
+//   restart                 drop the state and read the save files again
+//   show                    print the state
+// Uploads go to an offline transport that prints what it was sent.
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/CommandLine.h"
+#include "core/Define.h"
+#include "core/IntegerEx.h"
+#include "core/NumeralEx.h"
+#include "net/UserRestClient.h"
+#include "platform/config/Settings.h"
+#include "state/player/StateSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Orvane::PlayerDataManager;
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::optional<int32_t> ParseId(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const long long v = std::stoll(text, &used);
+    if (used != text.size() || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(v);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::optional<double> ParseNumber(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const double v = std::stod(text, &used);
+    if (used != text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+// An amount in the item's own number kind; whole amounts of a capped item stay exact.
+std::unique_ptr<Orvane::Utility::INumeralEx> Amount(int32_t id, const std::string& text) {
+  if (!Orvane::Define::IsInfinity(id))
+    if (auto whole = ParseId(text)) return std::make_unique<Orvane::Utility::IntegerEx>(*whole);
+  auto number = ParseNumber(text);
+  if (!number) return nullptr;
+  if (Orvane::Define::IsInfinity(id)) return std::make_unique<Orvane::Utility::NumeralExBox>(Orvane::Utility::NumeralEx(*number));
+  return std::make_unique<Orvane::Utility::IntegerEx>(*number);
+}
+
+int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& script,
+              const Orvane::CommandLine::Program& program) {
+  std::ifstream in(script);
+  if (!in) {
+    program.Report("cannot read " + script.string());
+    return Orvane::CommandLine::kExitUsage;
+  }
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+
+  Orvane::StateSession session;
+  // The uploads a step made, as the offline transport received them.
+  auto printUploads = [&session] {
+    for (const auto& request : session.TakeUploads()) {
+      if (request.body.contains("data"))
+        std::printf("upload %s %s\n", request.path.c_str(), request.body["data"].get<std::string>().c_str());
+      else
+        std::printf("upload %s\n", request.path.c_str());
+    }
+  };
+  std::string error;
+  if (!session.LoadMasterData(dataDir, error)) {
+    program.Report(error);
+    return Orvane::CommandLine::kExitFailure;
+  }
+  session.Open(folder);
+  printUploads();
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const auto words = Words(lines[n]);
+    if (words.empty()) continue;
+    const std::string& step = words[0];
+    auto bad = [&](const std::string& why) {
+      program.Report(fmt::format("{}:{}: {}", script.string(), n + 1, why));
+      return Orvane::CommandLine::kExitUsage;
+    };
+    std::printf("> %s\n", lines[n].c_str());
+    PlayerDataManager& player = session.Player();
+    if (step == "add" || step == "use") {
+      const bool isAdd = step == "add";
+      const bool paid = isAdd && words.size() == 4 && words[3] == "paid";
+      if (words.size() != 3 && !paid) return bad(isAdd ? "usage: add ID COUNT [paid]" : "usage: use ID COUNT");
+      const auto id = ParseId(words[1]);
+      if (!id) return bad("not an item id: " + words[1]);
+      const auto amount = Amount(*id, words[2]);
+      if (!amount) return bad("not an amount: " + words[2]);
+      Orvane::ItemStatusController& items = player.GetItemStatusController();
+      if (isAdd) {
+        const bool granted = items.AddItem(*id, *amount, paid ? Orvane::PaymentType::Paid : Orvane::PaymentType::Free)
+                                 .has_value();
+        if (!granted) std::printf("no item %d\n", *id);
+      } else if (Orvane::ItemStatusData* item = items.GetItemStatusData(*id); item == nullptr) {
+        std::printf("no item %d\n", *id);
+      } else {
+        std::printf("%s\n", item->Use(*amount) ? "spent" : "refused");
+      }
+    } else if (step == "advance") {
+      const auto seconds = words.size() == 2 ? ParseNumber(words[1]) : std::nullopt;
+      if (!seconds || *seconds < 0) return bad("usage: advance SECONDS");
+      session.Advance(*seconds);
+    } else if (step == "save") {
+      PlayerDataManager::SaveDataUpload mode = PlayerDataManager::SaveDataUpload::Normal;
+      if (words.size() > 2) return bad("usage: save [not|normal|force]");
+      if (words.size() == 2) {
+        if (words[1] == "not")
+          mode = PlayerDataManager::SaveDataUpload::Not;
+        else if (words[1] == "force")
+          mode = PlayerDataManager::SaveDataUpload::Force;
+        else if (words[1] != "normal")
+          return bad("usage: save [not|normal|force]");
+      }
+      player.SaveData(mode);
+    } else if (step == "restart") {
+      if (words.size() != 1) return bad("usage: restart");
+      session.Restart();
+    } else if (step == "show") {
+      if (words.size() != 1) return bad("usage: show");
+      std::fputs(session.Report().c_str(), stdout);
+    } else {
+      return bad("unknown step: " + step);
+    }
+    printUploads();
+  }
+  return Orvane::CommandLine::kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Orvane::CommandLine::Program program("statetool", "Prints and changes the game state of a folder of save files.");
+  CLI::App& app = program.App();
+  app.require_subcommand(1);
+  std::string command;
+  fs::path folder;
+  fs::path script;
+  CLI::App* show = app.add_subcommand("show", "print the state the save files of DIR give (DIR is left unchanged)");
+  show->add_option("DIR", folder, "the folder of the save files")->required()->check(CLI::ExistingDirectory);
+  show->callback([&command] { command = "show"; });
+  CLI::App* run = app.add_subcommand("run", "apply the steps of SCRIPT to the save files of DIR");
+  run->add_option("DIR", folder, "the folder of the save files")->required()->check(CLI::ExistingDirectory);
+  run->add_option("SCRIPT", script, "the steps, one a line")->required()->check(CLI::ExistingFile);
+  run->callback([&command] { command = "run"; });
+  if (auto exit = program.Parse(argc, argv)) return *exit;
+  if (auto exit = program.Configure({.needsSecrets = true})) return *exit;
+
+  const fs::path dataDir = platform::config::PackagedDataDir();
+  if (command == "show") {
+    std::string report;
+    std::string error;
+    if (!Orvane::ReportStateOfFolder(dataDir, folder, report, error)) {
+      program.Report(error);
+      return Orvane::CommandLine::kExitFailure;
+    }
+    std::fputs(report.c_str(), stdout);
+    return Orvane::CommandLine::kExitOk;
+  }
+  return RunScript(dataDir, folder, script, program);
+}
