@@ -8,7 +8,7 @@ namespace Orvane {
 void SoundData::CountDown() {
   if (SoundManager* counter = counter_) {
     counter_ = nullptr;
-    counter->CountDown(Se());
+    counter->CountDown(Se(), startFrame_);
   }
 }
 

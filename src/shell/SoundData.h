@@ -3,6 +3,7 @@
 // its end through it. The player that plays it and the sound manager's same-effect
 // count listen first, before anything a caller attaches, so the count has fallen and
 // the player is free by the time a caller hears of the stop.
+#include <cstdint>
 #include <variant>
 
 #include "core/SoundDefine.h"
@@ -47,6 +48,9 @@ class SoundData {
 
   SoundPlayer* player_ = nullptr;
   SoundManager* counter_ = nullptr;
+  // The manager's frame the effect started in: only a stop or end within that frame
+  // gives back to the frame's count.
+  uint64_t startFrame_ = 0;
 };
 
 }  // namespace Orvane

@@ -71,7 +71,16 @@ int SoundManager::SameSeCap(SeDefine se) {
   }
 }
 
-bool SoundManager::IsImportantSe(SeDefine se) { return Contains(kImportantSe, se); }
+bool SoundManager::IsImportantSe(SeDefine se) {
+  // A flat table: a full pool asks this of every player on every call.
+  static const auto table = [] {
+    std::array<bool, 962> t{};
+    for (SeDefine important : kImportantSe) t[static_cast<std::size_t>(static_cast<int>(important) + 1)] = true;
+    return t;
+  }();
+  const int slot = static_cast<int>(se) + 1;
+  return slot >= 0 && slot < static_cast<int>(table.size()) && table[static_cast<std::size_t>(slot)];
+}
 
 int SoundManager::SeCounts::Slot(SeDefine se) {
   const int id = static_cast<int>(se);
@@ -141,6 +150,7 @@ void SoundManager::Initialize() {
 
 void SoundManager::OnEndOfFrame() {
   if (!oneFrameSameSeCount_.Empty()) oneFrameSameSeCount_.Clear();
+  ++frameGeneration_;
 }
 
 void SoundManager::ReleaseAllPlayers() {
@@ -336,9 +346,11 @@ void SoundManager::SetTimeScaleBgm(float timeScale, BgmDefine bgm) {
 
 // ---- Effects ----------------------------------------------------------------------
 
-void SoundManager::CountDown(SeDefine se) {
+void SoundManager::CountDown(SeDefine se, uint64_t startFrame) {
   sameSeCount_.Remove(se);
-  oneFrameSameSeCount_.Remove(se);
+  // A copy from an earlier frame was never in this frame's count: taking from it there
+  // would let a frame start copy after copy, each stopping the one before.
+  if (startFrame == frameGeneration_) oneFrameSameSeCount_.Remove(se);
 }
 
 SoundManager::Handle SoundManager::FadeInSe(SeDefine se, bool isBattle, float fadeTime, float delayTime, bool isLoop,
@@ -359,14 +371,7 @@ SoundManager::Handle SoundManager::FadeInSe(SeDefine se, bool isBattle, float fa
       }
     }
   }
-  auto handle = std::make_shared<SoundData>();
-  handle->Sound = se;
-  handle->Type = SoundType::Se;
-  handle->IsBattle = isBattle;
-  sameSeCount_.Add(se);
-  oneFrameSameSeCount_.Add(se);
-  handle->counter_ = this;
-
+  // The player first: a sound that cannot play makes no handle and counts nothing.
   SoundPlayer* chosen = nullptr;
   for (SoundPlayer* player : pool) {
     if (player->State() == SoundState::Stop) {
@@ -374,21 +379,28 @@ SoundManager::Handle SoundManager::FadeInSe(SeDefine se, bool isBattle, float fa
       break;
     }
   }
+  bool takeOver = false;
   if (!chosen) {
     for (SoundPlayer* player : pool) {
       if (!IsImportant(*player)) {
         chosen = player;
+        takeOver = true;
         break;
       }
     }
-    if (!chosen) {
-      // Every player holds an important sound: this one does not play, and a handle
-      // that never plays would never end, so it is not handed out.
-      handle->CountDown();
-      return nullptr;
-    }
-    chosen->Stop();
+    // Every player holds an important sound: this one does not play, and a handle that
+    // never plays would never end, so none is handed out.
+    if (!chosen) return nullptr;
   }
+  auto handle = std::make_shared<SoundData>();
+  handle->Sound = se;
+  handle->Type = SoundType::Se;
+  handle->IsBattle = isBattle;
+  sameSeCount_.Add(se);
+  oneFrameSameSeCount_.Add(se);
+  handle->counter_ = this;
+  handle->startFrame_ = frameGeneration_;
+  if (takeOver) chosen->Stop();
   chosen->FadeInPlay(clip->second, volume, 1.0f, handle, fadeTime, delayTime, isLoop, timeScale);
   MoveToEnd(pool, chosen);
   return handle;

@@ -194,7 +194,7 @@ class SoundManager : public platform::engine::Behaviour {
     int nonZero_ = 0;
   };
 
-  void CountDown(SeDefine se);
+  void CountDown(SeDefine se, uint64_t startFrame);
   SoundPlayer* MakePlayer(const char* name, const platform::audio::AudioMixerGroupPtr& group, bool loop);
   void OnBgmLoaded(BgmDefine bgm, const std::string& fileName, const std::shared_ptr<const platform::audio::AudioClip>& clip);
   void OnSeLoaded(SeDefine se, const std::string& fileName, const std::shared_ptr<const platform::audio::AudioClip>& clip);
@@ -209,6 +209,8 @@ class SoundManager : public platform::engine::Behaviour {
   std::vector<SeDefine> loadSeList_;
   SeCounts sameSeCount_;
   SeCounts oneFrameSameSeCount_;
+  // Counts the frames whose effects oneFrameSameSeCount_ has held.
+  uint64_t frameGeneration_ = 0;
   float lastScrollSoundTime_ = 0.0f;
   SoundPlayer* bgmSound_ = nullptr;
   std::vector<SoundPlayer*> seSoundPlayers_;

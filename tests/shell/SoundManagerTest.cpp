@@ -127,11 +127,17 @@ TEST_F(Sound, AnOverallExcessStopsTheOldestSameEffectOfThePoolAndPlays) {
   EXPECT_EQ(*counters[firstStops], 1);
   EXPECT_EQ(*counters[secondStops], 0);
   EXPECT_EQ(sound->SameSeCount(SeDefine::EnemyAttackHit), 2);
+  // Stopping copies of earlier frames gives nothing back to this frame's cap: a fourth
+  // plays (the second makes way), a fifth is dropped.
+  EXPECT_TRUE(sound->PlayBattleSe(SeDefine::EnemyAttackHit));
+  EXPECT_EQ(*counters[secondStops], 1);
+  EXPECT_FALSE(sound->PlayBattleSe(SeDefine::EnemyAttackHit));
+  EXPECT_EQ(sound->OneFrameSameSeCount(SeDefine::EnemyAttackHit), 2);
+  NextFrame();
   // The count spans both pools, but only the pool's own copy makes way: the interface
   // pool holds none, so nothing stops and a third copy sounds.
   auto ui = sound->PlayUISe(SeDefine::EnemyAttackHit);
   EXPECT_TRUE(ui);
-  EXPECT_EQ(*counters[secondStops], 0);
   EXPECT_EQ(sound->SameSeCount(SeDefine::EnemyAttackHit), 3);
 
   // Talk never stacks: a later one replaces the one still sounding.
