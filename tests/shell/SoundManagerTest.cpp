@@ -311,6 +311,41 @@ TEST_F(Sound, ADelayedOneShotCompletesOnlyAfterItStartedAndPlayedThrough) {
   EXPECT_FALSE(sound->UISeSoundPlayers().back()->AudioSource()->IsPlaying());
 }
 
+TEST_F(Sound, PauseAndPitchActOnTheEffectGivenAndAHandleFadesOutItsOwnSound) {
+  Load({SeDefine::Equip, SeDefine::Tab});
+  auto equip = sound->PlayBattleSe(SeDefine::Equip, 0, true);
+  auto tab = sound->PlayUISe(SeDefine::Tab, 0, true);
+  SoundPlayer* equipPlayer = sound->BattleSeSoundPlayers().back();
+  SoundPlayer* tabPlayer = sound->UISeSoundPlayers().back();
+  Step();
+  sound->PauseSe(SeDefine::Equip);
+  sound->SetTimeScaleSe(2.0f, SeDefine::Tab);
+  const double equipAt = equipPlayer->AudioSource()->Time();
+  const double tabAt = tabPlayer->AudioSource()->Time();
+  Run(0.25);
+  EXPECT_TRUE(equipPlayer->IsPause());
+  EXPECT_EQ(equipPlayer->AudioSource()->Time(), equipAt);
+  EXPECT_NEAR(tabPlayer->AudioSource()->Time() - tabAt, 0.5, 0.05);
+  sound->UnPauseSe();
+  Step();
+  EXPECT_GT(equipPlayer->AudioSource()->Time(), equipAt);
+
+  // Through its handle a caller fades its own sound out; the stop follows the fade.
+  int stops = 0;
+  tab->OnStop.Connect([&] { ++stops; });
+  tab->FadeOut(0.5f);
+  EXPECT_EQ(tabPlayer->State(), SoundState::FadeOut);
+  Run(0.3);
+  EXPECT_EQ(stops, 0);
+  EXPECT_LT(tabPlayer->GetVolume(), 1.0f);
+  Run(0.3);
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(tabPlayer->State(), SoundState::Stop);
+  EXPECT_EQ(tabPlayer->AudioSource()->Pitch(), 1.0f);
+  EXPECT_EQ(sound->SameSeCount(SeDefine::Tab), 0);
+  EXPECT_EQ(equipPlayer->Se(), SeDefine::Equip);
+}
+
 TEST_F(Sound, VolumesClampAndANonNumberCountsAsZero) {
   struct Case {
     float in;
