@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
@@ -10,6 +12,8 @@
 
 #include "FakeAssetLoader.h"
 #include "support/TestBed.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/EngineAudio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -458,6 +462,46 @@ TEST_F(Sound, HandlesOutliveTheManagerSafely) {
   handle->FadeOut();
   handle->Complete();
   SUCCEED();
+}
+
+}  // namespace
+
+namespace {
+
+// Sound files as the game's loader reads them: decoded once into clips; a broken file
+// yields none and is logged.
+class SoundFiles : public orvane_test::TestBed {};
+
+TEST_F(SoundFiles, TheQueueHandsOutDecodedClipsAndNoneForABrokenFile) {
+  const auto folder = dataDir / "Sound";
+  std::filesystem::create_directories(folder);
+  std::vector<float> samples(2 * 22050, 0.5f);  // one second of stereo at 22.05 kHz
+  std::ofstream(folder / "SE0010.wav", std::ios::binary) << platform::audio::EncodeWav16(22050, 2, samples);
+  std::ofstream(folder / "SE0011.wav", std::ios::binary) << "RIFF, but no sound";
+  platform::assets::AssetLoader loader(dataDir);
+  loader.AddMapping("Assets/AssetBundle/Sound/", folder);
+  Orvane::ResourceManager resources(loader);
+  std::shared_ptr<const platform::audio::AudioClip> good;
+  bool brokenAnswered = false;
+  std::shared_ptr<const platform::audio::AudioClip> broken;
+  resources.RegisterSe("SE0010", [&](auto clip) { good = clip; });
+  resources.RegisterSe("SE0011", [&](auto clip) {
+    brokenAnswered = true;
+    broken = clip;
+  });
+  resources.StartLoad();
+  ASSERT_TRUE(StepUntil([&] { return good && brokenAnswered; }));
+  EXPECT_EQ(good->Name(), "SE0010");
+  EXPECT_EQ(good->Frequency(), 22050);
+  EXPECT_EQ(good->Channels(), 2);
+  EXPECT_DOUBLE_EQ(good->Length(), 1.0);
+  EXPECT_EQ(resources.GetSe("SE0010"), good);
+  EXPECT_EQ(broken, nullptr);
+  EXPECT_TRUE(Logged("SE0011.wav"));
+  // Released, the clip lives on for whoever still plays it.
+  resources.ReleaseSe("SE0010");
+  EXPECT_EQ(resources.GetSe("SE0010"), nullptr);
+  EXPECT_DOUBLE_EQ(good->Length(), 1.0);
 }
 
 }  // namespace
