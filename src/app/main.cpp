@@ -20,6 +20,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/l10n/Localizer.h"
+#include "platform/audio/EngineAudio.h"
+#include "platform/sdl/AudioRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/DrawList.h"
@@ -172,7 +174,14 @@ int Run(const Options& options) {
     simulated = std::make_shared<engine::ManualClock>();
     engineOptions.clock = simulated;
   }
+  // Sound goes with the window; without a device the game plays on silent.
+  std::unique_ptr<sdl::AudioRenderer> audioRenderer;
+  if (!headless) {
+    audioRenderer = sdl::AudioRenderer::Open(&error);
+    if (!audioRenderer) std::fprintf(stderr, "orvane: no sound (%s)\n", error.c_str());
+  }
   engine::Engine eng(engineOptions);
+  if (audioRenderer) audio::EngineAudio::Current().SetBackend(audioRenderer.get());
 
   RegisterGame();
   eng.Boot(kFirstScene);

@@ -17,12 +17,6 @@ using platform::engine::GameObject;
 
 namespace {
 
-// The sound players build themselves in Initialize once the sound manager has them.
-template <class Sound>
-void InitializeSound(Sound& sound) {
-  if constexpr (requires { sound.Initialize(); }) sound.Initialize();
-}
-
 template <class T>
 std::string Line(const char* field, const char* type, T* manager) {
   return std::string(field) + ": " + (manager != nullptr ? type : "none");
@@ -123,7 +117,7 @@ void Director::Awake() {
   platform::engine::Input::SetMultiTouchEnabled(false);
   // 5-6.
   if (BackKeyManager* backkey = Backkey()) backkey->Initialize();
-  if (SoundManager* sound = Sound()) InitializeSound(*sound);
+  if (SoundManager* sound = Sound()) sound->Initialize();
   // 7. User settings and clock; when they cannot be read, the texts follow the device's
   //    language unless a language was set before the failure.
   bool settingsRead = true;

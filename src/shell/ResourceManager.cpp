@@ -35,6 +35,7 @@ std::string BattleBGKey(const std::string& fileName, int number) {
 
 ResourceManager::ResourceManager(platform::assets::AssetLoader& loader) : loader_(loader) {
   loader_.AddReader(platform::rig::RigDataAsset::FileSuffix, &platform::rig::RigDataAsset::Read);
+  loader_.AddReader(AudioClipAsset::FileSuffix, &AudioClipAsset::Read);
 }
 
 ResourceManager::~ResourceManager() = default;
@@ -44,6 +45,26 @@ std::function<void(const std::string&)> ResourceManager::Deliver(Callback<T> com
   return [this, completed = std::move(completed)](const std::string& key) {
     if (completed) completed(GetData<T>(key));
   };
+}
+
+std::function<void(const std::string&)> ResourceManager::DeliverClip(Callback<AudioClip> completed) const {
+  return [this, completed = std::move(completed)](const std::string& key) {
+    if (completed) completed(GetAudioClip(key));
+  };
+}
+
+void AudioClipAsset::Destroy() {
+  clip_.reset();
+  Asset::Destroy();
+}
+
+platform::assets::AssetPtr AudioClipAsset::Read(const std::string& key, std::string bytes, std::string* error) {
+  // The clip's name is the file name without folder and extension, as the game names it.
+  std::string name = key.substr(key.find_last_of('/') + 1);
+  if (name.ends_with(FileSuffix)) name.resize(name.size() - std::char_traits<char>::length(FileSuffix));
+  auto clip = platform::audio::AudioClip::FromWav(bytes, std::move(name), error);
+  if (!clip) return nullptr;
+  return std::make_shared<AudioClipAsset>(key, std::move(clip));
 }
 
 // ---- Families ---------------------------------------------------------------------
@@ -149,7 +170,7 @@ void ResourceManager::ReleaseBattleWeapon(const std::string& fileName) {
 
 void ResourceManager::RegisterBgm(const std::string& fileName, Callback<AudioClip> completed) {
   RegisterLoadData(Format(Define::AssetBundle::BgmPath, fileName), ResourceType::Audio,
-                   Deliver<AudioClip>(std::move(completed)));
+                   DeliverClip(std::move(completed)));
 }
 std::shared_ptr<ResourceManager::AudioClip> ResourceManager::GetBgm(const std::string& fileName) const {
   return GetAudioClip(Format(Define::AssetBundle::BgmPath, fileName));
@@ -157,7 +178,7 @@ std::shared_ptr<ResourceManager::AudioClip> ResourceManager::GetBgm(const std::s
 void ResourceManager::ReleaseBgm(const std::string& fileName) { ReleaseData(Format(Define::AssetBundle::BgmPath, fileName)); }
 void ResourceManager::RegisterSe(const std::string& fileName, Callback<AudioClip> completed) {
   RegisterLoadData(Format(Define::AssetBundle::SePath, fileName), ResourceType::Audio,
-                   Deliver<AudioClip>(std::move(completed)));
+                   DeliverClip(std::move(completed)));
 }
 std::shared_ptr<ResourceManager::AudioClip> ResourceManager::GetSe(const std::string& fileName) const {
   return GetAudioClip(Format(Define::AssetBundle::SePath, fileName));

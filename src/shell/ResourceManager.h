@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/assets/Assets.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/rig/RigDataAsset.h"
 #include "shell/ResourceLoadData.h"
 
@@ -27,6 +28,23 @@ namespace Utility {
 class MasterDataManager;
 }
 class RigDataAssetManager;
+
+// A sound file decoded once, when it loads; the clip outlives the asset for the
+// players that still hold it.
+class AudioClipAsset : public platform::assets::Asset {
+ public:
+  static constexpr const char* FileSuffix = ".wav";
+  AudioClipAsset(std::string key, platform::audio::AudioClipPtr clip)
+      : Asset(std::move(key), std::string()), clip_(std::move(clip)) {}
+  const platform::audio::AudioClipPtr& Clip() const { return clip_; }
+  void Destroy() override;
+  // The reader the loader uses for sound files: none, with the reason, for bytes that
+  // are no clip.
+  static platform::assets::AssetPtr Read(const std::string& key, std::string bytes, std::string* error);
+
+ private:
+  platform::audio::AudioClipPtr clip_;
+};
 
 class ResourceManager {
  public:
@@ -38,7 +56,7 @@ class ResourceManager {
   using Texture = platform::assets::TextureAsset;
   using TextAsset = platform::assets::TextAsset;
   using RigData = platform::rig::RigDataAsset;
-  using AudioClip = platform::assets::Asset;
+  using AudioClip = const platform::audio::AudioClip;
   template <class T>
   using Callback = std::function<void(std::shared_ptr<T>)>;
 
@@ -131,7 +149,11 @@ class ResourceManager {
   std::shared_ptr<RigData> GetRigData(const std::string& keyName) const { return GetData<RigData>(keyName); }
   std::shared_ptr<Texture> GetTexture(const std::string& keyName) const { return GetData<Texture>(keyName); }
   std::shared_ptr<Sprite> GetSprite(const std::string& keyName) const { return GetData<Sprite>(keyName); }
-  std::shared_ptr<AudioClip> GetAudioClip(const std::string& keyName) const { return GetData<AudioClip>(keyName); }
+  // The decoded clip of a loaded sound file.
+  std::shared_ptr<AudioClip> GetAudioClip(const std::string& keyName) const {
+    auto asset = GetData<AudioClipAsset>(keyName);
+    return asset ? asset->Clip() : nullptr;
+  }
 
   // Drops every entry of the key from both lists and hands its loaded asset back.
   void ReleaseData(const std::string& keyName);
@@ -167,6 +189,7 @@ class ResourceManager {
 
   template <class T>
   std::function<void(const std::string&)> Deliver(Callback<T> completed) const;
+  std::function<void(const std::string&)> DeliverClip(Callback<AudioClip> completed) const;
   void LoadResourceData();
   void SingleLoadResourceData(const EntryPtr& entry);
   // Starts the loader on the entry; false when it could not start.

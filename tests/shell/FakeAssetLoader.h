@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/assets/Assets.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/rig/RigDataAsset.h"
+#include "shell/ResourceManager.h"
 
 class FakeAssetLoader : public platform::assets::AssetLoader {
  public:
@@ -42,6 +44,7 @@ class FakeAssetLoader : public platform::assets::AssetLoader {
   platform::assets::AssetPtr Make(const Load& load) const {
     if (empty.count(load.key) != 0) return nullptr;
     if (load.key.ends_with(platform::rig::RigDataAsset::FileSuffix)) return MakeRig(load.key);
+    if (load.key.ends_with(Orvane::AudioClipAsset::FileSuffix)) return MakeClip(load.key);
     if (load.type == platform::assets::AssetType::Sprite)
       return std::make_shared<platform::assets::SpriteAsset>(load.key, "sprite");
     return std::make_shared<platform::assets::TextAsset>(load.key, "text of " + load.key);
@@ -56,6 +59,15 @@ class FakeAssetLoader : public platform::assets::AssetLoader {
                    "materials": [{"name": "Mat", "texture": {"name": "Tex", "width": 4, "height": 4,
                                                              "color": "FF0000FF"}}]}],
       "mix": {"from": ["Idle"], "to": ["Run"], "duration": [0.25], "default": 0.1}})", nullptr);
+  }
+  // A mono clip of clipSeconds[key] seconds (1 unless set) at 8 kHz, read as the loader
+  // reads a sound file.
+  platform::assets::AssetPtr MakeClip(const std::string& key) const {
+    auto it = clipSeconds.find(key);
+    const double seconds = it == clipSeconds.end() ? 1.0 : it->second;
+    std::vector<float> samples(static_cast<std::size_t>(seconds * 8000), 0.25f);
+    std::string error;
+    return Orvane::AudioClipAsset::Read(key, platform::audio::EncodeWav16(8000, 1, samples), &error);
   }
   // Completes the pending load at `index`.
   void CompleteAt(std::size_t index) {
@@ -82,4 +94,5 @@ class FakeAssetLoader : public platform::assets::AssetLoader {
   std::vector<std::string> handedBack;
   std::set<std::string> empty;
   std::set<std::string> refused;
+  std::map<std::string, double> clipSeconds;
 };

@@ -1,8 +1,8 @@
 // soundtool list | play ID
 // list: every music and effect id of the sound tables with its file and whether the
-// clip loads. play: plays one clip (ID is a file name such as SE0010 or BGM0001, or an
-// id's name such as Equip or Bgm1) through the platform audio; without an audio device
-// it prints the clip's length instead.
+// clip loads. play: plays one sound (ID is a file name such as SE0010 or BGM0001, or an
+// id's name such as Equip or Bgm1) the way the game does, through the sound manager on
+// the platform audio; without an audio device it prints the clip's length instead.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -16,8 +16,11 @@
 #include "core/Define.h"
 #include "core/SoundDefine.h"
 #include "platform/assets/Assets.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/EngineAudio.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/sdl/AudioRenderer.h"
+#include "shell/SoundManager.h"
 
 namespace {
 
@@ -38,7 +41,10 @@ AudioClipPtr LoadClip(const std::string& fileName, std::string* error) {
     *error = "not found (" + (path ? path->string() : key) + ")";
     return nullptr;
   }
-  return AudioClip::FromWav(asset->Bytes(), fileName, error);
+  auto clip = AudioClip::FromWav(asset->Bytes(), fileName, error);
+  // Read as plain bytes here; the sound manager loads the key again as a clip.
+  loader.Release(key);
+  return clip;
 }
 
 std::string Describe(const AudioClip& clip) {
@@ -73,23 +79,71 @@ bool SameText(const std::string& a, const std::string& b) {
 struct Resolved {
   std::string file;
   bool music = false;
+  Orvane::BgmDefine bgm = Orvane::BgmDefine::None;
+  Orvane::SeDefine se = Orvane::SeDefine::None;
 };
 
-// A file name first (several ids may share one), then an id's name.
+// A file name first (several ids may share one: the first of them), then an id's name.
 std::optional<Resolved> Resolve(const std::string& id) {
   for (const auto& [bgm, name] : Orvane::kBgmDefineNames) {
-    if (SameText(id, Orvane::Define::FileName(bgm))) return Resolved{Orvane::Define::FileName(bgm), true};
+    if (SameText(id, Orvane::Define::FileName(bgm))) return Resolved{Orvane::Define::FileName(bgm), true, bgm};
   }
   for (const auto& [se, name] : Orvane::kSeDefineNames) {
-    if (SameText(id, Orvane::Define::FileName(se))) return Resolved{Orvane::Define::FileName(se), false};
+    if (SameText(id, Orvane::Define::FileName(se)))
+      return Resolved{Orvane::Define::FileName(se), false, Orvane::BgmDefine::None, se};
   }
   for (const auto& [bgm, name] : Orvane::kBgmDefineNames) {
-    if (SameText(id, std::string(name))) return Resolved{Orvane::Define::FileName(bgm), true};
+    if (SameText(id, std::string(name))) return Resolved{Orvane::Define::FileName(bgm), true, bgm};
   }
   for (const auto& [se, name] : Orvane::kSeDefineNames) {
-    if (SameText(id, std::string(name))) return Resolved{Orvane::Define::FileName(se), false};
+    if (SameText(id, std::string(name)))
+      return Resolved{Orvane::Define::FileName(se), false, Orvane::BgmDefine::None, se};
   }
   return std::nullopt;
+}
+
+// Runs engine frames in real time until done() holds or the time is up.
+template <class F>
+bool RunFrames(platform::engine::Engine& engine, F done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    engine.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// As the game plays it: loaded through the sound manager's own queue and started on
+// the music player (once, not looping) or the interface pool.
+int PlayThroughSoundManager(const Resolved& resolved, platform::sdl::AudioRenderer& renderer) {
+  platform::engine::Engine engine;
+  platform::audio::EngineAudio::Current().SetBackend(&renderer);
+  auto* sound = platform::engine::GameObject::Create("SoundManager")->AddComponent<Orvane::SoundManager>();
+  sound->Initialize();
+  if (resolved.music) {
+    sound->RegisterBgm(resolved.bgm);
+  } else {
+    sound->RegisterSe(resolved.se);
+  }
+  bool loaded = false;
+  sound->StartLoadSound([&] { loaded = true; });
+  RunFrames(engine, [&] { return loaded; }, 10.0);
+  const auto handle = resolved.music ? sound->PlayBgm(resolved.bgm, 0.0f, false) : sound->PlayUISe(resolved.se);
+  if (!handle) {
+    fmt::print(stderr, "soundtool: {} did not start\n", resolved.file);
+    engine.Shutdown();
+    return 1;
+  }
+  bool ended = false;
+  handle->OnComplete.Connect([&] { ended = true; });
+  handle->OnStop.Connect([&] { ended = true; });
+  RunFrames(engine, [&] { return ended; }, 600.0);
+  // Let the device play out what it already holds.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  engine.Frame();
+  engine.Shutdown();
+  return 0;
 }
 
 int Play(const std::string& id) {
@@ -109,26 +163,8 @@ int Play(const std::string& id) {
     fmt::print("{}: {} ({})\n", resolved->file, Describe(*clip), error);
     return 0;
   }
-  platform::audio::AudioSystem audio;
-  auto source = audio.CreateSource();
-  const auto groups = audio.Mixer()->FindMatchingGroups(resolved->music ? "Bgm" : "Se");
-  if (!groups.empty()) source->SetOutputAudioMixerGroup(groups.front());
-  source->SetClip(clip);
-  source->Play();
   fmt::print("playing {}: {}\n", resolved->file, Describe(*clip));
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (source->IsPlaying()) {
-    renderer->Render(audio);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const auto now = Clock::now();
-    audio.Advance(std::chrono::duration<double>(now - last).count());
-    last = now;
-  }
-  // Let the device play out what it already holds.
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  renderer->Render(audio);
-  return 0;
+  return PlayThroughSoundManager(*resolved, *renderer);
 }
 
 }  // namespace

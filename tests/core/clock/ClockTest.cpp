@@ -202,7 +202,7 @@ TEST_F(ClockFixture, StatusUpdateAppliesTheStoredSettings) {
   EXPECT_EQ(Orvane::ScriptLocalization::Common::OK(), "확인");
   EXPECT_FLOAT_EQ(sound_->BgmVolume(), 0.25f);
   EXPECT_FLOAT_EQ(sound_->BattleSeVolume(), 1.0f);
-  EXPECT_FLOAT_EQ(sound_->UISeVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(sound_->OtherSeVolume(), 0.0f);
   EXPECT_FALSE(notification_.isActiveNotice);
   EXPECT_TRUE(notification_.Scheduled().empty());
   EXPECT_EQ(clock_->UserId(), "123456789");
@@ -317,7 +317,7 @@ TEST_F(ClockFixture, FontAndSoundManagers) {
     sound_->SetUISeVolume(in);
     EXPECT_FLOAT_EQ(sound_->BgmVolume(), kept);
     EXPECT_FLOAT_EQ(sound_->BattleSeVolume(), kept);
-    EXPECT_FLOAT_EQ(sound_->UISeVolume(), kept);
+    EXPECT_FLOAT_EQ(sound_->OtherSeVolume(), kept);
   }
 }
 

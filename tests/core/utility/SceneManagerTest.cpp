@@ -84,7 +84,7 @@ TEST_F(SceneManagerTest, ChangeClearsThePreviousSceneAndNamesTheNewOne) {
   EXPECT_EQ(AndroidExitInfoHelper::CurrentSummary(), "AfterChangeScene: GameScene");
   EXPECT_EQ(AndroidExitInfoHelper::ReadStoredSummary(), "AfterChangeScene: GameScene");
   EXPECT_FLOAT_EQ(director->Sound()->BgmVolume(), 0.3f);
-  EXPECT_FLOAT_EQ(director->Sound()->UISeVolume(), 0.6f);
+  EXPECT_FLOAT_EQ(director->Sound()->OtherSeVolume(), 0.6f);
   EXPECT_FALSE(dialogHandle);
   EXPECT_NE(GameObject::Find("GameSceneRoot"), nullptr);
   EXPECT_EQ(GameObject::Find("SplashRoot"), nullptr);
