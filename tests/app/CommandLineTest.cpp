@@ -139,11 +139,6 @@ TEST_F(ProgramsTest, AHeadlessRunWithoutAFrameCountSaysHowItEndsAndSumsUpWhenInt
   EXPECT_NE(o.out.find("orvane: ran scene Splash for "), std::string::npos) << o.out;
 }
 
-}  // namespace
-}  // namespace programs_test
-
-namespace programs_test {
-namespace {
 TEST_F(ProgramsTest, TheUiDumpFollowsTheLastFrame) {
   const Outcome o = Run(Quote(Built("orvane").string()) + " --headless --frames 3 --ui-dump --data-dir " +
                         Quote((home_ / "saves").string()));
@@ -152,5 +147,6 @@ TEST_F(ProgramsTest, TheUiDumpFollowsTheLastFrame) {
   ASSERT_NE(dump, std::string::npos) << o.out;
   EXPECT_LT(dump, o.out.find("ran scene")) << o.out;
 }
+
 }  // namespace
 }  // namespace programs_test
