@@ -50,11 +50,12 @@ class WindowTest : public orvane_test::TestBed {
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
+    // Nothing allocates between fork and exec.
+    const std::string fd = std::to_string(fds[1]);
     server = ::fork();
     ASSERT_GE(server, 0);
     if (server == 0) {
       ::close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
       ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1000x24", "-nolisten", "tcp",
               static_cast<char*>(nullptr));
       ::_exit(127);
