@@ -6,9 +6,12 @@ find_package(ZLIB REQUIRED)
 find_package(fmt REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_mixer REQUIRED)
+find_package(SDL2_image REQUIRED)
 find_package(CLI11 2 CONFIG REQUIRED)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp gmpxx)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# Collation of the forbidden-word check.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 # The loopback game server of tools/: HTTPS server, its state, its options.

@@ -8,7 +8,9 @@ packages=(
   nlohmann-json3-dev libssl-dev zlib1g-dev libzip-dev
   libgmp-dev libfmt-dev libcli11-dev
   libboost-dev  # only the benchmarks: a decimal reference for the number display
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
+  libicu-dev
+  xvfb xauth  # the window test opens a real window on a virtual display
   libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
 )
 

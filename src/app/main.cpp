@@ -25,6 +25,8 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/Tree.h"
+#include "platform/assets/Assets.h"
 #include "core/ClockReport.h"
 #include "net/AppRestClient.h"
 #include "core/SceneManager.h"
@@ -47,6 +49,7 @@ struct Options {
   bool headless = false;
   bool printClock = false;
   bool printState = false;
+  bool uiDump = false;
   std::optional<int64_t> frames;
   std::string dataDir;
   std::string screenshot;
@@ -64,6 +67,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--screenshot", o.screenshot, "write the last frame of the window as a PNG file")
       ->type_name("FILE.png")
       ->check(CLI::Validator([](std::string& v) { return v.empty() ? std::string("needs a file name") : std::string(); }, ""));
+  app.add_flag("--ui-dump", o.uiDump, "print the UI tree after the last frame: path, rectangle, active, raycast target, draw order");
   app.add_flag("--print-clock", o.printClock, "print the game day, its boundaries and the texts of Common/OK, then exit");
   app.add_flag("--print-state", o.printState, "print the inventory and stage the save files of the data folder give, then exit");
 }
@@ -97,10 +101,7 @@ ui::DrawList FrameDrawList() {
   const engine::Rect field{0, 0, static_cast<float>(list.LogicalWidth()), static_cast<float>(list.LogicalHeight())};
   list.AddRect(field, {34 / 255.0f, 40 / 255.0f, 58 / 255.0f, 1});
   list.AddText(field, engine::Scenes::ActiveSceneName(), 84, {236 / 255.0f, 228 / 255.0f, 200 / 255.0f, 1});
-  for (const auto& c : scene.Commands()) {
-    if (c.kind == ui::DrawCommand::Kind::Rect) list.AddRect(c.rect, c.color, c.path);
-    if (c.kind == ui::DrawCommand::Kind::Sprite) list.AddSprite(c.rect, c.sprite, c.color, c.path);
-  }
+  for (const auto& c : scene.Commands()) list.Add(c);
   return list;
 }
 
@@ -158,7 +159,17 @@ int Run(const Options& options) {
   // The backend: a window unless asked for none or none can be opened.
   std::unique_ptr<ui::Backend> backend;
   if (!options.headless) {
-    backend = sdl::SdlBackend::Open({}, &error);
+    sdl::WindowOptions window;
+    // Sprites are packaged assets: the key's file, or the key's PNG.
+    window.spriteFile = [](const std::string& key) -> std::optional<std::filesystem::path> {
+      for (const std::string& k : {key, key + ".png"}) {
+        std::error_code ec;
+        if (auto file = assets::AssetLoader::Instance().MapKey(k); file && std::filesystem::is_regular_file(*file, ec))
+          return file;
+      }
+      return std::nullopt;
+    };
+    backend = sdl::SdlBackend::Open(window, &error);
     if (!backend) std::fprintf(stderr, "orvane: no window (%s); running headless\n", error.c_str());
   }
   if (!backend) backend = std::make_unique<ui::HeadlessBackend>();
@@ -224,6 +235,11 @@ int Run(const Options& options) {
       std::fprintf(stderr, "orvane: %s\n", error.c_str());
       status = Orvane::CommandLine::kExitFailure;
     }
+  }
+  if (options.uiDump) {
+    std::printf("orvane: ui tree after frame %lld\n", static_cast<long long>(frames));
+    const std::string tree = ui::DumpTree();
+    std::fputs(tree.empty() ? "(no UI elements)\n" : tree.c_str(), stdout);
   }
   eng.Shutdown();
   std::printf("orvane: ran scene %s for %lld frames, %.2f s of game time (%s)\n", scene.c_str(),

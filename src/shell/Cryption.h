@@ -1,6 +1,9 @@
 #pragma once
-// Digests of texts, as the save store names its files and tags the cloud copy.
+// Digests of texts and bytes: MD5 (lower-case hex) names the save files and tags the
+// cloud copy; SHA-256 (upper-case hex) is offered beside it.
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +17,11 @@ class Cryption {
   // An absent text is an error (std::invalid_argument).
   static std::string GetMD5Hash(const char* target);
   static std::string GetMD5Hash(const std::optional<std::string>& target);
+  static std::string GetMD5Hash(std::span<const std::uint8_t> bytes);
+  // SHA-256 of the same bytes as 64 upper-case hexadecimal characters.
+  static std::string GetSHA256Hash(std::string_view target);
+  static std::string GetSHA256Hash(const std::string& target);
+  static std::string GetSHA256Hash(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace Orvane

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Widgets.h"
 #include "shell/ResourceManager.h"
 
 namespace Orvane {
@@ -446,6 +447,17 @@ void SoundManager::ScrollOnValueChanged(const ScrollTickInput& scroll) {
     lastScrollSoundTime_ = static_cast<float>(now);
     FadeInSe(SeDefine::CommonScroll, false, 0.0f, 0.0f, false, 1.0f);
   }
+}
+
+void SoundManager::ScrollOnValueChanged(const platform::ui::ScrollRect& scroll) {
+  ScrollTickInput input;
+  if (const platform::ui::RectTransform* content = scroll.Content()) {
+    const platform::engine::Transform& t = content->GetTransform();
+    input.contentHasChildren = content->GetGameObject().ChildCount() > 0;
+    input.contentPosition = {t.LocalPosition().x, t.LocalPosition().y};
+  }
+  input.velocity = scroll.Velocity();
+  ScrollOnValueChanged(input);
 }
 
 }  // namespace Orvane

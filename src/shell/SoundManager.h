@@ -22,6 +22,10 @@
 #include "shell/SoundState.h"
 #include "shell/SoundType.h"
 
+namespace platform::ui {
+class ScrollRect;
+}
+
 namespace Orvane {
 
 class ResourceManager;
@@ -158,6 +162,8 @@ class SoundManager : public platform::engine::Behaviour {
   // The scroll tick of list screens: CommonScroll on the interface pool when the content
   // is about to cross a 20-unit cell on either axis, at most once per 0.1 s of real time.
   void ScrollOnValueChanged(const ScrollTickInput& scroll);
+  // The same for a scroll view: connect it to the view's value-changed signal.
+  void ScrollOnValueChanged(const platform::ui::ScrollRect& scroll);
 
   // ---- Read-only ----
   SoundPlayer* BgmSound() const { return bgmSound_; }

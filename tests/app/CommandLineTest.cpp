@@ -139,5 +139,14 @@ TEST_F(ProgramsTest, AHeadlessRunWithoutAFrameCountSaysHowItEndsAndSumsUpWhenInt
   EXPECT_NE(o.out.find("orvane: ran scene Splash for "), std::string::npos) << o.out;
 }
 
+TEST_F(ProgramsTest, TheUiDumpFollowsTheLastFrame) {
+  const Outcome o = Run(Quote(Built("orvane").string()) + " --headless --frames 3 --ui-dump --data-dir " +
+                        Quote((home_ / "saves").string()));
+  EXPECT_EQ(o.code, 0) << o.err;
+  const size_t dump = o.out.find("orvane: ui tree after frame 3\n");
+  ASSERT_NE(dump, std::string::npos) << o.out;
+  EXPECT_LT(dump, o.out.find("ran scene")) << o.out;
+}
+
 }  // namespace
 }  // namespace programs_test

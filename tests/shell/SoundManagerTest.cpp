@@ -17,6 +17,8 @@
 #include "platform/audio/EngineAudio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Widgets.h"
 #include "shell/ResourceManager.h"
 #include "shell/SoundManager.h"
 
@@ -452,6 +454,25 @@ TEST_F(Sound, TheScrollTickSoundsPerTwentyUnitCellAtMostEveryTenthOfASecond) {
   scroll.contentHasChildren = false;
   sound->ScrollOnValueChanged(scroll);
   EXPECT_EQ(ticks(), 0);
+}
+
+TEST_F(Sound, AScrollViewConnectedToTheTickSoundsWhenItsContentCrossesACell) {
+  using platform::engine::GameObject;
+  Run(0.5);
+  GameObject* view = GameObject::Create("View");
+  view->AddComponent<platform::ui::RectTransform>();
+  auto* scroll = view->AddComponent<platform::ui::ScrollRect>();
+  GameObject* content = GameObject::Create("Content", view);
+  scroll->SetContent(content->AddComponent<platform::ui::RectTransform>());
+  scroll->OnValueChanged().Connect([&](platform::engine::Vector2) { sound->ScrollOnValueChanged(*scroll); });
+
+  scroll->SetVelocity({0, 21 * 60.0f});  // 21 units in the next frame of 1/60 s
+  sound->ScrollOnValueChanged(*scroll);
+  EXPECT_EQ(sound->SameSeCount(SeDefine::CommonScroll), 0) << "an empty list makes no tick";
+
+  GameObject::Create("Row", content);
+  sound->ScrollOnValueChanged(*scroll);
+  EXPECT_EQ(sound->SameSeCount(SeDefine::CommonScroll), 1);
 }
 
 TEST_F(Sound, HandlesOutliveTheManagerSafely) {

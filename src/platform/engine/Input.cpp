@@ -18,6 +18,13 @@ bool Input::PointerUp() { return State().up; }
 Vector2 Input::PointerPosition() { return State().position; }
 const std::vector<InputEvent>& Input::FrameEvents() { return World::Current().FrameEvents(); }
 
+DeviceOrientation Input::GetDeviceOrientation() {
+  return static_cast<DeviceOrientation>(World::Current().DeviceOrientation());
+}
+void Input::SetDeviceOrientation(DeviceOrientation orientation) {
+  World::Current().SetDeviceOrientation(static_cast<int>(orientation));
+}
+
 bool Input::MultiTouchEnabled() { return World::Current().App().multiTouchEnabled; }
 void Input::SetMultiTouchEnabled(bool enabled) { World::Current().App().multiTouchEnabled = enabled; }
 

@@ -10,6 +10,8 @@
 
 namespace platform::engine {
 
+enum class DeviceOrientation { Unknown = 0, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
 class Input {
  public:
   static bool BackKeyDown();
@@ -20,6 +22,10 @@ class Input {
   static Vector2 PointerPosition();
   // The events applied at the start of this frame, in order.
   static const std::vector<InputEvent>& FrameEvents();
+
+  // The device's orientation; the desktop reports portrait.
+  static DeviceOrientation GetDeviceOrientation();
+  static void SetDeviceOrientation(DeviceOrientation orientation);
 
   // Whether more than one touch is handled at a time; the game turns it off.
   static bool MultiTouchEnabled();

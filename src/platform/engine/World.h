@@ -57,6 +57,10 @@ class World {
     Vector2 position{};
   };
   const PointerState& Pointer() const { return pointer_; }
+  // The device's orientation as Input reports it (0 unknown, 1 portrait, ...); a desktop
+  // window stands upright.
+  int DeviceOrientation() const { return deviceOrientation_; }
+  void SetDeviceOrientation(int orientation) { deviceOrientation_ = orientation; }
   // The events applied at the start of this frame.
   const std::vector<InputEvent>& FrameEvents() const { return frameEvents_; }
   size_t QueuedInputCount() const;
@@ -101,6 +105,7 @@ class World {
   std::vector<InputEvent> queued_;
   std::vector<InputEvent> frameEvents_;
   PointerState pointer_;
+  int deviceOrientation_ = 1;
   ScreenState screen_;
   AppState app_;
   std::mutex postMutex_;

@@ -1,11 +1,13 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "platform/codec/Png.h"
@@ -131,8 +133,13 @@ struct SdlBackend::Renderer {
   int logicalWidth = 1080;
   int logicalHeight = 1920;
   ui::DrawList last;
+  std::function<std::optional<std::filesystem::path>(const std::string&)> spriteFile;
+  // Loaded once per key; nullptr for a key without a readable file.
+  std::map<std::string, SDL_Texture*> textures;
 
   ~Renderer() {
+    for (auto& [key, t] : textures)
+      if (t) SDL_DestroyTexture(t);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -144,6 +151,31 @@ struct SdlBackend::Renderer {
             static_cast<int>(r.height)};
   }
   void SetColor(engine::Color c) { SDL_SetRenderDrawColor(renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)); }
+
+  SDL_Texture* Texture(const std::string& key) {
+    if (auto it = textures.find(key); it != textures.end()) return it->second;
+    SDL_Texture* t = nullptr;
+    if (spriteFile) {
+      if (auto file = spriteFile(key)) {
+        t = IMG_LoadTexture(renderer, file->c_str());
+        if (!t) engine::Log::Warning("sprite " + key + " is drawn as a placeholder: " + IMG_GetError());
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      }
+    }
+    textures[key] = t;
+    return t;
+  }
+
+  SDL_Color ToSdlColor(engine::Color c) const { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+  void DrawMesh(const ui::DrawCommand& c) {
+    std::vector<SDL_Vertex> v;
+    v.reserve(c.vertices.size());
+    for (const ui::MeshVertex& m : c.vertices)
+      v.push_back({{m.position.x, static_cast<float>(logicalHeight) - m.position.y}, ToSdlColor(m.color), {m.uv.x, 1 - m.uv.y}});
+    SDL_Texture* t = c.sprite.empty() ? nullptr : Texture(c.sprite);
+    SDL_RenderGeometry(renderer, t, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  }
 
   void DrawText(const std::string& text, SDL_Rect box, int pixel) {
     int width = static_cast<int>(text.size()) * 6 * pixel - pixel;
@@ -174,8 +206,16 @@ struct SdlBackend::Renderer {
           SetColor(c.color);
           SDL_RenderFillRect(renderer, &r);
           break;
+        case ui::DrawCommand::Kind::Mesh: DrawMesh(c); break;
         case ui::DrawCommand::Kind::Sprite: {
-          // No art yet: a tinted placeholder with a darker frame.
+          if (SDL_Texture* t = Texture(c.sprite)) {
+            const SDL_Color tint = ToSdlColor(c.color);
+            SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(t, tint.a);
+            SDL_RenderCopy(renderer, t, nullptr, &r);
+            break;
+          }
+          // No art: a tinted placeholder with a darker frame.
           SetColor(c.color);
           SDL_RenderFillRect(renderer, &r);
           SetColor({c.color.r * 0.5f, c.color.g * 0.5f, c.color.b * 0.5f, c.color.a});
@@ -227,6 +267,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
   auto renderer = std::make_unique<Renderer>();
   renderer->logicalWidth = options.logicalWidth;
   renderer->logicalHeight = options.logicalHeight;
+  renderer->spriteFile = options.spriteFile;
 
   SDL_Rect usable{0, 0, options.logicalWidth, options.logicalHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 800};

@@ -2,10 +2,13 @@
 // The windowed backend: a portrait window (1080x1920 logical, scaled to fit the screen
 // and letterboxed when resized). Its event half reports the mouse as the touch, Escape
 // as the back key, the close button as a quit request and focus and minimising into the
-// world's input queue; its rendering half draws the frame's draw list. SDL stays behind
-// this header.
+// world's input queue; its rendering half draws the frame's draw list in order:
+// rectangles, meshes with vertex colours, and sprites from PNG files (SDL2_image; a
+// sprite without a file is a tinted placeholder). SDL stays behind this header.
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Backend.h"
@@ -18,6 +21,8 @@ struct WindowOptions {
   std::string title = "Orvane";
   // Fraction of the usable screen the window may take at most.
   float screenFraction = 0.9f;
+  // The PNG file of a sprite's asset key; none draws the sprite as a tinted placeholder.
+  std::function<std::optional<std::filesystem::path>(const std::string& key)> spriteFile;
 };
 
 class SdlBackend : public ui::Backend {

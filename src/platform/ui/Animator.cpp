@@ -1,7 +1,13 @@
 #include "platform/ui/Animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -16,15 +22,134 @@ void AnimatorController::AddState(int layer, std::string stateName, std::string 
 }
 
 void AnimatorController::AddClipState(const std::string& name, float length, bool loop, int layer) {
-  AddClip({name, length, loop});
+  AddClip({name, length, loop, {}});
   AddState(layer, name, name);
 }
 
 const AnimatorController::State* AnimatorController::FindState(int layer, const std::string& stateName) const {
   if (layer < 0 || layer >= LayerCount()) return nullptr;
+  const std::string prefix = LayerName(layer) + ".";
+  const bool full = stateName.size() > prefix.size() && stateName.compare(0, prefix.size(), prefix) == 0;
   for (const auto& s : layers_[static_cast<size_t>(layer)])
-    if (s.name == stateName) return &s;
+    if (s.name == stateName || (full && s.name == stateName.substr(prefix.size()))) return &s;
   return nullptr;
+}
+
+void AnimatorController::AddParameter(Parameter parameter) { parameters_.push_back(std::move(parameter)); }
+
+void AnimatorController::AddTransition(int layer, Transition transition) {
+  if (layer < 0) return;
+  if (static_cast<int>(transitions_.size()) <= layer) transitions_.resize(static_cast<size_t>(layer) + 1);
+  transitions_[static_cast<size_t>(layer)].push_back(std::move(transition));
+}
+
+const std::vector<AnimatorController::Transition>& AnimatorController::Transitions(int layer) const {
+  static const std::vector<Transition> kNone;
+  if (layer < 0 || layer >= static_cast<int>(transitions_.size())) return kNone;
+  return transitions_[static_cast<size_t>(layer)];
+}
+
+void AnimatorController::SetLayerName(int layer, std::string name) {
+  if (layer < 0) return;
+  if (static_cast<int>(layerNames_.size()) <= layer) layerNames_.resize(static_cast<size_t>(layer) + 1);
+  layerNames_[static_cast<size_t>(layer)] = std::move(name);
+}
+
+std::string AnimatorController::LayerName(int layer) const {
+  if (layer >= 0 && layer < static_cast<int>(layerNames_.size()) && !layerNames_[static_cast<size_t>(layer)].empty())
+    return layerNames_[static_cast<size_t>(layer)];
+  return layer == 0 ? "Base Layer" : "Layer " + std::to_string(layer);
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::string& text, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<AnimatorController> {
+    if (error) *error = why;
+    return nullptr;
+  };
+  using nlohmann::json;
+  try {
+    const json doc = json::parse(text);
+    if (!doc.is_object()) return fail("an animator controller is a JSON object");
+    auto c = std::make_shared<AnimatorController>();
+    for (const json& p : doc.value("parameters", json::array())) {
+      Parameter param;
+      param.name = p.at("name").get<std::string>();
+      const std::string type = p.value("type", "Bool");
+      if (type == "Bool") param.type = ParameterType::Bool, param.defaultBool = p.value("default", false);
+      else if (type == "Trigger") param.type = ParameterType::Trigger;
+      else if (type == "Int") param.type = ParameterType::Int, param.defaultInt = p.value("default", 0);
+      else if (type == "Float") param.type = ParameterType::Float, param.defaultFloat = p.value("default", 0.0f);
+      else return fail("parameter " + param.name + ": unknown type " + type);
+      c->AddParameter(std::move(param));
+    }
+    for (const json& j : doc.value("clips", json::array())) {
+      AnimationClip clip;
+      clip.name = j.at("name").get<std::string>();
+      clip.length = j.at("length").get<float>();
+      clip.loop = j.value("loop", false);
+      if (!(clip.length >= 0)) return fail("clip " + clip.name + ": a negative length");
+      for (const json& e : j.value("events", json::array()))
+        clip.events.push_back({e.at("time").get<float>(), e.at("function").get<std::string>(), e.value("int", 0)});
+      c->AddClip(std::move(clip));
+    }
+    const json layers = doc.value("layers", json::array());
+    for (size_t li = 0; li < layers.size(); ++li) {
+      const json& l = layers[li];
+      const int layer = static_cast<int>(li);
+      c->SetLayerName(layer, l.value("name", c->LayerName(layer)));
+      for (const json& st : l.at("states")) {
+        const std::string name = st.at("name").get<std::string>();
+        const std::string clip = st.value("clip", name);
+        if (!c->FindClip(clip)) return fail("state " + name + ": no clip " + clip);
+        c->AddState(layer, name, clip, st.value("speed", 1.0f));
+      }
+      for (const json& t : l.value("transitions", json::array())) {
+        Transition tr;
+        tr.from = t.value("from", "");
+        if (tr.from == "Any") tr.from.clear();
+        tr.to = t.at("to").get<std::string>();
+        tr.hasExitTime = t.value("hasExitTime", false);
+        tr.exitTime = t.value("exitTime", 1.0f);
+        if (!c->FindState(layer, tr.to) || (!tr.from.empty() && !c->FindState(layer, tr.from)))
+          return fail("transition " + tr.from + " -> " + tr.to + ": no such state");
+        for (const json& k : t.value("conditions", json::array())) {
+          Condition cond;
+          cond.parameter = k.at("parameter").get<std::string>();
+          const std::string mode = k.value("mode", "If");
+          static const std::pair<const char*, Condition::Mode> kModes[] = {
+              {"If", Condition::Mode::If},         {"IfNot", Condition::Mode::IfNot},   {"Greater", Condition::Mode::Greater},
+              {"Less", Condition::Mode::Less},     {"Equals", Condition::Mode::Equals}, {"NotEqual", Condition::Mode::NotEqual}};
+          bool known = false;
+          for (auto& [n, m] : kModes)
+            if (mode == n) cond.mode = m, known = true;
+          if (!known) return fail("condition on " + cond.parameter + ": unknown mode " + mode);
+          cond.threshold = k.value("threshold", 0.0f);
+          bool declared = false;
+          for (const auto& p : c->Parameters()) declared = declared || p.name == cond.parameter;
+          if (!declared) return fail("condition on an undeclared parameter " + cond.parameter);
+          tr.conditions.push_back(std::move(cond));
+        }
+        c->AddTransition(layer, std::move(tr));
+      }
+    }
+    return c;
+  } catch (const std::exception& ex) {
+    return fail(std::string("malformed animator controller: ") + ex.what());
+  }
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& file, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot read " + file.string();
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string why;
+  auto c = FromJson(text.str(), &why);
+  if (!c && error) *error = file.string() + ": " + why;
+  return c;
 }
 
 const AnimatorController::State* AnimatorController::DefaultState(int layer) const {
@@ -41,7 +166,175 @@ const AnimationClip* AnimatorController::FindClip(const std::string& clipName) c
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   layers_.clear();
+  params_.clear();
+  if (controller_)
+    for (const auto& p : controller_->Parameters()) params_[p.name] = {p.defaultFloat, p.defaultInt, p.defaultBool};
   EnsureLayers();
+}
+
+Animator::Value* Animator::Param(const std::string& name, AnimatorController::ParameterType type) {
+  return const_cast<Value*>(static_cast<const Animator*>(this)->Param(name, type));
+}
+
+const Animator::Value* Animator::Param(const std::string& name, AnimatorController::ParameterType type) const {
+  if (controller_)
+    for (const auto& p : controller_->Parameters())
+      if (p.name == name && p.type == type) return &params_.at(name);
+  engine::Log::Warning("Animator: no parameter '" + name + "' of that type");
+  return nullptr;
+}
+
+using PT = AnimatorController::ParameterType;
+void Animator::SetBool(const std::string& name, bool value) {
+  if (Value* v = Param(name, PT::Bool)) v->b = value;
+}
+bool Animator::GetBool(const std::string& name) const {
+  const Value* v = Param(name, PT::Bool);
+  return v && v->b;
+}
+void Animator::SetInteger(const std::string& name, int value) {
+  if (Value* v = Param(name, PT::Int)) v->i = value;
+}
+int Animator::GetInteger(const std::string& name) const {
+  const Value* v = Param(name, PT::Int);
+  return v ? v->i : 0;
+}
+void Animator::SetFloat(const std::string& name, float value) {
+  if (Value* v = Param(name, PT::Float)) v->f = value;
+}
+float Animator::GetFloat(const std::string& name) const {
+  const Value* v = Param(name, PT::Float);
+  return v ? v->f : 0;
+}
+void Animator::SetTrigger(const std::string& name) {
+  if (Value* v = Param(name, PT::Trigger)) v->b = true;
+}
+void Animator::ResetTrigger(const std::string& name) {
+  if (Value* v = Param(name, PT::Trigger)) v->b = false;
+}
+
+bool Animator::Holds(const AnimatorController::Transition& t) const {
+  using M = AnimatorController::Condition::Mode;
+  for (const auto& c : t.conditions) {
+    auto it = params_.find(c.parameter);
+    if (it == params_.end()) return false;
+    const Value& v = it->second;
+    PT type = PT::Bool;
+    for (const auto& p : controller_->Parameters())
+      if (p.name == c.parameter) type = p.type;
+    const float x = type == PT::Int ? static_cast<float>(v.i) : v.f;
+    bool ok = false;
+    switch (c.mode) {
+      case M::If: ok = v.b; break;
+      case M::IfNot: ok = !v.b; break;
+      case M::Greater: ok = x > c.threshold; break;
+      case M::Less: ok = x < c.threshold; break;
+      case M::Equals: ok = x == c.threshold; break;
+      case M::NotEqual: ok = x != c.threshold; break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+void Animator::Consume(const AnimatorController::Transition& t) {
+  for (const auto& c : t.conditions)
+    for (const auto& p : controller_->Parameters())
+      if (p.name == c.parameter && p.type == PT::Trigger) params_[p.name].b = false;
+}
+
+const AnimatorController::Transition* Animator::Ready(int layer, const AnimatorController::State* state,
+                                                      bool exitReady) const {
+  if (!controller_ || !state) return nullptr;
+  const auto& all = controller_->Transitions(layer);
+  for (int pass = 0; pass < 2; ++pass)
+    for (const auto& t : all) {
+      if ((pass == 0) != t.from.empty()) continue;
+      if (pass == 1 && t.from != state->name) continue;
+      if (pass == 0 && t.to == state->name) continue;  // any-state never re-enters itself
+      if (t.hasExitTime && !exitReady) continue;
+      if (t.conditions.empty() && !t.hasExitTime) continue;
+      if (Holds(t)) return &t;
+    }
+  return nullptr;
+}
+
+void Animator::Enter(LayerState& l, int layer, const AnimatorController::Transition& t) {
+  Consume(t);
+  l.state = controller_->FindState(layer, t.to);
+  l.time = 0;
+  l.fresh = true;
+}
+
+void Animator::FireEvents(const AnimatorController::State* state, float from, float to, bool includeFrom) {
+  if (!state || !controller_) return;
+  const AnimationClip* clip = controller_->FindClip(state->clip);
+  if (!clip || clip->events.empty() || to < from) return;
+  std::vector<IAnimationEventReceiver*> receivers;
+  for (engine::Component* c : GetGameObject().GetComponents<engine::Component>())
+    if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c); r && c->IsActiveAndEnabled()) receivers.push_back(r);
+  auto fire = [&](const AnimationEvent& e) {
+    bool taken = false;
+    for (auto* r : receivers) taken = r->OnAnimationEvent(e.functionName, e.intParameter) || taken;
+    if (!taken) engine::Log::Warning("Animator: nothing receives the event '" + e.functionName + "'");
+  };
+  const float len = clip->length;
+  auto within = [&](float t) { return (includeFrom ? t >= from : t > from) && t <= to; };
+  if (!clip->loop || len <= 0) {
+    for (const auto& e : clip->events)
+      if (within(e.time)) fire(e);
+    return;
+  }
+  // A looping clip passes each event once per loop, however long the step.
+  std::vector<const AnimationEvent*> byTime;
+  for (const auto& e : clip->events) byTime.push_back(&e);
+  std::stable_sort(byTime.begin(), byTime.end(), [](auto* a, auto* b) { return a->time < b->time; });
+  const long first = static_cast<long>(std::floor(from / len)), last = static_cast<long>(std::floor(to / len));
+  for (long k = first; k <= last; ++k)
+    for (const AnimationEvent* e : byTime)
+      if (within(static_cast<float>(k) * len + e->time)) fire(*e);
+}
+
+// Advances one layer by delta seconds of its state's time, following exit-time
+// transitions inside the step, so one large step plays what small ones would.
+void Animator::AdvanceLayer(LayerState& l, int layer, float delta) {
+  for (int guard = 0; guard < 64 && l.state != nullptr; ++guard) {
+    if (const auto* t = Ready(layer, l.state, false)) {
+      Enter(l, layer, *t);
+      continue;
+    }
+    const float len = ClipLength(l.state);
+    const float step = delta * speed_ * l.state->speed;
+    // The nearest exit time ahead within this step.
+    const AnimatorController::Transition* next = nullptr;
+    float at = 0;
+    for (const auto& t : controller_->Transitions(layer)) {
+      if (!t.hasExitTime || (t.from != l.state->name) || !Holds(t)) continue;
+      const float exit = t.exitTime * len;
+      if (l.time >= exit || l.time + step >= exit) {
+        const float when = std::max(l.time, exit);
+        if (!next || when < at) next = &t, at = when;
+      }
+    }
+    if (next) {
+      const float used = at - l.time;
+      FireEvents(l.state, l.time, at, l.fresh);
+      const float rate = speed_ * l.state->speed;
+      delta = rate > 0 ? std::max(0.0f, delta - used / rate) : 0;
+      Enter(l, layer, *next);
+      if (delta <= 0) {
+        if (const auto* t = Ready(layer, l.state, false)) Enter(l, layer, *t);
+        return;
+      }
+      continue;
+    }
+    if (step > 0) {
+      FireEvents(l.state, l.time, l.time + step, l.fresh);
+      l.time += step;
+      l.fresh = false;
+    }
+    return;
+  }
 }
 
 void Animator::EnsureLayers() {
@@ -93,8 +386,9 @@ void Animator::Update(float deltaTime) {
       }
       l.hasPending = false;
       l.pending = nullptr;
+      l.fresh = true;
     }
-    if (l.state != nullptr && deltaTime > 0) l.time += deltaTime * speed_ * l.state->speed;
+    AdvanceLayer(l, static_cast<int>(&l - layers_.data()), deltaTime > 0 ? deltaTime : 0);
   }
 }
 
@@ -104,6 +398,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   const LayerState& l = layers_[static_cast<size_t>(layer)];
   if (l.state == nullptr) return info;
   info.name = l.state->name;
+  info.layerName = controller_->LayerName(layer);
   info.length = ClipLength(l.state);
   const AnimationClip* clip = controller_->FindClip(l.state->clip);
   info.loop = clip && clip->loop;

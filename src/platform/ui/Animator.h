@@ -1,20 +1,39 @@
 #pragma once
 // A data-driven state machine animation component: named states on layers, each
-// playing one clip of a known length. Play() takes effect at the next update, as in
-// the engines this stands in for; Update(0) applies it at once.
+// playing one clip of a known length, moved between by transitions on bool, trigger,
+// int and float parameters or at an exit time; clips carry events at times that call a
+// named method with an int on the object's receivers. Play() takes effect at the next
+// update, as in the engines this stands in for; Update(0) applies it at once.
+// Controllers are JSON files (data/ui/animators/).
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Component.h"
 
 namespace platform::ui {
 
+struct AnimationEvent {
+  float time = 0;  // seconds into the clip
+  std::string functionName;
+  int intParameter = 0;
+};
+
 struct AnimationClip {
   std::string name;
   float length = 0;  // seconds
   bool loop = false;
+  std::vector<AnimationEvent> events;
+};
+
+// What receives a clip's events: a component on the animator's object.
+struct IAnimationEventReceiver {
+  virtual ~IAnimationEventReceiver() = default;
+  // True when the receiver has a method of that name.
+  virtual bool OnAnimationEvent(const std::string& functionName, int intParameter) = 0;
 };
 
 // Clips and the states of each layer. The first state of a layer is its default.
@@ -25,6 +44,41 @@ class AnimatorController {
     std::string clip;
     float speed = 1.0f;
   };
+  enum class ParameterType { Float, Int, Bool, Trigger };
+  struct Parameter {
+    std::string name;
+    ParameterType type = ParameterType::Bool;
+    float defaultFloat = 0;
+    int defaultInt = 0;
+    bool defaultBool = false;
+  };
+  struct Condition {
+    enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
+    Mode mode = Mode::If;
+    std::string parameter;
+    float threshold = 0;
+  };
+  // From a state (empty: from any state) to another, when every condition holds and,
+  // with an exit time, once the state's normalized time reaches it.
+  struct Transition {
+    std::string from;
+    std::string to;
+    bool hasExitTime = false;
+    float exitTime = 1;
+    std::vector<Condition> conditions;
+  };
+
+  // A controller from its JSON text or file; nullptr and the reason when malformed.
+  static std::shared_ptr<AnimatorController> FromJson(const std::string& text, std::string* error);
+  static std::shared_ptr<AnimatorController> LoadFile(const std::filesystem::path& file, std::string* error);
+
+  void AddParameter(Parameter parameter);
+  const std::vector<Parameter>& Parameters() const { return parameters_; }
+  void AddTransition(int layer, Transition transition);
+  const std::vector<Transition>& Transitions(int layer) const;
+  // "Base Layer" for the first layer unless named.
+  void SetLayerName(int layer, std::string name);
+  std::string LayerName(int layer) const;
 
   void AddClip(AnimationClip clip);
   // Adds a state to a layer (layers are created as needed).
@@ -34,6 +88,7 @@ class AnimatorController {
 
   const std::vector<AnimationClip>& AnimationClips() const { return clips_; }
   int LayerCount() const { return static_cast<int>(layers_.size()); }
+  // By short name or full name ("Base Layer.Stay").
   const State* FindState(int layer, const std::string& stateName) const;
   const State* DefaultState(int layer) const;
   const AnimationClip* FindClip(const std::string& clipName) const;
@@ -41,14 +96,22 @@ class AnimatorController {
  private:
   std::vector<AnimationClip> clips_;
   std::vector<std::vector<State>> layers_;
+  std::vector<std::vector<Transition>> transitions_;
+  std::vector<std::string> layerNames_;
+  std::vector<Parameter> parameters_;
 };
 
 struct AnimatorStateInfo {
   std::string name;          // empty when the layer plays nothing
+  std::string layerName;
   float normalizedTime = 0;  // elapsed / length; passes 1 at the end and keeps counting
   float length = 0;
   bool loop = false;
-  bool IsName(const std::string& stateName) const { return !name.empty() && name == stateName; }
+  // The short name or the full one ("Base Layer.Stay").
+  bool IsName(const std::string& stateName) const {
+    return !name.empty() && (name == stateName || layerName + "." + name == stateName);
+  }
+  std::string FullName() const { return layerName + "." + name; }
 };
 
 class Animator : public engine::Behaviour {
@@ -58,6 +121,18 @@ class Animator : public engine::Behaviour {
   enum class UpdateMode { Normal, AnimatePhysics, UnscaledTime };
 
   void SetController(std::shared_ptr<const AnimatorController> controller);
+
+  // ---- parameters: unknown names are logged and ignored ----
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  void SetInteger(const std::string& name, int value);
+  int GetInteger(const std::string& name) const;
+  void SetFloat(const std::string& name, float value);
+  float GetFloat(const std::string& name) const;
+  // A trigger stays set until a transition uses it or it is reset.
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+
   const AnimatorController* RuntimeAnimatorController() const { return controller_.get(); }
   UpdateMode GetUpdateMode() const { return updateMode_; }
   void SetUpdateMode(UpdateMode mode) { updateMode_ = mode; }
@@ -85,9 +160,26 @@ class Animator : public engine::Behaviour {
     bool hasPending = false;
     const AnimatorController::State* pending = nullptr;
     float pendingNormalizedTime = kNoTime;
+    bool fresh = true;  // entered and not yet advanced: events at 0 still to fire
   };
   void EnsureLayers();
   float ClipLength(const AnimatorController::State* state) const;
+  struct Value {
+    float f = 0;
+    int i = 0;
+    bool b = false;
+  };
+  Value* Param(const std::string& name, AnimatorController::ParameterType type);
+  const Value* Param(const std::string& name, AnimatorController::ParameterType type) const;
+  bool Holds(const AnimatorController::Transition& t) const;
+  void Consume(const AnimatorController::Transition& t);
+  // The first transition out of the state (any-state ones first) whose conditions hold;
+  // with exitReady false only those without an exit time.
+  const AnimatorController::Transition* Ready(int layer, const AnimatorController::State* state, bool exitReady) const;
+  void Enter(LayerState& l, int layer, const AnimatorController::Transition& t);
+  void AdvanceLayer(LayerState& l, int layer, float delta);
+  void FireEvents(const AnimatorController::State* state, float from, float to, bool includeFrom);
+  std::unordered_map<std::string, Value> params_;
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<LayerState> layers_;

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Tree.h"
 
 namespace platform::ui {
 
@@ -54,6 +55,16 @@ void DrawList::PopClip() {
   commands_.push_back(std::move(c));
 }
 
+void DrawList::AddMesh(engine::Rect bounds, std::vector<MeshVertex> triangles, std::string sprite, std::string path) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Mesh;
+  c.rect = bounds;
+  c.vertices = std::move(triangles);
+  c.sprite = std::move(sprite);
+  c.path = std::move(path);
+  commands_.push_back(std::move(c));
+}
+
 const DrawCommand* DrawList::Find(std::string_view path) const {
   for (const auto& c : commands_)
     if (c.path == path) return &c;
@@ -62,28 +73,29 @@ const DrawCommand* DrawList::Find(std::string_view path) const {
 
 namespace {
 
-std::string PathOf(const engine::GameObject& go) {
-  std::string path = go.Name();
-  for (const engine::GameObject* p = go.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
-  return path;
-}
-
-void DrawTree(const engine::GameObject& go, DrawList& list) {
-  if (!go.ActiveInHierarchy()) return;
-  if (auto* image = go.GetComponent<Image>(); image && image->Enabled()) {
-    auto* rt = go.GetComponent<RectTransform>();
-    const engine::Vector2 size = rt ? rt->SizeDelta() : engine::Vector2{100, 100};
-    const engine::Vector2 pivot = rt ? rt->Pivot() : engine::Vector2{0.5f, 0.5f};
-    const engine::Vector3 scale = go.GetTransform().LossyScale();
-    const engine::Vector3 at = go.GetTransform().Position();
-    const float w = size.x * scale.x, h = size.y * scale.y;
-    const engine::Rect rect{at.x - pivot.x * w, at.y - pivot.y * h, w, h};
-    if (image->Sprite().empty())
-      list.AddRect(rect, image->GetColor(), PathOf(go));
-    else
-      list.AddSprite(rect, image->Sprite(), image->GetColor(), PathOf(go));
+void DrawGraphic(const DrawnGraphic& d, DrawList& list) {
+  Graphic& g = *d.graphic;
+  engine::Color color = g.GetColor();
+  color.a *= d.alpha;
+  const auto* image = dynamic_cast<const Image*>(&g);
+  const std::string sprite = image ? image->Sprite() : std::string();
+  if (g.HasMeshEffect()) {
+    Canvas* canvas = g.GetCanvas();
+    const auto& t = g.GetTransform();
+    std::vector<MeshVertex> tris;
+    for (const UIVertex& v : g.Mesh()) {
+      const Vector3 w = t.TransformPoint(v.position);
+      engine::Color c = v.color.ToColor();
+      c.a *= d.alpha;
+      tris.push_back({canvas ? canvas->WorldToScreenPoint(w) : Vector2{w.x, w.y}, c, v.uv0});
+    }
+    list.AddMesh(d.screen, std::move(tris), sprite, PathOf(g.GetGameObject()));
+  } else if (sprite.empty()) {
+    list.AddRect(d.screen, color, PathOf(g.GetGameObject()));
+  } else {
+    list.AddSprite(d.screen, sprite, color, PathOf(g.GetGameObject()));
   }
-  for (size_t i = 0; i < go.ChildCount(); ++i) DrawTree(*go.GetChild(i), list);
+  if (!g.Material().empty()) list.LastMutable().material = g.Material();
 }
 
 // Top-level canvases (a canvas inside another draws with it) and world sprites.
@@ -127,9 +139,8 @@ DrawList BuildDrawList() {
         list.AddSprite(rect, s->Sprite(), s->GetColor(), PathOf(s->GetGameObject()));
     }
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](auto& a, auto& b) { return a.first->SortingOrder() < b.first->SortingOrder(); });
-  for (auto& [canvas, order] : canvases) DrawTree(canvas->GetGameObject(), list);
+  UpdateTree();
+  for (const DrawnGraphic& d : CollectDrawnGraphics()) DrawGraphic(d, list);
   return list;
 }
 

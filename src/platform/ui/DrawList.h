@@ -11,8 +11,17 @@
 
 namespace platform::ui {
 
+// One corner of a mesh, in screen pixels.
+struct MeshVertex {
+  engine::Vector2 position{};
+  engine::Color color{};
+  engine::Vector2 uv{};
+};
+
 struct DrawCommand {
-  enum class Kind { Rect, Sprite, Text, PushClip, PopClip };
+  // Mesh: a triangle list with colours per vertex (a graphic shaped by a mesh effect),
+  // textured with `sprite` when it names one.
+  enum class Kind { Rect, Sprite, Text, PushClip, PopClip, Mesh };
   Kind kind = Kind::Rect;
   engine::Rect rect{};
   engine::Color color{};
@@ -20,6 +29,8 @@ struct DrawCommand {
   std::string text;       // Text
   float fontSize = 0;     // Text: pixel height
   std::string path;       // the node's path from its root ("Canvas/Panel/Icon")
+  std::string material;   // the graphic's material ("" the default)
+  std::vector<MeshVertex> vertices;  // Mesh: three a triangle
 };
 
 class DrawList {
@@ -39,8 +50,12 @@ class DrawList {
   // Everything between a push and its pop is clipped to the rectangle.
   void PushClip(engine::Rect rect, std::string path = {});
   void PopClip();
+  void AddMesh(engine::Rect bounds, std::vector<MeshVertex> triangles, std::string sprite, std::string path = {});
+  // Appends a command as it stands (a copy of another list's).
+  void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
 
   const std::vector<DrawCommand>& Commands() const { return commands_; }
+  DrawCommand& LastMutable() { return commands_.back(); }
   size_t Size() const { return commands_.size(); }
   bool Empty() const { return commands_.empty(); }
   void Clear() { commands_.clear(); }
@@ -54,10 +69,11 @@ class DrawList {
   std::vector<DrawCommand> commands_;
 };
 
-// The current engine's scene as a draw list: every canvas by sorting order, each drawn
-// depth-first in sibling order (images as rectangles, or as sprites when they have one),
-// then the world's sprite renderers by sorting order. Inactive or disabled parts draw
-// nothing. The logical size is the screen's.
+// The current engine's scene as a draw list: the world's sprite renderers by sorting
+// order, then the UI tree after its layout pass, in draw order (Tree.h): images as
+// rectangles, as sprites when they have one, as meshes when a mesh effect shapes them,
+// tinted by their colour and their canvas groups' alpha. Inactive or disabled parts
+// draw nothing. The logical size is the screen's.
 DrawList BuildDrawList();
 
 }  // namespace platform::ui

@@ -1,8 +1,13 @@
 #pragma once
-// The retained UI tree's first pieces: rect transforms, canvases, graphics (images),
-// 2-D sprite renderers and the camera. Everything is plain state on engine components;
-// a backend only reads it.
+// The retained UI tree on engine objects: rect transforms (anchors, pivot, size delta,
+// anchored position, world corners), canvases (overlay or camera, scale, sorting
+// override), canvas groups, graphics with their mesh and mesh effects, images, and the
+// 2-D sprite renderers and camera of the world. Everything is plain state; the tree
+// pass (Tree.h) lays it out and a backend only reads the draw list made from it.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -11,25 +16,64 @@
 namespace platform::ui {
 
 using engine::Color;
+using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 
-// Size and pivot of a UI element; its position is the game object's transform.
+class Canvas;
+
+// Size and placement of a UI element inside its parent's rectangle. The pivot's place is
+// the game object's transform; the anchored position is that place measured from the
+// anchors' reference point, and it is kept when the parent's rectangle changes.
 class RectTransform : public engine::Component {
  public:
-  Vector2 SizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
+  enum class Axis { Horizontal, Vertical };
+  enum class Edge { Left, Right, Top, Bottom };
+
+  Vector2 AnchorMin() const { return anchorMin_; }
+  Vector2 AnchorMax() const { return anchorMax_; }
   Vector2 Pivot() const { return pivot_; }
-  void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+  Vector2 SizeDelta() const { return sizeDelta_; }
   Vector2 AnchoredPosition() const;
+  void SetAnchorMin(Vector2 v);
+  void SetAnchorMax(Vector2 v);
+  void SetPivot(Vector2 v);
+  void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
   void SetAnchoredPosition(Vector2 position);
 
+  // The rectangle in local space: the pivot at the origin.
+  Rect GetRect() const;
+  Vector2 Size() const;
+  // Bottom-left, top-left, top-right, bottom-right in world space.
+  std::array<Vector3, 4> GetWorldCorners() const;
+  Vector3 LossyScale() const;
+  // The rect transform of the parent object, or nullptr.
+  RectTransform* ParentRect() const;
+
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors this side to one edge of the parent, inset from it, with the given size.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+  // Moves the transform to where the anchored position puts it now (after the parent's
+  // rectangle changed); the tree pass does this for every element each frame.
+  void ApplyAnchoredPosition();
+
  private:
-  Vector2 sizeDelta_{100, 100};
+  Vector2 ReferencePoint() const;
+  void Rebase(Vector2 anchoredPosition);
+
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};
+  Vector2 sizeDelta_{100, 100};
+  bool hasReference_ = false;
+  Vector2 reference_{};
 };
 
-// The root of a UI tree. Pixels per unit turn rig and sprite units into UI pixels.
+class Camera;
+
+// The root of a UI tree, or a nested canvas that may sort on its own. A root canvas with
+// a rect transform covers the screen: overlay canvases in screen pixels divided by their
+// scale factor, camera canvases in front of their camera, filling its view.
 class Canvas : public engine::Behaviour {
  public:
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -40,30 +84,153 @@ class Canvas : public engine::Behaviour {
   void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  // A nested canvas with its own sorting order draws (and takes taps) by that order
+  // among all canvases, above what its order lifts it over.
+  bool OverrideSorting() const { return overrideSorting_; }
+  void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+  float ScaleFactor() const { return scaleFactor_; }
+  void SetScaleFactor(float value) { scaleFactor_ = value > 0 ? value : 1.0f; }
+  Camera* WorldCamera() const { return worldCamera_; }
+  void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+  float PlaneDistance() const { return planeDistance_; }
+  void SetPlaneDistance(float d) { planeDistance_ = d; }
+
+  bool IsRootCanvas() const;
+  Canvas* RootCanvas();
+  // Screen pixels (origin bottom-left) of a world point of this canvas's tree, and back.
+  Vector2 WorldToScreenPoint(Vector3 world);
+  Vector3 ScreenToWorldPoint(Vector2 screen);
+  // Sizes and places a root canvas's rect transform for the current screen.
+  void FitToScreen();
 
   // The nearest canvas on the object or above it, or nullptr.
   static Canvas* Of(const engine::GameObject& object);
+  // Lays out every canvas now (the tree pass), as a frame would before drawing.
+  static void ForceUpdateCanvases();
 
  private:
+  Camera* ActiveCamera() const;
   float referencePixelsPerUnit_ = 100.0f;
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;
+  bool overrideSorting_ = false;
+  float scaleFactor_ = 1.0f;
+  Camera* worldCamera_ = nullptr;
+  float planeDistance_ = 100.0f;
 };
 
-// Anything drawn in the UI tree: a tint and whether it takes taps.
+// Alpha, interactability and tap blocking for a branch of the tree.
+class CanvasGroup : public engine::Behaviour {
+ public:
+  float Alpha() const { return alpha_; }
+  void SetAlpha(float a) { alpha_ = a; }
+  bool Interactable() const { return interactable_; }
+  void SetInteractable(bool v) { interactable_ = v; }
+  // False lets taps through everything below it.
+  bool BlocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+  bool IgnoreParentGroups() const { return ignoreParentGroups_; }
+  void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+
+  // What the enabled groups on the object and above it allow together.
+  struct Effect {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+  };
+  static Effect Of(const engine::GameObject& object);
+
+ private:
+  float alpha_ = 1;
+  bool interactable_ = true;
+  bool blocksRaycasts_ = true;
+  bool ignoreParentGroups_ = false;
+};
+
+// 8 bits a channel, as meshes carry their colours.
+struct Color32 {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  friend bool operator==(Color32, Color32) = default;
+  static Color32 From(Color c);
+  Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+};
+
+struct UIVertex {
+  Vector3 position{};  // the graphic's local space
+  Color32 color{};
+  Vector2 uv0{};
+};
+
+// A graphic's mesh while it is built: vertices and triangles.
+class VertexHelper {
+ public:
+  void Clear() {
+    vertices_.clear();
+    indices_.clear();
+  }
+  int CurrentVertCount() const { return static_cast<int>(vertices_.size()); }
+  int CurrentIndexCount() const { return static_cast<int>(indices_.size()); }
+  void AddVert(const UIVertex& v) { vertices_.push_back(v); }
+  void AddTriangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
+  // Every triangle's three vertices in order (the triangle list), and back.
+  void GetUIVertexStream(std::vector<UIVertex>& out) const;
+  void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream);
+  // The triangle list, three vertices a triangle.
+  std::vector<UIVertex> TriangleList() const;
+
+ private:
+  std::vector<UIVertex> vertices_;
+  std::vector<int> indices_;
+};
+
+class Graphic;
+
+// A component beside a graphic that changes its mesh whenever it is rebuilt.
+class BaseMeshEffect : public engine::Behaviour {
+ public:
+  virtual void ModifyMesh(VertexHelper& vh) = 0;
+  Graphic* GetGraphic() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// Anything drawn in the UI tree: a tint, a material and whether it takes taps.
 class Graphic : public engine::Behaviour {
  public:
   Color GetColor() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color) {
+    color_ = color;
+    SetVerticesDirty();
+  }
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+  // A material by name ("" the default; "Grey" and the like are swapped in by screens).
+  const std::string& Material() const { return material_; }
+  void SetMaterial(std::string name) { material_ = std::move(name); }
   // The element's rect transform, added on first use.
   RectTransform& GetRectTransform();
   Canvas* GetCanvas() const { return Canvas::Of(GetGameObject()); }
 
+  // The mesh is rebuilt before it is next drawn (mesh effects call this on a change).
+  void SetVerticesDirty() { dirty_ = true; }
+  // The mesh after its effects, in local space, rebuilt when dirty or resized.
+  const std::vector<UIVertex>& Mesh();
+  // Whether an enabled mesh effect shapes this graphic.
+  bool HasMeshEffect() const;
+
+ protected:
+  // A quad over the rectangle in the graphic's colour.
+  virtual void OnPopulateMesh(VertexHelper& vh);
+
  private:
   Color color_{};
   bool raycastTarget_ = true;
+  std::string material_;
+  bool dirty_ = true;
+  Rect meshRect_{};
+  std::vector<UIVertex> mesh_;
 };
 
 class Image : public Graphic {
@@ -107,6 +274,8 @@ class Camera : public engine::Behaviour {
   // in front of the camera.
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+  // Screen pixels, origin bottom-left.
+  Vector2 WorldToScreenPoint(Vector3 world) const;
 
   // The first camera of an active object, when it is enabled; else nullptr.
   static Camera* Main();
@@ -114,6 +283,15 @@ class Camera : public engine::Behaviour {
  private:
   float orthographicSize_ = 5.0f;
   float aspect_ = 0;  // 0: follow the screen
+};
+
+// Screen points against rect transforms, through their canvas.
+struct RectTransformUtility {
+  // The screen point in the rectangle's local space; false without a canvas.
+  static bool ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screen, Vector2& local);
+  // The axis-aligned screen rectangle around the element's world corners.
+  static Rect ScreenRect(RectTransform& rect);
+  static bool RectangleContainsScreenPoint(RectTransform& rect, Vector2 screen);
 };
 
 }  // namespace platform::ui

@@ -1,0 +1,50 @@
+#pragma once
+// Drives the UI as a finger would, for tests and tools: finds an object by name or
+// path, works out the screen point at its centre, and taps, holds, drags or types there
+// by queueing pointer events on the world, so the same hit test a mouse goes through
+// decides what is reached. When the object cannot be reached, the answer says why.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+
+namespace platform::ui {
+
+class TestDriver {
+ public:
+  struct Result {
+    bool ok = false;
+    std::string reason;  // empty when ok
+    explicit operator bool() const { return ok; }
+  };
+
+  // step runs one frame (advancing the clock as the caller likes); by default the
+  // running engine's Frame().
+  explicit TestDriver(std::function<void()> step = {});
+
+  // The object by "A/B/C" path from a root or by name (inactive ones too), or nullptr.
+  static engine::GameObject* FindObject(std::string_view nameOrPath);
+  // Empty when a tap at the object's centre reaches it; else why not.
+  std::string WhyUnreachable(std::string_view nameOrPath);
+  // The screen point at the centre of the object's rectangle.
+  bool ScreenPointOf(std::string_view nameOrPath, engine::Vector2& at);
+
+  Result Tap(std::string_view nameOrPath);
+  // Down, `frames` frames held, then up.
+  Result Hold(std::string_view nameOrPath, int frames);
+  // Down at the object's centre, moved by `by` in `steps` frames, then up.
+  Result Drag(std::string_view nameOrPath, engine::Vector2 by, int steps = 5);
+  // Taps the field and types the text, one character a frame.
+  Result Type(std::string_view nameOrPath, std::string_view text);
+  // Taps the field and pastes the text through the clipboard.
+  Result Paste(std::string_view nameOrPath, std::string text);
+
+ private:
+  Result Reach(std::string_view nameOrPath, engine::Vector2& at);
+  void Step();
+  std::function<void()> step_;
+};
+
+}  // namespace platform::ui

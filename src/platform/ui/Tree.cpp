@@ -1,0 +1,162 @@
+#include "platform/ui/Tree.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Layout.h"
+
+namespace platform::ui {
+
+namespace {
+
+// After the frame's scripts, so what a frame leaves is laid out when it ends (and a
+// backend draws it as laid out).
+struct LayoutPass : engine::EngineService {
+  void OnEndOfFrame() override { UpdateTree(); }
+};
+[[maybe_unused]] const bool kDeclared = engine::DeclareService<LayoutPass>("ui.layout", 900, engine::kEndOfFrame);
+
+void Update(engine::GameObject& go) {
+  if (!go.ActiveInHierarchy()) return;
+  Canvas* canvas = go.GetComponent<Canvas>();
+  RectTransform* rt = go.GetComponent<RectTransform>();
+  if (canvas && canvas->Enabled() && canvas->IsRootCanvas())
+    canvas->FitToScreen();
+  else if (rt)
+    rt->ApplyAnchoredPosition();
+  // A group places its children before they lay out their own.
+  if (auto* group = go.GetComponent<LayoutGroup>(); group && group->Enabled()) group->SetLayout();
+  for (size_t i = 0; i < go.ChildCount(); ++i) Update(*go.GetChild(i));
+}
+
+struct Batch {
+  int order = 0;
+  std::vector<DrawnGraphic> nodes;
+};
+
+struct Walker {
+  std::vector<Batch> batches;
+
+  void Walk(engine::GameObject& go, size_t batch, CanvasGroup::Effect effect, Canvas* canvas) {
+    if (!go.ActiveInHierarchy()) return;
+    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
+      if (!g->Enabled()) continue;
+      if (g->IgnoreParentGroups()) effect = {};
+      effect.alpha *= g->Alpha();
+      effect.interactable = effect.interactable && g->Interactable();
+      effect.blocksRaycasts = effect.blocksRaycasts && g->BlocksRaycasts();
+    }
+    if (Canvas* own = go.GetComponent<Canvas>(); own && own->Enabled()) {
+      if (own->OverrideSorting() && canvas != nullptr) {
+        batches.push_back({own->SortingOrder(), {}});
+        batch = batches.size() - 1;
+      }
+      if (!canvas) canvas = own;
+    }
+    if (auto* graphic = go.GetComponent<Graphic>(); graphic && graphic->Enabled()) {
+      DrawnGraphic d;
+      d.graphic = graphic;
+      d.screen = RectTransformUtility::ScreenRect(graphic->GetRectTransform());
+      d.alpha = effect.alpha;
+      d.blocksRaycasts = effect.blocksRaycasts;
+      d.interactable = effect.interactable;
+      d.sortingOrder = batches[batch].order;
+      batches[batch].nodes.push_back(d);
+    }
+    for (size_t i = 0; i < go.ChildCount(); ++i) Walk(*go.GetChild(i), batch, effect, canvas);
+  }
+};
+
+// Root canvases: the first enabled canvas on each branch from a root.
+void FindRoots(engine::GameObject& go, std::vector<Canvas*>& out) {
+  if (!go.ActiveInHierarchy()) return;
+  if (Canvas* c = go.GetComponent<Canvas>(); c && c->Enabled()) {
+    out.push_back(c);
+    return;
+  }
+  for (size_t i = 0; i < go.ChildCount(); ++i) FindRoots(*go.GetChild(i), out);
+}
+
+std::vector<Canvas*> RootCanvases() {
+  std::vector<Canvas*> roots;
+  if (engine::Engine* e = engine::Engine::Current())
+    for (engine::GameObject* root : e->RootObjects()) FindRoots(*root, roots);
+  return roots;
+}
+
+}  // namespace
+
+void UpdateTree() {
+  if (engine::Engine* e = engine::Engine::Current())
+    for (engine::GameObject* root : e->RootObjects()) Update(*root);
+}
+
+void UpdateBranch(engine::GameObject& root) { Update(root); }
+
+std::vector<DrawnGraphic> CollectDrawnGraphics() {
+  Walker w;
+  for (Canvas* c : RootCanvases()) {
+    w.batches.push_back({c->SortingOrder(), {}});
+    w.Walk(c->GetGameObject(), w.batches.size() - 1, CanvasGroup::Of(c->GetGameObject()), nullptr);
+  }
+  std::stable_sort(w.batches.begin(), w.batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
+  std::vector<DrawnGraphic> out;
+  size_t n = 0;
+  for (auto& b : w.batches) n += b.nodes.size();
+  out.reserve(n);
+  for (auto& b : w.batches) out.insert(out.end(), b.nodes.begin(), b.nodes.end());
+  return out;
+}
+
+RaycastHit Raycast(Vector2 screen, const std::vector<DrawnGraphic>& drawn) {
+  for (size_t i = drawn.size(); i-- > 0;) {
+    const DrawnGraphic& d = drawn[i];
+    if (!d.graphic->RaycastTarget() || !d.blocksRaycasts) continue;
+    if (d.screen.width <= 0 || d.screen.height <= 0) continue;
+    if (d.screen.Contains(screen)) return {d.graphic, static_cast<int>(i)};
+  }
+  return {};
+}
+
+RaycastHit Raycast(Vector2 screen) { return Raycast(screen, CollectDrawnGraphics()); }
+
+std::string PathOf(const engine::GameObject& go) {
+  std::string path = go.Name();
+  for (const engine::GameObject* p = go.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
+}
+
+namespace {
+void Dump(engine::GameObject& go, const std::unordered_map<const engine::GameObject*, size_t>& order, std::string& out) {
+  auto* rt = go.GetComponent<RectTransform>();
+  if (rt || go.GetComponent<Canvas>()) {
+    char line[512];
+    Rect r = rt ? RectTransformUtility::ScreenRect(*rt) : Rect{};
+    const auto* g = go.GetComponent<Graphic>();
+    const auto it = order.find(&go);
+    const std::string drawn = it == order.end() ? "-" : std::to_string(it->second);
+    std::snprintf(line, sizeof line, "%s rect=(%.1f,%.1f,%.1f,%.1f) active=%d raycast=%d order=%s\n", PathOf(go).c_str(),
+                  static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
+                  static_cast<double>(r.height), go.ActiveInHierarchy() ? 1 : 0,
+                  g && g->Enabled() && g->RaycastTarget() ? 1 : 0, drawn.c_str());
+    out += line;
+  }
+  for (size_t i = 0; i < go.ChildCount(); ++i) Dump(*go.GetChild(i), order, out);
+}
+}  // namespace
+
+std::string DumpTree() {
+  std::string out;
+  engine::Engine* e = engine::Engine::Current();
+  if (!e) return out;
+  UpdateTree();
+  std::unordered_map<const engine::GameObject*, size_t> order;
+  const auto drawn = CollectDrawnGraphics();
+  for (size_t i = 0; i < drawn.size(); ++i) order.emplace(&drawn[i].graphic->GetGameObject(), i);
+  for (engine::GameObject* root : e->RootObjects()) Dump(*root, order, out);
+  return out;
+}
+
+}  // namespace platform::ui

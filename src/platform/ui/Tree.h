@@ -1,0 +1,50 @@
+#pragma once
+// The tree pass over the UI: lays out every canvas (root canvases fitted to the screen,
+// anchored positions re-applied, layout groups parents first), lists the graphics in
+// draw order with their screen rectangles, and hit-tests a screen point in reverse draw
+// order. The draw list, the pointer events and the test driver all go through it.
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Graphics.h"
+
+namespace platform::ui {
+
+// Lays out the whole tree of the current engine, or one branch of it.
+void UpdateTree();
+void UpdateBranch(engine::GameObject& root);
+
+// One graphic as it will be drawn.
+struct DrawnGraphic {
+  Graphic* graphic = nullptr;
+  Rect screen{};      // the axis-aligned screen rectangle around its corners
+  float alpha = 1;    // the canvas groups' alpha
+  bool blocksRaycasts = true;
+  bool interactable = true;
+  int sortingOrder = 0;  // of the canvas it sorts with
+};
+
+// Every drawn graphic in draw order: canvases by sorting order (a nested canvas with
+// its own sorting among them), each depth first in sibling order. Inactive branches and
+// disabled graphics are left out.
+std::vector<DrawnGraphic> CollectDrawnGraphics();
+
+// The topmost raycast target under the screen point, or nullptr. Zero-size graphics and
+// those under a canvas group that lets taps through take none.
+struct RaycastHit {
+  Graphic* graphic = nullptr;
+  int drawIndex = -1;
+  explicit operator bool() const { return graphic != nullptr; }
+};
+RaycastHit Raycast(Vector2 screen, const std::vector<DrawnGraphic>& drawn);
+RaycastHit Raycast(Vector2 screen);
+
+// "Canvas/Panel/Icon": the object's path from its root.
+std::string PathOf(const engine::GameObject& object);
+
+// One line per UI element (inactive ones included): path, screen rectangle, active,
+// raycast target and draw order ("-" when not drawn).
+std::string DumpTree();
+
+}  // namespace platform::ui

@@ -1,0 +1,154 @@
+// A real window on a virtual X display: a small UI tree is laid out, drawn in draw
+// order (a rectangle, a PNG sprite, a tinted placeholder for a missing one) and read
+// back from the window's pixels. Skipped where Xvfb is not installed.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <array>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "platform/codec/Png.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Graphics.h"
+#include "support/TestBed.h"
+
+namespace {
+
+using namespace platform;
+using engine::GameObject;
+
+std::string FindProgram(const char* name) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    const size_t end = dirs.find(':', start);
+    const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::filesystem::path candidate = std::filesystem::path(dir.empty() ? "." : dir) / name;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return {};
+}
+
+class WindowTest : public orvane_test::TestBed {
+ protected:
+  void SetUp() override {
+    TestBed::SetUp();
+    const std::string xvfb = FindProgram("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    // Nothing allocates between fork and exec.
+    const std::string fd = std::to_string(fds[1]);
+    server = ::fork();
+    ASSERT_GE(server, 0);
+    if (server == 0) {
+      ::close(fds[0]);
+      ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1000x24", "-nolisten", "tcp",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    // Xvfb writes the display number it took once it is ready.
+    std::string number;
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (number.empty()) GTEST_SKIP() << "Xvfb did not start";
+    const char* oldDisplay = std::getenv("DISPLAY");
+    const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
+    savedDisplay = oldDisplay ? oldDisplay : "";
+    savedDriver = oldDriver ? oldDriver : "";
+    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+
+    spriteFile = dataDir / "Red.png";
+    codec::Bytes rgba;
+    for (int i = 0; i < 4 * 4; ++i) rgba.insert(rgba.end(), {255, 0, 0, 255});
+    const codec::Bytes png = codec::EncodePng(rgba, 4, 4);
+    std::ofstream(spriteFile, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+
+    sdl::WindowOptions options;
+    options.logicalWidth = 216;
+    options.logicalHeight = 384;
+    options.spriteFile = [this](const std::string& key) -> std::optional<std::filesystem::path> {
+      if (key == "Red") return spriteFile;
+      return std::nullopt;
+    };
+    std::string error;
+    backend = sdl::SdlBackend::Open(options, &error);
+    if (!backend) GTEST_SKIP() << "no window on the virtual display: " << error;
+  }
+  void TearDown() override {
+    backend.reset();
+    if (server > 0) {
+      ::kill(server, SIGTERM);
+      ::waitpid(server, nullptr, 0);
+    }
+    if (!savedDriver.empty()) ::setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1); else ::unsetenv("SDL_VIDEODRIVER");
+    if (!savedDisplay.empty()) ::setenv("DISPLAY", savedDisplay.c_str(), 1); else ::unsetenv("DISPLAY");
+    TestBed::TearDown();
+  }
+
+  pid_t server = -1;
+  std::string savedDisplay, savedDriver;
+  std::filesystem::path spriteFile;
+  std::unique_ptr<sdl::SdlBackend> backend;
+};
+
+TEST_F(WindowTest, ASmallTreeIsDrawnIntoTheWindowInDrawOrder) {
+  engine::Screen::SetSize(216, 384);
+  GameObject* root = GameObject::Create("Root");
+  root->AddComponent<ui::Canvas>();
+  root->AddComponent<ui::RectTransform>();
+  auto add = [&](const char* name, engine::Vector2 at, engine::Vector2 size, engine::Color color, const char* sprite) {
+    auto* image = GameObject::Create(name, root)->AddComponent<ui::Image>();
+    image->GetRectTransform().SetAnchorMin({0, 0});
+    image->GetRectTransform().SetAnchorMax({0, 0});
+    image->GetRectTransform().SetPivot({0, 0});
+    image->GetRectTransform().SetSizeDelta(size);
+    image->GetRectTransform().SetAnchoredPosition(at);
+    image->SetColor(color);
+    image->SetSprite(sprite);
+    return image;
+  };
+  add("Green", {20, 20}, {80, 60}, {0, 1, 0, 1}, "");
+  add("Sprite", {120, 200}, {60, 60}, {1, 1, 1, 1}, "Red");
+  add("Missing", {20, 300}, {40, 40}, {0, 0, 1, 1}, "NoSuchSprite");
+  add("Over", {60, 20}, {40, 60}, {1, 1, 0, 1}, "");  // later sibling: drawn over Green
+  Step();
+  backend->Present(ui::BuildDrawList());
+
+  const auto file = dataDir / "window.png";
+  std::string error;
+  ASSERT_TRUE(backend->Screenshot(file, &error)) << error;
+  std::ifstream in(file, std::ios::binary);
+  const codec::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const codec::PngImage shot = codec::DecodePng(bytes);
+  ASSERT_GT(shot.width, 0);
+  // Logical pixels to window pixels (origin bottom-left to top-left).
+  const double sx = static_cast<double>(shot.width) / 216, sy = static_cast<double>(shot.height) / 384;
+  auto pixel = [&](double x, double y) {
+    const int px = static_cast<int>(x * sx), py = static_cast<int>((384 - y) * sy);
+    const size_t i = (static_cast<size_t>(py) * static_cast<size_t>(shot.width) + static_cast<size_t>(px)) * 4;
+    return std::array<int, 3>{shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2]};
+  };
+  EXPECT_EQ(pixel(40, 50), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ(pixel(80, 50), (std::array<int, 3>{255, 255, 0}));
+  EXPECT_EQ(pixel(150, 230), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(pixel(40, 320), (std::array<int, 3>{0, 0, 255}));  // placeholder fill
+}
+
+}  // namespace

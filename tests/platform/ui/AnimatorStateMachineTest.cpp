@@ -1,0 +1,116 @@
+// The animator's state machine over stepped frames: bools and triggers, exit times,
+// full state names, events once per crossing, and the packaged controllers.
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Animator.h"
+#include "support/TestBed.h"
+
+namespace {
+
+using namespace platform;
+using engine::GameObject;
+
+struct Receiver : engine::Behaviour, ui::IAnimationEventReceiver {
+  std::vector<int> calls;
+  bool OnAnimationEvent(const std::string& name, int value) override {
+    if (name != "Function") return false;
+    calls.push_back(value);
+    return true;
+  }
+};
+
+class AnimatorStateMachineTest : public orvane_test::TestBed {
+ protected:
+  ui::Animator* Make(const char* file) {
+    std::string error;
+    auto c = ui::AnimatorController::LoadFile(std::filesystem::path(ORVANE_SOURCE_DIR) / "data/ui/animators" / file, &error);
+    EXPECT_TRUE(c) << error;
+    GameObject* go = GameObject::Create("A");
+    receiver = go->AddComponent<Receiver>();
+    auto* a = go->AddComponent<ui::Animator>();
+    a->SetController(c);
+    return a;
+  }
+  Receiver* receiver = nullptr;
+};
+
+TEST_F(AnimatorStateMachineTest, BoolsAndTriggersDriveStayClickStayOverSteppedFrames) {
+  ui::Animator* a = Make("CommonButton.json");
+  Step();
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Stay"));
+  a->SetBool("isDown", true);
+  Step();
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Down"));
+  a->SetBool("isDown", false);
+  a->SetTrigger("trgClick");
+  Step();
+  EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).FullName(), "Base Layer.Click");
+  // The trigger was used up: Click plays once, then its exit time leads back to Stay.
+  for (int i = 0; i < 12; ++i) Step();
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Click"));
+  for (int i = 0; i < 4; ++i) Step();
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Stay"));
+  // One large step does the same in one go.
+  a->SetTrigger("trgClick");
+  a->Update(0.5f);
+  const auto info = a->GetCurrentAnimatorStateInfo(0);
+  EXPECT_TRUE(info.IsName("Stay"));
+  EXPECT_NEAR(info.normalizedTime, 0.25f, 1e-4f);  // 0.25 s of Click, then 0.25 s of Stay
+  EXPECT_EQ(a->RuntimeAnimatorController()->AnimationClips().size(), 3u);
+}
+
+TEST_F(AnimatorStateMachineTest, DialogOpensToStayAndClosesToNone) {
+  ui::Animator* a = Make("Dialog.json");
+  a->Update(0);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.None"));
+  a->SetBool("isOpen", true);
+  a->Update(0.1f);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+  a->Update(0.2f);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Stay"));
+  a->SetBool("isOpen", false);
+  a->Update(100);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.None"));
+}
+
+TEST_F(AnimatorStateMachineTest, EventsFireOncePerCrossingAlsoInOneLargeStep) {
+  auto c = std::make_shared<ui::AnimatorController>();
+  c->AddClip({"Loop", 1.0f, true, {{0.5f, "Function", 7}, {0.0f, "Function", 1}}});
+  c->AddClip({"Once", 1.0f, false, {{0.25f, "Function", 3}}});
+  c->AddState(0, "Loop", "Loop");
+  c->AddState(0, "Once", "Once");
+  c->AddParameter({"count", ui::AnimatorController::ParameterType::Int, 0, 0, false});
+  c->AddTransition(0, {"Loop", "Once", false, 0, {{ui::AnimatorController::Condition::Mode::Greater, "count", 2}}});
+  GameObject* go = GameObject::Create("A");
+  auto* r = go->AddComponent<Receiver>();
+  auto* a = go->AddComponent<ui::Animator>();
+  a->SetController(c);
+  a->Update(0);
+  EXPECT_EQ(r->calls, (std::vector<int>{}));
+  for (int i = 0; i < 4; ++i) a->Update(0.25f);  // 0 .. 1: the start, the middle, then the next loop's start
+  EXPECT_EQ(r->calls, (std::vector<int>{1, 7, 1}));
+  r->calls.clear();
+  a->Update(2.5f);  // 1 .. 3.5: 1.5, 2, 2.5, 3, 3.5
+  EXPECT_EQ(r->calls, (std::vector<int>{7, 1, 7, 1, 7}));
+  r->calls.clear();
+  a->SetInteger("count", 3);
+  a->Update(10);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Once"));
+  EXPECT_EQ(r->calls, (std::vector<int>{3}));
+  a->Update(10);
+  EXPECT_EQ(r->calls, (std::vector<int>{3}));
+}
+
+TEST_F(AnimatorStateMachineTest, MalformedControllersAreRefusedWithTheReason) {
+  for (const char* text : {"[]", R"({"clips":[{"name":"A","length":1}],"layers":[{"states":[{"name":"S","clip":"B"}]}]})",
+                           R"({"clips":[{"name":"A","length":1}],"layers":[{"states":[{"name":"A"}],"transitions":[{"from":"A","to":"Z"}]}]})",
+                           R"({"clips":[{"name":"A","length":1}],"layers":[{"states":[{"name":"A"}],"transitions":[{"to":"A","conditions":[{"parameter":"x"}]}]}]})",
+                           "{"}) {
+    std::string error;
+    EXPECT_EQ(ui::AnimatorController::FromJson(text, &error), nullptr) << text;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
