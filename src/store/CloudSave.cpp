@@ -306,9 +306,12 @@ bool OverWrite(const std::string& saveData, const std::string& etag) {
     // Only one restore's earlier files are kept; removing them also frees their space.
     RemoveStaged();
     RemoveAside();
+    // Each staged file is written and flushed under its own name: until the marker below
+    // commits the restore nothing reads them, and the marker's folder flush makes their
+    // names durable together with its own.
     for (const auto& [kind, bytes] : incoming) {
-      savefile::WriteFileThroughTemporary(StagedPath(kind), bytes);
       plan.staged.insert(kind);
+      savefile::WriteFileDurably(StagedPath(kind), bytes);
     }
     // What reached the disk is what is moved into place.
     for (const auto& [kind, bytes] : incoming) {

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <mutex>
 
@@ -309,12 +310,8 @@ void SaveFile::CheckNesting(const nlohmann::json& value) {
 fs::path SaveFile::Path() const { return FullPath(settings_.folder, name_); }
 
 void SaveFile::Sync() {
-  if (values_.empty()) {
-    DeleteFile(settings_.folder, name_);
-    return;
-  }
-  const Bytes bytes = Encode(values_, settings_.password);
-  WriteFileThroughTemporary(Path(), bytes);
+  SaveFile* self = this;
+  SyncFiles(std::span<SaveFile* const>(&self, 1));
 }
 
 fs::path FullPath(const fs::path& folder, const std::string& name) {
@@ -369,31 +366,123 @@ Bytes ReadWholeFile(const fs::path& path) {
 }
 
 void WriteFileThroughTemporary(const fs::path& path, std::span<const std::uint8_t> data) {
-  const fs::path folder = path.parent_path();
-  const fs::path tmp = TemporaryPath(path);
-  const fs::path bak = BackupPath(path);
-  if (!folder.empty()) {
+  const FileWrite one{path, data};
+  WriteFilesThroughTemporary(std::span<const FileWrite>(&one, 1));
+}
+
+namespace {
+
+// The old file kept under a second name: a hard link where the file system has them
+// (no bytes move), a flushed copy otherwise.
+void KeepBackup(const fs::path& path, const fs::path& bak) {
+  RemoveIfPresent(bak);
+  if (::link(path.c_str(), bak.c_str()) == 0) return;
+  if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP &&
+      errno != ENOSYS) {
+    ThrowErrno("cannot keep the old copy of", path);
+  }
+  WriteDurably(bak, ReadWholeFile(path));
+}
+
+void FlushFolders(const std::vector<fs::path>& folders) {
+  for (const fs::path& folder : folders) SyncFolder(folder);
+}
+
+}  // namespace
+
+// In phases, so that the disk waits once per phase instead of once per file: every new
+// copy written and flushed; every old file kept as its backup, one folder flush; every
+// new copy moved over its file, one folder flush; the backups removed. At every moment
+// each file has a complete durable copy: the file, or a ".tmp" that decodes, or its
+// ".tmp.bak". A file whose step fails keeps its old copy and drops out of later phases;
+// the others go on, and the first error is thrown at the end.
+void WriteFilesThroughTemporary(std::span<const FileWrite> files) {
+  std::exception_ptr first;
+  std::vector<char> live(files.size(), 1);
+  auto fail = [&](std::size_t i) {
+    if (!first) first = std::current_exception();
+    live[i] = 0;
+  };
+  std::vector<fs::path> folders;
+  for (const FileWrite& f : files) {
+    const fs::path folder = f.path.parent_path();
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  for (const fs::path& folder : folders) {
+    if (folder.empty()) continue;
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) throw SaveFileError("cannot create folder " + folder.string() + ": " + ec.message());
   }
-  WriteDurably(tmp, data);
-  if (Exists(path)) {
-    RemoveIfPresent(bak);
-    WriteDurably(bak, ReadWholeFile(path));
-    RemoveIfPresent(path);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-      const int saved = errno;
-      ::rename(bak.c_str(), path.c_str());
-      errno = saved;
-      ThrowErrno("cannot move the new copy into place at", path);
+
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    try {
+      WriteDurably(TemporaryPath(files[i].path), files[i].data);
+    } catch (...) {
+      fail(i);
+      // A partial copy only takes space (a repair never adopts it).
+      ::unlink(TemporaryPath(files[i].path).c_str());
     }
-    SyncFolder(folder);
-    RemoveIfPresent(bak);
-  } else {
-    if (::rename(tmp.c_str(), path.c_str()) != 0) ThrowErrno("cannot move the new copy into place at", path);
-    SyncFolder(folder);
   }
+
+  std::vector<char> backedUp(files.size(), 0);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!live[i] || !Exists(files[i].path)) continue;
+    try {
+      KeepBackup(files[i].path, BackupPath(files[i].path));
+      backedUp[i] = 1;
+    } catch (...) {
+      fail(i);
+    }
+  }
+  if (std::find(backedUp.begin(), backedUp.end(), 1) != backedUp.end()) FlushFolders(folders);
+
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!live[i]) continue;
+    if (::rename(TemporaryPath(files[i].path).c_str(), files[i].path.c_str()) != 0) {
+      try {
+        ThrowErrno("cannot move the new copy into place at", files[i].path);
+      } catch (...) {
+        fail(i);
+      }
+    }
+  }
+  FlushFolders(folders);
+
+  // The new files are durable; a backup the disk still remembers after a power cut is
+  // never used while its file exists, and the next write replaces it.
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (backedUp[i]) ::unlink(BackupPath(files[i].path).c_str());
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+void WriteFileDurably(const fs::path& path, std::span<const std::uint8_t> data) { WriteDurably(path, data); }
+
+void SyncFiles(std::span<SaveFile* const> files) {
+  std::exception_ptr first;
+  std::vector<Bytes> encoded;
+  std::vector<FileWrite> writes;
+  encoded.reserve(files.size());
+  writes.reserve(files.size());
+  for (SaveFile* file : files) {
+    try {
+      if (file->Values().empty()) {
+        DeleteFile(file->settings_.folder, file->name_);
+        continue;
+      }
+      encoded.push_back(Encode(file->Values(), file->settings_.password));
+      writes.push_back(FileWrite{file->Path(), encoded.back()});
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  try {
+    WriteFilesThroughTemporary(writes);
+  } catch (...) {
+    if (!first) first = std::current_exception();
+  }
+  if (first) std::rethrow_exception(first);
 }
 
 RepairResult Repair(const fs::path& folder, const std::string& name, const std::string& password) {
