@@ -169,3 +169,99 @@ TEST_F(DataStoreTest, AnInterruptedRestoreIsFinishedOrNeverStarted) {
 
 }  // namespace
 }  // namespace storetest
+
+#include "WriteShim.h"
+
+namespace storetest {
+namespace {
+
+// Runs `write` in a child killed right after its n-th step on the disk, for every n the
+// write has, and calls `check` after each kill with the trial's number.
+template <class Prepare, class Write, class Check>
+int KillBeforeEveryStep(const fs::path& folder, Prepare prepare, Write write, Check check) {
+  prepare();
+  shim::CountSteps(folder);
+  write();
+  const int steps = shim::Steps();
+  shim::Disarm();
+  for (int n = 1; n <= steps; ++n) {
+    prepare();
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+      shim::CountSteps(folder, n);
+      try {
+        write();
+      } catch (...) {
+      }
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "step " << n << " of " << steps << " was never reached";
+    if (!WIFSIGNALED(status)) continue;
+    DS::SetPersistentDataPath(folder);
+    DS::AnomalyCorrection();
+    check(n);
+  }
+  return steps;
+}
+
+TEST_F(DataStoreTest, AWriteKilledAfterAnyOfItsStepsLeavesOneCompleteVersion) {
+  // A first write into an empty folder, and a write over existing files.
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first ? "first write" : "rewrite");
+    int version = 0;
+    auto prepare = [&] {
+      DS::SetPersistentDataPath(folder_);
+      DS::DeleteAllFiles();
+      if (!first) WriteVersion(++version);
+    };
+    auto write = [&] { WriteVersion(version + 1000); };
+    const int steps = KillBeforeEveryStep(folder_, prepare, write, [&](int n) {
+      for (K k : kKinds) {
+        const int v = DS::LoadData(k, "v", -1);
+        ASSERT_FALSE(DS::IsBroken(k)) << "step " << n;
+        if (first && v == -1) continue;  // never written, as before the write began
+        ASSERT_TRUE(v == version || v == version + 1000) << "step " << n << ": version " << v;
+        ASSERT_EQ(DS::LoadData<std::string>(k, "p", ""), Payload(k, v)) << "step " << n;
+      }
+    });
+    // Each file's new copy, its backup, the move and the folder flushes: all were trials.
+    EXPECT_GE(steps, static_cast<int>(kKinds.size()) * (first ? 2 : 4) + 1);
+  }
+  EXPECT_EQ(breakDialogs_, 0);
+}
+
+TEST_F(DataStoreTest, ARestoreKilledAfterAnyOfItsStepsIsFinishedOrNeverStarted) {
+  auto makeCopy = [](int round, const std::vector<K>& kinds) {
+    DS::DeleteAllFiles();
+    for (K k : kinds) DS::SaveData(k, "p", Payload(k, round));
+    return DS::GenerateCompressSaveData();
+  };
+  const std::string copyA = makeCopy(1, {K::UserData, K::UserSetting, K::WeaponStatus, K::Pass});
+  const auto snapA = Snapshot();
+  const std::string copyB = makeCopy(2, {K::UserData, K::WeaponStatus, K::SacredStatus, K::Cooperation});
+  const auto snapB = Snapshot();
+  const std::string tagA = Orvane::Cryption::GetMD5Hash(copyA);
+  const std::string tagB = Orvane::Cryption::GetMD5Hash(copyB);
+
+  auto prepare = [&] {
+    DS::SetPersistentDataPath(folder_);
+    ASSERT_TRUE(DS::OverWrite(copyA, tagA));
+  };
+  auto write = [&] { DS::OverWrite(copyB, tagB); };
+  const int steps = KillBeforeEveryStep(folder_, prepare, write, [&](int n) {
+    const auto now = Snapshot();
+    ASSERT_TRUE(now == snapA || now == snapB) << "step " << n << ": a mix of two saves";
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      ASSERT_EQ(entry.path().string().find(".restore"), std::string::npos) << "step " << n << ": " << entry.path();
+      ASSERT_NE(entry.path().filename().string().rfind("restore.", 0), 0u) << "step " << n << ": " << entry.path();
+    }
+  });
+  EXPECT_GT(steps, 8);
+  EXPECT_EQ(breakDialogs_, 0);
+}
+
+}  // namespace
+}  // namespace storetest
