@@ -111,6 +111,16 @@ void WriteDurably(const fs::path& path, std::span<const std::uint8_t> data) {
   if (::close(fd) != 0) ThrowErrno("cannot close", path);
 }
 
+// Starts writing a file's data to the disk without waiting for it (Linux); the flush
+// that follows then finds it under way.
+void StartWriteBack(int fd) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  (void)fd;
+#endif
+}
+
 void SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) ThrowErrno("cannot open folder", folder);
@@ -384,6 +394,46 @@ void KeepBackup(const fs::path& path, const fs::path& bak) {
   WriteDurably(bak, ReadWholeFile(path));
 }
 
+// Writes every file (or its ".tmp") and flushes it; the write-back of all of them is
+// started before the first flush waits, so the disk takes them together instead of one
+// flush after another. The error of each file, if any; a file that failed is removed
+// (a partial copy only takes space, and no repair adopts it).
+std::vector<std::exception_ptr> WriteAllDurably(std::span<const FileWrite> files, bool toTemporary) {
+  std::vector<std::exception_ptr> errors(files.size());
+  std::vector<int> fds(files.size(), -1);
+  const auto target = [&](std::size_t i) { return toTemporary ? TemporaryPath(files[i].path) : files[i].path; };
+  const auto drop = [&](std::size_t i) {
+    errors[i] = std::current_exception();
+    if (fds[i] >= 0) ::close(fds[i]);
+    fds[i] = -1;
+    ::unlink(target(i).c_str());
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const fs::path path = target(i);
+    try {
+      fds[i] = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      if (fds[i] < 0) ThrowErrno("cannot create", path);
+      WriteAll(fds[i], files[i].data.data(), files[i].data.size(), path);
+      StartWriteBack(fds[i]);
+    } catch (...) {
+      drop(i);
+    }
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (fds[i] < 0) continue;
+    const fs::path path = target(i);
+    try {
+      if (::fsync(fds[i]) != 0) ThrowErrno("cannot flush", path);
+      const int fd = fds[i];
+      fds[i] = -1;
+      if (::close(fd) != 0) ThrowErrno("cannot close", path);
+    } catch (...) {
+      drop(i);
+    }
+  }
+  return errors;
+}
+
 void FlushFolders(const std::vector<fs::path>& folders) {
   for (const fs::path& folder : folders) SyncFolder(folder);
 }
@@ -415,13 +465,11 @@ void WriteFilesThroughTemporary(std::span<const FileWrite> files) {
     if (ec) throw SaveFileError("cannot create folder " + folder.string() + ": " + ec.message());
   }
 
+  const std::vector<std::exception_ptr> written = WriteAllDurably(files, true);
   for (std::size_t i = 0; i < files.size(); ++i) {
-    try {
-      WriteDurably(TemporaryPath(files[i].path), files[i].data);
-    } catch (...) {
-      fail(i);
-      // A partial copy only takes space (a repair never adopts it).
-      ::unlink(TemporaryPath(files[i].path).c_str());
+    if (written[i]) {
+      if (!first) first = written[i];
+      live[i] = 0;
     }
   }
 
@@ -457,7 +505,11 @@ void WriteFilesThroughTemporary(std::span<const FileWrite> files) {
   if (first) std::rethrow_exception(first);
 }
 
-void WriteFileDurably(const fs::path& path, std::span<const std::uint8_t> data) { WriteDurably(path, data); }
+void WriteFilesDurably(std::span<const FileWrite> files) {
+  for (const std::exception_ptr& e : WriteAllDurably(files, false)) {
+    if (e) std::rethrow_exception(e);
+  }
+}
 
 void SyncFiles(std::span<SaveFile* const> files) {
   std::exception_ptr first;

@@ -153,9 +153,10 @@ struct FileWrite {
 };
 void WriteFilesThroughTemporary(std::span<const FileWrite> files);
 
-// Writes and flushes the file itself, with no temporary and no folder flush: for files
-// that nothing reads until a later step has flushed the folder.
-void WriteFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> data);
+// Writes and flushes the files themselves, with no temporary and no folder flush: for
+// files that nothing reads until a later step has flushed the folder. A file that fails
+// is removed; the first error is thrown once all were tried.
+void WriteFilesDurably(std::span<const FileWrite> files);
 
 // SaveFile::Sync for several objects together, with the same per-file outcome.
 void SyncFiles(std::span<SaveFile* const> files);
