@@ -36,6 +36,31 @@ void WriteVersion(int version) {
   DS::Sync();
 }
 
+// Forks a writer running `work` and returns its id once it runs, so that a kill delay
+// counts from the writer's start, not from the fork, however fast a write is.
+template <class Work>
+pid_t StartWriter(Work work) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(ready[0]);
+    const char go = 1;
+    if (write(ready[1], &go, 1) != 1) _exit(2);
+    close(ready[1]);
+    try {
+      work();
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  close(ready[1]);
+  char go = 0;
+  if (pid > 0 && read(ready[0], &go, 1) != 1) go = 0;
+  close(ready[0]);
+  return pid;
+}
+
 int Trials() {
   if (const char* env = std::getenv("ORVANE_CRASH_TRIALS")) return std::max(1, std::atoi(env));
   return 200;
@@ -60,15 +85,10 @@ TEST_F(DataStoreTest, InterruptedWritesAlwaysLeaveACompleteVersion) {
   for (int t = 0; t < trials; ++t) {
     int next = 0;
     for (const auto& [k, v] : seen) next = std::max(next, v);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      try {
-        for (int n = next + 1;; ++n) WriteVersion(n);
-      } catch (...) {
-      }
-      _exit(1);
-    }
+    const pid_t pid = StartWriter([next] {
+      for (int n = next + 1;; ++n) WriteVersion(n);
+    });
+    ASSERT_GT(pid, 0);
     usleep(static_cast<useconds_t>(delay(rng)));
     kill(pid, SIGKILL);
     int status = 0;
@@ -135,18 +155,13 @@ TEST_F(DataStoreTest, AnInterruptedRestoreIsFinishedOrNeverStarted) {
   int finished = 0;
   const int trials = std::max(1, Trials() / 2);
   for (int t = 0; t < trials; ++t) {
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      try {
-        for (;;) {
-          DS::OverWrite(copyA, tagA);
-          DS::OverWrite(copyB, tagB);
-        }
-      } catch (...) {
+    const pid_t pid = StartWriter([&] {
+      for (;;) {
+        DS::OverWrite(copyA, tagA);
+        DS::OverWrite(copyB, tagB);
       }
-      _exit(1);
-    }
+    });
+    ASSERT_GT(pid, 0);
     usleep(static_cast<useconds_t>(delay(rng)));
     kill(pid, SIGKILL);
     int status = 0;
