@@ -1,6 +1,6 @@
 // Loading the master tables: the title scene's whole load (the resource queue, the asset
-// loader and all 44 tables), and one table of 10,000 stage rows by itself, streamed as
-// the game reads it and as a parsed document (the reading it replaced), with the
+// loader and all 44 tables), and one table of 10,000 stage rows by itself, read directly
+// as the game reads it and as a parsed document (the reading it replaced), with the
 // allocations per row counted at malloc. Every figure is the median of the repetitions
 // (ORVANE_BENCH_REPETITIONS).
 #include <benchmark/benchmark.h>
@@ -100,7 +100,7 @@ void BM_SetTenThousandStageRows(benchmark::State& state) {
 }
 BENCHMARK(BM_SetTenThousandStageRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same rows through a parsed document, the reading the stream replaced.
+// The same rows through a parsed document, the reading the direct one replaced.
 void BM_DocumentTenThousandStageRows(benchmark::State& state) {
   const std::string text = StageText();
   const std::uint64_t before = bench_malloc::Count();
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     std::snprintf(text, sizeof(text), "  (%.2f allocations per row)", it->second.counters.at("allocs_per_row"));
     return std::string(text);
   };
-  bench_median::Line(reporter, "BM_SetTenThousandStageRows/real_time", "10,000 stage rows, streamed", 40.0,
+  bench_median::Line(reporter, "BM_SetTenThousandStageRows/real_time", "10,000 stage rows, read directly", 40.0,
                      perRow("BM_SetTenThousandStageRows/real_time").c_str());
   bench_median::Line(reporter, "BM_DocumentTenThousandStageRows/real_time", "10,000 stage rows, as a document (before)",
                      40.0, perRow("BM_DocumentTenThousandStageRows/real_time").c_str());

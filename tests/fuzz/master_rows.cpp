@@ -1,7 +1,7 @@
 // Master tables from any text: the first byte picks the table (1 to 44), the rest is its
 // file. A table loads whole or fails with a message; a failed one leaves the earlier
-// rows in place. Where the event stream accepts a text, the document reading accepts it
-// too and gives the same rows.
+// rows in place. Where the direct reading accepts a text, the document reading accepts
+// it too and gives the same rows.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,15 +15,15 @@ namespace {
 template <class T>
 void SameAsDocument(std::string_view text) {
   namespace MJ = Orvane::Data::MasterJson;
-  std::vector<T> streamed;
-  if (!MJ::ReadTableStream<T>(text, streamed)) return;
+  std::vector<T> direct;
+  if (!MJ::ReadTableDirect<T>(text, direct)) return;
   std::vector<T> document;
   try {
     document = MJ::ReadTableDocument<T>(text);
   } catch (const std::exception&) {
-    fuzz::Fail("the stream accepted a table the document reading refuses");
+    fuzz::Fail("the direct reading accepted a table the document reading refuses");
   }
-  if (!MJ::OpsOf<std::vector<T>>().equal(&streamed, &document)) fuzz::Fail("streamed rows differ");
+  if (!MJ::OpsOf<std::vector<T>>().equal(&direct, &document)) fuzz::Fail("directly read rows differ");
 }
 
 void SameAsDocument(Orvane::MasterDataKind kind, std::string_view text) {

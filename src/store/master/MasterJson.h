@@ -6,8 +6,8 @@
 // reading, the row).
 //
 // Each record type lists its stored fields once (ORVANE_MASTER_ROW); the list serves
-// both the reading of a parsed document (from_json) and the streaming reading of a
-// whole table (MasterRows.h), which fills the rows without building a document.
+// both the reading of a parsed document (from_json) and the direct reading of a whole
+// table (MasterRows.h), which fills the rows without building a document.
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -61,8 +61,7 @@ struct RowOps;
 struct ValueOps {
   enum class Shape { Scalar, Row, List, FixedList };
   Shape shape = Shape::Scalar;
-  // A parsed value (the document reading), and a scalar event of the streaming one; both
-  // with ReadChecked's rules.
+  // A scalar value, and a text moved in; both with ReadChecked's rules.
   void (*fromJson)(void* target, const nlohmann::json& value) = nullptr;
   void (*fromString)(void* target, std::string& value) = nullptr;
   // A '{' or '[' arrives: the target is reset as a fresh value; throws when the type
@@ -77,7 +76,7 @@ struct ValueOps {
 };
 
 struct FieldInfo {
-  const char* name;
+  std::string_view name;  // always a literal, so its data ends in a zero
   std::ptrdiff_t offset;
   const ValueOps* ops;
   bool (*negative)(const void* field);  // draw weights only
@@ -86,8 +85,9 @@ struct FieldInfo {
 struct RowOps {
   std::vector<FieldInfo> fields;
   const FieldInfo* Find(std::string_view key) const {
+    // Stored keys are mostly one letter: the first character sorts out nearly all.
     for (const FieldInfo& f : fields) {
-      if (key == f.name) return &f;
+      if (f.name.size() == key.size() && f.name[0] == key[0] && f.name == key) return &f;
     }
     return nullptr;
   }
@@ -233,20 +233,20 @@ inline void ReadRow(const nlohmann::json& j, void* row, const RowOps& ops) {
   RequireObject(j);
   for (const FieldInfo& f : ops.fields) {
     void* field = static_cast<char*>(row) + f.offset;
-    auto it = j.find(f.name);
+    auto it = j.find(f.name.data());
     if (it != j.end() && !it->is_null()) {
       try {
         f.ops->fromJson(field, *it);
       } catch (const nlohmann::json::exception& e) {
-        throw std::invalid_argument(std::string("key \"") + f.name + "\": " + e.what());
+        throw std::invalid_argument(std::string("key \"") + f.name.data() + "\": " + e.what());
       } catch (const std::invalid_argument& e) {
         // A nested row's own key.
-        throw std::invalid_argument(std::string("key \"") + f.name + "\": " + e.what());
+        throw std::invalid_argument(std::string("key \"") + f.name.data() + "\": " + e.what());
       }
     }
     if (f.negative && f.negative(field)) {
-      throw std::invalid_argument(std::string("key \"") + f.name + "\": a weight must not be negative, not " +
-                                  j.at(f.name).dump());
+      throw std::invalid_argument(std::string("key \"") + f.name.data() + "\": a weight must not be negative, not " +
+                                  j.at(f.name.data()).dump());
     }
   }
 }

@@ -1,6 +1,6 @@
-// Tables read from the parser's event stream must come out exactly as the document
-// reading makes them: the same rows where the stream accepts a text, and the document's
-// own error where it does not.
+// Tables read directly from simdjson's parse must come out exactly as the document
+// reading makes them: the same rows where the direct reading accepts a text, and the
+// document's own error where it does not.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,15 +21,15 @@ namespace MJ = Orvane::Data::MasterJson;
 using nlohmann::json;
 
 struct Outcome {
-  bool streamed = false;  // the stream accepted the text
+  bool direct = false;  // the direct reading accepted the text
 };
 
 // Both readings of one text for one record type; their results must agree.
 template <class T>
 Outcome Compare(const std::string& text, const std::string& where) {
   Outcome out;
-  std::vector<T> streamed;
-  out.streamed = MJ::ReadTableStream<T>(text, streamed);
+  std::vector<T> direct;
+  out.direct = MJ::ReadTableDirect<T>(text, direct);
   std::vector<T> document;
   bool documentOk = true;
   try {
@@ -37,12 +37,12 @@ Outcome Compare(const std::string& text, const std::string& where) {
   } catch (const std::exception&) {
     documentOk = false;
   }
-  if (out.streamed) {
-    EXPECT_TRUE(documentOk) << where << ": the stream accepted what the document refuses\n" << text.substr(0, 400);
-    EXPECT_TRUE(MJ::OpsOf<std::vector<T>>().equal(&streamed, &document))
+  if (out.direct) {
+    EXPECT_TRUE(documentOk) << where << ": the direct reading accepted what the document refuses\n" << text.substr(0, 400);
+    EXPECT_TRUE(MJ::OpsOf<std::vector<T>>().equal(&direct, &document))
         << where << ": the rows differ\n" << text.substr(0, 400);
   }
-  // Whatever the stream refuses the loader reads as a document: the same outcome.
+  // Whatever the direct reading refuses the loader reads as a document: the same outcome.
   std::vector<T> loaded;
   bool loadedOk = true;
   try {
@@ -86,17 +86,17 @@ const std::vector<json>& Probes() {
   return probes;
 }
 
-TEST(StreamedRows, ThePackagedTablesStreamToTheSameRows) {
+TEST(DirectRows, ThePackagedTablesReadDirectlyToTheSameRows) {
   for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
     const std::string text = ReadTableFile(name);
     ASSERT_FALSE(text.empty()) << name;
-    EXPECT_TRUE(CompareKind(kind, text, name).streamed) << name << " was not streamed";
+    EXPECT_TRUE(CompareKind(kind, text, name).direct) << name << " was not read directly";
   }
 }
 
-TEST(StreamedRows, EveryChangedValueGivesTheDocumentsOutcome) {
+TEST(DirectRows, EveryChangedValueGivesTheDocumentsOutcome) {
   std::mt19937 rng(1234);
-  int streamed = 0;
+  int direct = 0;
   int refused = 0;
   for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
     const json table = json::parse(ReadTableFile(name));
@@ -109,23 +109,23 @@ TEST(StreamedRows, EveryChangedValueGivesTheDocumentsOutcome) {
       for (const json& probe : Probes()) {
         json changed = {{"i", json::array({row, row, row})}};
         changed["i"][1][key] = probe;
-        CompareKind(kind, changed.dump(), name + " key " + key + " = " + probe.dump()).streamed ? ++streamed : ++refused;
+        CompareKind(kind, changed.dump(), name + " key " + key + " = " + probe.dump()).direct ? ++direct : ++refused;
         if (value.is_array() && !value.empty() && value[0].is_object() && !value[0].empty()) {
           json nested = {{"i", json::array({row, row, row})}};
           json& inner = nested["i"][1][key][0];
           inner[inner.begin().key()] = probe;
-          CompareKind(kind, nested.dump(), name + " key " + key + "[0] = " + probe.dump()).streamed ? ++streamed
+          CompareKind(kind, nested.dump(), name + " key " + key + "[0] = " + probe.dump()).direct ? ++direct
                                                                                                   : ++refused;
         }
       }
     }
   }
   // Both kinds of outcome were exercised.
-  EXPECT_GT(streamed, 100);
+  EXPECT_GT(direct, 100);
   EXPECT_GT(refused, 100);
 }
 
-TEST(StreamedRows, TheFileFormsShapesGiveTheDocumentsOutcome) {
+TEST(DirectRows, TheFileFormsShapesGiveTheDocumentsOutcome) {
   using Row = Orvane::Data::StageContentMasterData;
   const std::vector<std::string> texts = {
       R"({"i": []})",
@@ -155,18 +155,25 @@ TEST(StreamedRows, TheFileFormsShapesGiveTheDocumentsOutcome) {
       R"({"i": [{"n": "caf\u00e9", "o": 2147483647, "p": 3.4e38}]})",
       R"({"i": [{"o": 2147483648}]})",
       R"({"i": [{"p": 3.5e38}]})",
+      R"({"i": [{"p": -0}, {"p": -0.0}, {"o": -0}]})",
+      R"({"i": [{"n": "\udc00"}]})",
+      R"({"i": [{"n": "\ud83d\ude00"}]})",
+      "{\"i\": [{\"n\": \"\xff\"}]}",
+      "\xef\xbb\xbf{\"i\": [{\"a\": 2}]}",
+      R"({"i": [{"o": 18446744073709551616}]})",
+      R"({"i": [{"p": 1e-400}]})",
   };
   for (const std::string& text : texts) Compare<Row>(text, text);
-  // The shapes a table may take stream; the rest reach the document reading.
+  // The shapes a table may take are read directly; the rest reach the document reading.
   std::vector<Row> rows;
-  EXPECT_TRUE(MJ::ReadTableStream<Row>(R"({"x": [1, {"y": []}], "i": [{"a": 3}]})", rows));
+  EXPECT_TRUE(MJ::ReadTableDirect<Row>(R"({"x": [1, {"y": []}], "i": [{"a": 3}]})", rows));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].a, 3);
-  EXPECT_FALSE(MJ::ReadTableStream<Row>(R"({"i": [{"a": 3, "a": 4}]})", rows));
+  EXPECT_FALSE(MJ::ReadTableDirect<Row>(R"({"i": [{"a": 3, "a": 4}]})", rows));
   EXPECT_EQ(MJ::ReadTable<Row>(R"({"i": [{"a": 3, "a": null}]})")[0].a, Row{}.a);
 }
 
-TEST(StreamedRows, ATableThatFailsNamesItsRowAndKeyAsBefore) {
+TEST(DirectRows, ATableThatFailsNamesItsRowAndKeyAsBefore) {
   using Row = Orvane::Data::StageContentMasterData;
   try {
     MJ::ReadTable<Row>(R"({"i": [{"a": 1}, {"o": 2.5, "a": 9}]})");
