@@ -4,6 +4,7 @@
 #include <openssl/kdf.h>
 #include <openssl/rand.h>
 #include <openssl/crypto.h>
+#include <simdjson.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -250,11 +251,53 @@ nlohmann::json Decode(std::span<const std::uint8_t> stored, const std::string& p
   return values;
 }
 
+namespace {
+
+// Every text (keys too) of a parsed value is UTF-8; an escape that names a lone
+// surrogate comes out of simdjson as bytes that are not.
+bool TextsAreUtf8(simdjson::dom::element e) {
+  using T = simdjson::dom::element_type;
+  switch (e.type()) {
+    case T::STRING: {
+      const std::string_view v(e);
+      return simdjson::validate_utf8(v.data(), v.size());
+    }
+    case T::ARRAY:
+      for (simdjson::dom::element x : simdjson::dom::array(e)) {
+        if (!TextsAreUtf8(x)) return false;
+      }
+      return true;
+    case T::OBJECT:
+      for (simdjson::dom::key_value_pair kv : simdjson::dom::object(e)) {
+        if (!simdjson::validate_utf8(kv.key.data(), kv.key.size()) || !TextsAreUtf8(kv.value)) return false;
+      }
+      return true;
+    default:
+      return true;
+  }
+}
+
+// simdjson's check first, which is many times faster and accepts no text the document
+// parser refuses once its texts are UTF-8; whatever it does not accept is left to the
+// document parser's own check, so the verdict is always the document parser's.
+bool IsJsonText(const std::string& text) {
+  try {
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS && TextsAreUtf8(root)) return true;
+  } catch (const std::exception&) {
+  }
+  return nlohmann::json::accept(text);
+}
+
+}  // namespace
+
 void Verify(std::span<const std::uint8_t> stored, const std::string& password) {
   const std::string text = DecryptText(stored, password);
+  // Bounds the walk below as well.
   CheckNesting(text);
   const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos || text[first] != '{' || !nlohmann::json::accept(text)) {
+  if (first == std::string::npos || text[first] != '{' || !IsJsonText(text)) {
     throw SaveFileError("save file content is not a JSON object");
   }
 }
