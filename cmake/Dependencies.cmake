@@ -1,6 +1,8 @@
 # Every outside library is found once here; targets link them by these names.
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
+# Master tables are read straight into their rows from its parse.
+find_package(simdjson 3 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(fmt REQUIRED)

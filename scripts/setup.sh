@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config git ccache python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libssl-dev zlib1g-dev libzip-dev
+  nlohmann-json3-dev libsimdjson-dev libssl-dev zlib1g-dev libzip-dev
   libgmp-dev libfmt-dev libcli11-dev
   libboost-dev  # only the benchmarks: a decimal reference for the number display
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev

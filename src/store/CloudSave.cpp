@@ -306,10 +306,15 @@ bool OverWrite(const std::string& saveData, const std::string& etag) {
     // Only one restore's earlier files are kept; removing them also frees their space.
     RemoveStaged();
     RemoveAside();
+    // Each staged file is written and flushed under its own name: until the marker below
+    // commits the restore nothing reads them, and the marker's folder flush makes their
+    // names durable together with its own.
+    std::vector<savefile::FileWrite> staged;
     for (const auto& [kind, bytes] : incoming) {
-      savefile::WriteFileThroughTemporary(StagedPath(kind), bytes);
       plan.staged.insert(kind);
+      staged.push_back({StagedPath(kind), bytes});
     }
+    savefile::WriteFilesDurably(staged);
     // What reached the disk is what is moved into place.
     for (const auto& [kind, bytes] : incoming) {
       if (savefile::ReadWholeFile(StagedPath(kind)) != bytes) {

@@ -222,17 +222,22 @@ void Sync(SaveFileKind saveFileKind) {
 void Sync() {
   State& s = S();
   if (s.asyncSaveFileNameList.empty()) return;
-  const std::vector<SaveFileKind> kinds(s.asyncSaveFileNameList.begin(), s.asyncSaveFileNameList.end());
-  std::exception_ptr first;
-  for (SaveFileKind kind : kinds) {
-    try {
-      Sync(kind);
-    } catch (...) {
-      LogError(fmt::format("{} could not be written", FileName(kind)));
-      if (!first) first = std::current_exception();
+  // Written together, so the disk waits once per step, not once per file.
+  std::vector<SaveFile*> files;
+  for (SaveFileKind kind : s.asyncSaveFileNameList) {
+    SaveFile* file = GetSaveFile(kind);
+    if (file == nullptr) {
+      LogError(fmt::format("{} not written: the stored file failed to open and is kept as it is", FileName(kind)));
+      continue;
     }
+    files.push_back(file);
   }
-  if (first) std::rethrow_exception(first);
+  try {
+    savefile::SyncFiles(files);
+  } catch (const std::exception& e) {
+    LogError(fmt::format("the changed files could not all be written: {}", e.what()));
+    throw;
+  }
   s.asyncSaveFileNameList.clear();
 }
 

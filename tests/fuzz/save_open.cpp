@@ -1,7 +1,8 @@
 // A save file as the game opens it: a stored file (first byte 0: raw stored bytes, as a
 // damaged file; otherwise a JSON text correctly encrypted with the password, as anyone
 // holding the shipped password could make), read into values, each value read with the
-// store's checked reads, and written back.
+// store's checked reads, and written back. Verify, the check of a cloud copy's files,
+// never accepts what Decode refuses.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,10 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     stored = sf::EncodeText(fuzz::Text(data + 1, size - 1), password);
   }
+  bool verified = true;
+  try {
+    sf::Verify(stored, password);
+  } catch (const sf::SaveFileError&) {
+    verified = false;
+  }
   nlohmann::json values;
   try {
     values = sf::Decode(stored, password);
   } catch (const sf::SaveFileError&) {
+    if (verified) fuzz::Fail("Verify accepted what Decode refuses");
     return 0;
   }
   if (!values.is_object() || sf::NestingDepth(values) > sf::kMaxNestingDepth) fuzz::Fail("Decode let through");

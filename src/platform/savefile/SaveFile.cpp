@@ -4,6 +4,7 @@
 #include <openssl/kdf.h>
 #include <openssl/rand.h>
 #include <openssl/crypto.h>
+#include <simdjson.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <mutex>
 
@@ -108,6 +110,16 @@ void WriteDurably(const fs::path& path, std::span<const std::uint8_t> data) {
     throw;
   }
   if (::close(fd) != 0) ThrowErrno("cannot close", path);
+}
+
+// Starts writing a file's data to the disk without waiting for it (Linux); the flush
+// that follows then finds it under way.
+void StartWriteBack(int fd) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  (void)fd;
+#endif
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -239,11 +251,53 @@ nlohmann::json Decode(std::span<const std::uint8_t> stored, const std::string& p
   return values;
 }
 
+namespace {
+
+// Every text (keys too) of a parsed value is UTF-8; an escape that names a lone
+// surrogate comes out of simdjson as bytes that are not.
+bool TextsAreUtf8(simdjson::dom::element e) {
+  using T = simdjson::dom::element_type;
+  switch (e.type()) {
+    case T::STRING: {
+      const std::string_view v(e);
+      return simdjson::validate_utf8(v.data(), v.size());
+    }
+    case T::ARRAY:
+      for (simdjson::dom::element x : simdjson::dom::array(e)) {
+        if (!TextsAreUtf8(x)) return false;
+      }
+      return true;
+    case T::OBJECT:
+      for (simdjson::dom::key_value_pair kv : simdjson::dom::object(e)) {
+        if (!simdjson::validate_utf8(kv.key.data(), kv.key.size()) || !TextsAreUtf8(kv.value)) return false;
+      }
+      return true;
+    default:
+      return true;
+  }
+}
+
+// simdjson's check first, which is many times faster and accepts no text the document
+// parser refuses once its texts are UTF-8; whatever it does not accept is left to the
+// document parser's own check, so the verdict is always the document parser's.
+bool IsJsonText(const std::string& text) {
+  try {
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS && TextsAreUtf8(root)) return true;
+  } catch (const std::exception&) {
+  }
+  return nlohmann::json::accept(text);
+}
+
+}  // namespace
+
 void Verify(std::span<const std::uint8_t> stored, const std::string& password) {
   const std::string text = DecryptText(stored, password);
+  // Bounds the walk below as well.
   CheckNesting(text);
   const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos || text[first] != '{' || !nlohmann::json::accept(text)) {
+  if (first == std::string::npos || text[first] != '{' || !IsJsonText(text)) {
     throw SaveFileError("save file content is not a JSON object");
   }
 }
@@ -309,12 +363,8 @@ void SaveFile::CheckNesting(const nlohmann::json& value) {
 fs::path SaveFile::Path() const { return FullPath(settings_.folder, name_); }
 
 void SaveFile::Sync() {
-  if (values_.empty()) {
-    DeleteFile(settings_.folder, name_);
-    return;
-  }
-  const Bytes bytes = Encode(values_, settings_.password);
-  WriteFileThroughTemporary(Path(), bytes);
+  SaveFile* self = this;
+  SyncFiles(std::span<SaveFile* const>(&self, 1));
 }
 
 fs::path FullPath(const fs::path& folder, const std::string& name) {
@@ -369,31 +419,165 @@ Bytes ReadWholeFile(const fs::path& path) {
 }
 
 void WriteFileThroughTemporary(const fs::path& path, std::span<const std::uint8_t> data) {
-  const fs::path folder = path.parent_path();
-  const fs::path tmp = TemporaryPath(path);
-  const fs::path bak = BackupPath(path);
-  if (!folder.empty()) {
+  const FileWrite one{path, data};
+  WriteFilesThroughTemporary(std::span<const FileWrite>(&one, 1));
+}
+
+namespace {
+
+// The old file kept under a second name: a hard link where the file system has them
+// (no bytes move), a flushed copy otherwise.
+void KeepBackup(const fs::path& path, const fs::path& bak) {
+  RemoveIfPresent(bak);
+  if (::link(path.c_str(), bak.c_str()) == 0) return;
+  if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP &&
+      errno != ENOSYS) {
+    ThrowErrno("cannot keep the old copy of", path);
+  }
+  WriteDurably(bak, ReadWholeFile(path));
+}
+
+// Writes every file (or its ".tmp") and flushes it; the write-back of all of them is
+// started before the first flush waits, so the disk takes them together instead of one
+// flush after another. The error of each file, if any; a file that failed is removed
+// (a partial copy only takes space, and no repair adopts it).
+std::vector<std::exception_ptr> WriteAllDurably(std::span<const FileWrite> files, bool toTemporary) {
+  std::vector<std::exception_ptr> errors(files.size());
+  std::vector<int> fds(files.size(), -1);
+  const auto target = [&](std::size_t i) { return toTemporary ? TemporaryPath(files[i].path) : files[i].path; };
+  const auto drop = [&](std::size_t i) {
+    errors[i] = std::current_exception();
+    if (fds[i] >= 0) ::close(fds[i]);
+    fds[i] = -1;
+    ::unlink(target(i).c_str());
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const fs::path path = target(i);
+    try {
+      fds[i] = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      if (fds[i] < 0) ThrowErrno("cannot create", path);
+      WriteAll(fds[i], files[i].data.data(), files[i].data.size(), path);
+      StartWriteBack(fds[i]);
+    } catch (...) {
+      drop(i);
+    }
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (fds[i] < 0) continue;
+    const fs::path path = target(i);
+    try {
+      if (::fsync(fds[i]) != 0) ThrowErrno("cannot flush", path);
+      const int fd = fds[i];
+      fds[i] = -1;
+      if (::close(fd) != 0) ThrowErrno("cannot close", path);
+    } catch (...) {
+      drop(i);
+    }
+  }
+  return errors;
+}
+
+void FlushFolders(const std::vector<fs::path>& folders) {
+  for (const fs::path& folder : folders) SyncFolder(folder);
+}
+
+}  // namespace
+
+// In phases, so that the disk waits once per phase instead of once per file: every new
+// copy written and flushed; every old file kept as its backup, one folder flush; every
+// new copy moved over its file, one folder flush; the backups removed. At every moment
+// each file has a complete durable copy: the file, or a ".tmp" that decodes, or its
+// ".tmp.bak". A file whose step fails keeps its old copy and drops out of later phases;
+// the others go on, and the first error is thrown at the end.
+void WriteFilesThroughTemporary(std::span<const FileWrite> files) {
+  std::exception_ptr first;
+  std::vector<char> live(files.size(), 1);
+  auto fail = [&](std::size_t i) {
+    if (!first) first = std::current_exception();
+    live[i] = 0;
+  };
+  std::vector<fs::path> folders;
+  for (const FileWrite& f : files) {
+    const fs::path folder = f.path.parent_path();
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  for (const fs::path& folder : folders) {
+    if (folder.empty()) continue;
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) throw SaveFileError("cannot create folder " + folder.string() + ": " + ec.message());
   }
-  WriteDurably(tmp, data);
-  if (Exists(path)) {
-    RemoveIfPresent(bak);
-    WriteDurably(bak, ReadWholeFile(path));
-    RemoveIfPresent(path);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-      const int saved = errno;
-      ::rename(bak.c_str(), path.c_str());
-      errno = saved;
-      ThrowErrno("cannot move the new copy into place at", path);
+
+  const std::vector<std::exception_ptr> written = WriteAllDurably(files, true);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (written[i]) {
+      if (!first) first = written[i];
+      live[i] = 0;
     }
-    SyncFolder(folder);
-    RemoveIfPresent(bak);
-  } else {
-    if (::rename(tmp.c_str(), path.c_str()) != 0) ThrowErrno("cannot move the new copy into place at", path);
-    SyncFolder(folder);
   }
+
+  std::vector<char> backedUp(files.size(), 0);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!live[i] || !Exists(files[i].path)) continue;
+    try {
+      KeepBackup(files[i].path, BackupPath(files[i].path));
+      backedUp[i] = 1;
+    } catch (...) {
+      fail(i);
+    }
+  }
+  if (std::find(backedUp.begin(), backedUp.end(), 1) != backedUp.end()) FlushFolders(folders);
+
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!live[i]) continue;
+    if (::rename(TemporaryPath(files[i].path).c_str(), files[i].path.c_str()) != 0) {
+      try {
+        ThrowErrno("cannot move the new copy into place at", files[i].path);
+      } catch (...) {
+        fail(i);
+      }
+    }
+  }
+  FlushFolders(folders);
+
+  // The new files are durable; a backup the disk still remembers after a power cut is
+  // never used while its file exists, and the next write replaces it.
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (backedUp[i]) ::unlink(BackupPath(files[i].path).c_str());
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+void WriteFilesDurably(std::span<const FileWrite> files) {
+  for (const std::exception_ptr& e : WriteAllDurably(files, false)) {
+    if (e) std::rethrow_exception(e);
+  }
+}
+
+void SyncFiles(std::span<SaveFile* const> files) {
+  std::exception_ptr first;
+  std::vector<Bytes> encoded;
+  std::vector<FileWrite> writes;
+  encoded.reserve(files.size());
+  writes.reserve(files.size());
+  for (SaveFile* file : files) {
+    try {
+      if (file->Values().empty()) {
+        DeleteFile(file->settings_.folder, file->name_);
+        continue;
+      }
+      encoded.push_back(Encode(file->Values(), file->settings_.password));
+      writes.push_back(FileWrite{file->Path(), encoded.back()});
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  try {
+    WriteFilesThroughTemporary(writes);
+  } catch (...) {
+    if (!first) first = std::current_exception();
+  }
+  if (first) std::rethrow_exception(first);
 }
 
 RepairResult Repair(const fs::path& folder, const std::string& name, const std::string& password) {

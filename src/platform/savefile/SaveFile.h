@@ -16,8 +16,9 @@
 // password the file is the plain JSON text.
 //
 // Every write goes to "<path>.tmp" (flushed to the disk), the old file is kept as
-// "<path>.tmp.bak" until the new one has replaced it, and the folder is flushed after
-// the move. Repair() puts back whichever complete copy an interrupted write left.
+// "<path>.tmp.bak" (a hard link) until the new one has replaced it, and the folder is
+// flushed after the move. Several files written together share each step's folder
+// flush. Repair() puts back whichever complete copy an interrupted write left.
 #include "platform/savefile/JsonNumber.h"
 #include "platform/savefile/JsonOptional.h"
 
@@ -96,6 +97,8 @@ class SaveFile {
   // Writes the whole object; with no key left the stored file is deleted instead.
   void Sync();
 
+  friend void SyncFiles(std::span<SaveFile* const> files);
+
  private:
   template <typename T>
   struct IsOptional : std::false_type {};
@@ -141,6 +144,22 @@ void WriteBytes(const std::filesystem::path& folder, const std::string& name, st
 // The write procedure itself, for a full path. On failure the old file is in place and
 // the error is thrown.
 void WriteFileThroughTemporary(const std::filesystem::path& path, std::span<const std::uint8_t> data);
+
+// The same for several files at once; returns once all of them are durable. A file that
+// fails keeps its old copy while the others are written; the first error is thrown.
+struct FileWrite {
+  std::filesystem::path path;
+  std::span<const std::uint8_t> data;
+};
+void WriteFilesThroughTemporary(std::span<const FileWrite> files);
+
+// Writes and flushes the files themselves, with no temporary and no folder flush: for
+// files that nothing reads until a later step has flushed the folder. A file that fails
+// is removed; the first error is thrown once all were tried.
+void WriteFilesDurably(std::span<const FileWrite> files);
+
+// SaveFile::Sync for several objects together, with the same per-file outcome.
+void SyncFiles(std::span<SaveFile* const> files);
 Bytes ReadWholeFile(const std::filesystem::path& path);
 
 // Flushes a folder's entries to the disk, so that renames in it survive a power cut.

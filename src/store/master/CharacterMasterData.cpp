@@ -122,10 +122,8 @@ std::string LevelUpStatusMasterData::GetName(Orvane::HeroStatusType statusType) 
   }
 }
 
-using MasterJson::RequireObject;
 
-void from_json(const nlohmann::json& j, SkillRequestMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(SkillRequestMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -138,8 +136,7 @@ void from_json(const nlohmann::json& j, SkillRequestMasterData& r) {
   ORVANE_MASTER_READ(j);
 }
 
-void from_json(const nlohmann::json& j, WeaponStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(WeaponStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -153,8 +150,7 @@ void from_json(const nlohmann::json& j, WeaponStatusMasterData& r) {
   ORVANE_MASTER_READ(k);
 }
 
-void from_json(const nlohmann::json& j, ArmorStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ArmorStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -167,8 +163,7 @@ void from_json(const nlohmann::json& j, ArmorStatusMasterData& r) {
   ORVANE_MASTER_READ(j);
 }
 
-void from_json(const nlohmann::json& j, SpecialMoveStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(SpecialMoveStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(ca);
@@ -189,14 +184,12 @@ void from_json(const nlohmann::json& j, SpecialMoveStatusMasterData& r) {
   ORVANE_MASTER_READ(z);
 }
 
-void from_json(const nlohmann::json& j, TacticsSkillRequestMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(TacticsSkillRequestMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
 }
 
-void from_json(const nlohmann::json& j, TacticsSkillMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(TacticsSkillMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -204,8 +197,7 @@ void from_json(const nlohmann::json& j, TacticsSkillMasterData& r) {
   ORVANE_MASTER_READ(e);
 }
 
-void from_json(const nlohmann::json& j, TacticsStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(TacticsStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -218,16 +210,14 @@ void from_json(const nlohmann::json& j, TacticsStatusMasterData& r) {
   ORVANE_MASTER_READ(j);
 }
 
-void from_json(const nlohmann::json& j, HiddenTreasureSkillMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(HiddenTreasureSkillMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
   ORVANE_MASTER_READ(d);
 }
 
-void from_json(const nlohmann::json& j, HiddenTreasureStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(HiddenTreasureStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -242,15 +232,13 @@ void from_json(const nlohmann::json& j, HiddenTreasureStatusMasterData& r) {
   ORVANE_MASTER_READ(l);
 }
 
-void from_json(const nlohmann::json& j, SacredTreasureSkillMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(SacredTreasureSkillMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
 }
 
-void from_json(const nlohmann::json& j, SacredTreasureStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(SacredTreasureStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -258,8 +246,7 @@ void from_json(const nlohmann::json& j, SacredTreasureStatusMasterData& r) {
   ORVANE_MASTER_READ(e);
 }
 
-void from_json(const nlohmann::json& j, CollectionMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(CollectionMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -268,8 +255,7 @@ void from_json(const nlohmann::json& j, CollectionMasterData& r) {
   ORVANE_MASTER_READ(f);
 }
 
-void from_json(const nlohmann::json& j, LevelUpStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(LevelUpStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -280,8 +266,7 @@ void from_json(const nlohmann::json& j, LevelUpStatusMasterData& r) {
   ORVANE_MASTER_READ(h);
 }
 
-void from_json(const nlohmann::json& j, ComradeLevelMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ComradeLevelMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -289,20 +274,17 @@ void from_json(const nlohmann::json& j, ComradeLevelMasterData& r) {
   ORVANE_MASTER_READ(e);
 }
 
-void from_json(const nlohmann::json& j, ComradeLevelAttackMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ComradeLevelAttackMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
 }
 
-void from_json(const nlohmann::json& j, ComradeEvolutionMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ComradeEvolutionMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
 }
 
-void from_json(const nlohmann::json& j, KnowledgeStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(KnowledgeStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -310,8 +292,7 @@ void from_json(const nlohmann::json& j, KnowledgeStatusMasterData& r) {
   ORVANE_MASTER_READ(e);
 }
 
-void from_json(const nlohmann::json& j, ComradeStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ComradeStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(f);
@@ -332,8 +313,7 @@ void from_json(const nlohmann::json& j, ComradeStatusMasterData& r) {
   ORVANE_MASTER_READ(u);
 }
 
-void from_json(const nlohmann::json& j, KizunaBoostMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(KizunaBoostMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -346,16 +326,14 @@ void from_json(const nlohmann::json& j, KizunaBoostMasterData& r) {
   ORVANE_MASTER_READ(j);
 }
 
-void from_json(const nlohmann::json& j, GuardianSkillMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(GuardianSkillMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
   ORVANE_MASTER_READ(d);
 }
 
-void from_json(const nlohmann::json& j, GuardianStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(GuardianStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -385,8 +363,7 @@ void from_json(const nlohmann::json& j, GuardianStatusMasterData& r) {
   ORVANE_MASTER_READ(ac);
 }
 
-void from_json(const nlohmann::json& j, CostumeFileMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(CostumeFileMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -395,8 +372,7 @@ void from_json(const nlohmann::json& j, CostumeFileMasterData& r) {
   ORVANE_MASTER_READ(f);
 }
 
-void from_json(const nlohmann::json& j, CostumeStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(CostumeStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -410,8 +386,7 @@ void from_json(const nlohmann::json& j, CostumeStatusMasterData& r) {
   ORVANE_MASTER_READ(Dk);
 }
 
-void from_json(const nlohmann::json& j, ItemStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ItemStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -420,8 +395,7 @@ void from_json(const nlohmann::json& j, ItemStatusMasterData& r) {
   ORVANE_MASTER_READ(g);
 }
 
-void from_json(const nlohmann::json& j, SpecialStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(SpecialStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);

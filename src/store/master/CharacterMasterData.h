@@ -8,6 +8,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Orvane::Data::MasterJson {
+struct RowOps;
+}
+
 #include "state/characters/CollectionType.h"
 #include "state/characters/ComradeType.h"
 #include "state/characters/CostumeType.h"
@@ -670,29 +674,54 @@ class SpecialStatusMasterData {
 };
 
 void from_json(const nlohmann::json& j, SkillRequestMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const SkillRequestMasterData*);
 void from_json(const nlohmann::json& j, WeaponStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const WeaponStatusMasterData*);
 void from_json(const nlohmann::json& j, ArmorStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const ArmorStatusMasterData*);
 void from_json(const nlohmann::json& j, SpecialMoveStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const SpecialMoveStatusMasterData*);
 void from_json(const nlohmann::json& j, TacticsSkillRequestMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const TacticsSkillRequestMasterData*);
 void from_json(const nlohmann::json& j, TacticsSkillMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const TacticsSkillMasterData*);
 void from_json(const nlohmann::json& j, TacticsStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const TacticsStatusMasterData*);
 void from_json(const nlohmann::json& j, HiddenTreasureSkillMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const HiddenTreasureSkillMasterData*);
 void from_json(const nlohmann::json& j, HiddenTreasureStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const HiddenTreasureStatusMasterData*);
 void from_json(const nlohmann::json& j, SacredTreasureSkillMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const SacredTreasureSkillMasterData*);
 void from_json(const nlohmann::json& j, SacredTreasureStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const SacredTreasureStatusMasterData*);
 void from_json(const nlohmann::json& j, CollectionMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const CollectionMasterData*);
 void from_json(const nlohmann::json& j, LevelUpStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const LevelUpStatusMasterData*);
 void from_json(const nlohmann::json& j, ComradeLevelMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const ComradeLevelMasterData*);
 void from_json(const nlohmann::json& j, ComradeLevelAttackMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const ComradeLevelAttackMasterData*);
 void from_json(const nlohmann::json& j, ComradeEvolutionMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const ComradeEvolutionMasterData*);
 void from_json(const nlohmann::json& j, KnowledgeStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const KnowledgeStatusMasterData*);
 void from_json(const nlohmann::json& j, ComradeStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const ComradeStatusMasterData*);
 void from_json(const nlohmann::json& j, KizunaBoostMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const KizunaBoostMasterData*);
 void from_json(const nlohmann::json& j, GuardianSkillMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const GuardianSkillMasterData*);
 void from_json(const nlohmann::json& j, GuardianStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const GuardianStatusMasterData*);
 void from_json(const nlohmann::json& j, CostumeFileMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const CostumeFileMasterData*);
 void from_json(const nlohmann::json& j, CostumeStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const CostumeStatusMasterData*);
 void from_json(const nlohmann::json& j, ItemStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const ItemStatusMasterData*);
 void from_json(const nlohmann::json& j, SpecialStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const SpecialStatusMasterData*);
 
 }  // namespace Orvane::Data

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Log.h"
 #include "shell/ResourceManager.h"
-#include "store/master/SerializeList.h"
+#include "store/master/MasterRows.h"
 
 namespace Orvane::Utility {
 
@@ -21,13 +21,11 @@ int SortKey(const T& row) {
 // Parses a table's text into its rows, sorted by field a when the table asks it.
 template <class T>
 std::vector<T> ParseTable(const std::string& text, bool sorted) {
-  auto json = nlohmann::json::parse(text);
-  auto list = json.get<Data::SerializeList<T>>();
+  std::vector<T> rows = Data::MasterJson::ReadTable<T>(text);
   if (sorted) {
-    std::stable_sort(list.i.begin(), list.i.end(),
-                     [](const T& x, const T& y) { return SortKey(x) < SortKey(y); });
+    std::stable_sort(rows.begin(), rows.end(), [](const T& x, const T& y) { return SortKey(x) < SortKey(y); });
   }
-  return std::move(list.i);
+  return rows;
 }
 
 // Parses into `tables`; false with a message on failure, `tables` then unchanged.

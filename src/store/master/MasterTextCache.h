@@ -14,7 +14,7 @@ inline std::string CachedMasterText(std::string& slot, LocalizeSheet sheet, std:
 
 }  // namespace Orvane::Data
 
-// Reads the stored key named like the field.
-#define ORVANE_MASTER_READ(field) ::Orvane::Data::MasterJson::Read(j, #field, r.field)
+// In a record's field list (ORVANE_MASTER_ROW): the stored key named like the field.
+#define ORVANE_MASTER_READ(field) v.Field(#field, r.field)
 // The same for a draw weight, which must not be negative.
-#define ORVANE_MASTER_READ_WEIGHT(field) ::Orvane::Data::MasterJson::ReadWeight(j, #field, r.field)
+#define ORVANE_MASTER_READ_WEIGHT(field) v.Weight(#field, r.field)

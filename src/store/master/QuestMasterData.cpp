@@ -16,10 +16,8 @@ MissionMasterData::MissionMasterData(const MissionMasterData& missionMasterData,
       f(missionMasterData.f),
       g(missionMasterData.g) {}
 
-using MasterJson::RequireObject;
 
-void from_json(const nlohmann::json& j, MissionMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(MissionMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -29,8 +27,7 @@ void from_json(const nlohmann::json& j, MissionMasterData& r) {
   ORVANE_MASTER_READ(g);
 }
 
-void from_json(const nlohmann::json& j, QuestMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(QuestMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -43,8 +40,7 @@ void from_json(const nlohmann::json& j, QuestMasterData& r) {
   ORVANE_MASTER_READ(j);
 }
 
-void from_json(const nlohmann::json& j, BeginnerQuestMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(BeginnerQuestMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -55,8 +51,7 @@ void from_json(const nlohmann::json& j, BeginnerQuestMasterData& r) {
   ORVANE_MASTER_READ(h);
 }
 
-void from_json(const nlohmann::json& j, PassQuestMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(PassQuestMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -64,8 +59,7 @@ void from_json(const nlohmann::json& j, PassQuestMasterData& r) {
   ORVANE_MASTER_READ(e);
 }
 
-void from_json(const nlohmann::json& j, PassMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(PassMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -75,26 +69,22 @@ void from_json(const nlohmann::json& j, PassMasterData& r) {
   ORVANE_MASTER_READ(g);
 }
 
-void from_json(const nlohmann::json& j, LoginBonusItemData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(LoginBonusItemData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
 }
 
-void from_json(const nlohmann::json& j, LoginBonusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(LoginBonusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
 }
 
-void from_json(const nlohmann::json& j, ShopItemData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ShopItemData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
 }
 
-void from_json(const nlohmann::json& j, ShopMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ShopMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -115,8 +105,7 @@ void from_json(const nlohmann::json& j, ShopMasterData& r) {
   ORVANE_MASTER_READ(r);
 }
 
-void from_json(const nlohmann::json& j, GachaEmissionRateMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(GachaEmissionRateMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ_WEIGHT(b);
   ORVANE_MASTER_READ_WEIGHT(c);
@@ -128,8 +117,7 @@ void from_json(const nlohmann::json& j, GachaEmissionRateMasterData& r) {
   ORVANE_MASTER_READ(i);
 }
 
-void from_json(const nlohmann::json& j, CooperationMissionMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(CooperationMissionMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -137,15 +125,13 @@ void from_json(const nlohmann::json& j, CooperationMissionMasterData& r) {
   ORVANE_MASTER_READ(e);
 }
 
-void from_json(const nlohmann::json& j, CostumeMissionMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(CostumeMissionMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
 }
 
-void from_json(const nlohmann::json& j, ComradeEvolutionQuestMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ComradeEvolutionQuestMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);

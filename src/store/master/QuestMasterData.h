@@ -7,6 +7,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Orvane::Data::MasterJson {
+struct RowOps;
+}
+
 #include "state/player/MissionType.h"
 #include "state/player/ReleaseRequestType.h"
 #include "store/master/ILotteryData.h"
@@ -267,17 +271,30 @@ class ComradeEvolutionQuestMasterData {
 };
 
 void from_json(const nlohmann::json& j, MissionMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const MissionMasterData*);
 void from_json(const nlohmann::json& j, QuestMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const QuestMasterData*);
 void from_json(const nlohmann::json& j, BeginnerQuestMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const BeginnerQuestMasterData*);
 void from_json(const nlohmann::json& j, PassQuestMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const PassQuestMasterData*);
 void from_json(const nlohmann::json& j, PassMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const PassMasterData*);
 void from_json(const nlohmann::json& j, LoginBonusItemData& r);
+const MasterJson::RowOps& RowOpsOf(const LoginBonusItemData*);
 void from_json(const nlohmann::json& j, LoginBonusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const LoginBonusMasterData*);
 void from_json(const nlohmann::json& j, ShopItemData& r);
+const MasterJson::RowOps& RowOpsOf(const ShopItemData*);
 void from_json(const nlohmann::json& j, ShopMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const ShopMasterData*);
 void from_json(const nlohmann::json& j, GachaEmissionRateMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const GachaEmissionRateMasterData*);
 void from_json(const nlohmann::json& j, CooperationMissionMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const CooperationMissionMasterData*);
 void from_json(const nlohmann::json& j, CostumeMissionMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const CostumeMissionMasterData*);
 void from_json(const nlohmann::json& j, ComradeEvolutionQuestMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const ComradeEvolutionQuestMasterData*);
 
 }  // namespace Orvane::Data

@@ -75,10 +75,8 @@ float SacredBoxValues::Share(float value) const {
   return total == 0.0f ? 0.0f : value / total;
 }
 
-using MasterJson::RequireObject;
 
-void from_json(const nlohmann::json& j, StageStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(StageStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(c);
   ORVANE_MASTER_READ(d);
@@ -100,21 +98,18 @@ void from_json(const nlohmann::json& j, StageStatusMasterData& r) {
   ORVANE_MASTER_READ_WEIGHT(ag);
 }
 
-void from_json(const nlohmann::json& j, EnemyAppearanceMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(EnemyAppearanceMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
   ORVANE_MASTER_READ(d);
 }
 
-void from_json(const nlohmann::json& j, EnemyGroupMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(EnemyGroupMasterData) {
   ORVANE_MASTER_READ(a);
 }
 
-void from_json(const nlohmann::json& j, StageContentMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(StageContentMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -129,8 +124,7 @@ void from_json(const nlohmann::json& j, StageContentMasterData& r) {
   ORVANE_MASTER_READ(q);
 }
 
-void from_json(const nlohmann::json& j, EnemyStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(EnemyStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -145,8 +139,7 @@ void from_json(const nlohmann::json& j, EnemyStatusMasterData& r) {
   ORVANE_MASTER_READ(l);
 }
 
-void from_json(const nlohmann::json& j, DungeonStatusMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(DungeonStatusMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -158,16 +151,14 @@ void from_json(const nlohmann::json& j, DungeonStatusMasterData& r) {
   ORVANE_MASTER_READ(j);
 }
 
-void from_json(const nlohmann::json& j, DungeonContentMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(DungeonContentMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
   ORVANE_MASTER_READ(d);
 }
 
-void from_json(const nlohmann::json& j, DungeonLevelMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(DungeonLevelMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -188,8 +179,7 @@ void from_json(const nlohmann::json& j, DungeonLevelMasterData& r) {
   ORVANE_MASTER_READ(r);
 }
 
-void from_json(const nlohmann::json& j, ChallengeDungeonRewardRateMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ChallengeDungeonRewardRateMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ_WEIGHT(b);
   ORVANE_MASTER_READ_WEIGHT(c);
@@ -201,8 +191,7 @@ void from_json(const nlohmann::json& j, ChallengeDungeonRewardRateMasterData& r)
   ORVANE_MASTER_READ(i);
 }
 
-void from_json(const nlohmann::json& j, SacredBoxDropMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(SacredBoxDropMasterData) {
   ORVANE_MASTER_READ_WEIGHT(b);
   ORVANE_MASTER_READ_WEIGHT(c);
   ORVANE_MASTER_READ_WEIGHT(d);
@@ -214,8 +203,7 @@ void from_json(const nlohmann::json& j, SacredBoxDropMasterData& r) {
   ORVANE_MASTER_READ(i);
 }
 
-void from_json(const nlohmann::json& j, SacredBoxAdjustMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(SacredBoxAdjustMasterData) {
   ORVANE_MASTER_READ_WEIGHT(b);
   ORVANE_MASTER_READ_WEIGHT(c);
   ORVANE_MASTER_READ_WEIGHT(d);
@@ -226,8 +214,7 @@ void from_json(const nlohmann::json& j, SacredBoxAdjustMasterData& r) {
   ORVANE_MASTER_READ(a);
 }
 
-void from_json(const nlohmann::json& j, ReincarnationMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ReincarnationMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -236,8 +223,7 @@ void from_json(const nlohmann::json& j, ReincarnationMasterData& r) {
   ORVANE_MASTER_READ(f);
 }
 
-void from_json(const nlohmann::json& j, RankingBattleMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(RankingBattleMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -267,30 +253,26 @@ void from_json(const nlohmann::json& j, RankingBattleMasterData& r) {
   ORVANE_MASTER_READ(dd);
 }
 
-void from_json(const nlohmann::json& j, RankingStageContentMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(RankingStageContentMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
   ORVANE_MASTER_READ(d);
 }
 
-void from_json(const nlohmann::json& j, RankingSkillContentMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(RankingSkillContentMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
 }
 
-void from_json(const nlohmann::json& j, RankingSkillMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(RankingSkillMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
 }
 
-void from_json(const nlohmann::json& j, RankingShopMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(RankingShopMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -303,8 +285,7 @@ void from_json(const nlohmann::json& j, RankingShopMasterData& r) {
   ORVANE_MASTER_READ(j);
 }
 
-void from_json(const nlohmann::json& j, TrainingMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(TrainingMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
@@ -320,28 +301,24 @@ void from_json(const nlohmann::json& j, TrainingMasterData& r) {
   ORVANE_MASTER_READ(n);
 }
 
-void from_json(const nlohmann::json& j, ResearchMaterialData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ResearchMaterialData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
 }
 
-void from_json(const nlohmann::json& j, ResearchDetailData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ResearchDetailData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);
   ORVANE_MASTER_READ(d);
 }
 
-void from_json(const nlohmann::json& j, ResearchMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(ResearchMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
 }
 
-void from_json(const nlohmann::json& j, AdventureMasterData& r) {
-  RequireObject(j);
+ORVANE_MASTER_ROW(AdventureMasterData) {
   ORVANE_MASTER_READ(a);
   ORVANE_MASTER_READ(b);
   ORVANE_MASTER_READ(c);

@@ -8,6 +8,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Orvane::Data::MasterJson {
+struct RowOps;
+}
+
 #include "state/player/ReleaseRequestType.h"
 #include "state/progression/DungeonType.h"
 #include "state/progression/RankingClass.h"
@@ -521,26 +525,48 @@ class AdventureMasterData {
 };
 
 void from_json(const nlohmann::json& j, StageStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const StageStatusMasterData*);
 void from_json(const nlohmann::json& j, EnemyAppearanceMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const EnemyAppearanceMasterData*);
 void from_json(const nlohmann::json& j, EnemyGroupMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const EnemyGroupMasterData*);
 void from_json(const nlohmann::json& j, StageContentMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const StageContentMasterData*);
 void from_json(const nlohmann::json& j, EnemyStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const EnemyStatusMasterData*);
 void from_json(const nlohmann::json& j, DungeonStatusMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const DungeonStatusMasterData*);
 void from_json(const nlohmann::json& j, DungeonContentMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const DungeonContentMasterData*);
 void from_json(const nlohmann::json& j, DungeonLevelMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const DungeonLevelMasterData*);
 void from_json(const nlohmann::json& j, ChallengeDungeonRewardRateMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const ChallengeDungeonRewardRateMasterData*);
 void from_json(const nlohmann::json& j, SacredBoxDropMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const SacredBoxDropMasterData*);
 void from_json(const nlohmann::json& j, SacredBoxAdjustMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const SacredBoxAdjustMasterData*);
 void from_json(const nlohmann::json& j, ReincarnationMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const ReincarnationMasterData*);
 void from_json(const nlohmann::json& j, RankingBattleMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const RankingBattleMasterData*);
 void from_json(const nlohmann::json& j, RankingStageContentMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const RankingStageContentMasterData*);
 void from_json(const nlohmann::json& j, RankingSkillContentMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const RankingSkillContentMasterData*);
 void from_json(const nlohmann::json& j, RankingSkillMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const RankingSkillMasterData*);
 void from_json(const nlohmann::json& j, RankingShopMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const RankingShopMasterData*);
 void from_json(const nlohmann::json& j, TrainingMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const TrainingMasterData*);
 void from_json(const nlohmann::json& j, ResearchMaterialData& r);
+const MasterJson::RowOps& RowOpsOf(const ResearchMaterialData*);
 void from_json(const nlohmann::json& j, ResearchDetailData& r);
+const MasterJson::RowOps& RowOpsOf(const ResearchDetailData*);
 void from_json(const nlohmann::json& j, ResearchMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const ResearchMasterData*);
 void from_json(const nlohmann::json& j, AdventureMasterData& r);
+const MasterJson::RowOps& RowOpsOf(const AdventureMasterData*);
 
 }  // namespace Orvane::Data

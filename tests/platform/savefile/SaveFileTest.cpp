@@ -326,3 +326,45 @@ TEST_F(SaveFileTest, PlainFilesWithoutPassword) {
 }
 
 }  // namespace
+
+namespace {
+
+// Verify answers what Decode would, for every kind of text a forged or damaged copy may
+// hold: the quick check in front of the parser must never let through what it refuses.
+TEST(SaveFileVerify, AcceptsExactlyWhatDecodeAccepts) {
+  const std::vector<std::string> texts = {
+      R"({})", R"( {"a": 1} )", "\t{\"a\":\r\n[1, 2.5, -0, true, false, null, \"x\"]}",
+      R"({"a": 1} {"b": 2})", R"({"a": 1} x)", R"({"a": 1,})", R"({"a": [1,]})", R"({"a" 1})", R"({'a': 1})",
+      R"({"a": 01})", R"({"a": 1.})", R"({"a": .5})", R"({"a": +1})", R"({"a": 1e400})", R"({"a": -1e400})",
+      R"({"a": 1e-400})", R"({"a": 18446744073709551616})", R"({"a": -9223372036854775809})",
+      R"({"a": NaN})", R"({"a": Infinity})", R"({"a": "\ud800"})", R"({"a": "\udc00"})",
+      R"({"a": "\ud83d\ude00"})", R"({"a": "\ud83dx"})", R"({"\udc00": 1})", R"({"a": "\u0000"})",
+      R"({"a": "\x"})", R"({"a": "\u12"})", "{\"a\": \"\x01\"}", "{\"a\": \"\xff\"}", "{\"a\": \"\xc0\xaf\"}",
+      "{\"a\": \"\xed\xa0\x80\"}", "{\"a\": \"caf\xc3\xa9\"}", "{\"\xff\": 1}", "\xef\xbb\xbf{\"a\": 1}",
+      "{\"a\": 1}\x00", "{\"a\":\f1}", "{\"a\": 1", "{\"a\": [1, {\"b\": [}]}", R"({"a": 1, "a": 2})",
+      std::string(32, '[') + std::string(32, ']'), "{\"a\":" + std::string(31, '[') + std::string(31, ']') + "}",
+  };
+  for (const std::string& text : texts) {
+    const sf::Bytes stored = sf::EncodeText(text, kPassword);
+    bool decodes = true;
+    try {
+      sf::Decode(stored, kPassword);
+    } catch (const sf::SaveFileError&) {
+      decodes = false;
+    }
+    bool verifies = true;
+    try {
+      sf::Verify(stored, kPassword);
+    } catch (const sf::SaveFileError&) {
+      verifies = false;
+    }
+    // A leading byte-order mark is the one text Verify refuses and Decode reads.
+    if (text.rfind("\xef\xbb\xbf", 0) == 0) {
+      EXPECT_FALSE(verifies);
+      continue;
+    }
+    EXPECT_EQ(verifies, decodes) << text;
+  }
+}
+
+}  // namespace

@@ -36,6 +36,31 @@ void WriteVersion(int version) {
   DS::Sync();
 }
 
+// Forks a writer running `work` and returns its id once it runs, so that a kill delay
+// counts from the writer's start, not from the fork, however fast a write is.
+template <class Work>
+pid_t StartWriter(Work work) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(ready[0]);
+    const char go = 1;
+    if (write(ready[1], &go, 1) != 1) _exit(2);
+    close(ready[1]);
+    try {
+      work();
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  close(ready[1]);
+  char go = 0;
+  if (pid > 0 && read(ready[0], &go, 1) != 1) go = 0;
+  close(ready[0]);
+  return pid;
+}
+
 int Trials() {
   if (const char* env = std::getenv("ORVANE_CRASH_TRIALS")) return std::max(1, std::atoi(env));
   return 200;
@@ -60,15 +85,10 @@ TEST_F(DataStoreTest, InterruptedWritesAlwaysLeaveACompleteVersion) {
   for (int t = 0; t < trials; ++t) {
     int next = 0;
     for (const auto& [k, v] : seen) next = std::max(next, v);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      try {
-        for (int n = next + 1;; ++n) WriteVersion(n);
-      } catch (...) {
-      }
-      _exit(1);
-    }
+    const pid_t pid = StartWriter([next] {
+      for (int n = next + 1;; ++n) WriteVersion(n);
+    });
+    ASSERT_GT(pid, 0);
     usleep(static_cast<useconds_t>(delay(rng)));
     kill(pid, SIGKILL);
     int status = 0;
@@ -135,18 +155,13 @@ TEST_F(DataStoreTest, AnInterruptedRestoreIsFinishedOrNeverStarted) {
   int finished = 0;
   const int trials = std::max(1, Trials() / 2);
   for (int t = 0; t < trials; ++t) {
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      try {
-        for (;;) {
-          DS::OverWrite(copyA, tagA);
-          DS::OverWrite(copyB, tagB);
-        }
-      } catch (...) {
+    const pid_t pid = StartWriter([&] {
+      for (;;) {
+        DS::OverWrite(copyA, tagA);
+        DS::OverWrite(copyB, tagB);
       }
-      _exit(1);
-    }
+    });
+    ASSERT_GT(pid, 0);
     usleep(static_cast<useconds_t>(delay(rng)));
     kill(pid, SIGKILL);
     int status = 0;
@@ -165,6 +180,102 @@ TEST_F(DataStoreTest, AnInterruptedRestoreIsFinishedOrNeverStarted) {
   }
   EXPECT_EQ(breakDialogs_, 0);
   RecordProperty("finished", finished);
+}
+
+}  // namespace
+}  // namespace storetest
+
+#include "WriteShim.h"
+
+namespace storetest {
+namespace {
+
+// Runs `write` in a child killed right after its n-th step on the disk, for every n the
+// write has, and calls `check` after each kill with the trial's number.
+template <class Prepare, class Write, class Check>
+int KillBeforeEveryStep(const fs::path& folder, Prepare prepare, Write write, Check check) {
+  prepare();
+  shim::CountSteps(folder);
+  write();
+  const int steps = shim::Steps();
+  shim::Disarm();
+  for (int n = 1; n <= steps; ++n) {
+    prepare();
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+      shim::CountSteps(folder, n);
+      try {
+        write();
+      } catch (...) {
+      }
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "step " << n << " of " << steps << " was never reached";
+    if (!WIFSIGNALED(status)) continue;
+    DS::SetPersistentDataPath(folder);
+    DS::AnomalyCorrection();
+    check(n);
+  }
+  return steps;
+}
+
+TEST_F(DataStoreTest, AWriteKilledAfterAnyOfItsStepsLeavesOneCompleteVersion) {
+  // A first write into an empty folder, and a write over existing files.
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first ? "first write" : "rewrite");
+    int version = 0;
+    auto prepare = [&] {
+      DS::SetPersistentDataPath(folder_);
+      DS::DeleteAllFiles();
+      if (!first) WriteVersion(++version);
+    };
+    auto write = [&] { WriteVersion(version + 1000); };
+    const int steps = KillBeforeEveryStep(folder_, prepare, write, [&](int n) {
+      for (K k : kKinds) {
+        const int v = DS::LoadData(k, "v", -1);
+        ASSERT_FALSE(DS::IsBroken(k)) << "step " << n;
+        if (first && v == -1) continue;  // never written, as before the write began
+        ASSERT_TRUE(v == version || v == version + 1000) << "step " << n << ": version " << v;
+        ASSERT_EQ(DS::LoadData<std::string>(k, "p", ""), Payload(k, v)) << "step " << n;
+      }
+    });
+    // Each file's new copy, its backup, the move and the folder flushes: all were trials.
+    EXPECT_GE(steps, static_cast<int>(kKinds.size()) * (first ? 2 : 4) + 1);
+  }
+  EXPECT_EQ(breakDialogs_, 0);
+}
+
+TEST_F(DataStoreTest, ARestoreKilledAfterAnyOfItsStepsIsFinishedOrNeverStarted) {
+  auto makeCopy = [](int round, const std::vector<K>& kinds) {
+    DS::DeleteAllFiles();
+    for (K k : kinds) DS::SaveData(k, "p", Payload(k, round));
+    return DS::GenerateCompressSaveData();
+  };
+  const std::string copyA = makeCopy(1, {K::UserData, K::UserSetting, K::WeaponStatus, K::Pass});
+  const auto snapA = Snapshot();
+  const std::string copyB = makeCopy(2, {K::UserData, K::WeaponStatus, K::SacredStatus, K::Cooperation});
+  const auto snapB = Snapshot();
+  const std::string tagA = Orvane::Cryption::GetMD5Hash(copyA);
+  const std::string tagB = Orvane::Cryption::GetMD5Hash(copyB);
+
+  auto prepare = [&] {
+    DS::SetPersistentDataPath(folder_);
+    ASSERT_TRUE(DS::OverWrite(copyA, tagA));
+  };
+  auto write = [&] { DS::OverWrite(copyB, tagB); };
+  const int steps = KillBeforeEveryStep(folder_, prepare, write, [&](int n) {
+    const auto now = Snapshot();
+    ASSERT_TRUE(now == snapA || now == snapB) << "step " << n << ": a mix of two saves";
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      ASSERT_EQ(entry.path().string().find(".restore"), std::string::npos) << "step " << n << ": " << entry.path();
+      ASSERT_NE(entry.path().filename().string().rfind("restore.", 0), 0u) << "step " << n << ": " << entry.path();
+    }
+  });
+  EXPECT_GT(steps, 8);
+  EXPECT_EQ(breakDialogs_, 0);
 }
 
 }  // namespace

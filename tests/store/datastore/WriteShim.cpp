@@ -1,6 +1,7 @@
 #include "WriteShim.h"
 
 #include <dlfcn.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -21,6 +22,9 @@ struct State {
   int renameError = 0;
   int writes = 0;
   int renames = 0;
+  bool countSteps = false;
+  int killAt = 0;
+  int steps = 0;
 };
 
 State& S() {
@@ -53,7 +57,18 @@ void Arm(const std::filesystem::path& folder, int writeAt, int writeError, int r
   s.renameError = renameError;
   s.writes = 0;
   s.renames = 0;
+  s.countSteps = false;
+  s.killAt = 0;
+  s.steps = 0;
   s.armed = true;
+}
+
+// One ordered step in the folder that took effect: counted, and the process dies right
+// after the chosen one.
+void Step() {
+  State& s = S();
+  ++s.steps;
+  if (s.killAt > 0 && s.steps >= s.killAt) ::kill(::getpid(), SIGKILL);
 }
 
 }  // namespace
@@ -61,7 +76,13 @@ void Arm(const std::filesystem::path& folder, int writeAt, int writeError, int r
 void FailWritesFrom(const std::filesystem::path& folder, int n, int error) { Arm(folder, n, error, INT_MAX, 0); }
 void FailRenamesFrom(const std::filesystem::path& folder, int n, int error) { Arm(folder, INT_MAX, 0, n, error); }
 void Count(const std::filesystem::path& folder) { Arm(folder, INT_MAX, 0, INT_MAX, 0); }
+void CountSteps(const std::filesystem::path& folder, int killAt) {
+  Arm(folder, INT_MAX, 0, INT_MAX, 0);
+  S().countSteps = true;
+  S().killAt = killAt;
+}
 void Disarm() { S().armed = false; }
+int Steps() { return S().steps; }
 int Writes() { return S().writes; }
 int Renames() { return S().renames; }
 
@@ -83,9 +104,50 @@ extern "C" int rename(const char* from, const char* to) noexcept {
   using Fn = int (*)(const char*, const char*);
   static const Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "rename"));
   auto& s = storetest::shim::S();
-  if (s.armed && (storetest::shim::Inside(from) || storetest::shim::Inside(to)) && ++s.renames >= s.renameFailAt) {
+  const bool inside = s.armed && (storetest::shim::Inside(from) || storetest::shim::Inside(to));
+  if (inside && ++s.renames >= s.renameFailAt) {
     errno = s.renameError;
     return -1;
   }
-  return real(from, to);
+  const int rc = real(from, to);
+  if (inside && s.countSteps && rc == 0) storetest::shim::Step();
+  return rc;
+}
+
+extern "C" int fsync(int fd) {
+  using Fn = int (*)(int);
+  static const Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "fsync"));
+  auto& s = storetest::shim::S();
+  const int rc = real(fd);
+  if (s.armed && s.countSteps && rc == 0 && storetest::shim::FdInside(fd)) storetest::shim::Step();
+  return rc;
+}
+
+extern "C" int link(const char* from, const char* to) noexcept {
+  using Fn = int (*)(const char*, const char*);
+  static const Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "link"));
+  auto& s = storetest::shim::S();
+  const int rc = real(from, to);
+  if (s.armed && s.countSteps && rc == 0 && (storetest::shim::Inside(from) || storetest::shim::Inside(to))) {
+    storetest::shim::Step();
+  }
+  return rc;
+}
+
+extern "C" int unlink(const char* path) noexcept {
+  using Fn = int (*)(const char*);
+  static const Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "unlink"));
+  auto& s = storetest::shim::S();
+  const int rc = real(path);
+  if (s.armed && s.countSteps && rc == 0 && storetest::shim::Inside(path)) storetest::shim::Step();
+  return rc;
+}
+
+extern "C" int remove(const char* path) noexcept {
+  using Fn = int (*)(const char*);
+  static const Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "remove"));
+  auto& s = storetest::shim::S();
+  const int rc = real(path);
+  if (s.armed && s.countSteps && rc == 0 && storetest::shim::Inside(path)) storetest::shim::Step();
+  return rc;
 }
