@@ -39,6 +39,8 @@ void EffectObject::SetAnimation() {
   rig.Update(0.0f);
   rig.CompleteCallback = [this](platform::rig::TrackEntry&) {
     OnComplete.Emit();
+    // The pool's return runs after every listener of this use has heard of it.
+    if (pool_) ReturnToPool();
     GetGameObject().SetActive(false);
   };
 }
@@ -48,6 +50,7 @@ void EffectObject::SetTimeScale(float timeScale) {
 }
 
 void EffectObject::ClearContent() {
+  pool_ = nullptr;
   SetTimeScale(1.0f);
   RigAnimation().ClearCallback();
   OnComplete.Clear();
@@ -60,14 +63,16 @@ void EffectObject::CopyFrom(const EffectObject& original) {
 }
 
 void EffectObject::ReturnToPool() {
-  if (pool_) pool_->ReturnObject(this, poolKey_);
+  EffectManager* pool = pool_;
+  pool_ = nullptr;
+  pool->ReturnObject(this, poolKey_);
 }
 
 EffectObject* EffectManager::GetEffect(EffectType effectType) {
   EffectObject* effect = GetObject(effectType);
+  // Returned to the pool when its animation completes.
   effect->pool_ = this;
   effect->poolKey_ = effectType;
-  effect->OnComplete.Connect([effect] { effect->ReturnToPool(); });
   return effect;
 }
 
