@@ -199,8 +199,7 @@ void AnimationState::Apply(Skeleton& skeleton) const {
     const float t = entry->animationTime_;
     for (const AttachmentKey& key : entry->animation_->attachments) {
       if (key.time > t) break;
-      if (Slot* slot = skeleton.FindSlot(key.slot))
-        slot->SetAttachment(key.attachment.empty() ? nullptr : skeleton.FindAttachment(key.attachment));
+      if (Slot* slot = skeleton.SlotOfData(key.slotIndex)) slot->SetAttachment(skeleton.AttachmentOfData(key.attachmentIndex));
     }
   }
 }

@@ -101,6 +101,13 @@ std::shared_ptr<RigData> ReadSkeletonData(const std::string& text, std::string* 
         animation.attachments.push_back({Text(k, "slot"), std::clamp(Number(k, "time", 0), 0.0f, animation.duration),
                                          Text(k, "attachment")});
       }
+      for (auto& key : animation.attachments) {
+        for (size_t i = 0; i < data->slots.size(); ++i)
+          if (data->slots[i].name == key.slot) key.slotIndex = static_cast<int>(i);
+        for (size_t i = 0; i < data->attachments.size(); ++i)
+          if (!key.attachment.empty() && data->attachments[i].name == key.attachment)
+            key.attachmentIndex = static_cast<int>(i);
+      }
       std::stable_sort(animation.events.begin(), animation.events.end(),
                        [](const EventData& x, const EventData& y) { return x.time < y.time; });
       std::stable_sort(animation.attachments.begin(), animation.attachments.end(),

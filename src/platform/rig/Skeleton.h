@@ -50,6 +50,9 @@ struct AttachmentKey {
   std::string slot;
   float time = 0;
   std::string attachment;
+  // Indices into the rig's slots and attachments, resolved when read (-1: none).
+  int slotIndex = -1;
+  int attachmentIndex = -1;
 };
 
 struct AnimationData {
@@ -133,6 +136,16 @@ class Skeleton {
   Bone* FindBone(const std::string& name) const;
   Slot* FindSlot(const std::string& name) const;
   Attachment* FindAttachment(const std::string& name) const;
+  // By index into the rig data's slots and attachments; nullptr when out of range.
+  Slot* SlotOfData(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < slotByData_.size() ? slotByData_[static_cast<size_t>(index)]
+                                                                          : nullptr;
+  }
+  Attachment* AttachmentOfData(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < attachments_.size()
+               ? attachments_[static_cast<size_t>(index)].get()
+               : nullptr;
+  }
   const std::vector<std::unique_ptr<Bone>>& Bones() const { return bones_; }
   const std::vector<std::unique_ptr<Slot>>& Slots() const { return slots_; }
   // Bones back to their data positions, slots to their default attachments.
@@ -148,6 +161,7 @@ class Skeleton {
   std::vector<std::unique_ptr<Bone>> bones_;
   std::vector<std::unique_ptr<Slot>> slots_;
   std::vector<std::unique_ptr<Attachment>> attachments_;
+  std::vector<Slot*> slotByData_;  // one per data slot; nullptr for a slot left out
   engine::Color color_;
 };
 
