@@ -1,5 +1,6 @@
 // Frame-loop cost: per component with 10,000 updating components, and per sequence
-// with 10,000 sequences resumed every frame (next-frame and timer waits).
+// with 10,000 sequences resumed every frame (next-frame and timer waits); and the cost
+// of finding the first component of a type among 10,000 others.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -56,6 +57,23 @@ void BM_FrameWithComponents(benchmark::State& state) {
   TimeFrames(state, "ns_per_component", [&] { bed.Frame(); });
 }
 BENCHMARK(BM_FrameWithComponents)->Unit(benchmark::kMicrosecond);
+
+struct Rare : engine::Behaviour {};
+
+// The one component of its type created last, after 10,000 of another type (the worst
+// case for a scan in creation order).
+void BM_FindFirstObjectOfType(benchmark::State& state) {
+  Bed bed;
+  for (int i = 0; i < kCount; ++i) engine::GameObject::Create("c")->AddComponent<Ticker>();
+  auto* rare = engine::GameObject::Create("rare")->AddComponent<Rare>();
+  bed.Frame();
+  for (auto _ : state) {
+    Rare* found = engine::FindFirstObjectOfType<Rare>();
+    if (found != rare) state.SkipWithError("wrong component");
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_FindFirstObjectOfType);
 
 async::Sequence EveryFrame(int64_t& ticks) {
   for (;;) {

@@ -46,11 +46,10 @@ void Watch(Animator& animator, const std::string& name, std::function<void(bool)
   };
   auto shared = std::make_shared<Shared>();
   Handle<Animator> handle(&animator);
-  // Only the object going inactive drops the watch; an animator switched off alone just
-  // holds its state, and the watch goes on when it is switched on again.
-  shared->disabledConnection = animator.Disabled().Connect([shared, handle] {
-    Animator* a = handle.Get();
-    if (a == nullptr || !a->GetGameObject().ActiveInHierarchy()) shared->over = true;
+  // Only the object going inactive (or away) drops the watch; an animator switched off
+  // alone just holds its state, and the watch goes on when it is switched on again.
+  shared->disabledConnection = animator.Disabled().Connect([shared](platform::engine::DisableReason why) {
+    if (why != platform::engine::DisableReason::Behaviour) shared->over = true;
   });
 
   Runtime::Get().Poll([handle, name, shared, done = std::move(done)] {
