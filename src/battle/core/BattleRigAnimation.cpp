@@ -30,8 +30,10 @@ void BattleRigAnimation::Update() {
 }
 
 void BattleRigAnimation::LateUpdate() {
-  for (auto& [slot, attachment] : customAttachmentOverride_)
-    if (slot) slot->SetAttachment(attachment.get());
+  // The slots belong to the current skeleton; without one they are stale.
+  if (Valid())
+    for (auto& [slot, attachment] : customAttachmentOverride_)
+      if (slot) slot->SetAttachment(attachment.get());
   SkeletonAnimation::LateUpdate();
 }
 
