@@ -1,8 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the placeholder rig data of every costume file row of the master data:
-data/assets/BattleUnitRig/<folder>/<file>_RigData.asset for the battle-unit rig and
-data/assets/CharacterDirectionRig/<folder>/<file>_RigData.asset for the
-character-direction rig, in the rig data format of src/platform/rig/RigDataAsset.h.
+"""Writes the placeholder rig data of the master data, in the rig data format of
+src/platform/rig/RigDataAsset.h:
+- every costume file row: data/assets/BattleUnitRig/<folder>/<file>_RigData.asset for
+  the battle-unit rig and data/assets/CharacterDirectionRig/<folder>/<file>_RigData.asset
+  for the character-direction rig;
+- every enemy row (folder g, file k) and every guardian row (folder and file r): its
+  battle-unit rig;
+- the battle's own rigs under BattleUnitRig/Effect/: the six effects, the guardian's
+  shot and the hero's reinforcement sparkle.
+Battle-unit rigs carry what the battle reads: the bones Main, Center, Shoot, HPBone and
+AssX, the slots Collision and Collision2 (bounding boxes) and Weapon, and the
+animations Run, Attack (with its "Attack" event), Death, Start, Roop and End. Rig units
+are scene units times 100; a field unit is 6 rig units.
 
 Run from anywhere: python3 tools/gen_rigdata.py [--check]
 --check compares the generated files with the tree and fails when one differs or is
@@ -14,7 +23,8 @@ import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-COSTUMES = ROOT / "data" / "master" / "CostumeStatus.json"
+MASTER = ROOT / "data" / "master"
+COSTUMES = MASTER / "CostumeStatus.json"
 OUT = ROOT / "data" / "assets"
 SIDE = 32
 
@@ -23,6 +33,59 @@ def colour(name):
     """A stable, clearly visible colour per rig."""
     digest = hashlib.md5(name.encode("utf-8")).hexdigest()
     return digest[:6].upper() + "FF"
+
+
+# A field unit in rig units: 100 field units are 6 scene units, a scene unit 100 rig units.
+FIELD = 6
+
+# (width, height) in field units of each kind of battle rig.
+SIZES = {"unit": (12, 20), "enemy": (12, 16), "guardian": (16, 24), "effect": (8, 8),
+         "shot": (4, 4)}
+
+EFFECTS = ["SlashEffect", "HitEffect", "UnitDeadEffect", "ReviveEffect", "AvoidanceeEffect", "WithstandEffect",
+           "GuardianAttack", "HeroReinforceEffect"]
+
+
+def box(name, half, height):
+    return {"name": name, "type": "boundingbox",
+            "vertices": [[-half, 0], [half, 0], [half, height], [-half, height]]}
+
+
+def battle(data, kind):
+    """Adds the bones, slots and animations the battle reads to a rig."""
+    w, h = SIZES[kind]
+    half, height = w * FIELD / 2, h * FIELD
+    skeleton = data["skeleton"]
+    skeleton["bones"] += [
+        {"name": "Main", "parent": "root", "x": 0, "y": 0},
+        {"name": "Center", "parent": "Main", "x": 0, "y": height / 2},
+        {"name": "Shoot", "parent": "Main", "x": half, "y": height * 0.6},
+        {"name": "HPBone", "parent": "Main", "x": 0, "y": height + FIELD},
+        {"name": "AssX", "parent": "Main", "x": -half, "y": height * 0.4},
+    ]
+    skeleton["slots"] = [s for s in skeleton["slots"] if s["name"] != "Collision"] + [
+        {"name": "Collision", "bone": "Main", "attachment": "Collision"},
+        {"name": "Collision2", "bone": "Main", "attachment": "Collision2"},
+        {"name": "Weapon", "bone": "Center", "attachment": "Weapon"},
+    ]
+    skeleton["attachments"] = [a for a in skeleton["attachments"] if a["name"] != "Collision"] + [
+        box("Collision", half, height),
+        box("Collision2", half * 1.5, height),
+        {"name": "Weapon", "type": "region"},
+    ]
+    # Effects play their first animation once, so "Start" comes first for them.
+    animations = {
+        "Run": {"name": "Run", "duration": 0.8},
+        "Attack": {"name": "Attack", "duration": 0.6, "events": [{"name": "Attack", "time": 0.3}]},
+        "Death": {"name": "Death", "duration": 0.8},
+        "Start": {"name": "Start", "duration": 0.4},
+        "Roop": {"name": "Roop", "duration": 1.0},
+        "End": {"name": "End", "duration": 0.4},
+    }
+    order = ["Start", "Roop", "End", "Run", "Attack", "Death"] if kind in ("effect", "shot") else \
+        ["Run", "Attack", "Death", "Start", "Roop", "End"]
+    skeleton["animations"] = [animations[n] for n in order]
+    return data
 
 
 def rig(name, direction):
@@ -60,13 +123,24 @@ def rig(name, direction):
     }
 
 
+def rows(table):
+    return json.loads((MASTER / (table + ".json")).read_text(encoding="utf-8"))["i"]
+
+
 def files():
-    rows = json.loads(COSTUMES.read_text(encoding="utf-8"))["i"]
     out = {}
-    for row in rows:
+    unit = OUT / "BattleUnitRig"
+    for row in rows("CostumeStatus"):
         for f in row["b"]:
-            out[OUT / "BattleUnitRig" / f["b"] / (f["c"] + "_RigData.asset")] = rig(f["c"], False)
+            out[unit / f["b"] / (f["c"] + "_RigData.asset")] = battle(rig(f["c"], False), "unit")
             out[OUT / "CharacterDirectionRig" / f["d"] / (f["e"] + "_RigData.asset")] = rig(f["e"], True)
+    for row in rows("EnemyStatus"):
+        out[unit / row["g"] / (row["k"] + "_RigData.asset")] = battle(rig(row["k"], False), "enemy")
+    for row in rows("GuardianStatus"):
+        out[unit / row["r"] / (row["r"] + "_RigData.asset")] = battle(rig(row["r"], False), "guardian")
+    for name in EFFECTS:
+        kind = "shot" if name == "GuardianAttack" else "effect"
+        out[unit / "Effect" / (name + "_RigData.asset")] = battle(rig(name, False), kind)
     return {path: json.dumps(data, indent=1, sort_keys=True) + "\n" for path, data in sorted(out.items())}
 
 

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
   std::printf("   %-28s %6zu\n", "total", total);
 
   if (command == "check") {
-    const auto problems = Orvane::Data::CheckMasterData(master);
+    auto problems = Orvane::Data::CheckMasterData(master);
+    for (auto& p : Orvane::Data::CheckRigData(master, dataDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::printf("PROBLEM %s\n", p.c_str());
     std::printf("%zu problem(s)\n", problems.size());
     return problems.empty() ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "platform/rig/RigDataAsset.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -82,6 +83,36 @@ std::shared_ptr<RigData> ReadSkeletonData(const std::string& text, std::string* 
         attachment.vertices.push_back({v[0].get<float>(), v[1].get<float>()});
       }
       data->attachments.push_back(std::move(attachment));
+    }
+    for (const auto& a : j.value("animations", json::array())) {
+      AnimationData animation;
+      animation.name = Text(a, "name");
+      animation.duration = std::max(0.0f, Number(a, "duration", 0));
+      for (const auto& e : a.value("events", json::array())) {
+        EventData event;
+        event.name = Text(e, "name");
+        event.time = std::clamp(Number(e, "time", 0), 0.0f, animation.duration);
+        event.intValue = static_cast<int>(Number(e, "int", 0));
+        event.floatValue = Number(e, "float", 0);
+        event.stringValue = Text(e, "string");
+        animation.events.push_back(std::move(event));
+      }
+      for (const auto& k : a.value("attachments", json::array())) {
+        animation.attachments.push_back({Text(k, "slot"), std::clamp(Number(k, "time", 0), 0.0f, animation.duration),
+                                         Text(k, "attachment")});
+      }
+      for (auto& key : animation.attachments) {
+        for (size_t i = 0; i < data->slots.size(); ++i)
+          if (data->slots[i].name == key.slot) key.slotIndex = static_cast<int>(i);
+        for (size_t i = 0; i < data->attachments.size(); ++i)
+          if (!key.attachment.empty() && data->attachments[i].name == key.attachment)
+            key.attachmentIndex = static_cast<int>(i);
+      }
+      std::stable_sort(animation.events.begin(), animation.events.end(),
+                       [](const EventData& x, const EventData& y) { return x.time < y.time; });
+      std::stable_sort(animation.attachments.begin(), animation.attachments.end(),
+                       [](const AttachmentKey& x, const AttachmentKey& y) { return x.time < y.time; });
+      data->animations.push_back(std::move(animation));
     }
   } catch (const json::exception& e) {
     if (error) *error = std::string("the skeleton is malformed: ") + e.what();

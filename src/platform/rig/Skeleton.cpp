@@ -43,8 +43,10 @@ Skeleton::Skeleton(std::shared_ptr<const RigData> data) : data_(std::move(data))
     slot->bone_ = FindBone(s.bone);
     if (slot->bone_ == nullptr) {
       engine::Log::Warning("rig '" + data_->name + "': slot '" + s.name + "' has an unknown bone");
+      slotByData_.push_back(nullptr);
       continue;
     }
+    slotByData_.push_back(slot.get());
     slots_.push_back(std::move(slot));
   }
   SetToSetupPose();

@@ -36,12 +36,44 @@ struct SlotData {
   std::string attachment;  // default attachment; empty for none
 };
 
+// A named event of an animation, at a time from the animation's start.
+struct EventData {
+  std::string name;
+  float time = 0;
+  int intValue = 0;
+  float floatValue = 0;
+  std::string stringValue;
+};
+
+// A slot's attachment switched at a time of an animation (empty: none shown).
+struct AttachmentKey {
+  std::string slot;
+  float time = 0;
+  std::string attachment;
+  // Indices into the rig's slots and attachments, resolved when read (-1: none).
+  int slotIndex = -1;
+  int attachmentIndex = -1;
+};
+
+struct AnimationData {
+  std::string name;
+  float duration = 0;
+  std::vector<EventData> events;         // sorted by time
+  std::vector<AttachmentKey> attachments;  // sorted by time
+};
+
 // What a rig asset holds.
 struct RigData {
   std::string name;
   std::vector<BoneData> bones;
   std::vector<SlotData> slots;
   std::vector<AttachmentData> attachments;
+  std::vector<AnimationData> animations;
+  const AnimationData* FindAnimation(const std::string& animationName) const {
+    for (const auto& a : animations)
+      if (a.name == animationName) return &a;
+    return nullptr;
+  }
 };
 
 class Attachment {
@@ -80,6 +112,7 @@ class Bone {
 class Slot {
  public:
   const std::string& Name() const { return name_; }
+  const std::string& DefaultAttachmentName() const { return defaultAttachment_; }
   Bone& GetBone() const { return *bone_; }
   // The attachment shown now; nullptr for none.
   Attachment* GetAttachment() const { return attachment_; }
@@ -103,16 +136,33 @@ class Skeleton {
   Bone* FindBone(const std::string& name) const;
   Slot* FindSlot(const std::string& name) const;
   Attachment* FindAttachment(const std::string& name) const;
+  // By index into the rig data's slots and attachments; nullptr when out of range.
+  Slot* SlotOfData(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < slotByData_.size() ? slotByData_[static_cast<size_t>(index)]
+                                                                          : nullptr;
+  }
+  Attachment* AttachmentOfData(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < attachments_.size()
+               ? attachments_[static_cast<size_t>(index)].get()
+               : nullptr;
+  }
   const std::vector<std::unique_ptr<Bone>>& Bones() const { return bones_; }
   const std::vector<std::unique_ptr<Slot>>& Slots() const { return slots_; }
   // Bones back to their data positions, slots to their default attachments.
   void SetToSetupPose();
+  // Tint of the whole rig; alpha is r, g, b's companion.
+  engine::Color GetColor() const { return color_; }
+  void SetColor(engine::Color color) { color_ = color; }
+  float A() const { return color_.a; }
+  void SetA(float a) { color_.a = a; }
 
  private:
   std::shared_ptr<const RigData> data_;
   std::vector<std::unique_ptr<Bone>> bones_;
   std::vector<std::unique_ptr<Slot>> slots_;
   std::vector<std::unique_ptr<Attachment>> attachments_;
+  std::vector<Slot*> slotByData_;  // one per data slot; nullptr for a slot left out
+  engine::Color color_;
 };
 
 // A rig drawn inside the UI tree. Setting rig data rebuilds the skeleton and raises

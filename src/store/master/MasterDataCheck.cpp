@@ -7,6 +7,8 @@
 #include <set>
 
 #include "core/Define.h"
+#include "platform/assets/Assets.h"
+#include "platform/rig/RigDataAsset.h"
 #include "store/master/MasterText.h"
 
 namespace Orvane::Data {
@@ -488,6 +490,56 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
     c.Item(fmt::format("CooperationMissionData {}", r.Id()), r.ItemId());
   }
   return c.TakeProblems();
+}
+
+std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const std::filesystem::path& dataDir) {
+  platform::assets::AssetLoader loader(dataDir);
+  loader.AddReader(platform::rig::RigDataAsset::FileSuffix, &platform::rig::RigDataAsset::Read);
+  std::vector<std::string> problems;
+  std::set<std::string> seen;
+  auto check = [&](const std::string& where, const std::string& folder, const std::string& file) {
+    const std::string key = Define::AssetBundle::Format(Define::AssetBundle::BattleUnitRigPath, folder, file);
+    if (!seen.insert(key).second) return;
+    auto rig = std::dynamic_pointer_cast<platform::rig::RigDataAsset>(
+        loader.LoadNow(key, platform::assets::AssetType::Any));
+    auto data = rig ? rig->GetSkeletonData(true) : nullptr;
+    if (!data) {
+      problems.push_back(fmt::format("{}: the rig {} is missing or unreadable", where, key));
+      return;
+    }
+    auto lacks = [&](const std::string& what) { problems.push_back(fmt::format("{}: the rig {} has no {}", where, key, what)); };
+    for (const char* bone : {"Main", "Center", "Shoot", "HPBone"}) {
+      if (std::none_of(data->bones.begin(), data->bones.end(), [&](const auto& b) { return b.name == bone; }))
+        lacks(fmt::format("bone {}", bone));
+    }
+    auto slot = [&](const char* name) -> const platform::rig::SlotData* {
+      for (const auto& s : data->slots)
+        if (s.name == name) return &s;
+      return nullptr;
+    };
+    const auto* collision = slot("Collision");
+    const bool box = collision && std::any_of(data->attachments.begin(), data->attachments.end(), [&](const auto& a) {
+                       return a.name == collision->attachment && a.type == platform::rig::AttachmentType::BoundingBox &&
+                              !a.vertices.empty();
+                     });
+    if (!box) lacks("Collision slot showing a bounding box");
+    if (!slot("Weapon")) lacks("Weapon slot");
+    for (const char* name : {"Run", "Attack", "Death"}) {
+      if (!data->FindAnimation(name)) lacks(fmt::format("animation {}", name));
+    }
+    if (const auto* attack = data->FindAnimation("Attack")) {
+      if (std::none_of(attack->events.begin(), attack->events.end(), [](const auto& e) { return e.name == "Attack"; }))
+        lacks("\"Attack\" event in its Attack animation");
+    }
+  };
+  for (const auto& costume : m.CostumeMasterDataList())
+    for (const auto& f : costume.CostumeFileDataList())
+      check(fmt::format("CostumeStatus {}", costume.Id()), f.RigFolderName(), f.RigFileName());
+  for (const auto& enemy : m.EnemyStatusMasterDataList())
+    check(fmt::format("EnemyStatus {}", enemy.Id()), enemy.FolderName(), enemy.FileName());
+  for (const auto& guardian : m.GuardianStatusMasterDataList())
+    check(fmt::format("GuardianStatus {}", guardian.Id()), guardian.RigName(), guardian.RigName());
+  return problems;
 }
 
 std::vector<std::string> MissingMasterTexts(const Utility::MasterDataManager& m, const std::string& language) {

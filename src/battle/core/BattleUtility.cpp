@@ -1,0 +1,19 @@
+#include "battle/core/BattleUtility.h"
+
+#include "battle/core/BattleObjectManager.h"
+#include "battle/core/FieldManager.h"
+
+namespace Orvane::MainGame {
+
+BattleUtility::BattleUtility() : timeManager_(std::make_unique<BattleTimeManager>()) {}
+
+BattleUtility::~BattleUtility() = default;
+
+void BattleUtility::Initialize(ISpeedUpStatus& userStatus, Reference<bool> isBattle) {
+  isBattle_ = std::move(isBattle);
+  if (field_) field_->Initialize();
+  timeManager_->Initialize(userStatus, *this);
+  if (battleObject_) battleObject_->Initialize();
+}
+
+}  // namespace Orvane::MainGame

@@ -1,0 +1,36 @@
+#include "battle/core/ObjectBase.h"
+
+#include "battle/core/BattleUtility.h"
+#include "battle/core/Sorting.h"
+#include "platform/engine/Time.h"
+
+namespace Orvane::MainGame {
+
+void ObjectBase::SetPosition(Vector3 position) {
+  position_ = position;
+  auto& transform = GetGameObject().GetTransform();
+  transform.SetPosition(FieldManager::FieldToScreenPosition(position, transform.Position().z));
+}
+
+void ObjectBase::Movement(float deltaTime) {
+  if (isGravity_) velocity_.y += Gravity() * deltaTime;
+  SetPosition(Position() +
+              Vector3{velocity_.x * MoveDirection() * deltaTime, velocity_.y * deltaTime, velocity_.z * deltaTime});
+}
+
+void BattleObjectBase::SetPosition(Vector3 position) {
+  ObjectBase::SetPosition(position);
+  SetSortingOrder(Sorting::Order(position.z));
+}
+
+void BattleObjectBase::ObjectUpdate() {
+  BattleUtility* utility = BattleUtility::Current();
+  Movement(utility ? utility->Time().DeltaTime() : platform::engine::Time::DeltaTime());
+}
+
+void BattleObjectBase::Destroy() {
+  GetGameObject().SetActive(false);
+  OnDestroyCallback.Emit(*this);
+}
+
+}  // namespace Orvane::MainGame

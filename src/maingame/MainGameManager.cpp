@@ -1,0 +1,70 @@
+#include "maingame/MainGameManager.h"
+
+#include "battle/core/BattleUtility.h"
+
+namespace Orvane::MainGame {
+
+MainGameManager::~MainGameManager() { Unsubscribe(); }
+
+void MainGameManager::Unsubscribe() {
+  if (userStatus_ && subscription_) userStatus_->OnChangeSpeedUp().Disconnect(subscription_);
+  subscription_ = 0;
+}
+
+void MainGameManager::SetUserStatus(ISpeedUpStatus* status) {
+  Unsubscribe();
+  userStatus_ = status;
+  if (!status) return;
+  SetSpeedUpRate();
+  subscription_ = status->OnChangeSpeedUp().Connect([this] { SetSpeedUpRate(); });
+}
+
+void MainGameManager::SetSpeedUpRate() {
+  BattleUtility* utility = BattleUtility::Current();
+  if (!utility || !userStatus_) return;
+  utility->Time().SetSpeedUpRate((userStatus_->IsSpeedUpPowerUp() ? 2.0f : 1.5f) + userStatus_->SkillGameSpeedUp());
+}
+
+bool MainGameManager::IsTickState(BattleType type) {
+  switch (type) {
+    case BattleType::Direction:
+    case BattleType::Battle:
+    case BattleType::NormalBattleClear:
+    case BattleType::BattleCancel:
+    case BattleType::BattleClear:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Reference<bool> MainGameManager::IsBattleView() const {
+  return Reference<bool>([this] { return IsTickState(battleType_) && !isStopBattle_; });
+}
+
+Reference<bool> MainGameManager::IsHeroInvincibleView() const {
+  return Reference<bool>([this] {
+    return battleType_ == BattleType::NormalBattleClear || battleType_ == BattleType::BattleCancel ||
+           battleType_ == BattleType::BattleClear;
+  });
+}
+
+void MainGameManager::FixedStep() {
+  if (isStartReincarnation_) return;
+  BattleUtility* utility = BattleUtility::Current();
+  updateCount_ += utility ? utility->Time().BattleSpeed() : 1.0f;
+  while (updateCount_ >= 1.0f) {
+    BattleUpdate();
+    updateCount_ -= 1.0f;
+  }
+}
+
+void MainGameManager::BattleUpdate() {
+  // A held or stopped battle spends the tick without effect.
+  if (isStopBattle_ || !IsTickState(battleType_)) return;
+  ++tickCount_;
+  if (battleTick) battleTick();
+  if (timerUpdate) timerUpdate();
+}
+
+}  // namespace Orvane::MainGame

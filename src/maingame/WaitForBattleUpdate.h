@@ -1,0 +1,80 @@
+#pragma once
+// Waits of the battle's frame-driven sequences that count battle time: each resumes at
+// the end of a fixed step (the step the battle ticks on), stands still while no battle
+// runs and runs faster with speed-up.
+//   co_await WaitForBattleUpdate::Update.Wait();       one step, then until a battle runs
+//   co_await WaitForBattleUpdate::Update.Wait(0.25f);  0.25 battle seconds
+// A wait is a small object in the waiting coroutine's frame; the engine's battle-wait
+// queue holds a pointer to it, so waiting allocates nothing per step.
+#include <coroutine>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/async/Detail.h"
+#include "platform/engine/Engine.h"
+
+namespace Orvane::MainGame {
+
+class BattleWaitQueue;
+
+class WaitForBattleUpdate {
+ public:
+  class Awaiter {
+   public:
+    Awaiter(bool timed, float time) : timed_(timed), time_(time) {}
+    Awaiter(const Awaiter&) = delete;
+    Awaiter& operator=(const Awaiter&) = delete;
+    ~Awaiter();
+
+    bool await_ready() const noexcept { return timed_ && !(time_ > 0); }
+    template <typename P>
+    void await_suspend(std::coroutine_handle<P> h) {
+      Suspend(h, platform::async::detail::LifeOf(h));
+    }
+    void await_resume() const noexcept {}
+    // Battle seconds still to wait (timed waits).
+    float Remaining() const { return time_; }
+
+   private:
+    friend class BattleWaitQueue;
+    void Suspend(std::coroutine_handle<> h, std::shared_ptr<platform::async::detail::Life> life);
+    // At the end of a fixed step: true when the wait is over.
+    bool Step();
+
+    bool timed_;
+    float time_;
+    std::coroutine_handle<> handle_;
+    std::shared_ptr<platform::async::detail::Life> life_;
+    BattleWaitQueue* queue_ = nullptr;
+    size_t index_ = 0;
+  };
+
+  // One fixed step, then step by step until one at which a battle runs.
+  Awaiter Wait() const { return Awaiter(false, 0); }
+  // Until `time` battle seconds have passed: each fixed step at which a battle runs
+  // takes the clock's speed-up delta off; done at once when time <= 0.
+  Awaiter Wait(float time) const { return Awaiter(true, time); }
+
+  static const WaitForBattleUpdate Update;
+};
+
+// The engine's queue of battle waits, run at the end of every fixed step.
+class BattleWaitQueue : public platform::engine::EngineService {
+ public:
+  BattleWaitQueue() { waiters_.reserve(1024); }
+  void OnFixedStepEnd() override;
+  void OnShutdown() override;
+  size_t WaitingCount() const { return count_; }
+  static BattleWaitQueue* Current();
+
+ private:
+  friend class WaitForBattleUpdate::Awaiter;
+  void Add(WaitForBattleUpdate::Awaiter* waiter);
+  void Remove(WaitForBattleUpdate::Awaiter* waiter);
+  std::vector<WaitForBattleUpdate::Awaiter*> waiters_;  // null: left during a pass
+  size_t count_ = 0;
+  int running_ = 0;
+};
+
+}  // namespace Orvane::MainGame

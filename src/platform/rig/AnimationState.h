@@ -1,0 +1,116 @@
+#pragma once
+// The animation state of a rig: tracks that each play one animation entry (once or
+// looping), with entries queued behind it. Update advances the tracks; Apply puts the
+// current frame's slot attachments on a skeleton.
+//
+// Notifications, in this order within one Update of a track: the events whose times
+// the step passes, by time, then a completion at each loop end (a step spanning
+// several loops reports every one, each loop's events before its completion); when a
+// queued entry takes over, the old entry's end, then the new entry's start. Setting or
+// clearing a track reports end (old entry) and start (new entry) at once. A handler may
+// set or clear animations; the track then stops reporting the step.
+//
+// Entries are reused: an entry that ended lapses (its own completion handlers are
+// dropped) and may come back for a later animation. Update and Apply allocate nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Signal.h"
+#include "platform/rig/Skeleton.h"
+
+namespace platform::rig {
+
+class AnimationState;
+
+class TrackEntry {
+ public:
+  const AnimationData& Animation() const { return *animation_; }
+  const std::string& AnimationName() const { return animation_->name; }
+  int TrackIndex() const { return trackIndex_; }
+  bool Loop() const { return loop_; }
+  void SetLoop(bool loop) { loop_ = loop; }
+  // Seconds this entry has played, loops included.
+  float TrackTime() const { return trackTime_; }
+  void SetTrackTime(float time);
+  // Time within the current loop.
+  float AnimationTime() const { return animationTime_; }
+  // The animation's duration: where a loop ends.
+  float AnimationEnd() const { return animation_->duration; }
+  float TimeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale; }
+  // True once a play-through ended (for a looping entry: once a loop ended).
+  bool IsComplete() const { return loopsDone_ > 0; }
+  // This entry's own completion handlers; they lapse with the entry.
+  engine::Signal<TrackEntry&>& Complete() { return complete_; }
+  // Counts reuses, so a holder can tell its entry was recycled.
+  uint64_t Generation() const { return generation_; }
+
+ private:
+  friend class AnimationState;
+  const AnimationData* animation_ = nullptr;
+  int trackIndex_ = 0;
+  bool loop_ = false;
+  float trackTime_ = 0;
+  float animationTime_ = 0;
+  float timeScale_ = 1;
+  float delay_ = 0;  // queued entries: track time of the previous entry at which to start
+  int loopsDone_ = 0;
+  uint64_t generation_ = 0;
+  TrackEntry* next_ = nullptr;
+  engine::Signal<TrackEntry&> complete_;
+};
+
+class AnimationState {
+ public:
+  explicit AnimationState(std::shared_ptr<const RigData> data);
+  AnimationState(const AnimationState&) = delete;
+  AnimationState& operator=(const AnimationState&) = delete;
+
+  const RigData& Data() const { return *data_; }
+  // Plays the animation on the track now (its queue dropped); nullptr, with a warning,
+  // for an animation the rig does not have.
+  TrackEntry* SetAnimation(int trackIndex, const std::string& animationName, bool loop);
+  TrackEntry* SetAnimation(int trackIndex, const AnimationData* animation, bool loop);
+  // Queues the animation behind the track's last entry; it starts once that entry has
+  // played `delay` seconds (delay <= 0: its duration plus delay). On an empty track it
+  // plays at once.
+  TrackEntry* AddAnimation(int trackIndex, const std::string& animationName, bool loop, float delay = 0);
+  TrackEntry* GetCurrent(int trackIndex) const;
+  void ClearTrack(int trackIndex);
+  void ClearTracks();
+  float TimeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale; }
+
+  void Update(float deltaTime);
+  // The tracks' keyed slot attachments at their current times, lower tracks first.
+  void Apply(Skeleton& skeleton) const;
+
+  engine::Signal<TrackEntry&>& Start() { return start_; }
+  engine::Signal<TrackEntry&>& End() { return end_; }
+  engine::Signal<TrackEntry&>& Complete() { return completeAll_; }
+  engine::Signal<TrackEntry&, const EventData&>& Event() { return event_; }
+
+ private:
+  TrackEntry* NewEntry(int trackIndex, const AnimationData* animation, bool loop);
+  void Dispose(TrackEntry* entry);
+  void DisposeQueue(TrackEntry* entry);
+  // Advances one track; false when a handler replaced or cleared its entry.
+  bool UpdateTrack(size_t track, float delta);
+  bool Still(size_t track, TrackEntry* entry, uint64_t generation) const;
+  bool FireEvents(size_t track, TrackEntry* entry, float from, float to, bool inclusiveEnd);
+  void EnsureTrack(int trackIndex);
+
+  std::shared_ptr<const RigData> data_;
+  std::vector<TrackEntry*> tracks_;
+  std::vector<std::unique_ptr<TrackEntry>> entries_;
+  std::vector<TrackEntry*> free_;
+  float timeScale_ = 1;
+  engine::Signal<TrackEntry&> start_;
+  engine::Signal<TrackEntry&> end_;
+  engine::Signal<TrackEntry&> completeAll_;
+  engine::Signal<TrackEntry&, const EventData&> event_;
+};
+
+}  // namespace platform::rig

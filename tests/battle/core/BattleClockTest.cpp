@@ -1,0 +1,174 @@
+// The battle clock's timer passes, its time steps and the per-frame battle wait.
+#include <string>
+#include <vector>
+
+#include "battle/core/BattleFixture.h"
+#include "platform/engine/Time.h"
+
+namespace orvane_test {
+namespace {
+
+using Orvane::MainGame::WaitForBattleSeconds;
+
+TEST_F(BattleTest, BattleSpeedIsOneWithoutSpeedUpWhateverTheRate) {
+  Clock().SetSpeedUpRate(3.0f);
+  EXPECT_EQ(Clock().BattleSpeed(), 1.0f);
+  SpeedUp(true, 0.25f);  // the manager applies 2 + 0.25 on the change
+  EXPECT_EQ(Clock().BattleSpeed(), 2.25f);
+  status.Set(true, false, 0);
+  EXPECT_EQ(Clock().BattleSpeed(), 1.5f);
+  status.Set(false, false, 0);
+  EXPECT_EQ(Clock().BattleSpeed(), 1.0f);
+}
+
+// A fixed-step timer fires after the same number of battle ticks at any speed.
+TEST_F(BattleTest, FixedStepTimerTakesTheSameTicksAtEverySpeed) {
+  struct Case {
+    bool speedUp;
+    bool powerUp;
+    float skill;
+  };
+  for (Case c : {Case{false, false, 0}, Case{true, true, 0}, Case{true, true, 2.0f}}) {
+    status.Set(c.speedUp, c.powerUp, c.skill);
+    int64_t ticksAtStart = manager->TickCount();
+    int64_t ticksAtFire = -1;
+    Clock().SetTimer(0.125f, [&] { ticksAtFire = manager->TickCount(); }, true);
+    for (int i = 0; i < 40 && ticksAtFire < 0; ++i) Frames(1);
+    EXPECT_EQ(ticksAtFire - ticksAtStart, 8) << "speed " << Clock().BattleSpeed();
+  }
+}
+
+TEST_F(BattleTest, TimersDueTogetherFireInSetOrderAndOneSetByACallbackInTheSamePass) {
+  std::vector<std::string> fired;
+  Clock().SetTimer(0.01f, [&] {
+    fired.push_back("A");
+    Clock().SetTimer(0.01f, [&] { fired.push_back("C"); }, true);
+  }, true);
+  Clock().SetTimer(0.01f, [&] { fired.push_back("B"); }, true);
+  Clock().SetTimer(0.01f, nullptr, true);  // an empty callback is simply removed
+  Frames(1);
+  EXPECT_EQ(fired, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_TRUE(Clock().TimerDataList().empty());
+}
+
+TEST_F(BattleTest, ZeroTimerFiresAtTheNextPassNeverInsideSetTimer) {
+  int fixedFired = 0, frameFired = 0;
+  Clock().SetTimer(0, [&] { ++fixedFired; }, true);
+  Clock().SetTimer(-1, [&] { ++frameFired; }, false);
+  EXPECT_EQ(fixedFired + frameFired, 0);
+  Frames(1);
+  EXPECT_EQ(fixedFired, 1);
+  EXPECT_EQ(frameFired, 1);
+}
+
+TEST_F(BattleTest, APassLeavesTheOtherKindAlone) {
+  Clock().SetTimer(5, nullptr, false);
+  Clock().SetTimer(5, nullptr, true);
+  Frames(1);
+  const float frameLeft = Clock().TimerDataList()[0].Timer;
+  const float fixedLeft = Clock().TimerDataList()[1].Timer;
+  EXPECT_FLOAT_EQ(frameLeft, 5 - 0.015625f);
+  EXPECT_FLOAT_EQ(fixedLeft, 5 - 0.015625f);
+  Clock().TimerUpdate(true);  // outside a fixed step: the frame delta, fixed timers only
+  EXPECT_EQ(Clock().TimerDataList()[0].Timer, frameLeft);
+  EXPECT_LT(Clock().TimerDataList()[1].Timer, fixedLeft);
+}
+
+TEST_F(BattleTest, RefleshDropsEveryTimerEvenOneDueThisStep) {
+  int fired = 0;
+  Clock().SetTimer(0.01f, [&] { ++fired; }, true);
+  Clock().SetTimer(0.01f, [&] { ++fired; }, false);
+  manager->battleTick = [&] { Clock().Reflesh(); };  // inside the step, before its end
+  Frames(3);
+  EXPECT_EQ(fired, 0);
+  EXPECT_TRUE(Clock().TimerDataList().empty());
+}
+
+TEST_F(BattleTest, TimeScaleZeroCountsNothingAndStops) {
+  int fired = 0;
+  Clock().SetTimer(0.02f, [&] { ++fired; }, true);
+  Clock().SetTimer(0.02f, [&] { ++fired; }, false);
+  platform::engine::Time::SetTimeScale(0);
+  Frames(10);
+  EXPECT_TRUE(Clock().IsStop());
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(Clock().TimerDataList()[0].Timer, 0.02f);
+  EXPECT_EQ(Clock().TimerDataList()[1].Timer, 0.02f);
+  platform::engine::Time::SetTimeScale(1);
+  Frames(2);
+  EXPECT_EQ(fired, 2);
+}
+
+TEST_F(BattleTest, TimersCountWhileNoBattleRuns) {
+  int fired = 0;
+  isBattle = false;
+  manager->SetBattleType(Orvane::MainGame::MainGameManager::BattleType::GameStop);
+  Clock().SetTimer(0.03f, [&] { ++fired; }, true);
+  Frames(2);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(BattleTest, BattleTimeGrowsByOneStepPerTick) {
+  manager->battleTick = [&] { Clock().TimeUpdate(); };
+  SpeedUp(true, 0);  // 2 ticks a step
+  Frames(4);
+  EXPECT_FLOAT_EQ(Clock().BattleTime(), 8 * 0.015625f);
+  Clock().Reflesh();
+  EXPECT_FLOAT_EQ(Clock().BattleTime(), 8 * 0.015625f);
+}
+
+// Polls of WaitForBattleSeconds: the wait ends one poll after the poll that used it up.
+TEST_F(BattleTest, WaitForBattleSecondsPolls) {
+  struct Case {
+    float seconds;
+    bool speedUp;
+    int polls;
+  };
+  for (Case c : {Case{0, false, 1}, Case{-1, false, 1}, Case{0.0625f, false, 5}, Case{0.0625f, true, 3},
+                 Case{0.001f, false, 2}}) {
+    status.Set(c.speedUp, true, 0);
+    WaitForBattleSeconds wait(c.seconds);
+    int polls = 0;
+    bool waiting = true;
+    while (waiting && polls < 100) {
+      Frames(1);
+      ++polls;
+      waiting = wait.KeepWaiting();
+    }
+    EXPECT_EQ(polls, c.polls) << c.seconds << (c.speedUp ? " sped up" : "");
+  }
+}
+
+TEST_F(BattleTest, WaitForBattleSecondsStandsStillOutsideBattle) {
+  WaitForBattleSeconds wait(0.03125f);
+  isBattle = false;
+  Frames(1);
+  for (int i = 0; i < 50; ++i) EXPECT_TRUE(wait.KeepWaiting());
+  EXPECT_EQ(wait.Timer(), 0.03125f);
+  isBattle = true;
+  EXPECT_TRUE(wait.KeepWaiting());
+  EXPECT_TRUE(wait.KeepWaiting());
+  EXPECT_FALSE(wait.KeepWaiting());
+}
+
+// Awaited in a sequence it is polled once a frame.
+TEST_F(BattleTest, WaitForBattleSecondsInASequence) {
+  bool done = false;
+  auto run = [&]() -> platform::async::Sequence {
+    co_await WaitForBattleSeconds(0.0625f);
+    done = true;
+  };
+  platform::async::StartCoroutine(*utility, run());
+  int frames = 0;
+  while (!done && frames < 20) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_TRUE(done);
+  // Polled at once (before any frame time passed), then once a frame: four frames use
+  // the time up and the fifth ends the wait.
+  EXPECT_EQ(frames, 5);
+}
+
+}  // namespace
+}  // namespace orvane_test

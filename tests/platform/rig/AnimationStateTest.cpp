@@ -1,0 +1,150 @@
+// The animation state: notification order, loops of one long step, queued entries,
+// per-entry completion, handlers that change the track, and attachment keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/rig/AnimationState.h"
+#include "platform/rig/RigDataAsset.h"
+
+namespace {
+
+using namespace platform::rig;
+
+std::shared_ptr<const RigData> Data() {
+  std::string error;
+  auto data = ReadSkeletonData(R"({"name": "T", "bones": [{"name": "root"}],
+    "slots": [{"name": "Weapon", "bone": "root", "attachment": "Sword"}],
+    "attachments": [{"name": "Sword"}, {"name": "Axe"}],
+    "animations": [{"name": "Roop", "duration": 1,
+                    "events": [{"name": "b", "time": 0.75}, {"name": "a", "time": 0.25}, {"name": "end", "time": 1}]},
+                   {"name": "Attack", "duration": 0.5, "events": [{"name": "Attack", "time": 0.25, "int": 3}],
+                    "attachments": [{"slot": "Weapon", "time": 0, "attachment": ""},
+                                    {"slot": "Weapon", "time": 0.4, "attachment": "Axe"}]},
+                   {"name": "Start", "duration": 0.5}, {"name": "Zero", "duration": 0}]})",
+                               &error);
+  EXPECT_TRUE(data) << error;
+  return data;
+}
+
+class AnimationStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = Data();
+    state = std::make_unique<AnimationState>(data);
+    state->Start().Connect([this](TrackEntry& e) { log.push_back("start " + e.AnimationName()); });
+    state->End().Connect([this](TrackEntry& e) { log.push_back("end " + e.AnimationName()); });
+    state->Complete().Connect([this](TrackEntry& e) { log.push_back("complete " + e.AnimationName()); });
+    state->Event().Connect([this](TrackEntry&, const EventData& ev) { log.push_back(ev.name); });
+  }
+  using Log = std::vector<std::string>;
+  std::shared_ptr<const RigData> data;
+  std::unique_ptr<AnimationState> state;
+  Log log;
+};
+
+TEST_F(AnimationStateTest, OneLongStepReportsEveryLoopInOrder) {
+  TrackEntry* e = state->SetAnimation(0, "Roop", true);
+  ASSERT_NE(e, nullptr);
+  state->Update(2.5f);
+  EXPECT_EQ(log, (Log{"start Roop", "a", "b", "end", "complete Roop", "a", "b", "end", "complete Roop", "a"}));
+  EXPECT_FLOAT_EQ(e->TrackTime(), 2.5f);
+  EXPECT_FLOAT_EQ(e->AnimationTime(), 0.5f);
+  EXPECT_FLOAT_EQ(e->AnimationEnd(), 1.0f);
+  log.clear();
+  state->Update(0.25f);  // up to 0.75: "b" is at the step's end, so the next step has it
+  EXPECT_EQ(log, Log{});
+  state->Update(0.01f);
+  EXPECT_EQ(log, Log{"b"});
+}
+
+TEST_F(AnimationStateTest, OnceCompletesOnceThenTheQueuedEntryTakesOver) {
+  state->SetAnimation(0, "Attack", false);
+  state->AddAnimation(0, "Roop", true);
+  state->Update(0.3f);
+  state->Update(0.3f);
+  state->Update(0.3f);
+  EXPECT_EQ(log, (Log{"start Attack", "Attack", "complete Attack", "end Attack", "start Roop", "a"}));
+  EXPECT_EQ(state->GetCurrent(0)->AnimationName(), "Roop");
+}
+
+TEST_F(AnimationStateTest, SettingAndClearingReportEndThenStart) {
+  state->SetAnimation(0, "Start", false);
+  state->SetAnimation(0, "Roop", true);
+  state->ClearTracks();
+  EXPECT_EQ(log, (Log{"start Start", "end Start", "start Roop", "end Roop"}));
+  EXPECT_EQ(state->GetCurrent(0), nullptr);
+  EXPECT_EQ(state->SetAnimation(0, "Missing", true), nullptr);
+}
+
+TEST_F(AnimationStateTest, PerEntryCompletionLapsesWithItsEntry) {
+  TrackEntry* first = state->SetAnimation(0, "Start", false);
+  int firstCompletions = 0;
+  first->Complete().Connect([&](TrackEntry&) { ++firstCompletions; });
+  state->Update(0.6f);
+  EXPECT_EQ(firstCompletions, 1);
+  state->Update(0.6f);  // a finished once-entry completes once
+  EXPECT_EQ(firstCompletions, 1);
+  TrackEntry* second = state->SetAnimation(0, "Start", false);  // may reuse the old entry
+  state->Update(0.6f);
+  EXPECT_EQ(firstCompletions, 1);
+  EXPECT_TRUE(second->IsComplete());
+}
+
+TEST_F(AnimationStateTest, AHandlerThatReplacesTheAnimationEndsTheStep) {
+  state->SetAnimation(0, "Roop", true);
+  state->Complete().Connect([this](TrackEntry& e) {
+    if (e.AnimationName() == "Roop") state->SetAnimation(0, "Attack", false);
+  });
+  state->Update(3.0f);
+  EXPECT_EQ(log, (Log{"start Roop", "a", "b", "end", "complete Roop", "end Roop", "start Attack"}));
+  EXPECT_FLOAT_EQ(state->GetCurrent(0)->TrackTime(), 0);
+}
+
+TEST_F(AnimationStateTest, ZeroLengthAnimationAndTimeScales) {
+  state->SetAnimation(0, "Zero", false);
+  state->Update(0.1f);
+  state->Update(0.1f);
+  EXPECT_EQ(log, (Log{"start Zero", "complete Zero"}));
+  TrackEntry* e = state->SetAnimation(1, "Roop", true);
+  state->SetTimeScale(2);
+  e->SetTimeScale(0.5f);
+  state->Update(0.3f);
+  EXPECT_FLOAT_EQ(e->TrackTime(), 0.3f);
+  state->SetTimeScale(0);
+  state->Update(5);
+  EXPECT_FLOAT_EQ(e->TrackTime(), 0.3f);
+}
+
+TEST_F(AnimationStateTest, ApplyPutsKeyedAttachmentsOnTheSkeleton) {
+  Skeleton skeleton(data);
+  Slot* weapon = skeleton.FindSlot("Weapon");
+  EXPECT_EQ(weapon->GetAttachment()->Name(), "Sword");
+  state->SetAnimation(0, "Attack", false);
+  state->Update(0.1f);
+  state->Apply(skeleton);
+  EXPECT_EQ(weapon->GetAttachment(), nullptr);
+  state->Update(0.35f);
+  state->Apply(skeleton);
+  ASSERT_NE(weapon->GetAttachment(), nullptr);
+  EXPECT_EQ(weapon->GetAttachment()->Name(), "Axe");
+  skeleton.SetToSetupPose();
+  EXPECT_EQ(weapon->GetAttachment()->Name(), "Sword");
+}
+
+TEST(RigDataReadTest, AnimationsWithSortedEventsAndClampedTimes) {
+  auto data = ReadSkeletonData(R"({"bones": [], "animations": [{"name": "A", "duration": 1,
+      "events": [{"name": "late", "time": 5}, {"name": "early", "time": -1, "string": "s", "float": 0.5}]}]})");
+  ASSERT_TRUE(data);
+  const AnimationData* a = data->FindAnimation("A");
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->events.size(), 2u);
+  EXPECT_EQ(a->events[0].name, "early");
+  EXPECT_EQ(a->events[0].time, 0);
+  EXPECT_EQ(a->events[0].stringValue, "s");
+  EXPECT_EQ(a->events[1].time, 1);
+  EXPECT_EQ(data->FindAnimation("B"), nullptr);
+}
+
+}  // namespace
