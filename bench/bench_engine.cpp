@@ -83,6 +83,21 @@ void BM_FrameWithIdleComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);
 
+// 10,000 updating components, and one short-lived object made and destroyed each frame
+// (an effect or a projectile): the registry is compacted every frame.
+void BM_FrameWithOneDestroy(benchmark::State& state) {
+  Bed bed;
+  for (int i = 0; i < kCount; ++i) engine::GameObject::Create("c")->AddComponent<Ticker>();
+  bed.Frame();
+  TimeFrames(state, "ns_per_component", [&] {
+    auto* shot = engine::GameObject::Create("shot");
+    shot->AddComponent<Ticker>();
+    engine::Destroy(shot);
+    bed.Frame();
+  });
+}
+BENCHMARK(BM_FrameWithOneDestroy)->Unit(benchmark::kMicrosecond);
+
 // Shutdown of an engine holding 20,000 root objects, one component each (a flat
 // scene, the shape a search per destroyed root made quadratic); only Shutdown() is timed.
 void BM_Shutdown(benchmark::State& state) {
@@ -215,6 +230,8 @@ int main(int argc, char** argv) {
   const Line lines[] = {
       {"frame, 10,000 updating components, % of 16.7 ms", "BM_FrameWithComponents", 100 / kFrameBudgetMicros, "%", 1},
       {"frame, 10,000 idle components, % of 16.7 ms", "BM_FrameWithIdleComponents", 100 / kFrameBudgetMicros, "%", 0},
+      {"frame, 10,000 updating and one destroy, % of 16.7 ms", "BM_FrameWithOneDestroy", 100 / kFrameBudgetMicros, "%",
+       0},
       {"shutdown of 20,000 objects", "BM_Shutdown", 1e-3, "ms", 2},
       {"first component of a type among 10,000", "BM_FindFirstObjectOfType", 1e3, "ns", 0},
       {"frame, 10,000 sequences on the next frame", "BM_ResumeSequences/NextFrame", 1, "us", 0},

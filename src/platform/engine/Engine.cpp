@@ -177,7 +177,7 @@ void Engine::AddToTypeList(Component* c) {
   auto it = typeListByType_.find(type);
   TypeList* list;
   if (it == typeListByType_.end()) {
-    typeLists_.push_back(std::make_unique<TypeList>(TypeList{type, {}, 0}));
+    typeLists_.push_back(std::make_unique<TypeList>(TypeList{type, {}, 0, static_cast<size_t>(-1)}));
     list = typeLists_.back().get();
     typeListByType_.emplace(type, list);
   } else {
@@ -193,6 +193,7 @@ void Engine::RemoveFromTypeList(Component* c) {
   if (!list || c->typeSlot_ >= list->members.size() || list->members[c->typeSlot_] != c) return;
   list->members[c->typeSlot_] = nullptr;
   ++list->released;
+  list->firstReleased = std::min(list->firstReleased, c->typeSlot_);
   c->typeList_ = nullptr;
 }
 
@@ -372,6 +373,7 @@ void Engine::ReleaseComponent(Component* c) {
   if (c->slot_ < registry_.size() && registry_[c->slot_].component == c) {
     registry_[c->slot_] = {nullptr, false};
     registryDirty_ = true;
+    firstReleased_ = std::min(firstReleased_, c->slot_);
     RemoveFromTypeList(c);
     --liveComponents_;
   }
@@ -379,11 +381,16 @@ void Engine::ReleaseComponent(Component* c) {
 
 void Engine::CompactRegistry() {
   if (!registryDirty_ || iterating_ > 0) return;
-  // The slot lists are in ascending order, so each is renumbered in one walk beside the
-  // registry: a kept slot's new number is the count of live entries before it.
-  auto renumber = [this](std::vector<size_t>& slots) {
-    size_t kept = 0, live = 0, next = 0;
-    for (size_t slot : slots) {
+  // Nothing before the first released slot moves. The slot lists are in ascending
+  // order, so each is renumbered in one walk beside the registry from there: a kept
+  // slot's new number is the count of live entries before it.
+  const size_t first = std::min(firstReleased_, registry_.size());
+  firstReleased_ = static_cast<size_t>(-1);
+  auto renumber = [this, first](std::vector<size_t>& slots) {
+    auto from = std::lower_bound(slots.begin(), slots.end(), first);
+    size_t kept = static_cast<size_t>(from - slots.begin()), live = first, next = first;
+    for (auto it = from; it != slots.end(); ++it) {
+      size_t slot = *it;
       for (; next < slot; ++next) live += registry_[next].component != nullptr;
       if (registry_[slot].component) slots[kept++] = live;
     }
@@ -391,8 +398,8 @@ void Engine::CompactRegistry() {
   };
   for (auto& slots : hookSlots_) renumber(slots);
   renumber(unstartedSlots_);
-  size_t kept = 0;
-  for (size_t i = 0; i < registry_.size(); ++i) {
+  size_t kept = first;
+  for (size_t i = first; i < registry_.size(); ++i) {
     if (!registry_[i].component) continue;
     registry_[i].component->slot_ = kept;
     registry_[kept++] = registry_[i];
@@ -400,9 +407,16 @@ void Engine::CompactRegistry() {
   registry_.resize(kept);
   for (auto& list : typeLists_) {
     if (list->released == 0) continue;
-    std::erase(list->members, nullptr);
-    for (size_t i = 0; i < list->members.size(); ++i) list->members[i]->typeSlot_ = i;
+    auto& members = list->members;
+    size_t at = std::min(list->firstReleased, members.size());
+    for (size_t i = at; i < members.size(); ++i) {
+      if (!members[i]) continue;
+      members[i]->typeSlot_ = at;
+      members[at++] = members[i];
+    }
+    members.resize(at);
     list->released = 0;
+    list->firstReleased = static_cast<size_t>(-1);
   }
   registryDirty_ = false;
 }

@@ -260,6 +260,7 @@ class Engine {
     std::type_index type;
     std::vector<Component*> members;
     size_t released = 0;
+    size_t firstReleased = static_cast<size_t>(-1);
   };
   // The lists whose type passes the test (a cast to the asked-for type), cached per
   // asked-for type and refreshed when a new concrete type appears.
@@ -299,6 +300,7 @@ class Engine {
   size_t liveComponents_ = 0;
   int iterating_ = 0;
   bool registryDirty_ = false;
+  size_t firstReleased_ = static_cast<size_t>(-1);  // lowest slot released since the last compaction
   std::vector<Handle<Object>> destroyQueue_;
   int64_t droppedFixedSteps_ = 0;
   double scaleRemainder_ = 0;

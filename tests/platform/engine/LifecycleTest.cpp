@@ -333,6 +333,14 @@ TEST_F(EngineTest, PassesStayRightAfterDestroysCompactTheRegistry) {
                                    "a.LateUpdate", "c.LateUpdate", "e.LateUpdate", "z.LateUpdate", "f.LateUpdate",
                                    "a.EndOfFrame", "c.EndOfFrame", "e.EndOfFrame", "z.EndOfFrame", "f.EndOfFrame"));
   EXPECT_EQ(engine->ComponentCount(), 5u);
+
+  // The type's list was compacted too: the lookup skips what went and finds what stays.
+  EXPECT_EQ(FindFirstObjectOfType<Recorder>(), objects[0]->GetComponent<Recorder>());
+  DestroyImmediate(objects[0]);
+  Step(0.001);
+  EXPECT_EQ(FindFirstObjectOfType<Recorder>(), objects[2]->GetComponent<Recorder>());
+  DestroyImmediate(objects[2]);
+  EXPECT_EQ(FindFirstObjectOfType<Recorder>(), objects[4]->GetComponent<Recorder>());
 }
 
 TEST_F(EngineTest, UnloadAndShutdownTakeRootsFromTheBackAndFollowDestroysMadeOnTheWay) {
