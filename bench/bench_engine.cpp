@@ -1,8 +1,8 @@
 // Frame-loop cost: per component with 10,000 updating components, and per sequence
 // with 10,000 sequences resumed every frame (next-frame and timer waits); the cost of
-// finding the first component of a type among 10,000 others; and engine shutdown with
-// 20,000 objects. The summary gives the median of the repetitions (7 unless
-// --benchmark_repetitions says otherwise) beside each goal.
+// finding the first component of a type among 10,000 others; and engine shutdown and a
+// scene load, each emptying 20,000 objects. The summary gives the median of the
+// repetitions (7 unless --benchmark_repetitions says otherwise) beside each goal.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -120,6 +120,33 @@ void BM_Shutdown(benchmark::State& state) {
 }
 BENCHMARK(BM_Shutdown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A single-mode load that replaces a scene of 20,000 root objects with an empty one;
+// the frame that performs it is timed.
+void BM_SceneSwap(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Bed bed;
+      engine::Scenes::Register("big", [](engine::Scene&) {
+        for (int i = 0; i < kShutdownObjects; ++i) {
+          auto* root = engine::GameObject::Create("r");
+          if (i % 2) root->AddComponent<Idle>(); else root->AddComponent<Ticker>();
+        }
+      });
+      engine::Scenes::Register("empty", [](engine::Scene&) {});
+      bed.eng->Boot("big");
+      bed.Frame();
+      engine::Scenes::LoadSceneAsync("empty");
+      state.ResumeTiming();
+      bed.Frame();
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = kShutdownObjects;
+}
+BENCHMARK(BM_SceneSwap)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 struct Rare : engine::Behaviour {};
 
 // The one component of its type created last, after 10,000 of another type (the worst
@@ -233,6 +260,7 @@ int main(int argc, char** argv) {
       {"frame, 10,000 updating and one destroy, % of 16.7 ms", "BM_FrameWithOneDestroy", 100 / kFrameBudgetMicros, "%",
        0},
       {"shutdown of 20,000 objects", "BM_Shutdown", 1e-3, "ms", 2},
+      {"scene load unloading 20,000 objects", "BM_SceneSwap", 1e-3, "ms", 0},
       {"first component of a type among 10,000", "BM_FindFirstObjectOfType", 1e3, "ns", 0},
       {"frame, 10,000 sequences on the next frame", "BM_ResumeSequences/NextFrame", 1, "us", 0},
       {"frame, 10,000 sequences on timers", "BM_ResumeSequences/WaitForSeconds", 1, "us", 0},
