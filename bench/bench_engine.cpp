@@ -1,10 +1,18 @@
 // Frame-loop cost: per component with 10,000 updating components, and per sequence
-// with 10,000 sequences resumed every frame (next-frame and timer waits); and the cost
-// of finding the first component of a type among 10,000 others.
+// with 10,000 sequences resumed every frame (next-frame and timer waits); the cost of
+// finding the first component of a type among 10,000 others; and engine shutdown and a
+// scene load, each emptying 20,000 objects. The summary gives the median of the
+// repetitions (7 unless --benchmark_repetitions says otherwise) beside each goal.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/async/Async.h"
 #include "platform/engine/Engine.h"
@@ -14,12 +22,20 @@ namespace {
 using namespace platform;
 
 constexpr int kCount = 10'000;
+constexpr int kShutdownObjects = 20'000;
 constexpr int64_t kFrameNanos = engine::kNanosPerSecond / 60;
+constexpr double kFrameBudgetMicros = 1e6 / 60;
 
 struct Ticker : engine::Behaviour {
   int64_t ticks = 0;
   void Update() override { ++ticks; }
   void FixedUpdate() override { ++ticks; }
+};
+
+// Overrides no per-frame hook, like most of a screen's components.
+struct Idle : engine::Behaviour {
+  int64_t awakes = 0;
+  void Awake() override { ++awakes; }
 };
 
 struct Bed {
@@ -57,6 +73,79 @@ void BM_FrameWithComponents(benchmark::State& state) {
   TimeFrames(state, "ns_per_component", [&] { bed.Frame(); });
 }
 BENCHMARK(BM_FrameWithComponents)->Unit(benchmark::kMicrosecond);
+
+// 10,000 components that override no per-frame hook: the passes have nothing to do.
+void BM_FrameWithIdleComponents(benchmark::State& state) {
+  Bed bed;
+  for (int i = 0; i < kCount; ++i) engine::GameObject::Create("c")->AddComponent<Idle>();
+  bed.Frame();
+  TimeFrames(state, "ns_per_component", [&] { bed.Frame(); });
+}
+BENCHMARK(BM_FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);
+
+// 10,000 updating components, and one short-lived object made and destroyed each frame
+// (an effect or a projectile): the registry is compacted every frame.
+void BM_FrameWithOneDestroy(benchmark::State& state) {
+  Bed bed;
+  for (int i = 0; i < kCount; ++i) engine::GameObject::Create("c")->AddComponent<Ticker>();
+  bed.Frame();
+  TimeFrames(state, "ns_per_component", [&] {
+    auto* shot = engine::GameObject::Create("shot");
+    shot->AddComponent<Ticker>();
+    engine::Destroy(shot);
+    bed.Frame();
+  });
+}
+BENCHMARK(BM_FrameWithOneDestroy)->Unit(benchmark::kMicrosecond);
+
+// Shutdown of an engine holding 20,000 root objects, one component each (a flat
+// scene, the shape a search per destroyed root made quadratic); only Shutdown() is timed.
+void BM_Shutdown(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Bed bed;
+      for (int i = 0; i < kShutdownObjects; ++i) {
+        auto* root = engine::GameObject::Create("r");
+        if (i % 2) root->AddComponent<Idle>(); else root->AddComponent<Ticker>();
+      }
+      bed.Frame();
+      state.ResumeTiming();
+      bed.eng->Shutdown();
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = kShutdownObjects;
+}
+BENCHMARK(BM_Shutdown)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A single-mode load that replaces a scene of 20,000 root objects with an empty one;
+// the frame that performs it is timed.
+void BM_SceneSwap(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Bed bed;
+      engine::Scenes::Register("big", [](engine::Scene&) {
+        for (int i = 0; i < kShutdownObjects; ++i) {
+          auto* root = engine::GameObject::Create("r");
+          if (i % 2) root->AddComponent<Idle>(); else root->AddComponent<Ticker>();
+        }
+      });
+      engine::Scenes::Register("empty", [](engine::Scene&) {});
+      bed.eng->Boot("big");
+      bed.Frame();
+      engine::Scenes::LoadSceneAsync("empty");
+      state.ResumeTiming();
+      bed.Frame();
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = kShutdownObjects;
+}
+BENCHMARK(BM_SceneSwap)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 struct Rare : engine::Behaviour {};
 
@@ -102,6 +191,96 @@ void BM_ResumeSequences(benchmark::State& state) {
 BENCHMARK(BM_ResumeSequences<EveryFrame>)->Name("BM_ResumeSequences/NextFrame")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResumeSequences<EveryTimer>)->Name("BM_ResumeSequences/WaitForSeconds")->Unit(benchmark::kMicrosecond);
 
+// Collects every repetition's wall time per iteration (in the benchmark's own unit
+// converted to microseconds) for the medians.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, std::vector<double>> micros;  // per repetition
+  std::map<std::string, double> medianMicros;         // the library's own median aggregate
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.iterations == 0 || run.error_occurred) continue;
+      const std::string& name = run.run_name.function_name;
+      const double us = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+      if (run.run_type == Run::RT_Iteration)
+        micros[name].push_back(us);
+      else if (run.aggregate_name == "median")
+        medianMicros[name] = us;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  double Median(const std::string& name) const {
+    const auto it = micros.find(name);
+    if (it == micros.end() || it->second.empty()) {
+      const auto m = medianMicros.find(name);
+      return m == medianMicros.end() ? 0 : m->second;
+    }
+    std::vector<double> v = it->second;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  }
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Repetitions unless asked otherwise, so that every summary figure is a median.
+  std::vector<char*> args(argv, argv + argc);
+  bool repetitionsGiven = false;
+  for (int i = 1; i < argc; ++i) repetitionsGiven |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+  static char repetitions[] = "--benchmark_repetitions=7";
+  static char minTime[] = "--benchmark_min_time=0.1";
+  static char aggregatesOnly[] = "--benchmark_display_aggregates_only=true";
+  if (!repetitionsGiven) {
+    args.push_back(repetitions);
+    args.push_back(minTime);
+    args.push_back(aggregatesOnly);
+  }
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  struct Line {
+    const char* measure;
+    const char* benchmark;
+    double scale;      // applied to the median in microseconds
+    const char* unit;
+    double goal;       // 0: measured, no goal
+  };
+  const Line lines[] = {
+      {"frame, 10,000 updating components, % of 16.7 ms", "BM_FrameWithComponents", 100 / kFrameBudgetMicros, "%", 1},
+      {"frame, 10,000 idle components, % of 16.7 ms", "BM_FrameWithIdleComponents", 100 / kFrameBudgetMicros, "%", 0},
+      {"frame, 10,000 updating and one destroy, % of 16.7 ms", "BM_FrameWithOneDestroy", 100 / kFrameBudgetMicros, "%",
+       0},
+      {"shutdown of 20,000 objects", "BM_Shutdown", 1e-3, "ms", 2},
+      {"scene load unloading 20,000 objects", "BM_SceneSwap", 1e-3, "ms", 0},
+      {"first component of a type among 10,000", "BM_FindFirstObjectOfType", 1e3, "ns", 0},
+      {"frame, 10,000 sequences on the next frame", "BM_ResumeSequences/NextFrame", 1, "us", 0},
+      {"frame, 10,000 sequences on timers", "BM_ResumeSequences/WaitForSeconds", 1, "us", 0},
+  };
+  std::printf("\n%-50s %10s %10s  %s\n", "measure (medians)", "figure", "goal", "");
+  bool allMet = true;
+  for (const Line& l : lines) {
+    const double median = reporter.Median(l.benchmark);
+    if (median == 0) continue;  // filtered out
+    const double figure = median * l.scale;
+    char fig[32], goal[32];
+    std::snprintf(fig, sizeof fig, "%.3g%s", figure, l.unit);
+    if (l.goal > 0)
+      std::snprintf(goal, sizeof goal, "<= %g%s", l.goal, l.unit);
+    else
+      std::snprintf(goal, sizeof goal, "-");
+    const bool met = l.goal == 0 || figure <= l.goal;
+    allMet = allMet && met;
+    std::printf("%-50s %10s %10s  %s\n", l.measure, fig, goal, l.goal == 0 ? "" : met ? "met" : "NOT MET");
+  }
+  std::printf("every goal: %s\n", allMet ? "met" : "not met");
+  return 0;
+}

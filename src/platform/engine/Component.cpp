@@ -28,8 +28,9 @@ bool Component::IsActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!IsAlive() || !gameObject_ || !gameObject_->ActiveInHierarchy() || !HasAwoken()) return;
   Engine* e = Engine::Current();
+  if (e && IsAlive() && gameObject_) e->RefreshRunning(this);
+  if (!IsAlive() || !gameObject_ || !gameObject_->ActiveInHierarchy() || !HasAwoken()) return;
   if (!e) return;
   if (enabled && !enableCalled_) e->CallEnable(this);
   if (!enabled && enableCalled_) e->CallDisable(this, DisableReason::Behaviour);

@@ -4,7 +4,9 @@
 // first FixedUpdate/Update (on the frame after creation), then FixedUpdate per fixed
 // step, Update, LateUpdate and OnEndOfFrame per frame; OnDisable and OnDestroy when
 // deactivated or destroyed. Components created during a frame start on the next frame.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Signal.h"
@@ -20,6 +22,16 @@ class Engine;
 enum class DisableReason { Behaviour, Hierarchy, Destroy };
 const char* DisableReasonName(DisableReason reason);
 
+// The per-frame hooks a component's type overrides (a bit set): each pass of the frame
+// calls only the components whose type has its hook.
+enum FrameHook : uint8_t {
+  kFixedUpdateHook = 1u << 0,
+  kUpdateHook = 1u << 1,
+  kLateUpdateHook = 1u << 2,
+  kEndOfFrameHook = 1u << 3,
+  kEveryFrameHook = 0xF,
+};
+
 class Component : public Object {
  public:
   Component() = default;
@@ -31,6 +43,7 @@ class Component : public Object {
   void SetName(std::string name) override;
 
   // True for components that can be switched off (Behaviour); plain components are always on.
+  // The engine reads it when it can change (SetEnabled, activation, Start), not every frame.
   virtual bool Enabled() const { return true; }
   // Enabled and its game object active in the hierarchy.
   bool IsActiveAndEnabled() const;
@@ -44,6 +57,20 @@ class Component : public Object {
   // sequences and cancellation tokens through them.
   Signal<DisableReason>& Disabled() { return disabled_; }
   Signal<>& Destroyed() { return destroyed_; }
+
+  // The frame hooks type T overrides, known when the type is compiled. A hook T names
+  // but this class cannot see (a protected or private override) counts as overridden,
+  // which only costs the component a call to it.
+  template <typename T>
+  static constexpr unsigned FrameHooksOf() {
+    using Plain = void (Component::*)();
+    unsigned hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Plain>; }) hooks |= kFixedUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Plain>; }) hooks |= kUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; }) hooks |= kLateUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnEndOfFrame), Plain>; }) hooks |= kEndOfFrameHook;
+    return hooks;
+  }
 
  protected:
   virtual void Awake() {}
@@ -70,6 +97,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
+  uint8_t frameHooks_ = 0;     // FrameHook bits of its type
   Signal<DisableReason> disabled_;
   Signal<> destroyed_;
 };

@@ -17,6 +17,11 @@ std::vector<detail::ServiceDeclaration>& Declarations() {
   return list;
 }
 
+// Index of each frame hook's list: the bit position of its FrameHook flag.
+constexpr size_t kFixedUpdatePass = 0, kUpdatePass = 1, kLateUpdatePass = 2, kEndOfFramePass = 3;
+static_assert(kEndOfFrameHook == 1u << kEndOfFramePass && kLateUpdateHook == 1u << kLateUpdatePass &&
+              kUpdateHook == 1u << kUpdatePass && kFixedUpdateHook == 1u << kFixedUpdatePass);
+
 int PhaseIndex(ServicePhase phase) { return phase == kFixedStepEnd ? 0 : phase == kFrameUpdate ? 1 : 2; }
 
 // Pre-order walk that tolerates callbacks adding children on the way.
@@ -138,7 +143,8 @@ void Engine::Boot(const std::string& firstScene) {
 
 // ---- lifecycle ----
 
-void Engine::Guard(Component* c, const char* what, const std::function<void()>& call) {
+template <typename F>
+void Engine::Guard(Component* c, const char* what, F&& call) {
   try {
     call();
   } catch (const std::exception& ex) {
@@ -152,10 +158,18 @@ void Engine::Guard(Component* c, const char* what, const std::function<void()>& 
 
 void Engine::Register(Component* c) {
   c->slot_ = registry_.size();
-  registry_.push_back(c);
+  registry_.push_back({c, false});
+  for (size_t h = 0; h < kFrameHookCount; ++h)
+    if (c->frameHooks_ & (1u << h)) hookSlots_[h].push_back(c->slot_);
+  unstartedSlots_.push_back(c->slot_);
   ++liveComponents_;
-  ++unstarted_;
   AddToTypeList(c);
+}
+
+void Engine::RefreshRunning(Component* c) {
+  if (c->slot_ >= registry_.size() || registry_[c->slot_].component != c) return;
+  registry_[c->slot_].running =
+      c->started_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_ && c->Enabled();
 }
 
 void Engine::AddToTypeList(Component* c) {
@@ -163,7 +177,7 @@ void Engine::AddToTypeList(Component* c) {
   auto it = typeListByType_.find(type);
   TypeList* list;
   if (it == typeListByType_.end()) {
-    typeLists_.push_back(std::make_unique<TypeList>(TypeList{type, {}, 0}));
+    typeLists_.push_back(std::make_unique<TypeList>(TypeList{type, {}, 0, static_cast<size_t>(-1)}));
     list = typeLists_.back().get();
     typeListByType_.emplace(type, list);
   } else {
@@ -179,6 +193,7 @@ void Engine::RemoveFromTypeList(Component* c) {
   if (!list || c->typeSlot_ >= list->members.size() || list->members[c->typeSlot_] != c) return;
   list->members[c->typeSlot_] = nullptr;
   ++list->released;
+  list->firstReleased = std::min(list->firstReleased, c->typeSlot_);
   c->typeList_ = nullptr;
 }
 
@@ -245,6 +260,7 @@ void Engine::CallDisable(Component* c, DisableReason reason) {
 
 void Engine::RefreshHierarchy(GameObject* go, bool parentActive) {
   go->activeInHierarchy_ = parentActive && go->activeSelf_;
+  for (auto& c : go->components_) RefreshRunning(c.get());
   for (auto& child : go->children_) RefreshHierarchy(child.get(), go->activeInHierarchy_);
 }
 
@@ -273,12 +289,16 @@ void Engine::Deactivate(GameObject* go) {
 void Engine::RequestDestroy(Object* object) {
   if (object->destroyRequested_) return;
   if (auto* go = dynamic_cast<GameObject*>(object)) {
-    PreOrder(go, [](GameObject* g) {
+    PreOrder(go, [this](GameObject* g) {
       g->destroyRequested_ = true;
-      for (auto& c : g->components_) c->destroyRequested_ = true;
+      for (auto& c : g->components_) {
+        c->destroyRequested_ = true;
+        RefreshRunning(c.get());
+      }
     });
   } else {
     object->destroyRequested_ = true;
+    if (auto* c = dynamic_cast<Component*>(object)) RefreshRunning(c);
   }
   destroyQueue_.emplace_back(object);
 }
@@ -291,9 +311,12 @@ void Engine::DestroyNow(Object* object) {
 }
 
 void Engine::TearDown(GameObject* go) {
-  PreOrder(go, [](GameObject* g) {
+  PreOrder(go, [this](GameObject* g) {
     g->destroyRequested_ = true;
-    for (auto& c : g->components_) c->destroyRequested_ = true;
+    for (auto& c : g->components_) {
+      c->destroyRequested_ = true;
+      RefreshRunning(c.get());
+    }
   });
   PreOrder(go, [this](GameObject* g) {
     for (size_t i = 0; i < g->components_.size(); ++i) {
@@ -319,17 +342,20 @@ void Engine::TearDown(GameObject* go) {
 
 void Engine::DestroyGameObjectNow(GameObject* go) {
   if (go->IsAlive()) TearDown(go);
+  // From the back: shutdown and unload take the last root each time, so emptying a
+  // scene stays linear in its objects.
   auto& list = go->SiblingList();
-  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == go; });
-  if (it != list.end()) {
+  auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == go; });
+  if (it != list.rend()) {
     std::unique_ptr<GameObject> owned = std::move(*it);
-    list.erase(it);
+    list.erase(std::next(it).base());
   }
 }
 
 void Engine::DestroyComponentNow(Component* c) {
   if (!c->IsAlive()) return;
   c->destroyRequested_ = true;
+  RefreshRunning(c);
   if (c->enableCalled_) CallDisable(c, DisableReason::Destroy);
   if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   c->destroyed_.Emit();
@@ -344,24 +370,53 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::ReleaseComponent(Component* c) {
-  if (c->slot_ < registry_.size() && registry_[c->slot_] == c) {
-    registry_[c->slot_] = nullptr;
+  if (c->slot_ < registry_.size() && registry_[c->slot_].component == c) {
+    registry_[c->slot_] = {nullptr, false};
     registryDirty_ = true;
+    firstReleased_ = std::min(firstReleased_, c->slot_);
     RemoveFromTypeList(c);
     --liveComponents_;
-    if (!c->started_) --unstarted_;
   }
 }
 
 void Engine::CompactRegistry() {
   if (!registryDirty_ || iterating_ > 0) return;
-  std::erase(registry_, nullptr);
-  for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->slot_ = i;
+  // Nothing before the first released slot moves. The slot lists are in ascending
+  // order, so each is renumbered in one walk beside the registry from there: a kept
+  // slot's new number is the count of live entries before it.
+  const size_t first = std::min(firstReleased_, registry_.size());
+  firstReleased_ = static_cast<size_t>(-1);
+  auto renumber = [this, first](std::vector<size_t>& slots) {
+    auto from = std::lower_bound(slots.begin(), slots.end(), first);
+    size_t kept = static_cast<size_t>(from - slots.begin()), live = first, next = first;
+    for (auto it = from; it != slots.end(); ++it) {
+      size_t slot = *it;
+      for (; next < slot; ++next) live += registry_[next].component != nullptr;
+      if (registry_[slot].component) slots[kept++] = live;
+    }
+    slots.resize(kept);
+  };
+  for (auto& slots : hookSlots_) renumber(slots);
+  renumber(unstartedSlots_);
+  size_t kept = first;
+  for (size_t i = first; i < registry_.size(); ++i) {
+    if (!registry_[i].component) continue;
+    registry_[i].component->slot_ = kept;
+    registry_[kept++] = registry_[i];
+  }
+  registry_.resize(kept);
   for (auto& list : typeLists_) {
     if (list->released == 0) continue;
-    std::erase(list->members, nullptr);
-    for (size_t i = 0; i < list->members.size(); ++i) list->members[i]->typeSlot_ = i;
+    auto& members = list->members;
+    size_t at = std::min(list->firstReleased, members.size());
+    for (size_t i = at; i < members.size(); ++i) {
+      if (!members[i]) continue;
+      members[i]->typeSlot_ = at;
+      members[at++] = members[i];
+    }
+    members.resize(at);
     list->released = 0;
+    list->firstReleased = static_cast<size_t>(-1);
   }
   registryDirty_ = false;
 }
@@ -376,33 +431,58 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::RunStarts() {
-  if (unstarted_ == 0) return;
+  if (unstartedSlots_.empty()) return;
   ++iterating_;
-  for (size_t i = 0; i < registry_.size(); ++i) {
-    Component* c = registry_[i];
+  // Components made by a Start join the end of the list and may start in this pass.
+  for (size_t i = 0; i < unstartedSlots_.size(); ++i) {
+    Component* c = registry_[unstartedSlots_[i]].component;
     if (!c || c->started_ || !c->awoken_ || c->destroyRequested_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
-    --unstarted_;
+    RefreshRunning(c);
     Guard(c, "Start", [c] { c->Start(); });
   }
+  std::erase_if(unstartedSlots_, [this](size_t slot) {
+    const Component* c = registry_[slot].component;
+    return !c || c->started_;
+  });
   --iterating_;
 }
+
+namespace {
+
+template <typename F>
+void CallLogged(Component* c, const char* what, F& call) {
+  try {
+    call(c);
+  } catch (const std::exception& ex) {
+    Log::Exception(std::string(what) + " of '" + c->Name() + "': " + ex.what());
+  } catch (...) {
+    Log::Exception(std::string(what) + " of '" + c->Name() + "': unknown exception");
+  }
+}
+
+}  // namespace
 
 template <typename F>
 void Engine::ForEachRunning(const char* what, F&& call) {
   ++iterating_;
   size_t n = registry_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (registry_[i].running) CallLogged(registry_[i].component, what, call);
+  --iterating_;
+}
+
+// The pass of one frame hook. Components added on the way are not in it (they have not
+// started); the registry is compacted only between passes, so slots stay valid.
+template <typename F>
+void Engine::RunHook(size_t hook, const char* what, F&& call) {
+  const std::vector<size_t>& slots = hookSlots_[hook];
+  size_t n = slots.size();
+  if (n == 0) return;
+  ++iterating_;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = registry_[i];
-    if (!c || !c->started_ || c->destroyRequested_ || !c->gameObject_->activeInHierarchy_ || !c->Enabled())
-      continue;
-    try {
-      call(c);
-    } catch (const std::exception& ex) {
-      Log::Exception(std::string(what) + " of '" + c->Name() + "': " + ex.what());
-    } catch (...) {
-      Log::Exception(std::string(what) + " of '" + c->Name() + "': unknown exception");
-    }
+    const RegistryEntry& entry = registry_[slots[i]];
+    if (entry.running) CallLogged(entry.component, what, call);
   }
   --iterating_;
 }
@@ -469,15 +549,15 @@ void Engine::Frame() {
   for (int64_t i = 0; i < steps; ++i) {
     time_.inFixedStep = true;
     time_.fixedTimeNanos += time_.fixedStepNanos;
-    ForEachRunning("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    RunHook(kFixedUpdatePass, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
     ForEachService(kFixedStepEnd, &EngineService::OnFixedStepEnd);
     time_.inFixedStep = false;
   }
 
-  ForEachRunning("Update", [](Component* c) { c->Update(); });
+  RunHook(kUpdatePass, "Update", [](Component* c) { c->Update(); });
   ForEachService(kFrameUpdate, &EngineService::OnFrameUpdate);
-  ForEachRunning("LateUpdate", [](Component* c) { c->LateUpdate(); });
-  ForEachRunning("OnEndOfFrame", [](Component* c) { c->OnEndOfFrame(); });
+  RunHook(kLateUpdatePass, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+  RunHook(kEndOfFramePass, "OnEndOfFrame", [](Component* c) { c->OnEndOfFrame(); });
   ForEachService(kEndOfFrame, &EngineService::OnEndOfFrame);
 
   FlushDestroys();
@@ -506,7 +586,7 @@ void Engine::SetApplicationFocus(bool hasFocus) {
   focused_ = hasFocus;
   ++iterating_;
   for (size_t i = 0, n = registry_.size(); i < n; ++i)
-    if (Component* c = registry_[i]; c && c->IsActiveAndEnabled())
+    if (Component* c = registry_[i].component; c && c->IsActiveAndEnabled())
       Guard(c, "OnApplicationFocus", [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
   --iterating_;
 }
@@ -516,7 +596,7 @@ void Engine::SetApplicationPause(bool paused) {
   paused_ = paused;
   ++iterating_;
   for (size_t i = 0, n = registry_.size(); i < n; ++i)
-    if (Component* c = registry_[i]; c && c->IsActiveAndEnabled())
+    if (Component* c = registry_[i].component; c && c->IsActiveAndEnabled())
       Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
   --iterating_;
 }

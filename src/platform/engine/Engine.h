@@ -16,6 +16,8 @@
 //   7. LateUpdate
 //   8. OnEndOfFrame, then the services' EndOfFrame phase (waits for "end of frame")
 //   9. deferred destroys; the input's "this frame" flags clear
+// Each component pass (3, 4, 5, 7, 8) walks a list of only the components it concerns,
+// in creation order: those waiting for Start, or those whose type overrides the hook.
 // Drawing is not part of the frame: the caller hands the frame's draw list to its
 // backend after Frame() returns.
 //
@@ -217,6 +219,9 @@ class Engine {
 
   // Lifecycle plumbing.
   void Register(Component* c);
+  // Recomputes the component's running bit (started, not being destroyed, enabled and
+  // active in the hierarchy) after one of its inputs changed.
+  void RefreshRunning(Component* c);
   void OnAttached(Component* c);
   void Activate(GameObject* root);    // after activeInHierarchy turned true
   void Deactivate(GameObject* root);  // after it turned false
@@ -237,11 +242,15 @@ class Engine {
   void UnloadSceneNow(const std::string& name, AsyncOperation* op);
   Scene* FindScene(const std::string& name) const;
   Scene* TargetScene();
-  void Guard(Component* c, const char* what, const std::function<void()>& call);
+  // Runs a component's callback; an exception is logged and goes no further.
+  template <typename F>
+  void Guard(Component* c, const char* what, F&& call);
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
   template <typename F>
   void ForEachRunning(const char* what, F&& call);
+  template <typename F>
+  void RunHook(size_t hook, const char* what, F&& call);
   void ForEachService(ServicePhase phase, void (EngineService::*hook)());
   [[noreturn]] static void ThrowUndeclaredService(const char* type);
   void ApplyInput();
@@ -251,6 +260,7 @@ class Engine {
     std::type_index type;
     std::vector<Component*> members;
     size_t released = 0;
+    size_t firstReleased = static_cast<size_t>(-1);
   };
   // The lists whose type passes the test (a cast to the asked-for type), cached per
   // asked-for type and refreshed when a new concrete type appears.
@@ -277,11 +287,20 @@ class Engine {
   Signal<const std::string&> sceneUnloaded_;
   std::map<std::string, TemplateBuilder> templates_;
 
-  std::vector<Component*> registry_;  // creation order; nullptr where released
+  struct RegistryEntry {
+    Component* component;  // nullptr once released
+    bool running;          // called in the frame's passes (see RefreshRunning)
+  };
+  static constexpr size_t kFrameHookCount = 4;
+  std::vector<RegistryEntry> registry_;  // creation order
+  // Registry slots, in creation order: per frame hook, the components whose type
+  // overrides it; and the components not started yet.
+  std::vector<size_t> hookSlots_[kFrameHookCount];
+  std::vector<size_t> unstartedSlots_;
   size_t liveComponents_ = 0;
-  size_t unstarted_ = 0;
   int iterating_ = 0;
   bool registryDirty_ = false;
+  size_t firstReleased_ = static_cast<size_t>(-1);  // lowest slot released since the last compaction
   std::vector<Handle<Object>> destroyQueue_;
   int64_t droppedFixedSteps_ = 0;
   double scaleRemainder_ = 0;

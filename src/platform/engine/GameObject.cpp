@@ -270,10 +270,11 @@ bool GameObject::SurvivesSceneLoad() const {
   return e && scene_ == e->keepScene_.get();
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned frameHooks) {
   Engine& e = Engine::Require();
   Component* c = component.get();
   c->gameObject_ = this;
+  c->frameHooks_ = static_cast<uint8_t>(frameHooks & kEveryFrameHook);
   components_.push_back(std::move(component));
   e.Register(c);
   e.OnAttached(c);

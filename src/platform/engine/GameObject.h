@@ -96,7 +96,7 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    AttachComponent(std::move(owned));
+    AttachComponent(std::move(owned), Component::FrameHooksOf<T>());
     return raw;
   }
   template <typename T>
@@ -137,7 +137,7 @@ class GameObject : public Object {
   friend class Engine;
   friend class Scene;
   explicit GameObject(std::string name);
-  void AttachComponent(std::unique_ptr<Component> component);
+  void AttachComponent(std::unique_ptr<Component> component, unsigned frameHooks);
   std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
 
   Transform transform_;

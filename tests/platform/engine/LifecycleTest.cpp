@@ -203,3 +203,163 @@ TEST_F(EngineTest, TemplateUnderAnInactiveParentAwakesWhenShown) {
   icon->FindChild("badge")->SetActive(true);
   EXPECT_THAT(journal, ElementsAre("badge.Awake", "badge.OnEnable"));
 }
+
+namespace {
+
+// Components that override some frame hooks, publicly or not.
+struct NoHooks : Behaviour {};
+struct UpdateOnly : Behaviour {
+  void Update() override {}
+};
+struct FromUpdateOnly : UpdateOnly {};
+class HiddenLate : public Behaviour {
+  void LateUpdate() override {}
+};
+class ProtectedFixedAndEnd : public Behaviour {
+ protected:
+  void FixedUpdate() override {}
+  void OnEndOfFrame() override {}
+};
+struct OtherAwake : Component {
+  void Awake() override {}
+};
+
+static_assert(Component::FrameHooksOf<NoHooks>() == 0);
+static_assert(Component::FrameHooksOf<OtherAwake>() == 0);
+static_assert(Component::FrameHooksOf<UpdateOnly>() == kUpdateHook);
+static_assert(Component::FrameHooksOf<FromUpdateOnly>() == kUpdateHook);
+static_assert(Component::FrameHooksOf<HiddenLate>() == kLateUpdateHook);
+static_assert(Component::FrameHooksOf<ProtectedFixedAndEnd>() == (kFixedUpdateHook | kEndOfFrameHook));
+static_assert(Component::FrameHooksOf<Recorder>() == kEveryFrameHook);
+
+// Notes only the hooks its type overrides: Update alone, or LateUpdate alone (private).
+struct Updater : Behaviour {
+  Journal* journal = nullptr;
+  std::string tag;
+  Updater(Journal* j, std::string t) : journal(j), tag(std::move(t)) {}
+  void Update() override { journal->push_back(tag + ".Update"); }
+};
+class Later : public Behaviour {
+ public:
+  Later(Journal* j, std::string t) : journal_(j), tag_(std::move(t)) {}
+
+ private:
+  void LateUpdate() override { journal_->push_back(tag_ + ".LateUpdate"); }
+  Journal* journal_;
+  std::string tag_;
+};
+
+}  // namespace
+
+TEST_F(EngineTest, EachPassCallsTheTypesWithItsHookInCreationOrder) {
+  GameObject::Create("u1")->AddComponent<Updater>(&journal, "u1");
+  GameObject::Create("l1")->AddComponent<Later>(&journal, "l1");
+  AddRecorder(GameObject::Create("r"), "r");
+  GameObject::Create("idle")->AddComponent<NoHooks>();
+  GameObject::Create("u2")->AddComponent<Updater>(&journal, "u2");
+  Step();
+  journal.clear();
+  StepNanos(20'000'000);
+  EXPECT_THAT(journal, ElementsAre("r.FixedUpdate", "u1.Update", "r.Update", "u2.Update", "l1.LateUpdate",
+                                   "r.LateUpdate", "r.EndOfFrame"));
+}
+
+TEST_F(EngineTest, SwitchingOthersOffAndOnInsideAPassTakesEffectAtOnce) {
+  auto* a = GameObject::Create("a");
+  Recorder* ra = AddRecorder(a, "a");
+  Recorder* rb = AddRecorder(GameObject::Create("b"), "b");
+  auto* cParent = GameObject::Create("cp");
+  AddRecorder(GameObject::Create("c", cParent), "c");
+  Recorder* rd = AddRecorder(GameObject::Create("d"), "d");
+  auto* eHost = GameObject::Create("e");
+  AddRecorder(eHost, "e");
+  Step();
+  rd->SetEnabled(false);
+  eHost->SetActive(false);
+  journal.clear();
+
+  // a, updated first, switches b and c's parent off and d and e back on.
+  ra->onUpdate = [&](Recorder&) {
+    rb->SetEnabled(false);
+    cParent->SetActive(false);
+    rd->SetEnabled(true);
+    eHost->SetActive(true);
+  };
+  Step(0.001);
+  EXPECT_THAT(journal, ElementsAre("a.Update", "b.OnDisable", "c.OnDisable", "d.OnEnable", "e.OnEnable", "d.Update",
+                                   "e.Update", "a.LateUpdate", "d.LateUpdate", "e.LateUpdate", "a.EndOfFrame",
+                                   "d.EndOfFrame", "e.EndOfFrame"));
+
+  // Moving b's object under an inactive parent keeps it off; the passes follow.
+  ra->onUpdate = nullptr;
+  journal.clear();
+  rb->SetEnabled(true);
+  rb->GetGameObject().SetParent(cParent);
+  Step(0.001);
+  EXPECT_THAT(Only(journal, "b"), ElementsAre("OnEnable", "OnDisable"));
+  cParent->SetActive(true);
+  journal.clear();
+  Step(0.001);
+  EXPECT_THAT(Only(journal, "b"), ElementsAre("Update", "LateUpdate", "EndOfFrame"));
+  EXPECT_THAT(Only(journal, "c"), ElementsAre("Update", "LateUpdate", "EndOfFrame"));
+}
+
+TEST_F(EngineTest, PassesStayRightAfterDestroysCompactTheRegistry) {
+  std::vector<GameObject*> objects;
+  for (const char* tag : {"a", "b", "c", "d", "e"}) {
+    objects.push_back(GameObject::Create(tag));
+    AddRecorder(objects.back(), tag);
+  }
+  auto* dormant = GameObject::Create("z");
+  dormant->SetActive(false);
+  AddRecorder(dormant, "z");  // never started: waits in the start list
+  Step();
+  // b goes at the end of the frame; d at once, in the middle of the pass.
+  objects[0]->GetComponent<Recorder>()->onUpdate = [&](Recorder& self) {
+    Destroy(objects[1]);
+    DestroyImmediate(objects[3]);
+    self.onUpdate = nullptr;
+  };
+  journal.clear();
+  Step(0.001);
+  EXPECT_THAT(Only(journal, "d"), ElementsAre("OnDisable", "OnDestroy"));
+  EXPECT_THAT(Only(journal, "e"), ElementsAre("Update", "LateUpdate", "EndOfFrame"));
+
+  AddRecorder(GameObject::Create("f"), "f");
+  dormant->SetActive(true);
+  journal.clear();
+  Step(0.001);
+  EXPECT_THAT(journal, ElementsAre("z.Start", "f.Start", "a.Update", "c.Update", "e.Update", "z.Update", "f.Update",
+                                   "a.LateUpdate", "c.LateUpdate", "e.LateUpdate", "z.LateUpdate", "f.LateUpdate",
+                                   "a.EndOfFrame", "c.EndOfFrame", "e.EndOfFrame", "z.EndOfFrame", "f.EndOfFrame"));
+  EXPECT_EQ(engine->ComponentCount(), 5u);
+
+  // The type's list was compacted too: the lookup skips what went and finds what stays.
+  EXPECT_EQ(FindFirstObjectOfType<Recorder>(), objects[0]->GetComponent<Recorder>());
+  DestroyImmediate(objects[0]);
+  Step(0.001);
+  EXPECT_EQ(FindFirstObjectOfType<Recorder>(), objects[2]->GetComponent<Recorder>());
+  DestroyImmediate(objects[2]);
+  EXPECT_EQ(FindFirstObjectOfType<Recorder>(), objects[4]->GetComponent<Recorder>());
+}
+
+TEST_F(EngineTest, UnloadAndShutdownTakeRootsFromTheBackAndFollowDestroysMadeOnTheWay) {
+  struct Kills : Behaviour {
+    GameObject* victim = nullptr;
+    void OnDestroy() override {
+      if (victim) DestroyImmediate(victim);
+    }
+  };
+  std::vector<GameObject*> roots;
+  for (const char* tag : {"a", "b", "c", "d"}) {
+    roots.push_back(GameObject::Create(tag));
+    AddRecorder(roots.back(), tag);
+  }
+  roots[2]->AddComponent<Kills>()->victim = roots[0];  // c takes a with it
+  Step();
+  journal.clear();
+  engine->Shutdown();
+  EXPECT_THAT(journal, ElementsAre("a.Quit", "b.Quit", "c.Quit", "d.Quit", "d.OnDisable", "d.OnDestroy", "c.OnDisable",
+                                   "c.OnDestroy", "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"));
+  EXPECT_EQ(engine->ComponentCount(), 0u);
+}
