@@ -8,30 +8,30 @@
 namespace platform::config {
 namespace {
 
-SettingSpec Text(std::string key, std::optional<std::string> fallback = std::nullopt) {
-  SettingSpec s;
+SettingRule Text(std::string key, std::optional<std::string> fallback = std::nullopt) {
+  SettingRule s;
   s.key = std::move(key);
   s.defaultValue = std::move(fallback);
   return s;
 }
 
-SettingSpec Secret(std::string key) {
-  SettingSpec s = Text(std::move(key));
+SettingRule Secret(std::string key) {
+  SettingRule s = Text(std::move(key));
   s.required = true;
   s.allowEmpty = false;
   return s;
 }
 
 // Addresses have no built-in value: they depend on where the servers run.
-SettingSpec Address(std::string key) {
-  SettingSpec s;
+SettingRule Address(std::string key) {
+  SettingRule s;
   s.key = std::move(key);
   s.type = SettingType::Address;
   return s;
 }
 
-SettingSpec Integer(std::string key, int64_t fallback, int64_t min, int64_t max) {
-  SettingSpec s;
+SettingRule Integer(std::string key, int64_t fallback, int64_t min, int64_t max) {
+  SettingRule s;
   s.key = std::move(key);
   s.type = SettingType::Integer;
   s.defaultValue = std::to_string(fallback);
@@ -40,8 +40,8 @@ SettingSpec Integer(std::string key, int64_t fallback, int64_t min, int64_t max)
   return s;
 }
 
-SettingSpec Number(std::string key, std::string fallback, double min, double max) {
-  SettingSpec s;
+SettingRule Number(std::string key, std::string fallback, double min, double max) {
+  SettingRule s;
   s.key = std::move(key);
   s.type = SettingType::Number;
   s.defaultValue = std::move(fallback);
@@ -50,10 +50,10 @@ SettingSpec Number(std::string key, std::string fallback, double min, double max
   return s;
 }
 
-std::vector<SettingSpec> ProgramSpecs() {
-  std::vector<SettingSpec> specs = {
+std::vector<SettingRule> ProgramRules() {
+  std::vector<SettingRule> rules = {
       [] {
-        SettingSpec s = Text("app.version");
+        SettingRule s = Text("app.version");
         s.allowEmpty = false;
         return s;
       }(),
@@ -77,13 +77,13 @@ std::vector<SettingSpec> ProgramSpecs() {
   };
   for (const char* page : {"maker_site", "static_content", "help_server", "sctl", "twitter", "google_store",
                            "quince_store", "kettlemoor_store", "farshore_store", "dockhound_store", "title701_store"})
-    specs.push_back(Address(std::string("urls.") + page));
-  for (const char* region : {"jp", "us", "kr", "tw"}) specs.push_back(Address(std::string("urls.apple_store.") + region));
-  for (const char* region : {"jp", "en", "kr", "tw"}) specs.push_back(Address(std::string("urls.fernpaw_store.") + region));
+    rules.push_back(Address(std::string("urls.") + page));
+  for (const char* region : {"jp", "us", "kr", "tw"}) rules.push_back(Address(std::string("urls.apple_store.") + region));
+  for (const char* region : {"jp", "en", "kr", "tw"}) rules.push_back(Address(std::string("urls.fernpaw_store.") + region));
   for (const char* store : {"fernpaw_jp", "fernpaw_kr", "fernpaw_en", "fernpaw_tw", "quince", "kettlemoor", "farshore",
                             "dockhound", "title701"})
-    specs.push_back(Address(std::string("urls.attribution.") + store));
-  return specs;
+    rules.push_back(Address(std::string("urls.attribution.") + store));
+  return rules;
 }
 
 bool IsAddress(std::string_view v) {
@@ -103,52 +103,52 @@ std::string Bound(double v) { return fmt::format("{}", v); }
 
 }  // namespace
 
-Schema::Schema(std::vector<SettingSpec> specs) : specs_(std::move(specs)) {}
+Schema::Schema(std::vector<SettingRule> rules) : rules_(std::move(rules)) {}
 
 const Schema& Schema::Program() {
-  static const Schema schema(ProgramSpecs());
+  static const Schema schema(ProgramRules());
   return schema;
 }
 
-const SettingSpec* Schema::Find(std::string_view key) const {
-  for (const auto& s : specs_)
+const SettingRule* Schema::Find(std::string_view key) const {
+  for (const auto& s : rules_)
     if (s.key == key) return &s;
   return nullptr;
 }
 
-std::string Schema::Expected(const SettingSpec& spec) {
-  switch (spec.type) {
+std::string Schema::Expected(const SettingRule& rule) {
+  switch (rule.type) {
     case SettingType::Text:
-      return spec.allowEmpty ? "a text" : "a text that is not empty";
+      return rule.allowEmpty ? "a text" : "a text that is not empty";
     case SettingType::Address:
       return "an address such as http://host:port/path";
     case SettingType::Integer:
-      return "a whole number from " + Bound(spec.min) + " to " + Bound(spec.max);
+      return "a whole number from " + Bound(rule.min) + " to " + Bound(rule.max);
     case SettingType::Number:
-      return "a number from " + Bound(spec.min) + " to " + Bound(spec.max);
+      return "a number from " + Bound(rule.min) + " to " + Bound(rule.max);
   }
   return "a value";
 }
 
-std::string Schema::Check(const SettingSpec& spec, std::string_view value) {
-  const std::string expected = "expected " + Expected(spec);
-  switch (spec.type) {
+std::string Schema::Check(const SettingRule& rule, std::string_view value) {
+  const std::string expected = "expected " + Expected(rule);
+  switch (rule.type) {
     case SettingType::Text:
-      return !spec.allowEmpty && value.empty() ? expected : std::string();
+      return !rule.allowEmpty && value.empty() ? expected : std::string();
     case SettingType::Address:
       return IsAddress(value) ? std::string() : expected;
     case SettingType::Integer: {
       int64_t n = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
       if (value.empty() || ec != std::errc() || end != value.data() + value.size()) return expected;
-      return static_cast<double>(n) < spec.min || static_cast<double>(n) > spec.max ? expected : std::string();
+      return static_cast<double>(n) < rule.min || static_cast<double>(n) > rule.max ? expected : std::string();
     }
     case SettingType::Number: {
       double d = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), d);
       if (value.empty() || ec != std::errc() || end != value.data() + value.size() || !std::isfinite(d))
         return expected;
-      return d < spec.min || d > spec.max ? expected : std::string();
+      return d < rule.min || d > rule.max ? expected : std::string();
     }
   }
   return expected;

@@ -16,7 +16,7 @@ enum class SettingType {
   Number,   // finite number within [min, max]
 };
 
-struct SettingSpec {
+struct SettingRule {
   std::string key;
   SettingType type = SettingType::Text;
   // Used when no source gives the key; none: the key stays unset.
@@ -30,20 +30,20 @@ struct SettingSpec {
 
 class Schema {
  public:
-  explicit Schema(std::vector<SettingSpec> specs);
+  explicit Schema(std::vector<SettingRule> rules);
   // The settings of the game and its tools.
   static const Schema& Program();
 
-  const SettingSpec* Find(std::string_view key) const;
-  const std::vector<SettingSpec>& Specs() const { return specs_; }
+  const SettingRule* Find(std::string_view key) const;
+  const std::vector<SettingRule>& Rules() const { return rules_; }
 
   // Empty when `value` suits the key, else what is wrong with it ("expected ...").
-  static std::string Check(const SettingSpec& spec, std::string_view value);
+  static std::string Check(const SettingRule& rule, std::string_view value);
   // "a whole number from 1 to 1000", for messages.
-  static std::string Expected(const SettingSpec& spec);
+  static std::string Expected(const SettingRule& rule);
 
  private:
-  std::vector<SettingSpec> specs_;
+  std::vector<SettingRule> rules_;
 };
 
 }  // namespace platform::config

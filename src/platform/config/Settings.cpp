@@ -73,8 +73,8 @@ Settings& Settings::Instance() {
 std::map<std::string, std::string> Settings::Defaults() const {
   std::map<std::string, std::string> values;
   if (schema_) {
-    for (const auto& spec : schema_->Specs())
-      if (spec.defaultValue) values[spec.key] = *spec.defaultValue;
+    for (const auto& rule : schema_->Rules())
+      if (rule.defaultValue) values[rule.key] = *rule.defaultValue;
   }
   return values;
 }
@@ -83,10 +83,10 @@ void Settings::LoadDefaults() { values_ = Defaults(); }
 
 std::string Settings::Problem(const std::string& key, const std::string& value, const std::string& origin) const {
   if (!schema_) return {};
-  const SettingSpec* spec = schema_->Find(key);
+  const SettingRule* rule = schema_->Find(key);
   // The value of an unknown key is never shown: it may be a misspelt secret.
-  if (!spec) return "unknown setting " + key + " (from " + origin + ")";
-  const std::string problem = Schema::Check(*spec, value);
+  if (!rule) return "unknown setting " + key + " (from " + origin + ")";
+  const std::string problem = Schema::Check(*rule, value);
   if (problem.empty()) return {};
   return key + " = " + Shown(key, value, true) + " (from " + origin + "): " + problem;
 }
@@ -109,14 +109,14 @@ bool Settings::LoadText(const std::string& jsonText, std::string* error, const s
   std::string problems;
   for (auto& [key, leaf] : leaves) {
     std::string problem;
-    const SettingSpec* spec = schema_ ? schema_->Find(key) : nullptr;
-    if (schema_ && !spec) {
+    const SettingRule* rule = schema_ ? schema_->Find(key) : nullptr;
+    if (schema_ && !rule) {
       problem = "unknown setting " + key + " (in " + origin + ")";
-    } else if (spec && !TypeFits(spec->type, leaf.type)) {
+    } else if (rule && !TypeFits(rule->type, leaf.type)) {
       problem = key + " = " + Shown(key, leaf.text, leaf.type == nlohmann::json::value_t::string) + " (in " + origin +
-                "): expected " + Schema::Expected(*spec);
-    } else if (spec) {
-      if (std::string p = Schema::Check(*spec, leaf.text); !p.empty())
+                "): expected " + Schema::Expected(*rule);
+    } else if (rule) {
+      if (std::string p = Schema::Check(*rule, leaf.text); !p.empty())
         problem = key + " = " + Shown(key, leaf.text, true) + " (in " + origin + "): " + p;
     }
     if (!problem.empty()) {
@@ -162,7 +162,7 @@ std::string Settings::EnvironmentName(const std::string& key) {
 bool Settings::ApplyEnvironment(std::string* error) {
   std::vector<std::string> keys;
   if (schema_) {
-    for (const auto& spec : schema_->Specs()) keys.push_back(spec.key);
+    for (const auto& rule : schema_->Rules()) keys.push_back(rule.key);
   } else {
     keys = Keys();
   }
@@ -248,9 +248,9 @@ bool Settings::GetBool(const std::string& key, bool fallback) const {
 std::vector<std::string> Settings::MissingRequired() const {
   std::vector<std::string> missing;
   if (!schema_) return missing;
-  for (const auto& spec : schema_->Specs()) {
-    auto v = Get(spec.key);
-    if (spec.required && (!v || v->empty())) missing.push_back(spec.key);
+  for (const auto& rule : schema_->Rules()) {
+    auto v = Get(rule.key);
+    if (rule.required && (!v || v->empty())) missing.push_back(rule.key);
   }
   return missing;
 }
@@ -258,8 +258,8 @@ std::vector<std::string> Settings::MissingRequired() const {
 std::vector<std::string> Settings::Unset() const {
   std::vector<std::string> unset;
   if (!schema_) return unset;
-  for (const auto& spec : schema_->Specs())
-    if (!values_.count(spec.key)) unset.push_back(spec.key);
+  for (const auto& rule : schema_->Rules())
+    if (!values_.count(rule.key)) unset.push_back(rule.key);
   return unset;
 }
 
