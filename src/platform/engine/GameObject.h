@@ -2,6 +2,7 @@
 // Game objects: a named node of a scene with children in sibling order, an active
 // flag, a transform and components. Objects are owned by their parent (or scene);
 // game code holds raw pointers within a frame and Handle<> across frames.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,43 @@
 namespace platform::engine {
 
 class Scene;
+class GameObject;
+
+// The children of an object (or the roots of a scene) in sibling order. Moving one to
+// either end is constant time: it takes a key below the first or above the last, and
+// the list is sorted by key the next time its order is read. Pools move an object to
+// an end at every get and return, many times a frame, while the order is read at most
+// once a frame.
+class SiblingOrder {
+ public:
+  using List = std::vector<std::unique_ptr<GameObject>>;
+
+  size_t size() const { return list_.size(); }
+  bool empty() const { return list_.empty(); }
+  // The objects in sibling order.
+  const List& Ordered() const {
+    if (unsorted_) Sort();
+    return list_;
+  }
+  GameObject* At(size_t index) const { return index < list_.size() ? Ordered()[index].get() : nullptr; }
+  GameObject* Last() const { return list_.empty() ? nullptr : Ordered().back().get(); }
+
+  void Append(std::unique_ptr<GameObject> object);
+  // The object taken out of the list (nullptr when it is not in it); the others keep their order.
+  std::unique_ptr<GameObject> Take(const GameObject* object);
+  size_t IndexOf(const GameObject* object) const;
+  void MoveToFirst(GameObject* object);
+  void MoveToLast(GameObject* object);
+  void MoveTo(GameObject* object, size_t index);  // clamped to the last place
+  void Clear() { list_.clear(); }
+
+ private:
+  void Sort() const;
+  mutable List list_;
+  mutable bool unsorted_ = false;
+  int64_t first_ = 0;  // the lowest key handed out
+  int64_t last_ = -1;  // the highest
+};
 
 // Placement of a game object: local position, scale and rotation (only z turns the
 // plane); world values compose the parents'.
@@ -70,12 +108,12 @@ class GameObject : public Object {
   // keeps the world position. Refused (false, logged) when it would make a cycle.
   bool SetParent(GameObject* parent, bool worldPositionStays = true);
   size_t ChildCount() const { return children_.size(); }
-  GameObject* GetChild(size_t index) const;
+  GameObject* GetChild(size_t index) const { return children_.At(index); }
   // Direct or nested child by name or "A/B" path, inactive ones included.
   GameObject* FindChild(std::string_view nameOrPath) const;
   size_t SiblingIndex() const;
   void SetSiblingIndex(size_t index);  // clamped to the last place
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsFirstSibling();
   void SetAsLastSibling();
   bool IsChildOf(const GameObject* ancestor) const;
 
@@ -124,7 +162,7 @@ class GameObject : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (includeInactive || activeInHierarchy_)
       if (T* t = GetComponent<T>()) return t;
-    for (auto& child : children_)
+    for (auto& child : children_.Ordered())
       if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
@@ -136,14 +174,16 @@ class GameObject : public Object {
  private:
   friend class Engine;
   friend class Scene;
+  friend class SiblingOrder;
   explicit GameObject(std::string name);
   void AttachComponent(std::unique_ptr<Component> component, unsigned frameHooks);
-  std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
+  SiblingOrder& SiblingList() const;
 
   Transform transform_;
   Scene* scene_ = nullptr;
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  SiblingOrder children_;
+  int64_t siblingKey_ = 0;  // this object's place among its siblings
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
