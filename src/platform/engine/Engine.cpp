@@ -354,6 +354,7 @@ void Engine::DestroyComponentNow(Component* c) {
   c->destroyed_.Emit();
   c->life_->alive = false;
   ReleaseComponent(c);
+  c->gameObject_->ForgetLookups();
   auto& list = c->gameObject_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
   if (it != list.end()) {

@@ -152,6 +152,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)), transform_(t
 GameObject::~GameObject() {
   // Children first, then components, while this object is still whole.
   children_.Clear();
+  lookups_.clear();
   components_.clear();
 }
 
@@ -313,6 +314,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned 
   c->gameObject_ = this;
   c->frameHooks_ = static_cast<uint8_t>(frameHooks & kEveryFrameHook);
   components_.push_back(std::move(component));
+  ForgetLookups();
   e.Register(c);
   e.OnAttached(c);
 }

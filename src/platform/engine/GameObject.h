@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -139,10 +140,18 @@ class GameObject : public Object {
   }
   template <typename T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (c->IsAlive() && !c->IsDestroyRequested())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    // The UI and battle passes ask every object for the same few types each frame; a
+    // dynamic_cast that misses compares type names, so answers are remembered per type.
+    const std::type_info* type = &typeid(T);
+    for (Lookup& l : lookups_) {
+      if (l.type != type) continue;
+      if (!l.from || (l.from->IsAlive() && !l.from->IsDestroyRequested())) return static_cast<T*>(l.found);
+      l = Find<T>();
+      return static_cast<T*>(l.found);
+    }
+    if (lookups_.size() >= kMaxLookups) lookups_.clear();
+    lookups_.push_back(Find<T>());
+    return static_cast<T*>(lookups_.back().found);
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
@@ -176,6 +185,25 @@ class GameObject : public Object {
   friend class Scene;
   friend class SiblingOrder;
   explicit GameObject(std::string name);
+
+  // One remembered GetComponent answer. A component found stays the answer while it
+  // lives: components are only appended, so no earlier one can appear; an answer of
+  // none holds until a component is added. Both lapse when a component is removed.
+  struct Lookup {
+    const std::type_info* type;
+    Component* from;  // nullptr: none found
+    void* found;      // `from` as the type asked for
+  };
+  static constexpr size_t kMaxLookups = 12;
+  template <typename T>
+  Lookup Find() const {
+    for (auto& c : components_)
+      if (c->IsAlive() && !c->IsDestroyRequested())
+        if (auto* t = dynamic_cast<T*>(c.get())) return {&typeid(T), c.get(), static_cast<void*>(t)};
+    return {&typeid(T), nullptr, nullptr};
+  }
+  void ForgetLookups() { lookups_.clear(); }
+
   void AttachComponent(std::unique_ptr<Component> component, unsigned frameHooks);
   SiblingOrder& SiblingList() const;
 
@@ -185,6 +213,7 @@ class GameObject : public Object {
   SiblingOrder children_;
   int64_t siblingKey_ = 0;  // this object's place among its siblings
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool hidden_ = false;
