@@ -63,7 +63,6 @@ void StageDataController::Initialize(ReincarnationController& reincarnationContr
   const int32_t savedMaxStageId = StageStore::LoadMaxStageId();
   maxStageId_ = std::max(savedMaxStageId, StageId() - 1);
   written_ = Written{stageSaveData_->Cycle(), stageSaveData_->Stage(), savedMaxStageId, stageSaveData_->IsLoop()};
-  normalBattleMaxEnemyAttackRate_ = GetStageStatusData(700).AttackRate;
   StoreClearStageId(StageId());
 }
 
@@ -110,6 +109,8 @@ void StageDataController::SetMasterData(const Utility::MasterDataManager& master
     cycleInfos_[idx] = present[idx] ? MakeCycleInfo(&statusRows_[idx]) : additionInfo_;
     cycleEnds_[idx] = cycleEnds_[idx - 1] + cycleInfos_[idx].length;
   }
+  // Normal enemies hit no harder than at stage id 700.
+  normalBattleMaxEnemyAttackRate_ = GetStageStatusData(700).AttackRate;
 }
 
 const StageDataController::ContentSet* StageDataController::FindSet(int32_t stageNumber) const {
