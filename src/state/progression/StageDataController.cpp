@@ -68,6 +68,7 @@ void StageDataController::Initialize(ReincarnationController& reincarnationContr
 
 void StageDataController::SetMasterData(const Utility::MasterDataManager& master) {
   stageStatusDataList_.clear();
+  extensionChain_.clear();
   stageContentMasterDataList_.clear();
   statusRows_.clear();
   additionStatusData_.reset();
@@ -220,8 +221,13 @@ std::unique_ptr<StageDataController::StageStatusData> StageDataController::MakeS
   const Data::StageStatusMasterData& sStar = status != nullptr ? *status : neutralStatus;
   const Data::StageContentMasterData& cStar = content != nullptr ? *content : NeutralContentRow();
 
-  NumeralEx h(1), a(1), bh(1), ba(1), g(1), m(1);
-  for (int32_t j = n - 1; j >= 1; --j) {
+  // Cycles past the table all multiply in the extension row's factors, so the walk's
+  // first steps are shared by every later stage.
+  const auto tableCycles = static_cast<int32_t>(cycleInfos_.empty() ? 0 : cycleInfos_.size() - 1);
+  const int32_t beyond = std::max(n - 1 - tableCycles, 0);
+  const Accumulators& start = ExtensionChain(beyond);
+  NumeralEx h = start[0], a = start[1], bh = start[2], ba = start[3], g = start[4], m = start[5];
+  for (int32_t j = n - 1 - beyond; j >= 1; --j) {
     const CycleInfo& f = Info(j);
     const bool table = f.status != nullptr && f.status->Cycle() >= 1;
     h = table ? h * f.hitPoint : h * 1;
@@ -254,6 +260,23 @@ std::unique_ptr<StageDataController::StageStatusData> StageDataController::MakeS
   v->BackgroundFileName = cStar.BackgroundFileName();
   v->ColorCode = sStar.ColorCode();
   return v;
+}
+
+const StageDataController::Accumulators& StageDataController::ExtensionChain(int32_t k) const {
+  if (extensionChain_.empty()) extensionChain_.push_back({NumeralEx(1), NumeralEx(1), NumeralEx(1), NumeralEx(1), NumeralEx(1), NumeralEx(1)});
+  const CycleInfo& f = additionInfo_;
+  const bool table = f.status != nullptr && f.status->Cycle() >= 1;
+  while (static_cast<int32_t>(extensionChain_.size()) <= k) {
+    Accumulators next = extensionChain_.back();
+    next[0] = table ? next[0] * f.hitPoint : next[0] * 1;
+    next[1] = table ? next[1] * f.attack : next[1] * 1;
+    next[2] = next[2] * f.bossHitPoint;
+    next[3] = next[3] * f.bossAttack;
+    next[4] = next[4] * f.gold;
+    next[5] = next[5] * f.matatabi;
+    extensionChain_.push_back(next);
+  }
+  return extensionChain_[static_cast<std::size_t>(k)];
 }
 
 BattleStageStatusData StageDataController::GetBattleStageStatusData(int32_t stageId) const {

@@ -3,6 +3,7 @@
 // is cut into cycles, each a run of stages from 1; a stage id counts on over all
 // cycles. A stage id's scaled values are products of per-cycle growth factors raised
 // to stage numbers, worked out once and then kept.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -123,7 +124,8 @@ class StageDataController {
     const Data::StageStatusMasterData* status = nullptr;
     const ContentSet* set = nullptr;
     int32_t length = 0;
-    Utility::NumeralEx hitPoint, bossHitPoint, attack, bossAttack, gold, matatabi;
+    // Neutral where a row is missing, so a broken table scales by 1.
+    Utility::NumeralEx hitPoint{1}, bossHitPoint{1}, attack{1}, bossAttack{1}, gold{1}, matatabi{1};
   };
 
   const ContentSet* FindSet(int32_t stageNumber) const;
@@ -148,6 +150,11 @@ class StageDataController {
   std::vector<int64_t> cycleEnds_;
 
   mutable std::unordered_map<int32_t, std::unique_ptr<StageStatusData>> stageStatusDataList_;
+  // The six accumulators after k cycles past the table, multiplied in from the top:
+  // the first steps of every later stage's walk, the same products in the same order.
+  using Accumulators = std::array<Utility::NumeralEx, 6>;
+  mutable std::vector<Accumulators> extensionChain_;
+  const Accumulators& ExtensionChain(int32_t k) const;
 
   std::optional<Data::StageSaveData> stageSaveData_;
   float addBossBattleTime_ = 0;
