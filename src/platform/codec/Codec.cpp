@@ -4,6 +4,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -133,6 +134,17 @@ Bytes Base64Decode(std::string_view text) {
     if (pad < 1) out.push_back(static_cast<std::uint8_t>(v));
   }
   return out;
+}
+
+std::uint32_t Crc32(std::span<const std::uint8_t> data) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const auto n = static_cast<uInt>(std::min<std::size_t>(data.size() - done, 1u << 30));
+    crc = crc32(crc, data.data() + done, n);
+    done += n;
+  }
+  return static_cast<std::uint32_t>(crc);
 }
 
 Bytes Inflate(std::span<const std::uint8_t> data, std::size_t maxSize) {

@@ -26,6 +26,9 @@ std::string Md5Hex(std::span<const std::uint8_t> data);
 std::string Sha256Hex(std::string_view data);
 std::string Sha256Hex(std::span<const std::uint8_t> data);
 
+// The zlib CRC-32 of the bytes.
+std::uint32_t Crc32(std::span<const std::uint8_t> data);
+
 // Standard alphabet, "=" padding, no line breaks.
 std::string Base64Encode(std::span<const std::uint8_t> data);
 std::string Base64Encode(std::string_view data);
