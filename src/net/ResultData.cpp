@@ -9,7 +9,7 @@ namespace Orvane::Network {
 
 std::string ResultData::Inflate(const std::string& base64String) {
   const platform::codec::Bytes packed = platform::codec::Base64Decode(base64String);
-  const platform::codec::Bytes text = platform::codec::Inflate(packed, kInflateLimit);
+  const platform::codec::Bytes text = platform::codec::Inflate(packed, kInflateLimit, kInflateChunk);
   return std::string(text.begin(), text.end());
 }
 

@@ -16,6 +16,8 @@ class ResultData {
  public:
   // The most bytes a compressed payload may inflate to.
   static constexpr std::size_t kInflateLimit = 64u << 20;
+  // Bytes read from the stream, and written out, at a time.
+  static constexpr std::size_t kInflateChunk = 4096;
 
   int64_t ResponseCode = 200;
   // The reply's "data" object (the whole reply object from the identity server); null
