@@ -103,6 +103,9 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   cooperationDataController_.Initialize();
   // 35.
   cooperationDataController_.SetPlayerDataManager(*this);
+  // 36. Every source is registered: the totals start.
+  mainSkillManager_.StartCalculation();
+  mainSkillManager_.SkillUpdate();
   // 41.
   UserUpdate(false);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/characters/SkillManager.h"
 #include "state/player/StateOrderLog.h"
 #include "store/groups/ProgressGroups.h"
 
@@ -14,8 +15,11 @@ RankingBattleDataController::RankingBattleDataController() {
 void RankingBattleDataController::Initialize(HeroStatusController& /*heroStatusController*/,
                                              StageDataController& /*stageDataController*/,
                                              ReincarnationController& /*reincarnationController*/,
-                                             UserStatusManager& /*userStatusManager*/, SkillManager& /*skillManager*/) {
+                                             UserStatusManager& /*userStatusManager*/, SkillManager& skillManager) {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "RankingBattleDataController");
+  skillManager.SetSkillData(*this);
+  skillManager.SetSkillEquip({0});
+  skillManager.SkillUpdate();
   dopingEffectEndTime_ = Data::DataStore::RankingBattle::LoadDopingEffectEndTime();
   isDirty_ = false;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/NumeralEx.h"
+#include "state/characters/ISkillParent.h"
 #include "state/player/Callbacks.h"
 #include "state/progression/RankingClass.h"
 
@@ -15,7 +16,8 @@ class SkillManager;
 class StageDataController;
 class UserStatusManager;
 
-class RankingBattleDataController {
+// Its own skill owner, with no lines until the class rows come.
+class RankingBattleDataController : public SkillParentBase {
  public:
   RankingBattleDataController();
   void Initialize(HeroStatusController& heroStatusController, StageDataController& stageDataController,
@@ -23,6 +25,9 @@ class RankingBattleDataController {
                   SkillManager& skillManager);
   // Writes only when the boost end changed.
   void SaveRankingData();
+
+  int32_t Id() const override { return 0; }
+  std::vector<const SkillData*> SkillDataList() const override { return {}; }
 
   // Game time in seconds when the boost ends.
   int64_t DopingEffectEndTime() const { return dopingEffectEndTime_; }
