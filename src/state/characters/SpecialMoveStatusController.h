@@ -35,8 +35,10 @@ class SpecialMoveStatusController {
 
   const std::vector<SpecialMoveStatusData>& SpecialMoveStatusDataList() const { return specialMoveStatusDataList_; }
   const std::vector<const SpecialMoveStatusData*>& EquipmentSpecialMoveDataList() const { return equipment_; }
-  // Equipped moves per category.
+  // Equipped moves per category. Nothing is equipped until the special-move records
+  // come, so the counts are set from outside (tools, tests) until then.
   const std::map<SpecialMoveCategory, int32_t>& CategoryCountList() const { return categoryCountList_; }
+  void SetCategoryCount(SpecialMoveCategory category, int32_t count) { categoryCountList_[category] = count; }
   // Slots open at smash level 0.
   int32_t PossibleEquipCount() const { return 1; }
 
