@@ -104,6 +104,12 @@ void MainSkillManager::OnSkillUpdate() {
 
 // ---- queries ----
 
+std::vector<int32_t> MainSkillManager::SkillIdList() const {
+  std::vector<int32_t> ids(skillIdList.begin(), skillIdList.end());
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
 float MainSkillManager::GetValue(int32_t id) const {
   if (!IsContains(id)) return 0.0f;
   float sum = 0.0f;

@@ -88,6 +88,8 @@ class MainSkillManager {
   void OnSkillUpdate();
 
   bool IsContains(int32_t id) const { return skillIdList.contains(id); }
+  // Every key some source holds, in ascending order.
+  std::vector<int32_t> SkillIdList() const;
   float GetValue(int32_t id) const;
   float GetParcent(int32_t id) const { return GetValue(id) / 100.0f; }
   float GetRate(int32_t id) const { return GetValue(id) / 100.0f + 1.0f; }

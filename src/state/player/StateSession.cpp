@@ -98,6 +98,12 @@ std::string StateSession::Report() {
   }
   out += fmt::format("items held: {}\n", count);
   out += held;
+  const MainSkillManager& skills = p.GetMainSkillManager();
+  const std::vector<int32_t> keys = skills.SkillIdList();
+  out += fmt::format("skills held: {}\n", keys.size());
+  for (int32_t key : keys)
+    out += fmt::format("  {} value {} rate {} multiplied rate {}\n", key, skills.GetValue(key), skills.GetRate(key),
+                       static_cast<double>(skills.GetMultiplRate(key)));
   return out;
 }
 

@@ -38,7 +38,8 @@ class StateSession {
   // offline, it keeps the requests and answers each with success.
   std::vector<Network::UserRestClient::Request> TakeUploads();
 
-  // The printed state: stage, reincarnations, gems and every held item.
+  // The printed state: stage, reincarnations, gems, every held item and every held
+  // skill total.
   std::string Report();
 
  private:
