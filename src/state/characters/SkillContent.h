@@ -72,10 +72,15 @@ const auto& Deref(const E& element) {
   }
 }
 
-// Whole steps of `count` by `step`; a step of 0 or less gives none.
-inline int32_t Steps(float count, float step) {
+// Whole steps of `count` by `step`; a step of 0 or less gives none, and a step so small
+// that the steps pass the integer range gives the largest count.
+inline int64_t Steps(float count, float step) {
   if (!(step > 0)) return 0;
-  return static_cast<int32_t>(std::floor(count / step));
+  const double steps = std::floor(static_cast<double>(count) / static_cast<double>(step));
+  if (std::isnan(steps)) return 0;
+  if (steps >= 2147483647.0) return 2147483647;
+  if (steps <= -2147483648.0) return -2147483648LL;
+  return static_cast<int64_t>(steps);
 }
 
 template <class Map, class Key>
@@ -129,7 +134,7 @@ class ComradeStatusRequestSkillContentT : public SkillContent {
   float Value() const override {
     const auto& row = *skillRequestMasterData;
     if (row.Type() != SkillRequestType::KnowledgePerCount) return SkillContent::Value();
-    int32_t steps = 0;
+    int64_t steps = 0;
     for (KnowledgeType type : row.KnowledgeTypeList())
       steps += SkillContentDetail::Steps(static_cast<float>(Count(type)), row.Value1());
     return GetSkillData()->Value() * static_cast<float>(steps);
@@ -224,7 +229,7 @@ class SpecialMoveStatusRequestSkillContentT : public SkillContent {
   float Value() const override {
     using R = SkillRequestType;
     const auto& row = *skillRequestMasterData;
-    int32_t steps = 0;
+    int64_t steps = 0;
     if (row.Type() == R::SpecialMoveCategoryPerCount) {
       steps = SkillContentDetail::Steps(static_cast<float>(CategorySum()), row.Value1());
     } else if (row.Type() == R::EmptySpecialMoveCount) {

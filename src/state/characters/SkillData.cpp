@@ -1,5 +1,6 @@
 #include "state/characters/SkillData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -35,6 +36,12 @@ std::string Fmt(std::string_view pattern, std::initializer_list<std::string_view
 }
 
 std::string Shortest(float value) { return fmt::format("{}", value); }
+
+// The value truncated to a whole number, kept inside the integer range.
+int64_t Truncated(float value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int64_t>(std::trunc(std::clamp(value, -9.0e18f, 9.0e18f)));
+}
 
 int32_t Num(T type) { return static_cast<int32_t>(type); }
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
@@ -411,7 +418,7 @@ std::string SkillData::ToReadableString(float value) const {
                         (type == T::Reinforce4 && SkillSpecialMove() == static_cast<SpecialMoveType>(400004));
   if (shortest) return Shortest(value);
   if (In(n, 4001, 4004)) return NumberUnit::ToReadableString(value, true, false);
-  if (In(n, 9001, 9006)) return NumberUnit::ToReadableString(static_cast<int32_t>(value), true, false);
+  if (In(n, 9001, 9006)) return NumberUnit::ToReadableString(Truncated(value), true, false);
   if (type == T::DungeonAndBossBattleAddTime || type == T::RankingBattleAddTime)
     return NumberUnit::ToReadableString(value, true, false) + Terms::Common::Second();
   switch (type) {

@@ -146,6 +146,9 @@ TEST_F(SkillContentTest, KnowledgeCountsAndComradeConditions) {
       {"per count", WithKnowledge(MakeRow(1, Q::KnowledgePerCount, 3), {K::Fire, K::Water}), {true, 20}},
       {"per count of no step", WithKnowledge(MakeRow(1, Q::KnowledgePerCount, 0), {K::Fire}), {true, 0}},
       {"per count below one step", WithKnowledge(MakeRow(1, Q::KnowledgePerCount, 6), {K::Fire}), {true, 0}},
+      // steps past the integer range stop at its end
+      {"per count of a tiny step", WithKnowledge(MakeRow(1, Q::KnowledgePerCount, 1e-30f), {K::Fire}),
+       {true, 10.0f * 2147483647.0f}},
       {"comrade level", WithComrades(MakeRow(1, Q::ComradeLevel, 10), {CT::Comrade1}), {true, 10}},
       {"every comrade's level", WithComrades(MakeRow(1, Q::ComradeLevel, 5), {CT::Comrade1, CT::Comrade2}), {false, 10}},
       {"a comrade type without comrade", WithComrades(MakeRow(1, Q::ComradeLevel, 0), {CT::Comrade5}), {false, 10}},
