@@ -54,7 +54,8 @@ constexpr const char* kEmptyState =
     "speed-up: off, ends 0\n"
     "login bonus: count 0, receivable off, complete off\n"
     "flags: follow reward on, share Notice, account link None, daily gems off, invitation id off, "
-    "invitation rewards 0\n";
+    "invitation rewards 0\n"
+    "skills held: 0\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
   const fs::path dir = Folder("saves");
@@ -154,6 +155,40 @@ TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
                            "ORVANE_DATA=" + Quote(empty.string()));
   EXPECT_EQ(game.code, 1);
   EXPECT_TRUE(game.out.empty());
+}
+
+TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {
+  const std::string tool = Quote(Built("statetool").string());
+  const Outcome english = Run(tool + " skill-texts");
+  ASSERT_EQ(english.code, 0) << english.err;
+  EXPECT_NE(english.out.find("CollectionData 2 skill 2: HP Up | HP <color=#ff360e>+1%</color>\n"), std::string::npos)
+      << english.out;
+  EXPECT_NE(english.out.find("every row has a name and a text in every language\n"), std::string::npos);
+  const Outcome japanese = Run(tool + " skill-texts jp");
+  ASSERT_EQ(japanese.code, 0) << japanese.err;
+  EXPECT_NE(japanese.out.find("CollectionData 2 skill 2: HPアップ | HP<color=#ff360e>+1%</color>\n"), std::string::npos)
+      << japanese.out;
+  EXPECT_EQ(Run(tool + " skill-texts Klingon").code, 2);
+
+  // A data folder whose Korean texts of the HP skill are gone.
+  const fs::path data = home_ / "data";
+  fs::copy(fs::path(ORVANE_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+  const fs::path sheet = data / "l10n" / "sheets" / "Skill.json";
+  std::string text = ReadText(sheet);
+  for (const std::string term : {"\"Skill/Skill_2\": [", "\"Skill/SkillName_2\": ["}) {
+    const auto at = text.find(term);
+    ASSERT_NE(at, std::string::npos);
+    const auto korean = text.find("\", \"", text.find("\", \"", at) + 1) + 4;  // the third text
+    text.replace(korean, text.find('"', korean) - korean, "");
+  }
+  std::ofstream(sheet) << text;
+  const Outcome lacking = Run(tool + " skill-texts", "ORVANE_DATA=" + Quote(data.string()));
+  ASSERT_EQ(lacking.code, 0) << lacking.err;
+  EXPECT_NE(lacking.out.find("lacking:\n"), std::string::npos) << lacking.out;
+  EXPECT_NE(lacking.out.find("  Korean: CollectionData 2 skill 2: name (Skill/SkillName_2), text (Skill/Skill_2)\n"),
+            std::string::npos)
+      << lacking.out;
+  EXPECT_EQ(lacking.out.find("  English:"), std::string::npos) << lacking.out;
 }
 
 }  // namespace

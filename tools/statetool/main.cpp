@@ -13,8 +13,11 @@
 //   restart                 drop the state and read the save files again
 //   show                    print the state
 // Uploads go to an offline transport that prints what it was sent.
+// statetool skill-texts [LANGUAGE]: prints the name and text of a line made from every
+// skill-carrying master row at its base value, then what any row lacks in any language.
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -29,6 +32,7 @@
 #include "net/UserRestClient.h"
 #include "platform/config/Settings.h"
 #include "state/player/StateSession.h"
+#include "SkillTexts.h"
 
 namespace {
 
@@ -280,6 +284,11 @@ int main(int argc, char** argv) {
   run->add_option("DIR", folder, "the folder of the save files")->required()->check(CLI::ExistingDirectory);
   run->add_option("SCRIPT", script, "the steps, one a line")->required()->check(CLI::ExistingFile);
   run->callback([&command] { command = "run"; });
+  std::string language = "English";
+  CLI::App* texts = app.add_subcommand("skill-texts", "print the name and text of every skill-carrying master row");
+  texts->add_option("LANGUAGE", language, "a language name (Japanese, English, Korean, \"Chinese (Taiwan)\", Chinese) "
+                                          "or code (jp, en, kr, tw, cn); English by default");
+  texts->callback([&command] { command = "skill-texts"; });
   if (auto exit = program.Parse(argc, argv)) return *exit;
   if (auto exit = program.Configure({.needsSecrets = true})) return *exit;
 
@@ -290,6 +299,24 @@ int main(int argc, char** argv) {
     if (!Orvane::ReportStateOfFolder(dataDir, folder, report, error)) {
       program.Report(error);
       return Orvane::CommandLine::kExitFailure;
+    }
+    std::fputs(report.c_str(), stdout);
+    return Orvane::CommandLine::kExitOk;
+  }
+  if (command == "skill-texts") {
+    const std::map<std::string, std::string> codes = {
+        {"jp", "Japanese"}, {"en", "English"}, {"kr", "Korean"}, {"tw", "Chinese (Taiwan)"}, {"cn", "Chinese"}};
+    if (const auto it = codes.find(language); it != codes.end()) language = it->second;
+    Orvane::StateSession session;
+    std::string error;
+    if (!session.LoadMasterData(dataDir, error)) {
+      program.Report(error);
+      return Orvane::CommandLine::kExitFailure;
+    }
+    std::string report;
+    if (!statetool::SkillTextsReport(*Orvane::PlayerDataManager::MasterData(), language, report)) {
+      program.Report("not a language: " + language);
+      return Orvane::CommandLine::kExitUsage;
     }
     std::fputs(report.c_str(), stdout);
     return Orvane::CommandLine::kExitOk;

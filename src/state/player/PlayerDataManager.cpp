@@ -112,6 +112,9 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   cooperationDataController_.Initialize();
   // 35.
   cooperationDataController_.SetPlayerDataManager(*this);
+  // 36. Every source is registered: the totals start.
+  mainSkillManager_.StartCalculation();
+  mainSkillManager_.SkillUpdate();
   // The skill-based values now, and again at every re-total.
   PushSkillValues();
   mainSkillManager_.OnSkillUpdateCallback.Add([this] { PushSkillValues(); });

@@ -160,6 +160,12 @@ std::string StateSession::Report() {
                      onOff(user.IsPossibleXFollowReward()), ShareName(user.SnsGameShareStatus()),
                      LinkName(user.AccountLinkRewardStatus()), onOff(user.IsGemProvidedDaily()),
                      onOff(user.IsFriendInvitationIdInput()), user.FriendInvitationRewardCount());
+  const MainSkillManager& skills = p.GetMainSkillManager();
+  const std::vector<int32_t> keys = skills.SkillIdList();
+  out += fmt::format("skills held: {}\n", keys.size());
+  for (int32_t key : keys)
+    out += fmt::format("  {} value {} rate {} multiplied rate {}\n", key, skills.GetValue(key), skills.GetRate(key),
+                       static_cast<double>(skills.GetMultiplRate(key)));
   return out;
 }
 

@@ -42,7 +42,7 @@ class StateSession {
   std::vector<Network::UserRestClient::Request> TakeUploads();
 
   // The printed state: stage, reincarnations, gems, every held item, the active
-  // special statuses and the user's settings and flags.
+  // special statuses, the user's settings and flags, and every held skill total.
   std::string Report();
 
  private:

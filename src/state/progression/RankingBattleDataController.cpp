@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "shell/Director.h"
+#include "state/characters/SkillManager.h"
 #include "state/player/StateOrderLog.h"
 #include "state/player/StateServices.h"
 #include "terms/ScriptLocalization.h"
@@ -28,8 +29,11 @@ RankingBattleDataController::RankingBattleDataController() {
 void RankingBattleDataController::Initialize(HeroStatusController& /*heroStatusController*/,
                                              StageDataController& /*stageDataController*/,
                                              ReincarnationController& /*reincarnationController*/,
-                                             UserStatusManager& /*userStatusManager*/, SkillManager& /*skillManager*/) {
+                                             UserStatusManager& /*userStatusManager*/, SkillManager& skillManager) {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "RankingBattleDataController");
+  skillManager.SetSkillData(*this);
+  skillManager.SetSkillEquip({0});
+  skillManager.SkillUpdate();
   dopingEffectEndTime_ = Data::DataStore::RankingBattle::LoadDopingEffectEndTime();
   isDirty_ = false;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/NumeralEx.h"
+#include "state/characters/ISkillParent.h"
 #include "state/player/Callbacks.h"
 #include "state/player/IItemStatusData.h"
 #include "state/progression/RankingClass.h"
@@ -33,7 +34,8 @@ class DopingItemStatusData final : public IItemStatusData {
   const RankingBattleDataController& owner_;
 };
 
-class RankingBattleDataController {
+// Its own skill owner, with no lines until the class rows come.
+class RankingBattleDataController : public SkillParentBase {
  public:
   RankingBattleDataController();
   void Initialize(HeroStatusController& heroStatusController, StageDataController& stageDataController,
@@ -43,6 +45,9 @@ class RankingBattleDataController {
   void SaveRankingData();
 
   DopingItemStatusData& GetDopingItemStatusData() { return dopingItemStatusData_; }
+  int32_t Id() const override { return 0; }
+  std::vector<const SkillData*> SkillDataList() const override { return {}; }
+
   // Game time in seconds when the boost ends.
   int64_t DopingEffectEndTime() const { return dopingEffectEndTime_; }
   // The boost runs `seconds` longer from the later of now and its current end.
