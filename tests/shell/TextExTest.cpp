@@ -154,7 +154,9 @@ TEST_F(TextExTest, TheRevealSkipsTagsSoundsEachStepAndWaitsInGameTime) {
     Step(0.01);
     sounds += Sounds();
     if (shown.back() != t->GetTextLabelEx().MaxVisibleCharacters()) shown.push_back(t->GetTextLabelEx().MaxVisibleCharacters());
-    if (i < 16) EXPECT_EQ(done, 0) << i;
+    if (i < 16) {
+      EXPECT_EQ(done, 0) << i;
+    }
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, -1}));
   EXPECT_EQ(sounds, 3);

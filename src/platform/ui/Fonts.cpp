@@ -96,6 +96,8 @@ void Fonts::AddAsset(FontAsset asset) {
   AddMaterial({asset.material, asset.name, {0, 0, 0, 1}, 0});
   const std::string name = asset.name;
   assets_[name] = std::move(asset);
+  assetFaces_.erase(name);
+  ++generation_;
 }
 
 const FontAsset* Fonts::FindAsset(std::string_view name) const {
@@ -123,6 +125,14 @@ TextMaterial* Fonts::FindMaterial(std::string_view name) {
 }
 
 Fonts::Face* Fonts::FaceOf(std::string_view assetName) {
+  const std::string name(assetName);
+  if (auto it = assetFaces_.find(name); it != assetFaces_.end()) return it->second;
+  Face* face = OpenFace(name);
+  assetFaces_[name] = face;
+  return face;
+}
+
+Fonts::Face* Fonts::OpenFace(const std::string& assetName) {
   const FontAsset* asset = FindAsset(assetName);
   if (!asset) return nullptr;
   const std::string key = FaceKey(*asset);
@@ -163,6 +173,8 @@ const Fonts::Glyph& Fonts::GlyphOf(Face& face, char32_t cp) {
 
 bool Fonts::Opens(std::string_view asset) { return FaceOf(asset) != nullptr; }
 
+float Fonts::Advance(Face* face, char32_t cp) { return face ? GlyphOf(*face, cp).advance : 0.0f; }
+
 float Fonts::Advance(std::string_view asset, char32_t cp) {
   Face* f = FaceOf(asset);
   return f ? GlyphOf(*f, cp).advance : 0.0f;
@@ -180,6 +192,7 @@ FaceMetrics Fonts::Metrics(std::string_view asset) {
 
 void Fonts::ClearGlyphCache(std::string_view asset) {
   if (Face* f = FaceOf(asset)) f->glyphs.clear();
+  ++generation_;
 }
 
 size_t Fonts::CachedGlyphCount(std::string_view assetName) const {
@@ -190,6 +203,8 @@ size_t Fonts::CachedGlyphCount(std::string_view assetName) const {
 }
 
 void Fonts::Clear() {
+  ++generation_;
+  assetFaces_.clear();
   assets_.clear();
   materials_.clear();
   faces_.clear();

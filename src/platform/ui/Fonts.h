@@ -69,21 +69,32 @@ class Fonts {
   size_t CachedGlyphCount(std::string_view asset) const;
 
   void Clear();
+  // Changes whenever assets are added or cleared or a glyph cache is cleared, so kept
+  // measurements know to measure again.
+  uint64_t Generation() const { return generation_; }
 
- private:
+  // An asset's face resolved once, for measuring many characters; nullptr when the
+  // asset is unknown or its file does not open. Valid until the registry changes.
   struct Face;
   Face* FaceOf(std::string_view asset);
+  float Advance(Face* face, char32_t codePoint);
+
+ private:
   struct Glyph {
     float advance = 0;
     bool present = false;
   };
   const Glyph& GlyphOf(Face& face, char32_t cp);
+  Face* OpenFace(const std::string& asset);
 
   void* library_ = nullptr;  // FT_Library
+  uint64_t generation_ = 1;
   std::unordered_map<std::string, FontAsset> assets_;
   std::unordered_map<std::string, TextMaterial> materials_;
   // One open face per file and face index, shared by assets that name the same.
   std::unordered_map<std::string, std::unique_ptr<Face>> faces_;
+  // The face each asset name resolved to.
+  std::unordered_map<std::string, Face*> assetFaces_;
 };
 
 // UTF-8 to code points; a malformed byte reads as U+FFFD.

@@ -15,6 +15,8 @@ struct Style {
   float size = 0;
   Color color{};
   bool bold = false;
+  float factor = 1;       // of the label's size, unless absolute
+  bool absolute = false;  // a <size=N> in pixels
 };
 
 // One character or sprite after the tags are read.
@@ -23,6 +25,7 @@ struct Item {
   std::string sprite;
   Style style;
   float advance = 0;
+  float unit = 0;        // the advance at size 1
   int visibleIndex = 0;  // characters before it
 };
 
@@ -79,7 +82,14 @@ bool ApplyTag(std::string_view body, std::vector<Style>& stack, float baseSize, 
     char* end = nullptr;
     const float n = std::strtof(v.c_str(), &end);
     if (end == v.c_str() || *end != '\0' || !(n >= 0)) return false;
-    s.size = percent ? baseSize * n / 100.0f : n;
+    if (percent) {
+      s.size = s.size * n / 100.0f;
+      s.factor = s.factor * n / 100.0f;
+    } else {
+      s.size = n;
+      s.absolute = true;
+    }
+    (void)baseSize;
     stack.push_back(s);
     return true;
   }
@@ -133,23 +143,47 @@ std::vector<Item> Parse(const std::string& text, bool rich, float size, Color co
   return items;
 }
 
+void AppendUtf8(std::string& out, char32_t cp) {
+  const char32_t one[1] = {cp};
+  out += EncodeUtf8(std::u32string_view(one, 1));
+}
+
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 // Wide scripts break between any two characters.
 bool IsWide(char32_t c) { return c >= 0x2E80; }
 
 void Measure(std::vector<Item>& items, const std::string& font) {
   Fonts& fonts = Fonts::Instance();
+  Fonts::Face* face = fonts.FaceOf(font);
   for (Item& it : items) {
     if (!it.sprite.empty())
-      it.advance = it.style.size;
+      it.unit = 1;
     else if (it.cp == U'\n')
-      it.advance = 0;
+      it.unit = 0;
     else
-      it.advance = fonts.Advance(font, it.cp) * it.style.size;
+      it.unit = fonts.Advance(face, it.cp);
+  }
+}
+
+// Sizes and advances at the label's size.
+void Scale(std::vector<Item>& items, float size) {
+  for (Item& it : items) {
+    if (!it.style.absolute) it.style.size = it.style.factor * size;
+    it.advance = it.unit * it.style.size;
   }
 }
 
 }  // namespace
+
+struct TextCache {
+  std::string text;
+  bool rich = true;
+  std::string font;
+  Color color{};
+  uint64_t generation = 0;
+  float size = -1;
+  std::vector<Item> items;
+};
 
 void Text::SetText(std::string text) {
   text_ = std::move(text);
@@ -179,9 +213,28 @@ int Text::VisibleCharacterCount() const {
   return n;
 }
 
-TextLayout Text::Layout(float boxWidth) const {
-  std::vector<Item> items = Parse(text_, richText_, fontSize_, GetColor());
-  Measure(items, font_);
+TextLayout Text::Layout(float boxWidth) const { return Build(boxWidth, true); }
+
+TextLayout Text::Build(float boxWidth, bool runs) const {
+  // Measuring steps through sizes of one text: the parse and the advances are kept.
+  if (!cache_) cache_ = std::make_shared<TextCache>();
+  TextCache& cache = *cache_;
+  if (cache.text != text_ || cache.rich != richText_ || cache.font != font_ || !(cache.color == GetColor()) ||
+      cache.generation != Fonts::Instance().Generation()) {
+    cache.text = text_;
+    cache.rich = richText_;
+    cache.font = font_;
+    cache.color = GetColor();
+    cache.generation = Fonts::Instance().Generation();
+    cache.items = Parse(text_, richText_, 1, GetColor());
+    Measure(cache.items, font_);
+    cache.size = -1;
+  }
+  if (cache.size != fontSize_) {
+    Scale(cache.items, fontSize_);
+    cache.size = fontSize_;
+  }
+  const std::vector<Item>& items = cache.items;
   const FaceMetrics m = Fonts::Instance().Metrics(font_);
   const bool wrap = wrapping_ && boxWidth > 0 && std::isfinite(boxWidth);
 
@@ -241,7 +294,7 @@ TextLayout Text::Layout(float boxWidth) const {
     size_t end = b;
     while (end > a && items[end - 1].sprite.empty() && IsSpace(items[end - 1].cp)) --end;
     float x = 0;
-    for (size_t k = a; k < end; ++k) {
+    for (size_t k = a; runs && k < end; ++k) {
       const Item& it = items[k];
       if (maxVisible_ >= 0 && it.visibleIndex >= maxVisible_) break;
       const bool sameStyle = !line.runs.empty() && line.runs.back().sprite.empty() && it.sprite.empty() &&
@@ -258,7 +311,7 @@ TextLayout Text::Layout(float boxWidth) const {
         line.runs.push_back(std::move(r));
       }
       TextRun& r = line.runs.back();
-      if (it.sprite.empty()) r.text += EncodeUtf8(std::u32string(1, it.cp));
+      if (it.sprite.empty()) AppendUtf8(r.text, it.cp);
       r.width += it.advance;
       x += it.advance;
     }
@@ -292,11 +345,11 @@ TextLayout Text::LayoutInBox() const {
   return layout;
 }
 
-float Text::PreferredWidth() const { return Layout(std::numeric_limits<float>::infinity()).width; }
+float Text::PreferredWidth() const { return Build(std::numeric_limits<float>::infinity(), false).width; }
 
 float Text::PreferredHeight() const {
   auto* self = const_cast<Text*>(this);
-  return Layout(self->GetRectTransform().GetRect().width).height;
+  return Build(self->GetRectTransform().GetRect().width, false).height;
 }
 
 std::u32string Text::MissingGlyphs() const {

@@ -5,6 +5,7 @@
 // material (Fonts.h), size, colour, alignment in its box, word wrapping and a limit on
 // the visible characters. It lays itself out into lines of runs measured with the font
 // file's own advances; a backend draws those runs. Tags are never visible characters.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "platform/ui/Layout.h"
 
 namespace platform::ui {
+
+struct TextCache;
 
 // One piece of a line in one style, in the label's local space: x from the box's left
 // edge, baseline from the box's top edge (downwards).
@@ -84,6 +87,8 @@ class Text : public Graphic {
   bool HasMissingGlyphs() const { return !MissingGlyphs().empty(); }
 
  protected:
+  // The lines; their runs only when asked (measuring needs none).
+  TextLayout Build(float boxWidth, bool runs) const;
   // Text draws no quad of its own.
   void OnPopulateMesh(VertexHelper&) override {}
 
@@ -99,6 +104,7 @@ class Text : public Graphic {
   bool wrapping_ = true;
   int maxVisible_ = -1;
   int rebuilds_ = 0;
+  mutable std::shared_ptr<TextCache> cache_;
 };
 
 // The text without its tags, as a label with rich text on shows it.
