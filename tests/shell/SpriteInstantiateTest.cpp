@@ -17,7 +17,9 @@ TEST_F(SpriteCopies, CopiesOwnTheirTextureAndAreForgottenWhenDestroyed) {
   auto b = SpriteInstantiate::Instantiate(source);
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->Key(), "Icon");
-  if (source->GetTexture()) EXPECT_NE(a->GetTexture(), source->GetTexture());
+  if (source->GetTexture()) {
+    EXPECT_NE(a->GetTexture(), source->GetTexture());
+  }
   EXPECT_EQ(SpriteInstantiate::SpriteList().size(), 2u);
   SpriteInstantiate::Destroy(a);
   SpriteInstantiate::Destroy(a);  // already gone: nothing
