@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "net/UserRestClient.h"
 #include "shell/Director.h"
+#include "core/GameTypes.h"
 #include "state/player/StateServices.h"
 #include "store/DataStore.h"
 #include "terms/ScriptLocalization.h"
@@ -111,8 +112,16 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   cooperationDataController_.Initialize();
   // 35.
   cooperationDataController_.SetPlayerDataManager(*this);
+  // The skill-based values now, and again at every re-total.
+  PushSkillValues();
+  mainSkillManager_.OnSkillUpdateCallback.Add([this] { PushSkillValues(); });
   // 41.
   UserUpdate(false);
+}
+
+void PlayerDataManager::PushSkillValues() {
+  stageDataController_.AddBossBattleTime(
+      mainSkillManager_.GetValue(static_cast<int32_t>(SkillType::DungeonAndBossBattleAddTime)));
 }
 
 void PlayerDataManager::SaveData(SaveDataUpload saveDataUpload) {

@@ -179,6 +179,8 @@ class PlayerDataManager {
   // The next confirmation of a purchase flow, then the purchase.
   void ConfirmOverItems(ShopItemType shopItemType, std::vector<IItemStatusData*> overItems, std::size_t next);
 
+  // Hands the skill totals' values to the controllers that read them.
+  void PushSkillValues();
   float QueryValue(ReleaseRequestType type) const { return releaseValueQuery_ ? releaseValueQuery_(type) : 0.0f; }
 
   // Unscaled time of the last upload that went out; none before the first.
