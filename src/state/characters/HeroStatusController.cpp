@@ -138,10 +138,15 @@ void HeroLevelUpStatusData::GoldCalculation() {
     level_ = 1;
   }
   if (isOpen_) {
-    // Each level's cost from the previous one: there is no closed form.
+    // Each level's cost from the previous one: there is no closed form. Once a step
+    // leaves the cost as it is, every later step does too.
     NumeralEx gold = baseGold_.Value();
     const float rising = masterData_.RisingGold();
-    for (int64_t n = level_; n < saved; ++n) gold = NextGold(gold, rising);
+    for (int64_t n = level_; n < saved; ++n) {
+      const NumeralEx next = NextGold(gold, rising);
+      if (next == gold) break;
+      gold = next;
+    }
     baseGold_.SetValue(gold);
     level_ = saved;
   }

@@ -184,6 +184,8 @@ TEST_F(HeroStats, HeroLevelAndGaugeFollowTheSquareRoot) {
 }
 
 TEST_F(HeroStats, ABatchOfFiveLevelsRaisesOneEventOfFive) {
+  std::vector<int32_t> tracked;
+  Orvane::StateServices::SetTrackHeroLevel([&tracked](int32_t level) { tracked.push_back(level); });
   HeroLevelUpStatusData* attack = Hero().GetLevelUpData(HeroStatusType::Attack);
   std::vector<int32_t> statEvents;
   std::vector<int32_t> heroEvents;
@@ -200,6 +202,8 @@ TEST_F(HeroStats, ABatchOfFiveLevelsRaisesOneEventOfFive) {
   EXPECT_EQ(heroEvents, std::vector<int32_t>{5});
   EXPECT_EQ(heroLevelUps, 1);  // S = 5: hero level 3 in one step
   EXPECT_EQ(Hero().HeroLevel(), 3);
+  EXPECT_EQ(Hero().MaxHeroLevel(), 3);
+  EXPECT_EQ(tracked, std::vector<int32_t>{3});
   EXPECT_EQ(attack->Level(), 6);
   EXPECT_NE(attack->Value(), before);
   // One dirty mark: the save writes the stats once.
