@@ -26,6 +26,15 @@ void TrackingManager::AddSessionPartnerParameter(const std::string& key, const s
 }
 void TrackingManager::RemoveSessionPartnerParameter(const std::string& key) { partnerParameters_.erase(key); }
 
+void TrackingManager::TrackEventHeroLevel(int level) {
+  static constexpr int kMilestones[] = {10,  20,  30,  40,  50,  60,  70,  80,  90,   100,  120,
+                                        140, 160, 180, 200, 220, 240, 260, 280, 300,  350,  400,
+                                        450, 500, 600, 700, 800, 900, 1000, 1500, 2000};
+  for (int milestone : kMilestones)
+    if (milestone == level) sentEvents_.push_back({SentEvent::Service::Attribution, "VantrelLV_" + std::to_string(level), {}});
+  if (!IsDebug) sentEvents_.push_back({SentEvent::Service::Analytics, "level_up", {{"level", std::to_string(level)}}});
+}
+
 void TrackingManager::TrackEventClearStage(const std::string& stageName) {
   SentEvent attribution{SentEvent::Service::Attribution, "StageClear", {}};
   if (!Utility::SingletonBehaviour<Director>::IsNull()) {

@@ -29,6 +29,9 @@ class TrackingManager : public platform::engine::Behaviour {
 
   // A first clear of a stage; the name is the cleared stage's name and number in English.
   void TrackEventClearStage(const std::string& stageName);
+  // The hero passed its highest level so far: the level's attribution token at the
+  // listed milestones, then the analytics "level_up" event.
+  void TrackEventHeroLevel(int level);
 
   // An event as it was handed to the attribution or analytics service.
   struct SentEvent {

@@ -47,6 +47,19 @@ class StateToolTest : public ProgramsTest {
 constexpr const char* kEmptyState =
     "stage: 1\nhighest stage: 0\nreincarnations: 0\ngems: paid 0, free 0\nitems held: 0\n"
     "special statuses active: 0\n"
+    "hero level: 1, gauge 0\n"
+    "highest hero level: 1\n"
+    "  Attack level 1 value 10 cost 10 open\n"
+    "  HitPoint level 1 value 100 cost 10 open\n"
+    "  HitPointRecovery level 1 value 1 cost 10 locked\n"
+    "  AttackSpeed level 1 value 1 cost 10 locked\n"
+    "  CriticalRate level 1 value 0.1 cost 10 locked\n"
+    "  CriticalAttack level 1 value 150 cost 10 locked\n"
+    "  SuperCriticalRate level 1 value 0.01 cost 10 locked\n"
+    "  SuperCriticalAttack level 1 value 200 cost 10 locked\n"
+    "  GuardianAttack level 1 value 10 cost 10 locked\n"
+    "brilliance: level 0, rate 1\n"
+    "level-up speed: 1 of 1\n"
     "user name: プレイヤー\n"
     "favourite character: 0\n"
     "settings: shake on, fast level-up on, power saving on, music track 0\n"
@@ -138,11 +151,38 @@ TEST_F(StateToolTest, GrantsAndSettingsGoThroughTheStateAndSurviveARestart) {
   EXPECT_NE(shows[2].find("  900005 ended"), std::string::npos) << shows[2];
 }
 
+TEST_F(StateToolTest, HeroLevelsBoughtWithGoldSurviveARestart) {
+  const fs::path dir = Folder("saves");
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " +
+                          Quote(Script("grant 300002 1e9\n"
+                                       "hero-levelup Attack 50\n"
+                                       "hero-levelup HitPoint 20\n"
+                                       "hero-levelup GuardianAttack 5\n"
+                                       "show\n"
+                                       "save\n"
+                                       "restart\n"
+                                       "show\n")
+                                    .string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("bought 50 levels of Attack\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("bought 20 levels of HitPoint\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("> hero-levelup GuardianAttack 5\nGuardianAttack is locked\n"), std::string::npos)
+      << run.out;
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  // 50 + 20 levels: S = 70, hero level 9 with the gauge at 6/17.
+  EXPECT_NE(shows[0].find("hero level: 9, gauge 0.3529"), std::string::npos) << shows[0];
+  EXPECT_NE(shows[0].find("  Attack level 51 value 110 "), std::string::npos) << shows[0];
+  EXPECT_NE(shows[0].find("  HitPoint level 21 value 500 "), std::string::npos) << shows[0];
+}
+
 TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
   const fs::path dir = Folder("saves");
   const std::string tool = Quote(Built("statetool").string());
   for (const char* script : {"add 300001\n", "use x 1\n", "save sometimes\n", "fly 3\n", "advance -1\n",
-                             "grant 300001 1 twice\n", "set-setting Colour red\n", "set-setting IsShakeScreen maybe\n"}) {
+                             "grant 300001 1 twice\n", "set-setting Colour red\n", "set-setting IsShakeScreen maybe\n",
+                             "hero-levelup Wings 3\n", "hero-levelup Attack -1\n"}) {
     const Outcome o = Run(tool + " run " + Quote(dir.string()) + " " + Quote(Script(script).string()));
     EXPECT_EQ(o.code, 2) << script;
     EXPECT_NE(o.err.find("script.txt:1:"), std::string::npos) << o.err;

@@ -6,6 +6,7 @@
 //   grant ID COUNT [real|game]  grant any item through the item-grant router: saved and
 //                           shown amounts, the saved one only, or the shown one only
 //   use ID COUNT            spend an item
+//   hero-levelup TYPE N     buy up to N levels of a hero stat as the hero screen does
 //   set-setting NAME VALUE  change a setting or flag of the user status (the names are
 //                           the setters' properties: UserName, IsShakeScreen, BgmVolume...)
 //   advance SECONDS         move the clock on
@@ -234,6 +235,31 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         std::printf("granted %d: %s (before %s)\n", r.Id(), r.Count()->ToNormalString().c_str(),
                     r.LastCount().ToNormalString().c_str());
       if ((!hasMode || words[3] == "real") && results.empty()) std::printf("nothing granted\n");
+    } else if (step == "hero-levelup") {
+      if (words.size() != 3) return bad("usage: hero-levelup TYPE N");
+      const auto count = ParseId(words[2]);
+      if (!count || *count < 0) return bad("not a count: " + words[2]);
+      Orvane::HeroLevelUpStatusData* stat = nullptr;
+      for (Orvane::HeroLevelUpStatusData* s : player.GetHeroStatusController().LevelUpStatusOrder())
+        if (words[1] == Orvane::HeroStatusName(s->StatusType()) || words[1] == std::to_string(static_cast<int>(s->StatusType())))
+          stat = s;
+      if (stat == nullptr) return bad("not a hero stat: " + words[1]);
+      if (!stat->IsOpen()) {
+        // The hero screen offers no level of a locked stat.
+        std::printf("%s is locked\n", Orvane::HeroStatusName(stat->StatusType()));
+      } else {
+        Orvane::ItemStatusData* gold = player.GetItemStatusController().GoldStatusData();
+        // The hero screen's loop: stop when the shown cost passes the gold held.
+        int32_t bought = 0;
+        for (; gold != nullptr && bought < *count && !stat->IsLevelMax(); ++bought) {
+          const Orvane::Utility::NumeralEx cost = stat->Gold();
+          if (cost > gold->RealQuantity()) break;
+          if (!gold->Use(Orvane::Utility::NumeralExBox(cost))) break;
+          stat->LevelUpGoldCalculationOnly();
+        }
+        stat->LevelStatusUpdate(bought);
+        std::printf("bought %d levels of %s\n", bought, Orvane::HeroStatusName(stat->StatusType()));
+      }
     } else if (step == "set-setting") {
       if (words.size() != 3) return bad("usage: set-setting NAME VALUE");
       const std::string why = SetSetting(player.GetUserStatusManager(), words[1], words[2]);

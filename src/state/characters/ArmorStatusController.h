@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "state/player/Callbacks.h"
+#include "state/player/ItemPointController.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
@@ -20,6 +21,12 @@ class ArmorStatusController {
   Callbacks<int32_t> OnLevelUp;
   Callbacks<> OnItemPointLevelUp;
   Callbacks<> OnChangeEquipment;
+  // The item-point level: level 0 until the items are kept.
+  ItemPointController& GetItemPointController() { return itemPointController_; }
+  const ItemPointController& GetItemPointController() const { return itemPointController_; }
+
+ private:
+  ItemPointController itemPointController_;
 };
 
 }  // namespace Orvane

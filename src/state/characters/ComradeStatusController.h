@@ -9,6 +9,7 @@
 #include "state/characters/SkillData.h"
 #include "state/player/Callbacks.h"
 
+#include "state/characters/ComradeType.h"
 #include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
@@ -42,6 +43,11 @@ class ComradeStatusController {
   int32_t GetComradeEvolutionCount(int32_t /*id*/) const { return 0; }
   // Raised with the comrade's id after it evolved.
   Callbacks<int32_t> OnComradeEvolution;
+  // A comrade's level; 0 while none is open.
+  int32_t GetComradeLevel(ComradeType /*comradeType*/) const { return 0; }
+  Callbacks<> OnComradeOpen;
+  // Raised with the comrade whose level rose.
+  Callbacks<ComradeType> OnComradeLevelUpCallback;
 
   const std::vector<ComradeStatusData>& ComradeStatusDataList() const { return comradeStatusDataList_; }
   // Equipped knowledge of the open comrades, by kind.

@@ -16,6 +16,8 @@ class CostumeStatusController {
   void SaveCostumeData() { StateOrderLog::Record(StateOrderLog::Step::Save, "CostumeStatusController"); }
 
   Callbacks<> OnFashionLevelUp;
+  // The costumes open; not yet.
+  bool IsOpenCostume() const { return false; }
   // Raised with the costume type whose worn costume changed.
   Callbacks<CostumeType> OnChangeEquip;
 };

@@ -22,6 +22,9 @@ class GuardianStatusController {
   Callbacks<> OnSpiritPointLevelUp;
   Callbacks<int32_t> OnLevelUp;
   Callbacks<> OnStatusUpdate;
+  // The number of guardians owned; none yet.
+  int32_t HasGuardianCount() const { return 0; }
+  Callbacks<> OnHas;
   // The guardian that fights beside the hero; none yet.
   int32_t MainGuardianId() const { return 0; }
   // Whether the guardian is equipped, and in the main slot or a support slot; none is yet.

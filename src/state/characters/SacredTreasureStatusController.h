@@ -1,5 +1,9 @@
 #pragma once
-// The sacred treasures and boxes.
+// The sacred treasures and boxes: no treasure yet; unopened boxes by count.
+#include <cstdint>
+#include <vector>
+
+#include "state/player/Callbacks.h"
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +24,22 @@ class SacredTreasureStatusController {
   // drop tables are read.
   virtual std::vector<int32_t> GetSacredBoxDrop(int32_t /*stageId*/, int32_t /*reincarnationCount*/) const { return {}; }
   void SaveSacredTreasureData() { StateOrderLog::Record(StateOrderLog::Step::Save, "SacredTreasureStatusController"); }
+
+  // Whether some treasure is owned; none yet.
+  bool HasAnySacredTreasure() const { return false; }
+  // Unopened boxes, one count per kind.
+  const std::vector<int32_t>& SacredBoxCountList() const { return sacredBoxCountList_; }
+  // Adds unopened boxes of one kind and raises OnAddSacredBox.
+  void AddSacredBox(std::size_t kind, int32_t count) {
+    if (sacredBoxCountList_.size() <= kind) sacredBoxCountList_.resize(kind + 1, 0);
+    sacredBoxCountList_[kind] += count;
+    OnAddSacredBox.Invoke();
+  }
+  Callbacks<> OnHas;
+  Callbacks<> OnAddSacredBox;
+
+ private:
+  std::vector<int32_t> sacredBoxCountList_;
 };
 
 }  // namespace Orvane

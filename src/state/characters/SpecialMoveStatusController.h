@@ -7,6 +7,7 @@
 #include "state/characters/SpecialMoveCategory.h"
 
 #include "state/player/Callbacks.h"
+#include "state/player/ItemPointController.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
@@ -42,10 +43,15 @@ class SpecialMoveStatusController {
   // Slots open at smash level 0.
   int32_t PossibleEquipCount() const { return 1; }
 
+  // The item-point level: level 0 until the items are kept.
+  ItemPointController& GetItemPointController() { return itemPointController_; }
+  const ItemPointController& GetItemPointController() const { return itemPointController_; }
+
  private:
   std::vector<SpecialMoveStatusData> specialMoveStatusDataList_;
   std::vector<const SpecialMoveStatusData*> equipment_;
   std::map<SpecialMoveCategory, int32_t> categoryCountList_;
+  ItemPointController itemPointController_;
 };
 
 }  // namespace Orvane

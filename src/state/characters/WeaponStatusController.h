@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state/player/Callbacks.h"
+#include "state/player/ItemPointController.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
@@ -30,8 +31,13 @@ class WeaponStatusController {
 
   const std::vector<WeaponStatusData>& LevelUpItemStatusDataList() const { return weaponStatusDataList_; }
 
+  // The item-point level: level 0 until the items are kept.
+  ItemPointController& GetItemPointController() { return itemPointController_; }
+  const ItemPointController& GetItemPointController() const { return itemPointController_; }
+
  private:
   std::vector<WeaponStatusData> weaponStatusDataList_;
+  ItemPointController itemPointController_;
 };
 
 }  // namespace Orvane

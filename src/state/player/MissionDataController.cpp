@@ -30,6 +30,7 @@ void MissionDataController::SetMissionNumber(int32_t value) {
   if (value == missionNumber_) return;
   missionNumber_ = value;
   isDirty_ = true;
+  OnClearMission.Invoke();
 }
 
 }  // namespace Orvane

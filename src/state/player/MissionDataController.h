@@ -3,6 +3,7 @@
 // saved to the save store.
 #include <cstdint>
 
+#include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
@@ -43,6 +44,8 @@ class MissionDataController {
 
   // The number of the current main mission, from 1.
   int32_t MissionNumber() const { return missionNumber_; }
+  // Raised when a mission is cleared.
+  Callbacks<> OnClearMission;
   void SetMissionNumber(int32_t value);
 
  private:

@@ -7,6 +7,8 @@
 
 #include "platform/engine/Log.h"
 #include "platform/l10n/Format.h"
+#include "state/characters/ComradeType.h"
+#include "state/progression/DungeonType.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 #include "net/UserRestClient.h"
@@ -110,7 +112,8 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   stageCharacteristicsController_.Initialize(mainSkillManager_, mainSkillManager_.NewSkillManager(),
                                              rankingBattleDataController_);
   cooperationDataController_.Initialize();
-  // 35.
+  // 35. Unlock checks that need the whole state.
+  heroStatusController_.ReleaseCheck(*this);
   cooperationDataController_.SetPlayerDataManager(*this);
   // 36. Every source is registered: the totals start.
   mainSkillManager_.StartCalculation();
@@ -174,34 +177,6 @@ void PlayerDataManager::UserUpdate(bool isForce) {
   Network::UserRestClient::UserUpdate(heroStatusController_.MaxHeroLevel(), heroStatusController_.HeroLevel(),
                                       reincarnationController_.ReincarnationCount(), combatPoint_.Value(),
                                       stageDataController_.MaxStageId(), nullptr, nullptr, true);
-}
-
-bool PlayerDataManager::IsRelease(ReleaseRequestType releaseRequestType, float value) const {
-  using T = ReleaseRequestType;
-  switch (releaseRequestType) {
-    case T::None:
-      return true;
-    case T::StageProgress:
-      return static_cast<float>(stageDataController_.MaxStageId()) >= value;
-    case T::MissionProgress:
-      return static_cast<float>(missionDataController_.MissionNumber()) > value;
-    case T::Comrade11Release:
-    case T::Comrade12Release:
-    case T::Comrade10Release:
-    case T::OpenLag:
-    case T::OpenTraining:
-    case T::GetSacredTreasure:
-    case T::OpenRankingBattle:
-    case T::OpenCostume:
-      return QueryValue(releaseRequestType) != 0.0f;
-    default:
-      break;
-  }
-  const auto raw = static_cast<int32_t>(releaseRequestType);
-  if (raw >= static_cast<int32_t>(T::AttackLevel) && raw <= static_cast<int32_t>(T::OpenCostume)) {
-    return QueryValue(releaseRequestType) >= value;
-  }
-  return true;
 }
 
 namespace {
@@ -395,6 +370,201 @@ void PlayerDataManager::ConfirmOverItems(ShopItemType shopItemType, std::vector<
                            if (!yes || alive.expired()) return;
                            ConfirmOverItems(shopItemType, overItems, next + 1);
                          });
+}
+
+
+namespace {
+
+// One unlock action waiting for its condition: it fires at most once, leaving every
+// event it joined first.
+struct ReleaseWaiter {
+  std::function<bool()> met;
+  std::function<void()> action;
+  std::vector<std::function<void()>> leaves;
+  bool fired = false;
+
+  void Fire() {
+    if (fired || !met()) return;
+    fired = true;
+    auto leaving = std::move(leaves);
+    leaves.clear();
+    for (auto& leave : leaving) leave();
+    auto run = std::move(action);
+    action = nullptr;
+    if (run) run();
+  }
+};
+
+template <class... Args>
+void Join(Callbacks<Args...>& list, const std::shared_ptr<ReleaseWaiter>& waiter) {
+  const int64_t id = list.Add([waiter](Args...) { waiter->Fire(); });
+  waiter->leaves.push_back([&list, id] { list.Remove(id); });
+}
+
+HeroStatusType StatTypeOf(ReleaseRequestType type) {
+  // AttackLevel 1 .. SuperCriticalAttackRateLevel 8 name the stats of the same numbers.
+  return static_cast<HeroStatusType>(static_cast<int32_t>(type));
+}
+
+DungeonType DungeonTypeOf(ReleaseRequestType type) {
+  switch (type) {
+    case ReleaseRequestType::GoldDungeonClear: return DungeonType::GoldDungeon;
+    case ReleaseRequestType::MatatabiDungeonClear: return DungeonType::MatatabiDungeon;
+    case ReleaseRequestType::TreasureDungeonClear: return DungeonType::TreasureDungeon;
+    default: return DungeonType::BossRushDungeon;
+  }
+}
+
+ComradeType ComradeTypeOf(ReleaseRequestType type) {
+  return static_cast<ComradeType>(static_cast<int32_t>(type) - static_cast<int32_t>(ReleaseRequestType::Comrade1Level) + 1);
+}
+
+}  // namespace
+
+bool PlayerDataManager::IsRelease(ReleaseRequestType releaseRequestType, float value) const {
+  using T = ReleaseRequestType;
+  auto atLeast = [value](double have) { return have >= static_cast<double>(value); };
+  auto& self = const_cast<PlayerDataManager&>(*this);
+  const int32_t raw = static_cast<int32_t>(releaseRequestType);
+  if (raw >= static_cast<int32_t>(T::AttackLevel) && raw <= static_cast<int32_t>(T::SuperCriticalAttackRateLevel)) {
+    const HeroLevelUpStatusData* stat = heroStatusController_.GetLevelUpData(StatTypeOf(releaseRequestType));
+    return atLeast(stat ? static_cast<float>(stat->Level()) : 0.0f);
+  }
+  if (raw >= static_cast<int32_t>(T::Comrade1Level) && raw <= static_cast<int32_t>(T::Comrade12Level))
+    return atLeast(static_cast<float>(comradeStatusController_.GetComradeLevel(ComradeTypeOf(releaseRequestType))));
+  auto specialActive = [this](SpecialStatusType type) {
+    const SpecialStatusData* status = userStatusManager_.GetData(type);
+    return status != nullptr && status->IsActive();
+  };
+  switch (releaseRequestType) {
+    case T::HeroLevel:
+      return atLeast(static_cast<float>(heroStatusController_.HeroLevel()));
+    case T::StageProgress:
+      return atLeast(static_cast<float>(stageDataController_.MaxStageId()));
+    case T::GoldDungeonClear:
+    case T::MatatabiDungeonClear:
+    case T::TreasureDungeonClear:
+    case T::BossRushDungeonClear: {
+      const DungeonData* dungeon = self.dungeonDataController_.GetStatusData(DungeonTypeOf(releaseRequestType));
+      return atLeast(static_cast<float>(dungeon ? dungeon->ClearMaxLevel() : 0));
+    }
+    case T::AssultLevel:
+      return atLeast(static_cast<float>(weaponStatusController_.GetItemPointController().Level()));
+    case T::HeartLevel:
+      return atLeast(static_cast<float>(armorStatusController_.GetItemPointController().Level()));
+    case T::SmashLevel:
+      return atLeast(static_cast<float>(specialMoveStatusController_.GetItemPointController().Level()));
+    case T::StrategyLevel:
+      return atLeast(static_cast<float>(tacticsStatusController_.GetItemPointController().Level()));
+    case T::Comrade11Release:
+      return specialActive(SpecialStatusType::Comrade11Release);
+    case T::Comrade12Release:
+      return specialActive(SpecialStatusType::Comrade12Release);
+    case T::Comrade10Release:
+      return specialActive(SpecialStatusType::Comrade10Release);
+    case T::MissionProgress:
+      return static_cast<float>(missionDataController_.MissionNumber()) > value;
+    case T::ComradeCount:
+      return atLeast(static_cast<float>(comradeStatusController_.OpenComradeCount()));
+    case T::ChallengeDungeonDamage:
+      return !dungeonDataController_.ChallengeDungeonHighestDamage().IsSmall(static_cast<double>(value));
+    case T::GuardianCount:
+      return atLeast(static_cast<float>(guardianStatusController_.HasGuardianCount()));
+    case T::ReincarnationCount:
+      return atLeast(static_cast<float>(reincarnationController_.ReincarnationCount()));
+    case T::OpenLag:
+      return researchDataController_.IsOpenLab();
+    case T::OpenTraining:
+      return trainingDataController_.IsOpenTraining();
+    case T::GetSacredTreasure: {
+      if (sacredTreasureStatusController_.HasAnySacredTreasure()) return true;
+      for (int32_t count : sacredTreasureStatusController_.SacredBoxCountList())
+        if (count > 0) return true;
+      return false;
+    }
+    case T::OpenRankingBattle:
+      return heroStatusController_.HeroLevel() >= reincarnationController_.OpenRankingBattleHeroLevel();
+    case T::OpenCostume:
+      return costumeStatusController_.IsOpenCostume();
+    default:
+      // None, and values that are no kind.
+      return true;
+  }
+}
+
+bool PlayerDataManager::IsReleaseAnd(const std::vector<ReleaseCondition>& conditions) const {
+  for (const ReleaseCondition& c : conditions)
+    if (!IsRelease(c)) return false;
+  return true;
+}
+
+bool PlayerDataManager::IsReleaseOr(const std::vector<ReleaseCondition>& conditions) const {
+  for (const ReleaseCondition& c : conditions)
+    if (IsRelease(c)) return true;
+  return false;
+}
+
+void PlayerDataManager::ReleaseCallback(ReleaseRequestType releaseRequestType, float value,
+                                        std::function<void()> releaseCallback) {
+  using T = ReleaseRequestType;
+  if (releaseRequestType == T::OpenCostume) return;
+  if (IsRelease(releaseRequestType, value)) {
+    if (releaseCallback) releaseCallback();
+    return;
+  }
+  auto waiter = std::make_shared<ReleaseWaiter>();
+  waiter->met = [this, releaseRequestType, value] { return IsRelease(releaseRequestType, value); };
+  waiter->action = std::move(releaseCallback);
+  const int32_t raw = static_cast<int32_t>(releaseRequestType);
+  if (raw >= static_cast<int32_t>(T::AttackLevel) && raw <= static_cast<int32_t>(T::SuperCriticalAttackRateLevel)) {
+    if (HeroLevelUpStatusData* stat = heroStatusController_.GetLevelUpData(StatTypeOf(releaseRequestType)))
+      Join(stat->OnLevelUpCallback, waiter);
+    return;
+  }
+  if (raw >= static_cast<int32_t>(T::Comrade1Level) && raw <= static_cast<int32_t>(T::Comrade12Level)) {
+    Join(comradeStatusController_.OnComradeLevelUpCallback, waiter);
+    return;
+  }
+  auto special = [&](SpecialStatusType type) {
+    if (SpecialStatusData* status = userStatusManager_.GetData(type)) Join(status->OnChangeActive(), waiter);
+  };
+  switch (releaseRequestType) {
+    case T::HeroLevel: Join(heroStatusController_.OnHeroLevelUpCallback, waiter); break;
+    case T::StageProgress: Join(stageDataController_.OnStageClear, waiter); break;
+    case T::GoldDungeonClear:
+    case T::MatatabiDungeonClear:
+    case T::TreasureDungeonClear:
+    case T::BossRushDungeonClear:
+      if (DungeonData* dungeon = dungeonDataController_.GetStatusData(DungeonTypeOf(releaseRequestType)))
+        Join(dungeon->OnDungeonClear, waiter);
+      break;
+    case T::AssultLevel: Join(weaponStatusController_.GetItemPointController().OnLevelUp, waiter); break;
+    case T::HeartLevel: Join(armorStatusController_.GetItemPointController().OnLevelUp, waiter); break;
+    case T::SmashLevel: Join(specialMoveStatusController_.GetItemPointController().OnLevelUp, waiter); break;
+    case T::StrategyLevel: Join(tacticsStatusController_.GetItemPointController().OnLevelUp, waiter); break;
+    case T::Comrade10Release: special(SpecialStatusType::Comrade10Release); break;
+    case T::Comrade11Release: special(SpecialStatusType::Comrade11Release); break;
+    case T::Comrade12Release: special(SpecialStatusType::Comrade12Release); break;
+    case T::MissionProgress: Join(missionDataController_.OnClearMission, waiter); break;
+    case T::ComradeCount: Join(comradeStatusController_.OnComradeOpen, waiter); break;
+    case T::ChallengeDungeonDamage: Join(dungeonDataController_.OnUpdateChallengeDungeonHighestDamage, waiter); break;
+    case T::GuardianCount: Join(guardianStatusController_.OnHas, waiter); break;
+    // The count changes only through a reincarnation, which builds a new scene.
+    case T::ReincarnationCount: break;
+    case T::OpenLag: Join(researchDataController_.OnOpenLag, waiter); break;
+    case T::OpenTraining: Join(trainingDataController_.OnOpenTraining, waiter); break;
+    case T::GetSacredTreasure:
+      Join(sacredTreasureStatusController_.OnHas, waiter);
+      Join(sacredTreasureStatusController_.OnAddSacredBox, waiter);
+      break;
+    case T::OpenRankingBattle: Join(heroStatusController_.OnLevelUpCallback, waiter); break;
+    default: break;
+  }
+}
+
+void PlayerDataManager::ReleaseCallback(const std::vector<ReleaseCondition>& conditions,
+                                        const std::function<void()>& releaseCallback) {
+  for (const ReleaseCondition& c : conditions) ReleaseCallback(c, releaseCallback);
 }
 
 }  // namespace Orvane

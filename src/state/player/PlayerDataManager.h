@@ -72,9 +72,6 @@ class PlayerDataManager {
   // The shortest time between two uploads that are not forced, in unscaled seconds.
   static constexpr double kUserUpdateInterval = 0.5;
 
-  // The player's value of a level, count or flag kind (flags: non-zero is set).
-  using ReleaseValueQuery = std::function<float(ReleaseRequestType)>;
-
   PlayerDataManager();
   PlayerDataManager(const PlayerDataManager&) = delete;
   PlayerDataManager& operator=(const PlayerDataManager&) = delete;
@@ -145,8 +142,20 @@ class PlayerDataManager {
   // are no kind always hold.
   bool IsRelease(ReleaseRequestType releaseRequestType, float value) const;
   bool IsRelease(const ReleaseCondition& condition) const { return IsRelease(condition.Type, condition.Value); }
-
-  void SetReleaseValueQuery(ReleaseValueQuery query) { releaseValueQuery_ = std::move(query); }
+  // Every condition holds (true for none); tested in order up to the first unmet one.
+  bool IsReleaseAnd(const std::vector<ReleaseCondition>& conditions) const;
+  // Some condition holds (false for none).
+  bool IsReleaseOr(const std::vector<ReleaseCondition>& conditions) const;
+  // Runs the action now when the condition holds, else once, at the first event of
+  // its kind that finds it met; the handler leaves every event it joined before the
+  // action runs. OpenCostume is ignored; an unmet reincarnation count never runs in
+  // this scene.
+  void ReleaseCallback(ReleaseRequestType releaseRequestType, float value, std::function<void()> releaseCallback);
+  void ReleaseCallback(const ReleaseCondition& condition, std::function<void()> releaseCallback) {
+    ReleaseCallback(condition.Type, condition.Value, std::move(releaseCallback));
+  }
+  // Once per condition, now or later: the action may run once for each.
+  void ReleaseCallback(const std::vector<ReleaseCondition>& conditions, const std::function<void()>& releaseCallback);
 
   // The item-grant router. An id's kind names the controller that keeps the item.
   // The entry of an id, or none (unknown kinds and ids never log).
@@ -181,7 +190,6 @@ class PlayerDataManager {
   // The next confirmation of a purchase flow, then the purchase.
   void ConfirmOverItems(ShopItemType shopItemType, std::vector<IItemStatusData*> overItems, std::size_t next);
 
-  float QueryValue(ReleaseRequestType type) const { return releaseValueQuery_ ? releaseValueQuery_(type) : 0.0f; }
 
   // Unscaled time of the last upload that went out; none before the first.
   std::optional<double> userUpdateTime_;
@@ -225,7 +233,6 @@ class PlayerDataManager {
   platform::async::ReactiveProperty<Utility::NumeralEx> combatPoint_;
   platform::async::ReactiveProperty<Utility::NumeralEx> heartPoint_;
 
-  ReleaseValueQuery releaseValueQuery_;
   // Lives as long as the root: a purchase flow waiting on a dialog checks it.
   std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

@@ -18,6 +18,7 @@ struct Given {
   ConfirmDialog dialog;
   Buy buy;
   RankingUserUpdate rankingUserUpdate;
+  TrackHeroLevel trackHeroLevel;
 };
 
 Given& Current() {
@@ -37,6 +38,16 @@ void SetSound(SoundManager* sound) { Current().sound = sound; }
 void SetConfirmDialog(ConfirmDialog dialog) { Current().dialog = std::move(dialog); }
 void SetBuy(Buy buy) { Current().buy = std::move(buy); }
 void SetRankingUserUpdate(RankingUserUpdate update) { Current().rankingUserUpdate = std::move(update); }
+void SetTrackHeroLevel(TrackHeroLevel track) { Current().trackHeroLevel = std::move(track); }
+
+void TrackEventHeroLevel(int32_t level) {
+  if (const TrackHeroLevel& track = Current().trackHeroLevel) {
+    track(level);
+    return;
+  }
+  if (Director* root = Root())
+    if (TrackingManager* tracking = root->Tracking()) tracking->TrackEventHeroLevel(level);
+}
 
 Utility::UserCommonManager* UserCommon() {
   if (Current().userCommon) return Current().userCommon;

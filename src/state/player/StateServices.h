@@ -21,6 +21,8 @@ namespace StateServices {
 // answer is true for the right button and false for the left one or the back key.
 using ConfirmDialog = std::function<void(const std::string& title, const std::string& body, const std::string& left,
                                          const std::string& right, std::function<void(bool right)> answer)>;
+// Reports a new highest hero level to tracking.
+using TrackHeroLevel = std::function<void(int32_t level)>;
 // Starts the store purchase of a shop group.
 using Buy = std::function<void(int32_t shopItemType)>;
 // Refreshes the player's ranking-league record; done(success, error code).
@@ -32,6 +34,7 @@ void SetSound(SoundManager* sound);
 void SetConfirmDialog(ConfirmDialog dialog);
 void SetBuy(Buy buy);
 void SetRankingUserUpdate(RankingUserUpdate update);
+void SetTrackHeroLevel(TrackHeroLevel track);
 
 // The given clock, else the app root's; none headless without either.
 Utility::UserCommonManager* UserCommon();
@@ -44,6 +47,8 @@ void Confirm(const std::string& title, const std::string& body, const std::strin
              std::function<void(bool right)> answer);
 // Without a purchase service the purchase fails with an error log.
 void StartBuy(int32_t shopItemType);
+// To the given tracking, else the app root's; headless without either, nowhere.
+void TrackEventHeroLevel(int32_t level);
 // Without a ranking client there is no league record to refresh: done(true, 0).
 void UpdateRankingUser(RankingClass rankingClass, const Utility::NumeralEx& score, bool isBackground,
                        std::function<void(bool, int32_t)> done);

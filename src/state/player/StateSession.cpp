@@ -19,6 +19,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+}  // namespace
+
+const char* HeroStatusName(HeroStatusType type) {
+  switch (type) {
+    case HeroStatusType::Attack: return "Attack";
+    case HeroStatusType::HitPoint: return "HitPoint";
+    case HeroStatusType::HitPointRecovery: return "HitPointRecovery";
+    case HeroStatusType::AttackSpeed: return "AttackSpeed";
+    case HeroStatusType::CriticalRate: return "CriticalRate";
+    case HeroStatusType::CriticalAttack: return "CriticalAttack";
+    case HeroStatusType::SuperCriticalRate: return "SuperCriticalRate";
+    case HeroStatusType::SuperCriticalAttack: return "SuperCriticalAttack";
+    case HeroStatusType::GuardianAttack: return "GuardianAttack";
+    default: return "?";
+  }
+}
+
+namespace {
+
 const char* ShareName(SnsGameShareStatus status) {
   switch (status) {
     case SnsGameShareStatus::Notice: return "Notice";
@@ -145,6 +164,17 @@ std::string StateSession::Report() {
   out += fmt::format("special statuses active: {}\n", active);
   out += statuses;
   auto onOff = [](bool v) { return v ? "on" : "off"; };
+  const HeroStatusController& hero = p.GetHeroStatusController();
+  out += fmt::format("hero level: {}, gauge {}\n", hero.HeroLevel(), hero.HeroLevelNextRate());
+  out += fmt::format("highest hero level: {}\n", hero.MaxHeroLevel());
+  for (const HeroLevelUpStatusData* stat : hero.LevelUpStatusOrder())
+    out += fmt::format("  {} level {} value {} cost {} {}\n", HeroStatusName(stat->StatusType()), stat->Level(),
+                       stat->Value().ToString(), stat->Gold().ToNormalString(), stat->IsOpen() ? "open" : "locked");
+  out += fmt::format("brilliance: level {}, rate {}\n", hero.BrillianceAttackLevel(),
+                     hero.BrillianceAttackRate().ToString());
+  std::string speeds;
+  for (int32_t speed : hero.LevelUpSpeedList()) speeds += (speeds.empty() ? "" : " ") + std::to_string(speed);
+  out += fmt::format("level-up speed: {} of {}\n", hero.LevelUpSpeed(), speeds);
   out += fmt::format("user name: {}\n", user.UserName());
   out += fmt::format("favourite character: {}\n", user.FavoriteCharacterId());
   out += fmt::format("settings: shake {}, fast level-up {}, power saving {}, music track {}\n",

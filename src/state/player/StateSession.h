@@ -54,6 +54,9 @@ class StateSession {
   std::vector<Network::UserRestClient::Request> uploads_;
 };
 
+// The English name of a levelled hero stat ("Attack", "HitPoint", ...).
+const char* HeroStatusName(HeroStatusType type);
+
 // The report of the state the save files of `saveFolder` give, built on a copy so the
 // folder never changes. False with the reason.
 bool ReportStateOfFolder(const std::filesystem::path& dataDir, const std::filesystem::path& saveFolder,
