@@ -18,6 +18,7 @@
 namespace Orvane {
 
 using platform::engine::GameObject;
+using platform::engine::Handle;
 
 void DialogManager::Awake() {
   EnsureParts();
@@ -137,6 +138,100 @@ StandardCommonDialog* DialogManager::OpenDialog(const std::string& title, const 
   return dialog;
 }
 
+// ---- observable and awaitable forms ----
+
+platform::async::IObservable<bool> DialogManager::DialogObservable(std::function<StandardCommonDialog*()> open,
+                                                                   std::shared_ptr<bool> value) {
+  struct State {
+    std::function<StandardCommonDialog*()> open;
+    std::shared_ptr<bool> value;
+    bool opened = false;
+    bool done = false;
+    Handle<GameObject> dialog;
+    platform::async::Subject<bool> subject;
+    platform::async::DisposablePtr poll;
+  };
+  auto state = std::make_shared<State>();
+  state->open = std::move(open);
+  state->value = std::move(value);
+  return platform::async::IObservable<bool>([state](platform::async::Observer<bool> o) -> platform::async::DisposablePtr {
+    if (state->done) {
+      if (o.onNext) o.onNext(*state->value);
+      if (o.onCompleted) o.onCompleted();
+      return platform::async::Disposable::Empty();
+    }
+    auto subscription = state->subject.Subscribe(std::move(o));
+    if (!state->opened) {
+      state->opened = true;
+      if (StandardCommonDialog* d = state->open()) state->dialog = &d->GetGameObject();
+      // The poll keeps the state while the dialog lives, also when the caller keeps
+      // only its subscription; it lets go once it has emitted.
+      state->poll = platform::async::Observable::EveryUpdate().Subscribe([state](const int64_t&) {
+        const std::shared_ptr<State> s = state;
+        if (s->done || s->dialog) return;
+        s->done = true;
+        if (auto poll = std::exchange(s->poll, nullptr)) poll->Dispose();
+        s->subject.OnNext(*s->value);
+        s->subject.OnCompleted();
+      });
+    }
+    return subscription;
+  });
+}
+
+platform::async::IObservable<bool> DialogManager::OpenDialog0Observable(const std::string& title, const std::string& body,
+                                                                        bool isClose, bool isError) {
+  return DialogObservable([this, title, body, isClose, isError] { return OpenDialog0(title, body, nullptr, isClose, isError); },
+                          std::make_shared<bool>(true));
+}
+
+platform::async::IObservable<bool> DialogManager::OpenDialog1Observable(const std::string& title, const std::string& body,
+                                                                        const std::string& buttonText, bool isClose,
+                                                                        bool isError) {
+  return DialogObservable(
+      [this, title, body, buttonText, isClose, isError] { return OpenDialog1(title, body, buttonText, nullptr, isClose, isError); },
+      std::make_shared<bool>(true));
+}
+
+platform::async::IObservable<bool> DialogManager::OpenDialog2Observable(const std::string& title, const std::string& body,
+                                                                        const std::string& buttonText,
+                                                                        const std::string& buttonText2, bool isClose,
+                                                                        bool isClose2, bool isFlip, bool isError) {
+  auto value = std::make_shared<bool>(false);
+  return DialogObservable(
+      [this, title, body, buttonText, buttonText2, isClose, isClose2, isFlip, isError, value] {
+        return OpenDialog(title, body, buttonText, buttonText2, isClose, isClose2, [value](bool v) { *value = v; }, isFlip,
+                          isError);
+      },
+      value);
+}
+
+platform::async::Task<void> DialogManager::OpenDialog0Anync(const std::string& title, const std::string& body) {
+  platform::async::CompletionSource<void> done;
+  subscriptions_.push_back(OpenDialog0Observable(title, body, true, false).Subscribe([done](const bool&) mutable {
+    done.TrySetResult();
+  }));
+  return done.GetTask();
+}
+
+platform::async::Task<bool> DialogManager::OpenDialog2Anync(const std::string& title, const std::string& body,
+                                                            const std::string& buttonText,
+                                                            const std::string& buttonText2, bool isClose, bool isClose2,
+                                                            bool isFlip, bool isError) {
+  platform::async::CompletionSource<bool> done;
+  subscriptions_.push_back(OpenDialog2Observable(title, body, buttonText, buttonText2, isClose, isClose2, isFlip, isError)
+                               .Subscribe([done](const bool& v) mutable { done.TrySetResult(v); }));
+  return done.GetTask();
+}
+
+void DialogManager::OnDestroy() {
+  // The awaiting forms stop listening with the manager.
+  auto subs = std::move(subscriptions_);
+  subscriptions_.clear();
+  for (auto& s : subs)
+    if (s) s->Dispose();
+}
+
 // ---- errors ----
 
 std::string DialogManager::ErrorBody(int errorCode) {
@@ -164,6 +259,12 @@ StandardCommonDialog* DialogManager::OpenErrorDialogToSplash(int errorCode) {
     if (Utility::SingletonBehaviour<Director>::IsNull()) return;
     if (Utility::SceneManager* scenes = Director::I()->Scene()) scenes->LoadScene(SceneName::Splash, nullptr);
   });
+}
+
+platform::async::Task<void> DialogManager::OpenErrorDialogAsync(int errorCode) {
+  platform::async::CompletionSource<void> done;
+  OpenErrorDialog(errorCode, [done]() mutable { done.TrySetResult(); });
+  return done.GetTask();
 }
 
 SaveDataBreakDialog* DialogManager::OpenSaveDataBreakDialog() {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/async/CompletionSource.h"
+#include "platform/async/Reactive.h"
+#include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -44,12 +47,35 @@ class DialogManager : public platform::engine::Behaviour {
     return OpenDialog(title, body, buttonText, buttonText2, isClose, isClose2, std::move(buttonCallback), isFlip, isError);
   }
 
+  // ---- Observable and awaitable forms ----
+  // Each opens its dialog at the first subscription (once however many subscribe),
+  // checks once a frame whether the dialog still exists and, once it has been destroyed
+  // at the end of its close animation, emits one value and completes; later
+  // subscribers get that value replayed. A dialog nobody can close never emits.
+  platform::async::IObservable<bool> OpenDialog0Observable(const std::string& title, const std::string& body,
+                                                           bool isClose = true, bool isError = false);
+  platform::async::IObservable<bool> OpenDialog1Observable(const std::string& title, const std::string& body,
+                                                           const std::string& buttonText, bool isClose = true,
+                                                           bool isError = false);
+  // Emits the value of the last button pressed; false when none was.
+  platform::async::IObservable<bool> OpenDialog2Observable(const std::string& title, const std::string& body,
+                                                           const std::string& buttonText, const std::string& buttonText2,
+                                                           bool isClose = true, bool isClose2 = true, bool isFlip = false,
+                                                           bool isError = false);
+  platform::async::Task<void> OpenDialog0Anync(const std::string& title, const std::string& body);
+  platform::async::Task<bool> OpenDialog2Anync(const std::string& title, const std::string& body,
+                                               const std::string& buttonText, const std::string& buttonText2,
+                                               bool isClose = true, bool isClose2 = true, bool isFlip = false,
+                                               bool isError = false);
+
   // ---- Errors ----
   // The code's message (the fallback with the code for a code without one), "OK"
   // closes; the loading cover goes first, also in manual mode.
   StandardCommonDialog* OpenErrorDialog(int errorCode, Action onCloseAction = nullptr);
   // The same; when it has closed, the 0.2 s fade and then the Splash scene.
   StandardCommonDialog* OpenErrorDialogToSplash(int errorCode);
+  // Completes when the error dialog has closed.
+  platform::async::Task<void> OpenErrorDialogAsync(int errorCode);
   static std::string ErrorBody(int errorCode);
 
   // Ends manual mode, hides the cover, opens the dialog under the error root and lists
@@ -90,11 +116,16 @@ class DialogManager : public platform::engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   platform::engine::GameObject* ChildOrNew(const char* name, int sortingOrder);
   void EnsureParts();
   StandardCommonDialog* CreateDialog(const std::string& title, const std::string& body, bool isError);
+  // The shared, replaying observable over a dialog that `open` opens.
+  platform::async::IObservable<bool> DialogObservable(std::function<StandardCommonDialog*()> open,
+                                                      std::shared_ptr<bool> value);
+  std::vector<platform::async::DisposablePtr> subscriptions_;
 
   platform::engine::GameObject* dialogRoot_ = nullptr;
   platform::engine::GameObject* errorDialogRoot_ = nullptr;

@@ -260,6 +260,42 @@ TEST_F(DialogTest, ATapDialogWithACallbackThatDoesNotCloseRunsItEveryTime) {
   EXPECT_TRUE(stuck->IsOpen());
 }
 
+TEST_F(DialogTest, TheObservableFormOpensOneDialogForAllSubscribersAndReplaysItsValue) {
+  auto stream = dialogs->OpenDialog2Observable("T", "B", "No", "Yes");
+  EXPECT_TRUE(dialogs->DialogList().empty());  // not before the first subscription
+  std::vector<bool> first, second, late;
+  int completions = 0;
+  auto a = stream.Subscribe([&](const bool& v) { first.push_back(v); }, nullptr, [&] { ++completions; });
+  auto b = stream.Subscribe([&](const bool& v) { second.push_back(v); });
+  ASSERT_EQ(dialogs->DialogList().size(), 1u);
+  auto* d = dynamic_cast<StandardCommonDialog*>(dialogs->DialogList()[0]);
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(Press(d->GetButton(1)));
+  EXPECT_TRUE(first.empty());  // only once the dialog is gone
+  ASSERT_TRUE(StepUntil([&] { return !first.empty(); }, 60));
+  EXPECT_EQ(first, std::vector<bool>{true});
+  EXPECT_EQ(second, std::vector<bool>{true});
+  EXPECT_EQ(completions, 1);
+  stream.Subscribe([&](const bool& v) { late.push_back(v); });
+  EXPECT_EQ(late, std::vector<bool>{true});
+  EXPECT_TRUE(dialogs->DialogList().empty());
+
+  // The awaitable form completes with the value; the back key reports false.
+  auto task = dialogs->OpenDialog2Anync("T", "B", "No", "Yes");
+  ASSERT_TRUE(Settle());
+  PressBack();
+  ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 60));
+  EXPECT_FALSE(task.Result());
+
+  // A dialog nobody can close never emits.
+  bool emitted = false;
+  auto c = dialogs->OpenDialog0Observable("", "Wait", false).Subscribe([&](const bool&) { emitted = true; });
+  ASSERT_TRUE(Settle());
+  PressBack();
+  Run(1);
+  EXPECT_FALSE(emitted);
+}
+
 TEST_F(DialogTest, ErrorDialogsShowTheCodesTextOrTheFallbackAndEndManualMode) {
   dialogs->ShowLoadingDialogManual();
   StandardCommonDialog* own = dialogs->OpenErrorDialog(40001);
@@ -277,6 +313,12 @@ TEST_F(DialogTest, ErrorDialogsShowTheCodesTextOrTheFallbackAndEndManualMode) {
   ASSERT_TRUE(Settle());
   ASSERT_TRUE(Press(d->GetButton(0)));
   EXPECT_TRUE(StepUntil([&] { return closed == 1; }, 60));
+
+  auto task = dialogs->OpenErrorDialogAsync(40008);
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(task.IsCompleted());
+  PressBack();
+  EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 60));
 }
 
 TEST_F(DialogTest, TheSaveDataBreakTextNamesTheVersionAndTheClocksTheBackedUpOrNoId) {
