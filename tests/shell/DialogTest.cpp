@@ -354,6 +354,24 @@ TEST_F(DialogTest, TheSaveDataBreakTextNamesTheVersionAndTheClocksTheBackedUpOrN
   EXPECT_TRUE(d->IsOpen());
 }
 
+TEST_F(DialogTest, TheLanguagePickerDisablesTheCurrentLanguageAndReportsTheChoiceWithoutApplyingIt) {
+  ChangeLanguageDialog* picker = ChangeLanguageDialog::Create(dialogs->DialogRoot());
+  std::vector<LocalizeType> decided;
+  picker->OpenDialog(LocalizeType::English, [&](LocalizeType t) { decided.push_back(t); });
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(picker->LanguageButton(LocalizeType::English)->IsEnable());
+  EXPECT_TRUE(picker->LanguageButton(LocalizeType::Korean)->IsEnable());
+  EXPECT_EQ(picker->LanguageButton(LocalizeType::English)->ButtonBackImage()->Sprite(), ChangeLanguageDialog::SelectFrameSprite);
+  ASSERT_TRUE(Press(picker->DecisionButton()));
+  ASSERT_TRUE(Press(picker->LanguageButton(LocalizeType::Korean)));
+  EXPECT_FALSE(picker->LanguageButton(LocalizeType::Korean)->IsEnable());
+  EXPECT_TRUE(picker->LanguageButton(LocalizeType::English)->IsEnable());
+  ASSERT_TRUE(Press(picker->DecisionButton()));
+  EXPECT_EQ(decided, (std::vector<LocalizeType>{LocalizeType::English, LocalizeType::Korean}));
+  EXPECT_TRUE(picker->IsOpen());  // its owner closes it
+  EXPECT_EQ(platform::l10n::Localizer::Instance().CurrentLanguage(), "English");
+}
+
 TEST_F(DialogTest, WebAddressesGetOneRefreshStampAsAParameterOfTheirOwn) {
   const std::pair<const char*, const char*> cases[] = {
       {"https://a.test/page", "https://a.test/page?refresh=77"},
