@@ -12,6 +12,7 @@ packages=(
   libfreetype-dev fonts-dejavu-core fonts-noto-cjk  # text: measured with FreeType, drawn with SDL2_ttf
   libicu-dev
   xvfb xauth  # the window test opens a real window on a virtual display
+  xdg-utils  # the system opener hands web pages to the browser
   libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
 )
 

@@ -138,10 +138,18 @@ class Caption {
   engine::Handle<Orvane::TextEx> label_;
 };
 
-// The first scene hands over to Splash through the app root's scene switching.
+// The first scene hands over to Splash through the app root's scene switching, unless
+// a broken save file opened the save-data-break dialog: nothing leads away from it.
 void StartGame() {
-  if (auto* director = Orvane::Director::I(); director && director->Scene())
-    director->Scene()->AsyncLoadScene(Orvane::SceneName::Splash);
+  auto* director = Orvane::Director::I();
+  if (!director || !director->Scene()) return;
+  if (Orvane::DialogManager* dialogs = director->Dialog())
+    for (Orvane::BaseDialog* d : dialogs->DialogList())
+      if (dynamic_cast<Orvane::SaveDataBreakDialog*>(d)) {
+        std::fprintf(stderr, "orvane: a save file is broken; the game stays at the save-data-break dialog\n");
+        return;
+      }
+  director->Scene()->AsyncLoadScene(Orvane::SceneName::Splash);
 }
 
 // The game day and the texts of "Common/OK" for the device's clock.

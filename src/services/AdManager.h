@@ -4,6 +4,10 @@
 
 namespace Orvane {
 
-class AdManager : public platform::engine::Behaviour {};
+class AdManager : public platform::engine::Behaviour {
+ public:
+  // A rewarded video is on screen (none can play yet).
+  bool IsPlayingVideo() const { return false; }
+};
 
 }  // namespace Orvane

@@ -30,6 +30,13 @@ FontManager* CurrentFontManager() {
   return Find<FontManager>([](Director& d) { return d.Font(); });
 }
 
+DialogManager* CurrentDialogManager() {
+  return Find<DialogManager>([](Director& d) { return d.Dialog(); });
+}
+AdManager* CurrentAdManager() {
+  return Find<AdManager>([](Director& d) { return d.Ad(); });
+}
+
 void PlayUISound(SeDefine se) {
   if (SoundManager* sound = CurrentSoundManager()) sound->PlayUISe(se);
 }

@@ -10,11 +10,15 @@ class SoundManager;
 class OverlayManager;
 class BackKeyManager;
 class FontManager;
+class DialogManager;
+class AdManager;
 
 SoundManager* CurrentSoundManager();
 OverlayManager* CurrentOverlayManager();
 BackKeyManager* CurrentBackKeyManager();
 FontManager* CurrentFontManager();
+DialogManager* CurrentDialogManager();
+AdManager* CurrentAdManager();
 
 // Plays an interface sound, when there is a sound manager.
 void PlayUISound(SeDefine se);

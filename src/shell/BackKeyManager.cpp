@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
+#include "services/AdManager.h"
+#include "shell/AppRootAccess.h"
+#include "shell/DialogManager.h"
+#include "terms/ScriptLocalization.h"
 
 namespace Orvane {
 
 void BackKeyManager::Initialize() {
   defaultBackkeyData_.KeyObject = this;
   defaultBackkeyData_.keyId = InstanceId();
-  defaultBackkeyData_.Callback = nullptr;
+  defaultBackkeyData_.Callback = [this] { OpenQuitPrompt(); };
 }
 
 void BackKeyManager::AddBackKeyCallback(platform::engine::Object* keyObject, std::function<void()> callback) {
@@ -39,7 +44,7 @@ void BackKeyManager::Clear() { backkeyDataList_.clear(); }
 
 void BackKeyManager::SetDisabled(const platform::engine::Object* holder) {
   if (holder == nullptr) return;
-  disableList_.insert(holder->InstanceId());
+  disableList_.emplace(holder->InstanceId(), const_cast<platform::engine::Object*>(holder));
   isEnabled_ = false;
 }
 
@@ -48,7 +53,15 @@ void BackKeyManager::ResetDisabled(const platform::engine::Object* holder) {
   isEnabled_ = disableList_.empty();
 }
 
+void BackKeyManager::DropDestroyedHolders() {
+  if (disableList_.empty()) return;
+  const size_t before = disableList_.size();
+  std::erase_if(disableList_, [](const auto& entry) { return !entry.second; });
+  if (disableList_.size() != before && disableList_.empty()) isEnabled_ = true;
+}
+
 void BackKeyManager::Update() {
+  DropDestroyedHolders();
   if (isEnabled_ && platform::engine::Input::BackKeyDown()) HandleBackKey();
 }
 
@@ -56,9 +69,28 @@ void BackKeyManager::HandleBackKey() {
   const BackkeyData& entry =
       backkeyDataList_.empty() || isDefaultBackkey_ ? defaultBackkeyData_ : backkeyDataList_.back();
   if (!entry.KeyObject) return;
+  if (AdManager* ads = CurrentAdManager(); ads && ads->IsPlayingVideo()) return;
   // Copy: the callback may change the stack.
   auto callback = entry.Callback;
   if (callback) callback();
+}
+
+void BackKeyManager::OpenQuitPrompt() {
+  DialogManager* dialogs = CurrentDialogManager();
+  if (dialogs == nullptr) return;
+  // While the prompt shows, the key reaches the prompt's own entry.
+  const bool remembered = isDefaultBackkey_;
+  isDefaultBackkey_ = false;
+  platform::engine::Handle<BackKeyManager> self(this);
+  dialogs->OpenDialog({}, ScriptLocalization::Common::EndToApplication(), ScriptLocalization::Common::No(),
+                      ScriptLocalization::Common::Yes(), true, false, [self, remembered](bool yes) {
+                        BackKeyManager* manager = self.Get();
+                        if (manager == nullptr) return;
+                        manager->isDefaultBackkey_ = remembered;
+                        if (!yes) return;
+                        manager->onApplicationQuit_.Emit();
+                        platform::engine::Application::Quit();
+                      });
 }
 
 }  // namespace Orvane

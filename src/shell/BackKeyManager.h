@@ -3,7 +3,7 @@
 // of holders that suspend the key, and a flag that forces the default handler.
 #include <cstdint>
 #include <functional>
-#include <set>
+#include <map>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -22,8 +22,7 @@ class BackKeyManager : public platform::engine::Behaviour {
     std::function<void()> Callback;
   };
 
-  // Builds the default handler, keyed by this manager. Its action is the quit prompt,
-  // which needs the standard dialogs; until they exist it swallows the key.
+  // Builds the default handler, keyed by this manager: the quit prompt.
   void Initialize();
 
   // Pushes a handler unless the key object already has one (the older one stays).
@@ -36,8 +35,11 @@ class BackKeyManager : public platform::engine::Behaviour {
   std::size_t Count() const { return backkeyDataList_.size(); }
   bool HasCallback(const platform::engine::Object* keyObject) const;
 
+  // Holders suspend the key; a holder destroyed without releasing is dropped, so it
+  // cannot suspend the key for the rest of the run.
   void SetDisabled(const platform::engine::Object* holder);
   void ResetDisabled(const platform::engine::Object* holder);
+  std::size_t DisabledCount() const { return disableList_.size(); }
   void SetDefaultBackkeyFlag(bool value) { isDefaultBackkey_ = value; }
   bool IsEnabled() const { return isEnabled_; }
   bool IsDefaultBackkey() const { return isDefaultBackkey_; }
@@ -48,6 +50,9 @@ class BackKeyManager : public platform::engine::Behaviour {
 
   // Answers the back key once; the frame update calls it when the key went down.
   void HandleBackKey();
+  // The default handler's action: asks whether to quit; Yes raises the quit event and
+  // quits through the engine.
+  void OpenQuitPrompt();
 
  protected:
   void Update() override;
@@ -55,7 +60,8 @@ class BackKeyManager : public platform::engine::Behaviour {
  private:
   BackkeyData defaultBackkeyData_;
   std::vector<BackkeyData> backkeyDataList_;
-  std::set<uint64_t> disableList_;
+  std::map<uint64_t, platform::engine::Handle<platform::engine::Object>> disableList_;
+  void DropDestroyedHolders();
   bool isEnabled_ = false;
   bool isDefaultBackkey_ = false;
   platform::engine::Signal<> onApplicationQuit_;

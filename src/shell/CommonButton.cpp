@@ -52,6 +52,9 @@ GameObject* CommonButton::BuildTemplate(const std::string& name, GameObject* par
   auto* text = label->AddComponent<TextEx>();
   text->GetTextLabelEx().SetRaycastTarget(false);
   text->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::MiddleCenter);
+  text->SetColor({0.15f, 0.12f, 0.1f, 1});
+  text->SetAutoSizeType(AutoSizeType::WidthHeight);
+  text->SetMaxSize(44);
   auto& rect = text->LabelRect();
   rect.SetAnchorMin({0, 0});
   rect.SetAnchorMax({1, 1});

@@ -1,5 +1,6 @@
 #include "shell/OverlayManager.h"
 
+#include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 
 namespace Orvane {
@@ -40,6 +41,22 @@ void OverlayManager::SetEnableCover(const platform::engine::Object* holder) {
 
 void OverlayManager::ResetEnableCover(const platform::engine::Object* holder) {
   if (holder != nullptr) setList_.erase(holder->InstanceId());
+  Apply();
+}
+
+void OverlayManager::SetEnableCoverOneFrame(const platform::engine::Object* holder) {
+  if (holder == nullptr) return;
+  SetEnableCover(holder);
+  if (IsActiveAndEnabled())
+    platform::async::StartCoroutine(
+        *this, OneFrame(platform::engine::Handle<platform::engine::Object>(const_cast<platform::engine::Object*>(holder)),
+                        holder->InstanceId()));
+}
+
+platform::async::Sequence OverlayManager::OneFrame(platform::engine::Handle<platform::engine::Object>, uint64_t id) {
+  co_await platform::async::EndOfFrame();
+  co_await platform::async::EndOfFrame();
+  setList_.erase(id);
   Apply();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 
+#include "platform/async/Sequence.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Graphics.h"
@@ -18,6 +19,8 @@ class OverlayManager : public platform::engine::Behaviour {
   void SetEnableCover(const platform::engine::Object* holder);
   void ResetEnableCover(const platform::engine::Object* holder);
   void Clear();
+  // Holds the cover for the rest of this frame and the whole next one.
+  void SetEnableCoverOneFrame(const platform::engine::Object* holder);
 
   // Whether the cover takes touches now.
   bool IsBlocking() const;
@@ -29,6 +32,7 @@ class OverlayManager : public platform::engine::Behaviour {
 
  private:
   void Apply();
+  platform::async::Sequence OneFrame(platform::engine::Handle<platform::engine::Object> holder, uint64_t id);
   platform::engine::Handle<platform::ui::Image> coverImage_;
   std::set<uint64_t> setList_;
 };

@@ -116,8 +116,7 @@ TEST_F(ShellTest, BrokenSaveFileOpensTheBreakDialogThroughTheStoreHook) {
   GameObject* dialogObject = &dialog->GetGameObject();
   dialog->CloseDialog();
   EXPECT_FALSE(backkey->HasCallback(dialogObject));
-  Step();
-  EXPECT_FALSE(handle);
+  EXPECT_TRUE(StepUntil([&] { return !handle; }, 60));  // after its close animation
   EXPECT_TRUE(dialogs->DialogList().empty());
   PressBack();
   EXPECT_EQ(beneath, 1);
@@ -193,8 +192,13 @@ TEST_F(ShellTest, BackKeyStack) {
   backkey->Clear();
   EXPECT_EQ(backkey->Count(), 0u);
   EXPECT_TRUE(backkey->IsEnabled());
+  // An empty stack leaves the key to the quit prompt; the key on the prompt says No.
   PressBack();
   EXPECT_EQ(calls.size(), 2u);
+  ASSERT_EQ(director->Dialog()->DialogList().size(), 1u);
+  Run(0.5);
+  PressBack();
+  EXPECT_TRUE(StepUntil([&] { return director->Dialog()->DialogList().empty(); }, 60));
   backkey->AddBackKeyCallback(a, [&] { calls.push_back("a after clear"); });
   PressBack();
   EXPECT_EQ(calls.back(), "a after clear");

@@ -1,0 +1,467 @@
+#include "shell/Dialogs.h"
+
+#include "core/Define.h"
+#include "core/SingletonBehaviour.h"
+#include "core/UrlDefine.h"
+#include "core/UserCommonManager.h"
+#include "platform/async/Waits.h"
+#include "platform/config/Settings.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/l10n/Format.h"
+#include "platform/os/SystemOpener.h"
+#include "shell/AppRootAccess.h"
+#include "shell/BackKeyManager.h"
+#include "shell/Director.h"
+#include "shell/OverlayManager.h"
+#include "store/groups/AccountGroups.h"
+#include "terms/ScriptLocalization.h"
+
+namespace Orvane {
+
+using platform::async::Sequence;
+using platform::engine::GameObject;
+
+namespace {
+
+std::shared_ptr<const platform::ui::AnimatorController> dialogController;
+const bool kResetRegistered =
+    platform::engine::ProcessState::Register("shell.dialog_controller", [] { dialogController.reset(); });
+
+void Stretch(platform::ui::RectTransform& rect) {
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  rect.SetSizeDelta({0, 0});
+  rect.SetAnchoredPosition({0, 0});
+}
+
+TextEx* MakeText(GameObject* parent, const char* name, platform::engine::Vector2 size, float maxSize) {
+  auto* text = GameObject::Create(name, parent)->AddComponent<TextEx>();
+  text->LabelRect().SetSizeDelta(size);
+  text->GetTextLabelEx().SetRaycastTarget(false);
+  text->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::MiddleCenter);
+  text->SetAutoSizeType(AutoSizeType::WidthHeight);
+  text->SetMaxSize(maxSize);
+  text->SetColor({0.15f, 0.12f, 0.1f, 1});
+  return text;
+}
+
+// The animated root of a dialog: full screen, with its animator.
+platform::ui::Animator* MakeDialogRoot(GameObject* go) {
+  Stretch(*go->AddComponent<platform::ui::RectTransform>());
+  auto* animator = go->AddComponent<platform::ui::Animator>();
+  // Dialogs animate in real time, so a paused game can still show and close them.
+  animator->SetUpdateMode(platform::ui::Animator::UpdateMode::UnscaledTime);
+  animator->SetController(BaseDialog::DialogController());
+  return animator;
+}
+
+platform::ui::Button* MakeScreenButton(GameObject* parent, const char* name, platform::engine::Color color) {
+  auto* image = GameObject::Create(name, parent)->AddComponent<platform::ui::Image>();
+  Stretch(image->GetRectTransform());
+  image->SetColor(color);
+  return image->GetGameObject().AddComponent<platform::ui::Button>();
+}
+
+GameObject* MakeWindow(GameObject* parent, platform::engine::Vector2 size) {
+  auto* image = GameObject::Create("Window", parent)->AddComponent<platform::ui::Image>();
+  image->GetRectTransform().SetSizeDelta(size);
+  image->SetColor({0.96f, 0.93f, 0.86f, 1});
+  return &image->GetGameObject();
+}
+
+}  // namespace
+
+// ---- BaseDialog ----
+
+std::shared_ptr<const platform::ui::AnimatorController> BaseDialog::DialogController() {
+  (void)kResetRegistered;
+  if (!dialogController) {
+    std::string error;
+    dialogController = platform::ui::AnimatorController::LoadFile(
+        platform::config::PackagedDataDir() / "ui" / "animators" / "Dialog.json", &error);
+    if (!dialogController) platform::engine::Log::Error("the dialog animator does not load: " + error);
+  }
+  return dialogController;
+}
+
+void BaseDialog::SetParts(platform::ui::Animator* animator, platform::ui::Button* closeScreenButton,
+                          CommonButton* closeButton, GameObject* obj) {
+  dialogAnimator_ = animator;
+  closeScreenButton_ = closeScreenButton;
+  closeButton_ = closeButton;
+  obj_ = obj;
+  Wire();
+}
+
+GameObject* BaseDialog::Obj() const {
+  if (GameObject* o = obj_.Get()) return o;
+  return &GetGameObject();
+}
+
+void BaseDialog::ReplaceCloseScreenListener(std::function<void()> listener) {
+  platform::ui::Button* b = closeScreenButton_.Get();
+  if (b == nullptr) return;
+  b->OnClick().Disconnect(closeScreenListener_);
+  closeScreenListener_ = b->OnClick().Connect([this, listener = std::move(listener)] {
+    if (closeScreenActive_ && listener) listener();
+  });
+}
+
+void BaseDialog::Wire() {
+  ReplaceCloseScreenListener([this] { OnClickCloseButton(); });
+  if (CommonButton* close = closeButton_.Get()) close->SetClick([this] { OnClickCloseButton(); });
+}
+
+void BaseDialog::SetActiveCloseButton(bool isActive) {
+  if (CommonButton* close = closeButton_.Get()) close->GetGameObject().SetActive(isActive);
+  closeScreenActive_ = isActive;
+}
+
+bool BaseDialog::InState(const char* state) const {
+  const platform::ui::Animator* a = dialogAnimator_.Get();
+  // Without an animator a dialog is at once where it is going.
+  return a == nullptr || a->GetCurrentAnimatorStateInfo(0).IsName(state);
+}
+
+void BaseDialog::HoldCover() {
+  if (OverlayManager* overlay = CurrentOverlayManager()) overlay->SetEnableCover(this);
+  holdsCover_ = true;
+}
+void BaseDialog::ReleaseCover() {
+  if (OverlayManager* overlay = CurrentOverlayManager()) overlay->ResetEnableCover(this);
+  holdsCover_ = false;
+}
+void BaseDialog::HoldBackKey() {
+  if (BackKeyManager* backkey = CurrentBackKeyManager()) backkey->SetDisabled(this);
+  holdsBackKey_ = true;
+}
+void BaseDialog::ReleaseBackKey() {
+  if (BackKeyManager* backkey = CurrentBackKeyManager()) backkey->ResetDisabled(this);
+  holdsBackKey_ = false;
+}
+
+void BaseDialog::OpenDialog() {
+  GetGameObject().SetActive(true);
+  Obj()->SetActive(true);
+  isOpen_ = true;
+  if (platform::ui::Animator* a = dialogAnimator_.Get()) a->SetBool(IsOpenAnimationName, true);
+  if (isBakckey_) {
+    if (BackKeyManager* backkey = CurrentBackKeyManager()) backkey->AddBackKeyCallback(Obj(), [this] { CloseDialog(); });
+    HoldBackKey();
+  }
+  if (sequence_.IsRunning()) platform::async::StopCoroutine(sequence_);
+  if (IsActiveAndEnabled()) sequence_ = platform::async::StartCoroutine(*this, OnOpenSequence());
+}
+
+Sequence BaseDialog::OnOpenSequence() {
+  if (isSound_) PlayUISound(dialogOpenSe_);
+  if (isCover_) HoldCover();
+  while (!InState(StayAnimationState)) co_await platform::async::NextFrame();
+  if (isCover_) ReleaseCover();
+  if (isBakckey_) ReleaseBackKey();
+  OnOpenAction();
+}
+
+void BaseDialog::CloseDialog() {
+  if (!GetGameObject().ActiveSelf()) {
+    isOpen_ = false;
+    OnCloseAction();
+    return;
+  }
+  isOpen_ = false;
+  if (platform::ui::Animator* a = dialogAnimator_.Get()) a->SetBool(IsOpenAnimationName, false);
+  if (isBakckey_) HoldBackKey();
+  if (sequence_.IsRunning()) platform::async::StopCoroutine(sequence_);
+  if (IsActiveAndEnabled()) sequence_ = platform::async::StartCoroutine(*this, OnCloseSequence());
+}
+
+Sequence BaseDialog::OnCloseSequence() {
+  if (isSound_) PlayUISound(SeDefine::CommonDialogClose);
+  if (isCover_) HoldCover();
+  while (!InState(NoneAnimationState)) co_await platform::async::NextFrame();
+  if (isCover_) ReleaseCover();
+  if (isBakckey_) {
+    if (BackKeyManager* backkey = CurrentBackKeyManager()) backkey->RemoveBackKeyCallback(Obj());
+    ReleaseBackKey();
+  }
+  Obj()->SetActive(false);
+  GetGameObject().SetActive(false);
+  OnCloseAction();
+}
+
+void BaseDialog::OnDisable() {
+  // A dialog switched off or destroyed mid-animation leaves neither hold behind.
+  if (holdsCover_) ReleaseCover();
+  if (holdsBackKey_) ReleaseBackKey();
+}
+
+void BaseDialog::OnDestroy() {
+  if (platform::ui::Button* b = closeScreenButton_.Get()) b->OnClick().Disconnect(closeScreenListener_);
+}
+
+// ---- StandardCommonDialog ----
+
+StandardCommonDialog* StandardCommonDialog::Create(GameObject* parent) {
+  GameObject* go = GameObject::Create("StandardCommonDialog", parent);
+  platform::ui::Animator* animator = MakeDialogRoot(go);
+  platform::ui::Button* closeScreen = MakeScreenButton(go, "CloseScreen", {0, 0, 0, 0.55f});
+  GameObject* window = MakeWindow(go, {900, 620});
+  auto* layout = window->AddComponent<platform::ui::VerticalLayoutGroup>();
+  layout->SetPadding({40, 40, 70, 40});
+  layout->SetSpacing(20);
+  layout->SetChildAlignment(platform::ui::TextAnchor::UpperCenter);
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  TextEx* title = MakeText(window, "Title", {820, 70}, 48);
+  TextEx* content = MakeText(window, "Content", {820, 280}, 40);
+  auto* legacy = GameObject::Create("LegacyContent", window)->AddComponent<platform::ui::Text>();
+  legacy->GetRectTransform().SetSizeDelta({820, 280});
+  legacy->SetRaycastTarget(false);
+  legacy->GetGameObject().SetActive(false);
+  GameObject* buttons = GameObject::Create("ButtonRoot", window);
+  buttons->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({820, 110});
+  auto* row = buttons->AddComponent<platform::ui::HorizontalLayoutGroup>();
+  row->SetSpacing(40);
+  row->SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  buttons->SetActive(false);
+  auto* close = CommonButton::Create("CloseButton", window);
+  close->GetGameObject().AddComponent<platform::ui::LayoutElement>()->SetIgnoreLayout(true);
+  auto& closeRect = *close->GetGameObject().GetComponent<platform::ui::RectTransform>();
+  closeRect.SetSizeDelta({90, 90});
+  closeRect.SetAnchorMin({1, 1});
+  closeRect.SetAnchorMax({1, 1});
+  closeRect.SetAnchoredPosition({-30, -30});
+  close->SetText("×");
+  close->SetSE(SeDefine::CommonButtonOk);
+  platform::ui::Button* full = MakeScreenButton(window, "FullScreenButton", {0, 0, 0, 0});
+  full->GetGameObject().AddComponent<platform::ui::LayoutElement>()->SetIgnoreLayout(true);
+  full->GetGameObject().SetActive(false);
+
+  auto* dialog = go->AddComponent<StandardCommonDialog>();
+  dialog->titleText_ = title;
+  dialog->title_ = &title->GetGameObject();
+  dialog->textExContentText_ = content;
+  dialog->legacyContentText_ = legacy;
+  dialog->verticalLayoutGroup_ = layout;
+  dialog->buttonRoot_ = buttons;
+  dialog->fullScreenButton_ = full;
+  dialog->SetParts(animator, closeScreen, close, window);
+  go->SetActive(false);
+  return dialog;
+}
+
+void StandardCommonDialog::OpenDialog() {
+  BaseDialog::OpenDialog();
+  // The entry comes from SetAndroidBackKey instead.
+  if (BackKeyManager* backkey = CurrentBackKeyManager()) backkey->RemoveBackKeyCallback(Obj());
+}
+
+void StandardCommonDialog::SetAndroidBackKey(Action backKeyCallback) {
+  if (BackKeyManager* backkey = CurrentBackKeyManager()) {
+    backkey->RemoveBackKeyCallback(Obj());
+    backkey->AddBackKeyCallback(Obj(), backKeyCallback);
+  }
+  ReplaceCloseScreenListener([backKeyCallback] {
+    if (backKeyCallback) backKeyCallback();
+  });
+  if (CommonButton* close = CloseButton()) close->SetClick(backKeyCallback);
+}
+
+CommonButton* StandardCommonDialog::AddButton(const std::string& buttonText, bool isYes, Action buttonCallback,
+                                              bool isClose) {
+  GameObject* root = buttonRoot_.Get();
+  if (root == nullptr) return nullptr;
+  auto* button = CommonButton::Create("Button" + std::to_string(commonButtons_.size()), root);
+  button->GetGameObject().GetComponent<platform::ui::RectTransform>()->SetSizeDelta({340, 110});
+  button->SetText(buttonText);
+  button->SetSprite(isYes ? YesButtonSprite : NoButtonSprite);
+  button->SetColor(isYes ? platform::engine::Color{0.95f, 0.62f, 0.2f, 1} : platform::engine::Color{0.55f, 0.6f, 0.68f, 1});
+  Action click = [this, buttonCallback = std::move(buttonCallback), isClose] {
+    if (buttonCallback) buttonCallback();
+    if (isClose) CloseDialog();
+  };
+  button->SetClick(click);
+  if (!isAddNoButton_) {
+    addCloseAction_ = click;
+    isAddNoButton_ = !isYes;
+  }
+  root->SetActive(true);
+  if (auto* layout = verticalLayoutGroup_.Get()) {
+    platform::ui::RectOffset p = layout->Padding();
+    p.bottom = 35;
+    layout->SetPadding(p);
+  }
+  commonButtons_.emplace_back(button);
+  return button;
+}
+
+CommonButton* StandardCommonDialog::GetButton(int index) const {
+  if (index < 0 || index >= static_cast<int>(commonButtons_.size())) return nullptr;
+  return commonButtons_[static_cast<size_t>(index)].Get();
+}
+
+void StandardCommonDialog::OnClickCloseButton() {
+  if (addCloseAction_) addCloseAction_();
+  CloseDialog();
+}
+
+void StandardCommonDialog::OnCloseAction() {
+  BaseDialog::OnCloseAction();
+  if (standardCloseCallback_) standardCloseCallback_();
+}
+
+void StandardCommonDialog::SetTitle(const std::string& text) {
+  if (TextEx* t = titleText_.Get()) t->SetRichText(text);
+}
+
+void StandardCommonDialog::SetContent(bool isTextEx) {
+  if (TextEx* t = textExContentText_.Get()) t->GetGameObject().SetActive(isTextEx);
+  if (platform::ui::Text* t = legacyContentText_.Get()) t->GetGameObject().SetActive(!isTextEx);
+}
+
+void StandardCommonDialog::SetContent(const std::string& text, bool isTextEx) {
+  SetContent(isTextEx);
+  if (TextEx* t = textExContentText_.Get()) t->SetRichText(text);
+  if (platform::ui::Text* t = legacyContentText_.Get()) t->SetText(text);
+}
+
+void StandardCommonDialog::SetFullScreenButton(Action buttonCallback) {
+  platform::ui::Button* b = fullScreenButton_.Get();
+  if (b == nullptr) return;
+  b->OnClick().Disconnect(fullScreenListener_);
+  fullScreenListener_ = b->OnClick().Connect([buttonCallback = std::move(buttonCallback)] {
+    if (buttonCallback) buttonCallback();
+  });
+}
+
+void StandardCommonDialog::SetActiveFullScreenButton(bool isActive) {
+  if (platform::ui::Button* b = fullScreenButton_.Get()) b->GetGameObject().SetActive(isActive);
+}
+
+void StandardCommonDialog::SetActiveTitle(bool isActive) {
+  if (GameObject* t = title_.Get()) t->SetActive(isActive);
+  if (auto* layout = verticalLayoutGroup_.Get()) {
+    platform::ui::RectOffset p = layout->Padding();
+    p.top = isActive ? 70 : 55;
+    layout->SetPadding(p);
+  }
+}
+
+// ---- SaveDataBreakDialog ----
+
+SaveDataBreakDialog* SaveDataBreakDialog::Create(GameObject* parent) {
+  GameObject* go = GameObject::Create("SaveDataBreakDialog", parent);
+  platform::ui::Animator* animator = MakeDialogRoot(go);
+  MakeScreenButton(go, "Dim", {0, 0, 0, 0.7f});
+  GameObject* window = MakeWindow(go, {900, 560});
+  TextEx* text = MakeText(window, "Text", {820, 300}, 40);
+  text->LabelRect().SetAnchoredPosition({0, 60});
+  auto* support = CommonButton::Create("SupportButton", window);
+  support->GetGameObject().GetComponent<platform::ui::RectTransform>()->SetAnchoredPosition({0, -190});
+  support->SetText(ScriptLocalization::Common::OK());
+  auto* dialog = go->AddComponent<SaveDataBreakDialog>();
+  dialog->text_ = text;
+  dialog->supportButton_ = support;
+  support->SetClick([] {
+    // The support page in the device's language: the settings may be what is broken.
+    platform::os::OpenUrl(UrlDefine::SupportOnDataBreak());
+  });
+  dialog->SetParts(animator, nullptr, nullptr, window);
+  go->SetActive(false);
+  return dialog;
+}
+
+std::string SaveDataBreakDialog::MessageText() {
+  std::string id;
+  if (!Utility::SingletonBehaviour<Director>::IsNull())
+    if (auto* userCommon = Director::I()->UserCommon()) id = userCommon->UserId();
+  if (id.empty()) id = Data::DataStore::UserIdBackUp::LoadUserId().value_or("");
+  const std::string shown = id.empty() ? std::string() : Utility::UserCommonManager::GetFormattedId(id);
+  const std::string pattern = ScriptLocalization::ErrorMessageList::SaveDataBreakErrorList_1();
+  try {
+    return platform::l10n::Format(pattern, Define::AppVersion, shown);
+  } catch (const platform::l10n::FormatError&) {
+    return pattern;
+  }
+}
+
+void SaveDataBreakDialog::ShowMessage() {
+  message_ = MessageText();
+  if (TextEx* t = text_.Get()) t->SetText(message_);
+}
+
+void SaveDataBreakDialog::Start() { ShowMessage(); }
+
+void SaveDataBreakDialog::OpenDialog() {
+  BaseDialog::OpenDialog();
+  ShowMessage();
+  // The back key does not close it: it acts on the entry below, or the quit prompt.
+  if (BackKeyManager* backkey = CurrentBackKeyManager()) backkey->RemoveBackKeyCallback(Obj());
+}
+
+// ---- ChangeLanguageDialog ----
+
+ChangeLanguageDialog* ChangeLanguageDialog::Create(GameObject* parent) {
+  GameObject* go = GameObject::Create("ChangeLanguageDialog", parent);
+  platform::ui::Animator* animator = MakeDialogRoot(go);
+  platform::ui::Button* closeScreen = MakeScreenButton(go, "CloseScreen", {0, 0, 0, 0.55f});
+  GameObject* window = MakeWindow(go, {800, 1000});
+  auto* dialog = go->AddComponent<ChangeLanguageDialog>();
+  const char* names[5] = {"Japanese", "English", "Korean", "TraditionalChinese", "SimplifiedChinese"};
+  const char* shown[5] = {"日本語", "English", "한국어", "繁體中文", "简体中文"};
+  for (int i = 0; i < 5; ++i) {
+    auto* b = CommonButton::Create<CommonScrollButton>(names[i], window);
+    b->GetGameObject().GetComponent<platform::ui::RectTransform>()->SetAnchoredPosition({0, 360.0f - 140.0f * i});
+    b->SetText(shown[i]);
+    dialog->languageButtons_[static_cast<size_t>(i)] = b;
+  }
+  auto* decision = CommonButton::Create<CommonScrollButton>("Decision", window);
+  decision->GetGameObject().GetComponent<platform::ui::RectTransform>()->SetAnchoredPosition({0, -400});
+  decision->SetText(ScriptLocalization::Common::OK());
+  dialog->decisionButton_ = decision;
+  dialog->SetParts(animator, closeScreen, nullptr, window);
+  dialog->Initialize();
+  go->SetActive(false);
+  return dialog;
+}
+
+void ChangeLanguageDialog::Initialize() {
+  for (int i = 0; i < 5; ++i)
+    if (CommonScrollButton* b = languageButtons_[static_cast<size_t>(i)].Get())
+      b->SetClick([this, i] { SetSelectLocalize(static_cast<LocalizeType>(i + 1)); });
+  if (CommonScrollButton* d = decisionButton_.Get())
+    d->SetClick([this] {
+      if (onDecision_) onDecision_(selectLocalize_);
+    });
+}
+
+void ChangeLanguageDialog::OpenDialog(LocalizeType localizeType, std::function<void(LocalizeType)> onDecision) {
+  onDecision_ = std::move(onDecision);
+  SetSelectLocalize(localizeType);
+  BaseDialog::OpenDialog();
+}
+
+void ChangeLanguageDialog::SetSelectLocalize(LocalizeType localizeType) {
+  selectLocalize_ = localizeType;
+  for (int i = 0; i < 5; ++i) {
+    CommonScrollButton* b = languageButtons_[static_cast<size_t>(i)].Get();
+    if (b == nullptr) continue;
+    const bool chosen = static_cast<int>(localizeType) == i + 1;
+    b->SetIsEnable(!chosen);
+    b->SetSprite(chosen ? SelectFrameSprite : NoneSelectFrameSprite);
+  }
+}
+
+CommonScrollButton* ChangeLanguageDialog::LanguageButton(LocalizeType type) const {
+  const int i = static_cast<int>(type) - 1;
+  return i >= 0 && i < 5 ? languageButtons_[static_cast<size_t>(i)].Get() : nullptr;
+}
+
+}  // namespace Orvane
