@@ -13,9 +13,10 @@ DialogManager* Dialogs() {
   return Director::I()->Dialog();
 }
 
-// Until the game's dialogs exist: the app root's loading cover, and each dialog logged
-// and closed at once (the retry dialog as its second button: give up).
-class StandInDialogs final : public INetworkDialogs {
+// The app root's dialogs: its loading cover and its standard dialogs in the error
+// style. Without an app root (tools, tests of the layer alone) each dialog is logged
+// and taken as closed at once, the retry dialog as its second button: give up.
+class AppDialogs final : public INetworkDialogs {
  public:
   void ShowLoadingDialog() override {
     if (auto* d = Dialogs()) d->ShowLoadingDialog();
@@ -31,11 +32,26 @@ class StandInDialogs final : public INetworkDialogs {
     return d != nullptr && d->IsActiveLoadingDialog();
   }
   void OpenDialog0(const std::string& title, const std::string& body, std::function<void()> onClosed) override {
+    if (auto* d = Dialogs()) {
+      d->OpenDialog0(title, body, std::move(onClosed), /*isClose=*/true, /*isError=*/true);
+      return;
+    }
     platform::engine::Log::Error(title + ": " + body);
     if (onClosed) onClosed();
   }
-  void OpenDialog2(const std::string& title, const std::string& body, const std::string&, const std::string&,
-                   std::function<void(int)> onClosed) override {
+  void OpenDialog2(const std::string& title, const std::string& body, const std::string& firstLabel,
+                   const std::string& secondLabel, std::function<void(int)> onClosed) override {
+    if (auto* d = Dialogs()) {
+      // Not flipped: the first button reports false, the second true; the back key
+      // presses the first.
+      d->OpenDialog2(
+          title, body, firstLabel, secondLabel, true, true,
+          [onClosed = std::move(onClosed)](bool second) {
+            if (onClosed) onClosed(second ? 1 : 0);
+          },
+          /*isFlip=*/false, /*isError=*/true);
+      return;
+    }
     platform::engine::Log::Error(title + ": " + body);
     if (onClosed) onClosed(1);
   }
@@ -56,9 +72,9 @@ std::shared_ptr<INetworkDialogs>& Slot() {
 }  // namespace
 
 INetworkDialogs& NetworkDialogs() {
-  static StandInDialogs standIn;
+  static AppDialogs appDialogs;
   if (auto& d = Slot()) return *d;
-  return standIn;
+  return appDialogs;
 }
 
 void SetNetworkDialogs(std::shared_ptr<INetworkDialogs> dialogs) { Slot() = std::move(dialogs); }

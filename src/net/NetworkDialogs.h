@@ -1,9 +1,8 @@
 #pragma once
 // What the request layer asks of the app's dialogs: the one loading cover, the
 // network dialog without buttons, the two-button retry dialog and the way back to
-// Splash. The game's dialogs fill it in (SetNetworkDialogs); until then the stand-in
-// drives the loading cover of the app root's DialogManager, logs each dialog's texts
-// and treats it as closed at once, then loads Splash.
+// Splash. By default they are the app root's (its DialogManager and scene manager);
+// tests set their own (SetNetworkDialogs).
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,10 +31,10 @@ class INetworkDialogs {
   virtual void FadeAndLoadSplash() = 0;
 };
 
-// The dialogs in use; the stand-in when none was set.
+// The dialogs in use; the app root's when none was set.
 INetworkDialogs& NetworkDialogs();
-// Replaces them (nullptr: the stand-in again). The process-state reset restores the
-// stand-in.
+// Replaces them (nullptr: the app root's again). The process-state reset restores
+// the app root's.
 void SetNetworkDialogs(std::shared_ptr<INetworkDialogs> dialogs);
 
 }  // namespace Orvane::Network

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/UrlDefine.h"
+#include "net/Api.h"
+#include "net/NetworkDialogs.h"
+#include "terms/ScriptLocalization.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -403,3 +406,49 @@ TEST(SystemOpener, OnlyHttpAndHttpsAddressesReachTheOpener) {
 }
 
 }  // namespace
+
+// The request layer opens its dialogs through the app root's: the network dialog in
+// the error style whose close leads back to Splash, and the two-button dialog whose
+// buttons (and the back key, as the first) report 0 and 1.
+TEST_F(DialogTest, TheRequestLayersDialogsAreTheAppRootsAndTheNetworkDialogLeadsBackToSplash) {
+  namespace Terms = ScriptLocalization::ErrorMessageList;
+  platform::engine::Scenes::Register("GameScene", [](platform::engine::Scene&) {});
+  platform::engine::Scenes::LoadSceneAsync("GameScene");
+  ASSERT_TRUE(StepUntil([] { return platform::engine::Scenes::ActiveSceneName() == "GameScene"; }, 10));
+
+  dialogs->ShowLoadingDialogManual();
+  bool completed = false;
+  auto subscription = Network::Api::ReturnTop().Subscribe([](const Network::ResultData&) { FAIL(); },
+                                                          [](std::exception_ptr) { FAIL(); },
+                                                          [&] { completed = true; });
+  EXPECT_TRUE(completed);
+  EXPECT_FALSE(dialogs->IsActiveLoadingDialog());
+  ASSERT_EQ(dialogs->DialogList().size(), 1u);
+  auto* network = dynamic_cast<StandardCommonDialog*>(dialogs->DialogList()[0]);
+  ASSERT_NE(network, nullptr);
+  EXPECT_EQ(network->TitleText()->Text(), Terms::CheckNetworkStatus());
+  EXPECT_EQ(network->ContentText()->Text(), Terms::Reload1());
+  ASSERT_TRUE(Settle());
+  PressBack();
+  EXPECT_TRUE(StepUntil([] { return platform::engine::Scenes::ActiveSceneName() == "Splash"; }, 120));
+
+  std::vector<int> answers;
+  const auto open = [&] {
+    Network::NetworkDialogs().OpenDialog2("Retry?", "Body", "Retry", "Give up",
+                                          [&](int button) { answers.push_back(button); });
+    return dynamic_cast<StandardCommonDialog*>(dialogs->DialogList().back());
+  };
+  StandardCommonDialog* retry = open();
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(Press(retry->GetButton(1)));
+  ASSERT_TRUE(StepUntil([&] { return dialogs->DialogList().empty(); }, 60));
+  retry = open();
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(Press(retry->GetButton(0)));
+  ASSERT_TRUE(StepUntil([&] { return dialogs->DialogList().empty(); }, 60));
+  open();
+  ASSERT_TRUE(Settle());
+  PressBack();
+  ASSERT_TRUE(StepUntil([&] { return dialogs->DialogList().empty(); }, 60));
+  EXPECT_EQ(answers, (std::vector<int>{1, 0, 0}));
+}
