@@ -2,6 +2,7 @@
 // The guardians: no main guardian yet.
 #include <cstdint>
 
+#include "core/NumeralEx.h"
 #include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
@@ -24,6 +25,18 @@ class GuardianStatusController {
   Callbacks<> OnStatusUpdate;
   // The guardian that fights beside the hero; none yet.
   int32_t MainGuardianId() const { return 0; }
+  // The equipped guardian's finished attack and attacks per second: 0 until the
+  // guardian records set them.
+  const Utility::NumeralEx& GuardianAttack() const { return guardianAttack_; }
+  float GuardianAttackSpeed() const { return guardianAttackSpeed_; }
+  void SetGuardianAttack(const Utility::NumeralEx& attack, float attackSpeed) {
+    guardianAttack_ = attack;
+    guardianAttackSpeed_ = attackSpeed;
+  }
+
+ private:
+  Utility::NumeralEx guardianAttack_;
+  float guardianAttackSpeed_ = 0;
 };
 
 }  // namespace Orvane
