@@ -28,7 +28,7 @@ TEST_F(BattleCore, TheHeroUnitExistsOnceMadeAndAnnouncesItsAttackFactor) {
   EXPECT_EQ(allies.GetHeroUnit(), &hero);
 }
 
-TEST(BattleCore, AHandlerMayRemoveItselfWhileTheListRuns) {
+TEST_F(BattleCore, AHandlerMayRemoveItselfWhileTheListRuns) {
   Orvane::Callbacks<int> list;
   int first = 0, second = 0;
   int64_t id = 0;
