@@ -131,7 +131,9 @@ void SoldierUnitBase::AnimationUpdate() {
   if (state == nullptr) return;
   const platform::rig::TrackEntry* entry = state->GetCurrent(0);
   if (entry != nullptr && entry->AnimationName() == AttackAnimationName && attackAnimation_ != nullptr) {
-    attackAnimationTimeScale_ = attackAnimation_->duration / (1.0f / SoldierParameter().AttackSpeed());
+    // The animation's length times attacks per second: 7.5 a second plays one extra hit
+    // every second event, which duration / (1 / speed) loses to float rounding.
+    attackAnimationTimeScale_ = attackAnimation_->duration * SoldierParameter().AttackSpeed();
     state->SetTimeScale(std::min(attackAnimationTimeScale_, kMaxAttackTimeScale));
   } else if (state->TimeScale() != 1.0f) {
     state->SetTimeScale(1.0f);
