@@ -8,6 +8,21 @@ namespace Orvane::MainGame {
 
 using Utility::NumeralEx;
 
+namespace {
+
+// A float factor as the number operations take it (the same split they would make),
+// with the common rates of 1 and 2 split once: 1 sits on a power of ten, where the
+// split takes its slow path.
+NumeralEx Factor(float f) {
+  static const NumeralEx one(1.0f);
+  static const NumeralEx two(2.0f);
+  if (f == 1.0f) return one;
+  if (f == 2.0f) return two;
+  return NumeralEx(f);
+}
+
+}  // namespace
+
 void AttackParameter::Initialize(const SoldierParameterBase& soldierParameter) {
   attackRate_ = NumeralEx(1);
   baseAttack_ = soldierParameter.Attack();
@@ -38,11 +53,11 @@ NumeralEx AttackRelay::GetDamage(const SoldierParameterBase& soldierParameter, c
       isSuperCritical_ = true;
     }
   }
-  damage = damage * buffManager.GetSuffDamageRate();
+  damage = damage * Factor(buffManager.GetSuffDamageRate());
   if (const EnemyParameter* enemy = soldierParameter.AsEnemyParameter(); enemy != nullptr && enemy->IsBoss()) {
     damage = damage * attackParameter_->BossDamageRate();
   }
-  damage = damage * (1.0f - soldierParameter.DefenceRate());
+  damage = damage * Factor(1.0f - soldierParameter.DefenceRate());
   damage.Flooring();
   if (damage <= 0.0) damage = NumeralEx(1);
   damage_ = damage;
