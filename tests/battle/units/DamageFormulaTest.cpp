@@ -139,6 +139,21 @@ TEST(DamageFormula, TwoCopiesOfOneParameterDrawApart) {
   EXPECT_GT(differing, 0);
 }
 
+// The formula skips a factor of 1 on a number in normal form: that product must give
+// the same nine digits and exponent.
+TEST(DamageFormula, AFactorOfOneLeavesANormalNumberAsItIs) {
+  platform::random::Generator g(5);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::pow(10.0, g.Range(-20.0f, 300.0f)) * (g.Value() < 0.5f ? -1 : 1);
+    NumeralEx x(v);
+    x = x * NumeralEx(1.7);  // a product's normal form
+    NumeralEx y = x;
+    y.Multipl(1.0f);
+    ASSERT_EQ(y.Value(), x.Value()) << v;
+    ASSERT_EQ(y.DigitIndex(), x.DigitIndex()) << v;
+  }
+}
+
 TEST(DamageFormula, RatesMultiplyOnTheBaseAttack) {
   AttackParameter p(NumeralEx(40), AttackType::SpecialMove);
   p.AddAttackRate(NumeralEx(2));
