@@ -101,6 +101,7 @@ class SpanDamageContent : public BuffContent {
   virtual int32_t Count() const = 0;
 
   bool IsActive() const override { return remainingCount_ >= 1 && time_ > 0; }
+  using BuffContent::StartBuff;
   // Started with the damage the hit just did.
   void StartBuff(const Utility::NumeralEx& damage);
   void Update() override;
@@ -173,6 +174,7 @@ class ReinforceContent final : public BuffContent {
   };
   MainGame::BuffType GetBuffType() const override { return MainGame::BuffType::Reinforce; }
   bool IsActive() const override { return !buffDataList_.empty(); }
+  using BuffContent::StartBuff;
   void StartBuff(SpecialMoveType source, const Utility::NumeralEx& value, float time);
   void EndBuff(SpecialMoveType source);
   // The product of (1 + value) over the entries; 1 for none.

@@ -64,8 +64,20 @@ platform::rig::Bone* SoldierUnitBase::CenterBone() {
   return centerBone_;
 }
 
-float SoldierUnitBase::FlipScale() {
-  return RigAnimation().GetGameObject().GetTransform().LocalScale().x < 0 ? -1.0f : 1.0f;
+platform::rig::Bone* SoldierUnitBase::ShootBone() {
+  if (shootBone_ == nullptr) shootBone_ = RigAnimation().GetBone("Shoot");
+  return shootBone_;
+}
+
+Vector3 SoldierUnitBase::WorldCenter() const {
+  return GetGameObject().GetTransform().Position() + animationWorldOffset_;
+}
+
+Vector3 SoldierUnitBase::ShootPosition() {
+  const Vector2 shoot = BoneWorld(ShootBone());
+  const Vector3 scale = RigAnimation().GetGameObject().GetTransform().LocalScale();
+  return Position() + Vector3{shoot.x * scale.x / FieldManager::FieldToScreenPositionRate.x,
+                              shoot.y * scale.y / FieldManager::FieldToScreenPositionRate.y, 0};
 }
 
 void SoldierUnitBase::SetFlipScale(float flip) {

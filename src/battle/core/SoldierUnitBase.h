@@ -96,6 +96,10 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   Vector3 Center() const { return Position() + offset_; }
   Vector3 AnimationCenter() const { return Position() + animationOffset_; }
   Vector3 WorldOffset() const { return animationWorldOffset_; }
+  // The scene point of the body's centre bone.
+  Vector3 WorldCenter() const;
+  // Where the unit's shots start: the "Shoot" bone, in field units.
+  Vector3 ShootPosition();
   float GetDistance(Vector3 position) const { return collision_.GetDistance(position); }
   float GetDistance(const SoldierUnitBase& unit) const { return collision_.GetDistance(unit.collision_); }
 
@@ -130,12 +134,13 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   void ScheduleSurplusAttack(float delay);
   platform::rig::Bone* MainBone();
   platform::rig::Bone* CenterBone();
-  float FlipScale();
+  platform::rig::Bone* ShootBone();
   void SetFlipScale(float flip);
 
   float knockBack_ = 0;
   platform::rig::Bone* mainBone_ = nullptr;
   platform::rig::Bone* centerBone_ = nullptr;
+  platform::rig::Bone* shootBone_ = nullptr;
   const platform::rig::AnimationData* attackAnimation_ = nullptr;
   float recoveryInterval_ = 1;
   std::shared_ptr<platform::rig::MaterialInstance> materialPropertyBlock_;

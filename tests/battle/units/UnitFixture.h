@@ -56,10 +56,11 @@ class TestUnit final : public SoldierUnitBase {
   void Attack() override { ++attacks; }
 };
 
-// Main and Center bones, a Collision box 20 wide and 40 high from the feet, "Run",
+// Main, Center and Shoot bones, a Collision box 20 wide and 40 high from the feet, "Run",
 // an "Attack" of 1 s with its hit event at 0.5 s, and "Death".
 inline std::string TestUnitSkeleton(bool withRun = true) {
-  return std::string(R"({"bones": [{"name": "Main"}, {"name": "Center", "parent": "Main", "y": 20}],
+  return std::string(R"({"bones": [{"name": "Main"}, {"name": "Center", "parent": "Main", "y": 20},
+                {"name": "Shoot", "parent": "Main", "x": 12, "y": 30}],
       "slots": [{"name": "Collision", "bone": "Main", "attachment": "Collision"}],
       "attachments": [{"name": "Collision", "type": "boundingbox",
                        "vertices": [[-10, 0], [10, 0], [10, 40], [-10, 40]]}],

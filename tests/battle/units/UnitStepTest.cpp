@@ -145,6 +145,20 @@ TEST_F(UnitStep, StatesChangeEvenWithoutTheirAnimation) {
   EXPECT_EQ(unit.State(), UnitState::Movement);
 }
 
+TEST_F(UnitStep, ShotsStartAtTheShootBoneAndTheCentreFollowsTheCentreBone) {
+  TestUnit& unit = MakeUnit();
+  unit.SetPosition(Orvane::MainGame::Vector3{10, 0, 5});
+  Tick(unit);
+  const auto shoot = unit.ShootPosition();
+  EXPECT_NEAR(shoot.x, 10 + 12 / 0.06f, 1e-2);
+  EXPECT_NEAR(shoot.y, 30 / 0.06f, 1e-2);
+  EXPECT_EQ(shoot.z, 5);
+  EXPECT_NEAR(unit.AnimationCenter().y, 20 / 0.06f, 1e-2);
+  EXPECT_NEAR(unit.WorldCenter().y - unit.GetGameObject().GetTransform().Position().y, 20, 1e-4);
+  // The body's centre: half its height up, over its box.
+  EXPECT_NEAR(unit.Center().y, unit.Collision().BodyHeight * 0.5f, 1e-3);
+}
+
 TEST_F(UnitStep, HitsReachTheWatchersFlashTheUnitAndKillIt) {
   Orvane::MainGame::EnemyUnitManager enemies;
   TestUnit& unit = MakeUnit();
