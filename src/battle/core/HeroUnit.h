@@ -8,6 +8,10 @@ namespace Orvane::MainGame {
 
 class HeroUnit : public SoldierUnitBase {
  public:
+  HeroParameter& SoldierParameter() override { return heroParameter_; }
+  const HeroParameter& SoldierParameter() const override { return heroParameter_; }
+  int32_t Number() const override { return 0; }
+
   float UnitConditionAttackRate() const { return unitConditionAttackRate_; }
   void SetUnitConditionAttackRate(float rate) {
     if (rate == unitConditionAttackRate_) return;
@@ -17,6 +21,7 @@ class HeroUnit : public SoldierUnitBase {
   Callbacks<float> OnChangeUnitConditionAttackRate;
 
  private:
+  HeroParameter heroParameter_;
   float unitConditionAttackRate_ = 1.0f;
 };
 

@@ -2,6 +2,7 @@
 // The guardians: no main guardian yet.
 #include <cstdint>
 
+#include "core/NumeralEx.h"
 #include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
@@ -34,6 +35,18 @@ class GuardianStatusController {
     return false;
   }
   Callbacks<> OnChangeEquipment;
+  // The equipped guardian's finished attack and attacks per second: 0 until the
+  // guardian records set them.
+  const Utility::NumeralEx& GuardianAttack() const { return guardianAttack_; }
+  float GuardianAttackSpeed() const { return guardianAttackSpeed_; }
+  void SetGuardianAttack(const Utility::NumeralEx& attack, float attackSpeed) {
+    guardianAttack_ = attack;
+    guardianAttackSpeed_ = attackSpeed;
+  }
+
+ private:
+  Utility::NumeralEx guardianAttack_;
+  float guardianAttackSpeed_ = 0;
 };
 
 }  // namespace Orvane

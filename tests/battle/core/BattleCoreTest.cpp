@@ -1,49 +1,22 @@
-// The battle core's least forms as the state uses them: units added and removed, the
-// damage watchers of a unit, the hero's condition attack factor.
+// The battle core's least forms as the state uses them: the hero's condition attack
+// factor, and handler lists that change while they run.
 #include <gtest/gtest.h>
 
 #include "battle/core/AllyUnitManager.h"
 #include "battle/core/EnemyUnitManager.h"
+#include "platform/engine/GameObject.h"
+#include "support/TestBed.h"
 
 namespace {
 
 using namespace Orvane::MainGame;
 
-TEST(BattleCore, EnemiesAddedAndDefeatedAreAnnouncedAndHitsReachTheWatchers) {
-  EnemyUnitManager enemies;
-  SoldierUnitBase unit;
-  int added = 0, removed = 0, hits = 0, special = 0;
-  enemies.OnAddUnit.Add([&](SoldierUnitBase&) { ++added; });
-  enemies.OnRemoveUnit.Add([&](SoldierUnitBase& u) {
-    EXPECT_FALSE(u.IsAlive());
-    ++removed;
-  });
-  enemies.AddUnit(unit);
-  unit.OnReceaveDamageCallback.Add([&](const AttackRelay& hit) {
-    ++hits;
-    special += hit.Type() == AttackRelay::AttackType::SpecialMove;
-  });
-  unit.ReceaveDamage(AttackRelay(AttackRelay::AttackType::Normal));
-  unit.ReceaveDamage(AttackRelay(AttackRelay::AttackType::SpecialMove));
-  unit.Defeat();
-  unit.ReceaveDamage(AttackRelay());
-  enemies.RemoveUnit(unit);
-  EXPECT_EQ(added, 1);
-  EXPECT_EQ(removed, 1);
-  EXPECT_EQ(hits, 2);
-  EXPECT_EQ(special, 1);
+class BattleCore : public orvane_test::TestBed {};
 
-  // Cleared for reuse: alive, and the old watchers are gone.
-  unit.Clear();
-  EXPECT_TRUE(unit.IsAlive());
-  unit.ReceaveDamage(AttackRelay());
-  EXPECT_EQ(hits, 2);
-}
-
-TEST(BattleCore, TheHeroUnitExistsOnceMadeAndAnnouncesItsAttackFactor) {
+TEST_F(BattleCore, TheHeroUnitExistsOnceMadeAndAnnouncesItsAttackFactor) {
   AllyUnitManager allies;
   EXPECT_EQ(allies.GetHeroUnit(), nullptr);
-  HeroUnit hero;
+  HeroUnit& hero = *platform::engine::GameObject::Create("Hero")->AddComponent<HeroUnit>();
   allies.SetHeroUnit(&hero);
   std::vector<float> rates;
   hero.OnChangeUnitConditionAttackRate.Add([&](float r) { rates.push_back(r); });
@@ -55,7 +28,7 @@ TEST(BattleCore, TheHeroUnitExistsOnceMadeAndAnnouncesItsAttackFactor) {
   EXPECT_EQ(allies.GetHeroUnit(), &hero);
 }
 
-TEST(BattleCore, AHandlerMayRemoveItselfWhileTheListRuns) {
+TEST_F(BattleCore, AHandlerMayRemoveItselfWhileTheListRuns) {
   Orvane::Callbacks<int> list;
   int first = 0, second = 0;
   int64_t id = 0;

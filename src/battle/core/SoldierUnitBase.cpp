@@ -1,0 +1,318 @@
+#include "battle/core/SoldierUnitBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/core/BattleUtility.h"
+#include "battle/core/Sorting.h"
+#include "platform/engine/Time.h"
+#include "platform/rig/AnimationState.h"
+#include "platform/rig/Skeleton.h"
+#include "platform/rig/SkeletonAnimation.h"
+
+namespace Orvane::MainGame {
+
+using platform::engine::Color;
+using Utility::NumeralEx;
+
+const std::string SoldierUnitBase::EffectAmountID = "_EffectAmount";
+const std::string SoldierUnitBase::EffectAmountSubID = "_EffectAmountSub";
+const std::string SoldierUnitBase::EffectColorID = "_EffectColor";
+const std::string SoldierUnitBase::EffectColorSubID = "_EffectColorSub";
+
+namespace {
+
+constexpr float kMaxAttackTimeScale = 5.0f;
+constexpr float kSurplusAttackSpacing = 0.05f;
+constexpr float kKnockBackStop = 0.1f;
+constexpr Color kWhite{1, 1, 1, 1};
+
+float BattleDeltaTime() {
+  if (BattleUtility* u = BattleUtility::Current()) return u->Time().DeltaTime();
+  return platform::engine::Time::DeltaTime();
+}
+
+// Colours closer than this are the same colour.
+bool SameColor(Color a, Color b) {
+  const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+  return dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
+}
+
+Vector2 BoneWorld(platform::rig::Bone* bone) { return bone != nullptr ? bone->WorldPosition() : Vector2{}; }
+
+}  // namespace
+
+SoldierUnitBase::SoldierUnitBase() = default;
+SoldierUnitBase::~SoldierUnitBase() = default;
+
+BattleRigAnimation& SoldierUnitBase::RigAnimation() {
+  if (rigAnimation_ == nullptr) {
+    rigAnimation_ = GetGameObject().GetComponentInChildren<BattleRigAnimation>(true);
+    if (rigAnimation_ == nullptr) rigAnimation_ = GetGameObject().GetOrAddComponent<BattleRigAnimation>();
+    rigAnimation_->GetMeshRenderer().sortingLayerName = Sorting::Unit;
+  }
+  return *rigAnimation_;
+}
+
+platform::rig::Bone* SoldierUnitBase::MainBone() {
+  if (mainBone_ == nullptr) mainBone_ = RigAnimation().GetBone("Main");
+  return mainBone_;
+}
+
+platform::rig::Bone* SoldierUnitBase::CenterBone() {
+  if (centerBone_ == nullptr) centerBone_ = RigAnimation().GetBone("Center");
+  return centerBone_;
+}
+
+platform::rig::Bone* SoldierUnitBase::ShootBone() {
+  if (shootBone_ == nullptr) shootBone_ = RigAnimation().GetBone("Shoot");
+  return shootBone_;
+}
+
+Vector3 SoldierUnitBase::WorldCenter() const {
+  return GetGameObject().GetTransform().Position() + animationWorldOffset_;
+}
+
+Vector3 SoldierUnitBase::ShootPosition() {
+  const Vector2 shoot = BoneWorld(ShootBone());
+  const Vector3 scale = RigAnimation().GetGameObject().GetTransform().LocalScale();
+  return Position() + Vector3{shoot.x * scale.x / FieldManager::FieldToScreenPositionRate.x,
+                              shoot.y * scale.y / FieldManager::FieldToScreenPositionRate.y, 0};
+}
+
+void SoldierUnitBase::SetFlipScale(float flip) {
+  auto& transform = RigAnimation().GetGameObject().GetTransform();
+  Vector3 scale = transform.LocalScale();
+  scale.x = std::fabs(scale.x) * flip;
+  transform.SetLocalScale(scale);
+}
+
+void SoldierUnitBase::SetPosition(Vector3 position) {
+  ObjectBase::SetPosition(position);
+  collision_.SetPosition(position);
+  SetSortingOrder(Sorting::Order(position.z));
+}
+
+void SoldierUnitBase::Initialize() {
+  BattleRigAnimation& rig = RigAnimation();
+  rig.SetType(BattleRigAnimation::UpdateType::SelfUpdate);
+  rig.EventCallback = [this](BattleRigAnimation::TrackEntry&, const BattleRigAnimation::EventData& e) {
+    if (e.name == AttackAnimationEventName) OnAttackEvent();
+  };
+  attackAnimation_ = rig.FindAnimation(AttackAnimationName);
+  collision_.Initialize(rig, "Collision", std::fabs(rig.GetGameObject().GetTransform().LossyScale().x),
+                        MoveDirection() < 0, SoldierParameter().IsFly());
+  collision_.SetPosition(Position());
+  const Vector3 centre = collision_.CollisionPosition();
+  offset_ = {centre.x - Position().x, collision_.FlyHeight + collision_.BodyHeight * 0.5f, centre.z - Position().z};
+  buffManager_.Initialize([this](AttackRelay& relay) { ReceaveAttack(relay); });
+}
+
+void SoldierUnitBase::StartAnimation(UnitState unitState, bool loop, bool force) {
+  if (unitState == state_ && !force) return;
+  state_ = unitState;
+  const char* name = unitState == UnitState::Dead     ? DeathAnimationName
+                     : unitState == UnitState::Attack ? AttackAnimationName
+                                                      : RunAnimationName;
+  BattleRigAnimation& rig = RigAnimation();
+  const platform::rig::AnimationData* animation = rig.FindAnimation(name);
+  platform::rig::AnimationState* state = rig.GetAnimationState();
+  if (animation == nullptr || state == nullptr) return;
+  const Vector2 before = BoneWorld(MainBone());
+  if (unitState == UnitState::Dead) state->ClearTracks();
+  const float flip = MoveDirection() * (Velocity().x < 0 ? -1.0f : 1.0f);
+  SetFlipScale(flip);
+  state->SetAnimation(0, animation, loop);
+  if (auto* skeleton = rig.GetSkeleton()) skeleton->SetToSetupPose();
+  rig.Update(0);
+  const Vector2 after = BoneWorld(MainBone());
+  const Vector3 scale = rig.GetGameObject().GetTransform().LocalScale();
+  // The Main bone stays where it was when animations switch.
+  AddPositionXY((before.x - after.x) * std::fabs(scale.x) * flip * FieldManager::ScreenToFieldPositionRate.x,
+                (before.y - after.y) * scale.y * FieldManager::ScreenToFieldPositionRate.y);
+  UpdateOffset();
+}
+
+void SoldierUnitBase::StartAttack() {
+  StartAnimation(UnitState::Attack, true, false);
+  AnimationUpdate();
+}
+
+void SoldierUnitBase::AnimationUpdate() {
+  platform::rig::AnimationState* state = RigAnimation().GetAnimationState();
+  if (state == nullptr) return;
+  const platform::rig::TrackEntry* entry = state->GetCurrent(0);
+  if (entry != nullptr && entry->AnimationName() == AttackAnimationName && attackAnimation_ != nullptr) {
+    // The animation's length times attacks per second: 7.5 a second plays one extra hit
+    // every second event, which duration / (1 / speed) loses to float rounding.
+    attackAnimationTimeScale_ = attackAnimation_->duration * SoldierParameter().AttackSpeed();
+    state->SetTimeScale(std::min(attackAnimationTimeScale_, kMaxAttackTimeScale));
+  } else if (state->TimeScale() != 1.0f) {
+    state->SetTimeScale(1.0f);
+  }
+}
+
+void SoldierUnitBase::OnAttackEvent() {
+  platform::rig::AnimationState* state = RigAnimation().GetAnimationState();
+  const float scale = state != nullptr ? state->TimeScale() : 1.0f;
+  surplusAttackCount_ += attackAnimationTimeScale_ / scale - 1.0f;
+  Attack();
+  while (surplusAttackCount_ >= 1.0f) {
+    ScheduleSurplusAttack(std::trunc(surplusAttackCount_) * kSurplusAttackSpacing / scale);
+    surplusAttackCount_ -= 1.0f;
+  }
+}
+
+void SoldierUnitBase::ScheduleSurplusAttack(float delay) {
+  BattleUtility* utility = BattleUtility::Current();
+  if (utility == nullptr) return;
+  utility->Time().SetTimer(delay, [this] { Attack(); }, true);
+}
+
+void SoldierUnitBase::ObjectUpdate() {
+  const float dt = BattleDeltaTime();
+  const float r = buffManager_.GetUnitTimeRate();
+  AnimationUpdate();
+  RigAnimation().Update(dt * r);
+  if (!IsAlive()) {
+    SetFillColorAmountSub(0);
+    SetFillColorSub(kWhite);
+    return;
+  }
+  buffManager_.Update();
+  SetFillColorAmountSub(buffManager_.GetBuffColorAmount());
+  SetFillColorSub(buffManager_.GetBuffColor());
+
+  // Knock-back is not slowed by stops; bigger bodies stop sooner.
+  if (knockBack_ > 0) {
+    AddPositionX(-knockBack_ * dt);
+    knockBack_ -= knockBack_ * dt * std::min(collision_.BodyHeight * collision_.BodySizeX / 20.0f, 5.0f);
+    if (knockBack_ < kKnockBackStop) knockBack_ = 0;
+  }
+  if (Position().y > 0 && !IsGravity()) SetIsGravity(true);
+  Movement(dt * r * MoveSpeedRate());
+  if (IsGravity() && Position().y <= 0) {
+    SetIsGravity(false);
+    SetPositionY(0);
+    SetVelocityY(0);
+  }
+  UpdateOffset();
+  RecoveryUpdate(dt);
+}
+
+void SoldierUnitBase::RecoveryUpdate(float deltaTime) {
+  SoldierParameterBase& parameter = SoldierParameter();
+  if (parameter.IsMaxHitPoint()) return;
+  recoveryInterval_ += deltaTime;
+  if (recoveryInterval_ < 1) return;
+  const NumeralEx recovery = parameter.HitPointRecovery();
+  if (recovery <= 0.0) return;
+  recoveryInterval_ = 0;
+  parameter.Recovery(recovery);
+  OnRecoveryCallback.Invoke(recovery);
+}
+
+void SoldierUnitBase::ReceaveAttack(AttackRelay& attackRelay) {
+  if (!IsAlive()) return;
+  const NumeralEx damage = attackRelay.GetDamage(SoldierParameter(), buffManager_);
+  SoldierParameter().Damage(damage);
+  OnReceaveDamageCallback.Invoke(attackRelay);
+  if (IsAlive()) {
+    Resist();
+    buffManager_.StartBuff(attackRelay);
+  } else {
+    UnitDead();
+  }
+}
+
+void SoldierUnitBase::UnitDead() {
+  StartAnimation(UnitState::Dead, IsDeadAnimationLoop(), false);
+  OnSoldierDeadCallback.Invoke(*this);
+}
+
+void SoldierUnitBase::Recovery(const NumeralEx& recoveryValue) {
+  if (SoldierParameter().IsMaxHitPoint()) return;
+  SoldierParameter().Recovery(recoveryValue);
+  OnRecoveryCallback.Invoke(recoveryValue);
+}
+
+void SoldierUnitBase::Resist() {
+  isResist_ = true;
+  resistElapsed_ = 0;
+  SetFillColorAmount(ResistAmount);
+}
+
+void SoldierUnitBase::ResistUpdate(float speedUpDeltaTime) {
+  if (!isResist_) return;
+  resistElapsed_ += speedUpDeltaTime;
+  SetFillColorAmount(std::max(0.0f, ResistAmount - ResistAmount * resistElapsed_ / ResistFadeTime));
+  if (resistElapsed_ >= ResistTime) {
+    SetFillColorAmount(0);
+    isResist_ = false;
+  }
+}
+
+void SoldierUnitBase::UpdateOffset() {
+  const Vector2 centre = BoneWorld(CenterBone());
+  const Vector3 scale = RigAnimation().GetGameObject().GetTransform().LocalScale();
+  const float bx = centre.x * scale.x;
+  const float by = centre.y * scale.y;
+  animationWorldOffset_ = {bx, by, 0};
+  animationOffset_ = {bx / FieldManager::FieldToScreenPositionRate.x, by / FieldManager::FieldToScreenPositionRate.y, 0};
+}
+
+platform::rig::MaterialInstance& SoldierUnitBase::MaterialPropertyBlock() {
+  if (!materialPropertyBlock_) {
+    materialPropertyBlock_ = std::make_shared<platform::rig::MaterialInstance>(nullptr);
+    RigAnimation().CustomMaterialOverride()[nullptr] = materialPropertyBlock_;
+  }
+  return *materialPropertyBlock_;
+}
+
+void SoldierUnitBase::SetFillColorAmount(float value) {
+  if (value == fillColorAmount_) return;
+  fillColorAmount_ = value;
+  MaterialPropertyBlock().SetFloat(EffectAmountID, value);
+  ++materialWrites_;
+}
+
+void SoldierUnitBase::SetFillColor(Color value) {
+  if (SameColor(value, fillColor_)) return;
+  fillColor_ = value;
+  MaterialPropertyBlock().SetColor(EffectColorID, value);
+  ++materialWrites_;
+}
+
+void SoldierUnitBase::SetFillColorAmountSub(float value) {
+  if (value == fillColorAmountSub_) return;
+  fillColorAmountSub_ = value;
+  MaterialPropertyBlock().SetFloat(EffectAmountSubID, value);
+  ++materialWrites_;
+}
+
+void SoldierUnitBase::SetFillColorSub(Color value) {
+  if (SameColor(value, fillColorSub_)) return;
+  fillColorSub_ = value;
+  MaterialPropertyBlock().SetColor(EffectColorSubID, value);
+  ++materialWrites_;
+}
+
+void SoldierUnitBase::ClearContent() { ClearUnitContent(); }
+
+void SoldierUnitBase::ClearUnitContent() {
+  BattleRigAnimation& rig = RigAnimation();
+  rig.ClearCallback();
+  if (auto* state = rig.GetAnimationState()) state->ClearTracks();
+  OnReceaveDamageCallback.Clear();
+  OnRecoveryCallback.Clear();
+  OnSoldierDeadCallback.Clear();
+  recoveryInterval_ = 1;
+  isResist_ = false;
+  SetFillColorAmount(0);
+  SetFillColor(kWhite);
+  SetFillColorAmountSub(0);
+  SetFillColorSub(kWhite);
+  buffManager_.Clear();
+}
+
+}  // namespace Orvane::MainGame
