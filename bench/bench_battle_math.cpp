@@ -60,9 +60,24 @@ void BM_GetDamage(benchmark::State& state) {
   PlainTarget plain;
   BuffManager calm, panicked;
   panicked.StartBuff(std::array<BuffType, 1>{BuffType::Panic});
-  AttackParameter attack(NumeralEx(123456789.0), AttackType::Normal);
-  attack.SetCriticalRate(0.5f);
-  attack.SetSuperCriticalRate(0.3f);
+  // A hero-like attacker: critical x3, super-critical x2 on top, boss x1.5.
+  class Attacker final : public SoldierParameterBase {
+   public:
+    NumeralEx MaxHitPoint() const override { return 1; }
+    NumeralEx HitPointRecovery() const override { return 0; }
+    NumeralEx Attack() const override { return NumeralEx(123456789.0); }
+    float AttackSpeed() const override { return 1; }
+    float AttackRange() const override { return 10; }
+    float CriticalRate() const override { return 0.5f; }
+    NumeralEx CriticalAttack() const override { return 3; }
+    float SuperCriticalRate() const override { return 0.3f; }
+    NumeralEx SuperCriticalAttack() const override { return 2; }
+    NumeralEx BossDamageRate() const override { return NumeralEx(1.5); }
+    float Avoidance() const override { return 0; }
+    float DefenceRate() const override { return 0; }
+  } hero;
+  AttackParameter attack(AttackType::Normal);
+  attack.Initialize(hero);
   const std::array<const SoldierParameterBase*, 3> targets{&boss, &normal, &plain};
   const std::array<const BuffManager*, 2> buffs{&calm, &panicked};
   uint64_t allocations = 0;

@@ -13,11 +13,15 @@ namespace {
 // damage x f as the number operations give it. A factor of 1 leaves a number in normal
 // form (nine digits) exactly as it is, so that product is skipped; 2, the other common
 // rate, is split once (the split of 1 would take its slow path, 1 being a power of ten).
+bool IsNormal(const NumeralEx& n) {
+  const int64_t m = n.Value() < 0 ? -n.Value() : n.Value();
+  return m >= 100000000 && m <= 999999999;
+}
+
 void MultiplyFactor(NumeralEx& damage, float f) {
   static const NumeralEx two(2.0f);
   if (f == 1.0f) {
-    const int64_t m = damage.Value() < 0 ? -damage.Value() : damage.Value();
-    if (m >= 100000000 && m <= 999999999) return;
+    if (IsNormal(damage)) return;
     static const NumeralEx one(1.0f);
     damage.Multipl(one);
     return;
@@ -26,6 +30,12 @@ void MultiplyFactor(NumeralEx& damage, float f) {
     damage.Multipl(two);
     return;
   }
+  damage.Multipl(f);
+}
+
+// damage x f for a number f; the same shortcut when f is 1 in its normal form.
+void MultiplyBy(NumeralEx& damage, const NumeralEx& f) {
+  if (f.Value() == 100000000 && f.DigitIndex() == -NumeralEx::DigitIndexCount && IsNormal(damage)) return;
   damage.Multipl(f);
 }
 
@@ -61,16 +71,16 @@ NumeralEx AttackRelay::GetDamage(const SoldierParameterBase& soldierParameter, c
   }
   NumeralEx damage = attackParameter_->Attack();
   if (Lottery(attackParameter_->CriticalRate())) {
-    damage = damage * attackParameter_->CriticalAttack();
+    MultiplyBy(damage, attackParameter_->CriticalAttack());
     isCritical_ = true;
     if (Lottery(attackParameter_->SuperCriticalRate())) {
-      damage = damage * attackParameter_->SuperCriticalAttack();
+      MultiplyBy(damage, attackParameter_->SuperCriticalAttack());
       isSuperCritical_ = true;
     }
   }
   MultiplyFactor(damage, buffManager.GetSuffDamageRate());
   if (const EnemyParameter* enemy = soldierParameter.AsEnemyParameter(); enemy != nullptr && enemy->IsBoss()) {
-    damage = damage * attackParameter_->BossDamageRate();
+    MultiplyBy(damage, attackParameter_->BossDamageRate());
   }
   MultiplyFactor(damage, 1.0f - soldierParameter.DefenceRate());
   damage.Flooring();
