@@ -1,6 +1,7 @@
 #pragma once
 // The passive-skill totals over every skill source. Until the skill records come, the
 // totals are empty: every value 0, every rate 1.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,9 @@ class MainSkillManager {
     return *sources_.back();
   }
   std::size_t SkillManagerCount() const { return sources_.size(); }
+
+  // The sum of the counted skills' values of a skill id: 0 until skills are counted.
+  float GetValue(int32_t /*id*/) const { return 0; }
 
   Callbacks<> OnSkillUpdateCallback;
 
