@@ -1,4 +1,4 @@
-// gameserver --tls-dir DIR [--port N] [--database FILE] [--faults FILE]
+// gameserver --tls-dir DIR [--port N] [--database FILE] [--faults FILE] [--clock-offset S]
 // The loopback game server: serves the game API, cooperation, identity and debug
 // servers over TLS on a loopback address until interrupted. The API keys come from the
 // build settings (secrets.api_key, secrets.cooperation_api_key, secrets.debug_api_key).
@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
   app.add_option("--faults", faults, "Fault script to play (JSON)");
   app.add_option("--threads", options.threads, "Worker threads")->check(CLI::Range(1, 1024));
   app.add_flag("--quiet", quiet, "No line per request");
+  int64_t clockOffset = 0;
+  app.add_option("--clock-offset", clockOffset, "Seconds added to this machine's clock for the time the server tells")
+      ->check(Orvane::CommandLine::WholeNumber(-100LL * 365 * 86400, 100LL * 365 * 86400));
   if (auto exit = program.Parse(argc, argv)) return *exit;
   if (!IsLoopbackHost(options.host)) return program.UsageError(options.host + " is not a loopback address");
   if (auto exit = program.Configure()) return *exit;
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
                                    std::pair{"secrets.debug_api_key", &options.debugApiKey}}) {
     if (value->empty()) program.Report(std::string(key) + " is not set; its paths refuse every request");
   }
+  options.clockOffset = std::chrono::seconds(clockOffset);
   options.tlsDir = tlsDir;
   options.database = database;
   options.faultFile = faults;
