@@ -522,6 +522,13 @@ Stream Api::CooperationApi::Login(const std::string& userId, bool isBackground) 
   });
 }
 
+Stream Api::ReturnTopOnRetryCancel(Stream stream) {
+  return rx::Catch<ResultData>(std::move(stream), [](std::exception_ptr error) -> Stream {
+    if (IsA<RetryCancelException>(error)) return ReturnTop();
+    return rx::Throw<ResultData>(error);
+  });
+}
+
 Stream Api::ReturnTop() {
   auto& dialogs = NetworkDialogs();
   dialogs.HideLoadingDialogManual();

@@ -86,6 +86,9 @@ class Api {
   static Stream RetryObservable(Stream retryObservable, int retryCount);
   // The network dialog, then Splash; the stream completes at once without a value.
   static Stream ReturnTop();
+  // The area clients' rule for a player who gave up in the retry dialog: ReturnTop
+  // instead of the failure.
+  static Stream ReturnTopOnRetryCancel(Stream stream);
   // The error dialog with bodyText, or with the text of the code (and the code), then
   // Splash; the stream completes at once without a value.
   static Stream ErrorReturnTop(std::optional<std::string> bodyText, std::optional<std::string> errorCodeStr);
