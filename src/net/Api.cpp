@@ -502,7 +502,40 @@ Stream Api::AppApi::Login(const LoginInfo& info, bool isLoginUpdate, bool isBack
 
 Stream Api::AppApi::GetServerTime(bool isBackGround) {
   return isBackGround ? ObservableSendRequestBackgroundWithApiKey(RequestType::Get, "/time", nullptr, 0)
-                      : ObservableSendRequestWithApiKey(RequestType::Get, "/time", nullptr, 0);
+                      : ReturnTopOnRetryCancel(ObservableSendRequestWithApiKey(RequestType::Get, "/time", nullptr, 0));
+}
+
+Stream Api::AppApi::GetAppData() {
+  return ReturnTopOnRetryCancel(ObservableSendRequestWithApiKey(RequestType::Get, "/appdata", nullptr, 0));
+}
+
+Stream Api::AppApi::StartUserSaveDataDeleting() {
+  return ReturnTopOnRetryCancel(
+      ObservableSendRequestWithJWT(RequestType::Post, "/account/delete", Body{{"did", DataDeleteDid}}, 0));
+}
+
+Stream Api::AppApi::GetUserSaveDataDeletingStatus() {
+  Body body = Body::object();
+  body["uid"] = CurrentLoginInfo().id;
+  body["did"] = DataDeleteDid;
+  return ReturnTopOnRetryCancel(ObservableSendRequestWithApiKey(RequestType::Post, "/account/state", body, 0));
+}
+
+Stream Api::AppApi::GetPassHeldData() {
+  return ReturnTopOnRetryCancel(ObservableSendRequestWithJWT(RequestType::Post, "/pass/season", Body::object(), 0));
+}
+
+Stream Api::AppApi::GetNextPassHeldData() {
+  return ReturnTopOnRetryCancel(
+      ObservableSendRequestWithJWT(RequestType::Post, "/pass/season/next", Body::object(), 0));
+}
+
+Stream Api::AppApi::GetNoticeInfo() {
+  return ReturnTopOnRetryCancel(ObservableSendRequestWithJWT(RequestType::Post, "/webview", Body::object(), 0));
+}
+
+Stream Api::AppApi::GetCostumeMissionHeldData() {
+  return ReturnTopOnRetryCancel(ObservableSendRequestWithJWT(RequestType::Post, "/costume/event", Body::object(), 0));
 }
 
 Stream Api::CooperationApi::Login(const std::string& userId, bool isBackground) {

@@ -105,6 +105,15 @@ class Api {
     static Stream Login(const LoginInfo& info, bool isLoginUpdate, bool isBackGround);
     // GET "/time" with the API key.
     static Stream GetServerTime(bool isBackGround);
+    // Sent as "did" with the account deletion and its state query.
+    static inline const std::string DataDeleteDid = "default";
+    static Stream GetAppData();                       // GET "/appdata", API key
+    static Stream StartUserSaveDataDeleting();        // POST "/account/delete", login token
+    static Stream GetUserSaveDataDeletingStatus();    // POST "/account/state", API key
+    static Stream GetPassHeldData();                  // POST "/pass/season", login token
+    static Stream GetNextPassHeldData();              // POST "/pass/season/next", login token
+    static Stream GetNoticeInfo();                    // POST "/webview", login token
+    static Stream GetCostumeMissionHeldData();        // POST "/costume/event", login token
   };
   class CooperationApi {
    public:

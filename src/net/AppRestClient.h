@@ -4,7 +4,13 @@
 // answer it.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "net/records/AppRecords.h"
 
 namespace Orvane::Network {
 
@@ -50,6 +56,30 @@ class AppRestClient {
 
   // The "time" field of a reply body.
   static int64_t ParseServerTime(const std::string& body);
+
+  static constexpr const char* PlatformType = "Android";
+
+  // Through the request layer, by the client rule: the completion with the read payload;
+  // an error's code to onError, or without one the error dialog and Splash.
+  // The game login with the player's login info; the token is stored by the login.
+  static void Login(std::function<void()> completed, std::function<void(int32_t)> onError);
+  static void Login(bool isLoginUpdate, bool isBackGround, std::function<void()> completed,
+                    std::function<void(int32_t)> onError);
+  static void GetAppData(std::function<void(const Data::Network::AppData&)> completed,
+                         std::function<void(int32_t)> onError);
+  static void StartUserSaveDataDeleting(std::function<void()> complete, std::function<void(int32_t)> onError);
+  // Any failure that reaches it gives Error; it opens no dialog itself.
+  static void GetUserSaveDataDeletingStatus(std::function<void(Data::Network::DeletingStatus)> complete);
+  static void GetPassHeldData(std::function<void(const Data::Network::PassHeldData&)> complete,
+                              std::function<void(int32_t)> onError);
+  // The next season's start ("startTime" as a number or a text; 0 without it).
+  static void GetNextPassHeldData(std::function<void(int64_t)> complete, std::function<void(int32_t)> onError);
+  static void GetNoticeInfo(std::function<void(const std::vector<Data::Network::NoticeData>&)> completed,
+                            std::function<void(int32_t)> onError);
+  static void GetCostumeMissionHeldData(std::function<void(const Data::Network::CostumeMissionHeldData&)> complete,
+                                        std::function<void(int32_t)> onError);
+  // A number, or a text that reads whole as one.
+  static std::optional<int64_t> ReadInt64(const nlohmann::json& value);
 };
 
 }  // namespace Orvane::Network

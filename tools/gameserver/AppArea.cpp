@@ -22,13 +22,39 @@ std::string Text(const nlohmann::json& body, const char* key) {
   return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
+// What the app paths answer until a test or a seed file says otherwise.
+const char* kDefaultSeed = R"({
+  "appdata": {"adreward": 1, "ver": {"android": "1.0.0", "ios": "1.0.0"},
+              "maintenance": {"android": false, "ios": false},
+              "maintDesc": {"android": {"en": "", "jp": "", "kr": "", "tw": "", "cn": ""},
+                            "ios": {"en": "", "jp": "", "kr": "", "tw": "", "cn": ""}}},
+  "pass": {"id": 1, "token": "season-1", "endTime": 4102444800},
+  "nextPass": {"startTime": 4102444800},
+  "notices": [],
+  "costume": {"qid": 0, "uid": 0, "endTime": 0, "iid": 0, "slist": []}
+})";
+
+nlohmann::json Seed(GameServer& server, const std::string& key) {
+  const auto rows = server.Db().Query("SELECT value FROM seed WHERE key = ?1", {key});
+  if (!rows.empty()) return nlohmann::json::parse(Database::Text(rows[0][0]));
+  return nlohmann::json::parse(kDefaultSeed)[key];
+}
+
 }  // namespace
+
+void SetSeed(GameServer& server, const std::string& key, const nlohmann::json& value) {
+  server.Db().Query("INSERT OR REPLACE INTO seed (key, value) VALUES (?1, ?2)", {key, value.dump()});
+}
+
+int64_t DeletionSeconds() { return 3; }
 
 void RegisterAppArea(GameServer& server) {
   server.Db().Exec(
       "CREATE TABLE IF NOT EXISTS accounts (area INTEGER NOT NULL, user_id TEXT NOT NULL, password TEXT NOT NULL,"
       " login_count INTEGER NOT NULL DEFAULT 0, logins INTEGER NOT NULL DEFAULT 0, last_login INTEGER,"
-      " PRIMARY KEY (area, user_id));");
+      " PRIMARY KEY (area, user_id));"
+      "CREATE TABLE IF NOT EXISTS seed (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS deletions (user_id TEXT PRIMARY KEY, started_at INTEGER NOT NULL);");
   GameServer* s = &server;
   auto login = [s](Area area, const std::string& userId, const std::string& password) -> std::optional<Database::Row> {
     const auto rows = s->Db().Query(
@@ -52,6 +78,24 @@ void RegisterAppArea(GameServer& server) {
     return Data({{"token", s->IssueLoginToken(Area::Game, id)}, {"lcnt", count}, {"rw", weekly}});
   });
   server.Route(Area::Game, "GET", "/time", Credential::ApiKey, [s](Call&) { return Data({{"time", Now(*s)}}); });
+  server.Route(Area::Game, "GET", "/appdata", Credential::ApiKey, [s](Call&) { return Data(Seed(*s, "appdata")); });
+  server.Route(Area::Game, "POST", "/pass/season", Credential::LoginToken, [s](Call&) { return Data(Seed(*s, "pass")); });
+  server.Route(Area::Game, "POST", "/pass/season/next", Credential::LoginToken,
+               [s](Call&) { return Data(Seed(*s, "nextPass")); });
+  server.Route(Area::Game, "POST", "/webview", Credential::LoginToken,
+               [s](Call&) { return Data({{"list", Seed(*s, "notices")}}); });
+  server.Route(Area::Game, "POST", "/costume/event", Credential::LoginToken,
+               [s](Call&) { return Data(Seed(*s, "costume")); });
+  server.Route(Area::Game, "POST", "/account/delete", Credential::LoginToken, [s](Call& c) {
+    s->Db().Query("INSERT OR REPLACE INTO deletions (user_id, started_at) VALUES (?1, ?2)", {c.userId, Now(*s)});
+    return Data(nlohmann::json::object());
+  });
+  server.Route(Area::Game, "POST", "/account/state", Credential::ApiKey, [s](Call& c) {
+    const auto rows = s->Db().Query("SELECT started_at FROM deletions WHERE user_id = ?1", {Text(c.json, "uid")});
+    if (rows.empty()) return Data({{"status", "NONE"}});
+    const bool done = Now(*s) - Database::Int(rows[0][0]) >= DeletionSeconds();
+    return Data({{"status", done ? "SUCCEEDED" : "RUNNING"}});
+  });
   server.Route(Area::Cooperation, "POST", "/login", Credential::ApiKey, [s, login](Call& c) {
     const std::string id = Text(c.json, "userId");
     if (!login(Area::Cooperation, id, Text(c.json, "passwd"))) return Error(400, kCodeLoginFailed);
