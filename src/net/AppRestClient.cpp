@@ -58,19 +58,21 @@ void AppRestClient::SetStandardErrorHandler(std::function<void(int32_t)> handler
   StandardErrorSlot() = std::move(handler);
 }
 
-int64_t AppRestClient::ParseServerTime(const std::string& body) {
+int64_t AppRestClient::ParseServerTime(const std::string& body) { return TryParseServerTime(body).value_or(0); }
+
+std::optional<int64_t> AppRestClient::TryParseServerTime(const std::string& body) {
   const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return 0;
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
   const auto it = doc.find("time");
-  if (it == doc.end()) return 0;
+  if (it == doc.end()) return std::nullopt;
   if (it->is_number_unsigned()) {
     const uint64_t u = it->get<uint64_t>();
-    return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? 0 : static_cast<int64_t>(u);
+    return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? std::nullopt : std::optional<int64_t>(static_cast<int64_t>(u));
   }
   if (it->is_number_integer()) return it->get<int64_t>();
   if (it->is_number_float()) {
     const double d = it->get<double>();
-    if (!std::isfinite(d) || d >= 9.2e18 || d <= -9.2e18) return 0;
+    if (!std::isfinite(d) || d >= 9.2e18 || d <= -9.2e18) return std::nullopt;
     return static_cast<int64_t>(d);
   }
   if (it->is_string()) {
@@ -79,21 +81,34 @@ int64_t AppRestClient::ParseServerTime(const std::string& body) {
     try {
       size_t used = 0;
       const long long v = std::stoll(s, &used);
-      return used == s.size() ? static_cast<int64_t>(v) : 0;
+      if (used == s.size()) return static_cast<int64_t>(v);
+      return std::nullopt;
     } catch (...) {
-      return 0;
+      return std::nullopt;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 void AppRestClient::GetServerTime(std::function<void(int64_t)> completed, std::function<void(int32_t)> onError,
                                   bool isBackGround) {
   Deliver deliver = [completed = std::move(completed), onError = std::move(onError), isBackGround](const Reply& reply) {
     switch (reply.kind) {
-      case Reply::Kind::Success:
-        if (completed) completed(ParseServerTime(reply.body));
+      case Reply::Kind::Success: {
+        // A "time" that does not read as a number is a reply without usable data: the
+        // clock keeps its last synchronisation instead of going back to 1970.
+        const auto time = TryParseServerTime(reply.body);
+        if (time) {
+          if (completed) completed(*time);
+          return;
+        }
+        if (onError) {
+          onError(BadResultErrorCode);
+        } else if (!isBackGround) {
+          StandardError(BadResultErrorCode);
+        }
         return;
+      }
       case Reply::Kind::ServerError:
         if (onError)
           onError(reply.errorCode);

@@ -46,16 +46,18 @@ class AppRestClient {
   // dialog that leads back to the title (logged until the dialog layer provides it).
   static void SetStandardErrorHandler(std::function<void(int32_t errorCode)> handler);
 
-  // GET "/time": completed gets the reply's "time" (Unix seconds; 0 when it is not a
-  // number). A background request shows no dialog: a time-out, a lost network or a bad
+  // GET "/time": completed gets the reply's "time" (Unix seconds); one that does not read
+  // as a number fails as a bad result. A background request shows no dialog: a time-out, a lost network or a bad
   // result goes to onError when one is given (so a caller that waits hears of it) and
   // is otherwise dropped; a server error goes to onError, or without one to the
   // standard error handling.
   static void GetServerTime(std::function<void(int64_t)> completed, std::function<void(int32_t)> onError = {},
                             bool isBackGround = false);
 
-  // The "time" field of a reply body.
+  // The "time" field of a reply body (a number, or a text that reads as one); 0 or none
+  // when it does not read.
   static int64_t ParseServerTime(const std::string& body);
+  static std::optional<int64_t> TryParseServerTime(const std::string& body);
 
   static constexpr const char* PlatformType = "Android";
 
