@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "gameserver/AppArea.h"
 #include "net/AppRestClient.h"
 #include "net/NetFixture.h"
@@ -17,6 +19,7 @@ using nlohmann::json;
 using namespace Orvane::Network;
 namespace Net = Orvane::Data::Network;
 using Orvane::LocalizeType;
+using orvane_test::Outcome;
 
 TEST(AppRecords, ReadingIsLenient) {
   // Missing, extra, null and wrongly typed keys; a missing nested object; out of range.
@@ -159,6 +162,26 @@ TEST_F(AppAreaTest, AccountDeletionRunsAndItsStateReads) {
   Server().Faults().Add(bad);
   EXPECT_EQ(state(), Net::DeletingStatus::Error);
   EXPECT_TRUE(dialogs->opened.empty());
+}
+
+TEST_F(AppAreaTest, TheShippedSeedFileGivesAccountsAndAnswers) {
+  std::string error;
+  ASSERT_TRUE(gameserver::LoadSeedFile(Server(), std::string(ORVANE_SOURCE_DIR) + "/tools/gameserver/seed.json", &error))
+      << error;
+  const Outcome login = Await(Api::AppApi::Login(LoginInfo("100000001", "loopback-player"), false, false));
+  EXPECT_EQ(login.values, 1);
+  std::optional<std::vector<Net::NoticeData>> notices;
+  AppRestClient::GetNoticeInfo([&](const std::vector<Net::NoticeData>& n) { notices = n; }, nullptr);
+  Wait([&] { return notices.has_value(); });
+  EXPECT_EQ(notices->size(), 1u);
+
+  const auto broken = dataDir / "seed.json";
+  for (const char* text : {"[1]", R"({"accounts": {}})", R"({"accounts": [{"id": 5, "passwd": "x"}]})"}) {
+    std::ofstream(broken) << text;
+    EXPECT_FALSE(gameserver::LoadSeedFile(Server(), broken.string(), &error)) << text;
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_FALSE(gameserver::LoadSeedFile(Server(), (dataDir / "missing.json").string(), &error));
 }
 
 }  // namespace

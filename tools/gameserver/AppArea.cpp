@@ -1,6 +1,7 @@
 #include "gameserver/AppArea.h"
 
 #include <chrono>
+#include <fstream>
 
 namespace gameserver {
 namespace {
@@ -47,6 +48,38 @@ void SetSeed(GameServer& server, const std::string& key, const nlohmann::json& v
 }
 
 int64_t DeletionSeconds() { return 3; }
+
+bool LoadSeedFile(GameServer& server, const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot read the seed file " + path;
+    return false;
+  }
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    if (error) *error = "the seed file " + path + " is not a JSON object";
+    return false;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    if (key != "accounts") {
+      SetSeed(server, key, value);
+      continue;
+    }
+    if (!value.is_array()) {
+      if (error) *error = "\"accounts\" of the seed file is not a list";
+      return false;
+    }
+    for (const auto& a : value) {
+      if (!a.is_object() || !a.contains("id") || !a.contains("passwd") || !a["id"].is_string() || !a["passwd"].is_string()) {
+        if (error) *error = "an account of the seed file lacks its \"id\" or \"passwd\" text";
+        return false;
+      }
+      const bool coop = a.value("area", std::string("game")) == "cooperation";
+      AddAccount(server, coop ? Area::Cooperation : Area::Game, a["id"].get<std::string>(), a["passwd"].get<std::string>());
+    }
+  }
+  return true;
+}
 
 void RegisterAppArea(GameServer& server) {
   server.Db().Exec(

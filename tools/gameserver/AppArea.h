@@ -21,6 +21,9 @@ void ExpireLoginTokens(GameServer& server, Area area);
 // What an app path answers: "appdata", "pass", "nextPass", "notices" (a list) or
 // "costume"; replaces the built-in value.
 void SetSeed(GameServer& server, const std::string& key, const nlohmann::json& value);
+// A seed file: {"accounts": [{"id": ..., "passwd": ..., "area": "game"|"cooperation"}],
+// and any of the keys SetSeed takes}. False with the reason when it cannot be read.
+bool LoadSeedFile(GameServer& server, const std::string& path, std::string* error);
 // A deletion job runs this long before its state is "SUCCEEDED".
 int64_t DeletionSeconds();
 // Logins answered for the user (both areas count apart).
