@@ -8,7 +8,8 @@ packages=(
   nlohmann-json3-dev libsimdjson-dev libssl-dev zlib1g-dev libzip-dev
   libgmp-dev libfmt-dev libcli11-dev
   libboost-dev  # only the benchmarks: a decimal reference for the number display
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev
+  libfreetype-dev fonts-dejavu-core fonts-noto-cjk  # text: measured with FreeType, drawn with SDL2_ttf
   libicu-dev
   xvfb xauth  # the window test opens a real window on a virtual display
   libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev

@@ -32,8 +32,12 @@
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
 #include "shell/Director.h"
+#include "shell/TextEx.h"
+#include "platform/ui/Graphics.h"
 #include "state/player/StateSession.h"
 #include "store/DataStore.h"
+#include "store/groups/AccountGroups.h"
+#include "core/Define.h"
 
 namespace {
 
@@ -93,17 +97,46 @@ void RegisterGame() {
     engine::Scenes::Register(std::string(Orvane::SceneNameText(name)), [](engine::Scene&) {});
 }
 
-// The frame's draw list: the scene's own, over a backdrop captioned with the scene's name.
-ui::DrawList FrameDrawList() {
-  ui::DrawList scene = ui::BuildDrawList();
-  ui::DrawList list;
-  list.SetLogicalSize(scene.LogicalWidth(), scene.LogicalHeight());
-  const engine::Rect field{0, 0, static_cast<float>(list.LogicalWidth()), static_cast<float>(list.LogicalHeight())};
-  list.AddRect(field, {34 / 255.0f, 40 / 255.0f, 58 / 255.0f, 1});
-  list.AddText(field, engine::Scenes::ActiveSceneName(), 84, {236 / 255.0f, 228 / 255.0f, 200 / 255.0f, 1});
-  for (const auto& c : scene.Commands()) list.Add(c);
-  return list;
-}
+// The window's caption: the running scene's name and "Common/OK" in the current
+// language and its font, on a backdrop under everything the scenes draw.
+class Caption {
+ public:
+  void Build() {
+    auto* root = engine::GameObject::Create("Caption");
+    root->DontDestroyOnLoad();
+    root->AddComponent<ui::RectTransform>();
+    root->AddComponent<ui::Canvas>()->SetSortingOrder(-1);
+    auto* backdrop = engine::GameObject::Create("Backdrop", root)->AddComponent<ui::Image>();
+    Stretch(backdrop->GetRectTransform());
+    backdrop->SetColor({34 / 255.0f, 40 / 255.0f, 58 / 255.0f, 1});
+    backdrop->SetRaycastTarget(false);
+    auto* label = engine::GameObject::Create("Label", root)->AddComponent<Orvane::TextEx>();
+    label->LabelRect().SetSizeDelta({960, 160});
+    label->GetTextLabelEx().SetAlignment(ui::TextAnchor::MiddleCenter);
+    label->GetTextLabelEx().SetRaycastTarget(false);
+    label->GetTextLabelEx().SetWordWrapping(false);
+    label->SetColor({236 / 255.0f, 228 / 255.0f, 200 / 255.0f, 1});
+    label->SetAutoSizeType(Orvane::AutoSizeType::Width);
+    label->SetMaxSize(84);
+    label_ = label;
+  }
+  // Follows the scene and the language once a frame.
+  void Update() {
+    Orvane::TextEx* label = label_.Get();
+    if (!label) return;
+    std::string text = engine::Scenes::ActiveSceneName() + " " + l10n::Localizer::Instance().GetTranslation("Common/OK");
+    if (text != label->Text()) label->SetText(std::move(text));
+  }
+
+ private:
+  static void Stretch(ui::RectTransform& rect) {
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+  }
+  engine::Handle<Orvane::TextEx> label_;
+};
 
 // The first scene hands over to Splash through the app root's scene switching.
 void StartGame() {
@@ -199,6 +232,12 @@ int Run(const Options& options) {
   if (auto* director = Orvane::Director::I()) {
     for (const auto& line : director->ManagerNames()) std::printf("orvane: app root %s\n", line.c_str());
   }
+  // Until an account exists (its creation stores the player's language), the texts
+  // follow the system's language.
+  if (auto* director = Orvane::Director::I(); director && director->Font() && !Orvane::Data::DataStore::User::LoadCreateComplete())
+    director->Font()->SetFont(Orvane::Define::GetSystemLocalizeType());
+  Caption caption;
+  caption.Build();
   StartGame();
 
   int64_t frames = 0;
@@ -220,7 +259,8 @@ int Run(const Options& options) {
       }
     }
     eng.Frame();
-    backend->Present(FrameDrawList());
+    caption.Update();
+    backend->Present(ui::BuildDrawList());
     ++frames;
   }
 

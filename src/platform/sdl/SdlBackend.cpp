@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -137,9 +140,18 @@ struct SdlBackend::Renderer {
   // Loaded once per key; nullptr for a key without a readable file.
   std::map<std::string, SDL_Texture*> textures;
 
+  // Fonts by file, face and pixel size; rendered runs by their look (dropped when many).
+  std::map<std::string, TTF_Font*> fonts;
+  std::map<std::string, SDL_Texture*> runTextures;
+  bool ttf = false;
+
   ~Renderer() {
     for (auto& [key, t] : textures)
       if (t) SDL_DestroyTexture(t);
+    DropRunTextures();
+    for (auto& [key, f] : fonts)
+      if (f) TTF_CloseFont(f);
+    if (ttf) TTF_Quit();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -193,6 +205,97 @@ struct SdlBackend::Renderer {
     }
   }
 
+  void DropRunTextures() {
+    for (auto& [key, t] : runTextures)
+      if (t) SDL_DestroyTexture(t);
+    runTextures.clear();
+  }
+
+  TTF_Font* Font(const std::string& file, int face, int size) {
+    if (!ttf) {
+      if (TTF_Init() != 0) return nullptr;
+      ttf = true;
+    }
+    const std::string key = file + "#" + std::to_string(face) + "@" + std::to_string(size);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(file.c_str(), size, face);
+    if (!f) engine::Log::Warning("the font " + file + " does not open: " + TTF_GetError());
+    fonts[key] = f;
+    return f;
+  }
+
+  // A run rendered in its colour, with its outline when it has one.
+  SDL_Texture* RunTexture(TTF_Font* font, const ui::DrawTextRun& run, int outline, SDL_Color outlineColor, int& w, int& h) {
+    const std::string key = std::to_string(reinterpret_cast<uintptr_t>(font)) + "|" + run.text + "|" +
+                            (run.bold ? "b" : "") + "|" + std::to_string(Channel(run.color.r)) + "," +
+                            std::to_string(Channel(run.color.g)) + "," + std::to_string(Channel(run.color.b)) + "|" +
+                            std::to_string(outline) + "|" +
+                            std::to_string(outlineColor.r) + "," + std::to_string(outlineColor.g) + "," +
+                            std::to_string(outlineColor.b) + "," + std::to_string(outlineColor.a);
+    SDL_Texture* t = nullptr;
+    if (auto it = runTextures.find(key); it != runTextures.end()) {
+      t = it->second;
+    } else {
+      if (runTextures.size() > 512) DropRunTextures();
+      TTF_SetFontStyle(font, run.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+      TTF_SetFontOutline(font, 0);
+      SDL_Surface* inner = TTF_RenderUTF8_Blended(
+          font, run.text.c_str(), SDL_Color{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b), 255});
+      SDL_Surface* surface = inner;
+      if (inner && outline > 0) {
+        TTF_SetFontOutline(font, outline);
+        SDL_Surface* outer = TTF_RenderUTF8_Blended(font, run.text.c_str(), outlineColor);
+        TTF_SetFontOutline(font, 0);
+        if (outer) {
+          // The text in the outline's middle.
+          SDL_SetSurfaceBlendMode(inner, SDL_BLENDMODE_BLEND);
+          SDL_Rect at{outline, outline, inner->w, inner->h};
+          SDL_BlitSurface(inner, nullptr, outer, &at);
+          SDL_FreeSurface(inner);
+          surface = outer;
+        }
+      }
+      if (surface) {
+        t = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_FreeSurface(surface);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      }
+      runTextures[key] = t;
+    }
+    w = h = 0;
+    if (t) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return t;
+  }
+
+  void DrawRuns(const ui::DrawCommand& c) {
+    const int outline = static_cast<int>(std::lround(c.outlineWidth));
+    const SDL_Color outlineColor = ToSdlColor(c.outlineColor);
+    for (const ui::DrawTextRun& run : c.runs) {
+      if (!run.sprite.empty()) {
+        SDL_Rect r = ToSdl(run.rect);
+        if (SDL_Texture* t = Texture(run.sprite)) SDL_RenderCopy(renderer, t, nullptr, &r);
+        continue;
+      }
+      if (run.text.empty() || c.fontFile.empty()) continue;
+      const int size = std::max(1, static_cast<int>(std::lround(run.size)));
+      TTF_Font* font = Font(c.fontFile, c.fontFace, size);
+      if (!font) continue;
+      int w = 0, h = 0;
+      SDL_Texture* t = RunTexture(font, run, outline, outlineColor, w, h);
+      if (!t || w <= 0) continue;
+      SDL_SetTextureAlphaMod(t, Channel(run.color.a));
+      // The measured advances decide the width, so the drawn text stays in the box the
+      // layout gave it whatever hinting and kerning do to the rendered one.
+      const float baselineY = static_cast<float>(logicalHeight) - (run.rect.y + run.baseline);
+      const int inner = w - 2 * outline;
+      const float scale = inner > 0 ? run.rect.width / static_cast<float>(inner) : 1.0f;
+      SDL_FRect dst{run.rect.x - static_cast<float>(outline) * scale,
+                    baselineY - static_cast<float>(TTF_FontAscent(font) + outline), static_cast<float>(w) * scale,
+                    static_cast<float>(h)};
+      SDL_RenderCopyF(renderer, t, nullptr, &dst);
+    }
+  }
+
   void Draw(const ui::DrawList& list) {
     SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
     SetColor(list.ClearColor());
@@ -223,6 +326,10 @@ struct SdlBackend::Renderer {
           break;
         }
         case ui::DrawCommand::Kind::Text: {
+          if (!c.runs.empty() || !c.fontFile.empty()) {
+            DrawRuns(c);
+            break;
+          }
           SetColor(c.color);
           const int fit = c.text.empty() ? 1 : static_cast<int>(r.w / (c.text.size() * 6.0));
           DrawText(c.text, r, std::clamp(std::min(fit, static_cast<int>(c.fontSize / 7)), 1, 64));

@@ -6,7 +6,9 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Tree.h"
 
 namespace platform::ui {
@@ -73,8 +75,57 @@ const DrawCommand* DrawList::Find(std::string_view path) const {
 
 namespace {
 
+// A label's runs, placed on the screen through its box.
+void DrawLabel(const DrawnGraphic& d, Text& text, DrawList& list) {
+  const Rect box = text.GetRectTransform().GetRect();
+  const float sx = box.width > 0 ? d.screen.width / box.width : 1.0f;
+  const float sy = box.height > 0 ? d.screen.height / box.height : sx;
+  const float top = d.screen.y + d.screen.height;
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Text;
+  c.rect = d.screen;
+  c.text = text.GetText();
+  c.fontSize = text.FontSize() * sy;
+  c.color = text.GetColor();
+  c.color.a *= d.alpha;
+  c.path = PathOf(text.GetGameObject());
+  Fonts& fonts = Fonts::Instance();
+  if (const FontAsset* font = fonts.FindAsset(text.Font())) {
+    c.fontFile = font->file.string();
+    c.fontFace = font->face;
+  }
+  c.material = text.SharedMaterial();
+  if (const TextMaterial* m = fonts.FindMaterial(text.SharedMaterial())) {
+    c.outlineColor = m->outlineColor;
+    c.outlineWidth = m->outlineWidth * text.FontSize() * sy;
+  }
+  const FaceMetrics metrics = fonts.Metrics(text.Font());
+  for (const TextLine& line : text.LayoutInBox().lines) {
+    for (const TextRun& r : line.runs) {
+      DrawTextRun run;
+      run.text = r.text;
+      run.sprite = r.sprite;
+      run.size = r.size * sy;
+      run.color = r.color;
+      run.color.a *= d.alpha;
+      run.bold = r.bold;
+      const float ascent = r.size * metrics.ascender, descent = -r.size * metrics.descender;
+      const float runTop = r.sprite.empty() ? r.baseline - ascent : r.baseline - r.size * 0.8f;
+      const float runHeight = r.sprite.empty() ? ascent + descent : r.size;
+      run.rect = {d.screen.x + r.x * sx, top - (runTop + runHeight) * sy, r.width * sx, runHeight * sy};
+      run.baseline = (runTop + runHeight - r.baseline) * sy;
+      c.runs.push_back(std::move(run));
+    }
+  }
+  list.Add(std::move(c));
+}
+
 void DrawGraphic(const DrawnGraphic& d, DrawList& list) {
   Graphic& g = *d.graphic;
+  if (auto* text = dynamic_cast<Text*>(&g)) {
+    DrawLabel(d, *text, list);
+    return;
+  }
   engine::Color color = g.GetColor();
   color.a *= d.alpha;
   const auto* image = dynamic_cast<const Image*>(&g);

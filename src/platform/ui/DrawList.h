@@ -18,6 +18,18 @@ struct MeshVertex {
   engine::Vector2 uv{};
 };
 
+// One styled piece of a laid-out text, in screen pixels: its box (origin bottom-left)
+// and the baseline's height above the box's bottom.
+struct DrawTextRun {
+  std::string text;
+  std::string sprite;
+  engine::Rect rect{};
+  float baseline = 0;
+  float size = 0;
+  engine::Color color{};
+  bool bold = false;
+};
+
 struct DrawCommand {
   // Mesh: a triangle list with colours per vertex (a graphic shaped by a mesh effect),
   // textured with `sprite` when it names one.
@@ -31,6 +43,13 @@ struct DrawCommand {
   std::string path;       // the node's path from its root ("Canvas/Panel/Icon")
   std::string material;   // the graphic's material ("" the default)
   std::vector<MeshVertex> vertices;  // Mesh: three a triangle
+  // Text of a label: its runs, the font file and face they were measured with, and the
+  // material's outline (width in pixels). Without runs, `text` is a caption.
+  std::vector<DrawTextRun> runs;
+  std::string fontFile;
+  int fontFace = 0;
+  engine::Color outlineColor{};
+  float outlineWidth = 0;
 };
 
 class DrawList {
@@ -73,7 +92,7 @@ class DrawList {
 // order, then the UI tree after its layout pass, in draw order (Tree.h): images as
 // rectangles, as sprites when they have one, as meshes when a mesh effect shapes them,
 // tinted by their colour and their canvas groups' alpha. Inactive or disabled parts
-// draw nothing. The logical size is the screen's.
+// draw nothing; texts as their laid-out runs. The logical size is the screen's.
 DrawList BuildDrawList();
 
 }  // namespace platform::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/Text.h"
 #include "platform/ui/Tree.h"
 
 namespace platform::ui {
@@ -24,6 +25,11 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 void LayoutGroup::Place(RectTransform& child, float x, float y, float width, float height) {
   child.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, x, width);
   child.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, y, height);
+  for (engine::Component* c : child.GetGameObject().GetComponents<engine::Component>())
+    if (auto* controller = dynamic_cast<ILayoutController*>(c); controller && c->IsActiveAndEnabled()) {
+      controller->SetLayoutHorizontal();
+      controller->SetLayoutVertical();
+    }
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
@@ -40,6 +46,16 @@ float PreferredSizeOf(RectTransform& child, int axis) {
     if (m >= 0) return m;
   }
   if (auto* group = go.GetComponent<LayoutGroup>(); group && group->Enabled()) return group->PreferredSize(axis);
+  // An element that computes its size (a text) is asked for it.
+  for (engine::Component* c : go.GetComponents<engine::Component>())
+    if (auto* element = dynamic_cast<ILayoutElement*>(c); element && c->IsActiveAndEnabled()) {
+      if (axis == 0) {
+        element->CalculateLayoutInputHorizontal();
+        return std::max(element->preferredWidth(), element->minWidth());
+      }
+      element->CalculateLayoutInputVertical();
+      return std::max(element->preferredHeight(), element->minHeight());
+    }
   const Vector2 s = child.Size();
   return axis == 0 ? s.x : s.y;
 }

@@ -18,6 +18,10 @@ void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
 void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
 void Selectable::OnDisable() { pressed_ = hovered_ = false; }
 
+void Button::OnPointerClick(PointerEventData&) {
+  if (IsInteractable()) onClick_.Emit();
+}
+
 // ---- ScrollRect ----
 
 namespace {

@@ -37,6 +37,16 @@ class Selectable : public engine::Behaviour,
   bool hovered_ = false;
 };
 
+// A control that reports a tap (a press released over it) while interactable.
+class Button : public Selectable, public IPointerClickHandler {
+ public:
+  engine::Signal<>& OnClick() { return onClick_; }
+  void OnPointerClick(PointerEventData& e) override;
+
+ private:
+  engine::Signal<> onClick_;
+};
+
 // Content moved inside a viewport by drags, with inertia and elastic or clamped edges.
 // Drags begun on plain controls inside it come here; controls that take drags of their
 // own can hand theirs over through the drag handlers.

@@ -24,6 +24,13 @@ class GuardianStatusController {
   Callbacks<> OnStatusUpdate;
   // The guardian that fights beside the hero; none yet.
   int32_t MainGuardianId() const { return 0; }
+  // Whether the guardian is equipped, and in the main slot or a support slot; none is yet.
+  bool IsEquip(int32_t /*id*/, bool& isMain, bool& isSub) const {
+    isMain = false;
+    isSub = false;
+    return false;
+  }
+  Callbacks<> OnChangeEquipment;
 };
 
 }  // namespace Orvane

@@ -1,11 +1,18 @@
 #pragma once
 // The weapons.
 #include <cstdint>
+#include <vector>
 
 #include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
+
+// One weapon; none exist until the weapon records come.
+class WeaponStatusData {
+ public:
+  int32_t Level() const { return 0; }
+};
 
 class WeaponStatusController {
  public:
@@ -20,6 +27,11 @@ class WeaponStatusController {
   Callbacks<int32_t> OnLevelUp;
   Callbacks<> OnItemPointLevelUp;
   Callbacks<> OnChangeEquipment;
+
+  const std::vector<WeaponStatusData>& LevelUpItemStatusDataList() const { return weaponStatusDataList_; }
+
+ private:
+  std::vector<WeaponStatusData> weaponStatusDataList_;
 };
 
 }  // namespace Orvane

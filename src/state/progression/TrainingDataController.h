@@ -2,22 +2,29 @@
 // The trainings: not open yet.
 #include <cstdint>
 
+#include "state/characters/ISkillParent.h"
+#include "state/characters/SkillManager.h"
 #include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
 class HeroStatusController;
 class ItemStatusController;
-class SkillManager;
 class UserStatusManager;
 
-class TrainingDataController {
+// Its own skill owner, with no lines until the training records come.
+class TrainingDataController : public SkillParentBase {
  public:
   TrainingDataController() { StateOrderLog::Record(StateOrderLog::Step::Create, "TrainingDataController"); }
   void Initialize(UserStatusManager& /*userStatusManager*/, HeroStatusController& /*heroStatusController*/,
-                  ItemStatusController& /*itemStatusController*/, SkillManager& /*skillManager*/) {
+                  ItemStatusController& /*itemStatusController*/, SkillManager& skillManager) {
     StateOrderLog::Record(StateOrderLog::Step::Initialize, "TrainingDataController");
+    skillManager.SetSkillData(*this);
+    skillManager.SetSkillEquip({0});
+    skillManager.SkillUpdate();
   }
+  int32_t Id() const override { return 0; }
+  std::vector<const SkillData*> SkillDataList() const override { return {}; }
   void SaveTrainingData() { StateOrderLog::Record(StateOrderLog::Step::Save, "TrainingDataController"); }
 
   bool IsOpenTraining() const { return false; }

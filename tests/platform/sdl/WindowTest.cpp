@@ -19,7 +19,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Text.h"
+#include "platform/config/Settings.h"
+#include "platform/l10n/Localizer.h"
 #include "support/TestBed.h"
 
 namespace {
@@ -149,6 +153,75 @@ TEST_F(WindowTest, ASmallTreeIsDrawnIntoTheWindowInDrawOrder) {
   EXPECT_EQ(pixel(80, 50), (std::array<int, 3>{255, 255, 0}));
   EXPECT_EQ(pixel(150, 230), (std::array<int, 3>{255, 0, 0}));
   EXPECT_EQ(pixel(40, 320), (std::array<int, 3>{0, 0, 255}));  // placeholder fill
+}
+
+// Each language's text in its own font: no missing glyph, and every lit pixel of the
+// window lies inside the box the layout measured for one of them.
+TEST_F(WindowTest, TextsInAllFiveLanguagesDrawInsideTheirMeasuredBoxes) {
+  std::string error;
+  ASSERT_TRUE(ui::Fonts::Instance().LoadFile(config::PackagedDataDir() / "ui" / "fonts.json", &error)) << error;
+  engine::Screen::SetSize(216, 384);
+  GameObject* root = GameObject::Create("Root");
+  root->AddComponent<ui::Canvas>();
+  root->AddComponent<ui::RectTransform>();
+  auto* backdrop = GameObject::Create("Backdrop", root)->AddComponent<ui::Image>();
+  backdrop->GetRectTransform().SetAnchorMin({0, 0});
+  backdrop->GetRectTransform().SetAnchorMax({1, 1});
+  backdrop->GetRectTransform().SetSizeDelta({0, 0});
+  backdrop->SetColor({0, 0, 0, 1});
+  const std::pair<const char*, const char*> languages[] = {
+      {"Japanese", "Font_JP"}, {"English", "Font_EN"}, {"Korean", "Font_KR"},
+      {"Chinese (Taiwan)", "Font_TW"}, {"Chinese", "Font_CN"}};
+  std::vector<engine::Rect> boxes;
+  float y = 340;
+  for (const auto& [language, font] : languages) {
+    auto* label = GameObject::Create(language, root)->AddComponent<ui::Text>();
+    label->SetFont(font);
+    label->SetFontSize(17);
+    label->SetText(l10n::Localizer::Instance().GetTranslation("Common/EndToApplication", language));
+    label->SetWordWrapping(false);
+    ASSERT_FALSE(label->GetText().empty()) << language;
+    EXPECT_FALSE(label->HasMissingGlyphs()) << language << ": " << label->GetText();
+    auto& rect = label->GetRectTransform();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta({label->PreferredWidth(), label->PreferredHeight()});
+    rect.SetAnchoredPosition({8, y - label->PreferredHeight()});
+    ASSERT_LT(label->PreferredWidth(), 200) << language;
+    boxes.push_back({8, y - label->PreferredHeight(), label->PreferredWidth(), label->PreferredHeight()});
+    y -= 70;
+  }
+  Step();
+  backend->Present(ui::BuildDrawList());
+  const auto file = dataDir / "texts.png";
+  ASSERT_TRUE(backend->Screenshot(file, &error)) << error;
+  std::ifstream in(file, std::ios::binary);
+  const codec::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const codec::PngImage shot = codec::DecodePng(bytes);
+  ASSERT_GT(shot.width, 0);
+  const double sx = static_cast<double>(shot.width) / 216, sy = static_cast<double>(shot.height) / 384;
+  std::vector<int> litInBox(boxes.size(), 0);
+  int outside = 0;
+  for (int py = 0; py < shot.height; ++py) {
+    for (int px = 0; px < shot.width; ++px) {
+      const size_t i = (static_cast<size_t>(py) * static_cast<size_t>(shot.width) + static_cast<size_t>(px)) * 4;
+      if (shot.rgba[i] + shot.rgba[i + 1] + shot.rgba[i + 2] < 120) continue;
+      // The pixel's centre in logical units, origin bottom-left; a pixel of slack.
+      const double lx = (px + 0.5) / sx, ly = 384 - (py + 0.5) / sy;
+      bool inside = false;
+      for (size_t b = 0; b < boxes.size(); ++b) {
+        const auto& r = boxes[b];
+        if (lx >= r.x - 1 && lx <= r.x + r.width + 1 && ly >= r.y - 1 && ly <= r.y + r.height + 1) {
+          inside = true;
+          ++litInBox[b];
+        }
+      }
+      if (!inside) ++outside;
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  for (size_t b = 0; b < boxes.size(); ++b) EXPECT_GT(litInBox[b], 20) << languages[b].first;
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "shell/AppRootAccess.h"
+
+#include "core/SingletonBehaviour.h"
+#include "platform/engine/Engine.h"
+#include "shell/Director.h"
+
+namespace Orvane {
+
+namespace {
+
+template <typename T, typename Get>
+T* Find(Get fromRoot) {
+  if (!Utility::SingletonBehaviour<Director>::IsNull()) return fromRoot(*Director::I());
+  if (auto* engine = platform::engine::Engine::Current()) return engine->FindFirstObjectOfType<T>(false);
+  return nullptr;
+}
+
+}  // namespace
+
+SoundManager* CurrentSoundManager() {
+  return Find<SoundManager>([](Director& d) { return d.Sound(); });
+}
+OverlayManager* CurrentOverlayManager() {
+  return Find<OverlayManager>([](Director& d) { return d.Overlay(); });
+}
+BackKeyManager* CurrentBackKeyManager() {
+  return Find<BackKeyManager>([](Director& d) { return d.Backkey(); });
+}
+FontManager* CurrentFontManager() {
+  return Find<FontManager>([](Director& d) { return d.Font(); });
+}
+
+void PlayUISound(SeDefine se) {
+  if (SoundManager* sound = CurrentSoundManager()) sound->PlayUISe(se);
+}
+
+}  // namespace Orvane

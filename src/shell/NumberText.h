@@ -1,0 +1,59 @@
+#pragma once
+// Texts that show a number and count up to a new one in game time: IntegerText for an
+// IntegerEx, NumeralText for a NumeralEx (which keeps the value rounded down while it
+// shows the unrounded one).
+#include "core/IntegerEx.h"
+#include "core/NumeralEx.h"
+#include "shell/TextEx.h"
+
+namespace Orvane {
+
+using Utility::IntegerEx;
+using Utility::NumeralEx;
+
+class IntegerText : public TextEx {
+ public:
+  void SetNormalStringFlag(bool isNormalString) { isNormalString_ = isNormalString; }
+  void SetInteger(IntegerEx value);
+  // Counts from the value shown to `value` over animationTime seconds of game time,
+  // after `delay` seconds of real time.
+  void SetIntegerAnimation(IntegerEx value, float animationTime = 0.5f, float delay = 0.0f);
+  void StopAnimation();
+  const IntegerEx& NowInteger() const { return nowInteger_; }
+  const IntegerEx& Integer() const { return integer_; }
+  bool IsCounting() const { return pending_; }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  platform::async::Sequence CountUp(IntegerEx start, IntegerEx end, float animationTime, float delay);
+  void Show();
+  bool isNormalString_ = false;
+  IntegerEx nowInteger_;
+  IntegerEx integer_;
+  platform::async::SequenceHandle sequence_;
+  bool pending_ = false;  // a count-up runs or waits for the component to be shown
+};
+
+class NumeralText : public TextEx {
+ public:
+  void SetNumeral(NumeralEx value);
+  void SetNumeralAnimation(NumeralEx value, float animationTime = 0.5f, float delay = 0.0f);
+  void StopAnimation();
+  const NumeralEx& NowNumeral() const { return nowNumeral_; }
+  const NumeralEx& Numeral() const { return numeral_; }
+  bool IsCounting() const { return pending_; }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  platform::async::Sequence CountUp(NumeralEx start, NumeralEx end, float animationTime, float delay);
+  NumeralEx nowNumeral_;
+  NumeralEx numeral_;
+  platform::async::SequenceHandle sequence_;
+  bool pending_ = false;
+};
+
+}  // namespace Orvane
