@@ -219,7 +219,8 @@ Stream BackgroundPolicy(Stream stream, const SendContext& context) {
 struct RetryWaiter {
   Stream resend;
   platform::async::Observer<ResultData> observer;
-  platform::async::DisposablePtr running;
+  // The resend once chosen; shared with the subscriber's handle, which may end it.
+  std::shared_ptr<platform::async::DisposablePtr> running = std::make_shared<platform::async::DisposablePtr>();
   bool left = false;
 };
 
@@ -244,7 +245,7 @@ void AnswerRetry(int button) {
     if (w->left) continue;
     auto observer = std::move(w->observer);
     if (button == 0) {
-      w->running = w->resend.Subscribe(observer);
+      *w->running = w->resend.Subscribe(observer);
     } else {
       rx::Deliver(observer, std::make_exception_ptr(RetryCancelException()));
     }
@@ -427,12 +428,17 @@ Stream Api::RetryObservable(Stream retryObservable, int retryCount) {
       NetworkDialogs().OpenDialog2(Terms::CheckNetworkStatus(), Terms::TryAgain(), ScriptLocalization::Common::No(),
                                    ScriptLocalization::Common::Yes(), [](int button) { AnswerRetry(button); });
     }
-    return platform::async::Disposable::Create([waiter] {
-      waiter->left = true;
-      waiter->observer = {};
-      waiter->resend = {};
-      std::erase(RetryWaiters(), waiter);
-      if (waiter->running) std::exchange(waiter->running, nullptr)->Dispose();
+    // Only the list of waiters owns a waiter: the handle must not keep its chain alive.
+    std::weak_ptr<RetryWaiter> weak = waiter;
+    auto running = waiter->running;
+    return platform::async::Disposable::Create([weak, running] {
+      if (auto w = weak.lock()) {
+        w->left = true;
+        w->observer = {};
+        w->resend = {};
+        std::erase(RetryWaiters(), w);
+      }
+      if (*running) std::exchange(*running, nullptr)->Dispose();
     });
   });
 }
