@@ -14,6 +14,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "shell/Director.h"
+#include "store/groups/AccountGroups.h"
+#include "store/groups/ProgressGroups.h"
+#include "store/groups/StatusGroups.h"
 #include "terms/ScriptLocalization.h"
 
 namespace Orvane::Network {
@@ -145,17 +149,112 @@ Stream Exchange(WebRequestPtr request, bool identityServer) {
   });
 }
 
-// The failure policy of the kind of send. Server errors are logged and passed on.
-Stream ApplyPolicy(Stream stream, const SendContext& context) {
-  const std::string path = context.resourcePath;
-  return rx::Catch<ResultData>(std::move(stream), [path](std::exception_ptr error) -> Stream {
-    if (auto code = ErrorCodeOf(error))
-      platform::engine::Log::Debug(fmt::format("{} failed with code {}", path, *code));
+Stream Send(const SendContext& context);
+
+template <typename E>
+bool IsA(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const E&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool IsJwt(const SendContext& c) {
+  return c.kind == SendContext::Kind::Jwt || c.kind == SendContext::Kind::BackgroundJwt;
+}
+
+// Logs in again for a refused token, then sends the request once more with the count
+// raised; the login's own failures end the request.
+Stream Relogin(const SendContext& context) {
+  if (context.retryCount >= Api::RetryLimit) return Api::ReturnTop();
+  Stream login = context.jwtType == JwtType::CooperationJwt
+                     ? Api::CooperationApi::Login(Api::CurrentLoginInfo().id, false)
+                     : Api::AppApi::Login(Api::CurrentLoginInfo(), true, false);
+  SendContext again = context;
+  again.retryCount = context.retryCount + 1;
+  return rx::ContinueWith<ResultData, ResultData>(login, [again](const ResultData&) { return Send(again); });
+}
+
+// The foreground policy: the retry dialog on a time-out or a lost network, a silent
+// re-login on a refused token (token sends), every other failure passed on; the cover is
+// hidden at the end unless a re-login took the request over.
+Stream ForegroundPolicy(Stream stream, const SendContext& context) {
+  auto relogging = std::make_shared<bool>(false);
+  Stream handled = rx::Catch<ResultData>(std::move(stream), [context, relogging](std::exception_ptr error) -> Stream {
+    if (IsA<platform::async::TimeoutException>(error) || IsA<NotReachableException>(error))
+      return Api::RetryObservable(Send(context), context.retryCount);
+    if (IsJwt(context) && IsA<InvalidJWTException>(error)) {
+      *relogging = true;
+      return Relogin(context);
+    }
+    if (auto code = ErrorCodeOf(error)) platform::engine::Log::Debug(fmt::format("{} failed with code {}", context.resourcePath, *code));
+    else if (IsA<RestException>(error)) platform::engine::Log::Debug(context.resourcePath + " failed: " + MessageOf(error));
+    return rx::Throw<ResultData>(error);
+  });
+  const bool hides = !(context.kind == SendContext::Kind::AuthToken && context.isHideLoading);
+  if (!hides) return handled;
+  return rx::Finally<ResultData>(std::move(handled), [relogging] {
+    if (!*relogging) HideCover();
+  });
+}
+
+// The background policy: time-outs, lost network, replies without data and (token sends)
+// refused tokens end silently; other server errors pass on.
+Stream BackgroundPolicy(Stream stream, const SendContext& context) {
+  return rx::Catch<ResultData>(std::move(stream), [context](std::exception_ptr error) -> Stream {
+    if (IsA<platform::async::TimeoutException>(error) || IsA<NotReachableException>(error) ||
+        IsA<BadResultException>(error) || (IsJwt(context) && IsA<InvalidJWTException>(error))) {
+      platform::engine::Log::Debug(context.resourcePath + " dropped in the background");
+      return platform::async::Observable::Empty<ResultData>();
+    }
+    if (auto code = ErrorCodeOf(error)) platform::engine::Log::Debug(fmt::format("{} failed with code {}", context.resourcePath, *code));
     return rx::Throw<ResultData>(error);
   });
 }
 
+// One waiter behind the open retry dialog.
+struct RetryWaiter {
+  Stream resend;
+  platform::async::Observer<ResultData> observer;
+  // The resend once chosen; shared with the subscriber's handle, which may end it.
+  std::shared_ptr<platform::async::DisposablePtr> running = std::make_shared<platform::async::DisposablePtr>();
+  bool left = false;
+};
+
+std::vector<std::shared_ptr<RetryWaiter>>& RetryWaiters() {
+  static std::vector<std::shared_ptr<RetryWaiter>> waiters;
+  return waiters;
+}
+
+[[maybe_unused]] const bool kRetryResetRegistered =
+    platform::engine::ProcessState::Register("net.api.retry", [] { RetryWaiters().clear(); });
+
+// The player's answer, for every request that waits behind the dialog.
+void AnswerRetry(int button) {
+  Api::isShowRetry = false;
+  auto waiters = std::move(RetryWaiters());
+  RetryWaiters().clear();
+  if (button == 0 && Api::isActiveLoadingDialog) {
+    NetworkDialogs().ShowLoadingDialog();
+    Api::isActiveLoadingDialog = false;
+  }
+  for (auto& w : waiters) {
+    if (w->left) continue;
+    auto observer = std::move(w->observer);
+    if (button == 0) {
+      *w->running = w->resend.Subscribe(observer);
+    } else {
+      rx::Deliver(observer, std::make_exception_ptr(RetryCancelException()));
+    }
+    w->resend = {};
+  }
+}
+
 Stream Send(const SendContext& context) {
+  if (!context.Foreground() && context.retryCount > 4) return platform::async::Observable::Empty<ResultData>();
   std::string base;
   std::string header;
   std::string credential;
@@ -196,12 +295,10 @@ Stream Send(const SendContext& context) {
   platform::engine::Log::Debug(
       fmt::format("{} {} ({})", ToString(context.type), context.resourcePath, context.Credential()));
 
-  const bool cover = context.ShowsCover();
-  if (cover) NetworkDialogs().ShowLoadingDialog();
+  if (context.ShowsCover()) NetworkDialogs().ShowLoadingDialog();
   Stream stream = identity ? Api::CogniteWebRequestWithErrorHandling(request) : Api::WebRequestWithErrorHandling(request);
   stream = stream.Timeout(Api::TimeOut, platform::async::Scheduler::MainThreadIgnoreTimeScale());
-  stream = ApplyPolicy(std::move(stream), context);
-  if (cover) stream = rx::Finally<ResultData>(std::move(stream), [] { HideCover(); });
+  stream = context.Foreground() ? ForegroundPolicy(std::move(stream), context) : BackgroundPolicy(std::move(stream), context);
   return rx::PublishLast(std::move(stream));
 }
 
@@ -317,6 +414,158 @@ bool Api::ThrowException(long responseCode, const std::string& errorCode) {
     default:
       return false;
   }
+}
+
+Stream Api::RetryObservable(Stream retryObservable, int retryCount) {
+  if (retryCount >= RetryLimit) return ReturnTop();
+  return IObservable<ResultData>([retryObservable](platform::async::Observer<ResultData> o) -> platform::async::DisposablePtr {
+    auto waiter = std::make_shared<RetryWaiter>();
+    waiter->resend = retryObservable;
+    waiter->observer = std::move(o);
+    RetryWaiters().push_back(waiter);
+    if (!isShowRetry) {
+      isShowRetry = true;
+      NetworkDialogs().OpenDialog2(Terms::CheckNetworkStatus(), Terms::TryAgain(), ScriptLocalization::Common::No(),
+                                   ScriptLocalization::Common::Yes(), [](int button) { AnswerRetry(button); });
+    }
+    // Only the list of waiters owns a waiter: the handle must not keep its chain alive.
+    std::weak_ptr<RetryWaiter> weak = waiter;
+    auto running = waiter->running;
+    return platform::async::Disposable::Create([weak, running] {
+      if (auto w = weak.lock()) {
+        w->left = true;
+        w->observer = {};
+        w->resend = {};
+        std::erase(RetryWaiters(), w);
+      }
+      if (*running) std::exchange(*running, nullptr)->Dispose();
+    });
+  });
+}
+
+LoginInfo Api::CurrentLoginInfo() {
+  if (!Director::IsNull()) {
+    if (auto* user = Director::I()->UserCommon()) return user->GetLoginInfo();
+  }
+  return LoginInfo(Data::DataStore::User::LoadUserId().value_or(std::string()),
+                   Data::DataStore::User::LoadPassWord().value_or(std::string()));
+}
+
+namespace {
+
+bool ReadInt(const nlohmann::json& v, int32_t& out) {
+  if (v.is_number_integer()) {
+    out = static_cast<int32_t>(v.get<int64_t>());
+    return true;
+  }
+  if (v.is_null()) {
+    out = 0;
+    return true;
+  }
+  if (v.is_string()) {
+    const std::string& t = v.get_ref<const std::string&>();
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return ec == std::errc() && end == t.data() + t.size();
+  }
+  return false;
+}
+
+// A login payload's token: a text becomes the token; null clears it and fails.
+void TakeToken(const ResultData& reply, std::string& token) {
+  if (!reply.HasPayload() || !reply.JsonObject.contains("token")) throw InvalidJWTException("50016");
+  const auto& value = reply.JsonObject["token"];
+  if (!value.is_string()) {
+    token.clear();
+    throw InvalidJWTException("50016");
+  }
+  token = value.get<std::string>();
+}
+
+}  // namespace
+
+Stream Api::AppApi::Login(const LoginInfo& info, bool isLoginUpdate, bool isBackGround) {
+  Body body = Body::object();
+  body["id"] = info.id;
+  body["passwd"] = info.passwd;
+  return rx::Defer<ResultData>([body, isLoginUpdate, isBackGround]() {
+    Stream sent = isBackGround ? ObservableSendRequestBackgroundWithApiKey(RequestType::Post, "/users/login", body, 0)
+                               : ObservableSendRequestWithApiKey(RequestType::Post, "/users/login", body, 0);
+    return rx::SelectOrThrow<ResultData>(sent, [isLoginUpdate](const ResultData& reply) {
+      TakeToken(reply, jwt);
+      int32_t count = 0;
+      const auto& data = reply.JsonObject;
+      if (!data.contains("lcnt") || !ReadInt(data["lcnt"], count)) throw InvalidJWTException("50016");
+      if (!data.contains("rw") || !data["rw"].is_boolean()) throw InvalidJWTException("50016");
+      const bool weekly = data["rw"].get<bool>();
+      if (isLoginUpdate) {
+        Data::DataStore::Login::SaveLoginCount(count);
+        Data::DataStore::Login::EnableResetWeekly(weekly);
+      }
+      return reply;
+    });
+  });
+}
+
+Stream Api::AppApi::GetServerTime(bool isBackGround) {
+  return isBackGround ? ObservableSendRequestBackgroundWithApiKey(RequestType::Get, "/time", nullptr, 0)
+                      : ReturnTopOnRetryCancel(ObservableSendRequestWithApiKey(RequestType::Get, "/time", nullptr, 0));
+}
+
+Stream Api::AppApi::GetAppData() {
+  return ReturnTopOnRetryCancel(ObservableSendRequestWithApiKey(RequestType::Get, "/appdata", nullptr, 0));
+}
+
+Stream Api::AppApi::StartUserSaveDataDeleting() {
+  return ReturnTopOnRetryCancel(
+      ObservableSendRequestWithJWT(RequestType::Post, "/account/delete", Body{{"did", DataDeleteDid}}, 0));
+}
+
+Stream Api::AppApi::GetUserSaveDataDeletingStatus() {
+  Body body = Body::object();
+  body["uid"] = CurrentLoginInfo().id;
+  body["did"] = DataDeleteDid;
+  return ReturnTopOnRetryCancel(ObservableSendRequestWithApiKey(RequestType::Post, "/account/state", body, 0));
+}
+
+Stream Api::AppApi::GetPassHeldData() {
+  return ReturnTopOnRetryCancel(ObservableSendRequestWithJWT(RequestType::Post, "/pass/season", Body::object(), 0));
+}
+
+Stream Api::AppApi::GetNextPassHeldData() {
+  return ReturnTopOnRetryCancel(
+      ObservableSendRequestWithJWT(RequestType::Post, "/pass/season/next", Body::object(), 0));
+}
+
+Stream Api::AppApi::GetNoticeInfo() {
+  return ReturnTopOnRetryCancel(ObservableSendRequestWithJWT(RequestType::Post, "/webview", Body::object(), 0));
+}
+
+Stream Api::AppApi::GetCostumeMissionHeldData() {
+  return ReturnTopOnRetryCancel(ObservableSendRequestWithJWT(RequestType::Post, "/costume/event", Body::object(), 0));
+}
+
+Stream Api::CooperationApi::Login(const std::string& userId, bool isBackground) {
+  Body body = Body::object();
+  body["appId"] = AppId;
+  body["userId"] = userId;
+  body["passwd"] = Data::DataStore::Cooperation::LoadPassword();
+  return rx::Defer<ResultData>([body, isBackground]() {
+    Stream sent =
+        isBackground
+            ? ObservableSendRequestBackgroundWithApiKey(RequestType::Post, ApiType::CooperationApi, "/login", body, 0)
+            : ObservableSendRequestWithApiKey(RequestType::Post, ApiType::CooperationApi, "/login", body, 0);
+    return rx::SelectOrThrow<ResultData>(sent, [](const ResultData& reply) {
+      TakeToken(reply, cooperationJwt);
+      return reply;
+    });
+  });
+}
+
+Stream Api::ReturnTopOnRetryCancel(Stream stream) {
+  return rx::Catch<ResultData>(std::move(stream), [](std::exception_ptr error) -> Stream {
+    if (IsA<RetryCancelException>(error)) return ReturnTop();
+    return rx::Throw<ResultData>(error);
+  });
 }
 
 Stream Api::ReturnTop() {

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "net/ResultData.h"
+#include "net/records/MessageData.h"
 #include "net/ServerConfig.h"
 #include "net/WebRequest.h"
 #include "platform/async/Reactive.h"
@@ -78,13 +79,53 @@ class Api {
   // Raises the exception of an error status (400, 401, 403, 404, 500); false otherwise.
   static bool ThrowException(long responseCode, const std::string& errorCode);
 
+  // The retry dialog over the stream of a resend: "No" (the first button, also the back
+  // key) sends again, "Yes" gives up with RetryCancelException. At the retry limit the
+  // network dialog instead. A failure that meets an open retry dialog waits for the
+  // player's answer and takes it too.
+  static Stream RetryObservable(Stream retryObservable, int retryCount);
   // The network dialog, then Splash; the stream completes at once without a value.
   static Stream ReturnTop();
+  // The area clients' rule for a player who gave up in the retry dialog: ReturnTop
+  // instead of the failure.
+  static Stream ReturnTopOnRetryCancel(Stream stream);
   // The error dialog with bodyText, or with the text of the code (and the code), then
   // Splash; the stream completes at once without a value.
   static Stream ErrorReturnTop(std::optional<std::string> bodyText, std::optional<std::string> errorCodeStr);
   // The body ErrorReturnTop shows without a body text.
   static std::string ErrorBodyText(const std::optional<std::string>& errorCodeStr);
+
+  // The app-level paths used by the request layer itself.
+  class AppApi {
+   public:
+    // POST "/users/login" with "id" and "passwd", sent at the subscription. From the
+    // payload: "token" becomes jwt, "lcnt" the login count, "rw" the weekly flag; with
+    // isLoginUpdate both are saved. A payload without them, or a null token, fails with
+    // InvalidJWTException "50016" and saves nothing (a null token is cleared).
+    static Stream Login(const LoginInfo& info, bool isLoginUpdate, bool isBackGround);
+    // GET "/time" with the API key.
+    static Stream GetServerTime(bool isBackGround);
+    // Sent as "did" with the account deletion and its state query.
+    static inline const std::string DataDeleteDid = "default";
+    static Stream GetAppData();                       // GET "/appdata", API key
+    static Stream StartUserSaveDataDeleting();        // POST "/account/delete", login token
+    static Stream GetUserSaveDataDeletingStatus();    // POST "/account/state", API key
+    static Stream GetPassHeldData();                  // POST "/pass/season", login token
+    static Stream GetNextPassHeldData();              // POST "/pass/season/next", login token
+    static Stream GetNoticeInfo();                    // POST "/webview", login token
+    static Stream GetCostumeMissionHeldData();        // POST "/costume/event", login token
+  };
+  class CooperationApi {
+   public:
+    static inline int32_t AppId = 801;
+    // POST "/login" to the cooperation server: "appId", "userId" and the stored
+    // cooperation password; "token" becomes cooperationJwt. A payload without a
+    // token, or a null one, fails with InvalidJWTException "50016".
+    static Stream Login(const std::string& userId, bool isBackground);
+  };
+
+  // Who logs in again when a token is refused: the player's login info and user id.
+  static LoginInfo CurrentLoginInfo();
 
   // The address a send goes to: base, path and, for a GET (and every identity-server
   // request), the body as the query.

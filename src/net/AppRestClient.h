@@ -4,7 +4,13 @@
 // answer it.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "net/records/AppRecords.h"
 
 namespace Orvane::Network {
 
@@ -40,16 +46,42 @@ class AppRestClient {
   // dialog that leads back to the title (logged until the dialog layer provides it).
   static void SetStandardErrorHandler(std::function<void(int32_t errorCode)> handler);
 
-  // GET "/time": completed gets the reply's "time" (Unix seconds; 0 when it is not a
-  // number). A background request shows no dialog: a time-out, a lost network or a bad
+  // GET "/time": completed gets the reply's "time" (Unix seconds); one that does not read
+  // as a number fails as a bad result. A background request shows no dialog: a time-out, a lost network or a bad
   // result goes to onError when one is given (so a caller that waits hears of it) and
   // is otherwise dropped; a server error goes to onError, or without one to the
   // standard error handling.
   static void GetServerTime(std::function<void(int64_t)> completed, std::function<void(int32_t)> onError = {},
                             bool isBackGround = false);
 
-  // The "time" field of a reply body.
+  // The "time" field of a reply body (a number, or a text that reads as one); 0 or none
+  // when it does not read.
   static int64_t ParseServerTime(const std::string& body);
+  static std::optional<int64_t> TryParseServerTime(const std::string& body);
+
+  static constexpr const char* PlatformType = "Android";
+
+  // Through the request layer, by the client rule: the completion with the read payload;
+  // an error's code to onError, or without one the error dialog and Splash.
+  // The game login with the player's login info; the token is stored by the login.
+  static void Login(std::function<void()> completed, std::function<void(int32_t)> onError);
+  static void Login(bool isLoginUpdate, bool isBackGround, std::function<void()> completed,
+                    std::function<void(int32_t)> onError);
+  static void GetAppData(std::function<void(const Data::Network::AppData&)> completed,
+                         std::function<void(int32_t)> onError);
+  static void StartUserSaveDataDeleting(std::function<void()> complete, std::function<void(int32_t)> onError);
+  // Any failure that reaches it gives Error; it opens no dialog itself.
+  static void GetUserSaveDataDeletingStatus(std::function<void(Data::Network::DeletingStatus)> complete);
+  static void GetPassHeldData(std::function<void(const Data::Network::PassHeldData&)> complete,
+                              std::function<void(int32_t)> onError);
+  // The next season's start ("startTime" as a number or a text; 0 without it).
+  static void GetNextPassHeldData(std::function<void(int64_t)> complete, std::function<void(int32_t)> onError);
+  static void GetNoticeInfo(std::function<void(const std::vector<Data::Network::NoticeData>&)> completed,
+                            std::function<void(int32_t)> onError);
+  static void GetCostumeMissionHeldData(std::function<void(const Data::Network::CostumeMissionHeldData&)> complete,
+                                        std::function<void(int32_t)> onError);
+  // A number, or a text that reads whole as one.
+  static std::optional<int64_t> ReadInt64(const nlohmann::json& value);
 };
 
 }  // namespace Orvane::Network

@@ -261,4 +261,60 @@ IObservable<U> SelectOrThrow(IObservable<T> source, F f) {
   });
 }
 
+// The first value of `source` continues as the stream `next` gives for it (the source is
+// let go); completion without a value completes; an error passes on.
+template <typename U, typename T>
+IObservable<U> ContinueWith(IObservable<T> source, std::function<IObservable<U>(const T&)> next) {
+  return IObservable<U>([source, next](Observer<U> o) -> DisposablePtr {
+    struct State {
+      Observer<U> downstream;
+      DisposablePtr current;
+      bool switched = false;
+      bool disposed = false;
+    };
+    auto st = std::make_shared<State>();
+    st->downstream = std::move(o);
+    auto first = source.Subscribe(Observer<T>{
+        [st, next](const T& v) {
+          auto keep = st;
+          if (keep->disposed || keep->switched) return;
+          keep->switched = true;
+          IObservable<U> made;
+          try {
+            made = next(v);
+          } catch (...) {
+            made = Throw<U>(std::current_exception());
+          }
+          auto old = std::move(keep->current);
+          if (old) old->Dispose();
+          auto d = made.Subscribe(keep->downstream);
+          keep->downstream = {};
+          if (keep->disposed)
+            d->Dispose();
+          else
+            keep->current = d;
+        },
+        [st](std::exception_ptr e) {
+          auto keep = st;
+          if (keep->disposed || keep->switched) return;
+          auto down = std::move(keep->downstream);
+          auto old = std::move(keep->current);
+          Deliver(down, e);
+        },
+        [st] {
+          auto keep = st;
+          if (keep->disposed || keep->switched) return;
+          auto down = std::move(keep->downstream);
+          auto old = std::move(keep->current);
+          if (down.onCompleted) down.onCompleted();
+        }});
+    if (!st->switched && !st->current) st->current = first;
+    return Disposable::Create([st] {
+      st->disposed = true;
+      st->downstream = {};
+      if (st->current) std::exchange(st->current, nullptr)->Dispose();
+    });
+  });
+}
+
 }  // namespace Orvane::Network::rx

@@ -39,7 +39,14 @@ TEST_F(CallToolTest, PrintsWhatEachReplyGives) {
        {"BadResultException: 50013 (code 50013)"}},
       {"send GET /test/echo", R"([{"path": "/prod/test/echo", "status": 500, "body": "{}"}])", 1,
        {"dialog: Network Error: Returning to the title screen", "back to Splash", "completed without a value"}},
-      {"send GET /test/user --jwt --token unknown", "", 1, {"InvalidJWTException: 40100 (code 40100)"}},
+      // A refused token logs in again, which fails here: no account is saved in the data folder.
+      {"send GET /test/user --jwt --token unknown", "", 1, {"BadRequestException: 40001 (code 40001)"}},
+      {"send GET /test/user --jwt --token unknown --background", "", 1, {"completed without a value"}},
+      {"app login", "", 0, {"\"token\": \"(hidden)\"", "\"lcnt\": 1"}},
+      {"app time", "", 0, {"\"time\": "}},
+      {"app notices", "", 0, {"\"list\": []"}},
+      {"app login --password wrong", R"([{"path": "/prod/users/login", "status": 400, "body": "{\"errCode\": 40001}"}])", 1,
+       {"BadRequestException: 40001 (code 40001)"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.args);

@@ -1,8 +1,10 @@
 // Every outcome of one exchange, against the loopback server's fault script: the value,
-// the exception and the code a caller reads, or the network dialog and Splash.
+// the exception and the code a caller reads, or the network dialog and Splash. The
+// exchange runs without the send operations' failure policies (their own table).
 #include <gtest/gtest.h>
 
 #include "net/NetFixture.h"
+#include "net/WebRequestExtension.h"
 #include "platform/engine/Application.h"
 
 namespace {
@@ -56,6 +58,19 @@ std::string KindOf(const Outcome& out) {
 
 class ApiOutcomeTest : public orvane_test::NetFixture {
  protected:
+  // One exchange as the API-key sends prepare it.
+  Api::Stream Exchange(const std::string& path) {
+    auto request = WebRequest::Create(Server().Url(gameserver::Area::Game) + path, WebRequest::kHttpVerbGET);
+    WebRequestExtension::InitGet(*request, 5);
+    request->SetRequestHeader("ApiKey", gameserver::LoopbackServer::kApiKey);
+    return Api::WebRequestWithErrorHandling(request);
+  }
+  Api::Stream IdentityExchange(const std::string& path) {
+    auto request = WebRequest::Create(Server().RootUrl() + path, WebRequest::kHttpVerbPOST);
+    WebRequestExtension::InitUrlencodPost(*request, 5);
+    return Api::CogniteWebRequestWithErrorHandling(request);
+  }
+
   void Check(const Row& row, const Outcome& out) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(out.ended);
@@ -120,7 +135,7 @@ TEST_F(ApiOutcomeTest, GameServerOutcomeTable) {
     Server().Faults().Add(f);
     dialogs->opened.clear();
     dialogs->splashLoads = 0;
-    Check(row, Await(Api::ObservableSendRequestWithApiKey(RequestType::Get, "/test/echo", nullptr, 0)));
+    Check(row, Await(Exchange("/test/echo")));
   }
 }
 
@@ -130,30 +145,29 @@ TEST_F(ApiOutcomeTest, NoNetworkFailsAsNotReachableWhateverTheReply) {
     Server().Faults().Clear();
     f.path = "/prod/test/echo";
     Server().Faults().Add(f);
-    const Outcome out = Await(Api::ObservableSendRequestWithApiKey(RequestType::Get, "/test/echo", nullptr, 0));
+    const Outcome out = Await(Exchange("/test/echo"));
     EXPECT_EQ(KindOf(out), "NotReachable");
     EXPECT_EQ(out.Code(), 0);  // its message is not a number
   }
   EXPECT_TRUE(dialogs->opened.empty());
   // A reply that is not an error still comes through: the layer looks only at failures.
   Server().Faults().Clear();
-  EXPECT_EQ(Await(Api::ObservableSendRequestWithApiKey(RequestType::Get, "/test/echo", nullptr, 0)).values, 1);
+  EXPECT_EQ(Await(Exchange("/test/echo")).values, 1);
 }
 
-TEST_F(ApiOutcomeTest, NoReplyWithinTheTimeOutEndsTheExchangeAndAbortsIt) {
+TEST_F(ApiOutcomeTest, NoReplyWithinTheTimeOutEndsTheRequestAndAbortsIt) {
   Fault slow;
   slow.path = "/prod/test/echo";
   slow.delay = std::chrono::milliseconds(3000);
   Server().Faults().Add(slow);
   Outcome out;
-  auto sub = Watch(Api::ObservableSendRequestWithApiKey(RequestType::Get, "/test/echo", nullptr, 0), out);
+  // The background form: the time-out ends it silently.
+  auto sub = Watch(Api::ObservableSendRequestBackgroundWithApiKey(RequestType::Get, "/test/echo", nullptr, 0), out);
   ASSERT_TRUE(PumpUntil([&] { return Server().Log().Size() == 1; }));
   Step(29.9);
   EXPECT_FALSE(out.ended);
   Step(0.2);
-  ASSERT_TRUE(out.ended);
-  EXPECT_EQ(KindOf(out), "Timeout");
-  EXPECT_FALSE(dialogs->coverActive);
+  EXPECT_TRUE(out.CompletedEmpty());
   EXPECT_TRUE(Server().Log().WaitUntil([](const auto& e) { return e.size() == 1 && e[0].aborted; },
                                        std::chrono::seconds(5)));
 }
@@ -178,7 +192,7 @@ TEST_F(ApiOutcomeTest, IdentityServerOutcomes) {
     Server().Faults().Add(f);
     dialogs->opened.clear();
     dialogs->splashLoads = 0;
-    const Outcome out = Await(Api::ObservableSendRequestToCognito(RequestType::Post, "/oauth2/test/echo", nullptr, 0));
+    const Outcome out = Await(IdentityExchange("/oauth2/test/echo"));
     Check(row, out);
     if (row.end == End::Value) {
       EXPECT_EQ(out.value->JsonObject["path"], "/oauth2/test/echo");

@@ -1,4 +1,5 @@
 // calltool send METHOD PATH [--api-key|--jwt|--auth-token] [JSON]
+// calltool app login|appdata|time|pass|notices|delete [--user ID --password PW]
 // Sends one request through the game's request layer in a headless engine and prints
 // what it gave: the reply's status, code and payload, the exception with its code, or
 // the dialog that leads back to Splash. Against --server URL (the root address of the
@@ -14,9 +15,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "gameserver/AppArea.h"
 #include "gameserver/Loopback.h"
 #include "net/Api.h"
 #include "net/NetworkDialogs.h"
+#include "net/ReplyStream.h"
 #include "net/RestException.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Engine.h"
@@ -110,7 +113,21 @@ int main(int argc, char** argv) {
   send->add_flag("--cooperation", cooperation, "The cooperation server instead of the game API server");
   send->add_flag("--background", background, "The background form of the send");
   send->add_option("--token", token, "The token for --jwt or --auth-token (default with a started server: a new one)");
+  CLI::App* appCommand = app.add_subcommand("app", "One app-area operation, after a login: login, appdata, time, pass, notices, delete");
+  std::string operation;
+  std::string user = "calltool";
+  std::string password = "calltool";
+  appCommand->add_option("OPERATION", operation, "The operation")
+      ->required()
+      ->check(CLI::IsMember({"login", "appdata", "time", "pass", "notices", "delete"}));
+  appCommand->add_option("--user", user, "The account's user id")->capture_default_str();
+  appCommand->add_option("--password", password, "The account's password (a started server makes the account)");
   if (auto exit = program.Parse(argc, argv)) return *exit;
+  const bool appMode = appCommand->parsed();
+  if (appMode) {
+    path = "/";
+    method = operation == "time" || operation == "appdata" ? "GET" : "POST";
+  }
   if (path.empty() || path[0] != '/') return program.UsageError("PATH must begin with /");
   Api::Body body = nullptr;
   if (!jsonText.empty()) {
@@ -144,6 +161,7 @@ int main(int argc, char** argv) {
   settings.Set("server.identity_url", server);
   settings.Set("server.debug_url", server + "/debug");
 
+  if (appMode && loopback) gameserver::AddAccount(loopback->Server(), gameserver::Area::Game, user, password);
   const gameserver::Area area = cooperation ? gameserver::Area::Cooperation : gameserver::Area::Game;
   if (jwt) {
     if (token.empty() && loopback) token = loopback->Server().IssueLoginToken(area, "calltool");
@@ -163,7 +181,22 @@ int main(int argc, char** argv) {
   Api::Stream stream;
   const ApiType apiType = cooperation ? ApiType::CooperationApi : ApiType::GameApi;
   const JwtType jwtType = cooperation ? JwtType::CooperationJwt : JwtType::GameJwt;
-  if (identity)
+  const LoginInfo account(user, password);
+  if (appMode) {
+    // Every operation but the login and the time logs in first.
+    auto then = [operation](const ResultData&) -> Api::Stream {
+      if (operation == "appdata") return Api::AppApi::GetAppData();
+      if (operation == "pass") return Api::AppApi::GetPassHeldData();
+      if (operation == "notices") return Api::AppApi::GetNoticeInfo();
+      return Api::AppApi::StartUserSaveDataDeleting();
+    };
+    if (operation == "time")
+      stream = Api::AppApi::GetServerTime(false);
+    else if (operation == "login")
+      stream = Api::AppApi::Login(account, false, false);
+    else
+      stream = rx::ContinueWith<ResultData, ResultData>(Api::AppApi::Login(account, false, false), then);
+  } else if (identity)
     stream = Api::ObservableSendRequestToCognito(type, path, body, 0);
   else if (authToken)
     stream = Api::ObservableSendRequestWithAuthToken(type, path, body, 0, false);
@@ -179,7 +212,12 @@ int main(int argc, char** argv) {
   auto subscription = stream.Subscribe(
       [&](const ResultData& r) {
         std::printf("ResponseCode %lld, ErrorCode %d\n", static_cast<long long>(r.ResponseCode), r.ErrorCode);
-        std::printf("%s\n", r.HasPayload() ? r.JsonObject.dump(2).c_str() : "no payload");
+        // Login tokens are credentials: never shown.
+        nlohmann::json shown = r.JsonObject;
+        if (shown.is_object())
+          for (const char* key : {"token", "id_token", "access_token", "refresh_token"})
+            if (shown.contains(key)) shown[key] = "(hidden)";
+        std::printf("%s\n", r.HasPayload() ? shown.dump(2).c_str() : "no payload");
         exitCode = Orvane::CommandLine::kExitOk;
       },
       [&](std::exception_ptr e) {

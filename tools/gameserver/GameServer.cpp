@@ -1,5 +1,7 @@
 #include "gameserver/GameServer.h"
 
+#include "gameserver/AppArea.h"
+
 #include <httplib.h>
 #include <openssl/crypto.h>
 #include <openssl/ssl.h>
@@ -155,6 +157,7 @@ GameServer::GameServer(Options options) : options_(std::move(options)), impl_(st
       "CREATE TABLE IF NOT EXISTS login_tokens ("
       " digest TEXT PRIMARY KEY, area INTEGER NOT NULL, user_id TEXT NOT NULL, expires_at INTEGER NOT NULL);");
   if (options_.testPaths) RegisterTestPaths();
+  RegisterAppArea(*this);
 }
 
 GameServer::~GameServer() { Stop(); }

@@ -102,6 +102,8 @@ struct Options {
   std::string cooperationApiKey;
   std::string debugApiKey;
   std::chrono::seconds tokenLifetime{24 * 3600};
+  // Added to this machine's clock for the time the server tells ("/time", login days).
+  std::chrono::seconds clockOffset{0};
   int threads = 32;
   // Fault script file read at start; empty: none.
   std::filesystem::path faultFile;

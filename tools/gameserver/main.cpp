@@ -1,4 +1,4 @@
-// gameserver --tls-dir DIR [--port N] [--database FILE] [--faults FILE]
+// gameserver --tls-dir DIR [--port N] [--database FILE] [--faults FILE] [--seed FILE] [--clock-offset S]
 // The loopback game server: serves the game API, cooperation, identity and debug
 // servers over TLS on a loopback address until interrupted. The API keys come from the
 // build settings (secrets.api_key, secrets.cooperation_api_key, secrets.debug_api_key).
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "gameserver/AppArea.h"
 #include "gameserver/GameServer.h"
 #include "platform/config/Settings.h"
 
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
   app.add_option("--faults", faults, "Fault script to play (JSON)");
   app.add_option("--threads", options.threads, "Worker threads")->check(CLI::Range(1, 1024));
   app.add_flag("--quiet", quiet, "No line per request");
+  std::string seed;
+  app.add_option("--seed", seed, "Seed data (JSON): accounts and what the app paths answer")->check(CLI::ExistingFile);
+  int64_t clockOffset = 0;
+  app.add_option("--clock-offset", clockOffset, "Seconds added to this machine's clock for the time the server tells")
+      ->check(Orvane::CommandLine::WholeNumber(-100LL * 365 * 86400, 100LL * 365 * 86400));
   if (auto exit = program.Parse(argc, argv)) return *exit;
   if (!IsLoopbackHost(options.host)) return program.UsageError(options.host + " is not a loopback address");
   if (auto exit = program.Configure()) return *exit;
@@ -55,6 +61,7 @@ int main(int argc, char** argv) {
                                    std::pair{"secrets.debug_api_key", &options.debugApiKey}}) {
     if (value->empty()) program.Report(std::string(key) + " is not set; its paths refuse every request");
   }
+  options.clockOffset = std::chrono::seconds(clockOffset);
   options.tlsDir = tlsDir;
   options.database = database;
   options.faultFile = faults;
@@ -78,6 +85,14 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     program.Report(e.what());
     return Orvane::CommandLine::kExitFailure;
+  }
+  if (!seed.empty()) {
+    std::string error;
+    if (!gameserver::LoadSeedFile(server, seed, &error)) {
+      program.Report(error);
+      server.Stop();
+      return Orvane::CommandLine::kExitFailure;
+    }
   }
   std::printf("gameserver: listening on %s (authority %s)\n", server.RootUrl().c_str(), server.CaFile().c_str());
   std::fflush(stdout);

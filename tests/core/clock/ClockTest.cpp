@@ -127,6 +127,9 @@ TEST_F(ClockFixture, AFailedTimeRequestReachesTheWaitingCallerAndKeepsTheClock) 
       {Reply::Failure(Reply::Kind::NetworkUnreachable), AppRestClient::NetworkErrorCode},
       {Reply::Failure(Reply::Kind::BadResult), AppRestClient::BadResultErrorCode},
       {Reply::Failure(Reply::Kind::ServerError, 503), 503},
+      // A time that does not read as a number: no usable data, not 1970.
+      {Reply::Success(R"({"time": "soon"})"), AppRestClient::BadResultErrorCode},
+      {Reply::Success(R"({"time": null})"), AppRestClient::BadResultErrorCode},
   };
   for (const auto& c : cases) {
     Answer(c.reply);
@@ -173,12 +176,13 @@ TEST_F(ClockFixture, TheLocalClockStandInAnswersTheTimeRequest) {
   EXPECT_LE(clock_->NowTimeValue(), before + 5);
 }
 
-TEST_F(ClockFixture, AReplyWithoutANumberSynchronisesToZero) {
+TEST_F(ClockFixture, AReplyWithoutANumberKeepsTheLastSynchronisation) {
   SyncAt(kMon1970_0300);
   Answer(Reply::Success(R"({"time": "soon"})"));
   clock_->UpdateServerTime();
-  EXPECT_EQ(clock_->NowTimeValue(), 0);
-  EXPECT_EQ(clock_->DayCount(), 0);
+  EXPECT_EQ(clock_->NowTimeValue(), kMon1970_0300);
+  EXPECT_EQ(clock_->DayCount(), 4);
+  EXPECT_TRUE(standardErrors_.empty());  // the background request drops it
 }
 
 TEST_F(ClockFixture, StatusUpdateAppliesTheStoredSettings) {
