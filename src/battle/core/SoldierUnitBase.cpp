@@ -69,6 +69,25 @@ platform::rig::Bone* SoldierUnitBase::ShootBone() {
   return shootBone_;
 }
 
+platform::ui::SpriteRenderer* SoldierUnitBase::Shadow() {
+  if (!shadowLooked_) {
+    shadowLooked_ = true;
+    platform::engine::GameObject& go = GetGameObject();
+    for (size_t i = 0; i < go.ChildCount() && shadow_ == nullptr; ++i)
+      shadow_ = go.GetChild(i)->GetComponentInChildren<platform::ui::SpriteRenderer>(true);
+  }
+  return shadow_;
+}
+
+void SoldierUnitBase::UpdateShadowPosition() {
+  platform::ui::SpriteRenderer* shadow = Shadow();
+  if (shadow == nullptr) return;
+  auto& transform = shadow->GetGameObject().GetTransform();
+  Vector3 local = transform.LocalPosition();
+  local.x = BoneWorld(MainBone()).x * RigAnimation().GetGameObject().GetTransform().LossyScale().x;
+  transform.SetLocalPosition(local);
+}
+
 Vector3 SoldierUnitBase::WorldCenter() const {
   return GetGameObject().GetTransform().Position() + animationWorldOffset_;
 }
@@ -105,6 +124,12 @@ void SoldierUnitBase::Initialize() {
   collision_.SetPosition(Position());
   const Vector3 centre = collision_.CollisionPosition();
   offset_ = {centre.x - Position().x, collision_.FlyHeight + collision_.BodyHeight * 0.5f, centre.z - Position().z};
+  // The shadow is as wide as the body box on screen, and as deep.
+  if (platform::ui::SpriteRenderer* shadow = Shadow()) {
+    const float w = collision_.ScreenRect().width;
+    shadow->GetGameObject().GetTransform().SetLocalScale(Vector3{w, w, 1});
+    UpdateShadowPosition();
+  }
   buffManager_.Initialize([this](AttackRelay& relay) { ReceaveAttack(relay); });
 }
 
@@ -173,6 +198,7 @@ void SoldierUnitBase::ObjectUpdate() {
   const float dt = BattleDeltaTime();
   const float r = buffManager_.GetUnitTimeRate();
   AnimationUpdate();
+  UpdateShadowPosition();
   RigAnimation().Update(dt * r);
   if (!IsAlive()) {
     SetFillColorAmountSub(0);

@@ -16,6 +16,7 @@
 #include "battle/core/UnitCollision.h"
 #include "core/NumeralEx.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Graphics.h"
 #include "state/player/Callbacks.h"
 
 namespace platform::rig {
@@ -118,6 +119,11 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   // The unit's material property block, made on first use; each write counts.
   platform::rig::MaterialInstance& MaterialPropertyBlock();
   int64_t MaterialWrites() const { return materialWrites_; }
+  // The first sprite renderer among the children, found on first use; nullptr when the
+  // unit has none.
+  platform::ui::SpriteRenderer* Shadow();
+  // The shadow follows the "Main" bone across the field.
+  void UpdateShadowPosition();
 
   Callbacks<const AttackRelay&> OnReceaveDamageCallback;
   Callbacks<const Utility::NumeralEx&> OnRecoveryCallback;
@@ -141,6 +147,8 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   platform::rig::Bone* mainBone_ = nullptr;
   platform::rig::Bone* centerBone_ = nullptr;
   platform::rig::Bone* shootBone_ = nullptr;
+  platform::ui::SpriteRenderer* shadow_ = nullptr;
+  bool shadowLooked_ = false;
   const platform::rig::AnimationData* attackAnimation_ = nullptr;
   float recoveryInterval_ = 1;
   std::shared_ptr<platform::rig::MaterialInstance> materialPropertyBlock_;

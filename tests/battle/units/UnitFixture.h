@@ -72,10 +72,11 @@ inline std::string TestUnitSkeleton(bool withRun = true) {
 
 class UnitTest : public orvane_test::BattleTest {
  protected:
-  TestUnit& MakeUnit(bool withRun = true) {
+  TestUnit& MakeUnit(bool withRun = true, bool withShadow = false) {
     auto* go = platform::engine::GameObject::Create("Unit");
     auto* rigObject = platform::engine::GameObject::Create("Rig");
     rigObject->SetParent(go, false);
+    if (withShadow) platform::engine::GameObject::Create("Shadow", go)->AddComponent<platform::ui::SpriteRenderer>();
     auto* rig = rigObject->AddComponent<Orvane::MainGame::BattleRigAnimation>();
     rig->SetRigData(Rig(TestUnitSkeleton(withRun)));
     auto* unit = go->AddComponent<TestUnit>();

@@ -21,6 +21,28 @@ class UnitStep : public UnitTest {
   static float TimeScale(SoldierUnitBase& unit) { return unit.RigAnimation().GetAnimationState()->TimeScale(); }
 };
 
+TEST_F(UnitStep, TheShadowIsAsWideAsTheBodyOnScreenAndFollowsTheMainBone) {
+  TestUnit& plain = MakeUnit();
+  EXPECT_EQ(plain.Shadow(), nullptr);
+  Tick(plain);  // a unit without a shadow steps as before
+
+  TestUnit& unit = MakeUnit(true, true);
+  platform::ui::SpriteRenderer* shadow = unit.Shadow();
+  ASSERT_NE(shadow, nullptr);
+  auto& transform = shadow->GetGameObject().GetTransform();
+  const float w = unit.Collision().ScreenRect().width;
+  EXPECT_GT(w, 0);
+  EXPECT_FLOAT_EQ(transform.LocalScale().x, w);
+  EXPECT_FLOAT_EQ(transform.LocalScale().y, w);
+
+  auto& rig = unit.RigAnimation();
+  rig.GetGameObject().GetTransform().SetLocalScale({2, 2, 1});
+  rig.GetBone("Main")->SetLocalPosition({3, 0});
+  Tick(unit);
+  EXPECT_FLOAT_EQ(transform.LocalPosition().x, rig.GetBone("Main")->WorldPosition().x * 2);
+  EXPECT_NE(transform.LocalPosition().x, 0);
+}
+
 TEST_F(UnitStep, KnockBackDecaysByBodySizeIsCutBelowATenthAndIgnoresStops) {
   TestUnit& unit = MakeUnit();
   // The fixture body: 20 x 40 rig units = 333 x 667 field units, so the rate is capped at 5.
