@@ -255,9 +255,15 @@ StandardCommonDialog* DialogManager::OpenErrorDialog(int errorCode, Action onClo
 
 StandardCommonDialog* DialogManager::OpenErrorDialogToSplash(int errorCode) {
   return OpenErrorDialog(errorCode, [] {
-    // The fade calls back when it ends; until fades exist that is at once.
     if (Utility::SingletonBehaviour<Director>::IsNull()) return;
-    if (Utility::SceneManager* scenes = Director::I()->Scene()) scenes->LoadScene(SceneName::Splash, nullptr);
+    auto toSplash = [] {
+      if (Utility::SingletonBehaviour<Director>::IsNull()) return;
+      if (Utility::SceneManager* scenes = Director::I()->Scene()) scenes->LoadScene(SceneName::Splash, nullptr);
+    };
+    if (FadeManager* fade = Director::I()->Fade())
+      fade->FadeIn(toSplash, FadeManager::FadeTime);
+    else
+      toSplash();
   });
 }
 

@@ -317,6 +317,14 @@ TEST_F(DialogTest, ErrorDialogsShowTheCodesTextOrTheFallbackAndEndManualMode) {
   ASSERT_TRUE(Press(d->GetButton(0)));
   EXPECT_TRUE(StepUntil([&] { return closed == 1; }, 60));
 
+  // The way back to Splash: the dialog closes, the fade ends, the scene loads.
+  dialogs->RemoveAllDialog();
+  Step();
+  StandardCommonDialog* toSplash = dialogs->OpenErrorDialogToSplash(10001);
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(Press(toSplash->GetButton(0)));
+  EXPECT_TRUE(StepUntil([] { return platform::engine::Scenes::ActiveSceneName() == "Splash"; }, 90));
+
   auto task = dialogs->OpenErrorDialogAsync(40008);
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(task.IsCompleted());
