@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "shell/Director.h"
+#include "shell/FadeManager.h"
 
 namespace Orvane::Network {
 namespace {
@@ -57,7 +58,14 @@ class AppDialogs final : public INetworkDialogs {
   }
   void FadeAndLoadSplash() override {
     if (Director::IsNull()) return;
-    if (auto* scenes = Director::I()->Scene()) scenes->LoadScene(SceneName::Splash);
+    auto toSplash = [] {
+      if (Director::IsNull()) return;
+      if (auto* scenes = Director::I()->Scene()) scenes->LoadScene(SceneName::Splash);
+    };
+    if (FadeManager* fade = Director::I()->Fade())
+      fade->FadeIn(toSplash, FadeManager::FadeTime);
+    else
+      toSplash();
   }
 };
 
