@@ -71,6 +71,20 @@ inline std::vector<char*> WithRepetitions(int argc, char** argv, int fallback, c
 
 inline int RepetitionsRun() { return RepetitionsSetting(); }
 
+// Runs every registered benchmark through the reporter, with the repetitions above;
+// false when the command line holds an argument the library does not know.
+template <typename R>
+bool RunAll(int argc, char** argv, int fallback, R& reporter, const char* minSeconds = nullptr) {
+  std::vector<char*> args = WithRepetitions(argc, argv, fallback, minSeconds);
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return false;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return true;
+}
+
 // One summary line: the median beside its goal.
 inline bool Line(const Reporter& r, const std::string& name, const char* what, double goalMs, const char* extra = "") {
   const auto it = r.medians.find(name);

@@ -180,13 +180,8 @@ double Counter(const bench_median::Reporter& r, const std::string& name, const s
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = bench_median::WithRepetitions(argc, argv, 5);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   bench_median::Reporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
 
   std::printf("\nMedians of %d repetitions, wall time\n", bench_median::RepetitionsRun());
   const double hit = Counter(reporter, "BM_GetDamage/real_time", "ns_per_hit") * 1e9;

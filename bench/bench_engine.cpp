@@ -195,15 +195,8 @@ BENCHMARK(BM_ResumeSequences<EveryTimer>)->Name("BM_ResumeSequences/WaitForSecon
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions unless asked otherwise, so that every summary figure is a median.
-  std::vector<char*> args = bench_median::WithRepetitions(argc, argv, 7, "0.1");
-  int count = static_cast<int>(args.size());
-  args.push_back(nullptr);
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   bench_median::Reporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_median::RunAll(argc, argv, 7, reporter, "0.1")) return 1;
 
   struct Line {
     const char* measure;

@@ -85,14 +85,8 @@ BENCHMARK(BM_MultiplyAndRoundUp);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = bench_median::WithRepetitions(argc, argv, 5, "0.1");
-  int count = static_cast<int>(args.size());
-  args.push_back(nullptr);
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   bench_median::Reporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_median::RunAll(argc, argv, 5, reporter, "0.1")) return 1;
   std::printf("\nmedians of %d repetitions\n", bench_median::RepetitionsRun());
   bench_median::Line(reporter, "BM_NineStatsAtLevel1000000", "nine stats loaded at level 1,000,000", 200);
   bench_median::Line(reporter, "BM_HeldButton60Frames", "held button, 32 levels a frame for 60 frames", 1);

@@ -116,13 +116,8 @@ BENCHMARK(BM_DocumentTenThousandStageRows)->Unit(benchmark::kMillisecond)->UseRe
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = bench_median::WithRepetitions(argc, argv, 5);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   bench_median::Reporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
 
   std::printf("\nMedians of %d repetitions, wall time\n", bench_median::RepetitionsRun());
   const auto perRow = [&](const std::string& name) {

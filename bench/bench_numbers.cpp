@@ -370,16 +370,9 @@ bool CounterSeesEveryAllocator() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions unless asked otherwise, so that every summary figure is a median.
-  std::vector<char*> args = bench_median::WithRepetitions(argc, argv, 7, "0.1");
-  int count = static_cast<int>(args.size());
-  args.push_back(nullptr);
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   const bool counterWorks = CounterSeesEveryAllocator();
   SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_median::RunAll(argc, argv, 7, reporter, "0.1")) return 1;
 
   const auto ns = [&](const char* op, const char* kind) { return reporter.Median(std::string(op) + "/" + kind); };
   const auto allocs = [&](const char* op, const char* kind) {

@@ -181,10 +181,6 @@ BENCHMARK(BM_OpenAll25Files)->Arg(4 << 10)->Arg(20 << 10)->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = bench_median::WithRepetitions(argc, argv, 5);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   // The save password is a setting: the repository's own.
   std::string error;
   if (!platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), &error)) {
@@ -194,8 +190,7 @@ int main(int argc, char** argv) {
   const fs::path root = BenchRoot();
   std::printf("save files on %s: %s\n", root.c_str(), FileSystemOf(root).c_str());
   bench_median::Reporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
 
   std::printf("\nMedians of %d repetitions, wall time, on %s\n", bench_median::RepetitionsRun(),
               FileSystemOf(root).c_str());

@@ -74,13 +74,8 @@ BENCHMARK(BM_FiveThousandConsecutiveStageIds)->Unit(benchmark::kMillisecond)->Us
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = bench_median::WithRepetitions(argc, argv, 5);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   bench_median::Reporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
 
   std::printf("\nMedians of %d repetitions, wall time\n", bench_median::RepetitionsRun());
   bench_median::Line(reporter, "BM_FreshStageId/10/real_time", "a new stage id at cycle 10", 0.2);
