@@ -54,4 +54,12 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept
   *out = p;
   return 0;
 }
+void* valloc(std::size_t size) noexcept {
+  bench_malloc::g_count.fetch_add(1, std::memory_order_relaxed);
+  return __libc_memalign(4096, size);
+}
+void* pvalloc(std::size_t size) noexcept {
+  bench_malloc::g_count.fetch_add(1, std::memory_order_relaxed);
+  return __libc_memalign(4096, (size + 4095) & ~std::size_t{4095});
+}
 }

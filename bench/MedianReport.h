@@ -43,9 +43,12 @@ inline int& RepetitionsSetting() {
 
 // The command line with the repetitions every benchmark runs, unless it names its own:
 // ORVANE_BENCH_REPETITIONS, or the given default; the console shows the aggregates.
-inline std::vector<char*> WithRepetitions(int argc, char** argv, int fallback) {
+// A minimum time per repetition (seconds, as the library spells it) keeps short
+// benchmarks from being dominated by their first iterations.
+inline std::vector<char*> WithRepetitions(int argc, char** argv, int fallback, const char* minSeconds = nullptr) {
   static std::string repetitions;
   static std::string aggregates = "--benchmark_display_aggregates_only=true";
+  static std::string minTime;
   std::vector<char*> args(argv, argv + argc);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -59,6 +62,10 @@ inline std::vector<char*> WithRepetitions(int argc, char** argv, int fallback) {
   RepetitionsSetting() = n;
   repetitions = "--benchmark_repetitions=" + std::to_string(n);
   args.insert(args.begin() + 1, {repetitions.data(), aggregates.data()});
+  if (minSeconds) {
+    minTime = std::string("--benchmark_min_time=") + minSeconds;
+    args.insert(args.begin() + 1, minTime.data());
+  }
   return args;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "MedianReport.h"
 #include "platform/async/Async.h"
 #include "platform/engine/Engine.h"
 
@@ -191,59 +192,16 @@ void BM_ResumeSequences(benchmark::State& state) {
 BENCHMARK(BM_ResumeSequences<EveryFrame>)->Name("BM_ResumeSequences/NextFrame")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResumeSequences<EveryTimer>)->Name("BM_ResumeSequences/WaitForSeconds")->Unit(benchmark::kMicrosecond);
 
-// Collects every repetition's wall time per iteration (in the benchmark's own unit
-// converted to microseconds) for the medians.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, std::vector<double>> micros;  // per repetition
-  std::map<std::string, double> medianMicros;         // the library's own median aggregate
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.iterations == 0 || run.error_occurred) continue;
-      const std::string& name = run.run_name.function_name;
-      const double us = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
-      if (run.run_type == Run::RT_Iteration)
-        micros[name].push_back(us);
-      else if (run.aggregate_name == "median")
-        medianMicros[name] = us;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  double Median(const std::string& name) const {
-    const auto it = micros.find(name);
-    if (it == micros.end() || it->second.empty()) {
-      const auto m = medianMicros.find(name);
-      return m == medianMicros.end() ? 0 : m->second;
-    }
-    std::vector<double> v = it->second;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   // Repetitions unless asked otherwise, so that every summary figure is a median.
-  std::vector<char*> args(argv, argv + argc);
-  bool repetitionsGiven = false;
-  for (int i = 1; i < argc; ++i) repetitionsGiven |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-  static char repetitions[] = "--benchmark_repetitions=7";
-  static char minTime[] = "--benchmark_min_time=0.1";
-  static char aggregatesOnly[] = "--benchmark_display_aggregates_only=true";
-  if (!repetitionsGiven) {
-    args.push_back(repetitions);
-    args.push_back(minTime);
-    args.push_back(aggregatesOnly);
-  }
+  std::vector<char*> args = bench_median::WithRepetitions(argc, argv, 7, "0.1");
   int count = static_cast<int>(args.size());
   args.push_back(nullptr);
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  SummaryReporter reporter;
+  bench_median::Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
@@ -259,8 +217,8 @@ int main(int argc, char** argv) {
       {"frame, 10,000 idle components, % of 16.7 ms", "BM_FrameWithIdleComponents", 100 / kFrameBudgetMicros, "%", 0},
       {"frame, 10,000 updating and one destroy, % of 16.7 ms", "BM_FrameWithOneDestroy", 100 / kFrameBudgetMicros, "%",
        0},
-      {"shutdown of 20,000 objects", "BM_Shutdown", 1e-3, "ms", 2},
-      {"scene load unloading 20,000 objects", "BM_SceneSwap", 1e-3, "ms", 0},
+      {"shutdown of 20,000 objects", "BM_Shutdown/iterations:5", 1e-3, "ms", 2},
+      {"scene load unloading 20,000 objects", "BM_SceneSwap/iterations:5", 1e-3, "ms", 0},
       {"first component of a type among 10,000", "BM_FindFirstObjectOfType", 1e3, "ns", 0},
       {"frame, 10,000 sequences on the next frame", "BM_ResumeSequences/NextFrame", 1, "us", 0},
       {"frame, 10,000 sequences on timers", "BM_ResumeSequences/WaitForSeconds", 1, "us", 0},
@@ -268,8 +226,9 @@ int main(int argc, char** argv) {
   std::printf("\n%-50s %10s %10s  %s\n", "measure (medians)", "figure", "goal", "");
   bool allMet = true;
   for (const Line& l : lines) {
-    const double median = reporter.Median(l.benchmark);
-    if (median == 0) continue;  // filtered out
+    const auto found = reporter.medians.find(l.benchmark);
+    if (found == reporter.medians.end()) continue;  // filtered out
+    const double median = found->second.milliseconds * 1e3;
     const double figure = median * l.scale;
     char fig[32], goal[32];
     std::snprintf(fig, sizeof fig, "%.3g%s", figure, l.unit);

@@ -8,7 +8,16 @@
 #include <thread>
 
 #include "gameserver/Loopback.h"
+#include "net/Api.h"
+#include "net/NetworkDialogs.h"
+#include "net/ResultData.h"
+#include "platform/codec/Codec.h"
+#include "platform/config/Settings.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/http/Http.h"
+#include "platform/http/HttpService.h"
 
 namespace {
 
@@ -58,6 +67,79 @@ void BM_ConcurrentRequestsPumpedPerFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ConcurrentRequestsPumpedPerFrame)->Arg(200)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The same 200 requests sent through the request layer (Api, background form) in a
+// headless engine: the time is the engine frames that pump them and read the replies.
+void BM_ApiRequestsPerFrame(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  gameserver::Options options;
+  options.threads = 64;
+  gameserver::LoopbackServer server(options);
+  platform::engine::Log::SetMinimumLevel(platform::engine::LogLevel::Warning);
+  auto& settings = platform::config::Settings::Instance();
+  if (!settings.LoadFile(platform::config::DefaultSettingsPath(), nullptr)) {
+    state.SkipWithError("no settings");
+    return;
+  }
+  settings.Set("server.api_url", server->Url(gameserver::Area::Game));
+  settings.Set("server.ca_file", server->CaFile().string());
+  settings.Set("secrets.api_key", gameserver::LoopbackServer::kApiKey);
+  platform::engine::EngineOptions engineOptions;
+  auto clock = std::make_shared<platform::engine::ManualClock>();
+  engineOptions.clock = clock;
+  platform::engine::Engine engine(engineOptions);
+
+  int64_t frames = 0;
+  int64_t failed = 0;
+  for (auto _ : state) {
+    int done = 0;
+    std::vector<platform::async::DisposablePtr> subs;
+    for (int i = 0; i < count; ++i) {
+      subs.push_back(Orvane::Network::Api::ObservableSendRequestBackgroundWithApiKey(
+                         Orvane::Network::RequestType::Get, "/test/echo", Orvane::Network::Api::Body{{"n", i}}, 0)
+                         .Subscribe([&](const Orvane::Network::ResultData&) { ++done; },
+                                    [&](std::exception_ptr) {
+                                      ++done;
+                                      ++failed;
+                                    }));
+    }
+    double pumped = 0;
+    auto frameStart = Clock::now();
+    while (done < count) {
+      const auto t0 = Clock::now();
+      clock->AdvanceSeconds(1.0 / 60);
+      engine.Frame();
+      pumped += std::chrono::duration<double>(Clock::now() - t0).count();
+      ++frames;
+      frameStart += kFrame;
+      std::this_thread::sleep_until(frameStart);
+    }
+    state.SetIterationTime(pumped);
+  }
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["failed"] = static_cast<double>(failed);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ApiRequestsPerFrame)->Arg(200)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A compressed payload of 5 MB (Base64 of a zlib stream), inflated 4096 bytes at a time.
+void BM_InflatePayload(benchmark::State& state) {
+  // Rows of master-data shape with varied values, so the stream is not trivially small.
+  std::string text;
+  text.reserve(5u << 20);
+  uint32_t seed = 12345;
+  for (int i = 0; text.size() < (5u << 20); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    text += "{\"a\":" + std::to_string(i) + ",\"b\":" + std::to_string(seed % 1000000) + ",\"c\":\"" +
+            std::to_string(seed) + "\"},";
+  }
+  const platform::codec::Bytes bytes(text.begin(), text.end());
+  const std::string packed = platform::codec::Base64Encode(platform::codec::Deflate(bytes, 9));
+  for (auto _ : state) benchmark::DoNotOptimize(Orvane::Network::ResultData::Inflate(packed));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  state.counters["packed_kb"] = static_cast<double>(packed.size()) / 1024;
+}
+BENCHMARK(BM_InflatePayload)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

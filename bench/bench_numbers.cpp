@@ -26,63 +26,11 @@
 
 #include <boost/multiprecision/cpp_dec_float.hpp>
 
+#include "MallocCount.h"
+#include "MedianReport.h"
 #include "core/NumberUnit.h"
 #include "core/NumeralEx.h"
 #include "core/numbers/NumeralExReference.h"
-
-// ---- allocation counting at the malloc level ----
-
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* p, size_t size);
-void* __libc_memalign(size_t alignment, size_t size);
-void __libc_free(void* p);
-}
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-inline void Count() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
-}  // namespace
-
-extern "C" {
-void* malloc(size_t size) {
-  Count();
-  return __libc_malloc(size);
-}
-void* calloc(size_t count, size_t size) {
-  Count();
-  return __libc_calloc(count, size);
-}
-void* realloc(void* p, size_t size) {
-  Count();
-  return __libc_realloc(p, size);
-}
-void free(void* p) { __libc_free(p); }
-void* memalign(size_t alignment, size_t size) {
-  Count();
-  return __libc_memalign(alignment, size);
-}
-void* aligned_alloc(size_t alignment, size_t size) {
-  Count();
-  return __libc_memalign(alignment, size);
-}
-int posix_memalign(void** out, size_t alignment, size_t size) {
-  Count();
-  void* p = __libc_memalign(alignment, size);
-  if (p == nullptr) return ENOMEM;
-  *out = p;
-  return 0;
-}
-void* valloc(size_t size) {
-  Count();
-  return __libc_memalign(4096, size);
-}
-void* pvalloc(size_t size) {
-  Count();
-  return __libc_memalign(4096, (size + 4095) & ~size_t{4095});
-}
-}
 
 namespace {
 
@@ -173,11 +121,11 @@ const Data<T>& GetData() {
 // allocations made per operation.
 template <class Op>
 void Run(benchmark::State& state, Op op) {
-  const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+  const uint64_t before = bench_malloc::Count();
   for (auto _ : state) {
     for (size_t i = 0; i < kCount; ++i) op(i);
   }
-  const uint64_t allocations = g_allocations.load(std::memory_order_relaxed) - before;
+  const uint64_t allocations = bench_malloc::Count() - before;
   const double ops = static_cast<double>(state.iterations()) * kCount;
   state.SetItemsProcessed(static_cast<int64_t>(ops));
   state.counters["allocs_per_op"] = static_cast<double>(allocations) / ops;
@@ -186,13 +134,13 @@ void Run(benchmark::State& state, Op op) {
 // A chain: each operation waits for the one before, as a running total does.
 template <class T, class Op>
 void RunChain(benchmark::State& state, const T& start, Op op) {
-  const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+  const uint64_t before = bench_malloc::Count();
   for (auto _ : state) {
     T v = start;
     for (size_t i = 0; i < kCount; ++i) v = op(v, i);
     benchmark::DoNotOptimize(v);
   }
-  const uint64_t allocations = g_allocations.load(std::memory_order_relaxed) - before;
+  const uint64_t allocations = bench_malloc::Count() - before;
   const double ops = static_cast<double>(state.iterations()) * kCount;
   state.SetItemsProcessed(static_cast<int64_t>(ops));
   state.counters["allocs_per_op"] = static_cast<double>(allocations) / ops;
@@ -398,24 +346,24 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
 // Whether the counter sees allocations made by malloc, aligned new and GMP.
 bool CounterSeesEveryAllocator() {
-  const uint64_t before = g_allocations.load();
+  const uint64_t before = bench_malloc::Count();
   void* p = std::malloc(64);
   benchmark::DoNotOptimize(p);
   std::free(p);
-  const uint64_t afterMalloc = g_allocations.load();
+  const uint64_t afterMalloc = bench_malloc::Count();
   struct alignas(64) Wide {
     char bytes[64];
   };
   Wide* w = new Wide;
   benchmark::DoNotOptimize(w);
   delete w;
-  const uint64_t afterAligned = g_allocations.load();
+  const uint64_t afterAligned = bench_malloc::Count();
   {
     mpz_class big(1);
     big <<= 4096;
     benchmark::DoNotOptimize(big.get_mpz_t());
   }
-  const uint64_t afterGmp = g_allocations.load();
+  const uint64_t afterGmp = bench_malloc::Count();
   return afterMalloc > before && afterAligned > afterMalloc && afterGmp > afterAligned;
 }
 
@@ -423,17 +371,7 @@ bool CounterSeesEveryAllocator() {
 
 int main(int argc, char** argv) {
   // Repetitions unless asked otherwise, so that every summary figure is a median.
-  std::vector<char*> args(argv, argv + argc);
-  bool repetitionsGiven = false;
-  for (int i = 1; i < argc; ++i) repetitionsGiven |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-  static char repetitions[] = "--benchmark_repetitions=7";
-  static char minTime[] = "--benchmark_min_time=0.1";
-  static char aggregatesOnly[] = "--benchmark_display_aggregates_only=true";
-  if (!repetitionsGiven) {
-    args.push_back(repetitions);
-    args.push_back(minTime);
-    args.push_back(aggregatesOnly);
-  }
+  std::vector<char*> args = bench_median::WithRepetitions(argc, argv, 7, "0.1");
   int count = static_cast<int>(args.size());
   args.push_back(nullptr);
   benchmark::Initialize(&count, args.data());

@@ -4,7 +4,8 @@
 
 #include "core/CurrentLocalize.h"
 #include "core/GameTypes.h"
-#include "net/AppRestClient.h"
+#include "net/Api.h"
+#include "net/RestClient.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "shell/Cryption.h"
@@ -23,6 +24,19 @@ UserRestClient::Transport& CurrentTransport() {
     platform::engine::ProcessState::Register("net.user_rest_client", [] { CurrentTransport() = nullptr; });
 
 void Send(UserRestClient::Request request, std::function<void()> completed, std::function<void(int32_t)> onError) {
+  if (!CurrentTransport()) {
+    Api::Body body(request.body);
+    auto stream = request.isBackGround
+                      ? Api::ObservableSendRequestBackgroundWithJWT(RequestType::Post, request.path, std::move(body), 0)
+                      : Api::ObservableSendRequestWithJWT(RequestType::Post, request.path, std::move(body), 0);
+    RestClient::Subscribe(
+        stream,
+        [completed](const ResultData&) {
+          if (completed) completed();
+        },
+        onError ? std::function<void(int)>([onError](int code) { onError(code); }) : std::function<void(int)>());
+    return;
+  }
   auto finish = [completed = std::move(completed), onError = std::move(onError),
                  path = request.path](bool success, int32_t errorCode) {
     if (success) {
@@ -36,11 +50,7 @@ void Send(UserRestClient::Request request, std::function<void()> completed, std:
     // No error action: the request layer's default, the network error dialog.
     platform::engine::Log::Error(fmt::format("{} failed with error code {}", path, errorCode));
   };
-  if (const auto& transport = CurrentTransport()) {
-    transport(request, std::move(finish));
-  } else {
-    finish(false, AppRestClient::NetworkErrorCode);
-  }
+  CurrentTransport()(request, std::move(finish));
 }
 
 // The member name of the player's language, as the server keeps it.
@@ -67,7 +77,7 @@ void UserRestClient::SetTransport(Transport transport) { CurrentTransport() = st
 
 void UserRestClient::UploadSaveData(std::function<void()> completed, std::function<void(int32_t)> onError,
                                     bool isBackGround) {
-  Request request{"/users/savedata/upload", nlohmann::json::object(), isBackGround};
+  Request request{"/users/savedata/upload", nlohmann::ordered_json::object(), isBackGround};
   const std::string saveData = Data::DataStore::GenerateCompressSaveData();
   request.body["savedata"] = saveData;
   request.body["md5"] = Cryption::GetMD5Hash(saveData);
@@ -89,7 +99,7 @@ std::string UserRestClient::UserUpdateData(int32_t maxLevel, int32_t level, int3
 void UserRestClient::UserUpdate(int32_t maxLevel, int32_t level, int32_t reincarnation,
                                 const Utility::NumeralEx& combat, int32_t stageId, std::function<void()> completed,
                                 std::function<void(int32_t)> onError, bool isBackGround) {
-  Request request{"/users/update", nlohmann::json::object(), isBackGround};
+  Request request{"/users/update", nlohmann::ordered_json::object(), isBackGround};
   request.body["data"] = UserUpdateData(maxLevel, level, reincarnation, combat, stageId);
   Send(std::move(request), std::move(completed), std::move(onError));
 }

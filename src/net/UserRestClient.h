@@ -1,7 +1,7 @@
 #pragma once
 // The user area of the game server client: so far the save upload and the player
-// summary. Each request goes through a settable transport, which the request layer
-// over HTTP fills in; without one a request fails as unreachable.
+// summary, each a POST with the login token through the request layer. A settable
+// transport takes the requests instead (tools and tests that record uploads).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,13 +17,14 @@ class UserRestClient {
   // One POST: the path, the body's keys and whether it runs in the background.
   struct Request {
     std::string path;
-    nlohmann::json body;
+    nlohmann::ordered_json body;  // keys in the order the server reads them
     bool isBackGround = false;
   };
   // How the exchange ended: success, or a failure with its error code.
   using Deliver = std::function<void(bool success, int32_t errorCode)>;
   using Transport = std::function<void(const Request& request, Deliver deliver)>;
 
+  // nullptr: the request layer again.
   static void SetTransport(Transport transport);
 
   // Packs the whole save store, hashes it and posts both ("savedata", "md5").

@@ -2,16 +2,74 @@
 // folder (the packaged data/ by default) as the game does and prints each table's row
 // count; "check" also lists the consistency problems of the set (exit 1 when there
 // are any), "texts" the row names and descriptions that have no English text.
+// mastertool stage [--data-dir DIR] [ID...]: each stage id's cycle, stage, English
+// name and scaled values, so a designer reads the ladder without playing it.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "platform/assets/Assets.h"
 #include "platform/config/Settings.h"
+#include "platform/l10n/Localizer.h"
+#include "maingame/MainGameDefine.h"
 #include "shell/ResourceManager.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/progression/StageDataController.h"
 #include "store/master/MasterDataCheck.h"
 #include "store/master/MasterDataManager.h"
+
+namespace {
+
+using Orvane::Utility::NumeralEx;
+
+// The exact nine-digit value as d.dddddddde+N: big stage values leave double's range.
+std::string Exact(const NumeralEx& n) {
+  if (n.Value() == 0) return "0";
+  std::string digits = std::to_string(std::llabs(n.Value()));
+  const int exponent = n.DigitIndex() + static_cast<int>(digits.size()) - 1;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = n.Value() < 0 ? "-" : "";
+  out += digits.substr(0, 1);
+  if (digits.size() > 1) out += "." + digits.substr(1);
+  return out + "e" + std::to_string(exponent);
+}
+
+// Without ids: the first and last stage of every cycle of the table and the first
+// stages of the three cycles after it.
+std::vector<int> DefaultLadder(const Orvane::StageDataController& stages, const Orvane::Utility::MasterDataManager& m) {
+  int cycles = 0;
+  for (const auto& r : m.StageStatusMasterDataList()) cycles = std::max(cycles, r.Cycle());
+  std::vector<int> ids;
+  for (int cycle = 1; cycle <= cycles + 3; ++cycle) {
+    const int first = stages.GetStageId(cycle, 1);
+    ids.push_back(first);
+    if (cycle <= cycles) ids.push_back(stages.GetStageId(cycle + 1, 1) - 1);
+  }
+  return ids;
+}
+
+void PrintStages(const Orvane::Utility::MasterDataManager& master, std::vector<int> ids) {
+  Orvane::PlayerDataManager::SetMasterData(&master);
+  Orvane::StageDataController stages;
+  stages.SetMasterData(master);
+  if (ids.empty()) ids = DefaultLadder(stages, master);
+  for (int id : ids) {
+    const auto& v = stages.GetStageStatusData(id);
+    std::printf("stage id %d: cycle %d stage %d \"%s\"\n", v.StageId, v.Cycle, v.Stage,
+                Orvane::MainGame::MainGameDefine::GetStageNameAndNumber(master, v.StageId, false, "English").c_str());
+    std::printf("  hit points %s  attack %s  boss hit points %s  boss attack %s\n", Exact(v.HitPointRate).c_str(),
+                Exact(v.AttackRate).c_str(), Exact(v.BossHitPointRate).c_str(), Exact(v.BossAttackRate).c_str());
+    std::printf("  gold %s  matatabi %s  offline gold %s  offline matatabi %s  offline items %g\n",
+                Exact(v.Gold).c_str(), Exact(v.Matatabi).c_str(), Exact(v.OfflineGold).c_str(),
+                Exact(v.OfflineMatatabi).c_str(), static_cast<double>(v.OfflineItemAmount));
+  }
+  Orvane::PlayerDataManager::SetMasterData(nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   Orvane::CommandLine::Program program("mastertool", "Loads the master tables of a data folder as the game does.");
@@ -25,6 +83,15 @@ int main(int argc, char** argv) {
     CLI::App* sub = app.add_subcommand(name, what);
     sub->add_option("DATA-DIR", dataDir, "the data folder (default: the packaged data/)")->check(CLI::ExistingDirectory);
     sub->callback([&command, name = std::string(name)] { command = name; });
+  }
+  std::vector<int> stageIds;
+  {
+    CLI::App* sub = app.add_subcommand("stage", "print each stage id's cycle, stage, name and scaled values "
+                                                "(without ids: the first and last stage of each cycle)");
+    sub->add_option("ID", stageIds, "stage ids, from 1")->check(CLI::PositiveNumber);
+    sub->add_option("--data-dir", dataDir, "the data folder (default: the packaged data/)")
+        ->check(CLI::ExistingDirectory);
+    sub->callback([&command] { command = "stage"; });
   }
   if (auto exit = program.Parse(argc, argv)) return *exit;
   if (auto exit = program.Configure()) return *exit;
@@ -47,6 +114,16 @@ int main(int argc, char** argv) {
   if (failures > 0 || !master.IsLoadMasterData()) {
     std::printf("%d table(s) failed to load\n", failures);
     return Orvane::CommandLine::kExitFailure;
+  }
+
+  if (command == "stage") {
+    std::string error;
+    if (std::filesystem::is_directory(dataDir / "l10n") &&
+        !platform::l10n::Localizer::Instance().LoadDirectory(dataDir / "l10n", &error)) {
+      program.Report("the translations of " + dataDir.string() + " do not load: " + error);
+    }
+    PrintStages(master, stageIds);
+    return 0;
   }
 
   std::size_t total = 0;

@@ -4,6 +4,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -135,15 +136,32 @@ Bytes Base64Decode(std::string_view text) {
   return out;
 }
 
-Bytes Inflate(std::span<const std::uint8_t> data, std::size_t maxSize) {
+std::uint32_t Crc32(std::span<const std::uint8_t> data) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const auto n = static_cast<uInt>(std::min<std::size_t>(data.size() - done, 1u << 30));
+    crc = crc32(crc, data.data() + done, n);
+    done += n;
+  }
+  return static_cast<std::uint32_t>(crc);
+}
+
+Bytes Inflate(std::span<const std::uint8_t> data, std::size_t maxSize, std::size_t chunkSize) {
+  chunkSize = std::clamp<std::size_t>(chunkSize, 64, 1u << 20);
   z_stream stream{};
   if (inflateInit2(&stream, 15 + 32) != Z_OK) throw CodecError("inflate initialisation failed");
   Bytes out;
-  std::array<std::uint8_t, 16384> chunk{};
-  stream.next_in = const_cast<Bytef*>(data.data());
-  stream.avail_in = static_cast<uInt>(data.size());
+  std::vector<std::uint8_t> chunk(chunkSize);
+  std::size_t fed = 0;
   int status = Z_OK;
   while (status != Z_STREAM_END) {
+    if (stream.avail_in == 0 && fed < data.size()) {
+      const std::size_t n = std::min(chunkSize, data.size() - fed);
+      stream.next_in = const_cast<Bytef*>(data.data() + fed);
+      stream.avail_in = static_cast<uInt>(n);
+      fed += n;
+    }
     stream.next_out = chunk.data();
     stream.avail_out = static_cast<uInt>(chunk.size());
     status = inflate(&stream, Z_NO_FLUSH);
@@ -157,7 +175,7 @@ Bytes Inflate(std::span<const std::uint8_t> data, std::size_t maxSize) {
       throw CodecError("inflated data exceeds its size limit");
     }
     out.insert(out.end(), chunk.data(), chunk.data() + produced);
-    if (status == Z_OK && stream.avail_in == 0 && produced == 0) {
+    if (status == Z_OK && stream.avail_in == 0 && fed == data.size() && produced == 0) {
       inflateEnd(&stream);
       throw CodecError("compressed stream is truncated");
     }

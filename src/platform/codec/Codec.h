@@ -26,6 +26,9 @@ std::string Md5Hex(std::span<const std::uint8_t> data);
 std::string Sha256Hex(std::string_view data);
 std::string Sha256Hex(std::span<const std::uint8_t> data);
 
+// The zlib CRC-32 of the bytes.
+std::uint32_t Crc32(std::span<const std::uint8_t> data);
+
 // Standard alphabet, "=" padding, no line breaks.
 std::string Base64Encode(std::span<const std::uint8_t> data);
 std::string Base64Encode(std::string_view data);
@@ -34,8 +37,9 @@ std::string Base64Encode(std::string_view data);
 Bytes Base64Decode(std::string_view text);
 
 // zlib or gzip stream (detected from its header); throws when the stream is damaged,
-// truncated, or would inflate to more than maxSize bytes.
-Bytes Inflate(std::span<const std::uint8_t> data, std::size_t maxSize);
+// truncated, or would inflate to more than maxSize bytes. The stream is fed and drained
+// chunkSize bytes at a time.
+Bytes Inflate(std::span<const std::uint8_t> data, std::size_t maxSize, std::size_t chunkSize = 16384);
 // zlib stream at the given level (0..9).
 Bytes Deflate(std::span<const std::uint8_t> data, int level = 9);
 

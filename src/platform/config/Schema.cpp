@@ -64,6 +64,8 @@ std::vector<SettingRule> ProgramRules() {
       Address("server.api_url"),
       Address("server.cooperation_url"),
       Address("server.identity_url"),
+      // The debug save server; empty: none.
+      Text("server.debug_url", ""),
       Integer("server.timeout_seconds", 30, 1, 600),
       Integer("server.redirect_limit", 5, 0, 50),
       // An extra authority to trust (the loopback server's); empty: the system's only.
@@ -74,6 +76,8 @@ std::vector<SettingRule> ProgramRules() {
       Text("secrets.api_key", ""),
       Text("secrets.cooperation_api_key", ""),
       Text("secrets.debug_api_key", ""),
+      // The app's client id at the identity server.
+      Text("secrets.oauth2_client_id", ""),
   };
   for (const char* page : {"maker_site", "static_content", "help_server", "sctl", "twitter", "google_store",
                            "quince_store", "kettlemoor_store", "farshore_store", "dockhound_store", "title701_store"})

@@ -261,7 +261,7 @@ void Engine::CallDisable(Component* c, DisableReason reason) {
 void Engine::RefreshHierarchy(GameObject* go, bool parentActive) {
   go->activeInHierarchy_ = parentActive && go->activeSelf_;
   for (auto& c : go->components_) RefreshRunning(c.get());
-  for (auto& child : go->children_) RefreshHierarchy(child.get(), go->activeInHierarchy_);
+  for (auto& child : go->children_.Ordered()) RefreshHierarchy(child.get(), go->activeInHierarchy_);
 }
 
 void Engine::Activate(GameObject* go) {
@@ -275,7 +275,7 @@ void Engine::Activate(GameObject* go) {
     }
     if (c->IsAlive() && c->Enabled() && !c->enableCalled_ && go->activeInHierarchy_) CallEnable(c);
   }
-  for (size_t i = 0; i < go->children_.size(); ++i) Activate(go->children_[i].get());
+  for (size_t i = 0; i < go->children_.size(); ++i) Activate(go->children_.At(i));
 }
 
 void Engine::Deactivate(GameObject* go) {
@@ -283,7 +283,7 @@ void Engine::Deactivate(GameObject* go) {
     Component* c = go->components_[i].get();
     if (c->IsAlive() && c->enableCalled_) CallDisable(c, DisableReason::Hierarchy);
   }
-  for (size_t i = 0; i < go->children_.size(); ++i) Deactivate(go->children_[i].get());
+  for (size_t i = 0; i < go->children_.size(); ++i) Deactivate(go->children_.At(i));
 }
 
 void Engine::RequestDestroy(Object* object) {
@@ -342,14 +342,7 @@ void Engine::TearDown(GameObject* go) {
 
 void Engine::DestroyGameObjectNow(GameObject* go) {
   if (go->IsAlive()) TearDown(go);
-  // From the back: shutdown and unload take the last root each time, so emptying a
-  // scene stays linear in its objects.
-  auto& list = go->SiblingList();
-  auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == go; });
-  if (it != list.rend()) {
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    list.erase(std::next(it).base());
-  }
+  std::unique_ptr<GameObject> owned = go->SiblingList().Take(go);
 }
 
 void Engine::DestroyComponentNow(Component* c) {
@@ -361,6 +354,7 @@ void Engine::DestroyComponentNow(Component* c) {
   c->destroyed_.Emit();
   c->life_->alive = false;
   ReleaseComponent(c);
+  c->gameObject_->ForgetLookups();
   auto& list = c->gameObject_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
   if (it != list.end()) {
@@ -575,8 +569,8 @@ void Engine::Shutdown() {
   ForEachRunning("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
   for (size_t i : creationOrder_) services_[i]->OnShutdown();
   for (auto& s : scenes_)
-    while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.back().get());
-  while (!keepScene_->roots_.empty()) DestroyGameObjectNow(keepScene_->roots_.back().get());
+    while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.Last());
+  while (!keepScene_->roots_.empty()) DestroyGameObjectNow(keepScene_->roots_.Last());
   destroyQueue_.clear();
   CompactRegistry();
 }
@@ -636,9 +630,9 @@ GameObject* Instantiate(const std::string& templateName, GameObject* parent) {
 std::vector<GameObject*> Engine::RootObjects() const {
   std::vector<GameObject*> out;
   for (auto& s : scenes_)
-    for (auto& r : s->roots_)
+    for (auto& r : s->roots_.Ordered())
       if (r->IsAlive()) out.push_back(r.get());
-  for (auto& r : keepScene_->roots_)
+  for (auto& r : keepScene_->roots_.Ordered())
     if (r->IsAlive()) out.push_back(r.get());
   return out;
 }
@@ -681,7 +675,7 @@ void Engine::LoadSceneNow(const std::string& name, AsyncOperation* op) {
   old.swap(scenes_);
   activeScene_ = nullptr;
   for (auto& s : old) {
-    while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.back().get());
+    while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.Last());
     s->loaded_ = false;
     if (!s->name_.empty()) sceneUnloaded_.Emit(s->name_);
   }
@@ -711,7 +705,7 @@ void Engine::UnloadSceneNow(const std::string& name, AsyncOperation* op) {
     op->Complete(true, "the last loaded scene cannot be unloaded");
     return;
   }
-  while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.back().get());
+  while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.Last());
   s->loaded_ = false;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == s; });
   std::unique_ptr<Scene> owned = std::move(*it);

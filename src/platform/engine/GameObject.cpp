@@ -85,13 +85,74 @@ void Transform::SetEulerAngles(Vector3 world) {
   localEuler_ = {world.x, world.y, world.z - parentZ};
 }
 
+// ---- SiblingOrder ----
+
+void SiblingOrder::Sort() const {
+  std::sort(list_.begin(), list_.end(), [](const auto& a, const auto& b) { return a->siblingKey_ < b->siblingKey_; });
+  unsorted_ = false;
+}
+
+void SiblingOrder::Append(std::unique_ptr<GameObject> object) {
+  object->siblingKey_ = ++last_;
+  if (list_.empty()) first_ = last_;
+  list_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> SiblingOrder::Take(const GameObject* object) {
+  // From the back: shutdown and unload take the last object each time, so emptying a
+  // list stays linear in its objects.
+  auto it = std::find_if(list_.rbegin(), list_.rend(), [&](auto& p) { return p.get() == object; });
+  if (it == list_.rend()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  list_.erase(std::next(it).base());
+  return owned;
+}
+
+size_t SiblingOrder::IndexOf(const GameObject* object) const {
+  const List& list = Ordered();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == object) return i;
+  return 0;
+}
+
+void SiblingOrder::MoveToFirst(GameObject* object) {
+  if (object->siblingKey_ == first_) return;
+  object->siblingKey_ = --first_;
+  unsorted_ = true;
+}
+
+void SiblingOrder::MoveToLast(GameObject* object) {
+  if (object->siblingKey_ == last_) return;
+  object->siblingKey_ = ++last_;
+  unsorted_ = true;
+}
+
+void SiblingOrder::MoveTo(GameObject* object, size_t index) {
+  if (list_.empty()) return;
+  if (index >= list_.size()) index = list_.size() - 1;
+  if (index == 0) return MoveToFirst(object);
+  if (index == list_.size() - 1) return MoveToLast(object);
+  const size_t from = IndexOf(object);  // sorts
+  if (from == index) return;
+  auto at = [&](size_t i) { return list_.begin() + static_cast<std::ptrdiff_t>(i); };
+  if (from < index)
+    std::rotate(at(from), at(from + 1), at(index + 1));
+  else
+    std::rotate(at(index), at(from), at(from + 1));
+  // Keys anew from 0, so the ends keep their constant-time moves.
+  for (size_t i = 0; i < list_.size(); ++i) list_[i]->siblingKey_ = static_cast<int64_t>(i);
+  first_ = 0;
+  last_ = static_cast<int64_t>(list_.size()) - 1;
+}
+
 // ---- GameObject ----
 
 GameObject::GameObject(std::string name) : Object(std::move(name)), transform_(this) {}
 
 GameObject::~GameObject() {
   // Children first, then components, while this object is still whole.
-  children_.clear();
+  children_.Clear();
+  lookups_.clear();
   components_.clear();
 }
 
@@ -103,11 +164,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     go->parent_ = parent;
     go->scene_ = parent->scene_;
     go->activeInHierarchy_ = parent->activeInHierarchy_;
-    parent->children_.push_back(std::move(owned));
+    parent->children_.Append(std::move(owned));
   } else {
     Scene* scene = e.TargetScene();
     go->scene_ = scene;
-    scene->roots_.push_back(std::move(owned));
+    scene->roots_.Append(std::move(owned));
   }
   return go;
 }
@@ -121,7 +182,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
   const std::string_view rest = split.second;
   auto search = [&](Scene* s) -> GameObject* {
     if (!s) return nullptr;
-    for (auto& root : s->roots_) {
+    for (auto& root : s->roots_.Ordered()) {
       if (!root->IsAlive() || !root->activeInHierarchy_) continue;
       if (rest.empty()) {
         if (root->Name() == nameOrPath) return root.get();
@@ -131,7 +192,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
           GameObject* g = stack.back();
           stack.pop_back();
           if (g->activeInHierarchy_ && g->Name() == nameOrPath) return g;
-          for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
+          const auto& children = g->children_.Ordered();
+          for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
         }
       } else if (root->Name() == first) {
         GameObject* g = root->FindChild(rest);
@@ -151,7 +213,7 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
   return false;
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const {
+SiblingOrder& GameObject::SiblingList() const {
   return parent_ ? parent_->children_ : scene_->roots_;
 }
 
@@ -167,10 +229,7 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Engine& e = Engine::Require();
   Vector3 world = transform_.Position();
   Vector3 worldEuler = transform_.EulerAngles();
-  auto& from = SiblingList();
-  auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  from.erase(it);
+  std::unique_ptr<GameObject> owned = SiblingList().Take(this);
 
   Scene* newScene = parent ? parent->scene_ : (scene_ ? scene_ : e.TargetScene());
   parent_ = parent;
@@ -179,12 +238,12 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     GameObject* g = stack.back();
     stack.pop_back();
     g->scene_ = newScene;
-    for (auto& c : g->children_) stack.push_back(c.get());
+    for (auto& c : g->children_.Ordered()) stack.push_back(c.get());
   }
   if (parent)
-    parent->children_.push_back(std::move(owned));
+    parent->children_.Append(std::move(owned));
   else
-    newScene->roots_.push_back(std::move(owned));
+    newScene->roots_.Append(std::move(owned));
   if (worldPositionStays) {
     transform_.SetPosition(world);
     transform_.SetEulerAngles(worldEuler);
@@ -198,13 +257,9 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   return true;
 }
 
-GameObject* GameObject::GetChild(size_t index) const {
-  return index < children_.size() ? children_[index].get() : nullptr;
-}
-
 GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
   auto [first, rest] = SplitPath(nameOrPath);
-  for (auto& c : children_) {
+  for (auto& c : children_.Ordered()) {
     if (!c->IsAlive() || c->Name() != first) continue;
     if (rest.empty()) return c.get();
     if (GameObject* g = c->FindChild(rest)) return g;
@@ -212,24 +267,10 @@ GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
   return nullptr;
 }
 
-size_t GameObject::SiblingIndex() const {
-  auto& list = SiblingList();
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return i;
-  return 0;
-}
-
-void GameObject::SetSiblingIndex(size_t index) {
-  auto& list = SiblingList();
-  size_t from = SiblingIndex();
-  if (index >= list.size()) index = list.size() - 1;
-  if (from == index) return;
-  std::unique_ptr<GameObject> owned = std::move(list[from]);
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
-  list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
-}
-
-void GameObject::SetAsLastSibling() { SetSiblingIndex(SiblingList().size() - 1); }
+size_t GameObject::SiblingIndex() const { return SiblingList().IndexOf(this); }
+void GameObject::SetSiblingIndex(size_t index) { SiblingList().MoveTo(this, index); }
+void GameObject::SetAsFirstSibling() { SiblingList().MoveToFirst(this); }
+void GameObject::SetAsLastSibling() { SiblingList().MoveToLast(this); }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
@@ -251,18 +292,15 @@ void GameObject::DontDestroyOnLoad() {
   Engine& e = Engine::Require();
   Scene* keep = e.keepScene_.get();
   if (root->scene_ == keep) return;
-  auto& from = root->scene_->roots_;
-  auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == root; });
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  from.erase(it);
+  std::unique_ptr<GameObject> owned = root->scene_->roots_.Take(root);
   std::vector<GameObject*> stack{root};
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
     g->scene_ = keep;
-    for (auto& c : g->children_) stack.push_back(c.get());
+    for (auto& c : g->children_.Ordered()) stack.push_back(c.get());
   }
-  keep->roots_.push_back(std::move(owned));
+  keep->roots_.Append(std::move(owned));
 }
 
 bool GameObject::SurvivesSceneLoad() const {
@@ -276,6 +314,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned 
   c->gameObject_ = this;
   c->frameHooks_ = static_cast<uint8_t>(frameHooks & kEveryFrameHook);
   components_.push_back(std::move(component));
+  ForgetLookups();
   e.Register(c);
   e.OnAttached(c);
 }

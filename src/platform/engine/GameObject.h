@@ -2,10 +2,12 @@
 // Game objects: a named node of a scene with children in sibling order, an active
 // flag, a transform and components. Objects are owned by their parent (or scene);
 // game code holds raw pointers within a frame and Handle<> across frames.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -15,6 +17,43 @@
 namespace platform::engine {
 
 class Scene;
+class GameObject;
+
+// The children of an object (or the roots of a scene) in sibling order. Moving one to
+// either end is constant time: it takes a key below the first or above the last, and
+// the list is sorted by key the next time its order is read. Pools move an object to
+// an end at every get and return, many times a frame, while the order is read at most
+// once a frame.
+class SiblingOrder {
+ public:
+  using List = std::vector<std::unique_ptr<GameObject>>;
+
+  size_t size() const { return list_.size(); }
+  bool empty() const { return list_.empty(); }
+  // The objects in sibling order.
+  const List& Ordered() const {
+    if (unsorted_) Sort();
+    return list_;
+  }
+  GameObject* At(size_t index) const { return index < list_.size() ? Ordered()[index].get() : nullptr; }
+  GameObject* Last() const { return list_.empty() ? nullptr : Ordered().back().get(); }
+
+  void Append(std::unique_ptr<GameObject> object);
+  // The object taken out of the list (nullptr when it is not in it); the others keep their order.
+  std::unique_ptr<GameObject> Take(const GameObject* object);
+  size_t IndexOf(const GameObject* object) const;
+  void MoveToFirst(GameObject* object);
+  void MoveToLast(GameObject* object);
+  void MoveTo(GameObject* object, size_t index);  // clamped to the last place
+  void Clear() { list_.clear(); }
+
+ private:
+  void Sort() const;
+  mutable List list_;
+  mutable bool unsorted_ = false;
+  int64_t first_ = 0;  // the lowest key handed out
+  int64_t last_ = -1;  // the highest
+};
 
 // Placement of a game object: local position, scale and rotation (only z turns the
 // plane); world values compose the parents'.
@@ -70,12 +109,12 @@ class GameObject : public Object {
   // keeps the world position. Refused (false, logged) when it would make a cycle.
   bool SetParent(GameObject* parent, bool worldPositionStays = true);
   size_t ChildCount() const { return children_.size(); }
-  GameObject* GetChild(size_t index) const;
+  GameObject* GetChild(size_t index) const { return children_.At(index); }
   // Direct or nested child by name or "A/B" path, inactive ones included.
   GameObject* FindChild(std::string_view nameOrPath) const;
   size_t SiblingIndex() const;
   void SetSiblingIndex(size_t index);  // clamped to the last place
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsFirstSibling();
   void SetAsLastSibling();
   bool IsChildOf(const GameObject* ancestor) const;
 
@@ -101,10 +140,18 @@ class GameObject : public Object {
   }
   template <typename T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (c->IsAlive() && !c->IsDestroyRequested())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    // The UI and battle passes ask every object for the same few types each frame; a
+    // dynamic_cast that misses compares type names, so answers are remembered per type.
+    const std::type_info* type = &typeid(T);
+    for (Lookup& l : lookups_) {
+      if (l.type != type) continue;
+      if (!l.from || (l.from->IsAlive() && !l.from->IsDestroyRequested())) return static_cast<T*>(l.found);
+      l = Find<T>();
+      return static_cast<T*>(l.found);
+    }
+    if (lookups_.size() >= kMaxLookups) lookups_.clear();
+    lookups_.push_back(Find<T>());
+    return static_cast<T*>(lookups_.back().found);
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
@@ -124,7 +171,7 @@ class GameObject : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (includeInactive || activeInHierarchy_)
       if (T* t = GetComponent<T>()) return t;
-    for (auto& child : children_)
+    for (auto& child : children_.Ordered())
       if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
@@ -136,15 +183,37 @@ class GameObject : public Object {
  private:
   friend class Engine;
   friend class Scene;
+  friend class SiblingOrder;
   explicit GameObject(std::string name);
+
+  // One remembered GetComponent answer. A component found stays the answer while it
+  // lives: components are only appended, so no earlier one can appear; an answer of
+  // none holds until a component is added. Both lapse when a component is removed.
+  struct Lookup {
+    const std::type_info* type;
+    Component* from;  // nullptr: none found
+    void* found;      // `from` as the type asked for
+  };
+  static constexpr size_t kMaxLookups = 12;
+  template <typename T>
+  Lookup Find() const {
+    for (auto& c : components_)
+      if (c->IsAlive() && !c->IsDestroyRequested())
+        if (auto* t = dynamic_cast<T*>(c.get())) return {&typeid(T), c.get(), static_cast<void*>(t)};
+    return {&typeid(T), nullptr, nullptr};
+  }
+  void ForgetLookups() { lookups_.clear(); }
+
   void AttachComponent(std::unique_ptr<Component> component, unsigned frameHooks);
-  std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
+  SiblingOrder& SiblingList() const;
 
   Transform transform_;
   Scene* scene_ = nullptr;
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  SiblingOrder children_;
+  int64_t siblingKey_ = 0;  // this object's place among its siblings
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool hidden_ = false;

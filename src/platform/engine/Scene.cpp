@@ -6,11 +6,11 @@
 
 namespace platform::engine {
 
-GameObject* Scene::GetRoot(size_t index) const { return index < roots_.size() ? roots_[index].get() : nullptr; }
+GameObject* Scene::GetRoot(size_t index) const { return roots_.At(index); }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;
-  for (auto& r : roots_)
+  for (auto& r : roots_.Ordered())
     if (r->IsAlive()) out.push_back(r.get());
   return out;
 }

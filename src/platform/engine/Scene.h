@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Signal.h"
 
 namespace platform::engine {
-
-class GameObject;
 
 class Scene {
  public:
@@ -28,7 +27,7 @@ class Scene {
   explicit Scene(std::string name) : name_(std::move(name)) {}
   std::string name_;
   bool loaded_ = true;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  SiblingOrder roots_;
 };
 
 // The handle of a scene load or unload in flight.

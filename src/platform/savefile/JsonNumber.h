@@ -24,24 +24,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/savefile/TypeTraits.h"
+
 namespace platform::savefile {
 
 namespace json_number_detail {
 
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename U, typename A>
-struct IsVector<std::vector<U, A>> : std::true_type {};
-
-template <typename T>
-struct IsArray : std::false_type {};
-template <typename U, std::size_t N>
-struct IsArray<std::array<U, N>> : std::true_type {};
-
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename U>
-struct IsOptional<std::optional<U>> : std::true_type {};
+using platform::savefile::IsArray;
+using platform::savefile::IsOptional;
+using platform::savefile::IsVector;
 
 template <typename T>
 const char* FieldKind() {

@@ -21,6 +21,7 @@
 // flush. Repair() puts back whichever complete copy an interrupted write left.
 #include "platform/savefile/JsonNumber.h"
 #include "platform/savefile/JsonOptional.h"
+#include "platform/savefile/TypeTraits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -100,11 +101,6 @@ class SaveFile {
   friend void SyncFiles(std::span<SaveFile* const> files);
 
  private:
-  template <typename T>
-  struct IsOptional : std::false_type {};
-  template <typename T>
-  struct IsOptional<std::optional<T>> : std::true_type {};
-
   SaveFile(std::string name, SaveSettings settings, nlohmann::json values);
   static void CheckNesting(const nlohmann::json& value);
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Time.h"
 #include "net/UserRestClient.h"
 #include "shell/Director.h"
+#include "core/GameTypes.h"
 #include "store/DataStore.h"
 
 namespace Orvane {
@@ -106,8 +107,16 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   // 36. Every source is registered: the totals start.
   mainSkillManager_.StartCalculation();
   mainSkillManager_.SkillUpdate();
+  // The skill-based values now, and again at every re-total.
+  PushSkillValues();
+  mainSkillManager_.OnSkillUpdateCallback.Add([this] { PushSkillValues(); });
   // 41.
   UserUpdate(false);
+}
+
+void PlayerDataManager::PushSkillValues() {
+  stageDataController_.AddBossBattleTime(
+      mainSkillManager_.GetValue(static_cast<int32_t>(SkillType::DungeonAndBossBattleAddTime)));
 }
 
 void PlayerDataManager::SaveData(SaveDataUpload saveDataUpload) {

@@ -144,6 +144,8 @@ class PlayerDataManager {
   void SetReleaseValueQuery(ReleaseValueQuery query) { releaseValueQuery_ = std::move(query); }
 
  private:
+  // Hands the skill totals' values to the controllers that read them.
+  void PushSkillValues();
   float QueryValue(ReleaseRequestType type) const { return releaseValueQuery_ ? releaseValueQuery_(type) : 0.0f; }
 
   // Unscaled time of the last upload that went out; none before the first.

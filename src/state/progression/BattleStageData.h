@@ -1,7 +1,7 @@
 #pragma once
-// What one battle run is made of: its enemy waves in order, its look and name, and the
-// stage's scaled rates and rewards.
-#include <cstddef>
+// What one battle run is made of: its enemy waves in order, the running wave, its look
+// and name, and the stage's scale factors and rewards.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +11,27 @@
 #include "state/progression/StageType.h"
 
 namespace Orvane {
+
+// A stage's scale factors and rewards without its waves.
+class BattleStageStatusData {
+ public:
+  BattleStageStatusData(Utility::NumeralEx hitPointRate, Utility::NumeralEx attackRate,
+                        Utility::NumeralEx bossHitPointRate, Utility::NumeralEx bossAttackRate, Utility::NumeralEx gold,
+                        Utility::NumeralEx matatabi)
+      : HitPointRate(hitPointRate),
+        AttackRate(attackRate),
+        BossHitPointRate(bossHitPointRate),
+        BossAttackRate(bossAttackRate),
+        Gold(gold),
+        Matatabi(matatabi) {}
+
+  Utility::NumeralEx HitPointRate;
+  Utility::NumeralEx AttackRate;
+  Utility::NumeralEx BossHitPointRate;
+  Utility::NumeralEx BossAttackRate;
+  Utility::NumeralEx Gold;
+  Utility::NumeralEx Matatabi;
+};
 
 class BattleStageData {
  public:
@@ -29,16 +50,46 @@ class BattleStageData {
         gold_(gold),
         matatabi_(matatabi) {}
   virtual ~BattleStageData() = default;
+  BattleStageData(const BattleStageData&) = delete;
+  BattleStageData& operator=(const BattleStageData&) = delete;
 
-  virtual StageType Type() const { return StageType::Normal; }
+  virtual StageType Type() const = 0;
 
-  // The wave at `index`; false past the last one.
-  bool GetEnemyGroup(std::size_t index, const EnemyGroupData*& group) const {
-    group = index < groupList_.size() ? &groupList_[index] : nullptr;
-    return group != nullptr;
+  // The wave at `index`; false (and no wave) past the last one or below 0.
+  virtual bool GetEnemyGroup(int32_t index, EnemyGroupData*& enemyGroup) {
+    if (index < 0 || static_cast<std::size_t>(index) >= groupList_.size()) {
+      enemyGroup = nullptr;
+      return false;
+    }
+    enemyGroup = &groupList_[static_cast<std::size_t>(index)];
+    return true;
   }
-  std::size_t EnemyGroupCount() const { return groupList_.size(); }
+  bool GetNow(EnemyGroupData*& enemyGroup) { return GetEnemyGroup(index_, enemyGroup); }
+  // Moves on even when no wave is left.
+  bool GetNext(EnemyGroupData*& enemyGroup) {
+    ++index_;
+    return GetEnemyGroup(index_, enemyGroup);
+  }
+  // Whether the running wave is a boss wave; false when no wave runs.
+  bool IsBoss() {
+    EnemyGroupData* group = nullptr;
+    return GetEnemyGroup(index_, group) && group->IsBoss();
+  }
+  // Every enemy id of every wave, in wave and row order, each once.
+  std::vector<int32_t> GetEnemyIdList() const {
+    std::vector<int32_t> ids;
+    for (const EnemyGroupData& group : groupList_) {
+      for (const auto& row : group.EnemyAppearanceDataList()) {
+        bool seen = false;
+        for (int32_t id : ids) seen |= id == row.EnemyId();
+        if (!seen) ids.push_back(row.EnemyId());
+      }
+    }
+    return ids;
+  }
 
+  int32_t Index() const { return index_; }
+  const std::vector<EnemyGroupData>& GroupList() const { return groupList_; }
   const std::string& BackgroundFileName() const { return backgroundFileName_; }
   const std::string& StageName() const { return stageName_; }
   int32_t Stage() const { return stage_; }
@@ -49,7 +100,11 @@ class BattleStageData {
   const Utility::NumeralEx& Gold() const { return gold_; }
   const Utility::NumeralEx& Matatabi() const { return matatabi_; }
 
+ protected:
+  std::size_t GroupCount() const { return groupList_.size(); }
+
  private:
+  int32_t index_ = 0;
   std::vector<EnemyGroupData> groupList_;
   std::string backgroundFileName_;
   std::string stageName_;
@@ -60,6 +115,51 @@ class BattleStageData {
   Utility::NumeralEx bossAttackRate_;
   Utility::NumeralEx gold_;
   Utility::NumeralEx matatabi_;
+};
+
+// A run of the normal stage ladder.
+class NormalBattleStageData final : public BattleStageData {
+ public:
+  enum class StageDataType : int32_t {
+    Normal = 0,      // the normal waves, then the boss
+    NormalLoop = 1,  // the normal waves over and over, no boss
+    BossOnly = 2,    // the boss wave alone
+  };
+
+  NormalBattleStageData(std::vector<EnemyGroupData> groupList, std::string backgroundFileName, std::string stageName,
+                        int32_t stage, Utility::NumeralEx hitPointRate, Utility::NumeralEx attackRate,
+                        Utility::NumeralEx bossHitPointRate, Utility::NumeralEx bossAttackRate,
+                        Utility::NumeralEx gold, Utility::NumeralEx matatabi, StageDataType dataType,
+                        std::vector<int32_t> sacredBoxList, float bossBattleTime)
+      : BattleStageData(std::move(groupList), std::move(backgroundFileName), std::move(stageName), stage, hitPointRate,
+                        attackRate, bossHitPointRate, bossAttackRate, gold, matatabi),
+        dataType_(dataType),
+        sacredBoxList_(std::move(sacredBoxList)),
+        bossBattleTime_(bossBattleTime) {}
+
+  StageType Type() const override { return StageType::Normal; }
+
+  // A loop run wraps round its waves for ever; one without waves reports none.
+  bool GetEnemyGroup(int32_t index, EnemyGroupData*& enemyGroup) override {
+    if (dataType_ != StageDataType::NormalLoop) return BattleStageData::GetEnemyGroup(index, enemyGroup);
+    const auto count = static_cast<int64_t>(GroupCount());
+    if (count == 0) {
+      enemyGroup = nullptr;
+      return false;
+    }
+    int64_t wrapped = static_cast<int64_t>(index) % count;
+    if (wrapped < 0) wrapped += count;
+    return BattleStageData::GetEnemyGroup(static_cast<int32_t>(wrapped), enemyGroup);
+  }
+
+  StageDataType DataType() const { return dataType_; }
+  const std::vector<int32_t>& SacredBoxList() const { return sacredBoxList_; }
+  float BossBattleTime() const { return bossBattleTime_; }
+
+ private:
+  StageDataType dataType_;
+  std::vector<int32_t> sacredBoxList_;
+  float bossBattleTime_;
 };
 
 }  // namespace Orvane

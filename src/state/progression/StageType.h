@@ -20,4 +20,7 @@ enum class EnemyType : int32_t {
   PreviousLife = 9,
 };
 
+// The rank of the enemies a wave summons.
+enum class EnemyGrade : int32_t { Normal = 0, Boss = 1 };
+
 }  // namespace Orvane

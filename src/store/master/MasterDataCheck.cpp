@@ -221,11 +221,26 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
     }
   }
 
-  // Stages: each cycle plays a content set that exists.
+  // Stages: each cycle plays a content set that exists and holds stages 1 to its
+  // length with no gap (the ladder counts stage ids through them); the boss wave alone
+  // ends a stage and the loop after a defeat replays its normal waves.
   std::set<int> sets;
+  std::map<int, std::set<int>> setStages;
   for (const auto& r : m.StageContentMasterDataList()) {
     sets.insert(r.StageNumber());
-    c.Waves(fmt::format("StageContent {}/{}", r.StageNumber(), r.Stage()), r.NormalGroupList(), r.BossGroup());
+    setStages[r.StageNumber()].insert(r.Stage());
+    const auto where = fmt::format("StageContent {}/{}", r.StageNumber(), r.Stage());
+    c.Waves(where, r.NormalGroupList(), r.BossGroup());
+    if (r.BossGroup().EnemyAppearanceDataList().empty()) c.Problem(where + ": an empty boss wave");
+    bool normal = false;
+    for (const auto& w : r.NormalGroupList()) normal |= !w.EnemyAppearanceDataList().empty();
+    if (!normal) c.Problem(where + ": no normal wave with enemies");
+  }
+  for (const auto& [number, stages] : setStages) {
+    const int length = *stages.rbegin();
+    if (*stages.begin() < 1 || static_cast<int>(stages.size()) != length) {
+      c.Problem(fmt::format("StageContent set {}: the stages are not 1 to {} without a gap", number, length));
+    }
   }
   bool hasCycle1 = false;
   for (const auto& r : m.StageStatusMasterDataList()) {
@@ -574,6 +589,8 @@ std::vector<std::string> MissingMasterTexts(const Utility::MasterDataManager& m,
     need(LocalizeSheet::SpecialStatus, "SpecialStatusDescription", r.Id());
   }
   for (const auto& r : m.StageStatusMasterDataList()) need(LocalizeSheet::Stage, "StageName", r.Cycle());
+  // The suffixes of the passes through the table once its cycles are all played.
+  for (int loop = 1; loop <= 4; ++loop) need(LocalizeSheet::Stage, "StageAddName", loop);
   for (const auto& r : m.DungeonStatusMasterDataList()) need(LocalizeSheet::Dungeon, "", static_cast<int>(r.Type()));
   for (const auto& r : m.AdventureMasterDataList()) need(LocalizeSheet::Adventure, "", r.Id());
   return missing;

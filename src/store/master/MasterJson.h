@@ -98,14 +98,8 @@ const ValueOps& OpsOf();
 
 namespace detail {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class U, class A>
-struct IsVector<std::vector<U, A>> : std::true_type {};
-template <class T>
-struct IsArray : std::false_type {};
-template <class U, std::size_t N>
-struct IsArray<std::array<U, N>> : std::true_type {};
+using platform::savefile::IsArray;
+using platform::savefile::IsVector;
 
 template <class T>
 concept IsRow = requires(const T* p) {

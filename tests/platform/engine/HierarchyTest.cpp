@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "platform/engine/GameObject.h"
@@ -37,6 +41,55 @@ TEST_F(EngineTest, SiblingOrderMoves) {
   p->GetChild(0)->SetSiblingIndex(99);  // clamped to last
   EXPECT_EQ(ChildNames(p), "cadb");
   EXPECT_EQ(p->FindChild("a")->SiblingIndex(), 1u);
+}
+
+// Moves to either end are deferred until the order is read; a long mixed run of moves,
+// reads, creations, reparentings and destructions must keep the order a plain list gives.
+TEST_F(EngineTest, SiblingOrderMatchesAPlainListOverAMixedRun) {
+  auto* p = GameObject::Create("p");
+  auto* other = GameObject::Create("other");
+  std::vector<std::string> model;
+  std::mt19937 rng(7);
+  int made = 0;
+  const auto make = [&] {
+    const std::string name = "n" + std::to_string(made++);
+    GameObject::Create(name, p);
+    model.push_back(name);
+  };
+  for (int i = 0; i < 8; ++i) make();
+  const auto find = [&](const std::string& n) { return std::find(model.begin(), model.end(), n); };
+  for (int step = 0; step < 3000; ++step) {
+    if (model.empty()) make();
+    const size_t pick = rng() % model.size();
+    GameObject* g = p->FindChild(model[pick]);
+    ASSERT_NE(g, nullptr);
+    const std::string name = model[pick];
+    switch (rng() % 8) {
+      case 0: g->SetAsFirstSibling(); model.erase(find(name)); model.insert(model.begin(), name); break;
+      case 1: g->SetAsLastSibling(); model.erase(find(name)); model.push_back(name); break;
+      case 2: {
+        const size_t to = rng() % (model.size() + 2);  // past the end is clamped
+        g->SetSiblingIndex(to);
+        model.erase(find(name));
+        model.insert(model.begin() + static_cast<std::ptrdiff_t>(std::min(to, model.size())), name);
+        break;
+      }
+      case 3: make(); break;
+      case 4: g->SetParent(other); g->SetParent(p); model.erase(find(name)); model.push_back(name); break;
+      case 5: g->SetParent(p); model.erase(find(name)); model.push_back(name); break;  // same parent: last
+      case 6:
+        if (model.size() > 4) {
+          DestroyImmediate(g);
+          model.erase(find(name));
+        }
+        break;
+      default: ASSERT_EQ(g->SiblingIndex(), static_cast<size_t>(find(name) - model.begin()));
+    }
+    if (step % 7 == 0) {
+      ASSERT_EQ(p->ChildCount(), model.size());
+      for (size_t i = 0; i < model.size(); ++i) ASSERT_EQ(p->GetChild(i)->Name(), model[i]) << "step " << step;
+    }
+  }
 }
 
 TEST_F(EngineTest, ReparentingRefusesCyclesAndPropagatesActivity) {

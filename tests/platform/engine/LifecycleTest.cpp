@@ -105,6 +105,41 @@ TEST_F(EngineTest, DestroyIsDeferredToFrameEndAndSafeDuringIteration) {
   EXPECT_TRUE(journal.empty());
 }
 
+namespace {
+struct Tagged {
+  virtual ~Tagged() = default;
+};
+struct First final : Component, Tagged {};
+struct Second final : Component, Tagged {};
+}  // namespace
+
+// Lookups are remembered per type; each answer must follow the components added,
+// destroyed later in the frame, and destroyed at once.
+TEST_F(EngineTest, ComponentLookupsFollowAddsAndDestroys) {
+  auto* go = GameObject::Create("g");
+  EXPECT_EQ(go->GetComponent<First>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Tagged>(), nullptr);
+  auto* second = go->AddComponent<Second>();
+  EXPECT_EQ(go->GetComponent<Tagged>(), static_cast<Tagged*>(second));  // an interface, cast across
+  EXPECT_EQ(go->GetComponent<First>(), nullptr);
+  auto* first = go->AddComponent<First>();
+  EXPECT_EQ(go->GetComponent<First>(), first);
+  EXPECT_EQ(go->GetComponent<Tagged>(), static_cast<Tagged*>(second));  // still the earlier one
+
+  Destroy(second);  // requested: no longer an answer, though it lives to the frame's end
+  EXPECT_EQ(go->GetComponent<Tagged>(), static_cast<Tagged*>(first));
+  EXPECT_EQ(go->GetComponent<Second>(), nullptr);
+  Step(0.001);
+  EXPECT_EQ(go->ComponentCount(), 1u);
+  EXPECT_EQ(go->GetComponent<Tagged>(), static_cast<Tagged*>(first));
+
+  DestroyImmediate(first);
+  EXPECT_EQ(go->GetComponent<First>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Tagged>(), nullptr);
+  auto* again = go->AddComponent<First>();
+  EXPECT_EQ(go->GetComponent<Tagged>(), static_cast<Tagged*>(again));
+}
+
 TEST_F(EngineTest, DestroyingAParentTakesItsChildrenAndComponentDestroyLeavesTheObject) {
   auto* parent = GameObject::Create("p");
   auto* child = GameObject::Create("c", parent);

@@ -148,8 +148,8 @@ TEST_F(Inventory, PacksGrantTheirContentsAndAreNeverHeld) {
   EXPECT_TRUE(Item(310003).OverCheck(IntegerEx(100)));
   EXPECT_FALSE(Item(310004).OverCheck(IntegerEx(kMax)));
 
-  // No income yet: a gold pack is worth nothing.
-  EXPECT_TRUE(dynamic_cast<Orvane::PackItemStatusData&>(Item(310001)).GetCount(3)->Equals(int32_t{0}));
+  // A gold pack is an hour of the stage's offline gold per count: stage 1 earns one a minute.
+  EXPECT_TRUE(dynamic_cast<Orvane::PackItemStatusData&>(Item(310001)).GetCount(3)->Equals(int32_t{180}));
 }
 
 TEST_F(Inventory, AGrantListLeavesAnEmptyEntryForAnUnknownId) {

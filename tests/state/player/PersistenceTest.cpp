@@ -72,17 +72,24 @@ TEST_F(Persistence, ASavedLabPackBecomesItsMaterialsAtStartUp) {
   EXPECT_EQ(Saved(300015), 3);
 }
 
-TEST_F(Persistence, ASavedGoldPackStaysWhileTheStageYieldsNoIncome) {
+TEST_F(Persistence, ASavedIncomePackBecomesAnHourOfOfflineIncomePerCountAtStartUp) {
   SavePacks({{310001, 2}, {310007, 1}});
   Open();
-  EXPECT_EQ(Saved(310001), 2);
-  EXPECT_EQ(Saved(310007), 1);
-  EXPECT_EQ(Saved(300002), 0);
-  player->GetItemStatusController().AddItem(300002, IntegerEx(1), PaymentType::Free);
+  // Stage 1 earns one gold an offline minute; the matatabi pack is priced 50 stages on.
+  EXPECT_EQ(Saved(310001), 0);
+  EXPECT_EQ(Saved(310007), 0);
+  EXPECT_EQ(Saved(300002), 120);
+  NumeralEx gold, matatabi;
+  float items = 0;
+  const Orvane::Data::ILotteryData* table = nullptr;
+  player->GetStageDataController().GetOfflineRewardData(51, gold, matatabi, items, table);
+  ASSERT_GT(matatabi, NumeralEx(0));
+  EXPECT_EQ(IntegerEx(player->GetItemStatusController().GetItemStatusData(300003)->RealQuantity()).Value(),
+            static_cast<int64_t>(matatabi * 60));
   player->SaveData(Mode::Not);
   Restart();
-  EXPECT_EQ(Saved(310001), 2);
-  EXPECT_EQ(Saved(300002), 1);
+  EXPECT_EQ(Saved(310001), 0);
+  EXPECT_EQ(Saved(300002), 120);
 }
 
 TEST_F(Persistence, ProgressionValuesRaiseTheirEventsAndComeBack) {
@@ -93,9 +100,9 @@ TEST_F(Persistence, ProgressionValuesRaiseTheirEventsAndComeBack) {
     stage.OnStageClear.Add([&] { ++cleared; });
     stage.OnChangeStage.Add([&] { ++changed; });
     stage.OnChangeMaxStage.Add([&] { ++highest; });
-    stage.StageClear();
-    stage.StageClear();
-    stage.SetStageId(2);  // back to an earlier stage: the highest stays
+    stage.NextStage();
+    stage.NextStage();
+    stage.StageLoop(true);  // back to an earlier stage: the highest stays
     EXPECT_EQ(cleared, 2);
     EXPECT_EQ(changed, 3);
     EXPECT_EQ(highest, 2);

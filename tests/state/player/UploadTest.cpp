@@ -42,7 +42,7 @@ TEST_F(RootUpload, NormalSavesWithinHalfASecondUploadOnceAndAForcedOneAlways) {
 
 TEST_F(RootUpload, TheSummaryCarriesTheProgress) {
   PlayerDataManager& root = Open();
-  root.GetStageDataController().SetStageId(8);
+  for (int i = 0; i < 7; ++i) root.GetStageDataController().NextStage();
   root.GetReincarnationController().SetReincarnationCount(2);
   Step(1.0);
   requests.clear();
@@ -59,7 +59,7 @@ TEST_F(RootUpload, ASaveWithNothingChangedRunsEverySaveAndRewritesNoFile) {
   {
     PlayerDataManager& root = Open();
     root.GetItemStatusController().AddItem(300002, IntegerEx(5), Orvane::PaymentType::Free);
-    root.GetStageDataController().StageClear();
+    root.GetStageDataController().NextStage();
     root.GetGachaDataController().GetGachaData(Orvane::GachaType::Tactics)->Lottery(10);
     root.SaveData(Mode::Not);
   }

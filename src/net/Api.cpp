@@ -1,0 +1,351 @@
+#include "net/Api.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "core/Localization.h"
+#include "core/StringExtension.h"
+#include "net/NetworkDialogs.h"
+#include "net/ObservableWebRequest.h"
+#include "net/ReplyStream.h"
+#include "net/RestException.h"
+#include "net/WebRequestExtension.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
+#include "terms/ScriptLocalization.h"
+
+namespace Orvane::Network {
+
+using platform::async::IObservable;
+using Stream = Api::Stream;
+namespace Terms = ScriptLocalization::ErrorMessageList;
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = platform::engine::ProcessState::Register("net.api", [] {
+  Api::TimeOut = 30;
+  Api::RetryLimit = 3;
+  Api::jwt.clear();
+  Api::cooperationJwt.clear();
+  Api::authToken.clear();
+  Api::isShowRetry = false;
+  Api::isActiveLoadingDialog = false;
+});
+
+// What one call of a send operation keeps, so that it can be sent again.
+struct SendContext {
+  enum class Kind { ApiKey, BackgroundApiKey, Jwt, BackgroundJwt, AuthToken, Cognito };
+  Kind kind = Kind::ApiKey;
+  RequestType type = RequestType::Get;
+  ApiType apiType = ApiType::GameApi;
+  JwtType jwtType = JwtType::GameJwt;
+  std::string resourcePath;
+  Api::Body body;
+  int retryCount = 0;
+  bool isHideLoading = false;
+
+  bool Foreground() const { return kind != Kind::BackgroundApiKey && kind != Kind::BackgroundJwt; }
+  bool ShowsCover() const { return Foreground() && !(kind == Kind::AuthToken && isHideLoading); }
+  const char* Credential() const {
+    switch (kind) {
+      case Kind::ApiKey:
+      case Kind::BackgroundApiKey:
+        return apiType == ApiType::CooperationApi ? "cooperation API key" : "API key";
+      case Kind::Jwt:
+      case Kind::BackgroundJwt:
+        return jwtType == JwtType::CooperationJwt ? "cooperation login token" : "login token";
+      case Kind::AuthToken:
+        return "id token";
+      case Kind::Cognito:
+        return "no credential";
+    }
+    return "";
+  }
+};
+
+const Api::Body* BodyOrNull(const Api::Body& body) { return body.is_null() ? nullptr : &body; }
+
+WebRequestPtr Prepare(RequestType type, std::string url, const Api::Body& body, bool formPost) {
+  const int limit = ServerConfig::RedirectLimit();
+  if (type == RequestType::Post) {
+    auto request = WebRequest::Create(std::move(url), WebRequest::kHttpVerbPOST);
+    if (formPost)
+      WebRequestExtension::InitUrlencodPost(*request, limit);
+    else
+      WebRequestExtension::InitJsonPost(*request, BodyOrNull(body), limit);
+    return request;
+  }
+  auto request = WebRequest::Create(std::move(url), WebRequest::kHttpVerbGET);
+  WebRequestExtension::InitGet(*request, limit);
+  return request;
+}
+
+void HideCover() { NetworkDialogs().HideLoadingDialog(); }
+
+// Stages 5 and 6 of one exchange, for a failure of the family.
+Stream PassServerError(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const InternalServerErrorException&) {
+    HideCover();
+    return Api::ReturnTop();
+  } catch (const RestException&) {
+    Api::isActiveLoadingDialog = NetworkDialogs().IsActiveLoadingDialog();
+    HideCover();
+    return rx::Throw<ResultData>(error);
+  } catch (...) {
+    return rx::Throw<ResultData>(error);
+  }
+}
+
+// Reads a transport failure: no network, else the status with the reply's code.
+Stream ClassifyErrorReply(const WebRequestErrorException& failure, bool identityServer) {
+  if (!platform::engine::Application::InternetReachable()) return PassServerError(std::make_exception_ptr(NotReachableException()));
+  std::string code;
+  if (identityServer) {
+    const nlohmann::json doc = nlohmann::json::parse(failure.Text(), nullptr, false);
+    if (doc.is_object() && doc.contains("error") && doc["error"].is_string())
+      platform::engine::Log::Debug("identity server error: " + doc["error"].get<std::string>());
+    code = failure.RawErrorMessage();
+  } else {
+    try {
+      code = std::to_string(ReadErrCode(failure.Text()));
+    } catch (...) {
+      return rx::Throw<ResultData>(std::current_exception());
+    }
+  }
+  HideCover();
+  try {
+    if (!Api::ThrowException(failure.StatusCode(), code)) return Api::ReturnTop();
+  } catch (...) {
+    return PassServerError(std::current_exception());
+  }
+  return Api::ReturnTop();
+}
+
+Stream Exchange(WebRequestPtr request, bool identityServer) {
+  Stream read = rx::SelectOrThrow<ResultData>(ObservableWebRequest::ToObservable(std::move(request)),
+                                              [identityServer](const WebRequestPtr& r) {
+                                                return identityServer ? WebRequestExtension::GetCognitoResultData(*r)
+                                                                      : WebRequestExtension::GetResultData(*r);
+                                              });
+  return rx::Catch<ResultData>(read, [identityServer](std::exception_ptr error) -> Stream {
+    try {
+      std::rethrow_exception(error);
+    } catch (const KeyNotFoundException&) {
+      HideCover();
+      return PassServerError(std::make_exception_ptr(BadResultException("50013", error)));
+    } catch (const WebRequestErrorException& failure) {
+      return ClassifyErrorReply(failure, identityServer);
+    } catch (...) {
+      return PassServerError(error);
+    }
+  });
+}
+
+// The failure policy of the kind of send. Server errors are logged and passed on.
+Stream ApplyPolicy(Stream stream, const SendContext& context) {
+  const std::string path = context.resourcePath;
+  return rx::Catch<ResultData>(std::move(stream), [path](std::exception_ptr error) -> Stream {
+    if (auto code = ErrorCodeOf(error))
+      platform::engine::Log::Debug(fmt::format("{} failed with code {}", path, *code));
+    return rx::Throw<ResultData>(error);
+  });
+}
+
+Stream Send(const SendContext& context) {
+  std::string base;
+  std::string header;
+  std::string credential;
+  switch (context.kind) {
+    case SendContext::Kind::ApiKey:
+    case SendContext::Kind::BackgroundApiKey:
+      base = ServerConfig::GetInvokeUrl(context.apiType);
+      header = "ApiKey";
+      credential = ServerConfig::GetApiKey(context.apiType);
+      break;
+    case SendContext::Kind::Jwt:
+    case SendContext::Kind::BackgroundJwt:
+      base = ServerConfig::GetInvokeUrl(context.jwtType);
+      header = "Auth";
+      credential = Api::GetJWT(context.jwtType);
+      break;
+    case SendContext::Kind::AuthToken:
+      base = ServerConfig::InvokeUrl();
+      header = "Authorization";
+      credential = Api::authToken;
+      break;
+    case SendContext::Kind::Cognito:
+      base = ServerConfig::OAuth2Url();
+      break;
+  }
+  const bool identity = context.kind == SendContext::Kind::Cognito;
+  const bool bodyAsQuery = identity || context.type == RequestType::Get;
+  auto request =
+      Prepare(context.type, Api::RequestUrl(base, context.resourcePath, context.body, bodyAsQuery), context.body, identity);
+
+  const bool jwtKind = context.kind == SendContext::Kind::Jwt || context.kind == SendContext::Kind::BackgroundJwt;
+  if (jwtKind && !Api::ExistJWT(context.jwtType)) {
+    platform::engine::Log::Warning(fmt::format("{} {} not sent: no {}", ToString(context.type), context.resourcePath,
+                                               context.Credential()));
+    return Api::ErrorReturnTop(ScriptLocalization::ErrorMessageList::SessionReload(), std::string("10000"));
+  }
+  if (!header.empty()) request->SetRequestHeader(header, credential);
+  platform::engine::Log::Debug(
+      fmt::format("{} {} ({})", ToString(context.type), context.resourcePath, context.Credential()));
+
+  const bool cover = context.ShowsCover();
+  if (cover) NetworkDialogs().ShowLoadingDialog();
+  Stream stream = identity ? Api::CogniteWebRequestWithErrorHandling(request) : Api::WebRequestWithErrorHandling(request);
+  stream = stream.Timeout(Api::TimeOut, platform::async::Scheduler::MainThreadIgnoreTimeScale());
+  stream = ApplyPolicy(std::move(stream), context);
+  if (cover) stream = rx::Finally<ResultData>(std::move(stream), [] { HideCover(); });
+  return rx::PublishLast(std::move(stream));
+}
+
+SendContext Context(SendContext::Kind kind, RequestType type, const std::string& path, Api::Body body,
+                    int retryCount) {
+  SendContext c;
+  c.kind = kind;
+  c.type = type;
+  c.resourcePath = path;
+  c.body = std::move(body);
+  c.retryCount = retryCount;
+  return c;
+}
+
+}  // namespace
+
+const std::string& Api::GetJWT(JwtType jwtType) { return jwtType == JwtType::CooperationJwt ? cooperationJwt : jwt; }
+
+bool Api::ExistJWT(JwtType jwtType) { return !GetJWT(jwtType).empty(); }
+
+std::string Api::RequestUrl(const std::string& base, const std::string& resourcePath, const Body& body,
+                            bool bodyAsQuery) {
+  std::string url = base + resourcePath;
+  if (bodyAsQuery) url = StringExtension::AddQuerieParameter(url, BodyOrNull(body));
+  return url;
+}
+
+Stream Api::ObservableSendRequestWithApiKey(RequestType type, const std::string& resourcePath, Body body,
+                                            int retryCount) {
+  return ObservableSendRequestWithApiKey(type, ApiType::GameApi, resourcePath, std::move(body), retryCount);
+}
+
+Stream Api::ObservableSendRequestWithApiKey(RequestType type, ApiType apiType, const std::string& resourcePath,
+                                            Body body, int retryCount) {
+  auto c = Context(SendContext::Kind::ApiKey, type, resourcePath, std::move(body), retryCount);
+  c.apiType = apiType;
+  return Send(c);
+}
+
+Stream Api::ObservableSendRequestBackgroundWithApiKey(RequestType type, const std::string& resourcePath, Body body,
+                                                      int retryCount) {
+  return ObservableSendRequestBackgroundWithApiKey(type, ApiType::GameApi, resourcePath, std::move(body), retryCount);
+}
+
+Stream Api::ObservableSendRequestBackgroundWithApiKey(RequestType type, ApiType apiType,
+                                                      const std::string& resourcePath, Body body, int retryCount) {
+  auto c = Context(SendContext::Kind::BackgroundApiKey, type, resourcePath, std::move(body), retryCount);
+  c.apiType = apiType;
+  return Send(c);
+}
+
+Stream Api::ObservableSendRequestWithJWT(RequestType type, const std::string& resourcePath, Body body,
+                                         int retryCount) {
+  return ObservableSendRequestWithJWT(type, JwtType::GameJwt, resourcePath, std::move(body), retryCount);
+}
+
+Stream Api::ObservableSendRequestWithJWT(RequestType type, JwtType jwtType, const std::string& resourcePath, Body body,
+                                         int retryCount) {
+  auto c = Context(SendContext::Kind::Jwt, type, resourcePath, std::move(body), retryCount);
+  c.jwtType = jwtType;
+  return Send(c);
+}
+
+Stream Api::ObservableSendRequestBackgroundWithJWT(RequestType type, const std::string& resourcePath, Body body,
+                                                   int retryCount) {
+  return ObservableSendRequestBackgroundWithJWT(type, JwtType::GameJwt, resourcePath, std::move(body), retryCount);
+}
+
+Stream Api::ObservableSendRequestBackgroundWithJWT(RequestType type, JwtType jwtType, const std::string& resourcePath,
+                                                   Body body, int retryCount) {
+  auto c = Context(SendContext::Kind::BackgroundJwt, type, resourcePath, std::move(body), retryCount);
+  c.jwtType = jwtType;
+  return Send(c);
+}
+
+Stream Api::ObservableSendRequestWithAuthToken(RequestType type, const std::string& resourcePath, Body body,
+                                               int retryCount, bool isHideLoading) {
+  auto c = Context(SendContext::Kind::AuthToken, type, resourcePath, std::move(body), retryCount);
+  c.isHideLoading = isHideLoading;
+  return Send(c);
+}
+
+Stream Api::ObservableSendRequestToCognito(RequestType type, const std::string& resourcePath, Body body,
+                                           int retryCount) {
+  return Send(Context(SendContext::Kind::Cognito, type, resourcePath, std::move(body), retryCount));
+}
+
+IObservable<WebRequestPtr> Api::ObservableSendRequestDebug(const std::string& resourcePath, Body body) {
+  auto request = WebRequest::Create(ServerConfig::InvokeDebugUrl() + resourcePath, WebRequest::kHttpVerbPOST);
+  WebRequestExtension::InitJsonPost(*request, BodyOrNull(body), ServerConfig::RedirectLimit());
+  request->SetRequestHeader("ApiKey", ServerConfig::DebugApiKey());
+  platform::engine::Log::Debug(fmt::format("POST {} (debug API key)", resourcePath));
+  NetworkDialogs().ShowLoadingDialog();
+  return rx::Finally<WebRequestPtr>(ObservableWebRequest::ToObservable(request), [] { HideCover(); });
+}
+
+Stream Api::WebRequestWithErrorHandling(WebRequestPtr request) { return Exchange(std::move(request), false); }
+
+Stream Api::CogniteWebRequestWithErrorHandling(WebRequestPtr request) { return Exchange(std::move(request), true); }
+
+bool Api::ThrowException(long responseCode, const std::string& errorCode) {
+  switch (responseCode) {
+    case 400:
+      throw BadRequestException(errorCode);
+    case 401:
+      throw InvalidJWTException(errorCode);
+    case 403:
+      throw InternalServerErrorException("40300");
+    case 404:
+      throw NotFoundException(errorCode);
+    case 500:
+      throw InternalServerErrorException(errorCode);
+    default:
+      return false;
+  }
+}
+
+Stream Api::ReturnTop() {
+  auto& dialogs = NetworkDialogs();
+  dialogs.HideLoadingDialogManual();
+  dialogs.OpenDialog0(Terms::CheckNetworkStatus(), Terms::Reload1(), [] { NetworkDialogs().FadeAndLoadSplash(); });
+  return platform::async::Observable::Empty<ResultData>();
+}
+
+std::string Api::ErrorBodyText(const std::optional<std::string>& errorCodeStr) {
+  int code = 0;
+  if (errorCodeStr) {
+    const std::string& s = *errorCodeStr;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), code);
+    if (ec != std::errc() || end != s.data() + s.size()) code = 0;
+  }
+  const bool hasCode = errorCodeStr && !errorCodeStr->empty();
+  std::string text = Localization::GetText(LocalizeSheet::ErrorMessageList, code);
+  if (text.empty() || !hasCode) text = Terms::UnknownError();
+  if (hasCode) return fmt::format("{}\n{}\n({} : {})", text, Terms::Reload1(), Terms::ErrorCode(), code);
+  return fmt::format("{}\n{}", text, Terms::Reload1());
+}
+
+Stream Api::ErrorReturnTop(std::optional<std::string> bodyText, std::optional<std::string> errorCodeStr) {
+  auto& dialogs = NetworkDialogs();
+  dialogs.HideLoadingDialogManual();
+  const std::string body = bodyText ? *bodyText : ErrorBodyText(errorCodeStr);
+  dialogs.OpenDialog0(Terms::CheckNetworkStatus(), body, [] { NetworkDialogs().FadeAndLoadSplash(); });
+  return platform::async::Observable::Empty<ResultData>();
+}
+
+}  // namespace Orvane::Network

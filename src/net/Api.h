@@ -1,0 +1,95 @@
+#pragma once
+// The one request layer every server call of the game passes: it picks the server and
+// the credential, builds the request, runs one exchange through the HTTP client, reads
+// the reply envelope and turns every failure into an exception of the RestException
+// family, then applies the failure policy of the kind of send.
+//
+// Every send returns a reply stream: one ResultData and completion, completion without
+// a value (the layer dealt with the failure, as a rule by a dialog), or an error. The
+// request starts at the first subscription; the stream is shared, so a second
+// subscriber hears the same outcome, and when the last one leaves early the request is
+// cancelled.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "net/ResultData.h"
+#include "net/ServerConfig.h"
+#include "net/WebRequest.h"
+#include "platform/async/Reactive.h"
+
+namespace Orvane::Network {
+
+class Api {
+ public:
+  // A request body in its key order; null sends none (GET: no query).
+  using Body = nlohmann::ordered_json;
+  using Stream = platform::async::IObservable<ResultData>;
+
+  // Memory only; the process-state reset brings back these values.
+  static inline float TimeOut = 30;
+  static inline int RetryLimit = 3;
+  static inline std::string jwt;
+  static inline std::string cooperationJwt;
+  static inline std::string authToken;
+  static inline bool isShowRetry = false;
+  static inline bool isActiveLoadingDialog = false;
+
+  static const std::string& GetJWT(JwtType jwtType);
+  static bool ExistJWT(JwtType jwtType);
+
+  // "ApiKey", the loading cover, the foreground policy.
+  static Stream ObservableSendRequestWithApiKey(RequestType type, const std::string& resourcePath, Body body,
+                                                int retryCount);
+  static Stream ObservableSendRequestWithApiKey(RequestType type, ApiType apiType, const std::string& resourcePath,
+                                                Body body, int retryCount);
+  // "ApiKey", no cover, the background policy.
+  static Stream ObservableSendRequestBackgroundWithApiKey(RequestType type, const std::string& resourcePath, Body body,
+                                                          int retryCount);
+  static Stream ObservableSendRequestBackgroundWithApiKey(RequestType type, ApiType apiType,
+                                                          const std::string& resourcePath, Body body, int retryCount);
+  // "Auth" with the login token, the cover, the foreground policy with re-login. Without
+  // a token nothing is sent: the SessionReload dialog opens.
+  static Stream ObservableSendRequestWithJWT(RequestType type, const std::string& resourcePath, Body body,
+                                             int retryCount);
+  static Stream ObservableSendRequestWithJWT(RequestType type, JwtType jwtType, const std::string& resourcePath,
+                                             Body body, int retryCount);
+  // "Auth" with the login token, no cover, the background policy.
+  static Stream ObservableSendRequestBackgroundWithJWT(RequestType type, const std::string& resourcePath, Body body,
+                                                       int retryCount);
+  static Stream ObservableSendRequestBackgroundWithJWT(RequestType type, JwtType jwtType,
+                                                       const std::string& resourcePath, Body body, int retryCount);
+  // The game API with "Authorization" = the identity server's id token.
+  static Stream ObservableSendRequestWithAuthToken(RequestType type, const std::string& resourcePath, Body body,
+                                                   int retryCount, bool isHideLoading);
+  // The identity server: no credential, the body as the query (POST too), its own
+  // envelope.
+  static Stream ObservableSendRequestToCognito(RequestType type, const std::string& resourcePath, Body body,
+                                               int retryCount);
+  // The debug save server: a JSON POST with its key; the finished request as it came,
+  // without time-out, envelope or policy.
+  static platform::async::IObservable<WebRequestPtr> ObservableSendRequestDebug(const std::string& resourcePath,
+                                                                                Body body);
+
+  // One exchange with the game or cooperation server, and with the identity server.
+  static Stream WebRequestWithErrorHandling(WebRequestPtr request);
+  static Stream CogniteWebRequestWithErrorHandling(WebRequestPtr request);
+  // Raises the exception of an error status (400, 401, 403, 404, 500); false otherwise.
+  static bool ThrowException(long responseCode, const std::string& errorCode);
+
+  // The network dialog, then Splash; the stream completes at once without a value.
+  static Stream ReturnTop();
+  // The error dialog with bodyText, or with the text of the code (and the code), then
+  // Splash; the stream completes at once without a value.
+  static Stream ErrorReturnTop(std::optional<std::string> bodyText, std::optional<std::string> errorCodeStr);
+  // The body ErrorReturnTop shows without a body text.
+  static std::string ErrorBodyText(const std::optional<std::string>& errorCodeStr);
+
+  // The address a send goes to: base, path and, for a GET (and every identity-server
+  // request), the body as the query.
+  static std::string RequestUrl(const std::string& base, const std::string& resourcePath, const Body& body,
+                                bool bodyAsQuery);
+};
+
+}  // namespace Orvane::Network

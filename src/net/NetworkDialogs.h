@@ -1,0 +1,41 @@
+#pragma once
+// What the request layer asks of the app's dialogs: the one loading cover, the
+// network dialog without buttons, the two-button retry dialog and the way back to
+// Splash. The game's dialogs fill it in (SetNetworkDialogs); until then the stand-in
+// drives the loading cover of the app root's DialogManager, logs each dialog's texts
+// and treats it as closed at once, then loads Splash.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Orvane::Network {
+
+class INetworkDialogs {
+ public:
+  virtual ~INetworkDialogs() = default;
+
+  // The loading cover (the plain pair does nothing while its manual mode is on).
+  virtual void ShowLoadingDialog() = 0;
+  virtual void HideLoadingDialog() = 0;
+  // Hides the cover and ends its manual mode.
+  virtual void HideLoadingDialogManual() = 0;
+  virtual bool IsActiveLoadingDialog() = 0;
+
+  // A dialog without buttons in the error style, closed by a tap; onClosed runs once
+  // when it closes.
+  virtual void OpenDialog0(const std::string& title, const std::string& body, std::function<void()> onClosed) = 0;
+  // A two-button dialog in the error style, not flipped; both buttons close it, the
+  // back key acts as the first. onClosed gets 0 for the first button, 1 for the second.
+  virtual void OpenDialog2(const std::string& title, const std::string& body, const std::string& firstLabel,
+                           const std::string& secondLabel, std::function<void(int button)> onClosed) = 0;
+  // The 0.2 s fade, then the Splash scene.
+  virtual void FadeAndLoadSplash() = 0;
+};
+
+// The dialogs in use; the stand-in when none was set.
+INetworkDialogs& NetworkDialogs();
+// Replaces them (nullptr: the stand-in again). The process-state reset restores the
+// stand-in.
+void SetNetworkDialogs(std::shared_ptr<INetworkDialogs> dialogs);
+
+}  // namespace Orvane::Network

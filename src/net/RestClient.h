@@ -1,0 +1,15 @@
+#pragma once
+// The rule by which every area client turns a reply stream into the pair of actions a
+// server call takes: the value goes to the completion action; an error's code (its
+// message read as a number, else 0) goes to the error action, or without one to the
+// error dialog that leads back to Splash; completion without a value calls neither.
+#include <functional>
+
+#include "net/Api.h"
+
+namespace Orvane::Network::RestClient {
+
+void Subscribe(const Api::Stream& stream, std::function<void(const ResultData&)> onValue,
+               std::function<void(int)> onError);
+
+}  // namespace Orvane::Network::RestClient

@@ -1,0 +1,69 @@
+// The data check refuses stage tables the ladder cannot walk: a cycle whose content set
+// is empty or has a gap, a stage without a boss wave or without a normal wave to loop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "core/Define.h"
+#include "platform/config/Settings.h"
+#include "store/master/MasterDataCheck.h"
+#include "store/master/MasterDataManager.h"
+
+namespace {
+
+using Orvane::MasterDataKind;
+
+class StageTableCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
+      std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
+      std::stringstream text;
+      text << in.rdbuf();
+      ASSERT_TRUE(master.SetMasterData(kind, text.str())) << name;
+    }
+    ASSERT_TRUE(Orvane::Data::CheckMasterData(master).empty());
+  }
+  bool Mentions(const std::string& text) {
+    const auto problems = Orvane::Data::CheckMasterData(master);
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(text) != std::string::npos; });
+  }
+  Orvane::Utility::MasterDataManager master;
+};
+
+// A stage row of set `set` with the given waves.
+std::string Row(int stage, int set, const char* normal = R"([{"a":[{"a":1001,"b":1}]}])",
+                const char* boss = R"({"a":[{"a":1001,"b":1}]})") {
+  return "{\"a\":" + std::to_string(stage) + ",\"o\":" + std::to_string(set) + ",\"b\":" + normal + ",\"c\":" + boss +
+         "}";
+}
+
+TEST_F(StageTableCheck, BrokenStageSetsAreRefused) {
+  struct Case {
+    std::string content;
+    const char* problem;
+  };
+  const std::vector<Case> cases = {
+      // Cycles 2 and 3 and the extension row play set 2, which is gone.
+      {"{\"i\":[" + Row(1, 1) + "]}", "stage content set 2 does not exist"},
+      {"{\"i\":[" + Row(1, 1) + "," + Row(3, 1) + "," + Row(1, 2) + "]}", "set 1: the stages are not 1 to 3"},
+      {"{\"i\":[" + Row(2, 1) + "," + Row(1, 2) + "]}", "set 1: the stages are not 1 to 2"},
+      {"{\"i\":[" + Row(1, 1) + "," + Row(1, 2, R"([{"a":[{"a":1001,"b":1}]}])", R"({"a":[]})") + "]}",
+       "StageContent 2/1: an empty boss wave"},
+      {"{\"i\":[" + Row(1, 1, R"([{"a":[]},{"a":[]}])") + "," + Row(1, 2) + "]}",
+       "StageContent 1/1: no normal wave with enemies"},
+      {"{\"i\":[" + Row(1, 1, "[]") + "," + Row(1, 2) + "]}", "StageContent 1/1: no normal wave with enemies"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(master.SetMasterData(MasterDataKind::StageContents, c.content)) << c.content;
+    EXPECT_TRUE(Mentions(c.problem)) << c.problem;
+  }
+  ASSERT_TRUE(master.SetMasterData(MasterDataKind::StageContents, "{\"i\":[" + Row(1, 1) + "," + Row(2, 1) + "," +
+                                                                      Row(1, 2) + "]}"));
+  EXPECT_FALSE(Mentions("StageContent"));
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// calltool send METHOD PATH [--api-key|--jwt|--auth-token] [JSON]
+// Sends one request through the game's request layer in a headless engine and prints
+// what it gave: the reply's status, code and payload, the exception with its code, or
+// the dialog that leads back to Splash. Against --server URL (the root address of the
+// servers), else against a loopback server it starts for the call.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "gameserver/Loopback.h"
+#include "net/Api.h"
+#include "net/NetworkDialogs.h"
+#include "net/RestException.h"
+#include "platform/config/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/http/HttpService.h"
+#include "platform/l10n/Localizer.h"
+
+namespace {
+
+using namespace Orvane::Network;
+
+// The dialogs as lines on stdout; each closes at once, as a tap would.
+class PrintedDialogs final : public INetworkDialogs {
+ public:
+  void ShowLoadingDialog() override { cover_ = true; }
+  void HideLoadingDialog() override { cover_ = false; }
+  void HideLoadingDialogManual() override { cover_ = false; }
+  bool IsActiveLoadingDialog() override { return cover_; }
+  void OpenDialog0(const std::string& title, const std::string& body, std::function<void()> onClosed) override {
+    std::printf("dialog: %s: %s\n", title.c_str(), body.c_str());
+    if (onClosed) onClosed();
+  }
+  void OpenDialog2(const std::string& title, const std::string& body, const std::string& first,
+                   const std::string& second, std::function<void(int)> onClosed) override {
+    std::printf("dialog: %s: %s [%s] [%s] (answered: %s)\n", title.c_str(), body.c_str(), first.c_str(),
+                second.c_str(), second.c_str());
+    if (onClosed) onClosed(1);
+  }
+  void FadeAndLoadSplash() override { std::printf("back to Splash\n"); }
+
+ private:
+  bool cover_ = false;
+};
+
+std::string Kind(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const BadRequestException&) {
+    return "BadRequestException";
+  } catch (const InvalidJWTException&) {
+    return "InvalidJWTException";
+  } catch (const NotFoundException&) {
+    return "NotFoundException";
+  } catch (const InternalServerErrorException&) {
+    return "InternalServerErrorException";
+  } catch (const BadResultException&) {
+    return "BadResultException";
+  } catch (const NotReachableException&) {
+    return "NotReachableException";
+  } catch (const RetryCancelException&) {
+    return "RetryCancelException";
+  } catch (const RestException&) {
+    return "RestException";
+  } catch (const platform::async::TimeoutException&) {
+    return "TimeoutException";
+  } catch (...) {
+    return "failure";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Orvane::CommandLine::Program program("calltool", "Sends requests through the game's request layer.");
+  CLI::App& app = program.App();
+  app.require_subcommand(1);
+  std::string server;
+  std::string faults;
+  app.add_option("--server", server, "Root address of the servers (default: a loopback server started for the call)");
+  app.add_option("--faults", faults, "Fault script for the started loopback server (JSON)")->check(CLI::ExistingFile);
+
+  CLI::App* send = app.add_subcommand("send", "One request: METHOD PATH [JSON]");
+  std::string method;
+  std::string path;
+  std::string jsonText;
+  bool jwt = false;
+  bool apiKey = false;
+  bool authToken = false;
+  bool cooperation = false;
+  bool identity = false;
+  bool background = false;
+  std::string token;
+  send->add_option("METHOD", method, "GET or POST")->required()->check(CLI::IsMember({"GET", "POST"}, CLI::ignore_case));
+  send->add_option("PATH", path, "The path below the server's base, beginning with /")->required();
+  send->add_option("JSON", jsonText, "The body: a JSON object (GET: the query)");
+  auto* credential = send->add_option_group("credential", "The credential (default: --api-key)");
+  credential->add_flag("--api-key", apiKey, "The server's API key in \"ApiKey\"");
+  credential->add_flag("--jwt", jwt, "The login token in \"Auth\"");
+  credential->add_flag("--auth-token", authToken, "The identity server's id token in \"Authorization\"");
+  credential->add_flag("--identity", identity, "The identity server, without a credential");
+  credential->require_option(0, 1);
+  send->add_flag("--cooperation", cooperation, "The cooperation server instead of the game API server");
+  send->add_flag("--background", background, "The background form of the send");
+  send->add_option("--token", token, "The token for --jwt or --auth-token (default with a started server: a new one)");
+  if (auto exit = program.Parse(argc, argv)) return *exit;
+  if (path.empty() || path[0] != '/') return program.UsageError("PATH must begin with /");
+  Api::Body body = nullptr;
+  if (!jsonText.empty()) {
+    body = Api::Body::parse(jsonText, nullptr, false);
+    if (body.is_discarded() || !body.is_object()) return program.UsageError("JSON must be a JSON object");
+  }
+  if (auto exit = program.Configure()) return *exit;
+
+  auto& settings = platform::config::Settings::Instance();
+  std::unique_ptr<gameserver::LoopbackServer> loopback;
+  if (server.empty()) {
+    gameserver::Options options;
+    options.apiKey = settings.GetString("secrets.api_key");
+    options.cooperationApiKey = settings.GetString("secrets.cooperation_api_key");
+    options.debugApiKey = settings.GetString("secrets.debug_api_key");
+    options.faultFile = faults;
+    try {
+      loopback = std::make_unique<gameserver::LoopbackServer>(options);
+    } catch (const std::exception& e) {
+      program.Report(std::string("cannot start the loopback server: ") + e.what());
+      return Orvane::CommandLine::kExitFailure;
+    }
+    server = loopback->Server().RootUrl();
+    settings.Set("server.ca_file", loopback->Server().CaFile().string());
+  } else if (!faults.empty()) {
+    return program.UsageError("--faults needs the started loopback server (no --server)");
+  }
+  while (!server.empty() && server.back() == '/') server.pop_back();
+  settings.Set("server.api_url", server + "/prod");
+  settings.Set("server.cooperation_url", server + "/prod-v3");
+  settings.Set("server.identity_url", server);
+  settings.Set("server.debug_url", server + "/debug");
+
+  const gameserver::Area area = cooperation ? gameserver::Area::Cooperation : gameserver::Area::Game;
+  if (jwt) {
+    if (token.empty() && loopback) token = loopback->Server().IssueLoginToken(area, "calltool");
+    (cooperation ? Api::cooperationJwt : Api::jwt) = token;
+  }
+  if (authToken) {
+    if (token.empty() && loopback) token = loopback->Server().IssueLoginToken(gameserver::Area::Identity, "calltool");
+    Api::authToken = token;
+  }
+  std::string error;
+  if (platform::l10n::Localizer::Instance().LoadDirectory(platform::config::PackagedDataDir() / "l10n", &error))
+    platform::l10n::Localizer::Instance().SetCurrentLanguage("English");
+
+  platform::engine::Engine engine(platform::engine::EngineOptions{});
+  SetNetworkDialogs(std::make_shared<PrintedDialogs>());
+  const RequestType type = method == "POST" || method == "post" ? RequestType::Post : RequestType::Get;
+  Api::Stream stream;
+  const ApiType apiType = cooperation ? ApiType::CooperationApi : ApiType::GameApi;
+  const JwtType jwtType = cooperation ? JwtType::CooperationJwt : JwtType::GameJwt;
+  if (identity)
+    stream = Api::ObservableSendRequestToCognito(type, path, body, 0);
+  else if (authToken)
+    stream = Api::ObservableSendRequestWithAuthToken(type, path, body, 0, false);
+  else if (jwt)
+    stream = background ? Api::ObservableSendRequestBackgroundWithJWT(type, jwtType, path, body, 0)
+                        : Api::ObservableSendRequestWithJWT(type, jwtType, path, body, 0);
+  else
+    stream = background ? Api::ObservableSendRequestBackgroundWithApiKey(type, apiType, path, body, 0)
+                        : Api::ObservableSendRequestWithApiKey(type, apiType, path, body, 0);
+
+  bool ended = false;
+  int exitCode = Orvane::CommandLine::kExitFailure;
+  auto subscription = stream.Subscribe(
+      [&](const ResultData& r) {
+        std::printf("ResponseCode %lld, ErrorCode %d\n", static_cast<long long>(r.ResponseCode), r.ErrorCode);
+        std::printf("%s\n", r.HasPayload() ? r.JsonObject.dump(2).c_str() : "no payload");
+        exitCode = Orvane::CommandLine::kExitOk;
+      },
+      [&](std::exception_ptr e) {
+        std::printf("%s: %s (code %d)\n", Kind(e).c_str(), MessageOf(e).c_str(), ErrorCodeOf(e).value_or(0));
+        ended = true;
+      },
+      [&] {
+        if (exitCode != Orvane::CommandLine::kExitOk) std::printf("completed without a value\n");
+        ended = true;
+      });
+  // The request layer's own time-out ends every exchange; this only guards the tool.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::TimeOut) + 10);
+  while (!ended && std::chrono::steady_clock::now() < limit) {
+    engine.Frame();
+    platform::http::HttpService::Get().Wait(std::chrono::milliseconds(5));
+  }
+  std::fflush(stdout);
+  if (!ended) {
+    program.Report("no outcome");
+    return Orvane::CommandLine::kExitFailure;
+  }
+  return exitCode;
+}
