@@ -129,7 +129,7 @@ TEST_F(WeaponArmorTest, ASupersededBattlePictureIsDroppedAndTheLastRequestWins) 
   Orvane::ResourceManager resources(loader);
   WeaponStatusController& weapons = p.GetWeaponStatusController();
   weapons.SetResourceManager(&resources);
-  for (int32_t id : {100001, 100002, 100003}) weapons.AddItem(id, 1);
+  for (int32_t id : {100001, 100002, 100003, 100004}) weapons.AddItem(id, 1);
   int pictures = 0;
   weapons.OnChangeBattleWeaponSprite += [&] { ++pictures; };
   ASSERT_TRUE(weapons.SetEquipmentId(100002));
@@ -151,7 +151,7 @@ TEST_F(WeaponArmorTest, ASupersededBattlePictureIsDroppedAndTheLastRequestWins) 
   // and the load still in flight for the other one is dropped when it lands.
   int changes = 0;
   weapons.OnChangeEquipment += [&] { ++changes; };
-  ASSERT_TRUE(weapons.SetEquipmentId(100002));
+  ASSERT_TRUE(weapons.SetEquipmentId(100004));
   ASSERT_EQ(loader.pending.size(), 1u);
   ASSERT_TRUE(weapons.SetEquipmentId(100001));
   EXPECT_EQ(changes, 2);
