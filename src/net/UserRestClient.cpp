@@ -104,4 +104,12 @@ void UserRestClient::UserUpdate(int32_t maxLevel, int32_t level, int32_t reincar
   Send(std::move(request), std::move(completed), std::move(onError));
 }
 
+void UserRestClient::UpdateFavoriteCharacter(int32_t id, int32_t evolutionCount, std::function<void()> onSuccess,
+                                             std::function<void(int32_t)> onError, bool isBackground) {
+  Request request{"/users/ci/update", nlohmann::ordered_json::object(), isBackground};
+  request.body["ci"] = id;
+  request.body["ce"] = evolutionCount;
+  Send(std::move(request), std::move(onSuccess), std::move(onError));
+}
+
 }  // namespace Orvane::Network

@@ -1,7 +1,8 @@
 #pragma once
-// The user area of the game server client: so far the save upload and the player
-// summary, each a POST with the login token through the request layer. A settable
-// transport takes the requests instead (tools and tests that record uploads).
+// The user area of the game server client: so far the save upload, the player
+// summary and the favourite character, each a POST with the login token through the
+// request layer. A settable transport takes the requests instead (tools and tests that
+// record uploads).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +35,10 @@ class UserRestClient {
   static void UserUpdate(int32_t maxLevel, int32_t level, int32_t reincarnation, const Utility::NumeralEx& combat,
                          int32_t stageId, std::function<void()> completed, std::function<void(int32_t)> onError,
                          bool isBackGround);
+
+  // Tells the server the favourite character and its evolution count ("ci", "ce").
+  static void UpdateFavoriteCharacter(int32_t id, int32_t evolutionCount, std::function<void()> onSuccess,
+                                      std::function<void(int32_t)> onError, bool isBackground);
 
   // The summary dictionary as JSON text, its keys in the order the server reads them.
   static std::string UserUpdateData(int32_t maxLevel, int32_t level, int32_t reincarnation,

@@ -45,7 +45,17 @@ class StateToolTest : public ProgramsTest {
 };
 
 constexpr const char* kEmptyState =
-    "stage: 1\nhighest stage: 0\nreincarnations: 0\ngems: paid 0, free 0\nitems held: 0\nskills held: 0\n";
+    "stage: 1\nhighest stage: 0\nreincarnations: 0\ngems: paid 0, free 0\nitems held: 0\n"
+    "special statuses active: 0\n"
+    "user name: プレイヤー\n"
+    "favourite character: 0\n"
+    "settings: shake on, fast level-up on, power saving on, music track 0\n"
+    "volumes: music 0.7, battle 1, interface 1\n"
+    "speed-up: off, ends 0\n"
+    "login bonus: count 0, receivable off, complete off\n"
+    "flags: follow reward on, share Notice, account link None, daily gems off, invitation id off, "
+    "invitation rewards 0\n"
+    "skills held: 0\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
   const fs::path dir = Folder("saves");
@@ -98,10 +108,41 @@ TEST_F(StateToolTest, AScriptGrantsSpendsSavesAndRestartsToTheSameState) {
   EXPECT_EQ(Files(dir), before);
 }
 
+TEST_F(StateToolTest, GrantsAndSettingsGoThroughTheStateAndSurviveARestart) {
+  const fs::path dir = Folder("saves");
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " +
+                          Quote(Script("grant 300002 5000\n"
+                                       "grant 300001 300 real\n"
+                                       "grant 12345 1\n"
+                                       "grant 900005 3600\n"
+                                       "show\n"
+                                       "advance 3601\n"
+                                       "show\n"
+                                       "set-setting UserName Mika\n"
+                                       "set-setting BgmVolume 0.4\n"
+                                       "save\n"
+                                       "restart\n"
+                                       "show\n")
+                                    .string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("> grant 300001 300 real\ngranted 300001: 300 (before 0)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("> grant 12345 1\nnothing granted\n"), std::string::npos) << run.out;
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 3u) << run.out;
+  EXPECT_NE(shows[0].find("  300001 saved 300 shown 0\n"), std::string::npos) << shows[0];
+  EXPECT_NE(shows[0].find("special statuses active: 1\n  900005 remaining 3600 s\n"), std::string::npos) << shows[0];
+  EXPECT_NE(shows[1].find("special statuses active: 0\n  900005 ended 1 s ago\n"), std::string::npos) << shows[1];
+  EXPECT_NE(shows[2].find("user name: Mika\n"), std::string::npos) << shows[2];
+  EXPECT_NE(shows[2].find("volumes: music 0.4, battle 1, interface 1\n"), std::string::npos) << shows[2];
+  EXPECT_NE(shows[2].find("  300002 saved 5000 shown 5000\n"), std::string::npos) << shows[2];
+  EXPECT_NE(shows[2].find("  900005 ended"), std::string::npos) << shows[2];
+}
+
 TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
   const fs::path dir = Folder("saves");
   const std::string tool = Quote(Built("statetool").string());
-  for (const char* script : {"add 300001\n", "use x 1\n", "save sometimes\n", "fly 3\n", "advance -1\n"}) {
+  for (const char* script : {"add 300001\n", "use x 1\n", "save sometimes\n", "fly 3\n", "advance -1\n",
+                             "grant 300001 1 twice\n", "set-setting Colour red\n", "set-setting IsShakeScreen maybe\n"}) {
     const Outcome o = Run(tool + " run " + Quote(dir.string()) + " " + Quote(Script(script).string()));
     EXPECT_EQ(o.code, 2) << script;
     EXPECT_NE(o.err.find("script.txt:1:"), std::string::npos) << o.err;

@@ -2,8 +2,12 @@
 // (the folder is copied first and never changes).
 // statetool run DIR SCRIPT: applies the steps of SCRIPT to the save files of DIR under
 // a manual clock, one step a line ('#' starts a comment):
-//   add ID COUNT [paid]     grant an item (free unless "paid")
+//   add ID COUNT [paid]     grant an inventory item (free unless "paid")
+//   grant ID COUNT [real|game]  grant any item through the item-grant router: saved and
+//                           shown amounts, the saved one only, or the shown one only
 //   use ID COUNT            spend an item
+//   set-setting NAME VALUE  change a setting or flag of the user status (the names are
+//                           the setters' properties: UserName, IsShakeScreen, BgmVolume...)
 //   advance SECONDS         move the clock on
 //   save [not|normal|force] save, then upload by the mode (normal by default)
 //   restart                 drop the state and read the save files again
@@ -74,6 +78,87 @@ std::unique_ptr<Orvane::Utility::INumeralEx> Amount(int32_t id, const std::strin
   return std::make_unique<Orvane::Utility::IntegerEx>(*number);
 }
 
+// The amount of a grant: a whole count stays a whole count, others are numbers.
+std::optional<Orvane::AddItemData> GrantRequest(int32_t id, const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const long long whole = std::stoll(text, &used);
+    if (used == text.size()) return Orvane::AddItemData(id, static_cast<int64_t>(whole));
+  } catch (...) {
+  }
+  const auto number = ParseNumber(text);
+  if (!number) return std::nullopt;
+  return Orvane::AddItemData(id, *number);
+}
+
+std::optional<bool> ParseFlag(const std::string& text) {
+  if (text == "true" || text == "on" || text == "1") return true;
+  if (text == "false" || text == "off" || text == "0") return false;
+  return std::nullopt;
+}
+
+// Applies one setter of the user status; the error text when the name or value is bad.
+std::string SetSetting(Orvane::UserStatusManager& user, const std::string& name, const std::string& value) {
+  auto flag = [&](auto setter) -> std::string {
+    const auto v = ParseFlag(value);
+    if (!v) return "not a flag: " + value;
+    setter(*v);
+    return {};
+  };
+  auto number = [&](auto setter) -> std::string {
+    const auto v = ParseNumber(value);
+    if (!v) return "not a number: " + value;
+    setter(*v);
+    return {};
+  };
+  auto whole = [&](auto setter) -> std::string {
+    const auto v = ParseId(value);
+    if (!v) return "not a whole number: " + value;
+    setter(*v);
+    return {};
+  };
+  if (name == "UserName") {
+    user.SetUserName(value);
+    return {};
+  }
+  if (name == "FavoriteCharacterId") return whole([&](int32_t v) { user.SetFavoriteCharacterId(v); });
+  if (name == "IsSpeedUp") return flag([&](bool v) { user.SetSpeedUp(v); });
+  if (name == "IsShakeScreen") return flag([&](bool v) { user.SetShakeScreenFlag(v); });
+  if (name == "IsHighSpeedLevelUp") return flag([&](bool v) { user.SetHighSpeedLevelUpFlag(v); });
+  if (name == "IsAutoEnergyConservation") return flag([&](bool v) { user.SetAutoEnergyConservationFlag(v); });
+  if (name == "IsGemProvidedDaily") return flag([&](bool v) { user.SetGemProvidedDailyFlag(v); });
+  if (name == "IsPossibleXFollowReward") return flag([&](bool v) { user.SetPossibleXFollowRewardFlag(v); });
+  if (name == "BgmVolume")
+    return number([&](double v) { user.SetSoundVolume(static_cast<float>(v), user.BattleSeVolume(), user.UISeVolume()); });
+  if (name == "BattleSeVolume")
+    return number([&](double v) { user.SetSoundVolume(user.BgmVolume(), static_cast<float>(v), user.UISeVolume()); });
+  if (name == "UISeVolume")
+    return number([&](double v) { user.SetSoundVolume(user.BgmVolume(), user.BattleSeVolume(), static_cast<float>(v)); });
+  if (name == "SelectBgm") return whole([&](int32_t v) { user.SetSelectBgm(v); });
+  if (name == "FriendInvitationRewardCount") return whole([&](int32_t v) { user.SetFriendInvitationRewardCount(v); });
+  if (name == "SnsGameShareStatus") {
+    for (const auto& [text, status] : {std::pair{"Notice", Orvane::SnsGameShareStatus::Notice},
+                                       std::pair{"NoneShare", Orvane::SnsGameShareStatus::NoneShare},
+                                       std::pair{"GetReward", Orvane::SnsGameShareStatus::GetReward}})
+      if (value == text) {
+        user.SetSnsGameShareStatus(status);
+        return {};
+      }
+    return "not a share status (Notice, NoneShare, GetReward): " + value;
+  }
+  if (name == "AccountLinkRewardStatus") {
+    for (const auto& [text, status] : {std::pair{"None", Orvane::AccountLinkRewardStatus::None},
+                                       std::pair{"Link", Orvane::AccountLinkRewardStatus::Link},
+                                       std::pair{"RewardReceave", Orvane::AccountLinkRewardStatus::RewardReceave}})
+      if (value == text) {
+        user.SaveAccountLinkRewardStatus(status);
+        return {};
+      }
+    return "not a link status (None, Link, RewardReceave): " + value;
+  }
+  return "unknown setting: " + name;
+}
+
 int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& script,
               const Orvane::CommandLine::Program& program) {
   std::ifstream in(script);
@@ -129,6 +214,30 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       } else {
         std::printf("%s\n", item->Use(*amount) ? "spent" : "refused");
       }
+    } else if (step == "grant") {
+      const bool hasMode = words.size() == 4;
+      if ((words.size() != 3 && !hasMode) || (hasMode && words[3] != "real" && words[3] != "game"))
+        return bad("usage: grant ID COUNT [real|game]");
+      const auto id = ParseId(words[1]);
+      if (!id) return bad("not an item id: " + words[1]);
+      auto request = GrantRequest(*id, words[2]);
+      if (!request) return bad("not an amount: " + words[2]);
+      const std::vector<Orvane::AddItemData> list{std::move(*request)};
+      std::vector<Orvane::AddedItemData> results;
+      if (!hasMode)
+        results = player.AddItem(list, Orvane::PaymentType::Free);
+      else if (words[3] == "real")
+        results = player.AddItemReal(list, Orvane::PaymentType::Free);
+      else
+        player.AddItemGame(list);
+      for (const auto& r : results)
+        std::printf("granted %d: %s (before %s)\n", r.Id(), r.Count()->ToNormalString().c_str(),
+                    r.LastCount().ToNormalString().c_str());
+      if ((!hasMode || words[3] == "real") && results.empty()) std::printf("nothing granted\n");
+    } else if (step == "set-setting") {
+      if (words.size() != 3) return bad("usage: set-setting NAME VALUE");
+      const std::string why = SetSetting(player.GetUserStatusManager(), words[1], words[2]);
+      if (!why.empty()) return bad(why);
     } else if (step == "advance") {
       const auto seconds = words.size() == 2 ? ParseNumber(words[1]) : std::nullopt;
       if (!seconds || *seconds < 0) return bad("usage: advance SECONDS");

@@ -9,6 +9,7 @@
 #include "state/characters/SkillData.h"
 #include "state/player/Callbacks.h"
 
+#include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
@@ -37,6 +38,10 @@ class ComradeStatusController {
 
   // The number of comrades the player has opened.
   int32_t OpenComradeCount() const { return 0; }
+  // The evolution count of the comrade with this id; 0 when the player has none.
+  int32_t GetComradeEvolutionCount(int32_t /*id*/) const { return 0; }
+  // Raised with the comrade's id after it evolved.
+  Callbacks<int32_t> OnComradeEvolution;
 
   const std::vector<ComradeStatusData>& ComradeStatusDataList() const { return comradeStatusDataList_; }
   // Equipped knowledge of the open comrades, by kind.

@@ -1,6 +1,7 @@
 #pragma once
 // The costumes.
 #include "state/player/Callbacks.h"
+#include "state/characters/CostumeType.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
@@ -15,6 +16,8 @@ class CostumeStatusController {
   void SaveCostumeData() { StateOrderLog::Record(StateOrderLog::Step::Save, "CostumeStatusController"); }
 
   Callbacks<> OnFashionLevelUp;
+  // Raised with the costume type whose worn costume changed.
+  Callbacks<CostumeType> OnChangeEquip;
 };
 
 }  // namespace Orvane

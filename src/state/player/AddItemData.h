@@ -3,11 +3,14 @@
 // held in the item's own number type.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/Define.h"
 #include "core/INumeralEx.h"
 
 namespace Orvane {
+
+class IItemStatusData;
 
 class AddItemData {
  public:
@@ -37,5 +40,68 @@ class AddItemData {
   Orvane::ItemKind itemKind_;
   std::unique_ptr<Utility::INumeralEx> count_;
 };
+
+// A note a grant result may carry.
+class AddedItemDataOption {
+ public:
+  virtual ~AddedItemDataOption() = default;
+};
+
+// The grant raised the entry's limit break.
+class LimitBreakItemData final : public AddedItemDataOption {
+ public:
+  LimitBreakItemData(int32_t nowLimitBreak, int32_t lastLimitBreak, bool isMaxLimitBreak)
+      : NowLimitBreak(nowLimitBreak), LastLimitBreak(lastLimitBreak), IsMaxLimitBreak(isMaxLimitBreak) {}
+  int32_t NowLimitBreak;
+  int32_t LastLimitBreak;
+  bool IsMaxLimitBreak;
+};
+
+// Part of the grant was paid out as another item.
+class ChangeItemData final : public AddedItemDataOption {
+ public:
+  ChangeItemData(IItemStatusData& changeData, int32_t count);
+  ChangeItemData(IItemStatusData& changeData, int64_t count);
+  ChangeItemData(IItemStatusData& changeData, float count);
+  ChangeItemData(IItemStatusData& changeData, double count);
+  ChangeItemData(IItemStatusData& changeData, std::unique_ptr<Utility::INumeralEx> count);
+
+  IItemStatusData& ChangeData() const { return *changeData_; }
+  const Utility::IReadOnlyNumeralEx& ChangeItemCount() const { return *changeItemCount_; }
+
+ private:
+  IItemStatusData* changeData_;
+  std::shared_ptr<Utility::INumeralEx> changeItemCount_;
+};
+
+// One grant as it happened: the entry, the amount added (Count) and the entry's
+// amount before, with notes on limit breaks and conversions.
+class AddedItemData : public AddItemData {
+ public:
+  AddedItemData(IItemStatusData& entry, int32_t count, int32_t lastCount);
+  AddedItemData(IItemStatusData& entry, int64_t count, int64_t lastCount);
+  AddedItemData(IItemStatusData& entry, float count, float lastCount);
+  AddedItemData(IItemStatusData& entry, double count, double lastCount);
+  AddedItemData(IItemStatusData& entry, std::unique_ptr<Utility::INumeralEx> count,
+                std::unique_ptr<Utility::INumeralEx> lastCount);
+  // Copies of both amounts, each in its own number kind.
+  AddedItemData(IItemStatusData& entry, const Utility::IReadOnlyNumeralEx& count,
+                const Utility::IReadOnlyNumeralEx& lastCount);
+
+  IItemStatusData& ItemStatusData() const { return *entry_; }
+  const Utility::IReadOnlyNumeralEx& LastCount() const { return *lastCount_; }
+  const std::vector<std::shared_ptr<const AddedItemDataOption>>& AddedItemDataOptionList() const {
+    return options_;
+  }
+  void AddOption(std::shared_ptr<const AddedItemDataOption> option) { options_.push_back(std::move(option)); }
+
+ private:
+  IItemStatusData* entry_;
+  std::shared_ptr<Utility::INumeralEx> lastCount_;
+  std::vector<std::shared_ptr<const AddedItemDataOption>> options_;
+};
+
+// A copy of an amount in its own number kind.
+std::unique_ptr<Utility::INumeralEx> CopyAmount(const Utility::IReadOnlyNumeralEx& value);
 
 }  // namespace Orvane

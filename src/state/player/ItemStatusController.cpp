@@ -85,13 +85,8 @@ std::optional<AddedItemData> ItemStatusController::Apply(Grant grant, int32_t id
     if (item == nullptr) platform::engine::Log::Warning(fmt::format("inventory: item {} has no master row", id));
     return std::nullopt;
   }
-  AddedItemData added;
-  added.Item = item;
-  added.BeforeQuantity = Utility::NumeralEx(item->Quantity());
-  if (count->Kind() == Utility::NumeralKind::Integer)
-    added.Count = std::make_unique<Utility::IntegerEx>(*count);
-  else
-    added.Count = std::make_unique<Utility::NumeralExBox>(Utility::NumeralEx(*count));
+  // The shown quantity before the grant.
+  AddedItemData added(*item, *count, item->Quantity());
   if (grant != Grant::Game) item->AddReal(*count, paymentType);
   if (grant != Grant::Real) item->AddGame(*count);
   return added;

@@ -16,13 +16,6 @@ namespace Orvane {
 
 class PlayerDataManager;
 
-// One grant as it happened: the item, the amount, and the shown amount before it.
-struct AddedItemData {
-  IItemStatusData* Item = nullptr;
-  std::unique_ptr<Utility::INumeralEx> Count;
-  Utility::NumeralEx BeforeQuantity;
-};
-
 class ItemStatusController {
  public:
   ItemStatusController();

@@ -1,12 +1,20 @@
 #include "state/player/PlayerDataManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
 #include "platform/engine/Log.h"
+#include "platform/l10n/Format.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 #include "net/UserRestClient.h"
 #include "shell/Director.h"
 #include "core/GameTypes.h"
+#include "state/player/StateServices.h"
 #include "store/DataStore.h"
+#include "terms/ScriptLocalization.h"
 
 namespace Orvane {
 
@@ -37,7 +45,7 @@ PlayerDataManager::PlayerDataManager() = default;
 void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
                                    MainGame::EnemyUnitManager* enemyUnitManager) {
   UserStatusManager& user = userStatusManager_;
-  auto special = [&user](SpecialStatusType type) { return user.GetSpecialStatusData(type); };
+  auto special = [&user](SpecialStatusType type) { return user.GetData(type); };
   // 1.
   allyUnitManager_ = allyUnitManager;
   mainSkillManager_.Initialize(heroStatusController_, comradeStatusController_, weaponStatusController_,
@@ -194,6 +202,199 @@ bool PlayerDataManager::IsRelease(ReleaseRequestType releaseRequestType, float v
     return QueryValue(releaseRequestType) >= value;
   }
   return true;
+}
+
+namespace {
+
+void LogWrongId(int32_t id) { platform::engine::Log::Error(fmt::format("正しくないIDを確認 : {}", id)); }
+
+// The amount of a request as a whole count, or none, logged, when it cannot be
+// granted: missing, negative, or (for a special status) 0 or less. Counts beyond the
+// int range are held at its maximum; a special status takes the 64-bit count.
+std::optional<int64_t> WholeCount(const AddItemData& data, bool wide) {
+  const Utility::INumeralEx* count = data.Count();
+  if (count == nullptr) {
+    platform::engine::Log::Error(fmt::format("grant of item {} has no amount", data.Id()));
+    return std::nullopt;
+  }
+  const int64_t value = Utility::IntegerEx(*count).Value();
+  if (value < 0 || (wide && value == 0)) {
+    platform::engine::Log::Error(fmt::format("grant of {} to item {} refused", count->ToNormalString(), data.Id()));
+    return std::nullopt;
+  }
+  if (!wide && value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return value;
+}
+
+}  // namespace
+
+IItemStatusData* PlayerDataManager::GetItemStatusData(int32_t id) {
+  switch (Define::GetItemKind(id)) {
+    case ItemKind::RankingBattleDoping:
+      return &rankingBattleDataController_.GetDopingItemStatusData();
+    case ItemKind::Common:
+      return itemStatusController_.GetItemStatusData(id);
+    case ItemKind::SpecialStatus:
+      return userStatusManager_.GetData(id);
+    // The season points, the level-up items, guardians, sacred treasures and costumes
+    // are not kept yet: their owners know no entry.
+    default:
+      return nullptr;
+  }
+}
+
+LevelUpItemStatusData* PlayerDataManager::GetLevelUpItemData(int32_t /*id*/) {
+  // Weapons, armour, special moves and tactics hold no entries yet.
+  return nullptr;
+}
+
+std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vector<AddItemData>& list,
+                                                    PaymentType paymentType) {
+  std::vector<AddedItemData> results;
+  for (const AddItemData& data : list) {
+    switch (data.ItemKind()) {
+      case ItemKind::Common: {
+        const Utility::INumeralEx* count = data.Count();
+        if (count == nullptr) {
+          platform::engine::Log::Error(fmt::format("grant of item {} has no amount", data.Id()));
+          break;
+        }
+        if (*count < 0) {
+          platform::engine::Log::Error(fmt::format("grant of {} to item {} refused", count->ToNormalString(), data.Id()));
+          break;
+        }
+        std::optional<AddedItemData> added;
+        if (grant == Grant::Both) added = itemStatusController_.AddItem(data, paymentType);
+        if (grant == Grant::Real) added = itemStatusController_.AddItemReal(data, paymentType);
+        if (grant == Grant::Game) {
+          itemStatusController_.AddItemGame(data);
+          break;
+        }
+        if (added) results.push_back(std::move(*added));
+        break;
+      }
+      case ItemKind::SpecialStatus: {
+        if (grant == Grant::Game) {
+          LogWrongId(data.Id());
+          break;
+        }
+        const std::optional<int64_t> count = WholeCount(data, true);
+        if (!count) break;
+        if (auto added = userStatusManager_.AddItem(data.Id(), *count)) results.push_back(std::move(*added));
+        break;
+      }
+      case ItemKind::RankingBattleDoping: {
+        if (grant == Grant::Game) {
+          LogWrongId(data.Id());
+          break;
+        }
+        const std::optional<int64_t> count = WholeCount(data, false);
+        if (!count) break;
+        const int64_t now = StateServices::Now();
+        const int64_t left = std::max<int64_t>(0, rankingBattleDataController_.DopingEffectEndTime() - now);
+        rankingBattleDataController_.StartDopingEffect(now, static_cast<int32_t>(*count));
+        results.emplace_back(rankingBattleDataController_.GetDopingItemStatusData(), static_cast<int32_t>(*count),
+                             static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max())));
+        break;
+      }
+      case ItemKind::SeasonPoint:
+        // The season pass keeps no points yet: its owner answers none (a refused
+        // amount is still logged). The shown-only grant is one of its rows too.
+        WholeCount(data, false);
+        break;
+      case ItemKind::Weapon:
+      case ItemKind::Armor:
+      case ItemKind::SpecialMove:
+      case ItemKind::Tactics:
+      case ItemKind::Guardian:
+      case ItemKind::SacredTreasure:
+      case ItemKind::Costume:
+        if (grant == Grant::Game) {
+          LogWrongId(data.Id());
+          break;
+        }
+        // Their owners hold no entries yet and answer none.
+        WholeCount(data, false);
+        break;
+      case ItemKind::None:
+      default:
+        LogWrongId(data.Id());
+        break;
+    }
+  }
+  return results;
+}
+
+std::vector<AddedItemData> PlayerDataManager::AddItem(const std::vector<AddItemData>& addItemDataList,
+                                                      PaymentType paymentType) {
+  return Route(Grant::Both, addItemDataList, paymentType);
+}
+
+std::optional<AddedItemData> PlayerDataManager::AddItem(const AddItemData& addItemData, PaymentType paymentType) {
+  std::vector<AddedItemData> results = AddItem(std::vector<AddItemData>{addItemData}, paymentType);
+  if (results.empty()) return std::nullopt;
+  return std::move(results.front());
+}
+
+std::optional<AddedItemData> PlayerDataManager::AddItem(int32_t id, const Utility::IntegerEx& count,
+                                                        PaymentType paymentType) {
+  AddItemData data(id);
+  data.SetCount(std::make_unique<Utility::IntegerEx>(count));
+  return AddItem(data, paymentType);
+}
+
+std::vector<AddedItemData> PlayerDataManager::AddItemReal(const std::vector<AddItemData>& addItemDataList,
+                                                          PaymentType paymentType) {
+  return Route(Grant::Real, addItemDataList, paymentType);
+}
+
+std::optional<AddedItemData> PlayerDataManager::AddItemReal(const AddItemData& addItemData, PaymentType paymentType) {
+  std::vector<AddedItemData> results = AddItemReal(std::vector<AddItemData>{addItemData}, paymentType);
+  if (results.empty()) return std::nullopt;
+  return std::move(results.front());
+}
+
+std::optional<AddedItemData> PlayerDataManager::AddItemReal(int32_t id, int32_t count, PaymentType paymentType) {
+  return AddItemReal(AddItemData(id, count), paymentType);
+}
+
+void PlayerDataManager::AddItemGame(const std::vector<AddItemData>& addItemDataList) {
+  Route(Grant::Game, addItemDataList, PaymentType::Free);
+}
+
+void PlayerDataManager::OnPurchase(ShopItemType shopItemType) {
+  const ShopData* shopData = shopDataController_.GetShopData(shopItemType);
+  if (shopData == nullptr) {
+    platform::engine::Log::Error(fmt::format("shop group {} has nothing on sale", static_cast<int32_t>(shopItemType)));
+    return;
+  }
+  std::vector<IItemStatusData*> overItems;
+  for (const Data::ShopItemData& content : shopData->ShopItemDataList()) {
+    IItemStatusData* entry = GetItemStatusData(content.Id());
+    if (entry != nullptr && entry->OverCheck(Utility::IntegerEx(content.Count()))) overItems.push_back(entry);
+  }
+  ConfirmOverItems(shopItemType, std::move(overItems), 0);
+}
+
+void PlayerDataManager::ConfirmOverItems(ShopItemType shopItemType, std::vector<IItemStatusData*> overItems,
+                                         std::size_t next) {
+  if (next >= overItems.size()) {
+    StateServices::StartBuy(static_cast<int32_t>(shopItemType));
+    return;
+  }
+  std::string body;
+  try {
+    body = platform::l10n::Format(ScriptLocalization::Shop::CheckOverItem(), overItems[next]->Name());
+  } catch (const platform::l10n::FormatError&) {
+    body = ScriptLocalization::Shop::CheckOverItem();
+  }
+  std::weak_ptr<int> alive = lifetime_;
+  StateServices::Confirm(ScriptLocalization::Common::Note(), body, ScriptLocalization::Common::No(),
+                         ScriptLocalization::Common::Yes(),
+                         [this, alive, shopItemType, overItems, next](bool yes) {
+                           if (!yes || alive.expired()) return;
+                           ConfirmOverItems(shopItemType, overItems, next + 1);
+                         });
 }
 
 }  // namespace Orvane

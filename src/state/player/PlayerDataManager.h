@@ -5,7 +5,9 @@
 // saving.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/NumeralEx.h"
 #include "core/ReleaseContentDefine.h"
@@ -23,6 +25,7 @@
 #include "state/characters/SpecialMoveStatusController.h"
 #include "state/characters/TacticsStatusController.h"
 #include "state/characters/WeaponStatusController.h"
+#include "state/player/AddItemData.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/MessageDataManager.h"
 #include "state/player/MissionDataController.h"
@@ -30,6 +33,7 @@
 #include "state/player/QuestDataController.h"
 #include "state/player/ReleaseRequestType.h"
 #include "state/player/ShopDataController.h"
+#include "state/player/ShopItemType.h"
 #include "state/player/TutorialDataController.h"
 #include "state/player/UserStatusManager.h"
 #include "state/progression/AdventureDataController.h"
@@ -55,6 +59,7 @@ class EnemyUnitManager;
 namespace Utility {
 class MasterDataManager;
 }  // namespace Utility
+class LevelUpItemStatusData;
 
 class PlayerDataManager {
  public:
@@ -143,9 +148,39 @@ class PlayerDataManager {
 
   void SetReleaseValueQuery(ReleaseValueQuery query) { releaseValueQuery_ = std::move(query); }
 
+  // The item-grant router. An id's kind names the controller that keeps the item.
+  // The entry of an id, or none (unknown kinds and ids never log).
+  IItemStatusData* GetItemStatusData(int32_t id);
+  // Weapons, armour, special moves and tactics have one; every other kind none.
+  LevelUpItemStatusData* GetLevelUpItemData(int32_t id);
+  // Grants to the saved and the shown amounts at once. A request of an unknown kind,
+  // or with a negative or missing amount, is logged and skipped; the others still
+  // are granted, and the results come in list order. Whole amounts beyond the int
+  // range are held at its maximum (special statuses take 64 bits, and refuse 0 or less).
+  std::vector<AddedItemData> AddItem(const std::vector<AddItemData>& addItemDataList, PaymentType paymentType);
+  std::optional<AddedItemData> AddItem(const AddItemData& addItemData, PaymentType paymentType);
+  // The count is taken as it is, also for big-number items.
+  std::optional<AddedItemData> AddItem(int32_t id, const Utility::IntegerEx& count, PaymentType paymentType);
+  // The inventory and season points raise only the saved amount; the shown one
+  // follows when the flying icons land.
+  std::vector<AddedItemData> AddItemReal(const std::vector<AddItemData>& addItemDataList, PaymentType paymentType);
+  std::optional<AddedItemData> AddItemReal(const AddItemData& addItemData, PaymentType paymentType);
+  std::optional<AddedItemData> AddItemReal(int32_t id, int32_t count, PaymentType paymentType);
+  // Only the shown amounts of inventory items and season points; other kinds are
+  // logged and skipped.
+  void AddItemGame(const std::vector<AddItemData>& addItemDataList);
+  // One confirmation per content item that would pass its cap, then the store
+  // purchase; a "no" ends the flow with nothing bought. Returns at once.
+  void OnPurchase(ShopItemType shopItemType);
+
  private:
   // Hands the skill totals' values to the controllers that read them.
   void PushSkillValues();
+  enum class Grant { Both, Real, Game };
+  std::vector<AddedItemData> Route(Grant grant, const std::vector<AddItemData>& list, PaymentType paymentType);
+  // The next confirmation of a purchase flow, then the purchase.
+  void ConfirmOverItems(ShopItemType shopItemType, std::vector<IItemStatusData*> overItems, std::size_t next);
+
   float QueryValue(ReleaseRequestType type) const { return releaseValueQuery_ ? releaseValueQuery_(type) : 0.0f; }
 
   // Unscaled time of the last upload that went out; none before the first.
@@ -191,6 +226,8 @@ class PlayerDataManager {
   platform::async::ReactiveProperty<Utility::NumeralEx> heartPoint_;
 
   ReleaseValueQuery releaseValueQuery_;
+  // Lives as long as the root: a purchase flow waiting on a dialog checks it.
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Orvane

@@ -4,20 +4,49 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
 #include <system_error>
 
 #include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "state/player/StateServices.h"
 #include "store/DataStore.h"
 
 namespace Orvane {
 
 namespace fs = std::filesystem;
 
-StateSession::StateSession() : clock_(std::make_shared<platform::engine::ManualClock>()) {
+namespace {
+
+const char* ShareName(SnsGameShareStatus status) {
+  switch (status) {
+    case SnsGameShareStatus::Notice: return "Notice";
+    case SnsGameShareStatus::NoneShare: return "NoneShare";
+    case SnsGameShareStatus::GetReward: return "GetReward";
+  }
+  return "?";
+}
+
+const char* LinkName(AccountLinkRewardStatus status) {
+  switch (status) {
+    case AccountLinkRewardStatus::None: return "None";
+    case AccountLinkRewardStatus::Link: return "Link";
+    case AccountLinkRewardStatus::RewardReceave: return "RewardReceave";
+  }
+  return "?";
+}
+
+}  // namespace
+
+StateSession::StateSession(int64_t startTime) : clock_(std::make_shared<platform::engine::ManualClock>()) {
   platform::engine::EngineOptions options;
   options.clock = clock_;
   engine_ = std::make_unique<platform::engine::Engine>(options);
+  // The game clock, synchronised once: it then moves with the manual clock.
+  gameClock_ = platform::engine::GameObject::Create("UserCommon")->AddComponent<Utility::UserCommonManager>();
+  gameClock_->Synchronize(startTime >= 0 ? startTime : static_cast<int64_t>(std::time(nullptr)));
+  StateServices::SetUserCommon(gameClock_);
   Network::UserRestClient::SetTransport(
       [this](const Network::UserRestClient::Request& request, Network::UserRestClient::Deliver deliver) {
         uploads_.push_back(request);
@@ -27,6 +56,7 @@ StateSession::StateSession() : clock_(std::make_shared<platform::engine::ManualC
 
 StateSession::~StateSession() {
   player_.reset();
+  StateServices::SetUserCommon(nullptr);
   Network::UserRestClient::SetTransport(nullptr);
   PlayerDataManager::SetMasterData(nullptr);
 }
@@ -98,6 +128,38 @@ std::string StateSession::Report() {
   }
   out += fmt::format("items held: {}\n", count);
   out += held;
+
+  UserStatusManager& user = p.GetUserStatusManager();
+  std::string statuses;
+  int active = 0;
+  // Every status ever granted: the active ones with their time, the others ended.
+  for (const NormalSpecialStatusData* status : user.SpecialStatusDataList()) {
+    if (status->IsUnlimited())
+      statuses += fmt::format("  {} unlimited\n", status->Id());
+    else if (status->IsActive())
+      statuses += fmt::format("  {} remaining {} s\n", status->Id(), status->RemainingTime());
+    else if (status->SpecialStatusSaveData().LimitTime() > 0)
+      statuses += fmt::format("  {} ended {} s ago\n", status->Id(), -status->RemainingTime());
+    if (status->IsActive()) ++active;
+  }
+  out += fmt::format("special statuses active: {}\n", active);
+  out += statuses;
+  auto onOff = [](bool v) { return v ? "on" : "off"; };
+  out += fmt::format("user name: {}\n", user.UserName());
+  out += fmt::format("favourite character: {}\n", user.FavoriteCharacterId());
+  out += fmt::format("settings: shake {}, fast level-up {}, power saving {}, music track {}\n",
+                     onOff(user.IsShakeScreen()), onOff(user.IsHighSpeedLevelUp()),
+                     onOff(user.IsAutoEnergyConservation()), user.SelectBgm());
+  out += fmt::format("volumes: music {}, battle {}, interface {}\n", user.BgmVolume(), user.BattleSeVolume(),
+                     user.UISeVolume());
+  out += fmt::format("speed-up: {}, ends {}\n", onOff(user.IsSpeedUp()), user.SpeedUpEndTime());
+  out += fmt::format("login bonus: count {}, receivable {}, complete {}\n", user.LoginBonusCount(),
+                     onOff(user.IsPossibleReceaveLoginBonus()), onOff(user.IsCompleteLoginBonus()));
+  out += fmt::format("flags: follow reward {}, share {}, account link {}, daily gems {}, invitation id {}, "
+                     "invitation rewards {}\n",
+                     onOff(user.IsPossibleXFollowReward()), ShareName(user.SnsGameShareStatus()),
+                     LinkName(user.AccountLinkRewardStatus()), onOff(user.IsGemProvidedDaily()),
+                     onOff(user.IsFriendInvitationIdInput()), user.FriendInvitationRewardCount());
   const MainSkillManager& skills = p.GetMainSkillManager();
   const std::vector<int32_t> keys = skills.SkillIdList();
   out += fmt::format("skills held: {}\n", keys.size());

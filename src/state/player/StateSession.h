@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/UserCommonManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "net/UserRestClient.h"
@@ -18,7 +19,8 @@ namespace Orvane {
 
 class StateSession {
  public:
-  StateSession();
+  // The game clock starts at the given Unix time (now by default).
+  explicit StateSession(int64_t startTime = -1);
   ~StateSession();
   StateSession(const StateSession&) = delete;
   StateSession& operator=(const StateSession&) = delete;
@@ -34,17 +36,19 @@ class StateSession {
   void Advance(double seconds);
 
   PlayerDataManager& Player() { return *player_; }
+  Utility::UserCommonManager& GameClock() { return *gameClock_; }
   // What was sent to the server since the last call: the session's transport is
   // offline, it keeps the requests and answers each with success.
   std::vector<Network::UserRestClient::Request> TakeUploads();
 
-  // The printed state: stage, reincarnations, gems, every held item and every held
-  // skill total.
+  // The printed state: stage, reincarnations, gems, every held item, the active
+  // special statuses, the user's settings and flags, and every held skill total.
   std::string Report();
 
  private:
   std::shared_ptr<platform::engine::ManualClock> clock_;
   std::unique_ptr<platform::engine::Engine> engine_;
+  Utility::UserCommonManager* gameClock_ = nullptr;
   std::unique_ptr<Utility::MasterDataManager> master_;
   std::unique_ptr<PlayerDataManager> player_;
   std::vector<Network::UserRestClient::Request> uploads_;

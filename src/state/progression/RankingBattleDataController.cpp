@@ -1,12 +1,26 @@
 #include "state/progression/RankingBattleDataController.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "shell/Director.h"
 #include "state/characters/SkillManager.h"
 #include "state/player/StateOrderLog.h"
+#include "state/player/StateServices.h"
+#include "terms/ScriptLocalization.h"
 #include "store/groups/ProgressGroups.h"
 
 namespace Orvane {
+
+std::string DopingItemStatusData::Name() const { return ScriptLocalization::Ranking::DopingName(); }
+
+std::shared_ptr<platform::assets::SpriteAsset> DopingItemStatusData::IconSprite() const {
+  if (Utility::SingletonBehaviour<Director>::IsNull()) return nullptr;
+  ResourceManager* resources = Director::I()->Resource();
+  return resources ? resources->GetExceptionIconItem(ResourceManager::RankingBattleDopingFileName) : nullptr;
+}
+
+bool DopingItemStatusData::Has() const { return owner_.DopingEffectEndTime() > StateServices::Now(); }
 
 RankingBattleDataController::RankingBattleDataController() {
   StateOrderLog::Record(StateOrderLog::Step::Create, "RankingBattleDataController");
@@ -32,7 +46,9 @@ void RankingBattleDataController::SaveRankingData() {
 }
 
 void RankingBattleDataController::StartDopingEffect(int64_t now, int32_t seconds) {
-  dopingEffectEndTime_ = std::max(now, dopingEffectEndTime_) + seconds;
+  // Held at the int64 range.
+  const int64_t from = std::max(now, dopingEffectEndTime_);
+  dopingEffectEndTime_ = from > INT64_MAX - seconds ? INT64_MAX : from + seconds;
   isDirty_ = true;
   OnDopingEffect.Invoke();
 }

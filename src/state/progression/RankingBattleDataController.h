@@ -6,6 +6,7 @@
 #include "core/NumeralEx.h"
 #include "state/characters/ISkillParent.h"
 #include "state/player/Callbacks.h"
+#include "state/player/IItemStatusData.h"
 #include "state/progression/RankingClass.h"
 
 namespace Orvane {
@@ -15,6 +16,23 @@ class ReincarnationController;
 class SkillManager;
 class StageDataController;
 class UserStatusManager;
+
+// The one entry of the ranking-battle boost time (item id -1), counted in seconds.
+class DopingItemStatusData final : public IItemStatusData {
+ public:
+  explicit DopingItemStatusData(const class RankingBattleDataController& owner) : owner_(owner) {}
+  int32_t Id() const override { return -1; }
+  std::string Name() const override;
+  std::string Description() const override { return {}; }
+  RarityType Rarity() const override { return RarityType::None; }
+  std::shared_ptr<platform::assets::SpriteAsset> IconSprite() const override;
+  // The boost runs.
+  bool Has() const override;
+  bool OverCheck(const Utility::IReadOnlyNumeralEx& /*value*/) const override { return false; }
+
+ private:
+  const RankingBattleDataController& owner_;
+};
 
 // Its own skill owner, with no lines until the class rows come.
 class RankingBattleDataController : public SkillParentBase {
@@ -26,6 +44,7 @@ class RankingBattleDataController : public SkillParentBase {
   // Writes only when the boost end changed.
   void SaveRankingData();
 
+  DopingItemStatusData& GetDopingItemStatusData() { return dopingItemStatusData_; }
   int32_t Id() const override { return 0; }
   std::vector<const SkillData*> SkillDataList() const override { return {}; }
 
@@ -43,6 +62,7 @@ class RankingBattleDataController : public SkillParentBase {
   const Utility::NumeralEx& Score() const { return score_; }
 
  private:
+  DopingItemStatusData dopingItemStatusData_{*this};
   int64_t dopingEffectEndTime_ = 0;
   float rankingBattleTime_ = 0;
   Orvane::RankingClass nowRankingClass_{};

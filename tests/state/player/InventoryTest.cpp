@@ -162,8 +162,8 @@ TEST_F(Inventory, AGrantListLeavesAnEmptyEntryForAnUnknownId) {
   EXPECT_TRUE(result[0].has_value());
   EXPECT_FALSE(result[1].has_value());
   ASSERT_TRUE(result[2].has_value());
-  EXPECT_EQ(result[2]->Item->Id(), 300005);
-  EXPECT_TRUE(result[2]->BeforeQuantity.Equals(int32_t{0}));
+  EXPECT_EQ(result[2]->ItemStatusData().Id(), 300005);
+  EXPECT_TRUE(result[2]->LastCount().Equals(int32_t{0}));
   EXPECT_EQ(Saved(300002), 10);
   EXPECT_EQ(Saved(300005), 3);
 }

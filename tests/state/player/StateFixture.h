@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "core/Define.h"
+#include "core/UserCommonManager.h"
+#include "platform/engine/GameObject.h"
+#include "shell/SoundManager.h"
+#include "state/player/StateServices.h"
 #include "net/UserRestClient.h"
 #include "platform/config/Settings.h"
 #include "state/player/PlayerDataManager.h"
@@ -54,6 +58,22 @@ class StateTest : public orvane_test::TestBed {
         });
   }
 
+  // The game clock at `now` and a sound manager, both given to the state.
+  Orvane::Utility::UserCommonManager& StartClock(int64_t now) {
+    auto* go = platform::engine::GameObject::Create("Clock");
+    gameClock = go->AddComponent<Orvane::Utility::UserCommonManager>();
+    sound = go->AddComponent<Orvane::SoundManager>();
+    gameClock->Synchronize(now);
+    Orvane::StateServices::SetUserCommon(gameClock);
+    Orvane::StateServices::SetSound(sound);
+    return *gameClock;
+  }
+  int64_t Now() const { return gameClock->NowTimeValue(); }
+  // Whole seconds of game time, one frame each.
+  void Seconds(int n) {
+    for (int i = 0; i < n; ++i) Step(1.0);
+  }
+
   // A root as a new game scene builds it.
   PlayerDataManager& Open() {
     player.reset();
@@ -90,6 +110,8 @@ class StateTest : public orvane_test::TestBed {
   }
 
   static Orvane::Utility::MasterDataManager* master_;
+  Orvane::Utility::UserCommonManager* gameClock = nullptr;
+  Orvane::SoundManager* sound = nullptr;
   std::unique_ptr<PlayerDataManager> player;
   std::vector<Orvane::Network::UserRestClient::Request> requests;
 };

@@ -1,0 +1,85 @@
+#include "state/player/StateServices.h"
+
+#include <fmt/format.h>
+
+#include "core/UserCommonManager.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
+#include "shell/Director.h"
+#include "state/progression/RankingClass.h"
+
+namespace Orvane::StateServices {
+
+namespace {
+
+struct Given {
+  Utility::UserCommonManager* userCommon = nullptr;
+  SoundManager* sound = nullptr;
+  ConfirmDialog dialog;
+  Buy buy;
+  RankingUserUpdate rankingUserUpdate;
+};
+
+Given& Current() {
+  static Given given;
+  return given;
+}
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::engine::ProcessState::Register("state.services", [] { Current() = Given{}; });
+
+Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
+
+}  // namespace
+
+void SetUserCommon(Utility::UserCommonManager* userCommon) { Current().userCommon = userCommon; }
+void SetSound(SoundManager* sound) { Current().sound = sound; }
+void SetConfirmDialog(ConfirmDialog dialog) { Current().dialog = std::move(dialog); }
+void SetBuy(Buy buy) { Current().buy = std::move(buy); }
+void SetRankingUserUpdate(RankingUserUpdate update) { Current().rankingUserUpdate = std::move(update); }
+
+Utility::UserCommonManager* UserCommon() {
+  if (Current().userCommon) return Current().userCommon;
+  Director* root = Root();
+  return root ? root->UserCommon() : nullptr;
+}
+
+int64_t Now() {
+  Utility::UserCommonManager* clock = UserCommon();
+  return clock ? clock->NowTimeValue() : 0;
+}
+
+SoundManager* Sound() {
+  if (Current().sound) return Current().sound;
+  Director* root = Root();
+  return root ? root->Sound() : nullptr;
+}
+
+void Confirm(const std::string& title, const std::string& body, const std::string& left, const std::string& right,
+             std::function<void(bool right)> answer) {
+  if (const ConfirmDialog& dialog = Current().dialog) {
+    dialog(title, body, left, right, std::move(answer));
+    return;
+  }
+  platform::engine::Log::Error("no dialog to confirm with: " + body);
+  if (answer) answer(false);
+}
+
+void StartBuy(int32_t shopItemType) {
+  if (const Buy& buy = Current().buy) {
+    buy(shopItemType);
+    return;
+  }
+  platform::engine::Log::Error(fmt::format("no store to buy shop group {} from", shopItemType));
+}
+
+void UpdateRankingUser(RankingClass rankingClass, const Utility::NumeralEx& score, bool isBackground,
+                       std::function<void(bool, int32_t)> done) {
+  if (const RankingUserUpdate& update = Current().rankingUserUpdate) {
+    update(rankingClass, score, isBackground, std::move(done));
+    return;
+  }
+  if (done) done(true, 0);
+}
+
+}  // namespace Orvane::StateServices

@@ -1,0 +1,52 @@
+#pragma once
+// The app services the game state calls: the game clock and the sound manager of the
+// app root, the two-button confirmation and the store purchase. Each can be given
+// here (the state tools and tests give their own); otherwise the app root's is used.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Orvane {
+
+class SoundManager;
+enum class RankingClass : int32_t;
+namespace Utility {
+class UserCommonManager;
+class NumeralEx;
+}  // namespace Utility
+
+namespace StateServices {
+
+// The standard two-button dialog: title, body, the left and right button texts; the
+// answer is true for the right button and false for the left one or the back key.
+using ConfirmDialog = std::function<void(const std::string& title, const std::string& body, const std::string& left,
+                                         const std::string& right, std::function<void(bool right)> answer)>;
+// Starts the store purchase of a shop group.
+using Buy = std::function<void(int32_t shopItemType)>;
+// Refreshes the player's ranking-league record; done(success, error code).
+using RankingUserUpdate = std::function<void(RankingClass rankingClass, const Utility::NumeralEx& score,
+                                             bool isBackground, std::function<void(bool, int32_t)> done)>;
+
+void SetUserCommon(Utility::UserCommonManager* userCommon);
+void SetSound(SoundManager* sound);
+void SetConfirmDialog(ConfirmDialog dialog);
+void SetBuy(Buy buy);
+void SetRankingUserUpdate(RankingUserUpdate update);
+
+// The given clock, else the app root's; none headless without either.
+Utility::UserCommonManager* UserCommon();
+// The clock's current game time; 0 without a clock.
+int64_t Now();
+SoundManager* Sound();
+// Opens the confirmation; without a dialog service the answer is "no" (nothing is
+// bought unconfirmed), with an error log.
+void Confirm(const std::string& title, const std::string& body, const std::string& left, const std::string& right,
+             std::function<void(bool right)> answer);
+// Without a purchase service the purchase fails with an error log.
+void StartBuy(int32_t shopItemType);
+// Without a ranking client there is no league record to refresh: done(true, 0).
+void UpdateRankingUser(RankingClass rankingClass, const Utility::NumeralEx& score, bool isBackground,
+                       std::function<void(bool, int32_t)> done);
+
+}  // namespace StateServices
+}  // namespace Orvane
