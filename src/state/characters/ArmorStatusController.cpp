@@ -65,11 +65,10 @@ void ArmorStatusController::Initialize() {
   if (equipment_ == nullptr && !armors_.empty()) equipment_ = armors_.front().get();
   if (equipment_ != nullptr && equipment_->Id() != savedId)
     platform::engine::Log::Error(fmt::format("saved armour {} is no armour; {} is equipped", savedId, equipment_->Id()));
-  heartLevel_ = Store::LoadHeartLevel();
   std::vector<LevelUpItemStatusData*> items;
   for (const auto& a : armors_) items.push_back(a.get());
-  LevelUpItemStatusController::Initialize(std::move(items));
   ClearDirty();
+  LevelUpItemStatusController::Initialize(std::move(items), Store::LoadHeartLevel());
   SetHeartRate();
   OnItemPointLevelUp += [this] { SetHeartRate(); };
 }
@@ -115,7 +114,7 @@ void ArmorStatusController::SaveArmorData() {
   rows.reserve(armors_.size());
   for (const auto& a : armors_) rows.push_back(a->ArmorStatusSaveData());
   Store::SaveArmorStatusData(rows);
-  Store::SaveHeartLevel(heartLevel_);
+  Store::SaveHeartLevel(ItemPointLevel());
   Store::SaveEquipmentId(EquipmentId());
   ClearDirty();
 }

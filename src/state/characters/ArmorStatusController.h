@@ -59,19 +59,16 @@ class ArmorStatusController final : public LevelUpItemStatusController, public I
   int32_t GetDataIndex(const IWeaponArmorStatus& status) const override { return GetDataIndex(status.Id()); }
 
   const Utility::NumeralEx& HeartRate() const { return heartRate_; }
-  int32_t ItemPointLevel() const { return heartLevel_; }
-  void SetHeartRate() { heartRate_ = HeartRateOf(heartLevel_); }
+  void SetHeartRate() { heartRate_ = HeartRateOf(ItemPointLevel()); }
   // 1 + the product of the block factors / 10: blocks of 100 levels, each factor 0.01
   // below the one before, never below 1.05.
   static Utility::NumeralEx HeartRateOf(int32_t level);
 
-  Callbacks<> OnItemPointLevelUp;
   Callbacks<> OnChangeEquipment;
 
  private:
   std::vector<std::unique_ptr<ArmorStatusData>> armors_;
   ArmorStatusData* equipment_ = nullptr;
-  int32_t heartLevel_ = 0;
   Utility::NumeralEx heartRate_{1.1};
 };
 

@@ -1,24 +1,36 @@
 #include "state/characters/LevelUpItemStatusController.h"
 
+#include "core/IntegerEx.h"
+
 namespace Orvane {
 
-void LevelUpItemStatusController::Initialize(std::vector<LevelUpItemStatusData*> items) {
+void LevelUpItemStatusController::Initialize(std::vector<LevelUpItemStatusData*> items, int32_t itemPointLevel) {
   items_ = std::move(items);
   for (LevelUpItemStatusData* item : items_) {
     item->OnHas += [this] {
       Dirty();
+      itemPointController_.UpdateLevelUpItemPoint();
       OnHas.Invoke();
     };
     item->OnLevelUp += [this] {
       Dirty();
       UpdateTotalLevel();
+      itemPointController_.UpdateLevelUpItemPoint();
     };
     item->OnChangeQuantity += [this] {
       Dirty();
       OnChangeQuantity.Invoke();
     };
   }
+  std::vector<const IItemPointData*> sources(items_.begin(), items_.end());
+  itemPointController_.Initialize(sources, itemPointLevel, 200, 50);
+  itemPointController_.OnLevelUp += [this] { Dirty(); };
   UpdateTotalLevel();
+}
+
+bool LevelUpItemStatusController::ItemPointLevelUp(int64_t& lastRequestPoint, int64_t& requestPoint) {
+  Dirty();
+  return itemPointController_.LevelUp(lastRequestPoint, requestPoint);
 }
 
 LevelUpItemStatusData* LevelUpItemStatusController::GetDataLevelUpData(int32_t id) const {
@@ -33,12 +45,20 @@ int32_t LevelUpItemStatusController::GetDataIndex(int32_t id) const {
   return -1;
 }
 
-LevelUpItemStatusData* LevelUpItemStatusController::AddItem(int32_t id, int32_t count, int32_t* previousTotal) {
+std::optional<AddedItemData> LevelUpItemStatusController::AddItem(int32_t id, int32_t count) {
   LevelUpItemStatusData* item = GetDataLevelUpData(id);
-  if (item == nullptr) return nullptr;
-  if (previousTotal != nullptr) *previousTotal = item->TotalQuantity();
+  if (item == nullptr) return std::nullopt;
+  AddedItemData added(*item, count, item->TotalQuantity());
   item->AddQuantity(count);
-  return item;
+  return added;
+}
+
+std::optional<AddedItemData> LevelUpItemStatusController::AddItem(const AddItemData& data) {
+  // The low 32 bits of a whole amount, as the grant path hands it on.
+  int32_t count = 0;
+  if (const Utility::INumeralEx* amount = data.Count())
+    count = static_cast<int32_t>(static_cast<uint32_t>(Utility::IntegerEx(*amount).Value()));
+  return AddItem(data.Id(), count);
 }
 
 std::optional<LevelUpItemStatusController::ExchangeData> LevelUpItemStatusController::ExchangeIntoNext(
@@ -52,9 +72,11 @@ std::optional<LevelUpItemStatusController::ExchangeData> LevelUpItemStatusContro
 }
 
 bool LevelUpItemStatusController::LevelUp(LevelUpItemStatusData& statusData, std::optional<LevelUpData>& levelUpData,
-                                          std::optional<ExchangeData>& exchangeData) {
+                                          std::optional<ExchangeData>& exchangeData, int64_t& lastRequestPoint,
+                                          int64_t& requestPoint) {
   levelUpData.reset();
   exchangeData.reset();
+  lastRequestPoint = requestPoint = 0;
   if (GetDataIndex(statusData.Id()) < 0 || items_[static_cast<std::size_t>(GetDataIndex(statusData.Id()))] != &statusData)
     return false;
   if (!statusData.IsPossibleLevelUp() && !statusData.IsPossibleExchange()) return false;
@@ -62,13 +84,16 @@ bool LevelUpItemStatusController::LevelUp(LevelUpItemStatusData& statusData, std
   int32_t end = 0;
   if (statusData.LevelUp(start, end)) levelUpData.emplace(statusData.Id(), start, end);
   exchangeData = ExchangeIntoNext(statusData);
+  itemPointController_.UpdateLevelUpItemPoint();
+  itemPointController_.RequestLevelUpTotalPoint(lastRequestPoint, requestPoint);
   if (levelUpData) OnLevelUp.Invoke(end - start);
   if (exchangeData) OnExchange.Invoke(exchangeData->Count);
   return true;
 }
 
 void LevelUpItemStatusController::AllLevelUp(std::vector<LevelUpData>& levelUpDataList,
-                                             std::vector<ExchangeData>& exchangeDataList) {
+                                             std::vector<ExchangeData>& exchangeDataList, int64_t& lastRequestPoint,
+                                             int64_t& requestPoint) {
   levelUpDataList.clear();
   exchangeDataList.clear();
   for (LevelUpItemStatusData* item : items_) {
@@ -77,6 +102,8 @@ void LevelUpItemStatusController::AllLevelUp(std::vector<LevelUpData>& levelUpDa
     if (item->LevelUp(start, end)) levelUpDataList.emplace_back(item->Id(), start, end);
     if (auto exchange = ExchangeIntoNext(*item)) exchangeDataList.push_back(*exchange);
   }
+  itemPointController_.UpdateLevelUpItemPoint();
+  itemPointController_.RequestLevelUpTotalPoint(lastRequestPoint, requestPoint);
   int64_t levels = 0;
   for (const auto& l : levelUpDataList) levels += l.EndLevel - l.StartLevel;
   int64_t copies = 0;

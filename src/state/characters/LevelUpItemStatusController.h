@@ -1,11 +1,14 @@
 #pragma once
 // The items of one level-up kind (weapons, armour, special moves, tactics): level-ups,
-// exchanges of surplus into the next id, grants, the total level and the change events.
+// exchanges of surplus into the next id, grants, the kind's item-point level, the total
+// level and the change events.
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "state/characters/LevelUpItemStatusData.h"
+#include "state/player/AddItemData.h"
+#include "state/player/ItemPointController.h"
 #include "state/player/Callbacks.h"
 
 namespace Orvane {
@@ -38,15 +41,39 @@ class LevelUpItemStatusController {
   virtual int32_t GetDataIndex(int32_t id) const;
   int32_t GetDataIndex(const LevelUpItemStatusData& data) const { return GetDataIndex(data.Id()); }
 
-  // Copies of one item; none when the kind has no item of that id. Returns the item
-  // and the copies it held before.
-  LevelUpItemStatusData* AddItem(int32_t id, int32_t count, int32_t* previousTotal = nullptr);
+  // Copies of one item, with the copies it held before; none when the kind has no item
+  // of that id. A grant never levels or exchanges.
+  std::optional<AddedItemData> AddItem(int32_t id, int32_t count);
+  std::optional<AddedItemData> AddItem(const AddItemData& data);
 
-  // The level-up of one item, then the exchange of its surplus into the next id.
+  // The level-up of one item, then the exchange of its surplus into the next id; the
+  // points are the item-point level's requirements afterwards.
   bool LevelUp(LevelUpItemStatusData& statusData, std::optional<LevelUpData>& levelUpData,
-               std::optional<ExchangeData>& exchangeData);
+               std::optional<ExchangeData>& exchangeData, int64_t& lastRequestPoint, int64_t& requestPoint);
+  bool LevelUp(LevelUpItemStatusData& statusData, std::optional<LevelUpData>& levelUpData,
+               std::optional<ExchangeData>& exchangeData) {
+    int64_t last = 0, request = 0;
+    return LevelUp(statusData, levelUpData, exchangeData, last, request);
+  }
   // The same for every item in list order; surplus cascades along the ids.
-  void AllLevelUp(std::vector<LevelUpData>& levelUpDataList, std::vector<ExchangeData>& exchangeDataList);
+  void AllLevelUp(std::vector<LevelUpData>& levelUpDataList, std::vector<ExchangeData>& exchangeDataList,
+                  int64_t& lastRequestPoint, int64_t& requestPoint);
+  void AllLevelUp(std::vector<LevelUpData>& levelUpDataList, std::vector<ExchangeData>& exchangeDataList) {
+    int64_t last = 0, request = 0;
+    AllLevelUp(levelUpDataList, exchangeDataList, last, request);
+  }
+
+  // One item-point level more; false when the points are short (dirty either way).
+  bool ItemPointLevelUp(int64_t& lastRequestPoint, int64_t& requestPoint);
+  void UpdateLevelUpItemPoint() { itemPointController_.UpdateLevelUpItemPoint(); }
+  void RequestLevelUpItemTotalPoint(int64_t& lastRequestPoint, int64_t& requestPoint) {
+    itemPointController_.RequestLevelUpTotalPoint(lastRequestPoint, requestPoint);
+  }
+  const ItemPointController& GetItemPointController() const { return itemPointController_; }
+  int32_t ItemPointLevel() const { return itemPointController_.Level(); }
+  int64_t ItemTotalPoint() const { return itemPointController_.TotalPoint(); }
+  bool IsItemPointMaxLevel() const { return itemPointController_.IsMaxLevel(); }
+  bool IsPossibleItemPointLevelUp() const { return itemPointController_.IsPossibleLevelUp(); }
 
   // Any item can level up or exchange.
   bool IsPossibleLevelUp() const;
@@ -59,10 +86,14 @@ class LevelUpItemStatusController {
   Callbacks<int32_t> OnExchange;
   Callbacks<> OnHas;
   Callbacks<> OnChangeQuantity;
+  // The item-point level's own lists.
+  Callbacks<>& OnItemPointLevelUp = itemPointController_.OnLevelUp;
+  Callbacks<>& OnChangeItemPoint = itemPointController_.OnChangeItemPoint;
 
  protected:
-  // After the concrete controller has built its items.
-  void Initialize(std::vector<LevelUpItemStatusData*> items);
+  // After the concrete controller has built its items: the item-point level starts
+  // from the saved one, asking 200 points and 50 more every 50 levels.
+  void Initialize(std::vector<LevelUpItemStatusData*> items, int32_t itemPointLevel);
   void ClearDirty() { isDirty = false; }
 
   bool isDirty = false;
@@ -72,6 +103,7 @@ class LevelUpItemStatusController {
   std::optional<ExchangeData> ExchangeIntoNext(LevelUpItemStatusData& item);
   void UpdateTotalLevel();
 
+  ItemPointController itemPointController_;
   std::vector<LevelUpItemStatusData*> items_;
   int32_t totalLevel_ = 0;
 };

@@ -9,12 +9,13 @@
 
 #include "state/player/Callbacks.h"
 #include "state/player/IItemStatusData.h"
+#include "state/player/ItemPointController.h"
 #include "store/master/CharacterMasterData.h"
 #include "store/records/CharacterRecords.h"
 
 namespace Orvane {
 
-class LevelUpItemStatusData : public virtual IItemStatusData {
+class LevelUpItemStatusData : public IItemPointData, public virtual IItemStatusData {
  public:
   // The cap of the copies an item keeps.
   static constexpr int32_t MaxQuantity = 999999999;
@@ -28,15 +29,15 @@ class LevelUpItemStatusData : public virtual IItemStatusData {
   virtual Data::ILevelUpItemSaveData& SaveData() = 0;
   virtual const Data::ILevelUpItemSaveData& SaveData() const = 0;
 
-  // The item-point values of the row.
+  // IItemPointData
   bool Has() const override { return TotalQuantity() > 0; }
-  int32_t Level() const { return SaveData().Level(); }
+  int32_t Level() const override { return SaveData().Level(); }
   // A row below 1 reads as 1.
-  int32_t MaxLevel() const;
-  bool IsMaxLevel() const { return Level() >= MaxLevel(); }
-  int32_t GetItemPoint() const { return MasterData().GetItemPoint(); }
-  int32_t LevelUpItemPoint() const { return MasterData().LevelUpItemPoint(); }
-  int32_t LevelMaxBonusItemPoint() const { return MasterData().LevelMaxBonusItemPoint(); }
+  int32_t MaxLevel() const override;
+  bool IsMaxLevel() const override { return Level() >= MaxLevel(); }
+  int32_t GetItemPoint() const override { return MasterData().GetItemPoint(); }
+  int32_t LevelUpItemPoint() const override { return MasterData().LevelUpItemPoint(); }
+  int32_t LevelMaxBonusItemPoint() const override { return MasterData().LevelMaxBonusItemPoint(); }
 
   // IItemStatusData
   int32_t Id() const override { return MasterData().Id(); }

@@ -79,13 +79,12 @@ void WeaponStatusController::Initialize() {
     battleWeaponSprite_ = resources->GetBattleWeapon(equipment_->BattleFileName());
     if (battleWeaponSprite_) battleWeaponFileName_ = equipment_->BattleFileName();
   }
-  assaultLevel_ = Store::LoadAssaultLevel();
   std::vector<LevelUpItemStatusData*> items;
   for (const auto& w : weapons_) items.push_back(w.get());
-  LevelUpItemStatusController::Initialize(std::move(items));
   ClearDirty();
-  assultRate_ = AssultRateOf(assaultLevel_);
-  OnItemPointLevelUp += [this] { assultRate_ = AssultRateOf(assaultLevel_); };
+  LevelUpItemStatusController::Initialize(std::move(items), Store::LoadAssaultLevel());
+  assultRate_ = AssultRateOf(ItemPointLevel());
+  OnItemPointLevelUp += [this] { assultRate_ = AssultRateOf(ItemPointLevel()); };
   UpdateTotalAttackValue();
   OnLevelUp += [this](int32_t) { UpdateTotalAttackValue(); };
 }
@@ -158,7 +157,7 @@ void WeaponStatusController::SaveWeaponData() {
   rows.reserve(weapons_.size());
   for (const auto& w : weapons_) rows.push_back(w->WeaponStatusSaveData());
   Store::SaveWeaponStatusData(rows);
-  Store::SaveAssaultLevel(assaultLevel_);
+  Store::SaveAssaultLevel(ItemPointLevel());
   Store::SaveEquipmentId(EquipmentId());
   ClearDirty();
 }

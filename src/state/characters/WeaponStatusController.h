@@ -79,15 +79,13 @@ class WeaponStatusController final : public LevelUpItemStatusController, public 
   void SetAttackRate(const std::map<int32_t, float>& valueList);
   Utility::NumeralEx TotalAttackValue() const { return totalAttackValue_.Value(); }
   const Utility::NumeralEx& AssultRate() const { return assultRate_; }
-  // The assault level and the rate it gives.
-  int32_t ItemPointLevel() const { return assaultLevel_; }
+  // The rate an assault level gives.
   static Utility::NumeralEx AssultRateOf(int32_t level);
 
   const std::shared_ptr<platform::assets::SpriteAsset>& BattleWeaponSprite() const { return battleWeaponSprite_; }
   // Where the pictures come from; the app root's loader unless set.
   void SetResourceManager(ResourceManager* resourceManager) { resourceManager_ = resourceManager; }
 
-  Callbacks<> OnItemPointLevelUp;
   Callbacks<> OnChangeEquipment;
   Callbacks<> OnChangeBattleWeaponSprite;
   Callbacks<> OnAddAttackValue;
@@ -99,7 +97,6 @@ class WeaponStatusController final : public LevelUpItemStatusController, public 
 
   std::vector<std::unique_ptr<WeaponStatusData>> weapons_;
   WeaponStatusData* equipment_ = nullptr;
-  int32_t assaultLevel_ = 0;
   Utility::NumeralEx assultRate_{1};
   Utility::SecureValues::SecureNumeralEx totalAttackValue_{Utility::NumeralEx(0)};
   std::shared_ptr<platform::assets::SpriteAsset> battleWeaponSprite_;

@@ -236,16 +236,26 @@ IItemStatusData* PlayerDataManager::GetItemStatusData(int32_t id) {
       return itemStatusController_.GetItemStatusData(id);
     case ItemKind::SpecialStatus:
       return userStatusManager_.GetData(id);
-    // The season points, the level-up items, guardians, sacred treasures and costumes
-    // are not kept yet: their owners know no entry.
+    case ItemKind::Weapon:
+    case ItemKind::Armor:
+      return GetLevelUpItemData(id);
+    // The season points, special moves, tactics, guardians, sacred treasures and
+    // costumes are not kept yet: their owners know no entry.
     default:
       return nullptr;
   }
 }
 
-LevelUpItemStatusData* PlayerDataManager::GetLevelUpItemData(int32_t /*id*/) {
-  // Weapons, armour, special moves and tactics hold no entries yet.
-  return nullptr;
+LevelUpItemStatusData* PlayerDataManager::GetLevelUpItemData(int32_t id) {
+  switch (Define::GetItemKind(id)) {
+    case ItemKind::Weapon:
+      return weaponStatusController_.GetDataLevelUpData(id);
+    case ItemKind::Armor:
+      return armorStatusController_.GetDataLevelUpData(id);
+    // Special moves and tactics hold no entries yet.
+    default:
+      return nullptr;
+  }
 }
 
 std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vector<AddItemData>& list,
@@ -303,7 +313,20 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
         WholeCount(data, false);
         break;
       case ItemKind::Weapon:
-      case ItemKind::Armor:
+      case ItemKind::Armor: {
+        // Level-up items keep no separate shown count.
+        if (grant == Grant::Game) {
+          LogWrongId(data.Id());
+          break;
+        }
+        const std::optional<int64_t> count = WholeCount(data, false);
+        if (!count) break;
+        LevelUpItemStatusController& owner = data.ItemKind() == ItemKind::Weapon
+                                                 ? static_cast<LevelUpItemStatusController&>(weaponStatusController_)
+                                                 : armorStatusController_;
+        if (auto added = owner.AddItem(data.Id(), static_cast<int32_t>(*count))) results.push_back(std::move(*added));
+        break;
+      }
       case ItemKind::SpecialMove:
       case ItemKind::Tactics:
       case ItemKind::Guardian:

@@ -56,7 +56,7 @@ class Kind : public LevelUpItemStatusController {
   explicit Kind(std::vector<std::unique_ptr<Item>> items) : items_(std::move(items)) {
     std::vector<LevelUpItemStatusData*> list;
     for (auto& i : items_) list.push_back(i.get());
-    Initialize(std::move(list));
+    Initialize(std::move(list), 0);
     ClearDirty();
     OnLevelUp += [this](int32_t n) { levelEvents.push_back(n); };
     OnExchange += [this](int32_t n) { exchangeEvents.push_back(n); };
@@ -205,9 +205,11 @@ TEST_F(LevelUpItemTest, AFirstGrantMakesTheItemOwnedWithoutALevelEvent) {
   int owned = 0;
   kind->OnHas += [&] { ++owned; };
   EXPECT_EQ(kind->TotalLevel(), 1);
-  int32_t before = -1;
-  ASSERT_EQ(kind->AddItem(100002, 1, &before), &(*kind)[1]);
-  EXPECT_EQ(before, 0);
+  const auto added = kind->AddItem(100002, 1);
+  ASSERT_TRUE(added.has_value());
+  EXPECT_EQ(&added->ItemStatusData(), static_cast<IItemStatusData*>(&(*kind)[1]));
+  EXPECT_TRUE(added->LastCount().Equals(int32_t{0}));
+  EXPECT_TRUE(added->Count()->Equals(int32_t{1}));
   EXPECT_EQ((*kind)[1].events, (std::vector<std::string>{"quantity", "has"}));
   EXPECT_EQ(owned, 1);
   EXPECT_EQ(kind->TotalLevel(), 1);  // until the next level change
@@ -215,7 +217,7 @@ TEST_F(LevelUpItemTest, AFirstGrantMakesTheItemOwnedWithoutALevelEvent) {
   std::optional<LevelUpItemStatusController::ExchangeData> exchange;
   kind->LevelUp((*kind)[0], levelUp, exchange);
   EXPECT_EQ(kind->TotalLevel(), 3);
-  EXPECT_EQ(kind->AddItem(100009, 1), nullptr);
+  EXPECT_FALSE(kind->AddItem(100009, 1).has_value());
 }
 
 TEST_F(LevelUpItemTest, CopiesAreCappedAndOddRowsAndCountsAreHarmless) {
