@@ -18,10 +18,13 @@ class Row : public Data::ILevelUpItemMasterData {
   RarityType Rarity() const override { return RarityType::Common; }
   int32_t MaxLevel() const override { return max_; }
   int32_t ExchangeQuantity() const override { return exchange_; }
-  int32_t GetItemPoint() const override { return 0; }
-  int32_t LevelUpItemPoint() const override { return 0; }
+  int32_t GetItemPoint() const override { return getPoint; }
+  int32_t LevelUpItemPoint() const override { return levelPoint; }
   int32_t LevelMaxBonusItemPoint() const override { return 0; }
   std::string FileName() const override { return ""; }
+
+  int32_t getPoint = 0;
+  int32_t levelPoint = 0;
 
  private:
   int32_t id_, max_, exchange_;
@@ -45,9 +48,9 @@ class Item : public LevelUpItemStatusData {
   std::string Description() const override { return ""; }
 
   std::vector<std::string> events;
+  Row row_;
 
  private:
-  Row row_;
   Data::WeaponStatusSaveData save_;
 };
 
@@ -249,6 +252,32 @@ TEST_F(LevelUpItemTest, CopiesAreCappedAndOddRowsAndCountsAreHarmless) {
   EXPECT_EQ(big.TotalQuantity(), LevelUpItemStatusData::MaxQuantity % 7);
   // A saved level above the maximum is clamped.
   EXPECT_EQ(Item(100001, 5, 3, 100, 9).Level(), 5);
+}
+
+TEST_F(LevelUpItemTest, OwnedItemsFeedTheKindsItemPointLevel) {
+  auto item = new Item(100001, 10, 3, 20);
+  item->row_.getPoint = 150;
+  item->row_.levelPoint = 10;
+  auto kind = MakeKind(Items(item));
+  int levels = 0;
+  kind->OnItemPointLevelUp += [&] { ++levels; };
+  EXPECT_EQ(kind->ItemTotalPoint(), 150);
+  int64_t last = -1, request = -1;
+  EXPECT_FALSE(kind->ItemPointLevelUp(last, request));  // 150 of 200
+  EXPECT_TRUE(kind->IsDirty());
+  EXPECT_EQ(kind->ItemPointLevel(), 0);
+  std::optional<LevelUpItemStatusController::LevelUpData> levelUp;
+  std::optional<LevelUpItemStatusController::ExchangeData> exchange;
+  ASSERT_TRUE(kind->LevelUp(*item, levelUp, exchange, last, request));  // to level 6: 150 + 5 x 10
+  EXPECT_EQ(kind->ItemTotalPoint(), 200);
+  EXPECT_EQ(last, 0);
+  EXPECT_EQ(request, 200);
+  EXPECT_TRUE(kind->IsPossibleItemPointLevelUp());
+  EXPECT_TRUE(kind->ItemPointLevelUp(last, request));
+  EXPECT_EQ(kind->ItemPointLevel(), 1);
+  EXPECT_EQ(last, 200);
+  EXPECT_EQ(request, 400);
+  EXPECT_EQ(levels, 1);
 }
 
 }  // namespace
