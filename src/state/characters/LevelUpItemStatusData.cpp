@@ -6,45 +6,23 @@
 
 namespace Orvane {
 
-namespace {
-
-// Index i holds the copies level i asks for, and the running sum up to i.
-std::vector<int32_t>& CountList() {
-  static std::vector<int32_t> list;
-  return list;
-}
-std::vector<int32_t>& TotalCountList() {
-  static std::vector<int32_t> list;
-  return list;
-}
-
-void Grow(int32_t index) {
-  auto& counts = CountList();
-  auto& totals = TotalCountList();
-  if (totals.empty()) {
-    counts.push_back(0);
-    totals.push_back(0);
-  }
-  while (static_cast<int32_t>(totals.size()) < index + 1) {
-    const auto i = static_cast<int32_t>(totals.size());
-    const int32_t count = i < 15 ? i + 1 : (i < 80 ? 15 : 20);
-    counts.push_back(count);
-    totals.push_back(totals.back() + count);
-  }
-}
-
-}  // namespace
-
 int32_t LevelUpItemStatusData::RequestCountAt(int32_t index) {
-  index = std::max(index, 0);
-  Grow(index);
-  return CountList()[static_cast<std::size_t>(index)];
+  if (index <= 0) return 0;
+  return index < 15 ? index + 1 : (index < 80 ? 15 : 20);
 }
 
+// The running sum of the per-level counts, in closed form: a high maximum level costs
+// neither a table of every level nor a walk through it.
 int32_t LevelUpItemStatusData::RequestTotalCountAt(int32_t index) {
-  index = std::max(index, 0);
-  Grow(index);
-  return TotalCountList()[static_cast<std::size_t>(index)];
+  if (index <= 0) return 0;
+  int64_t total = 0;
+  if (index <= 14)
+    total = static_cast<int64_t>(index) * (index + 3) / 2;
+  else if (index <= 79)
+    total = 119 + 15 * static_cast<int64_t>(index - 14);
+  else
+    total = 1094 + 20 * static_cast<int64_t>(index - 79);
+  return static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
 }
 
 int32_t LevelUpItemStatusData::MaxLevel() const { return std::max(MasterData().MaxLevel(), 1); }
@@ -99,7 +77,18 @@ bool LevelUpItemStatusData::LevelUp(int32_t& start, int32_t& end) {
   start = end = 0;
   if (!IsPossibleLevelUp()) return false;
   start = Level();
-  while (IsPossibleLevelUp()) SaveData().SetLevel(Level() + 1);
+  // The level the one-at-a-time loop would stop at: the first from which the copies
+  // no longer pay the next level, or the maximum.
+  int32_t low = start + 1;
+  int32_t high = MaxLevel();
+  while (low < high) {
+    const int32_t mid = low + (high - low) / 2;
+    if (TotalQuantity() >= RequestTotalCountAt(mid))
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  SaveData().SetLevel(low);
   end = Level();
   OnChangeQuantity.Invoke();
   OnLevelUp.Invoke();

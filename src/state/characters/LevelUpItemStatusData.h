@@ -71,7 +71,8 @@ class LevelUpItemStatusData : public IItemPointData, public virtual IItemStatusD
   virtual bool IsPossibleLevelUp() const;
   bool IsPossibleExchange() const;
 
-  // The copies-per-level table shared by every item, grown to cover `index`.
+  // The copies-per-level table shared by every item: what level `index` asks for, and
+  // the sum up to it.
   static int32_t RequestCountAt(int32_t index);
   static int32_t RequestTotalCountAt(int32_t index);
 

@@ -81,13 +81,17 @@ std::vector<std::unique_ptr<Item>> Items(I... items) {
 
 class LevelUpItemTest : public orvane_test::TestBed {};
 
-TEST_F(LevelUpItemTest, TheCopiesTableFollowsItsClosedFormToLevelTenThousand) {
+TEST_F(LevelUpItemTest, TheCopiesTableIsTheRunningSumOfItsPerLevelRuleToLevelTenThousand) {
+  int64_t running = 0;
   for (int32_t i = 0; i <= 10000; ++i) {
-    const int64_t closed = i <= 14 ? i * (i + 3) / 2 : (i <= 79 ? 119 + 15 * (i - 14) : 1094 + 20 * (i - 79));
-    ASSERT_EQ(LevelUpItemStatusData::RequestTotalCountAt(i), closed) << i;
     const int32_t per = i == 0 ? 0 : (i < 15 ? i + 1 : (i < 80 ? 15 : 20));
+    running += per;
     ASSERT_EQ(LevelUpItemStatusData::RequestCountAt(i), per) << i;
+    ASSERT_EQ(LevelUpItemStatusData::RequestTotalCountAt(i), running) << i;
   }
+  const std::pair<int32_t, int32_t> samples[] = {{1, 2},     {2, 5},     {3, 9},     {4, 14},    {5, 20},   {10, 65},
+                                                 {14, 119},  {15, 134},  {79, 1094}, {80, 1114}, {100, 1514}};
+  for (const auto& [index, total] : samples) EXPECT_EQ(LevelUpItemStatusData::RequestTotalCountAt(index), total);
 }
 
 TEST_F(LevelUpItemTest, OneItemLevelsAsFarAsItsCopiesGo) {
@@ -250,6 +254,13 @@ TEST_F(LevelUpItemTest, CopiesAreCappedAndOddRowsAndCountsAreHarmless) {
   Item big(100001, 1, 7, LevelUpItemStatusData::MaxQuantity, 1);
   EXPECT_EQ(big.Exchange(), LevelUpItemStatusData::MaxQuantity / 7);
   EXPECT_EQ(big.TotalQuantity(), LevelUpItemStatusData::MaxQuantity % 7);
+  // A high maximum: the level the copies pay for, found without walking every level.
+  Item high(100001, 100000000, 3, LevelUpItemStatusData::MaxQuantity, 1);
+  int32_t start = 0, end = 0;
+  ASSERT_TRUE(high.LevelUp(start, end));
+  EXPECT_LE(LevelUpItemStatusData::RequestTotalCountAt(end - 1), high.TotalQuantity());
+  EXPECT_GT(LevelUpItemStatusData::RequestTotalCountAt(end), high.TotalQuantity());
+  EXPECT_FALSE(high.IsPossibleLevelUp());
   // A saved level above the maximum is clamped.
   EXPECT_EQ(Item(100001, 5, 3, 100, 9).Level(), 5);
 }
