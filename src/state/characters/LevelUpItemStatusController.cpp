@@ -9,11 +9,15 @@ void LevelUpItemStatusController::Initialize(std::vector<LevelUpItemStatusData*>
   for (LevelUpItemStatusData* item : items_) {
     item->OnHas += [this] {
       Dirty();
-      itemPointController_.UpdateLevelUpItemPoint();
+      if (!isAllLevelUp_) itemPointController_.UpdateLevelUpItemPoint();
       OnHas.Invoke();
     };
     item->OnLevelUp += [this] {
       Dirty();
+      if (isAllLevelUp_) {  // the run totals once at its end
+        levelChanged_ = true;
+        return;
+      }
       UpdateTotalLevel();
       itemPointController_.UpdateLevelUpItemPoint();
     };
@@ -64,7 +68,14 @@ std::optional<AddedItemData> LevelUpItemStatusController::AddItem(const AddItemD
 std::optional<LevelUpItemStatusController::ExchangeData> LevelUpItemStatusController::ExchangeIntoNext(
     LevelUpItemStatusData& item) {
   if (!item.IsPossibleExchange()) return std::nullopt;
-  LevelUpItemStatusData* next = GetDataLevelUpData(item.Id() + 1);
+  // The next id is nearly always the next entry of the list.
+  LevelUpItemStatusData* next = nullptr;
+  const int32_t index = GetDataIndex(item.Id());
+  if (index >= 0 && static_cast<std::size_t>(index) + 1 < items_.size() &&
+      items_[static_cast<std::size_t>(index) + 1]->Id() == item.Id() + 1)
+    next = items_[static_cast<std::size_t>(index) + 1];
+  else
+    next = GetDataLevelUpData(item.Id() + 1);
   if (next == nullptr) return std::nullopt;
   const int32_t n = item.Exchange();
   next->AddQuantity(n);
@@ -96,12 +107,24 @@ void LevelUpItemStatusController::AllLevelUp(std::vector<LevelUpData>& levelUpDa
                                              int64_t& requestPoint) {
   levelUpDataList.clear();
   exchangeDataList.clear();
-  for (LevelUpItemStatusData* item : items_) {
+  isAllLevelUp_ = true;
+  levelChanged_ = false;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    LevelUpItemStatusData* item = items_[i];
     int32_t start = 0;
     int32_t end = 0;
     if (item->LevelUp(start, end)) levelUpDataList.emplace_back(item->Id(), start, end);
-    if (auto exchange = ExchangeIntoNext(*item)) exchangeDataList.push_back(*exchange);
+    if (!item->IsPossibleExchange()) continue;
+    LevelUpItemStatusData* next = i + 1 < items_.size() && items_[i + 1]->Id() == item->Id() + 1
+                                      ? items_[i + 1]
+                                      : GetDataLevelUpData(item->Id() + 1);
+    if (next == nullptr) continue;
+    const int32_t n = item->Exchange();
+    next->AddQuantity(n);
+    exchangeDataList.emplace_back(item->Id(), next->Id(), n);
   }
+  isAllLevelUp_ = false;
+  if (levelChanged_) UpdateTotalLevel();
   itemPointController_.UpdateLevelUpItemPoint();
   itemPointController_.RequestLevelUpTotalPoint(lastRequestPoint, requestPoint);
   int64_t levels = 0;

@@ -106,6 +106,9 @@ class LevelUpItemStatusController {
   ItemPointController itemPointController_;
   std::vector<LevelUpItemStatusData*> items_;
   int32_t totalLevel_ = 0;
+  // While an all-level-up runs, the items' changes are totalled once at its end.
+  bool isAllLevelUp_ = false;
+  bool levelChanged_ = false;
 };
 
 }  // namespace Orvane
