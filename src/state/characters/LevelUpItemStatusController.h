@@ -14,6 +14,9 @@
 namespace Orvane {
 
 class LevelUpItemStatusController {
+  // First of all members: the public event references below bind to its lists.
+  ItemPointController itemPointController_;
+
  public:
   struct LevelUpData {
     LevelUpData(int32_t id, int32_t startLevel, int32_t endLevel) : Id(id), StartLevel(startLevel), EndLevel(endLevel) {}
@@ -103,7 +106,6 @@ class LevelUpItemStatusController {
   std::optional<ExchangeData> ExchangeIntoNext(LevelUpItemStatusData& item);
   void UpdateTotalLevel();
 
-  ItemPointController itemPointController_;
   std::vector<LevelUpItemStatusData*> items_;
   int32_t totalLevel_ = 0;
   // While an all-level-up runs, the items' changes are totalled once at its end.
