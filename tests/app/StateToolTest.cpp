@@ -68,7 +68,13 @@ constexpr const char* kEmptyState =
     "login bonus: count 0, receivable off, complete off\n"
     "flags: follow reward on, share Notice, account link None, daily gems off, invitation id off, "
     "invitation rewards 0\n"
-    "skills held: 0\n";
+    "skills held: 0\n"
+    "weapon equipped: 100001 level 1 attack 10 rate 1.1\n"
+    "armour equipped: 200001 level 1 hit points 50 rate 1.5\n"
+    "weapons owned: 0\n"
+    "assault level 0 points 0 rate 1\n"
+    "armours owned: 0\n"
+    "heart level 0 points 0 rate 1.1\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
   const fs::path dir = Folder("saves");
@@ -195,6 +201,48 @@ TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
                            "ORVANE_DATA=" + Quote(empty.string()));
   EXPECT_EQ(game.code, 1);
   EXPECT_TRUE(game.out.empty());
+}
+
+TEST_F(StateToolTest, EquipmentIsLevelledExchangedEquippedAndKeptAcrossARestart) {
+  const fs::path dir = Folder("saves");
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " +
+                          Quote(Script("grant 100001 800\n"
+                                       "grant 100002 50\n"
+                                       "grant 200001 10\n"
+                                       "alllevelup weapon\n"
+                                       "alllevelup armor\n"
+                                       "levelup 100001\n"
+                                       "equip 100003\n"
+                                       "equip 100002\n"
+                                       "itempoint-levelup weapon\n"
+                                       "itempoint-levelup armor\n"
+                                       "save\n"
+                                       "show\n"
+                                       "restart\n"
+                                       "show\n")
+                                    .string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  // 800 copies take the first weapon to its maximum of 60 (794 copies) and one batch
+  // of 5 surplus copies becomes a copy of the next weapon, which levels in the same run.
+  EXPECT_NE(run.out.find("> alllevelup weapon\n100001 level 1 to 60\n100002 level 1 to 9\n"
+                         "100001 exchanged 1 into 100002\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("> levelup 100001\nnothing to level or exchange\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("> equip 100003\nrefused\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("> itempoint-levelup weapon\nraised: level 1, points 200 of 400\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("> itempoint-levelup armor\nrefused: level 0, points 16 of 200\n"), std::string::npos)
+      << run.out;
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  for (const char* line : {"weapon equipped: 100002 level 9 attack 536.39996 rate 6.364\n",
+                           "armour equipped: 200001 level 4 hit points 1550 rate 16.5\n",
+                           "  100001 level 60 (max) copies 795, 1 of 5 to the next exchange\n",
+                           "  100002 level 9 copies 51, 7 of 10 to the next level\n",
+                           "assault level 1 points 200 rate 1.11749999\n", "heart level 0 points 16 rate 1.1\n"})
+    EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {

@@ -9,6 +9,10 @@
 //   hero-levelup TYPE N     buy up to N levels of a hero stat as the hero screen does
 //   set-setting NAME VALUE  change a setting or flag of the user status (the names are
 //                           the setters' properties: UserName, IsShakeScreen, BgmVolume...)
+//   levelup ID              level up a weapon or armour, exchanging its surplus
+//   alllevelup weapon|armor level up every weapon or every armour
+//   equip ID                equip a weapon or armour
+//   itempoint-levelup weapon|armor  raise the assault or heart level by one
 //   advance SECONDS         move the clock on
 //   save [not|normal|force] save, then upload by the mode (normal by default)
 //   restart                 drop the state and read the save files again
@@ -259,6 +263,53 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         }
         stat->LevelStatusUpdate(bought);
         std::printf("bought %d levels of %s\n", bought, Orvane::HeroStatusName(stat->StatusType()));
+      }
+    } else if (step == "levelup" || step == "equip") {
+      const auto id = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!id) return bad("usage: " + step + " ID");
+      const auto kind = Orvane::Define::GetItemKind(*id);
+      Orvane::LevelUpItemStatusController* controller = nullptr;
+      Orvane::IWeaponArmorStatusController* equipment = nullptr;
+      if (kind == Orvane::ItemKind::Weapon) {
+        controller = &player.GetWeaponStatusController();
+        equipment = &player.GetWeaponStatusController();
+      } else if (kind == Orvane::ItemKind::Armor) {
+        controller = &player.GetArmorStatusController();
+        equipment = &player.GetArmorStatusController();
+      }
+      Orvane::LevelUpItemStatusData* item = controller ? controller->GetDataLevelUpData(*id) : nullptr;
+      if (item == nullptr) {
+        std::printf("no weapon or armour %d\n", *id);
+      } else if (step == "equip") {
+        std::printf("%s\n", equipment->SetEquipmentId(*id) ? "equipped" : "refused");
+      } else {
+        std::optional<Orvane::LevelUpItemStatusController::LevelUpData> levelUp;
+        std::optional<Orvane::LevelUpItemStatusController::ExchangeData> exchange;
+        if (!controller->LevelUp(*item, levelUp, exchange)) std::printf("nothing to level or exchange\n");
+        if (levelUp) std::printf("%d level %d to %d\n", levelUp->Id, levelUp->StartLevel, levelUp->EndLevel);
+        if (exchange)
+          std::printf("%d exchanged %d into %d\n", exchange->SourceId, exchange->Count, exchange->ExchangeId);
+      }
+    } else if (step == "alllevelup" || step == "itempoint-levelup") {
+      if (words.size() != 2 || (words[1] != "weapon" && words[1] != "armor"))
+        return bad("usage: " + step + " weapon|armor");
+      Orvane::LevelUpItemStatusController& controller =
+          words[1] == "weapon" ? static_cast<Orvane::LevelUpItemStatusController&>(player.GetWeaponStatusController())
+                               : player.GetArmorStatusController();
+      int64_t last = 0;
+      int64_t request = 0;
+      if (step == "itempoint-levelup") {
+        const bool raised = controller.ItemPointLevelUp(last, request);
+        controller.RequestLevelUpItemTotalPoint(last, request);  // the next level's need, also when refused
+        std::printf("%s: level %d, points %lld of %lld\n", raised ? "raised" : "refused", controller.ItemPointLevel(),
+                    static_cast<long long>(controller.ItemTotalPoint()), static_cast<long long>(request));
+      } else {
+        std::vector<Orvane::LevelUpItemStatusController::LevelUpData> levels;
+        std::vector<Orvane::LevelUpItemStatusController::ExchangeData> exchanges;
+        controller.AllLevelUp(levels, exchanges, last, request);
+        for (const auto& l : levels) std::printf("%d level %d to %d\n", l.Id, l.StartLevel, l.EndLevel);
+        for (const auto& e : exchanges) std::printf("%d exchanged %d into %d\n", e.SourceId, e.Count, e.ExchangeId);
+        if (levels.empty() && exchanges.empty()) std::printf("nothing to level or exchange\n");
       }
     } else if (step == "set-setting") {
       if (words.size() != 3) return bad("usage: set-setting NAME VALUE");

@@ -211,16 +211,26 @@ IItemStatusData* PlayerDataManager::GetItemStatusData(int32_t id) {
       return itemStatusController_.GetItemStatusData(id);
     case ItemKind::SpecialStatus:
       return userStatusManager_.GetData(id);
-    // The season points, the level-up items, guardians, sacred treasures and costumes
-    // are not kept yet: their owners know no entry.
+    case ItemKind::Weapon:
+    case ItemKind::Armor:
+      return GetLevelUpItemData(id);
+    // The season points, special moves, tactics, guardians, sacred treasures and
+    // costumes are not kept yet: their owners know no entry.
     default:
       return nullptr;
   }
 }
 
-LevelUpItemStatusData* PlayerDataManager::GetLevelUpItemData(int32_t /*id*/) {
-  // Weapons, armour, special moves and tactics hold no entries yet.
-  return nullptr;
+LevelUpItemStatusData* PlayerDataManager::GetLevelUpItemData(int32_t id) {
+  switch (Define::GetItemKind(id)) {
+    case ItemKind::Weapon:
+      return weaponStatusController_.GetDataLevelUpData(id);
+    case ItemKind::Armor:
+      return armorStatusController_.GetDataLevelUpData(id);
+    // Special moves and tactics hold no entries yet.
+    default:
+      return nullptr;
+  }
 }
 
 std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vector<AddItemData>& list,
@@ -278,7 +288,20 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
         WholeCount(data, false);
         break;
       case ItemKind::Weapon:
-      case ItemKind::Armor:
+      case ItemKind::Armor: {
+        // Level-up items keep no separate shown count.
+        if (grant == Grant::Game) {
+          LogWrongId(data.Id());
+          break;
+        }
+        const std::optional<int64_t> count = WholeCount(data, false);
+        if (!count) break;
+        LevelUpItemStatusController& owner = data.ItemKind() == ItemKind::Weapon
+                                                 ? static_cast<LevelUpItemStatusController&>(weaponStatusController_)
+                                                 : armorStatusController_;
+        if (auto added = owner.AddItem(data.Id(), static_cast<int32_t>(*count))) results.push_back(std::move(*added));
+        break;
+      }
       case ItemKind::SpecialMove:
       case ItemKind::Tactics:
       case ItemKind::Guardian:
@@ -538,8 +561,8 @@ void PlayerDataManager::ReleaseCallback(ReleaseRequestType releaseRequestType, f
       if (DungeonData* dungeon = dungeonDataController_.GetStatusData(DungeonTypeOf(releaseRequestType)))
         Join(dungeon->OnDungeonClear, waiter);
       break;
-    case T::AssultLevel: Join(weaponStatusController_.GetItemPointController().OnLevelUp, waiter); break;
-    case T::HeartLevel: Join(armorStatusController_.GetItemPointController().OnLevelUp, waiter); break;
+    case T::AssultLevel: Join(weaponStatusController_.OnItemPointLevelUp, waiter); break;
+    case T::HeartLevel: Join(armorStatusController_.OnItemPointLevelUp, waiter); break;
     case T::SmashLevel: Join(specialMoveStatusController_.GetItemPointController().OnLevelUp, waiter); break;
     case T::StrategyLevel: Join(tacticsStatusController_.GetItemPointController().OnLevelUp, waiter); break;
     case T::Comrade10Release: special(SpecialStatusType::Comrade10Release); break;

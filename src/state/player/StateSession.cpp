@@ -125,6 +125,51 @@ void StateSession::Advance(double seconds) {
   engine_->Frame();
 }
 
+namespace {
+
+// Each owned item's level and copies: towards the next level, or at the maximum the
+// surplus towards the next exchange.
+std::string OwnedItems(const LevelUpItemStatusController& kind, std::string_view label) {
+  std::string out;
+  int count = 0;
+  for (const LevelUpItemStatusData* item : kind.LevelUpItemStatusDataList()) {
+    if (!item->Has()) continue;
+    ++count;
+    if (item->IsMaxLevel())
+      out += fmt::format("  {} level {} (max) copies {}, {} of {} to the next exchange\n", item->Id(), item->Level(),
+                         item->TotalQuantity(), item->Quantity(), item->ExchangeQuantity());
+    else
+      out += fmt::format("  {} level {} copies {}, {} of {} to the next level\n", item->Id(), item->Level(),
+                         item->TotalQuantity(), item->Quantity(), item->LevelUpRequestCount());
+  }
+  return fmt::format("{} owned: {}\n", label, count) + out;
+}
+
+std::string EquipmentReport(PlayerDataManager& p) {
+  std::string out;
+  const WeaponStatusController& weapons = p.GetWeaponStatusController();
+  const ArmorStatusController& armors = p.GetArmorStatusController();
+  if (const WeaponStatusData* w = weapons.EquipmentWeaponData())
+    out += fmt::format("weapon equipped: {} level {} attack {} rate {}\n", w->Id(), w->Level(), w->Attack(),
+                       w->AttackRate());
+  else
+    out += "weapon equipped: none\n";
+  if (const ArmorStatusData* a = armors.EquipmentArmorData())
+    out += fmt::format("armour equipped: {} level {} hit points {} rate {}\n", a->Id(), a->Level(), a->HitPoint(),
+                       a->HitPointRate());
+  else
+    out += "armour equipped: none\n";
+  out += OwnedItems(weapons, "weapons");
+  out += fmt::format("assault level {} points {} rate {}\n", weapons.ItemPointLevel(), weapons.ItemTotalPoint(),
+                     static_cast<double>(weapons.AssultRate()));
+  out += OwnedItems(armors, "armours");
+  out += fmt::format("heart level {} points {} rate {}\n", armors.ItemPointLevel(), armors.ItemTotalPoint(),
+                     static_cast<double>(armors.HeartRate()));
+  return out;
+}
+
+}  // namespace
+
 std::string StateSession::Report() {
   PlayerDataManager& p = *player_;
   std::string out;
@@ -196,6 +241,7 @@ std::string StateSession::Report() {
   for (int32_t key : keys)
     out += fmt::format("  {} value {} rate {} multiplied rate {}\n", key, skills.GetValue(key), skills.GetRate(key),
                        static_cast<double>(skills.GetMultiplRate(key)));
+  out += EquipmentReport(p);
   return out;
 }
 

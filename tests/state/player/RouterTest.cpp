@@ -60,7 +60,9 @@ TEST_F(Router, IdsRouteByTheirKind) {
   for (const Row r : {Row{kGold, ItemKind::Common, true}, Row{900001, ItemKind::SpecialStatus, true},
                       Row{1'000'000, ItemKind::SpecialStatus, false}, Row{-1, ItemKind::RankingBattleDoping, true},
                       Row{0, ItemKind::None, false}, Row{-3, ItemKind::None, false},
-                      Row{99999, ItemKind::None, false}}) {
+                      Row{99999, ItemKind::None, false}, Row{100001, ItemKind::Weapon, true},
+                      Row{100999, ItemKind::Weapon, false}, Row{200002, ItemKind::Armor, true},
+                      Row{400001, ItemKind::SpecialMove, false}}) {
     SCOPED_TRACE(r.id);
     EXPECT_EQ(AddItemData(r.id, 1).ItemKind(), r.kind);
     EXPECT_EQ(player->GetItemStatusData(r.id) != nullptr, r.hasEntry);
@@ -69,7 +71,12 @@ TEST_F(Router, IdsRouteByTheirKind) {
     // Unknown kinds are the router's to log; a known kind's owner answers none quietly.
     EXPECT_EQ(Logged("正しくないIDを確認"), r.kind == ItemKind::None);
   }
-  EXPECT_EQ(player->GetLevelUpItemData(100001), nullptr);
+  EXPECT_EQ(player->GetLevelUpItemData(100001), player->GetWeaponStatusController().GetDataLevelUpData(100001));
+  EXPECT_EQ(player->GetLevelUpItemData(200002), player->GetArmorStatusController().GetDataLevelUpData(200002));
+  EXPECT_EQ(player->GetLevelUpItemData(400001), nullptr);
+  // The weapon and the armour granted above hold their copy.
+  EXPECT_EQ(player->GetLevelUpItemData(100001)->TotalQuantity(), 1);
+  EXPECT_EQ(player->GetLevelUpItemData(200002)->TotalQuantity(), 1);
 }
 
 TEST_F(Router, AShownOnlyGrantSkipsTheKindsItDoesNotHandle) {

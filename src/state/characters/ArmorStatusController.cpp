@@ -1,0 +1,122 @@
+#include "state/characters/ArmorStatusController.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/SingletonBehaviour.h"
+#include "platform/engine/Log.h"
+#include "shell/Director.h"
+#include "shell/ResourceManager.h"
+#include "state/player/PlayerDataManager.h"
+#include "store/groups/ItemGroups.h"
+#include "store/master/MasterDataManager.h"
+
+namespace Orvane {
+
+namespace Store = Data::DataStore::Armor;
+
+ArmorStatusData::ArmorStatusData(const Data::ArmorStatusMasterData& master, Data::ArmorStatusSaveData save,
+                                 std::shared_ptr<platform::assets::SpriteAsset> icon)
+    : master_(&master), save_(std::move(save)) {
+  SetIconSprite(std::move(icon));
+  LevelUpItemStatusData::Initialize();
+}
+
+float ArmorStatusData::HitPoint() const {
+  const float base = master_->BaseHitPoint();
+  return base + master_->RisingHitPoint() * base * static_cast<float>(std::max(Level() - 1, 0));
+}
+
+std::string ArmorStatusData::Description() const { return fmt::format("{}", HitPoint()); }
+
+ArmorStatusController::ArmorStatusController() {
+  StateOrderLog::Record(StateOrderLog::Step::Create, "ArmorStatusController");
+}
+
+void ArmorStatusController::Initialize() {
+  StateOrderLog::Record(StateOrderLog::Step::Initialize, "ArmorStatusController");
+  armors_.clear();
+  std::vector<Data::ArmorStatusSaveData> saved = Store::LoadArmorStatusData();
+  ResourceManager* resources =
+      Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Resource();
+  if (const auto* master = PlayerDataManager::MasterData()) {
+    for (const auto& row : master->ArmorStatusMasterDataList()) {
+      const auto it = std::find_if(saved.begin(), saved.end(), [&](const auto& s) { return s.Id() == row.Id(); });
+      Data::ArmorStatusSaveData save;
+      if (it != saved.end()) {
+        save = *it;
+      } else {
+        save.SetId(row.Id());
+        save.SetLevel(1);
+        save.SetQuantity(0);
+      }
+      auto icon = resources != nullptr ? resources->GetIconGuard(row.FileName()) : nullptr;
+      armors_.push_back(std::make_unique<ArmorStatusData>(row, std::move(save), std::move(icon)));
+    }
+  }
+  const int32_t savedId = Store::LoadEquipmentId();
+  equipment_ = nullptr;
+  for (const auto& id : {savedId, DefaultEquipmentId}) {
+    if (equipment_ != nullptr) break;
+    for (const auto& a : armors_)
+      if (a->Id() == id) equipment_ = a.get();
+  }
+  if (equipment_ == nullptr && !armors_.empty()) equipment_ = armors_.front().get();
+  if (equipment_ != nullptr && equipment_->Id() != savedId)
+    platform::engine::Log::Error(fmt::format("saved armour {} is no armour; {} is equipped", savedId, equipment_->Id()));
+  std::vector<LevelUpItemStatusData*> items;
+  for (const auto& a : armors_) items.push_back(a.get());
+  ClearDirty();
+  LevelUpItemStatusController::Initialize(std::move(items), Store::LoadHeartLevel());
+  SetHeartRate();
+  OnItemPointLevelUp += [this] { SetHeartRate(); };
+}
+
+Utility::NumeralEx ArmorStatusController::HeartRateOf(int32_t level) {
+  Utility::NumeralEx product(1);
+  float factor = HitPointUpperRate;
+  int64_t left = level;
+  while (left > 0) {
+    const int64_t n = std::min<int64_t>(left, 100);
+    product = product * Utility::NumeralEx::Pow(Utility::NumeralEx(factor), static_cast<double>(n));
+    factor = std::max(factor + HitPointUpperRisingRate, 1.05f);
+    left -= n;
+  }
+  product.Division(10.0f);
+  product.Add(int32_t{1});
+  return product;
+}
+
+bool ArmorStatusController::SetEquipmentId(int32_t equipmentId) {
+  ArmorStatusData* item = nullptr;
+  for (const auto& a : armors_)
+    if (a->Id() == equipmentId) item = a.get();
+  if (item == nullptr || !item->Has()) return false;
+  if (equipment_ != nullptr && equipment_->Id() == equipmentId) return true;
+  Dirty();
+  equipment_ = item;
+  OnChangeEquipment.Invoke();
+  return true;
+}
+
+ArmorStatusData* ArmorStatusController::GetHighestHitPointData() const {
+  ArmorStatusData* best = nullptr;
+  for (const auto& a : armors_)
+    if (a->Has() && (best == nullptr || a->HitPoint() > best->HitPoint())) best = a.get();
+  return best;
+}
+
+void ArmorStatusController::SaveArmorData() {
+  StateOrderLog::Record(StateOrderLog::Step::Save, "ArmorStatusController");
+  if (!isDirty) return;
+  std::vector<Data::ArmorStatusSaveData> rows;
+  rows.reserve(armors_.size());
+  for (const auto& a : armors_) rows.push_back(a->ArmorStatusSaveData());
+  Store::SaveArmorStatusData(rows);
+  Store::SaveHeartLevel(ItemPointLevel());
+  Store::SaveEquipmentId(EquipmentId());
+  ClearDirty();
+}
+
+}  // namespace Orvane
