@@ -123,7 +123,8 @@ TEST_F(StateToolTest, AScriptGrantsSpendsSavesAndRestartsToTheSameState) {
   EXPECT_EQ(show.out, shows[0]);
   EXPECT_EQ(Files(dir), before);
   const Outcome game = Run(Quote(Built("orvane").string()) + " --print-state --data-dir " + Quote(dir.string()));
-  EXPECT_EQ(game.out, shows[0]);
+  EXPECT_EQ(game.code, 0) << game.err;
+  EXPECT_EQ(game.out, shows[0]) << game.err;
   EXPECT_EQ(Files(dir), before);
 }
 
