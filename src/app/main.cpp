@@ -257,7 +257,7 @@ int Run(const Options& options) {
   caption.Build();
   // The scenes the run goes through, in order, for headless runs and their checks.
   std::vector<std::string> scenesRan;
-  engine::Scenes::SceneLoaded().Connect([&scenesRan](engine::Scene&) {
+  const uint64_t sceneWatch = engine::Scenes::SceneLoaded().Connect([&scenesRan](engine::Scene&) {
     const std::string name = engine::Scenes::ActiveSceneName();
     if (name != kFirstScene) scenesRan.push_back(name);
   });
@@ -305,6 +305,7 @@ int Run(const Options& options) {
     std::fputs(tree.empty() ? "(no UI elements)\n" : tree.c_str(), stdout);
   }
   eng.Shutdown();
+  engine::Scenes::SceneLoaded().Disconnect(sceneWatch);
   std::string ran;
   for (const std::string& name : scenesRan) ran += (ran.empty() ? "" : ", ") + name;
   std::printf("orvane: scenes run: %s\n", ran.empty() ? "(none)" : ran.c_str());
