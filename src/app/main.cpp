@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "platform/config/Settings.h"
@@ -32,6 +33,9 @@
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
 #include "shell/Director.h"
+#include "shell/ResourceCheckManager.h"
+#include "shell/SplashManager.h"
+#include "startup/TitleStub.h"
 #include "shell/TextEx.h"
 #include "platform/ui/Graphics.h"
 #include "state/player/StateSession.h"
@@ -84,16 +88,21 @@ bool ShouldStop() { return g_stop != 0 || engine::Application::IsQuitRequested()
 // The game's scenes and start-up hooks are registered here.
 void RegisterGame() {
   engine::Scenes::Register(kFirstScene, [](engine::Scene&) {});
-  // App root: created before the first scene, kept across scene loads. The game's five
-  // scenes are empty until their subsystems build them.
+  // App root: created before the first scene, kept across scene loads.
   engine::Engine::AddBeforeFirstSceneLoadHook([] {
     // No game server client yet: the device's clock answers the time request.
     Orvane::Network::AppRestClient::SetTransport(Orvane::Network::AppRestClient::LocalClockTransport());
     Orvane::Data::DataStore::SetPersistentDataPath(engine::Application::PersistentDataPath());
     Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
   });
-  for (auto name : {Orvane::SceneName::Splash, Orvane::SceneName::Prologue, Orvane::SceneName::ResourceCheck,
-                    Orvane::SceneName::GameScene, Orvane::SceneName::GameLoading})
+  using Orvane::SceneName;
+  engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::Splash)), &Orvane::Splash::BuildScene);
+  engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::ResourceCheck)),
+                           &Orvane::ResourceCheck::BuildScene);
+  engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::GameLoading)),
+                           &Orvane::Startup::BuildTitleScene);
+  // Empty until their subsystems build them.
+  for (auto name : {SceneName::Prologue, SceneName::GameScene})
     engine::Scenes::Register(std::string(Orvane::SceneNameText(name)), [](engine::Scene&) {});
 }
 
@@ -246,6 +255,12 @@ int Run(const Options& options) {
     director->Font()->SetFont(Orvane::Define::GetSystemLocalizeType());
   Caption caption;
   caption.Build();
+  // The scenes the run goes through, in order, for headless runs and their checks.
+  std::vector<std::string> scenesRan;
+  const uint64_t sceneWatch = engine::Scenes::SceneLoaded().Connect([&scenesRan](engine::Scene&) {
+    const std::string name = engine::Scenes::ActiveSceneName();
+    if (name != kFirstScene) scenesRan.push_back(name);
+  });
   StartGame();
 
   int64_t frames = 0;
@@ -290,6 +305,10 @@ int Run(const Options& options) {
     std::fputs(tree.empty() ? "(no UI elements)\n" : tree.c_str(), stdout);
   }
   eng.Shutdown();
+  engine::Scenes::SceneLoaded().Disconnect(sceneWatch);
+  std::string ran;
+  for (const std::string& name : scenesRan) ran += (ran.empty() ? "" : ", ") + name;
+  std::printf("orvane: scenes run: %s\n", ran.empty() ? "(none)" : ran.c_str());
   std::printf("orvane: ran scene %s for %lld frames, %.2f s of game time (%s)\n", scene.c_str(),
               static_cast<long long>(frames), gameTime, headless ? "headless" : "window");
   return status;

@@ -139,6 +139,19 @@ TEST_F(ProgramsTest, AHeadlessRunWithoutAFrameCountSaysHowItEndsAndSumsUpWhenInt
   EXPECT_NE(o.out.find("orvane: ran scene Splash for "), std::string::npos) << o.out;
 }
 
+TEST_F(ProgramsTest, TheSplashHandsOverToTheTitleAfterAboutTwoSeconds) {
+  struct Case {
+    int frames;
+    const char* scenes;
+  } cases[] = {{60, "orvane: scenes run: Splash\n"}, {600, "orvane: scenes run: Splash, GameLoading\n"}};
+  for (const Case& c : cases) {
+    const Outcome o = Run(Quote(Built("orvane").string()) + " --headless --frames " + std::to_string(c.frames) +
+                          " --data-dir " + Quote((home_ / "d").string()));
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find(c.scenes), std::string::npos) << c.frames << "\n" << o.out;
+  }
+}
+
 TEST_F(ProgramsTest, TheUiDumpFollowsTheLastFrame) {
   const Outcome o = Run(Quote(Built("orvane").string()) + " --headless --frames 3 --ui-dump --data-dir " +
                         Quote((home_ / "saves").string()));

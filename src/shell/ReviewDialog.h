@@ -1,0 +1,25 @@
+#pragma once
+// The prompt that asks for a store review, a task dialog: the review button starts the
+// store's review flow, the other opens the support page; both close the prompt.
+#include <functional>
+
+#include "shell/CommonButton.h"
+#include "shell/TaskDialog.h"
+
+namespace Orvane {
+
+class ReviewDialog : public TaskDialog {
+ public:
+  void SetButtons(CommonButton* reviewButton, CommonButton* opinionOrRequestButton) {
+    reviewButton_ = reviewButton;
+    opinionOrRequestButton_ = opinionOrRequestButton;
+  }
+  // onReview runs before the review flow starts (the caller records the review there).
+  void Initialize(std::function<void()> onReview);
+
+ private:
+  platform::engine::Handle<CommonButton> reviewButton_;
+  platform::engine::Handle<CommonButton> opinionOrRequestButton_;
+};
+
+}  // namespace Orvane
