@@ -132,8 +132,14 @@ TEST_F(ProgramsTest, LogLinesCarryATimeAndALevelAndWarningsAreTheDefault) {
 }
 
 TEST_F(ProgramsTest, AHeadlessRunWithoutAFrameCountSaysHowItEndsAndSumsUpWhenInterrupted) {
-  const Outcome o = Run("timeout --preserve-status -s INT 1 " + Quote(Built("orvane").string()) +
-                        " --headless --data-dir " + Quote((home_ / "d").string()));
+  // Interrupted once it says it runs (its handler is in place by then), however slowly
+  // a loaded machine starts it; the kill is the fallback if it never says so.
+  const std::string err = Quote((home_ / "game-err.txt").string());
+  const Outcome o = Run("sh -c \"" + Quote(Built("orvane").string()) + " --headless --data-dir " +
+                        Quote((home_ / "d").string()) + " 2>" + err +
+                        " & pid=\\$!; n=0; until grep -q 'until interrupted' " + err +
+                        " 2>/dev/null || [ \\$n -ge 600 ]; do sleep 0.05; n=\\$((n+1)); done; sleep 0.2; "
+                        "kill -INT \\$pid; wait \\$pid; s=\\$?; cat " + err + " >&2; exit \\$s\"");
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(Count(o.err, "until interrupted (Ctrl-C)"), 1u) << o.err;
   EXPECT_NE(o.out.find("orvane: ran scene Splash for "), std::string::npos) << o.out;
