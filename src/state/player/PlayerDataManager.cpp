@@ -302,7 +302,18 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
         if (auto added = owner.AddItem(data.Id(), static_cast<int32_t>(*count))) results.push_back(std::move(*added));
         break;
       }
-      case ItemKind::SpecialMove:
+      case ItemKind::SpecialMove: {
+        if (grant == Grant::Game) {
+          LogWrongId(data.Id());
+          break;
+        }
+        const std::optional<int64_t> count = WholeCount(data, false);
+        if (!count) break;
+        // Skill-fired moves are no items: the controller answers none for them.
+        if (auto added = specialMoveStatusController_.AddItem(data.Id(), static_cast<int32_t>(*count)))
+          results.push_back(std::move(*added));
+        break;
+      }
       case ItemKind::Tactics:
       case ItemKind::Guardian:
       case ItemKind::SacredTreasure:
@@ -476,7 +487,7 @@ bool PlayerDataManager::IsRelease(ReleaseRequestType releaseRequestType, float v
     case T::HeartLevel:
       return atLeast(static_cast<float>(armorStatusController_.GetItemPointController().Level()));
     case T::SmashLevel:
-      return atLeast(static_cast<float>(specialMoveStatusController_.GetItemPointController().Level()));
+      return atLeast(static_cast<float>(specialMoveStatusController_.ItemPointLevel()));
     case T::StrategyLevel:
       return atLeast(static_cast<float>(tacticsStatusController_.GetItemPointController().Level()));
     case T::Comrade11Release:
@@ -563,7 +574,7 @@ void PlayerDataManager::ReleaseCallback(ReleaseRequestType releaseRequestType, f
       break;
     case T::AssultLevel: Join(weaponStatusController_.OnItemPointLevelUp, waiter); break;
     case T::HeartLevel: Join(armorStatusController_.OnItemPointLevelUp, waiter); break;
-    case T::SmashLevel: Join(specialMoveStatusController_.GetItemPointController().OnLevelUp, waiter); break;
+    case T::SmashLevel: Join(specialMoveStatusController_.OnItemPointLevelUp, waiter); break;
     case T::StrategyLevel: Join(tacticsStatusController_.GetItemPointController().OnLevelUp, waiter); break;
     case T::Comrade10Release: special(SpecialStatusType::Comrade10Release); break;
     case T::Comrade11Release: special(SpecialStatusType::Comrade11Release); break;
