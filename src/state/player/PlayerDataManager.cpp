@@ -214,7 +214,9 @@ IItemStatusData* PlayerDataManager::GetItemStatusData(int32_t id) {
     case ItemKind::Weapon:
     case ItemKind::Armor:
       return GetLevelUpItemData(id);
-    // The season points, special moves, tactics, guardians, sacred treasures and
+    case ItemKind::SpecialMove:
+      return specialMoveStatusController_.GetData(id);
+    // The season points, tactics, guardians, sacred treasures and
     // costumes are not kept yet: their owners know no entry.
     default:
       return nullptr;
@@ -227,7 +229,9 @@ LevelUpItemStatusData* PlayerDataManager::GetLevelUpItemData(int32_t id) {
       return weaponStatusController_.GetDataLevelUpData(id);
     case ItemKind::Armor:
       return armorStatusController_.GetDataLevelUpData(id);
-    // Special moves and tactics hold no entries yet.
+    case ItemKind::SpecialMove:
+      return specialMoveStatusController_.GetDataLevelUpData(id);
+    // Tactics hold no entries yet.
     default:
       return nullptr;
   }
