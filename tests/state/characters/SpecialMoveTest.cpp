@@ -222,6 +222,27 @@ TEST(SpecialMoveValues, RatesRiseWithLevelAndTheSkillFiredMoveKeepsItsBase) {
   EXPECT_FLOAT_EQ(skill.AttackRate(), 2.0f);
   EXPECT_FLOAT_EQ(skill.Common1(), 100);
   EXPECT_TRUE(skill.OverCheck(Orvane::Utility::NumeralEx(1)));
+
+  // Move 400008 gains Fire above research level 2 only, before the granted ones.
+  using C = SpecialMoveCategory;
+  row.a = 400008;
+  row.l = {C::Sky};
+  save.SetId(400008);
+  save.SetResearchLevel(2);
+  SpecialMoveStatusData bird(row, save, nullptr);
+  bird.SetSpecialMoveCategoryGrantList({C::Fire, C::Magic, C::Sky});
+  EXPECT_EQ(bird.CategoryList(), (std::vector<C>{C::Sky, C::Fire, C::Magic}));
+  bird.SetSpecialMoveCategoryGrantList({});
+  EXPECT_EQ(bird.CategoryList(), (std::vector<C>{C::Sky}));
+  bird.ResearchLevelUp();
+  EXPECT_EQ(bird.CategoryList(), (std::vector<C>{C::Sky, C::Fire}));
+  EXPECT_EQ(bird.AddSuccessRateList().size(), 4u);
+  // Another move at the same research level gains nothing.
+  row.a = 400001;
+  save.SetId(400001);
+  save.SetResearchLevel(5);
+  SpecialMoveStatusData other(row, save, nullptr);
+  EXPECT_EQ(other.CategoryList(), (std::vector<C>{C::Sky}));
 }
 
 }  // namespace
