@@ -216,7 +216,9 @@ IItemStatusData* PlayerDataManager::GetItemStatusData(int32_t id) {
       return GetLevelUpItemData(id);
     case ItemKind::SpecialMove:
       return specialMoveStatusController_.GetData(id);
-    // The season points, tactics, guardians, sacred treasures and
+    case ItemKind::Tactics:
+      return GetLevelUpItemData(id);
+    // The season points, guardians, sacred treasures and
     // costumes are not kept yet: their owners know no entry.
     default:
       return nullptr;
@@ -231,7 +233,8 @@ LevelUpItemStatusData* PlayerDataManager::GetLevelUpItemData(int32_t id) {
       return armorStatusController_.GetDataLevelUpData(id);
     case ItemKind::SpecialMove:
       return specialMoveStatusController_.GetDataLevelUpData(id);
-    // Tactics hold no entries yet.
+    case ItemKind::Tactics:
+      return tacticsStatusController_.GetDataLevelUpData(id);
     default:
       return nullptr;
   }
@@ -306,7 +309,8 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
         if (auto added = owner.AddItem(data.Id(), static_cast<int32_t>(*count))) results.push_back(std::move(*added));
         break;
       }
-      case ItemKind::SpecialMove: {
+      case ItemKind::SpecialMove:
+      case ItemKind::Tactics: {
         if (grant == Grant::Game) {
           LogWrongId(data.Id());
           break;
@@ -314,11 +318,12 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
         const std::optional<int64_t> count = WholeCount(data, false);
         if (!count) break;
         // Skill-fired moves are no items: the controller answers none for them.
-        if (auto added = specialMoveStatusController_.AddItem(data.Id(), static_cast<int32_t>(*count)))
-          results.push_back(std::move(*added));
+        LevelUpItemStatusController& owner = data.ItemKind() == ItemKind::SpecialMove
+                                                 ? static_cast<LevelUpItemStatusController&>(specialMoveStatusController_)
+                                                 : tacticsStatusController_;
+        if (auto added = owner.AddItem(data.Id(), static_cast<int32_t>(*count))) results.push_back(std::move(*added));
         break;
       }
-      case ItemKind::Tactics:
       case ItemKind::Guardian:
       case ItemKind::SacredTreasure:
       case ItemKind::Costume:
@@ -493,7 +498,7 @@ bool PlayerDataManager::IsRelease(ReleaseRequestType releaseRequestType, float v
     case T::SmashLevel:
       return atLeast(static_cast<float>(specialMoveStatusController_.ItemPointLevel()));
     case T::StrategyLevel:
-      return atLeast(static_cast<float>(tacticsStatusController_.GetItemPointController().Level()));
+      return atLeast(static_cast<float>(tacticsStatusController_.ItemPointLevel()));
     case T::Comrade11Release:
       return specialActive(SpecialStatusType::Comrade11Release);
     case T::Comrade12Release:
@@ -579,7 +584,7 @@ void PlayerDataManager::ReleaseCallback(ReleaseRequestType releaseRequestType, f
     case T::AssultLevel: Join(weaponStatusController_.OnItemPointLevelUp, waiter); break;
     case T::HeartLevel: Join(armorStatusController_.OnItemPointLevelUp, waiter); break;
     case T::SmashLevel: Join(specialMoveStatusController_.OnItemPointLevelUp, waiter); break;
-    case T::StrategyLevel: Join(tacticsStatusController_.GetItemPointController().OnLevelUp, waiter); break;
+    case T::StrategyLevel: Join(tacticsStatusController_.OnItemPointLevelUp, waiter); break;
     case T::Comrade10Release: special(SpecialStatusType::Comrade10Release); break;
     case T::Comrade11Release: special(SpecialStatusType::Comrade11Release); break;
     case T::Comrade12Release: special(SpecialStatusType::Comrade12Release); break;
