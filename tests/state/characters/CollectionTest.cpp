@@ -72,5 +72,25 @@ TEST_F(CollectionTest, ItFollowsTheLowestMemberOneLevelPerCall) {
   EXPECT_EQ(first.Level(), lowest);
 }
 
+TEST_F(CollectionTest, AMemberIdThatNamesNoItemIsLoggedOnceAndBlocksForGood) {
+  PlayerDataManager& p = Open();
+  p.GetWeaponStatusController().AddItem(100001, 1);
+  Orvane::Data::CollectionMasterData row;
+  row.a = 99;
+  row.c = 1;
+  row.d = 1;
+  row.f = {100001, 999, 100999};
+  Orvane::Data::CollectionSaveData save;
+  save.SetId(99);
+  ClearLog();
+  CollectionData broken(row, save, p.GetWeaponStatusController(), p.GetArmorStatusController(),
+                        p.GetSpecialMoveStatusController(), p.GetTacticsStatusController());
+  EXPECT_TRUE(Logged("can never level up"));
+  EXPECT_EQ(broken.LevelUpItemStatusDataList().size(), 1u);
+  broken.LevelUp();
+  EXPECT_EQ(broken.Level(), 0);
+  EXPECT_FALSE(broken.IsPossibleLevelUp());
+}
+
 }  // namespace
 }  // namespace state_test
