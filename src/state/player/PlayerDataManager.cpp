@@ -214,7 +214,11 @@ IItemStatusData* PlayerDataManager::GetItemStatusData(int32_t id) {
     case ItemKind::Weapon:
     case ItemKind::Armor:
       return GetLevelUpItemData(id);
-    // The season points, special moves, tactics, guardians, sacred treasures and
+    case ItemKind::SpecialMove:
+      return specialMoveStatusController_.GetData(id);
+    case ItemKind::Tactics:
+      return GetLevelUpItemData(id);
+    // The season points, guardians, sacred treasures and
     // costumes are not kept yet: their owners know no entry.
     default:
       return nullptr;
@@ -227,7 +231,10 @@ LevelUpItemStatusData* PlayerDataManager::GetLevelUpItemData(int32_t id) {
       return weaponStatusController_.GetDataLevelUpData(id);
     case ItemKind::Armor:
       return armorStatusController_.GetDataLevelUpData(id);
-    // Special moves and tactics hold no entries yet.
+    case ItemKind::SpecialMove:
+      return specialMoveStatusController_.GetDataLevelUpData(id);
+    case ItemKind::Tactics:
+      return tacticsStatusController_.GetDataLevelUpData(id);
     default:
       return nullptr;
   }
@@ -303,7 +310,20 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
         break;
       }
       case ItemKind::SpecialMove:
-      case ItemKind::Tactics:
+      case ItemKind::Tactics: {
+        if (grant == Grant::Game) {
+          LogWrongId(data.Id());
+          break;
+        }
+        const std::optional<int64_t> count = WholeCount(data, false);
+        if (!count) break;
+        // Skill-fired moves are no items: the controller answers none for them.
+        LevelUpItemStatusController& owner = data.ItemKind() == ItemKind::SpecialMove
+                                                 ? static_cast<LevelUpItemStatusController&>(specialMoveStatusController_)
+                                                 : tacticsStatusController_;
+        if (auto added = owner.AddItem(data.Id(), static_cast<int32_t>(*count))) results.push_back(std::move(*added));
+        break;
+      }
       case ItemKind::Guardian:
       case ItemKind::SacredTreasure:
       case ItemKind::Costume:
@@ -476,9 +496,9 @@ bool PlayerDataManager::IsRelease(ReleaseRequestType releaseRequestType, float v
     case T::HeartLevel:
       return atLeast(static_cast<float>(armorStatusController_.GetItemPointController().Level()));
     case T::SmashLevel:
-      return atLeast(static_cast<float>(specialMoveStatusController_.GetItemPointController().Level()));
+      return atLeast(static_cast<float>(specialMoveStatusController_.ItemPointLevel()));
     case T::StrategyLevel:
-      return atLeast(static_cast<float>(tacticsStatusController_.GetItemPointController().Level()));
+      return atLeast(static_cast<float>(tacticsStatusController_.ItemPointLevel()));
     case T::Comrade11Release:
       return specialActive(SpecialStatusType::Comrade11Release);
     case T::Comrade12Release:
@@ -563,8 +583,8 @@ void PlayerDataManager::ReleaseCallback(ReleaseRequestType releaseRequestType, f
       break;
     case T::AssultLevel: Join(weaponStatusController_.OnItemPointLevelUp, waiter); break;
     case T::HeartLevel: Join(armorStatusController_.OnItemPointLevelUp, waiter); break;
-    case T::SmashLevel: Join(specialMoveStatusController_.GetItemPointController().OnLevelUp, waiter); break;
-    case T::StrategyLevel: Join(tacticsStatusController_.GetItemPointController().OnLevelUp, waiter); break;
+    case T::SmashLevel: Join(specialMoveStatusController_.OnItemPointLevelUp, waiter); break;
+    case T::StrategyLevel: Join(tacticsStatusController_.OnItemPointLevelUp, waiter); break;
     case T::Comrade10Release: special(SpecialStatusType::Comrade10Release); break;
     case T::Comrade11Release: special(SpecialStatusType::Comrade11Release); break;
     case T::Comrade12Release: special(SpecialStatusType::Comrade12Release); break;

@@ -13,8 +13,9 @@ TEST_F(RootSkillTotals, TheRootRegistersTenSourcesAndStartsTheTotalsOnceAllAreIn
   // Trainings, the ranking battle and the stage characteristics (sources 6, 8 and 10)
   // are their own single owners.
   for (std::size_t i : {5u, 7u, 9u}) EXPECT_EQ(main.SkillManagerList()[i]->EquipList(), (std::vector<int32_t>{0})) << i;
-  // The least sources hold nothing yet: every query answers its neutral value.
-  EXPECT_TRUE(main.SkillIdList().empty());
+  // Only the collections hold lines yet, valid at level 0 with value 0: every query
+  // answers its neutral value.
+  for (int32_t id : main.SkillIdList()) EXPECT_FLOAT_EQ(main.GetValue(id), 0) << id;
   EXPECT_DOUBLE_EQ(static_cast<double>(main.GetMultiplRate(Orvane::SkillType::AttackUp)), 1);
   // Watched changes of the controllers reach the totals without failing.
   int notified = 0;

@@ -62,7 +62,7 @@ TEST_F(Router, IdsRouteByTheirKind) {
                       Row{0, ItemKind::None, false}, Row{-3, ItemKind::None, false},
                       Row{99999, ItemKind::None, false}, Row{100001, ItemKind::Weapon, true},
                       Row{100999, ItemKind::Weapon, false}, Row{200002, ItemKind::Armor, true},
-                      Row{400001, ItemKind::SpecialMove, false}}) {
+                      Row{400001, ItemKind::SpecialMove, true}, Row{400023, ItemKind::SpecialMove, true}}) {
     SCOPED_TRACE(r.id);
     EXPECT_EQ(AddItemData(r.id, 1).ItemKind(), r.kind);
     EXPECT_EQ(player->GetItemStatusData(r.id) != nullptr, r.hasEntry);
@@ -73,7 +73,10 @@ TEST_F(Router, IdsRouteByTheirKind) {
   }
   EXPECT_EQ(player->GetLevelUpItemData(100001), player->GetWeaponStatusController().GetDataLevelUpData(100001));
   EXPECT_EQ(player->GetLevelUpItemData(200002), player->GetArmorStatusController().GetDataLevelUpData(200002));
-  EXPECT_EQ(player->GetLevelUpItemData(400001), nullptr);
+  EXPECT_EQ(player->GetLevelUpItemData(400001), player->GetSpecialMoveStatusController().GetDataLevelUpData(400001));
+  // A skill-fired move is shown but never granted.
+  EXPECT_EQ(player->GetLevelUpItemData(400023), nullptr);
+  EXPECT_FALSE(player->GetItemStatusData(400023)->Has());
   // The weapon and the armour granted above hold their copy.
   EXPECT_EQ(player->GetLevelUpItemData(100001)->TotalQuantity(), 1);
   EXPECT_EQ(player->GetLevelUpItemData(200002)->TotalQuantity(), 1);
