@@ -124,7 +124,7 @@ class EnemyTest : public unit_test::UnitTest {
 
     TestUnit& h = MakeUnit();
     h.RigAnimation().GetGameObject().GetTransform().SetLocalScale(Vector3{kRigScale, kRigScale, 1});
-    h.parameter.maxHitPoint = NumeralEx(1e9);
+    h.parameter.maxHitPoint = NumeralEx(100000);
     h.Initialize();
     h.SetPosition(Vector3{0, 0, 33.3f});
     side.hero = &h;
@@ -177,6 +177,12 @@ class EnemyTest : public unit_test::UnitTest {
     AttackParameter blow(NumeralEx(1e12), AttackType::Normal);
     AttackRelay relay(blow);
     unit.ReceaveAttack(relay);
+  }
+  // Frames until a shot is in flight; the shot, or none after a second.
+  ShootObject* NextShot() {
+    for (int i = 0; i < 64 && objects->BattleObjectList().empty(); ++i) Frames(1);
+    return objects->BattleObjectList().empty() ? nullptr
+                                               : dynamic_cast<ShootObject*>(objects->BattleObjectList()[0]);
   }
   int Count(SeDefine se) const {
     int n = 0;
