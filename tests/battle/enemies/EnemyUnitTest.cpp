@@ -137,7 +137,9 @@ TEST_F(EnemyUnitBehaviour, DeathSoundsAndEffectsFollowTheMotionType) {
     EXPECT_EQ(Count(SeDefine::EnemyDead), c.deathSoundsAtEnd) << c.id;
     const auto* used = effects->UsingObjects(EffectType::UnitDeadEffect);
     EXPECT_EQ(used != nullptr ? used->size() : 0u, static_cast<size_t>(c.effects)) << c.id;
-    if (c.id == 5) EXPECT_LT(frames, 40) << "the standing death lasts its animation, 0.5 s";
+    if (c.id == 5) {
+      EXPECT_LT(frames, 40) << "the standing death lasts its animation, 0.5 s";
+    }
   }
 }
 
