@@ -108,10 +108,10 @@ void EnemyUnitManager::RegisterEnemyRigData(const BattleStageData& battleStageDa
   }
   if (isRelease && missing.size() + loadRigDataList_.size() > RigCacheLimit) {
     std::set<FileNamePair> unused;
-    for (const auto& [id, data] : loadRigDataList_) {
-      const bool used =
-          std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.second == data.rigFileName; });
-      if (!used) unused.insert(data.rigFileName);
+    for (const auto& entry : loadRigDataList_) {
+      const FileNamePair& loaded = entry.second.rigFileName;
+      const bool used = std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.second == loaded; });
+      if (!used) unused.insert(loaded);
     }
     for (const FileNamePair& pair : unused) ReleaseEnemyData(pair);
   }
