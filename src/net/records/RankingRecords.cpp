@@ -8,22 +8,19 @@ namespace {
 
 // A score object read as leniently as the records around it: a missing or broken "sc"
 // is mantissa 0 and exponent 0.
-void ReadScore(const nlohmann::json& j, const char* key, Orvane::Network::ServerNumeralEx& out) {
+void ReadScore(const nlohmann::json& j, const char* key, ServerNumeralEx& out) {
   out = {};
   const auto* v = Fields::Find(j, key);
-  if (!v || !v->is_object()) return;
-  Fields::Read(*v, "va", out.va);
-  Fields::Read(*v, "di", out.di);
+  if (v && v->is_object()) out.Read(*v);
 }
 
-void WriteScore(nlohmann::ordered_json& j, const char* key, const Orvane::Network::ServerNumeralEx& value) {
+void WriteScore(nlohmann::ordered_json& j, const char* key, const ServerNumeralEx& value) {
   nlohmann::ordered_json inner = nlohmann::ordered_json::object();
-  inner["va"] = value.va;
-  inner["di"] = value.di;
+  value.Write(inner);
   j[key] = std::move(inner);
 }
 
-const Utility::NumeralEx& Converted(std::optional<Utility::NumeralEx>& cache, const Orvane::Network::ServerNumeralEx& sc) {
+const Utility::NumeralEx& Converted(std::optional<Utility::NumeralEx>& cache, const ServerNumeralEx& sc) {
   // Both values as they stand: the raw-pair constructor does not normalise.
   if (!cache) cache.emplace(sc.va, sc.di);
   return *cache;

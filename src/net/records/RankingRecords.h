@@ -37,7 +37,7 @@ struct RankingLeagueData {
 };
 
 struct RankingOwnUserData {
-  Orvane::Network::ServerNumeralEx sc;
+  ServerNumeralEx sc;
   int32_t rc = 0;
   int32_t cp = 0;
   int32_t cr = 0;
@@ -67,7 +67,7 @@ struct RankingOtherUserData {
   int32_t cr = 0;
   int32_t ci = 0;
   int32_t ce = 0;
-  Orvane::Network::ServerNumeralEx sc;
+  ServerNumeralEx sc;
 
   const std::string& UserId() const { return ui; }
   const std::string& UserName() const { return un; }
