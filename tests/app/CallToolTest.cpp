@@ -77,14 +77,15 @@ TEST_F(CallToolTest, AUserUploadComesBackInAFreshDataFolder) {
                         << "server=" << Quote(Built("gameserver").string()) << "\n"
                         << "call=" << Quote(Built("calltool").string()) << "\n"
                         << "save=" << Quote(Built("savetool").string()) << "\n"
-                        << R"SH("$server" --tls-dir tls --port 0 --quiet >server.log 2>&1 &
+                        // A normal run has no debug key: this server and its caller share one.
+                        << R"SH("$server" --tls-dir tls --port 0 --quiet --set secrets.debug_api_key=test-debug-key >server.log 2>&1 &
 pid=$!
 trap 'kill $pid; wait $pid || true' EXIT
 for i in $(seq 100); do grep -q '^gameserver: listening on ' server.log && break; sleep 0.1; done
 line=$(grep -m1 '^gameserver: listening on ' server.log)
 url=$(sed -E 's/^gameserver: listening on ([^ ]+) .*/\1/' <<<"$line")
 ca=$(sed -E 's/.*\(authority (.*)\)$/\1/' <<<"$line")
-c() { "$call" --server "$url" --set "server.ca_file=$ca" "$@"; }
+c() { "$call" --server "$url" --set "server.ca_file=$ca" --set secrets.debug_api_key=test-debug-key "$@"; }
 c user create --data-dir one --name 'Ann "A"'
 c user upload --data-dir one
 id=$("$save" dump one | sed -nE 's/.*"Id": "([0-9]+)".*/\1/p' | head -1)
