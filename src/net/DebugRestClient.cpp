@@ -28,13 +28,15 @@ void Dialog(const char* title, const char* body, std::function<void()> then) {
   NetworkDialogs().OpenDialog0(title, body, std::move(then));
 }
 
-// Sends, and hands the root object of the reply to `read`; a transport failure opens
+// Sends, and hands the root object of the reply to `read` (or, for a call that ignores
+// the body, calls it at once); a transport failure opens
 // the dialog with `failed` and then calls `onFailure`. The subscription keeps itself
 // until the request ends.
 void Exchange(const Api::DebugApi::Request& request, const char* failed, std::function<void()> onFailure,
-              std::function<void(const nlohmann::json&)> read) {
+              std::function<void(const nlohmann::json&)> read, bool readsBody = true) {
   request.Subscribe(
-      [read = std::move(read)](const WebRequestPtr& done) {
+      [read = std::move(read), readsBody](const WebRequestPtr& done) {
+        if (!readsBody) return read(nlohmann::json());
         const nlohmann::json root = nlohmann::json::parse(done->Text(), nullptr, false);
         if (root.is_discarded() || !root.is_object()) {
           platform::engine::Log::Warning("the debug server's reply is not a JSON object");
@@ -83,7 +85,8 @@ void DebugRestClient::UploadData(int32_t id, const std::string& title, std::func
       },
       [completed](const nlohmann::json&) {
         if (completed) completed(true);
-      });
+      },
+      false);
 }
 
 void DebugRestClient::DeleteData(int32_t id, std::function<void(bool)> completed) {
@@ -94,7 +97,8 @@ void DebugRestClient::DeleteData(int32_t id, std::function<void(bool)> completed
       },
       [completed](const nlohmann::json&) {
         if (completed) completed(true);
-      });
+      },
+      false);
 }
 
 void DebugRestClient::UpdateDataList(

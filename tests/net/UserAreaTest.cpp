@@ -397,4 +397,25 @@ TEST_F(UserAreaTest, DebugFailuresEndInTheirDialogsAndNull) {
   }
 }
 
+TEST_F(UserAreaTest, DebugRepliesThatAreNoObjectAreNotDeliveredButAnUploadIgnoresItsBody) {
+  for (const char* path : {"/debug/sd/upload", "/debug/sd/list"}) {
+    Fault f;
+    f.path = path;
+    f.status = 200;
+    f.body = "<html></html>";
+    f.count = 1;
+    Server().Faults().Add(f);
+  }
+  std::optional<bool> uploaded;
+  DebugRestClient::UploadData(1, "t", [&](bool ok) { uploaded = ok; });
+  ASSERT_TRUE(PumpUntil([&] { return uploaded.has_value(); }));
+  EXPECT_TRUE(*uploaded);
+  int listed = 0;
+  DebugRestClient::UpdateDataList(0, [&](const auto&) { ++listed; });
+  ASSERT_TRUE(PumpUntil([&] { return Server().Log().ForPath("/debug/sd/list").size() == 1; }));
+  Run(0.5);
+  EXPECT_EQ(listed, 0);
+  EXPECT_TRUE(dialogs->opened.empty());
+}
+
 }  // namespace
