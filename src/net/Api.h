@@ -11,6 +11,7 @@
 // cancelled.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -122,6 +123,42 @@ class Api {
     // cooperation password; "token" becomes cooperationJwt. A payload without a
     // token, or a null one, fails with InvalidJWTException "50016".
     static Stream Login(const std::string& userId, bool isBackground);
+  };
+
+  // The user area. Every foreground send but "/users/update" gives up through ReturnTop
+  // when the player declines the retry dialog.
+  class UserApi {
+   public:
+    static Stream CreateUser(const std::string& userName);      // "/users/create", API key, the name cleaned
+    static Stream ChangeUserName(const std::string& userName);  // "/users/name/update", the name cleaned
+    static Stream UpdateFavoriteCharacter(int32_t id, int32_t evolutionCount, bool isBackground);
+    static Stream GetMessageList();
+    static Stream ReceiveMessage(const std::vector<std::string>& idList);
+    static Stream SaveGachaResult(const std::string& gachaId, const std::vector<std::string>& idList,
+                                  bool isBackground);
+    static Stream CreateTransferId();
+    static Stream VerifyTransferId(const std::string& transferId);
+    static Stream MigrateData(const std::string& userId, const std::string& transferId);        // API key
+    static Stream CompleteMigration(const std::string& userId, const std::string& transferId);  // API key
+    static Stream CancelMigration(const std::string& userId, const std::string& transferId);    // API key
+    static Stream UploadSaveData(const std::string& savedata, const std::string& md5, bool isBackGround);
+    static Stream DownloadSaveData();
+    // "data": the summary written as JSON text.
+    static Stream UserUpdate(const Body& saveData, bool isBackGround);
+    // What the name fields send: line breaks removed, backslashes and quotes escaped.
+    static std::string CleanName(const std::string& userName);
+  };
+
+  // The debug save server: the finished request as it came.
+  class DebugApi {
+   public:
+    using Request = platform::async::IObservable<WebRequestPtr>;
+    static Request DownloadData(int32_t id);                                                      // "/sd/download"
+    static Request UploadData(int32_t id, const std::string& title, const std::string& saveData,
+                              const std::string& md5);                                            // "/sd/upload"
+    static Request UpdateDataList(int32_t index);                                                 // "/sd/list"
+    static Request SearchBackUpData(const std::string& id, const std::string& env);              // "/bk/list"
+    static Request DownloadBackUpData(const std::string& id, const std::string& key, const std::string& env);
   };
 
   // Who logs in again when a token is refused: the player's login info and user id.

@@ -65,3 +65,49 @@ TEST_F(CallToolTest, ABadCommandLineIsAUsageError) {
 
 }  // namespace
 }  // namespace programs_test
+
+namespace programs_test {
+namespace {
+
+// Against one running server: an account made and its save uploaded from one data
+// folder, moved to a fresh one and downloaded there, byte for byte.
+TEST_F(CallToolTest, AUserUploadComesBackInAFreshDataFolder) {
+  const fs::path script = home_ / "roundtrip.sh";
+  std::ofstream(script) << "set -eu\n"
+                        << "server=" << Quote(Built("gameserver").string()) << "\n"
+                        << "call=" << Quote(Built("calltool").string()) << "\n"
+                        << "save=" << Quote(Built("savetool").string()) << "\n"
+                        // A normal run has no debug key: this server and its caller share one.
+                        << R"SH("$server" --tls-dir tls --port 0 --quiet --set secrets.debug_api_key=test-debug-key >server.log 2>&1 &
+pid=$!
+trap 'kill $pid; wait $pid || true' EXIT
+for i in $(seq 100); do grep -q '^gameserver: listening on ' server.log && break; sleep 0.1; done
+line=$(grep -m1 '^gameserver: listening on ' server.log)
+url=$(sed -E 's/^gameserver: listening on ([^ ]+) .*/\1/' <<<"$line")
+ca=$(sed -E 's/.*\(authority (.*)\)$/\1/' <<<"$line")
+c() { "$call" --server "$url" --set "server.ca_file=$ca" --set secrets.debug_api_key=test-debug-key "$@"; }
+c user create --data-dir one --name 'Ann "A"'
+c user upload --data-dir one
+id=$("$save" dump one | sed -nE 's/.*"Id": "([0-9]+)".*/\1/p' | head -1)
+tid=$(c user transfer --data-dir one | sed -nE 's/^transfer id (.*)$/\1/p')
+c user transfer --data-dir two --user "$id" --transfer-id "$tid"
+c user download --data-dir two
+for f in one/*; do cmp "$f" "two/$(basename "$f")"; done
+c debug backups --data-dir two
+c debug list --data-dir two
+)SH";
+  const Outcome o = Run("bash " + Quote(script.string()));
+  EXPECT_EQ(o.code, 0) << o.out << o.err;
+  for (const char* part : {"created; its id and password are stored", "save uploaded", "moved; its password is stored",
+                           "save restored into the data folder", "1 backup(s)", "0 slot(s)"})
+    EXPECT_NE(o.out.find(part), std::string::npos) << part << "\n" << o.out << o.err;
+}
+
+TEST_F(CallToolTest, AUserCallWithoutAnAccountSaysHowToMakeOne) {
+  const Outcome o = Run(Quote(Built("calltool").string()) + " user mail --data-dir empty");
+  EXPECT_EQ(o.code, 1);
+  EXPECT_NE(o.out.find("no account: run \"user create\""), std::string::npos) << o.out;
+}
+
+}  // namespace
+}  // namespace programs_test

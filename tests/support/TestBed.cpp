@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <system_error>
@@ -9,6 +10,7 @@
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/http/HttpService.h"
 #include "store/DataStore.h"
 
 namespace orvane_test {
@@ -56,7 +58,17 @@ platform::engine::Engine& TestBed::StartEngine(platform::engine::EngineOptions o
   return *engine;
 }
 
-void TestBed::StopEngine() { engine.reset(); }
+void TestBed::StopEngine() {
+  // Offline, a request still on its way (the app root's time request) fails fast and is
+  // dropped; its reply stream keeps itself until its end, so it ends before the engine.
+  // Only the HTTP client moves here: no component runs after the test's body.
+  if (engine && !platform::engine::Application::InternetReachable()) {
+    platform::http::HttpService::Get().PumpUntil(
+        [] { return platform::http::HttpService::Get().RunningCount() == 0; }, std::chrono::seconds(2));
+    platform::http::HttpService::Get().Pump();
+  }
+  engine.reset();
+}
 
 void TestBed::Step(double seconds) {
   clock->AdvanceSeconds(seconds);

@@ -1,5 +1,7 @@
 // calltool send METHOD PATH [--api-key|--jwt|--auth-token] [JSON]
 // calltool app login|appdata|time|pass|notices|delete [--user ID --password PW]
+// calltool user create|name|mail|receive|transfer|upload|download|summary --data-dir DIR
+// calltool debug list|upload|download|delete|backups --data-dir DIR [--slot N]
 // Sends one request through the game's request layer in a headless engine and prints
 // what it gave: the reply's status, code and payload, the exception with its code, or
 // the dialog that leads back to Splash. Against --server URL (the root address of the
@@ -15,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "calltool/UserCommands.h"
 #include "gameserver/AppArea.h"
 #include "gameserver/Loopback.h"
 #include "net/Api.h"
@@ -22,9 +25,11 @@
 #include "net/ReplyStream.h"
 #include "net/RestException.h"
 #include "platform/config/Settings.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/http/HttpService.h"
 #include "platform/l10n/Localizer.h"
+#include "store/DataStore.h"
 
 namespace {
 
@@ -122,7 +127,31 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"login", "appdata", "time", "pass", "notices", "delete"}));
   appCommand->add_option("--user", user, "The account's user id")->capture_default_str();
   appCommand->add_option("--password", password, "The account's password (a started server makes the account)");
+  calltool::UserOptions userOptions;
+  CLI::App* userCommand = app.add_subcommand(
+      "user", "One user-area operation on a data folder's save: create, name, mail, receive, transfer, upload, download, summary");
+  userCommand->add_option("OPERATION", userOptions.operation, "The operation")
+      ->required()
+      ->check(CLI::IsMember({"create", "name", "mail", "receive", "transfer", "upload", "download", "summary"}));
+  CLI::App* debugCommand =
+      app.add_subcommand("debug", "One debug-server operation on a data folder's save: list, upload, download, delete, backups");
+  debugCommand->add_option("OPERATION", userOptions.operation, "The operation")
+      ->required()
+      ->check(CLI::IsMember({"list", "upload", "download", "delete", "backups"}));
+  for (CLI::App* c : {userCommand, debugCommand}) {
+    c->add_option("--data-dir", userOptions.dataDir, "The folder of the save files (and of the account's id and password)")
+        ->required();
+    c->add_option("--user", userOptions.user, "The account's user id (default: the stored one)");
+    c->add_option("--password", userOptions.password, "The account's password (default: the stored one)");
+  }
+  userCommand->add_option("--name", userOptions.name, "The name for create and name")->capture_default_str();
+  userCommand->add_option("--transfer-id", userOptions.transferId, "transfer: move the account of --user here with this id");
+  debugCommand->add_option("--slot", userOptions.slot, "The slot number")->capture_default_str();
+  debugCommand->add_option("--title", userOptions.title, "The slot's title for upload");
+  debugCommand->add_flag("--dev", userOptions.develop, "backups: the environment \"dev\" instead of \"prod\"");
   if (auto exit = program.Parse(argc, argv)) return *exit;
+  const bool userMode = userCommand->parsed() || debugCommand->parsed();
+  if (userMode) path = "/";
   const bool appMode = appCommand->parsed();
   if (appMode) {
     path = "/";
@@ -177,6 +206,17 @@ int main(int argc, char** argv) {
 
   platform::engine::Engine engine(platform::engine::EngineOptions{});
   SetNetworkDialogs(std::make_shared<PrintedDialogs>());
+  if (userMode) {
+    if (std::string problem = Orvane::CommandLine::PrepareDataFolder(userOptions.dataDir); !problem.empty()) {
+      program.Report("the data folder " + userOptions.dataDir + " " + problem);
+      return Orvane::CommandLine::kExitFailure;
+    }
+    platform::engine::Application::SetPersistentDataPath(userOptions.dataDir);
+    Orvane::Data::DataStore::SetPersistentDataPath(userOptions.dataDir);
+    const int status = userCommand->parsed() ? calltool::RunUser(engine, userOptions) : calltool::RunDebug(engine, userOptions);
+    std::fflush(stdout);
+    return status;
+  }
   const RequestType type = method == "POST" || method == "post" ? RequestType::Post : RequestType::Get;
   Api::Stream stream;
   const ApiType apiType = cooperation ? ApiType::CooperationApi : ApiType::GameApi;

@@ -1,0 +1,93 @@
+// The client side of a save upload: every save file packed into the cloud copy (Base64
+// of the archive), its MD5, and the request body written as JSON text; for a 200 KB and
+// a 2 MB save, against the 16.7 ms of a frame (the upload runs on the main thread).
+// The files live in a temporary folder beside the data folder (ORVANE_BENCH_DIR
+// overrides); every figure is the median of the repetitions, in wall time.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "MedianReport.h"
+#include "platform/config/Settings.h"
+#include "platform/engine/Application.h"
+#include "shell/Cryption.h"
+#include "store/DataStore.h"
+
+namespace fs = std::filesystem;
+namespace DS = Orvane::Data::DataStore;
+
+namespace {
+
+fs::path BenchRoot() {
+  if (const char* env = std::getenv("ORVANE_BENCH_DIR"); env && *env) return env;
+  return platform::engine::Application::PersistentDataPath().parent_path();
+}
+
+struct Folder {
+  Folder() {
+    std::string pattern = (BenchRoot() / "orvane-bench-upload-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::fprintf(stderr, "cannot make a folder in %s (set ORVANE_BENCH_DIR)\n", BenchRoot().c_str());
+      std::abort();
+    }
+    path = pattern;
+    DS::SetPersistentDataPath(path);
+  }
+  ~Folder() { fs::remove_all(path); }
+  fs::path path;
+};
+
+// Record lists spread over every save file until the save's JSON text reaches `total`.
+void Fill(std::size_t total) {
+  const std::size_t perFile = total / std::size(DS::kAllSaveFileKinds);
+  for (DS::SaveFileKind k : DS::kAllSaveFileKinds) {
+    std::vector<std::vector<int64_t>> rows;
+    std::size_t size = 40;
+    for (int64_t i = 0; size < perFile; ++i) {
+      rows.push_back({i, (i * 7919 + static_cast<int>(k)) % 1000003, i * 31});
+      size += nlohmann::json(rows.back()).dump().size() + 1;
+    }
+    DS::SaveData(k, "StatusList", rows);
+  }
+  DS::Sync();
+}
+
+void BM_UploadBody(benchmark::State& state) {
+  Folder folder;
+  Fill(static_cast<std::size_t>(state.range(0)));
+  std::size_t bodySize = 0;
+  for (auto _ : state) {
+    const std::string copy = DS::GenerateCompressSaveData();
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["savedata"] = copy;
+    body["md5"] = Orvane::Cryption::GetMD5Hash(copy);
+    const std::string text = body.dump();
+    bodySize = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetLabel("body " + std::to_string(bodySize / 1024) + " KB");
+}
+BENCHMARK(BM_UploadBody)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The save password is a setting: the repository's own.
+  std::string error;
+  if (!platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), &error)) {
+    std::fprintf(stderr, "cannot read the settings: %s\n", error.c_str());
+    return 1;
+  }
+  bench_median::Reporter reporter;
+  if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
+  std::printf("\nMedians of %d repetitions, wall time\n", bench_median::RepetitionsRun());
+  bench_median::Line(reporter, "BM_UploadBody/204800/real_time", "UploadSaveData client side, 200 KB save", 16.7);
+  bench_median::Line(reporter, "BM_UploadBody/2097152/real_time", "UploadSaveData client side, 2 MB save", 16.7);
+  return 0;
+}
