@@ -1,6 +1,9 @@
 #include "gameserver/GameServer.h"
 
 #include "gameserver/AppArea.h"
+#include "gameserver/CooperationArea.h"
+#include "gameserver/RankingArea.h"
+#include "gameserver/ShopArea.h"
 
 #include <httplib.h>
 #include <openssl/crypto.h>
@@ -158,6 +161,9 @@ GameServer::GameServer(Options options) : options_(std::move(options)), impl_(st
       " digest TEXT PRIMARY KEY, area INTEGER NOT NULL, user_id TEXT NOT NULL, expires_at INTEGER NOT NULL);");
   if (options_.testPaths) RegisterTestPaths();
   RegisterAppArea(*this);
+  RegisterShopArea(*this);
+  RegisterRankingArea(*this);
+  RegisterCooperationArea(*this);
 }
 
 GameServer::~GameServer() { Stop(); }
