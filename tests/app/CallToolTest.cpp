@@ -54,6 +54,7 @@ TEST_F(CallToolTest, PrintsWhatEachReplyGives) {
       {"invite count", "", 0, {"invited: 0"}},
       {"invite NO-SUCH-CODE", "", 0, {"invitation: refused"}},
       {"ranking class", "", 0, {"default class: 12"}},
+      {"ranking refresh 3", "", 0, {"refresh: success (code 0)"}},
       {"ranking entry 5", "", 0, {"\"va\": 123456789", "\"rc\": 5", "\"cr\": 1"}},
       {"coop link 802 sister-802", "", 0, {"cooperation login: token held", "\"status\": \"LINKED\"", "\"appId\": 802", "missions: ["}},
       {"coop link 803 sister-803", "", 0, {"\"status\": \"APPLYING\""}},

@@ -11,6 +11,7 @@
 #include "net/FriendInvitationRestClient.h"
 #include "net/RankingBattleRestClient.h"
 #include "net/ReplyStream.h"
+#include "net/RestClient.h"
 #include "net/RestException.h"
 #include "net/ShopRestClient.h"
 
@@ -211,6 +212,21 @@ int Ranking(const AreaCall& call, const Until& until) {
         done();
       }, failed);
     });
+  } else if (op == "update") {
+    // A new period: the record takes the score and the league's token.
+    const Orvane::Utility::NumeralEx score(123456789, 3);
+    ok = steps.Run("update", [&](auto done, auto failed) {
+      RankingBattleRestClient::UpdateRankingBattleOwnData(rc, score, true, done, failed);
+    });
+  } else if (op == "refresh") {
+    const auto task = RankingBattleRestClient::UpdateRankingBattleUserData(rc, Orvane::Utility::NumeralEx(987654321, 3), false);
+    if (!until([&] { return task.IsCompleted(); }) || !task.IsCompletedSuccessfully()) {
+      std::printf("refresh: no outcome\n");
+      return 1;
+    }
+    const auto [success, code] = task.Result();
+    std::printf("refresh: %s (code %d)\n", success ? "success" : "failure", code);
+    ok = success;
   } else if (op == "maintenance") {
     ok = steps.Run("maintenance", [](auto done, auto failed) {
       RankingBattleRestClient::GetRankingBattleMaintenance([done](const Net::RankingBattleMaintenanceData& m) {
@@ -257,6 +273,51 @@ int Coop(const AreaCall& call, const Until& until) {
     ok = links("links", [](auto d, auto e) { CooperationRestClient::GetAppList(false, d, e); });
   } else if (op == "missions") {
     ok = missions();
+  } else if (op == "create" || op == "rename") {
+    if (call.args.size() != 2) return 2;
+    const std::string name = call.args[1];
+    if (op == "create")
+      // The account of --user: the client would take the saved user id.
+      ok = steps.Run("create", [&](auto done, auto failed) {
+        RestClient::Subscribe(
+            Api::CooperationApi::Create(call.account.id, name, call.account.passwd), [done](const ResultData&) { done(); },
+            [failed](int code) { failed(code); });
+      });
+    else
+      ok = steps.Run("rename", [&](auto done, auto failed) { CooperationRestClient::UpdateUserName(name, done, failed); });
+  } else if (op == "clear") {
+    // A mission of this game cleared: TYPE ID DEADLINE.
+    const auto type = Number(call.args, 1, -1);
+    const auto id = Number(call.args, 2, -1);
+    if (call.args.size() != 4 || !type || !id) return 2;
+    int64_t deadline = 0;
+    try {
+      deadline = std::stoll(call.args[3]);
+    } catch (...) {
+      return 2;
+    }
+    const Net::CooperationMissionData mission(static_cast<Orvane::CooperationDefine::CooperationMissionKind>(*type), *id,
+                                              deadline);
+    ok = steps.Run("clear", [&](auto done, auto failed) {
+      CooperationRestClient::MissionUpdate(mission, false, done, failed);
+    }) && missions();
+  } else if (op == "reward") {
+    // Every mission listed for APP, asked for at once; the server gives the cleared ones.
+    const auto app = Number(call.args, 1, 0);
+    if (call.args.size() != 2 || !app) return 2;
+    std::vector<Net::CooperationMissionData> asked;
+    ok = steps.Run("missions", [&](auto done, auto failed) {
+      CooperationRestClient::GetAchievementList(false, [&, done](const CooperationRestClient::MissionList& list) {
+        for (const auto& entry : list)
+          if (entry.AppId() == *app) asked = entry.MissionList();
+        done();
+      }, failed);
+    }) && steps.Run("reward", [&](auto done, auto failed) {
+      CooperationRestClient::GetReward(*app, asked, [done](const CooperationRestClient::MissionList& list) {
+        PrintList("received", list);
+        done();
+      }, failed);
+    });
   } else if (op == "link" || op == "accept" || op == "reject" || op == "release" || op == "name") {
     if (call.args.size() != 3) return 2;
     const auto appId = Number(call.args, 1, 0);

@@ -132,8 +132,9 @@ int main(int argc, char** argv) {
       {"shop", "The shop lineup"},
       {"receipt", "A signed receipt for PRODUCT checked twice: accepted, then answered 40025"},
       {"invite", "CODE: enter an invitation code; count: the players invited"},
-      {"ranking", "class | league [CLASS] | ranking [CLASS] | own | entry [CLASS] | maintenance"},
-      {"coop", "login | apps | list | missions | link APP USER | accept APP USER | reject APP USER | release APP USER | name APP USER"},
+      {"ranking", "class | league [CLASS] | ranking [CLASS] | own | entry [CLASS] | update [CLASS] | refresh [CLASS] | maintenance"},
+      {"coop", "login | apps | list | missions | create NAME | rename NAME | link APP USER | accept APP USER |"
+               " reject APP USER | release APP USER | name APP USER | clear TYPE ID DEADLINE | reward APP"},
   };
   for (const auto& [name, help] : areas) {
     CLI::App* c = app.add_subcommand(name, help);
