@@ -550,10 +550,8 @@ Stream Api::CooperationApi::Login(const std::string& userId, bool isBackground) 
   body["userId"] = userId;
   body["passwd"] = Data::DataStore::Cooperation::LoadPassword();
   return rx::Defer<ResultData>([body, isBackground]() {
-    Stream sent =
-        isBackground
-            ? ObservableSendRequestBackgroundWithApiKey(RequestType::Post, ApiType::CooperationApi, "/login", body, 0)
-            : ObservableSendRequestWithApiKey(RequestType::Post, ApiType::CooperationApi, "/login", body, 0);
+    Stream sent = isBackground ? ObservableSendRequestBackgroundWithApiKey(RequestType::Post, "/login", body, 0)
+                               : ObservableSendRequestWithApiKey(RequestType::Post, "/login", body, 0);
     return rx::SelectOrThrow<ResultData>(sent, [](const ResultData& reply) {
       TakeToken(reply, cooperationJwt);
       return reply;

@@ -15,11 +15,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/CooperationDefine.h"
 #include "net/ResultData.h"
 #include "net/records/UserRecords.h"
 #include "net/ServerConfig.h"
 #include "net/WebRequest.h"
 #include "platform/async/Reactive.h"
+
+namespace Orvane {
+enum class RankingClass : int32_t;
+}
+namespace Orvane::Utility {
+class NumeralEx;
+}
+namespace Orvane::Data::Network {
+struct PostData;
+struct CooperationAppData;
+struct CooperationMissionData;
+struct CooperationAppMissionData;
+}  // namespace Orvane::Data::Network
 
 namespace Orvane::Network {
 
@@ -116,13 +130,63 @@ class Api {
     static Stream GetNoticeInfo();                    // POST "/webview", login token
     static Stream GetCostumeMissionHeldData();        // POST "/costume/event", login token
   };
+  // The shop area: POSTs with the login token; a declined retry ends through ReturnTop.
+  class ShopApi {
+   public:
+    static Stream GetItemShopData();                                       // "/shop"
+    static Stream CheckReceipt(const Data::Network::PostData& postData);  // "/users/receipt"
+  };
+  class FriendInvitationApi {
+   public:
+    static Stream Invitation(const std::string& id);  // "/users/invite"
+    static Stream GetInvitationCount();                // "/users/invite/count"
+  };
+  // The ranking battle: POSTs with the login token; the league request may go in the
+  // background. Scores travel as {"va", "di"}.
+  class RankingBattleApi {
+   public:
+    static Stream GetRankingBattleDefaultClass();                                      // "/rb/rc"
+    static Stream GetRankingLeagueData(RankingClass rankingClass, bool isBackground);  // "/rb/stage"
+    static Stream GetRankingData(RankingClass rankingClass, bool isPrev);              // "/rb/ranking"
+    static Stream EntryRankingBattle(const std::string& name, int32_t level, const std::string& combat,
+                                     const Utility::NumeralEx& score, RankingClass rankingClass,
+                                     int64_t serverTime);  // "/rb/entry"
+    static Stream GetRankingBattleOwnData();               // "/rb/user"
+    static Stream UpdateRankingBattleOwnData(RankingClass rankingClass, const Utility::NumeralEx& score,
+                                             bool isReflesh);  // "/rb/user/update"
+    static Stream GetRankingBattleMaintenance();               // "/rb/maintenance"
+  };
+  // The maker's cooperation server, with its own key and login token. Every foreground
+  // operation but Login ends a declined retry through ReturnTop.
   class CooperationApi {
    public:
-    static inline int32_t AppId = 801;
+    static inline int32_t AppId = CooperationDefine::CooperationAppId;
     // POST "/login" to the cooperation server: "appId", "userId" and the stored
     // cooperation password; "token" becomes cooperationJwt. A payload without a
     // token, or a null one, fails with InvalidJWTException "50016".
     static Stream Login(const std::string& userId, bool isBackground);
+    static Stream Create(const std::string& userId, const std::string& userName, const std::string& password);
+    static Stream GetUserName(const Data::Network::CooperationAppData& data);  // "/user/name/v2"
+    static Stream UpdateUserName(const std::string& name);                     // "/user/name/update"
+    static Stream GetAppData();                                                // "/cooperation", key
+    static Stream GetAppList(bool isBackground);                               // "/cooperation/app/list"
+    static Stream GetAppApply(const Data::Network::CooperationAppData& data);
+    static Stream GetAppReject(const Data::Network::CooperationAppData& data);
+    static Stream GetAppRelease(const Data::Network::CooperationAppData& data);
+    static Stream GetAppAccept(const Data::Network::CooperationAppData& data);
+    static Stream MissionUpdate(const std::vector<Data::Network::CooperationMissionData>& dataList, bool isBackground);
+    static Stream GetAchievementList(bool isBackground);
+    static Stream GetReward(const Data::Network::CooperationAppMissionData& appData);
+
+   private:
+    static Stream ObservableSendRequestWithApiKey(RequestType type, const std::string& resourcePath, Body body,
+                                                  int retryCount);
+    static Stream ObservableSendRequestBackgroundWithApiKey(RequestType type, const std::string& resourcePath,
+                                                            Body body, int retryCount);
+    static Stream ObservableSendRequestWithJWT(RequestType type, const std::string& resourcePath, Body body,
+                                               int retryCount);
+    static Stream ObservableSendRequestBackgroundWithJWT(RequestType type, const std::string& resourcePath,
+                                                         Body body, int retryCount);
   };
 
   // The user area. Every foreground send but "/users/update" gives up through ReturnTop

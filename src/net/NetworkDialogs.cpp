@@ -32,6 +32,16 @@ class AppDialogs final : public INetworkDialogs {
     auto* d = Dialogs();
     return d != nullptr && d->IsActiveLoadingDialog();
   }
+  void SetIsLoadingManual(bool value) override {
+    if (auto* d = Dialogs()) d->SetIsLoadingManual(value);
+  }
+  bool IsLoadingManual() override {
+    auto* d = Dialogs();
+    return d != nullptr && d->IsLoadingManual();
+  }
+  void ShowLoadingDialogManual() override {
+    if (auto* d = Dialogs()) d->ShowLoadingDialogManual();
+  }
   void OpenDialog0(const std::string& title, const std::string& body, std::function<void()> onClosed) override {
     if (auto* d = Dialogs()) {
       d->OpenDialog0(title, body, std::move(onClosed), /*isClose=*/true, /*isError=*/true);

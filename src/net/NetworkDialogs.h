@@ -19,6 +19,11 @@ class INetworkDialogs {
   // Hides the cover and ends its manual mode.
   virtual void HideLoadingDialogManual() = 0;
   virtual bool IsActiveLoadingDialog() = 0;
+  // Manual mode, for flows of several requests under one cover: on, the requests
+  // neither show nor hide the cover themselves. The manual show turns it on.
+  virtual void SetIsLoadingManual(bool value) { (void)value; }
+  virtual bool IsLoadingManual() { return false; }
+  virtual void ShowLoadingDialogManual() { ShowLoadingDialog(); }
 
   // A dialog without buttons in the error style, closed by a tap; onClosed runs once
   // when it closes.

@@ -47,6 +47,17 @@ TEST_F(CallToolTest, PrintsWhatEachReplyGives) {
       {"app notices", "", 0, {"\"list\": []"}},
       {"app login --password wrong", R"([{"path": "/prod/users/login", "status": 400, "body": "{\"errCode\": 40001}"}])", 1,
        {"BadRequestException: 40001 (code 40001)"}},
+      {"shop", "", 0, {"\"id\": \"shop-1\""}},
+      {"receipt", "", 0, {"GPA.calltool.1: accepted", "GPA.calltool.1: answered 40025"}},
+      {"receipt", R"([{"path": "/prod/users/receipt", "status": 400, "body": "{\"errCode\": 50010}"}])", 1,
+       {"receipt: error code 50010", "refused"}},
+      {"invite count", "", 0, {"invited: 0"}},
+      {"invite NO-SUCH-CODE", "", 0, {"invitation: refused"}},
+      {"ranking class", "", 0, {"default class: 12"}},
+      {"ranking refresh 3", "", 0, {"refresh: success (code 0)"}},
+      {"ranking entry 5", "", 0, {"\"va\": 123456789", "\"rc\": 5", "\"cr\": 1"}},
+      {"coop link 802 sister-802", "", 0, {"cooperation login: token held", "\"status\": \"LINKED\"", "\"appId\": 802", "missions: ["}},
+      {"coop link 803 sister-803", "", 0, {"\"status\": \"APPLYING\""}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.args);
@@ -57,7 +68,8 @@ TEST_F(CallToolTest, PrintsWhatEachReplyGives) {
 }
 
 TEST_F(CallToolTest, ABadCommandLineIsAUsageError) {
-  for (const char* args : {"send PUT /x", "send GET x", "send GET /x '[1]'", "send GET /x --jwt --api-key", "send"}) {
+  for (const char* args : {"send PUT /x", "send GET x", "send GET /x '[1]'", "send GET /x --jwt --api-key", "send", "ranking bogus",
+                           "coop link 802"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(Call(args).code, 2);
   }

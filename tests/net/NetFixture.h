@@ -35,6 +35,7 @@ class RecordingDialogs : public Orvane::Network::INetworkDialogs {
     int buttons = 0;
   };
   bool coverActive = false;
+  bool manual = false;
   int coverShows = 0;
   int coverHides = 0;
   int manualHides = 0;
@@ -42,17 +43,28 @@ class RecordingDialogs : public Orvane::Network::INetworkDialogs {
   std::vector<Opened> opened;
   std::function<void(int)> pendingRetry;
 
+  // The plain pair does nothing in manual mode, as the app's cover.
   void ShowLoadingDialog() override {
+    if (manual) return;
     coverActive = true;
     ++coverShows;
   }
   void HideLoadingDialog() override {
+    if (manual) return;
     coverActive = false;
     ++coverHides;
   }
   void HideLoadingDialogManual() override {
+    manual = false;
     coverActive = false;
     ++manualHides;
+  }
+  void SetIsLoadingManual(bool value) override { manual = value; }
+  bool IsLoadingManual() override { return manual; }
+  void ShowLoadingDialogManual() override {
+    manual = true;
+    coverActive = true;
+    ++coverShows;
   }
   bool IsActiveLoadingDialog() override { return coverActive; }
   void OpenDialog0(const std::string& title, const std::string& body, std::function<void()> onClosed) override {

@@ -2,6 +2,7 @@
 // calltool app login|appdata|time|pass|notices|delete [--user ID --password PW]
 // calltool user create|name|mail|receive|transfer|upload|download|summary --data-dir DIR
 // calltool debug list|upload|download|delete|backups --data-dir DIR [--slot N]
+// calltool shop | receipt [PRODUCT] | invite [CODE|count] | ranking OP [CLASS] | coop OP [APP USER]
 // Sends one request through the game's request layer in a headless engine and prints
 // what it gave: the reply's status, code and payload, the exception with its code, or
 // the dialog that leads back to Splash. Against --server URL (the root address of the
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AreaCalls.h"
 #include "app/CommandLine.h"
 #include "calltool/UserCommands.h"
 #include "gameserver/AppArea.h"
@@ -149,10 +151,37 @@ int main(int argc, char** argv) {
   debugCommand->add_option("--slot", userOptions.slot, "The slot number")->capture_default_str();
   debugCommand->add_option("--title", userOptions.title, "The slot's title for upload");
   debugCommand->add_flag("--dev", userOptions.develop, "backups: the environment \"dev\" instead of \"prod\"");
+  // The area commands run client operations after a login (coop: at both servers).
+  std::vector<std::string> areaArgs;
+  std::string transaction = "GPA.calltool.1";
+  std::vector<CLI::App*> areaCommands;
+  const std::pair<const char*, const char*> areas[] = {
+      {"shop", "The shop lineup"},
+      {"receipt", "A signed receipt for PRODUCT checked twice: accepted, then answered 40025"},
+      {"invite", "CODE: enter an invitation code; count: the players invited"},
+      {"ranking", "class | league [CLASS] | ranking [CLASS] | own | entry [CLASS] | update [CLASS] | refresh [CLASS] | maintenance"},
+      {"coop", "login | apps | list | missions | create NAME | rename NAME | link APP USER | accept APP USER |"
+               " reject APP USER | release APP USER | name APP USER | clear TYPE ID DEADLINE | reward APP"},
+  };
+  for (const auto& [name, help] : areas) {
+    CLI::App* c = app.add_subcommand(name, help);
+    c->add_option("ARGS", areaArgs, "What the operation takes");
+    c->add_option("--user", user, "The account's user id")->capture_default_str();
+    c->add_option("--password", password, "The account's password (a started server makes the account)");
+    if (std::string(name) == "receipt") c->add_option("--transaction", transaction, "The receipt's transaction id")->capture_default_str();
+    areaCommands.push_back(c);
+  }
   if (auto exit = program.Parse(argc, argv)) return *exit;
   const bool userMode = userCommand->parsed() || debugCommand->parsed();
   if (userMode) path = "/";
+  std::string areaCommand;
+  for (CLI::App* c : areaCommands)
+    if (c->parsed()) areaCommand = c->get_name();
   const bool appMode = appCommand->parsed();
+  if (!areaCommand.empty()) {
+    path = "/";
+    method = "POST";
+  }
   if (appMode) {
     path = "/";
     method = operation == "time" || operation == "appdata" ? "GET" : "POST";
@@ -172,6 +201,7 @@ int main(int argc, char** argv) {
     options.apiKey = settings.GetString("secrets.api_key");
     options.cooperationApiKey = settings.GetString("secrets.cooperation_api_key");
     options.debugApiKey = settings.GetString("secrets.debug_api_key");
+    options.receiptKey = settings.GetString("secrets.receipt_key");
     options.faultFile = faults;
     try {
       loopback = std::make_unique<gameserver::LoopbackServer>(options);
@@ -190,7 +220,8 @@ int main(int argc, char** argv) {
   settings.Set("server.identity_url", server);
   settings.Set("server.debug_url", server + "/debug");
 
-  if (appMode && loopback) gameserver::AddAccount(loopback->Server(), gameserver::Area::Game, user, password);
+  if ((appMode || !areaCommand.empty()) && loopback) gameserver::AddAccount(loopback->Server(), gameserver::Area::Game, user, password);
+  if (areaCommand == "coop" && loopback) gameserver::AddAccount(loopback->Server(), gameserver::Area::Cooperation, user, password);
   const gameserver::Area area = cooperation ? gameserver::Area::Cooperation : gameserver::Area::Game;
   if (jwt) {
     if (token.empty() && loopback) token = loopback->Server().IssueLoginToken(area, "calltool");
@@ -216,6 +247,22 @@ int main(int argc, char** argv) {
     const int status = userCommand->parsed() ? calltool::RunUser(engine, userOptions) : calltool::RunDebug(engine, userOptions);
     std::fflush(stdout);
     return status;
+  }
+  if (!areaCommand.empty()) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::TimeOut) * 4 + 10);
+    const calltool::Until until = [&](const std::function<bool()>& done) {
+      while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        engine.Frame();
+        platform::http::HttpService::Get().Wait(std::chrono::milliseconds(5));
+      }
+      return true;
+    };
+    calltool::AreaCall call{areaCommand, areaArgs, LoginInfo(user, password), settings.GetString("secrets.receipt_key"), transaction};
+    const int code = calltool::RunAreaCall(call, until);
+    std::fflush(stdout);
+    if (code == 2) return program.UsageError("unknown arguments for " + areaCommand);
+    return code == 0 ? Orvane::CommandLine::kExitOk : Orvane::CommandLine::kExitFailure;
   }
   const RequestType type = method == "POST" || method == "post" ? RequestType::Post : RequestType::Get;
   Api::Stream stream;

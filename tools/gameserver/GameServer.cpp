@@ -1,6 +1,9 @@
 #include "gameserver/GameServer.h"
 
 #include "gameserver/AppArea.h"
+#include "gameserver/CooperationArea.h"
+#include "gameserver/RankingArea.h"
+#include "gameserver/ShopArea.h"
 #include "gameserver/UserArea.h"
 
 #include <httplib.h>
@@ -160,6 +163,9 @@ GameServer::GameServer(Options options) : options_(std::move(options)), impl_(st
   if (options_.testPaths) RegisterTestPaths();
   RegisterAppArea(*this);
   RegisterUserArea(*this);
+  RegisterShopArea(*this);
+  RegisterRankingArea(*this);
+  RegisterCooperationArea(*this);
 }
 
 GameServer::~GameServer() { Stop(); }

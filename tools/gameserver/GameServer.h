@@ -101,6 +101,8 @@ struct Options {
   std::string apiKey;
   std::string cooperationApiKey;
   std::string debugApiKey;
+  // Signs the payloads of store receipts; empty: every receipt is refused.
+  std::string receiptKey;
   std::chrono::seconds tokenLifetime{24 * 3600};
   // Added to this machine's clock for the time the server tells ("/time", login days).
   std::chrono::seconds clockOffset{0};

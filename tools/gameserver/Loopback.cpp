@@ -14,6 +14,7 @@ LoopbackServer::LoopbackServer(Options options) {
   if (options.apiKey.empty()) options.apiKey = kApiKey;
   if (options.cooperationApiKey.empty()) options.cooperationApiKey = kCooperationApiKey;
   if (options.debugApiKey.empty()) options.debugApiKey = kDebugApiKey;
+  if (options.receiptKey.empty()) options.receiptKey = kReceiptKey;
   options.host = "127.0.0.1";
   options.port = 0;
   try {

@@ -23,6 +23,7 @@ class LoopbackServer {
   static constexpr const char* kApiKey = "TestApiKey0000000000000000000000000a";
   static constexpr const char* kCooperationApiKey = "TestCooperationApiKey000000000000000000000000000b";
   static constexpr const char* kDebugApiKey = "TestDebugApiKey";
+  static constexpr const char* kReceiptKey = "TestReceiptKey";
 
  private:
   std::filesystem::path folder_;

@@ -56,9 +56,11 @@ int main(int argc, char** argv) {
   options.apiKey = settings.GetString("secrets.api_key");
   options.cooperationApiKey = settings.GetString("secrets.cooperation_api_key");
   options.debugApiKey = settings.GetString("secrets.debug_api_key");
+  options.receiptKey = settings.GetString("secrets.receipt_key");
   for (const auto& [key, value] : {std::pair{"secrets.api_key", &options.apiKey},
                                    std::pair{"secrets.cooperation_api_key", &options.cooperationApiKey},
-                                   std::pair{"secrets.debug_api_key", &options.debugApiKey}}) {
+                                   std::pair{"secrets.debug_api_key", &options.debugApiKey},
+                                   std::pair{"secrets.receipt_key", &options.receiptKey}}) {
     if (value->empty()) program.Report(std::string(key) + " is not set; its paths refuse every request");
   }
   options.clockOffset = std::chrono::seconds(clockOffset);

@@ -1,0 +1,33 @@
+#pragma once
+// The cooperation server's paths beyond its login: accounts and user names, the sister
+// apps, the links between a player and sister-app users, and the cross-app missions.
+//
+// Seed keys: "cooperation" (what "/cooperation" answers), "coopUsers" (sister-app users:
+// {"appId", "userId", "name", "autoAccept": accepts an application at once, "cleared":
+// [{"type", "id"}]}) and "coopMissions" ([{"appId", "type", "id", "deadline"}]).
+// A link applied for is APPLYING for the one who applied and AWAITING for the other
+// until accepted (LINKED), rejected or released. The missions a player sees are this
+// game's and those of every linked app, cleared by the account in that app and
+// received by the player.
+#include <cstdint>
+#include <string>
+
+#include "gameserver/GameServer.h"
+
+namespace gameserver {
+
+inline constexpr int kCodeNoSuchCooperationUser = 40410;
+
+void RegisterCooperationArea(GameServer& server);
+
+// A sister-app user applies to link with a player, as the other app would.
+void CooperationApply(GameServer& server, int32_t fromApp, const std::string& fromUser, int32_t toApp,
+                      const std::string& toUser);
+// The user of toApp accepts the application of fromApp's user.
+void CooperationAccept(GameServer& server, int32_t fromApp, const std::string& fromUser, int32_t toApp,
+                       const std::string& toUser);
+// A mission of an app cleared by that app's user.
+void CooperationClear(GameServer& server, int32_t appId, const std::string& userId, int32_t type, int32_t id,
+                      int64_t deadline);
+
+}  // namespace gameserver
