@@ -142,6 +142,8 @@ class SpecialMoveStatusController final : public LevelUpItemStatusController {
   // Sets one count until the next recount (tests and tools that need a count without
   // equipping).
   void SetCategoryCount(SpecialMoveCategory category, int32_t count) { categoryCountList_[category] = count; }
+  // The slot list as the next save writes it.
+  std::vector<int32_t> SavedEquipmentIdList() const { return slots_.SavedIds(possibleEquipCount_); }
   int32_t PossibleEquipCount() const { return possibleEquipCount_; }
   const Utility::NumeralEx& SmashRate() const { return smashRate_; }
   static Utility::NumeralEx SmashRateOf(int32_t level);

@@ -104,6 +104,8 @@ class TacticsStatusController final : public LevelUpItemStatusController {
   const std::set<int32_t>& NeverSetIndexList() const { return slots_.NeverSet(); }
   const std::map<int32_t, TacticsStatusData*>& EquipmentTacticsDataDictionary() const { return slots_.Slots(); }
   std::vector<TacticsStatusData*> EquipmentTacticsDataList() const;
+  // The slot list as the next save writes it.
+  std::vector<int32_t> SavedEquipmentIdList() const { return slots_.SavedIds(possibleEquipCount_); }
   int32_t PossibleEquipCount() const { return possibleEquipCount_; }
   const Utility::NumeralEx& TacticsRate() const { return tacticsRate_; }
   static int32_t OpenSlotCountOf(int32_t strategyLevel);
