@@ -56,6 +56,9 @@ class HiddenTreasureStatusData final : public IItemPointData, public ISkillParen
 
   HiddenTreasureStatusData(const Data::HiddenTreasureStatusMasterData& master, Data::HiddenTreasureStatusSaveData save,
                            std::shared_ptr<platform::assets::SpriteAsset> icon);
+  // Its skill lines point back at it.
+  HiddenTreasureStatusData(const HiddenTreasureStatusData&) = delete;
+  HiddenTreasureStatusData& operator=(const HiddenTreasureStatusData&) = delete;
 
   // IItemPointData.
   bool Has() const override { return save_.IsOpen(); }
