@@ -112,7 +112,9 @@ constexpr const char* kEmptyState =
     "  4 level 0 value 0\n"
     "  5 level 0 value 0\n"
     "  6 level 0 value 0\n"
-    "  7 level 0 value 0\n";
+    "  7 level 0 value 0\n"
+    "hidden treasures owned: 0, next release costs 500\n"
+    "collector level 0 points 0 rates attack 1 hit points 1\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
   const fs::path dir = Folder("saves");

@@ -20,6 +20,12 @@
 //   swap-sm A B             trade the special moves of two slots
 //   equip-tactic ID SLOT    put a tactic into a slot (-1: the lowest empty one)
 //   collection-levelup ID   raise a collection by one level
+//   treasure-open ID        release a hidden treasure, paying the release cost in fragments
+//   treasure-levelup ID     level a hidden treasure up, paying its cost in fragments
+//   treasure-limitbreak ID  break a hidden treasure's limit at its maximum level, paying
+//                           its break cost in fragments
+//   treasure-equip ID       equip a hidden treasure (one a group)
+//   collector-levelup       raise the collector level by one
 //   advance SECONDS         move the clock on
 //   save [not|normal|force] save, then upload by the mode (normal by default)
 //   restart                 drop the state and read the save files again
@@ -381,6 +387,59 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         else
           std::printf("level %d to %d\n", before, collection->Level());
       }
+    } else if (step == "treasure-open" || step == "treasure-levelup" || step == "treasure-limitbreak" ||
+               step == "treasure-equip") {
+      const auto id = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!id) return bad("usage: " + step + " ID");
+      Orvane::HiddenTreasureStatusController& hidden = player.GetHiddenTreasureStatusController();
+      Orvane::HiddenTreasureStatusData* treasure = hidden.GetData(*id);
+      Orvane::ItemStatusData* fragments =
+          player.GetItemStatusController().GetItemStatusData(Orvane::ItemType::HiddenTreasureFragment);
+      // As the hero screen does: the step must be open to the treasure, then the cost is paid.
+      auto pay = [&](const Orvane::Utility::NumeralEx& cost) {
+        if (fragments == nullptr || !fragments->Use(Orvane::Utility::NumeralExBox(cost))) {
+          std::printf("not enough fragments: %s needed\n", cost.ToNormalString().c_str());
+          return false;
+        }
+        return true;
+      };
+      if (treasure == nullptr) {
+        std::printf("no hidden treasure %d\n", *id);
+      } else if (step == "treasure-equip") {
+        std::printf("%s\n", hidden.SetEquipId(*id) ? "equipped" : "refused");
+      } else if (step == "treasure-open") {
+        if (treasure->Has()) {
+          std::printf("already owned\n");
+        } else if (pay(hidden.ReleaseUseFragmentCount())) {
+          treasure->Open();
+          std::printf("released\n");
+        }
+      } else if (!treasure->Has()) {
+        std::printf("not owned\n");
+      } else if (step == "treasure-levelup") {
+        if (treasure->IsMaxLevel()) {
+          std::printf("at its maximum level %d\n", treasure->MaxLevel());
+        } else if (pay(treasure->Fragment())) {
+          treasure->LevelUp();
+          std::printf("level %d\n", treasure->Level());
+        }
+      } else if (!treasure->IsMaxLevel() ||
+                 treasure->LimitBreak() >= Orvane::HiddenTreasureStatusData::MaxLimitBreakCount) {
+        std::printf("no limit break possible\n");
+      } else if (pay(treasure->LimitBreakFragment())) {
+        treasure->LimitBreakUp();
+        std::printf("limit break %d, maximum level %d\n", treasure->LimitBreak(), treasure->MaxLevel());
+      }
+    } else if (step == "collector-levelup") {
+      if (words.size() != 1) return bad("usage: collector-levelup");
+      Orvane::HiddenTreasureStatusController& hidden = player.GetHiddenTreasureStatusController();
+      int64_t last = 0;
+      int64_t request = 0;
+      hidden.RequestLevelUpCollectorTotalPoint(last, request);
+      const bool raised = hidden.CollectorLevelUp(last, request);
+      if (!raised) hidden.RequestLevelUpCollectorTotalPoint(last, request);
+      std::printf("%s: level %d, points %lld of %lld\n", raised ? "raised" : "refused", hidden.CollectorLevel(),
+                  static_cast<long long>(hidden.CollectorTotalPoint()), static_cast<long long>(request));
     } else if (step == "set-setting") {
       if (words.size() != 3) return bad("usage: set-setting NAME VALUE");
       const std::string why = SetSetting(player.GetUserStatusManager(), words[1], words[2]);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
 #include <system_error>
 
@@ -226,6 +227,29 @@ std::string MovesTacticsReport(PlayerDataManager& p) {
   return out;
 }
 
+// The hidden treasures owned with their costs as shown, and the collector level.
+std::string TreasuresReport(PlayerDataManager& p) {
+  const HiddenTreasureStatusController& hidden = p.GetHiddenTreasureStatusController();
+  std::string lines;
+  int owned = 0;
+  for (const auto& t : hidden.HiddenTreasureStatusDataList()) {
+    if (!t->Has()) continue;
+    ++owned;
+    const auto& equipped = hidden.EquipDataList();
+    const bool isEquipped = std::find(equipped.begin(), equipped.end(), t.get()) != equipped.end();
+    lines += fmt::format("  {} group {} level {} of {} limit break {} cost {}{}{}\n", t->Id(), t->Group(), t->Level(),
+                         t->MaxLevel(), t->LimitBreak(), t->Fragment().ToNormalString(),
+                         t->IsMaxLevel() ? ", break cost " + t->LimitBreakFragment().ToNormalString() : std::string(),
+                         isEquipped ? " equipped" : "");
+  }
+  std::string out = fmt::format("hidden treasures owned: {}, next release costs {}\n", owned,
+                                hidden.ReleaseUseFragmentCount().ToNormalString());
+  out += lines;
+  out += fmt::format("collector level {} points {} rates attack {} hit points {}\n", hidden.CollectorLevel(),
+                     hidden.CollectorTotalPoint(), hidden.HiddenTreasureAttackRate(), hidden.HiddenTreasureHitPointRate());
+  return out;
+}
+
 }  // namespace
 
 std::string StateSession::Report() {
@@ -301,6 +325,7 @@ std::string StateSession::Report() {
                        static_cast<double>(skills.GetMultiplRate(key)));
   out += EquipmentReport(p);
   out += MovesTacticsReport(p);
+  out += TreasuresReport(p);
   return out;
 }
 
