@@ -114,7 +114,8 @@ constexpr const char* kEmptyState =
     "  6 level 0 value 0\n"
     "  7 level 0 value 0\n"
     "hidden treasures owned: 0, next release costs 500\n"
-    "collector level 0 points 0 rates attack 1 hit points 1\n";
+    "collector level 0 points 0 rates attack 1 hit points 1\n"
+    "sacred treasures owned: 0, unopened boxes: none\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
   const fs::path dir = Folder("saves");
@@ -206,7 +207,9 @@ TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
   for (const char* script :
        {"add 300001\n", "use x 1\n", "save sometimes\n", "fly 3\n", "advance -1\n", "grant 300001 1 twice\n",
         "set-setting Colour red\n", "set-setting IsShakeScreen maybe\n", "hero-levelup Wings 3\n",
-        "hero-levelup Attack -1\n", "alllevelup hats\n", "itempoint-levelup\n", "equip-sm 400001\n",
+        "hero-levelup Attack -1\n", "treasure-open\n", "treasure-equip x\n", "collector-levelup 2\n",
+        "set-reincarnation -1\n", "box-drop\n", "box-open now\n", "alllevelup hats\n", "itempoint-levelup\n",
+        "equip-sm 400001\n",
         "equip-tactic x 0\n", "unequip-sm\n", "swap-sm 0 -1\n", "collection-levelup one\n"}) {
     const Outcome o = RunSteps(dir, script);
     EXPECT_EQ(o.code, 2) << script;
@@ -329,6 +332,66 @@ TEST_F(StateToolTest, SpecialMovesTacticsAndCollectionsKeepSlotsMarkersAndTotals
                        "  2 level 0 value 0\n"});
   // Swapped into slot 1, then emptied: an emptied slot is saved as 0, not as never set.
   ExpectHas(shows[2], {"special-move slots: 400008 0 (2 open), auto on\n"});
+}
+
+TEST_F(StateToolTest, TreasuresAndSacredBoxesKeepTheirStateAcrossRestarts) {
+  // The packaged reincarnation rows let no stage carry boxes: one that lets stage 1000.
+  const fs::path data = home_ / "data";
+  fs::copy(fs::path(ORVANE_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+  const fs::path rows = data / "master" / "ReincarnationData.json";
+  std::string text = ReadText(rows);
+  const std::string from = "{\"a\": 1, \"b\": 150, \"c\": 40,";
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, from.size(), "{\"a\": 1, \"b\": 150, \"c\": 1050,");
+  std::ofstream(rows) << text;
+
+  std::string steps = "grant 300004 100000000\n";
+  for (int id = 1; id <= 12; ++id) steps += "treasure-open " + std::to_string(id) + "\n";
+  for (int id = 1; id <= 12; ++id)
+    for (int n = 0; n < 4; ++n) steps += "treasure-levelup " + std::to_string(id) + "\n";
+  steps +=
+      "treasure-open 4\n"
+      "treasure-levelup 13\n"
+      "treasure-limitbreak 1\n"
+      "treasure-equip 1\n"
+      "treasure-equip 2\n"
+      "treasure-equip 4\n"
+      "treasure-equip 8\n"
+      "collector-levelup\n"
+      "collector-levelup\n"
+      "set-reincarnation 1\n"
+      "save\n"
+      "restart\n"
+      "box-drop 95\n"
+      "box-drop 100\n"
+      "box-open\n"
+      "box-drop 200\n"
+      "save\n"
+      "show\n"
+      "restart\n"
+      "show\n";
+  const Outcome run = Run(Tool() + " run " + Quote(Folder("saves").string()) + " " + Quote(Script(steps).string()),
+                          "ORVANE_DATA=" + Quote(data.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> treasure-open 12\nreleased\n", "> treasure-levelup 12\nlevel 5\n",
+                      "> treasure-open 4\nalready owned\n", "> treasure-levelup 13\nno hidden treasure 13\n",
+                      "> treasure-limitbreak 1\nno limit break possible\n",
+                      "> collector-levelup\nraised: level 1, points 360 of 600\n",
+                      "> collector-levelup\nrefused: level 1, points 360 of 600\n",
+                      "> box-drop 95\nboxes: none\n", "> box-drop 100\nboxes: 700001\n",
+                      "> box-open\nopened 1 boxes, new: 700001\n", "> box-drop 200\nboxes: 700004\n"});
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  // 500 x (2^12 - 1) released and 12 x (10 + 13 + 16 + 20) levelled.
+  ExpectHas(shows[0], {"reincarnations: 1\n", "  300004 saved 97951792 shown 97951792\n",
+                       "hidden treasures owned: 12, next release costs 2048000\n",
+                       "  2 group 1 level 5 of 100 limit break 0 cost 25 equipped\n",
+                       "  1 group 1 level 5 of 100 limit break 0 cost 25\n",
+                       "  8 group 4 level 5 of 100 limit break 0 cost 25 equipped\n",
+                       "collector level 1 points 360 rates attack 1.112 hit points 1.1065\n",
+                       "sacred treasures owned: 1, unopened boxes: 700004\n", "  700001 level 1 copies 1 of 10\n"});
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {

@@ -26,6 +26,9 @@
 //                           its break cost in fragments
 //   treasure-equip ID       equip a hidden treasure (one a group)
 //   collector-levelup       raise the collector level by one
+//   set-reincarnation N     write the saved reincarnation count, read at the next restart
+//   box-drop STAGE          print and add the sacred boxes a first clear of the stage gives
+//   box-open                open every sacred box
 //   advance SECONDS         move the clock on
 //   save [not|normal|force] save, then upload by the mode (normal by default)
 //   restart                 drop the state and read the save files again
@@ -49,6 +52,8 @@
 #include "core/NumeralEx.h"
 #include "net/UserRestClient.h"
 #include "platform/config/Settings.h"
+#include "store/DataStore.h"
+#include "store/groups/ProgressGroups.h"
 #include "state/player/StateSession.h"
 #include "SkillTexts.h"
 
@@ -440,6 +445,29 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       if (!raised) hidden.RequestLevelUpCollectorTotalPoint(last, request);
       std::printf("%s: level %d, points %lld of %lld\n", raised ? "raised" : "refused", hidden.CollectorLevel(),
                   static_cast<long long>(hidden.CollectorTotalPoint()), static_cast<long long>(request));
+    } else if (step == "set-reincarnation") {
+      const auto count = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!count || *count < 0) return bad("usage: set-reincarnation N");
+      Orvane::Data::DataStore::Reincarnation::SaveReincarnationCount(*count);
+      Orvane::Data::DataStore::Sync();
+      std::printf("reincarnations: %d from the next restart\n", *count);
+    } else if (step == "box-drop") {
+      const auto stage = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!stage) return bad("usage: box-drop STAGE");
+      Orvane::SacredTreasureStatusController& sacred = player.GetSacredTreasureStatusController();
+      const std::vector<int32_t> boxes =
+          sacred.GetSacredBoxDrop(*stage, player.GetReincarnationController().ReincarnationCount());
+      std::string ids;
+      for (int32_t id : boxes) ids += " " + std::to_string(id);
+      std::printf("boxes:%s\n", ids.empty() ? " none" : ids.c_str());
+      if (!boxes.empty()) sacred.AddSacredBox(boxes);
+    } else if (step == "box-open") {
+      if (words.size() != 1) return bad("usage: box-open");
+      Orvane::SacredTreasureStatusController& sacred = player.GetSacredTreasureStatusController();
+      const size_t count = sacred.SacredTreasureBoxList().size();
+      std::string ids;
+      for (int32_t id : sacred.OpenSacredBox()) ids += " " + std::to_string(id);
+      std::printf("opened %zu boxes, new:%s\n", count, ids.empty() ? " none" : ids.c_str());
     } else if (step == "set-setting") {
       if (words.size() != 3) return bad("usage: set-setting NAME VALUE");
       const std::string why = SetSetting(player.GetUserStatusManager(), words[1], words[2]);

@@ -247,6 +247,16 @@ std::string TreasuresReport(PlayerDataManager& p) {
   out += lines;
   out += fmt::format("collector level {} points {} rates attack {} hit points {}\n", hidden.CollectorLevel(),
                      hidden.CollectorTotalPoint(), hidden.HiddenTreasureAttackRate(), hidden.HiddenTreasureHitPointRate());
+  const SacredTreasureStatusController& sacred = p.GetSacredTreasureStatusController();
+  std::string held;
+  int count = 0;
+  for (const auto& t : sacred.SacredTreasureStatusDataList()) {
+    if (!t->Has()) continue;
+    ++count;
+    held += fmt::format("  {} level {} copies {} of {}\n", t->Id(), t->Level(), t->Quantity(), t->MaxLevel());
+  }
+  out += fmt::format("sacred treasures owned: {}, unopened boxes: {}\n", count, SlotList(sacred.SacredTreasureBoxList()));
+  out += held;
   return out;
 }
 
