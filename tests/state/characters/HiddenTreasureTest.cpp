@@ -112,6 +112,29 @@ TEST(HiddenTreasureValues, CollectorPointsAroundEachLimitAndTheRates) {
   EXPECT_FLOAT_EQ(HiddenTreasureStatusController::HitPointRateOf(1), 1.1065f);
 }
 
+TEST(HiddenTreasureValues, RewardLevelsAddUncappedWithTheirEventsAndTheNextStepIsPaidOnlyWhenItFits) {
+  const Row row(10, 1.5f, 1.1f);
+  HiddenTreasureStatusData t = row.At(1, 0, false);
+  std::string events;
+  t.OnOpenCallback += [&] { events += "open "; };
+  t.OnLevelUpCallback += [&] { events += "level "; };
+  t.OnLimitBreakCallback += [&] { events += "break "; };
+  t.ReincarnationLevelUp(119, 1);
+  EXPECT_EQ(events, "open level break ");
+  EXPECT_TRUE(t.Has());
+  EXPECT_EQ(t.Level(), 120);
+  EXPECT_EQ(t.LimitBreak(), 1);
+  HiddenTreasureStatusData low = row.At(3);
+  const std::vector<HiddenTreasureStatusData*> list{&t, &low};
+  auto fragments = [](double n) { return Orvane::Utility::NumeralExBox(NumeralEx(n)); };
+  // The cheaper next step decides: level 3 costs 23.
+  EXPECT_FALSE(HiddenTreasureStatusController::IsPossibleLevelUp(list, fragments(22)));
+  EXPECT_TRUE(HiddenTreasureStatusController::IsPossibleLevelUp(list, fragments(23)));
+  // At five breaks a treasure at its maximum has no next step.
+  HiddenTreasureStatusData top = row.At(200, 5);
+  EXPECT_FALSE(HiddenTreasureStatusController::IsPossibleLevelUp({&top}, fragments(1e300)));
+}
+
 class HiddenTreasureTest : public StateTest {};
 
 // The packaged rows: twelve treasures, two a group, cost 10 growing by 1.2.
