@@ -192,8 +192,9 @@ class HiddenTreasureStatusController {
   // Some treasure of the list can pay its next step with `fragments`.
   static bool IsPossibleLevelUp(const std::vector<HiddenTreasureStatusData*>& list,
                                 const Utility::IReadOnlyNumeralEx& fragments);
-  // Extra levels per group, group 1 first.
+  // Extra levels per group, group 1 first; empty until the first push.
   void SetHiddenTreasureAddLevel(const std::vector<int32_t>& levelList);
+  const std::vector<int32_t>& HiddenTreasureAddLevel() const { return addLevelList_; }
 
   Callbacks<> OnOpen;
   Callbacks<> OnLevelUp;
