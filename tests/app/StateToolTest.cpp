@@ -1,6 +1,6 @@
 // statetool and the game's --print-state as a user runs them: the state of an empty
-// folder and of a folder with saves, a script whose two shows agree byte for byte, the
-// folder left unchanged by a show, and no master data.
+// folder and of a folder with saves, scripts whose shows agree byte for byte across a
+// restart, the folder left unchanged by a show, and no master data.
 #include <fstream>
 #include <map>
 
@@ -20,6 +20,22 @@ class StateToolTest : public ProgramsTest {
     fs::path file = home_ / "script.txt";
     std::ofstream(file) << text;
     return file;
+  }
+  std::string Tool() const { return Quote(Built("statetool").string()); }
+  Outcome RunSteps(const fs::path& dir, const std::string& steps) {
+    return Run(Tool() + " run " + Quote(dir.string()) + " " + Quote(Script(steps).string()));
+  }
+  // Both the tool's show and the game's --print-state print `expected` for `dir`.
+  void ExpectBothShow(const fs::path& dir, const std::string& expected) {
+    const Outcome tool = Run(Tool() + " show " + Quote(dir.string()));
+    EXPECT_EQ(tool.code, 0) << tool.err;
+    EXPECT_EQ(tool.out, expected);
+    const Outcome game = Run(Quote(Built("orvane").string()) + " --print-state --data-dir " + Quote(dir.string()));
+    EXPECT_EQ(game.code, 0) << game.err;
+    EXPECT_EQ(game.out, expected) << game.err;
+  }
+  static void ExpectHas(const std::string& text, std::initializer_list<const char*> pieces) {
+    for (const char* piece : pieces) EXPECT_NE(text.find(piece), std::string::npos) << piece << "\nin:\n" << text;
   }
   static std::map<std::string, std::string> Files(const fs::path& dir) {
     std::map<std::string, std::string> files;
@@ -81,123 +97,121 @@ constexpr const char* kEmptyState =
     "weapons owned: 0\n"
     "assault level 0 points 0 rate 1\n"
     "armours owned: 0\n"
-    "heart level 0 points 0 rate 1.1\n";
+    "heart level 0 points 0 rate 1.1\n"
+    "special-move slots: 0 (1 open), auto on\n"
+    "categories: CatPad 0, Wisdom 0, Fire 0, Sky 0, Magic 0\n"
+    "special moves owned: 0\n"
+    "smash level 0 points 0 rate 1\n"
+    "tactic slots: 0 (1 open)\n"
+    "tactics owned: 0\n"
+    "strategy level 0 points 0 rate 1\n"
+    "collections: 7\n"
+    "  1 level 0 value 0\n"
+    "  2 level 0 value 0\n"
+    "  3 level 0 value 0\n"
+    "  4 level 0 value 0\n"
+    "  5 level 0 value 0\n"
+    "  6 level 0 value 0\n"
+    "  7 level 0 value 0\n"
+    "hidden treasures owned: 0, next release costs 500\n"
+    "collector level 0 points 0 rates attack 1 hit points 1\n"
+    "sacred treasures owned: 0, unopened boxes: none\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
   const fs::path dir = Folder("saves");
-  const Outcome tool = Run(Quote(Built("statetool").string()) + " show " + Quote(dir.string()));
-  EXPECT_EQ(tool.code, 0) << tool.err;
-  EXPECT_EQ(tool.out, kEmptyState);
-  const Outcome game = Run(Quote(Built("orvane").string()) + " --print-state --data-dir " + Quote(dir.string()));
-  EXPECT_EQ(game.code, 0) << game.err;
-  EXPECT_EQ(game.out, kEmptyState);
+  ExpectBothShow(dir, kEmptyState);
   EXPECT_TRUE(fs::is_empty(dir));
 }
 
 TEST_F(StateToolTest, AScriptGrantsSpendsSavesAndRestartsToTheSameState) {
   const fs::path dir = Folder("saves");
-  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " +
-                          Quote(Script("# gems, gold and a lab pack\n"
-                                       "add 300001 500 paid\n"
-                                       "add 300001 120\n"
-                                       "add 300002 1e25\n"
-                                                                              "add 310004 2\n"
-                                       "use 300001 530\n"
-                                       "use 300003 1\n"
-                                       "advance 1\n"
-                                       "save\n"
-                                       "show\n"
-                                       "restart\n"
-                                       "show\n")
-                                    .string()));
+  const Outcome run = RunSteps(dir,
+                               "# gems, gold and a lab pack\n"
+                               "add 300001 500 paid\n"
+                               "add 300001 120\n"
+                               "add 300002 1e25\n"
+                               "add 310004 2\n"
+                               "use 300001 530\n"
+                               "use 300003 1\n"
+                               "advance 1\n"
+                               "save\n"
+                               "show\n"
+                               "restart\n"
+                               "show\n");
   ASSERT_EQ(run.code, 0) << run.err;
   const auto shows = Shows(run.out);
   ASSERT_EQ(shows.size(), 2u) << run.out;
   EXPECT_EQ(shows[0], shows[1]);
-  EXPECT_NE(shows[0].find("gems: paid 0, free 90\n"), std::string::npos) << shows[0];
-  EXPECT_NE(shows[0].find("  300002 saved 10000000000000000000000000 shown 10000000000000000000000000\n"),
-            std::string::npos)
-      << shows[0];
-  EXPECT_NE(shows[0].find("  300014 saved 2 shown 2\n"), std::string::npos) << shows[0];
-  EXPECT_NE(run.out.find("> use 300003 1\nrefused\n"), std::string::npos) << run.out;
+  ExpectHas(shows[0], {"gems: paid 0, free 90\n",
+                       "  300002 saved 10000000000000000000000000 shown 10000000000000000000000000\n",
+                       "  300014 saved 2 shown 2\n"});
+  ExpectHas(run.out, {"> use 300003 1\nrefused\n"});
   // The start, the save one second later and the restart each uploaded.
   EXPECT_EQ(Count(run.out, "upload /users/savedata/upload\n"), 3u) << run.out;
 
   // A show of the folder prints the same state and leaves the folder as it was.
   const auto before = Files(dir);
-  const Outcome show = Run(Quote(Built("statetool").string()) + " show " + Quote(dir.string()));
-  EXPECT_EQ(show.code, 0) << show.err;
-  EXPECT_EQ(show.out, shows[0]);
-  EXPECT_EQ(Files(dir), before);
-  const Outcome game = Run(Quote(Built("orvane").string()) + " --print-state --data-dir " + Quote(dir.string()));
-  EXPECT_EQ(game.code, 0) << game.err;
-  EXPECT_EQ(game.out, shows[0]) << game.err;
+  ExpectBothShow(dir, shows[0]);
   EXPECT_EQ(Files(dir), before);
 }
 
 TEST_F(StateToolTest, GrantsAndSettingsGoThroughTheStateAndSurviveARestart) {
   const fs::path dir = Folder("saves");
-  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " +
-                          Quote(Script("grant 300002 5000\n"
-                                       "grant 300001 300 real\n"
-                                       "grant 12345 1\n"
-                                       "grant 900005 3600\n"
-                                       "show\n"
-                                       "advance 3601\n"
-                                       "show\n"
-                                       "set-setting UserName Mika\n"
-                                       "set-setting BgmVolume 0.4\n"
-                                       "save\n"
-                                       "restart\n"
-                                       "show\n")
-                                    .string()));
+  const Outcome run = RunSteps(dir,
+                               "grant 300002 5000\n"
+                               "grant 300001 300 real\n"
+                               "grant 12345 1\n"
+                               "grant 900005 3600\n"
+                               "show\n"
+                               "advance 3601\n"
+                               "show\n"
+                               "set-setting UserName Mika\n"
+                               "set-setting BgmVolume 0.4\n"
+                               "save\n"
+                               "restart\n"
+                               "show\n");
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_NE(run.out.find("> grant 300001 300 real\ngranted 300001: 300 (before 0)\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("> grant 12345 1\nnothing granted\n"), std::string::npos) << run.out;
+  ExpectHas(run.out, {"> grant 300001 300 real\ngranted 300001: 300 (before 0)\n", "> grant 12345 1\nnothing granted\n"});
   const auto shows = Shows(run.out);
   ASSERT_EQ(shows.size(), 3u) << run.out;
-  EXPECT_NE(shows[0].find("  300001 saved 300 shown 0\n"), std::string::npos) << shows[0];
-  EXPECT_NE(shows[0].find("special statuses active: 1\n  900005 remaining 3600 s\n"), std::string::npos) << shows[0];
-  EXPECT_NE(shows[1].find("special statuses active: 0\n  900005 ended 1 s ago\n"), std::string::npos) << shows[1];
-  EXPECT_NE(shows[2].find("user name: Mika\n"), std::string::npos) << shows[2];
-  EXPECT_NE(shows[2].find("volumes: music 0.4, battle 1, interface 1\n"), std::string::npos) << shows[2];
-  EXPECT_NE(shows[2].find("  300002 saved 5000 shown 5000\n"), std::string::npos) << shows[2];
-  EXPECT_NE(shows[2].find("  900005 ended"), std::string::npos) << shows[2];
+  ExpectHas(shows[0], {"  300001 saved 300 shown 0\n", "special statuses active: 1\n  900005 remaining 3600 s\n"});
+  ExpectHas(shows[1], {"special statuses active: 0\n  900005 ended 1 s ago\n"});
+  ExpectHas(shows[2], {"user name: Mika\n", "volumes: music 0.4, battle 1, interface 1\n",
+                       "  300002 saved 5000 shown 5000\n", "  900005 ended"});
 }
 
 TEST_F(StateToolTest, HeroLevelsBoughtWithGoldSurviveARestart) {
   const fs::path dir = Folder("saves");
-  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " +
-                          Quote(Script("grant 300002 1e9\n"
-                                       "hero-levelup Attack 50\n"
-                                       "hero-levelup HitPoint 20\n"
-                                       "hero-levelup GuardianAttack 5\n"
-                                       "show\n"
-                                       "save\n"
-                                       "restart\n"
-                                       "show\n")
-                                    .string()));
+  const Outcome run = RunSteps(dir,
+                               "grant 300002 1e9\n"
+                               "hero-levelup Attack 50\n"
+                               "hero-levelup HitPoint 20\n"
+                               "hero-levelup GuardianAttack 5\n"
+                               "show\n"
+                               "save\n"
+                               "restart\n"
+                               "show\n");
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_NE(run.out.find("bought 50 levels of Attack\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("bought 20 levels of HitPoint\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("> hero-levelup GuardianAttack 5\nGuardianAttack is locked\n"), std::string::npos)
-      << run.out;
+  ExpectHas(run.out, {"bought 50 levels of Attack\n", "bought 20 levels of HitPoint\n",
+                      "> hero-levelup GuardianAttack 5\nGuardianAttack is locked\n"});
   const auto shows = Shows(run.out);
   ASSERT_EQ(shows.size(), 2u) << run.out;
   EXPECT_EQ(shows[0], shows[1]);
   // 50 + 20 levels: S = 70, hero level 9 with the gauge at 6/17.
-  EXPECT_NE(shows[0].find("hero level: 9, gauge 0.3529"), std::string::npos) << shows[0];
-  EXPECT_NE(shows[0].find("  Attack level 51 value 110 "), std::string::npos) << shows[0];
-  EXPECT_NE(shows[0].find("  HitPoint level 21 value 500 "), std::string::npos) << shows[0];
+  ExpectHas(shows[0], {"hero level: 9, gauge 0.3529", "  Attack level 51 value 110 ", "  HitPoint level 21 value 500 "});
 }
 
 TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
   const fs::path dir = Folder("saves");
-  const std::string tool = Quote(Built("statetool").string());
-  for (const char* script : {"add 300001\n", "use x 1\n", "save sometimes\n", "fly 3\n", "advance -1\n",
-                             "grant 300001 1 twice\n", "set-setting Colour red\n", "set-setting IsShakeScreen maybe\n",
-                             "hero-levelup Wings 3\n", "hero-levelup Attack -1\n"}) {
-    const Outcome o = Run(tool + " run " + Quote(dir.string()) + " " + Quote(Script(script).string()));
+  const std::string tool = Tool();
+  for (const char* script :
+       {"add 300001\n", "use x 1\n", "save sometimes\n", "fly 3\n", "advance -1\n", "grant 300001 1 twice\n",
+        "set-setting Colour red\n", "set-setting IsShakeScreen maybe\n", "hero-levelup Wings 3\n",
+        "hero-levelup Attack -1\n", "treasure-open\n", "treasure-equip x\n", "collector-levelup 2\n",
+        "set-reincarnation -1\n", "box-drop\n", "box-open now\n", "alllevelup hats\n", "itempoint-levelup\n",
+        "equip-sm 400001\n",
+        "equip-tactic x 0\n", "unequip-sm\n", "swap-sm 0 -1\n", "collection-levelup one\n"}) {
+    const Outcome o = RunSteps(dir, script);
     EXPECT_EQ(o.code, 2) << script;
     EXPECT_NE(o.err.find("script.txt:1:"), std::string::npos) << o.err;
   }
@@ -213,57 +227,182 @@ TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
 
 TEST_F(StateToolTest, EquipmentIsLevelledExchangedEquippedAndKeptAcrossARestart) {
   const fs::path dir = Folder("saves");
-  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " +
-                          Quote(Script("grant 100001 800\n"
-                                       "grant 100002 50\n"
-                                       "grant 200001 10\n"
-                                       "alllevelup weapon\n"
-                                       "alllevelup armor\n"
-                                       "levelup 100001\n"
-                                       "equip 100003\n"
-                                       "equip 100002\n"
-                                       "itempoint-levelup weapon\n"
-                                       "itempoint-levelup armor\n"
-                                       "save\n"
-                                       "show\n"
-                                       "restart\n"
-                                       "show\n")
-                                    .string()));
+  const Outcome run = RunSteps(dir,
+                               "grant 100001 800\n"
+                               "grant 100002 50\n"
+                               "grant 200001 10\n"
+                               "alllevelup weapon\n"
+                               "alllevelup armor\n"
+                               "levelup 100001\n"
+                               "equip 100003\n"
+                               "equip 100002\n"
+                               "itempoint-levelup weapon\n"
+                               "itempoint-levelup armor\n"
+                               "save\n"
+                               "show\n"
+                               "restart\n"
+                               "show\n");
   ASSERT_EQ(run.code, 0) << run.err;
   // 800 copies take the first weapon to its maximum of 60 (794 copies) and one batch
   // of 5 surplus copies becomes a copy of the next weapon, which levels in the same run.
-  EXPECT_NE(run.out.find("> alllevelup weapon\n100001 level 1 to 60\n100002 level 1 to 9\n"
-                         "100001 exchanged 1 into 100002\n"),
-            std::string::npos)
-      << run.out;
-  EXPECT_NE(run.out.find("> levelup 100001\nnothing to level or exchange\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("> equip 100003\nrefused\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("> itempoint-levelup weapon\nraised: level 1, points 200 of 400\n"), std::string::npos)
-      << run.out;
-  EXPECT_NE(run.out.find("> itempoint-levelup armor\nrefused: level 0, points 16 of 200\n"), std::string::npos)
-      << run.out;
+  ExpectHas(run.out, {"> alllevelup weapon\n100001 level 1 to 60\n100002 level 1 to 9\n100001 exchanged 1 into 100002\n",
+                      "> levelup 100001\nnothing to level or exchange\n", "> equip 100003\nrefused\n",
+                      "> itempoint-levelup weapon\nraised: level 1, points 200 of 400\n",
+                      "> itempoint-levelup armor\nrefused: level 0, points 16 of 200\n"});
   const auto shows = Shows(run.out);
   ASSERT_EQ(shows.size(), 2u) << run.out;
   EXPECT_EQ(shows[0], shows[1]);
-  for (const char* line : {"weapon equipped: 100002 level 9 attack 536.39996 rate 6.364\n",
-                           "armour equipped: 200001 level 4 hit points 1550 rate 16.5\n",
-                           "  100001 level 60 (max) copies 795, 1 of 5 to the next exchange\n",
-                           "  100002 level 9 copies 51, 7 of 10 to the next level\n",
-                           "assault level 1 points 200 rate 1.11749999\n", "heart level 0 points 16 rate 1.1\n"})
-    EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
+  ExpectHas(shows[0], {"weapon equipped: 100002 level 9 attack 536.39996 rate 6.364\n",
+                       "armour equipped: 200001 level 4 hit points 1550 rate 16.5\n",
+                       "  100001 level 60 (max) copies 795, 1 of 5 to the next exchange\n",
+                       "  100002 level 9 copies 51, 7 of 10 to the next level\n",
+                       "assault level 1 points 200 rate 1.11749999\n", "heart level 0 points 16 rate 1.1\n"});
+}
+
+TEST_F(StateToolTest, SpecialMovesTacticsAndCollectionsKeepSlotsMarkersAndTotalsAcrossARestart) {
+  const fs::path dir = Folder("saves");
+  const Outcome run = RunSteps(dir,
+                               "grant 400001 2000\n"
+                               "grant 400003 2000\n"
+                               "grant 400008 2000\n"
+                               "grant 400005 2000\n"
+                               "grant 500001 200\n"
+                               "grant 500002 200\n"
+                               "grant 100001 100\n"
+                               "grant 100002 100\n"
+                               "grant 200001 100\n"
+                               "grant 200002 100\n"
+                               "alllevelup special-move\n"
+                               "alllevelup tactics\n"
+                               "alllevelup weapon\n"
+                               "alllevelup armor\n"
+                               "levelup 400001\n"
+                               "equip-sm 400003 -1\n"
+                               "equip-sm 400023 -1\n"
+                               "equip-sm 400008 -1\n"
+                               "equip-tactic 500001 0\n"
+                               "equip-tactic 500002 0\n"
+                               "itempoint-levelup special-move\n"
+                               "itempoint-levelup special-move\n"
+                               "itempoint-levelup special-move\n"
+                               "itempoint-levelup special-move\n"
+                               "itempoint-levelup special-move\n"
+                               "itempoint-levelup special-move\n"
+                               "itempoint-levelup tactics\n"
+                               "collection-levelup 1\n"
+                               "collection-levelup 2\n"
+                               "collection-levelup 99\n"
+                               "save\n"
+                               "show\n"
+                               "restart\n"
+                               "show\n"
+                               "equip-sm 400008 -1\n"
+                               "swap-sm 0 1\n"
+                               "unequip-sm 400003\n"
+                               "unequip-sm 400003\n"
+                               "save\n"
+                               "restart\n"
+                               "show\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> alllevelup tactics\n500001 level 1 to 20\n500002 level 1 to 20\n",
+                      "> levelup 400001\nnothing to level or exchange\n",
+                      "> equip-sm 400003 -1\nequipped in slot 0\n",
+                      // Skill-fired, then a full row.
+                      "> equip-sm 400023 -1\nrefused\n", "> equip-sm 400008 -1\nrefused\n",
+                      "> equip-tactic 500002 0\nequipped in slot 0\n",
+                      "> itempoint-levelup special-move\nraised: level 5, points 1596 of 1200, slots 1\n",
+                      "> itempoint-levelup special-move\nraised: level 6, points 1596 of 1400, slots 2\n",
+                      "> itempoint-levelup tactics\nraised: level 1, points 216 of 400, slots 1\n",
+                      "> collection-levelup 1\nlevel 0 to 1\n", "> collection-levelup 2\nrefused: level 0\n",
+                      "> collection-levelup 99\nno collection 99\n", "> equip-sm 400008 -1\nequipped in slot 1\n",
+                      "> unequip-sm 400003\nunequipped\n> unequip-sm 400003\nnot equipped\n"});
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 3u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  // The slot that opened at smash level 6 stays never set; 500002 took 500001's slot,
+  // so only its line counts beside the collection's.
+  ExpectHas(shows[0], {"special-move slots: 400003 -1 (2 open), auto on\n",
+                       "categories: CatPad 0, Wisdom 0, Fire 1, Sky 1, Magic 0\n",
+                       "smash level 6 points 1596 rate 1.26316436\n", "tactic slots: 500002 (1 open)\n",
+                       "  500002 skill 1 open: HP <color=#ff360e>+11.5%</color>\n",
+                       "  500002 skill 2 closed: Critical rate <color=#ff360e>+4.8%</color>\n",
+                       "strategy level 1 points 216 rate 1.11749999\n",
+                       "  1 value 1 rate 1.01 multiplied rate 1.00999999\n",
+                       "  2 value 11.5 rate 1.115 multiplied rate 1.115\n", "  1 level 1 value 1 (can level up)\n",
+                       "  2 level 0 value 0\n"});
+  // Swapped into slot 1, then emptied: an emptied slot is saved as 0, not as never set.
+  ExpectHas(shows[2], {"special-move slots: 400008 0 (2 open), auto on\n"});
+}
+
+TEST_F(StateToolTest, TreasuresAndSacredBoxesKeepTheirStateAcrossRestarts) {
+  // The packaged reincarnation rows let no stage carry boxes: one that lets stage 1000.
+  const fs::path data = home_ / "data";
+  fs::copy(fs::path(ORVANE_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+  const fs::path rows = data / "master" / "ReincarnationData.json";
+  std::string text = ReadText(rows);
+  const std::string from = "{\"a\": 1, \"b\": 150, \"c\": 40,";
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, from.size(), "{\"a\": 1, \"b\": 150, \"c\": 1050,");
+  std::ofstream(rows) << text;
+
+  std::string steps = "grant 300004 100000000\n";
+  for (int id = 1; id <= 12; ++id) steps += "treasure-open " + std::to_string(id) + "\n";
+  for (int id = 1; id <= 12; ++id)
+    for (int n = 0; n < 4; ++n) steps += "treasure-levelup " + std::to_string(id) + "\n";
+  steps +=
+      "treasure-open 4\n"
+      "treasure-levelup 13\n"
+      "treasure-limitbreak 1\n"
+      "treasure-equip 1\n"
+      "treasure-equip 2\n"
+      "treasure-equip 4\n"
+      "treasure-equip 8\n"
+      "collector-levelup\n"
+      "collector-levelup\n"
+      "set-reincarnation 1\n"
+      "save\n"
+      "restart\n"
+      "box-drop 95\n"
+      "box-drop 100\n"
+      "box-open\n"
+      "box-drop 200\n"
+      "save\n"
+      "show\n"
+      "restart\n"
+      "show\n";
+  const Outcome run = Run(Tool() + " run " + Quote(Folder("saves").string()) + " " + Quote(Script(steps).string()),
+                          "ORVANE_DATA=" + Quote(data.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> treasure-open 12\nreleased\n", "> treasure-levelup 12\nlevel 5\n",
+                      "> treasure-open 4\nalready owned\n", "> treasure-levelup 13\nno hidden treasure 13\n",
+                      "> treasure-limitbreak 1\nno limit break possible\n",
+                      "> collector-levelup\nraised: level 1, points 360 of 600\n",
+                      "> collector-levelup\nrefused: level 1, points 360 of 600\n",
+                      "> box-drop 95\nboxes: none\n", "> box-drop 100\nboxes: 700001\n",
+                      "> box-open\nopened 1 boxes, new: 700001\n", "> box-drop 200\nboxes: 700004\n"});
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  // 500 x (2^12 - 1) released and 12 x (10 + 13 + 16 + 20) levelled.
+  ExpectHas(shows[0], {"reincarnations: 1\n", "  300004 saved 97951792 shown 97951792\n",
+                       "hidden treasures owned: 12, next release costs 2048000\n",
+                       "  2 group 1 level 5 of 100 limit break 0 cost 25 equipped\n",
+                       "  1 group 1 level 5 of 100 limit break 0 cost 25\n",
+                       "  8 group 4 level 5 of 100 limit break 0 cost 25 equipped\n",
+                       "collector level 1 points 360 rates attack 1.112 hit points 1.1065\n",
+                       "sacred treasures owned: 1, unopened boxes: 700004\n", "  700001 level 1 copies 1 of 10\n"});
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {
-  const std::string tool = Quote(Built("statetool").string());
+  const std::string tool = Tool();
   const Outcome english = Run(tool + " skill-texts");
   ASSERT_EQ(english.code, 0) << english.err;
-  EXPECT_NE(english.out.find("CollectionData 2 skill 2: HP Up | HP <color=#ff360e>+1%</color>\n"), std::string::npos)
-      << english.out;
-  EXPECT_NE(english.out.find("every row has a name and a text in every language\n"), std::string::npos);
+  ExpectHas(english.out, {"CollectionData 2 skill 2: HP Up | HP <color=#ff360e>+1%</color>\n",
+                          "every row has a name and a text in every language\n"});
   const Outcome japanese = Run(tool + " skill-texts jp");
   ASSERT_EQ(japanese.code, 0) << japanese.err;
-  EXPECT_NE(japanese.out.find("CollectionData 2 skill 2: HPアップ | HP<color=#ff360e>+1%</color>\n"), std::string::npos)
-      << japanese.out;
+  ExpectHas(japanese.out, {"CollectionData 2 skill 2: HPアップ | HP<color=#ff360e>+1%</color>\n"});
   EXPECT_EQ(Run(tool + " skill-texts Klingon").code, 2);
 
   // A data folder whose Korean texts of the HP skill are gone.
@@ -280,10 +419,8 @@ TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {
   std::ofstream(sheet) << text;
   const Outcome lacking = Run(tool + " skill-texts", "ORVANE_DATA=" + Quote(data.string()));
   ASSERT_EQ(lacking.code, 0) << lacking.err;
-  EXPECT_NE(lacking.out.find("lacking:\n"), std::string::npos) << lacking.out;
-  EXPECT_NE(lacking.out.find("  Korean: CollectionData 2 skill 2: name (Skill/SkillName_2), text (Skill/Skill_2)\n"),
-            std::string::npos)
-      << lacking.out;
+  ExpectHas(lacking.out,
+            {"lacking:\n", "  Korean: CollectionData 2 skill 2: name (Skill/SkillName_2), text (Skill/Skill_2)\n"});
   EXPECT_EQ(lacking.out.find("  English:"), std::string::npos) << lacking.out;
 }
 

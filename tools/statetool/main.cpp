@@ -9,10 +9,26 @@
 //   hero-levelup TYPE N     buy up to N levels of a hero stat as the hero screen does
 //   set-setting NAME VALUE  change a setting or flag of the user status (the names are
 //                           the setters' properties: UserName, IsShakeScreen, BgmVolume...)
-//   levelup ID              level up a weapon or armour, exchanging its surplus
-//   alllevelup weapon|armor level up every weapon or every armour
+//   levelup ID              level up a weapon, armour, special move or tactic, exchanging
+//                           its surplus
+//   alllevelup KIND         level up every item of a kind (weapon, armor, special-move,
+//                           tactics)
 //   equip ID                equip a weapon or armour
-//   itempoint-levelup weapon|armor  raise the assault or heart level by one
+//   itempoint-levelup KIND  raise the assault, heart, smash or strategy level by one
+//   equip-sm ID SLOT        put a special move into a slot (-1: the lowest empty one)
+//   unequip-sm ID           take a special move out of its slot
+//   swap-sm A B             trade the special moves of two slots
+//   equip-tactic ID SLOT    put a tactic into a slot (-1: the lowest empty one)
+//   collection-levelup ID   raise a collection by one level
+//   treasure-open ID        release a hidden treasure, paying the release cost in fragments
+//   treasure-levelup ID     level a hidden treasure up, paying its cost in fragments
+//   treasure-limitbreak ID  break a hidden treasure's limit at its maximum level, paying
+//                           its break cost in fragments
+//   treasure-equip ID       equip a hidden treasure (one a group)
+//   collector-levelup       raise the collector level by one
+//   set-reincarnation N     write the saved reincarnation count, read at the next restart
+//   box-drop STAGE          print and add the sacred boxes a first clear of the stage gives
+//   box-open                open every sacred box
 //   advance SECONDS         move the clock on
 //   save [not|normal|force] save, then upload by the mode (normal by default)
 //   restart                 drop the state and read the save files again
@@ -36,6 +52,8 @@
 #include "core/NumeralEx.h"
 #include "net/UserRestClient.h"
 #include "platform/config/Settings.h"
+#include "store/DataStore.h"
+#include "store/groups/ProgressGroups.h"
 #include "state/player/StateSession.h"
 #include "SkillTexts.h"
 
@@ -164,6 +182,25 @@ std::string SetSetting(Orvane::UserStatusManager& user, const std::string& name,
   return "unknown setting: " + name;
 }
 
+// The kinds the level-up steps name.
+std::optional<Orvane::ItemKind> KindOfName(const std::string& name) {
+  if (name == "weapon") return Orvane::ItemKind::Weapon;
+  if (name == "armor") return Orvane::ItemKind::Armor;
+  if (name == "special-move") return Orvane::ItemKind::SpecialMove;
+  if (name == "tactics") return Orvane::ItemKind::Tactics;
+  return std::nullopt;
+}
+
+Orvane::LevelUpItemStatusController* LevelUpKind(PlayerDataManager& player, Orvane::ItemKind kind) {
+  switch (kind) {
+    case Orvane::ItemKind::Weapon: return &player.GetWeaponStatusController();
+    case Orvane::ItemKind::Armor: return &player.GetArmorStatusController();
+    case Orvane::ItemKind::SpecialMove: return &player.GetSpecialMoveStatusController();
+    case Orvane::ItemKind::Tactics: return &player.GetTacticsStatusController();
+    default: return nullptr;
+  }
+}
+
 int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& script,
               const Orvane::CommandLine::Program& program) {
   std::ifstream in(script);
@@ -276,10 +313,12 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       } else if (kind == Orvane::ItemKind::Armor) {
         controller = &player.GetArmorStatusController();
         equipment = &player.GetArmorStatusController();
+      } else if (step == "levelup") {
+        controller = LevelUpKind(player, kind);
       }
       Orvane::LevelUpItemStatusData* item = controller ? controller->GetDataLevelUpData(*id) : nullptr;
       if (item == nullptr) {
-        std::printf("no weapon or armour %d\n", *id);
+        std::printf(step == "equip" ? "no weapon or armour %d\n" : "no level-up item %d\n", *id);
       } else if (step == "equip") {
         std::printf("%s\n", equipment->SetEquipmentId(*id) ? "equipped" : "refused");
       } else {
@@ -291,18 +330,21 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
           std::printf("%d exchanged %d into %d\n", exchange->SourceId, exchange->Count, exchange->ExchangeId);
       }
     } else if (step == "alllevelup" || step == "itempoint-levelup") {
-      if (words.size() != 2 || (words[1] != "weapon" && words[1] != "armor"))
-        return bad("usage: " + step + " weapon|armor");
-      Orvane::LevelUpItemStatusController& controller =
-          words[1] == "weapon" ? static_cast<Orvane::LevelUpItemStatusController&>(player.GetWeaponStatusController())
-                               : player.GetArmorStatusController();
+      const auto kind = words.size() == 2 ? KindOfName(words[1]) : std::nullopt;
+      if (!kind) return bad("usage: " + step + " weapon|armor|special-move|tactics");
+      Orvane::LevelUpItemStatusController& controller = *LevelUpKind(player, *kind);
       int64_t last = 0;
       int64_t request = 0;
       if (step == "itempoint-levelup") {
         const bool raised = controller.ItemPointLevelUp(last, request);
         controller.RequestLevelUpItemTotalPoint(last, request);  // the next level's need, also when refused
-        std::printf("%s: level %d, points %lld of %lld\n", raised ? "raised" : "refused", controller.ItemPointLevel(),
+        std::printf("%s: level %d, points %lld of %lld", raised ? "raised" : "refused", controller.ItemPointLevel(),
                     static_cast<long long>(controller.ItemTotalPoint()), static_cast<long long>(request));
+        if (*kind == Orvane::ItemKind::SpecialMove)
+          std::printf(", slots %d", player.GetSpecialMoveStatusController().PossibleEquipCount());
+        else if (*kind == Orvane::ItemKind::Tactics)
+          std::printf(", slots %d", player.GetTacticsStatusController().PossibleEquipCount());
+        std::printf("\n");
       } else {
         std::vector<Orvane::LevelUpItemStatusController::LevelUpData> levels;
         std::vector<Orvane::LevelUpItemStatusController::ExchangeData> exchanges;
@@ -311,6 +353,121 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         for (const auto& e : exchanges) std::printf("%d exchanged %d into %d\n", e.SourceId, e.Count, e.ExchangeId);
         if (levels.empty() && exchanges.empty()) std::printf("nothing to level or exchange\n");
       }
+    } else if (step == "equip-sm" || step == "equip-tactic") {
+      const auto id = words.size() == 3 ? ParseId(words[1]) : std::nullopt;
+      const auto slot = words.size() == 3 ? ParseId(words[2]) : std::nullopt;
+      if (!id || !slot) return bad("usage: " + step + " ID SLOT");
+      const bool isMove = step == "equip-sm";
+      const bool equipped = isMove ? player.GetSpecialMoveStatusController().AddEquipmentId(*id, *slot)
+                                   : player.GetTacticsStatusController().AddEquipmentId(*id, *slot);
+      if (!equipped)
+        std::printf("refused\n");
+      else
+        std::printf("equipped in slot %d\n", isMove ? player.GetSpecialMoveStatusController().GetEquipIndex(*id)
+                                                    : player.GetTacticsStatusController().GetEquipIndex(*id));
+    } else if (step == "unequip-sm") {
+      const auto id = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!id) return bad("usage: unequip-sm ID");
+      Orvane::SpecialMoveStatusController& moves = player.GetSpecialMoveStatusController();
+      const bool wasEquipped = moves.GetEquipIndex(*id) >= 0;
+      moves.RemoveEquipmentId(*id);
+      std::printf("%s\n", wasEquipped && moves.GetEquipIndex(*id) < 0 ? "unequipped" : "not equipped");
+    } else if (step == "swap-sm") {
+      const auto a = words.size() == 3 ? ParseId(words[1]) : std::nullopt;
+      const auto b = words.size() == 3 ? ParseId(words[2]) : std::nullopt;
+      if (!a || !b || *a < 0 || *b < 0) return bad("usage: swap-sm SLOT SLOT");
+      player.GetSpecialMoveStatusController().SwapIndexId(*a, *b);
+      std::printf("swapped\n");
+    } else if (step == "collection-levelup") {
+      const auto id = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!id) return bad("usage: collection-levelup ID");
+      Orvane::CollectionData* collection = player.GetCollectionDataController().GetCollectionData(*id);
+      if (collection == nullptr) {
+        std::printf("no collection %d\n", *id);
+      } else {
+        const int32_t before = collection->Level();
+        collection->LevelUp();
+        if (collection->Level() == before)
+          std::printf("refused: level %d\n", before);
+        else
+          std::printf("level %d to %d\n", before, collection->Level());
+      }
+    } else if (step == "treasure-open" || step == "treasure-levelup" || step == "treasure-limitbreak" ||
+               step == "treasure-equip") {
+      const auto id = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!id) return bad("usage: " + step + " ID");
+      Orvane::HiddenTreasureStatusController& hidden = player.GetHiddenTreasureStatusController();
+      Orvane::HiddenTreasureStatusData* treasure = hidden.GetData(*id);
+      Orvane::ItemStatusData* fragments =
+          player.GetItemStatusController().GetItemStatusData(Orvane::ItemType::HiddenTreasureFragment);
+      // As the hero screen does: the step must be open to the treasure, then the cost is paid.
+      auto pay = [&](const Orvane::Utility::NumeralEx& cost) {
+        if (fragments == nullptr || !fragments->Use(Orvane::Utility::NumeralExBox(cost))) {
+          std::printf("not enough fragments: %s needed\n", cost.ToNormalString().c_str());
+          return false;
+        }
+        return true;
+      };
+      if (treasure == nullptr) {
+        std::printf("no hidden treasure %d\n", *id);
+      } else if (step == "treasure-equip") {
+        std::printf("%s\n", hidden.SetEquipId(*id) ? "equipped" : "refused");
+      } else if (step == "treasure-open") {
+        if (treasure->Has()) {
+          std::printf("already owned\n");
+        } else if (pay(hidden.ReleaseUseFragmentCount())) {
+          treasure->Open();
+          std::printf("released\n");
+        }
+      } else if (!treasure->Has()) {
+        std::printf("not owned\n");
+      } else if (step == "treasure-levelup") {
+        if (treasure->IsMaxLevel()) {
+          std::printf("at its maximum level %d\n", treasure->MaxLevel());
+        } else if (pay(treasure->Fragment())) {
+          treasure->LevelUp();
+          std::printf("level %d\n", treasure->Level());
+        }
+      } else if (!treasure->IsMaxLevel() ||
+                 treasure->LimitBreak() >= Orvane::HiddenTreasureStatusData::MaxLimitBreakCount) {
+        std::printf("no limit break possible\n");
+      } else if (pay(treasure->LimitBreakFragment())) {
+        treasure->LimitBreakUp();
+        std::printf("limit break %d, maximum level %d\n", treasure->LimitBreak(), treasure->MaxLevel());
+      }
+    } else if (step == "collector-levelup") {
+      if (words.size() != 1) return bad("usage: collector-levelup");
+      Orvane::HiddenTreasureStatusController& hidden = player.GetHiddenTreasureStatusController();
+      int64_t last = 0;
+      int64_t request = 0;
+      hidden.RequestLevelUpCollectorTotalPoint(last, request);
+      const bool raised = hidden.CollectorLevelUp(last, request);
+      if (!raised) hidden.RequestLevelUpCollectorTotalPoint(last, request);
+      std::printf("%s: level %d, points %lld of %lld\n", raised ? "raised" : "refused", hidden.CollectorLevel(),
+                  static_cast<long long>(hidden.CollectorTotalPoint()), static_cast<long long>(request));
+    } else if (step == "set-reincarnation") {
+      const auto count = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!count || *count < 0) return bad("usage: set-reincarnation N");
+      Orvane::Data::DataStore::Reincarnation::SaveReincarnationCount(*count);
+      Orvane::Data::DataStore::Sync();
+      std::printf("reincarnations: %d from the next restart\n", *count);
+    } else if (step == "box-drop") {
+      const auto stage = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!stage) return bad("usage: box-drop STAGE");
+      Orvane::SacredTreasureStatusController& sacred = player.GetSacredTreasureStatusController();
+      const std::vector<int32_t> boxes =
+          sacred.GetSacredBoxDrop(*stage, player.GetReincarnationController().ReincarnationCount());
+      std::string ids;
+      for (int32_t id : boxes) ids += " " + std::to_string(id);
+      std::printf("boxes:%s\n", ids.empty() ? " none" : ids.c_str());
+      if (!boxes.empty()) sacred.AddSacredBox(boxes);
+    } else if (step == "box-open") {
+      if (words.size() != 1) return bad("usage: box-open");
+      Orvane::SacredTreasureStatusController& sacred = player.GetSacredTreasureStatusController();
+      const size_t count = sacred.SacredTreasureBoxList().size();
+      std::string ids;
+      for (int32_t id : sacred.OpenSacredBox()) ids += " " + std::to_string(id);
+      std::printf("opened %zu boxes, new:%s\n", count, ids.empty() ? " none" : ids.c_str());
     } else if (step == "set-setting") {
       if (words.size() != 3) return bad("usage: set-setting NAME VALUE");
       const std::string why = SetSetting(player.GetUserStatusManager(), words[1], words[2]);

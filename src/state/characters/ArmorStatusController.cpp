@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/SingletonBehaviour.h"
-#include "platform/engine/Log.h"
 #include "shell/Director.h"
 #include "shell/ResourceManager.h"
 #include "state/player/PlayerDataManager.h"
@@ -37,34 +36,15 @@ ArmorStatusController::ArmorStatusController() {
 void ArmorStatusController::Initialize() {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "ArmorStatusController");
   armors_.clear();
-  std::vector<Data::ArmorStatusSaveData> saved = Store::LoadArmorStatusData();
+  const std::vector<Data::ArmorStatusSaveData> saved = Store::LoadArmorStatusData();
   ResourceManager* resources =
       Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Resource();
-  if (const auto* master = PlayerDataManager::MasterData()) {
-    for (const auto& row : master->ArmorStatusMasterDataList()) {
-      const auto it = std::find_if(saved.begin(), saved.end(), [&](const auto& s) { return s.Id() == row.Id(); });
-      Data::ArmorStatusSaveData save;
-      if (it != saved.end()) {
-        save = *it;
-      } else {
-        save.SetId(row.Id());
-        save.SetLevel(1);
-        save.SetQuantity(0);
-      }
+  if (const auto* master = PlayerDataManager::MasterData())
+    PairSavedRows(master->ArmorStatusMasterDataList(), saved, [&](const auto& row, Data::ArmorStatusSaveData save) {
       auto icon = resources != nullptr ? resources->GetIconGuard(row.FileName()) : nullptr;
       armors_.push_back(std::make_unique<ArmorStatusData>(row, std::move(save), std::move(icon)));
-    }
-  }
-  const int32_t savedId = Store::LoadEquipmentId();
-  equipment_ = nullptr;
-  for (const auto& id : {savedId, DefaultEquipmentId}) {
-    if (equipment_ != nullptr) break;
-    for (const auto& a : armors_)
-      if (a->Id() == id) equipment_ = a.get();
-  }
-  if (equipment_ == nullptr && !armors_.empty()) equipment_ = armors_.front().get();
-  if (equipment_ != nullptr && equipment_->Id() != savedId)
-    platform::engine::Log::Error(fmt::format("saved armour {} is no armour; {} is equipped", savedId, equipment_->Id()));
+    });
+  equipment_ = EquipSavedOrDefault(armors_, Store::LoadEquipmentId(), DefaultEquipmentId, "armour");
   std::vector<LevelUpItemStatusData*> items;
   for (const auto& a : armors_) items.push_back(a.get());
   ClearDirty();

@@ -1,8 +1,15 @@
 #include "state/characters/LevelUpItemStatusController.h"
 
+#include <fmt/format.h>
+
 #include "core/IntegerEx.h"
+#include "platform/engine/Log.h"
 
 namespace Orvane {
+
+void LevelUpItemStatusController::LogEquipStandIn(const char* kind, int32_t savedId, int32_t standInId) {
+  platform::engine::Log::Error(fmt::format("saved {0} {1} is no {0}; {2} is equipped", kind, savedId, standInId));
+}
 
 void LevelUpItemStatusController::Initialize(std::vector<LevelUpItemStatusData*> items, int32_t itemPointLevel) {
   items_ = std::move(items);

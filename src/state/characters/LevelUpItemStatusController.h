@@ -3,7 +3,9 @@
 // exchanges of surplus into the next id, grants, the kind's item-point level, the total
 // level and the change events.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "state/characters/LevelUpItemStatusData.h"
@@ -99,9 +101,47 @@ class LevelUpItemStatusController {
   void Initialize(std::vector<LevelUpItemStatusData*> items, int32_t itemPointLevel);
   void ClearDirty() { isDirty = false; }
 
+  // Calls `make(row, save)` for each master row in order, with the first saved row of
+  // its id or a new one (level 1, none held); one pass over each list.
+  template <class Save, class Rows, class Make>
+  static void PairSavedRows(const Rows& masterRows, const std::vector<Save>& saved, Make make) {
+    std::unordered_map<int32_t, const Save*> first;
+    first.reserve(saved.size());
+    for (const Save& s : saved) first.try_emplace(s.Id(), &s);
+    for (const auto& row : masterRows) {
+      Save save;
+      if (const auto it = first.find(row.Id()); it != first.end()) {
+        save = *it->second;
+      } else {
+        save.SetId(row.Id());
+        save.SetLevel(1);
+        save.SetQuantity(0);
+      }
+      make(row, std::move(save));
+    }
+  }
+
+  // The saved equipment; an id that names no item would leave nothing equipped, so the
+  // default item, else the first, stands in and the stand-in is logged.
+  template <class T>
+  static T* EquipSavedOrDefault(const std::vector<std::unique_ptr<T>>& items, int32_t savedId, int32_t defaultId,
+                                const char* kind) {
+    T* saved = nullptr;
+    T* fallback = nullptr;
+    for (const auto& item : items) {
+      if (saved == nullptr && item->Id() == savedId) saved = item.get();
+      if (fallback == nullptr && item->Id() == defaultId) fallback = item.get();
+    }
+    if (saved != nullptr) return saved;
+    if (fallback == nullptr && !items.empty()) fallback = items.front().get();
+    if (fallback != nullptr) LogEquipStandIn(kind, savedId, fallback->Id());
+    return fallback;
+  }
+
   bool isDirty = false;
 
  private:
+  static void LogEquipStandIn(const char* kind, int32_t savedId, int32_t standInId);
   // Exchanges the item's surplus into the item of the next id, when there is one.
   std::optional<ExchangeData> ExchangeIntoNext(LevelUpItemStatusData& item);
   void UpdateTotalLevel();

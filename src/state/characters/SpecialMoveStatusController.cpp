@@ -112,47 +112,29 @@ void SpecialMoveStatusController::Initialize() {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "SpecialMoveStatusController");
   items_.clear();
   skillMoves_.clear();
-  equipment_.clear();
-  neverSetIndexList_.clear();
   addSpecialMoveCategoryList_.clear();
-  std::vector<Data::SpecialMoveStatusSaveData> saved = Store::LoadSpecialMoveStatusData();
+  const std::vector<Data::SpecialMoveStatusSaveData> saved = Store::LoadSpecialMoveStatusData();
   ResourceManager* resources =
       Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Resource();
-  if (const auto* master = PlayerDataManager::MasterData()) {
-    for (const auto& row : master->SpecialMoveStatusMasterDataList()) {
-      auto icon = resources != nullptr ? resources->GetIconSpecialMove(row.FileName()) : nullptr;
-      if (!row.IsItem()) {
-        skillMoves_.push_back(std::make_unique<SkillSpecialMoveStatusData>(row, std::move(icon)));
-        continue;
-      }
-      const auto it = std::find_if(saved.begin(), saved.end(), [&](const auto& s) { return s.Id() == row.Id(); });
-      Data::SpecialMoveStatusSaveData save;
-      if (it != saved.end()) {
-        save = *it;
-      } else {
-        save.SetId(row.Id());
-        save.SetLevel(1);
-        save.SetQuantity(0);
-      }
-      auto item = std::make_unique<SpecialMoveStatusData>(row, std::move(save), std::move(icon));
-      item->OnAddResearchFailureCount += [this] { Dirty(); };
-      item->OnResearchLevelUp += [this] {
-        Dirty();
-        UpdateCategoryCount();
-        OnResearchLevelUp.Invoke();
-      };
-      items_.push_back(std::move(item));
-    }
-  }
-  const std::vector<int32_t> slots = Store::LoadEquipmentIdList();
-  for (size_t k = 0; k < slots.size(); ++k) {
-    const auto index = static_cast<int32_t>(k);
-    if (SpecialMoveStatusData* item = GetItem(slots[k])) {
-      equipment_[index] = item;
-    } else if (slots[k] == NeverSetId) {
-      neverSetIndexList_.insert(index);
-    }
-  }
+  if (const auto* master = PlayerDataManager::MasterData())
+    PairSavedRows(master->SpecialMoveStatusMasterDataList(), saved,
+                  [&](const Data::SpecialMoveStatusMasterData& row, Data::SpecialMoveStatusSaveData save) {
+                    auto icon = resources != nullptr ? resources->GetIconSpecialMove(row.FileName()) : nullptr;
+                    if (!row.IsItem()) {
+                      skillMoves_.push_back(std::make_unique<SkillSpecialMoveStatusData>(row, std::move(icon)));
+                      return;
+                    }
+                    auto item = std::make_unique<SpecialMoveStatusData>(row, std::move(save), std::move(icon));
+                    item->OnAddResearchFailureCount += [this] { Dirty(); };
+                    item->OnResearchLevelUp += [this] {
+                      Dirty();
+                      UpdateCategoryCount();
+                      OnResearchLevelUp.Invoke();
+                    };
+                    items_.push_back(std::move(item));
+                  });
+  // Only items fill slots: a skill-fired move's id loads as an empty slot.
+  slots_.Load(Store::LoadEquipmentIdList(), [this](int32_t id) { return GetItem(id); });
   RebuildEquipmentList();
   isAuto_ = Store::LoadAutoFlag();
   std::vector<LevelUpItemStatusData*> items;
@@ -202,23 +184,17 @@ SpecialMoveStatusData* SpecialMoveStatusController::GetItem(int32_t id) const {
 bool SpecialMoveStatusController::AddEquipmentId(int32_t equipmentId, int32_t index) {
   SpecialMoveStatusData* item = GetItem(equipmentId);
   if (item == nullptr || !item->Has()) return false;
-  const int32_t old = GetEquipIndex(equipmentId);
-  if (old >= 0) equipment_.erase(old);
+  const int32_t old = slots_.IndexOf(equipmentId);
+  if (old >= 0) slots_.Take(old);
   Dirty();
-  if (index < 0 || index >= possibleEquipCount_) {
-    int32_t held = 0;
-    for (const auto& [slot, move] : equipment_)
-      if (slot < possibleEquipCount_) ++held;
-    if (held >= possibleEquipCount_) {
-      // The move taken out above goes back where it was.
-      if (old >= 0) equipment_[old] = item;
-      return false;
-    }
-    index = 0;
-    while (equipment_.count(index) != 0) ++index;
+  const int32_t slot = slots_.Target(index, possibleEquipCount_);
+  if (slot < 0) {
+    // The move taken out above goes back where it was.
+    if (old >= 0) slots_.Put(old, item);
+    return false;
   }
-  equipment_[index] = item;
-  neverSetIndexList_.erase(index);
+  // A move already in the slot is simply unequipped.
+  slots_.Put(slot, item);
   RebuildEquipmentList();
   UpdateCategoryCount();
   OnChangeEquipment.Invoke();
@@ -228,10 +204,10 @@ bool SpecialMoveStatusController::AddEquipmentId(int32_t equipmentId, int32_t in
 void SpecialMoveStatusController::RemoveEquipmentId(int32_t equipmentId) {
   SpecialMoveStatusData* item = GetItem(equipmentId);
   if (item == nullptr || !item->Has()) return;
-  const int32_t slot = GetEquipIndex(equipmentId);
+  const int32_t slot = slots_.IndexOf(equipmentId);
   if (slot < 0) return;
   Dirty();
-  equipment_.erase(slot);
+  slots_.Take(slot);
   RebuildEquipmentList();
   UpdateCategoryCount();
   OnChangeEquipment.Invoke();
@@ -239,28 +215,12 @@ void SpecialMoveStatusController::RemoveEquipmentId(int32_t equipmentId) {
 
 void SpecialMoveStatusController::SwapIndexId(int32_t index1, int32_t index2) {
   Dirty();
-  const auto take = [this](int32_t index) -> SpecialMoveStatusData* {
-    const auto it = equipment_.find(index);
-    if (it == equipment_.end()) return nullptr;
-    SpecialMoveStatusData* move = it->second;
-    equipment_.erase(it);
-    return move;
-  };
-  SpecialMoveStatusData* first = take(index1);
-  SpecialMoveStatusData* second = take(index2);
-  if (first != nullptr) equipment_[index2] = first;
-  if (second != nullptr) equipment_[index1] = second;
-  neverSetIndexList_.erase(index1);
-  neverSetIndexList_.erase(index2);
+  slots_.Swap(index1, index2);
   RebuildEquipmentList();
   OnChangeEquipment.Invoke();
 }
 
-int32_t SpecialMoveStatusController::GetEquipIndex(int32_t id) const {
-  for (const auto& [slot, move] : equipment_)
-    if (move->Id() == id) return slot;
-  return -1;
-}
+int32_t SpecialMoveStatusController::GetEquipIndex(int32_t id) const { return slots_.IndexOf(id); }
 
 void SpecialMoveStatusController::SetAuto(bool isAuto) {
   isAuto_ = isAuto;
@@ -279,7 +239,7 @@ void SpecialMoveStatusController::UpdatePossibleEquipCount() {
   const int32_t count = OpenSlotCountOf(ItemPointLevel());
   if (count == possibleEquipCount_) return;
   possibleEquipCount_ = count;
-  neverSetIndexList_.insert(count - 1);
+  slots_.Opened(count);
   OnPossibleEquipCount.Invoke();
 }
 
@@ -293,21 +253,13 @@ void SpecialMoveStatusController::UpdateCategoryCount() {
 
 void SpecialMoveStatusController::RebuildEquipmentList() {
   equipmentList_.clear();
-  for (const auto& [slot, move] : equipment_) equipmentList_.push_back(move);
+  for (const auto& [slot, move] : slots_.Slots()) equipmentList_.push_back(move);
 }
 
 void SpecialMoveStatusController::SaveSpecialMoveData() {
   StateOrderLog::Record(StateOrderLog::Step::Save, "SpecialMoveStatusController");
   if (!isDirty) return;
-  std::vector<int32_t> slots;
-  for (int32_t k = 0; k < possibleEquipCount_; ++k) {
-    const auto it = equipment_.find(k);
-    if (it != equipment_.end())
-      slots.push_back(it->second->Id());
-    else
-      slots.push_back(neverSetIndexList_.count(k) != 0 ? NeverSetId : EmptyId);
-  }
-  Store::SaveEquipmentIdList(slots);
+  Store::SaveEquipmentIdList(slots_.SavedIds(possibleEquipCount_));
   std::vector<Data::SpecialMoveStatusSaveData> rows;
   rows.reserve(items_.size());
   for (const auto& m : items_) rows.push_back(m->SpecialMoveStatusSaveData());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/NumeralEx.h"
+#include "state/characters/EquipSlotRow.h"
 #include "state/characters/LevelUpItemStatusController.h"
 #include "state/characters/SpecialMoveCategory.h"
 #include "state/player/Callbacks.h"
@@ -108,8 +109,8 @@ class SpecialMoveStatusController final : public LevelUpItemStatusController {
   static constexpr int32_t SlotOpenLevelList[] = {0, 6, 12, 16, 20, 24};
   static constexpr float AttackUpperRate = 1.175f;
   // The markers of the saved slot list.
-  static constexpr int32_t EmptyId = 0;
-  static constexpr int32_t NeverSetId = -1;
+  static constexpr int32_t EmptyId = EquipSlotRow<SpecialMoveStatusData>::EmptyId;
+  static constexpr int32_t NeverSetId = EquipSlotRow<SpecialMoveStatusData>::NeverSetId;
 
   SpecialMoveStatusController() { StateOrderLog::Record(StateOrderLog::Step::Create, "SpecialMoveStatusController"); }
 
@@ -133,14 +134,16 @@ class SpecialMoveStatusController final : public LevelUpItemStatusController {
   const std::vector<std::unique_ptr<SkillSpecialMoveStatusData>>& SkillSpecialMoveStatusDataList() const {
     return skillMoves_;
   }
-  const std::set<int32_t>& NeverSetIndexList() const { return neverSetIndexList_; }
-  const std::map<int32_t, SpecialMoveStatusData*>& EquipmentSpecialMoveDataDictionary() const { return equipment_; }
+  const std::set<int32_t>& NeverSetIndexList() const { return slots_.NeverSet(); }
+  const std::map<int32_t, SpecialMoveStatusData*>& EquipmentSpecialMoveDataDictionary() const { return slots_.Slots(); }
   // In slot order.
   const std::vector<SpecialMoveStatusData*>& EquipmentSpecialMoveDataList() const { return equipmentList_; }
   const std::map<SpecialMoveCategory, int32_t>& CategoryCountList() const { return categoryCountList_; }
   // Sets one count until the next recount (tests and tools that need a count without
   // equipping).
   void SetCategoryCount(SpecialMoveCategory category, int32_t count) { categoryCountList_[category] = count; }
+  // The slot list as the next save writes it.
+  std::vector<int32_t> SavedEquipmentIdList() const { return slots_.SavedIds(possibleEquipCount_); }
   int32_t PossibleEquipCount() const { return possibleEquipCount_; }
   const Utility::NumeralEx& SmashRate() const { return smashRate_; }
   static Utility::NumeralEx SmashRateOf(int32_t level);
@@ -158,9 +161,8 @@ class SpecialMoveStatusController final : public LevelUpItemStatusController {
 
   std::vector<std::unique_ptr<SpecialMoveStatusData>> items_;
   std::vector<std::unique_ptr<SkillSpecialMoveStatusData>> skillMoves_;
-  std::map<int32_t, SpecialMoveStatusData*> equipment_;
+  EquipSlotRow<SpecialMoveStatusData> slots_;
   std::vector<SpecialMoveStatusData*> equipmentList_;
-  std::set<int32_t> neverSetIndexList_;
   std::vector<SpecialMoveCategory> addSpecialMoveCategoryList_;
   std::map<SpecialMoveCategory, int32_t> categoryCountList_;
   Utility::NumeralEx smashRate_{1};

@@ -118,34 +118,15 @@ void TacticsStatusController::Initialize(SkillManager& skillManager) {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "TacticsStatusController");
   skillManager_ = &skillManager;
   tactics_.clear();
-  equipment_.clear();
-  neverSetIndexList_.clear();
-  std::vector<Data::TacticsStatusSaveData> saved = Store::LoadTacticsStatusData();
+  const std::vector<Data::TacticsStatusSaveData> saved = Store::LoadTacticsStatusData();
   ResourceManager* resources =
       Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Resource();
-  if (const auto* master = PlayerDataManager::MasterData()) {
-    for (const auto& row : master->TacticsStatusMasterDataList()) {
-      const auto it = std::find_if(saved.begin(), saved.end(), [&](const auto& s) { return s.Id() == row.Id(); });
-      Data::TacticsStatusSaveData save;
-      if (it != saved.end()) {
-        save = *it;
-      } else {
-        save.SetId(row.Id());
-        save.SetLevel(1);
-        save.SetQuantity(0);
-      }
+  if (const auto* master = PlayerDataManager::MasterData())
+    PairSavedRows(master->TacticsStatusMasterDataList(), saved, [&](const auto& row, Data::TacticsStatusSaveData save) {
       auto icon = resources != nullptr ? resources->GetIconTactics(row.FileName()) : nullptr;
       tactics_.push_back(std::make_unique<TacticsStatusData>(row, std::move(save), std::move(icon)));
-    }
-  }
-  const std::vector<int32_t> slots = Store::LoadEquipmentIdList();
-  for (size_t k = 0; k < slots.size(); ++k) {
-    const auto index = static_cast<int32_t>(k);
-    if (TacticsStatusData* t = GetTacticsStatusData(slots[k]))
-      equipment_[index] = t;
-    else if (slots[k] == NeverSetId)
-      neverSetIndexList_.insert(index);
-  }
+    });
+  slots_.Load(Store::LoadEquipmentIdList(), [this](int32_t id) { return GetTacticsStatusData(id); });
   std::vector<LevelUpItemStatusData*> items;
   for (const auto& t : tactics_) items.push_back(t.get());
   LevelUpItemStatusController::Initialize(std::move(items), Store::LoadStrategyLevel());
@@ -159,7 +140,7 @@ void TacticsStatusController::Initialize(SkillManager& skillManager) {
   std::vector<ISkillParent*> owners;
   for (const auto& t : tactics_) owners.push_back(t.get());
   skillManager.SetSkillData(owners);
-  for (const auto& [slot, t] : equipment_) skillManager.AddSkillEquip(t->Id());
+  for (const auto& [slot, t] : slots_.Slots()) skillManager.AddSkillEquip(t->Id());
   OnLevelUp += [this](int32_t) { SkillUpdate(); };
 }
 
@@ -178,7 +159,7 @@ TacticsStatusData* TacticsStatusController::GetTacticsStatusData(int32_t id) con
 
 std::vector<TacticsStatusData*> TacticsStatusController::EquipmentTacticsDataList() const {
   std::vector<TacticsStatusData*> list;
-  for (const auto& [slot, t] : equipment_) list.push_back(t);
+  for (const auto& [slot, t] : slots_.Slots()) list.push_back(t);
   return list;
 }
 
@@ -189,25 +170,18 @@ void TacticsStatusController::SkillUpdate() {
 bool TacticsStatusController::AddEquipmentId(int32_t equipmentId, int32_t index) {
   TacticsStatusData* tactic = GetTacticsStatusData(equipmentId);
   if (tactic == nullptr || !tactic->Has()) return false;
-  const int32_t old = GetEquipIndex(equipmentId);
+  const int32_t old = slots_.IndexOf(equipmentId);
   // Its id stays in the equipped set: it goes straight into another slot.
-  if (old >= 0) equipment_.erase(old);
+  if (old >= 0) slots_.Take(old);
   Dirty();
-  if (index < 0 || index >= possibleEquipCount_) {
-    int32_t held = 0;
-    for (const auto& [slot, t] : equipment_)
-      if (slot < possibleEquipCount_) ++held;
-    if (held >= possibleEquipCount_) {
-      if (old >= 0) equipment_[old] = tactic;
-      return false;
-    }
-    index = 0;
-    while (equipment_.count(index) != 0) ++index;
-  } else if (const auto it = equipment_.find(index); it != equipment_.end()) {
-    RemoveEquipmentId(it->second->Id());
+  const int32_t slot = slots_.Target(index, possibleEquipCount_);
+  if (slot < 0) {
+    if (old >= 0) slots_.Put(old, tactic);
+    return false;
   }
-  equipment_[index] = tactic;
-  neverSetIndexList_.erase(index);
+  // The tactic it replaces leaves through its own unequip, with its own event.
+  if (TacticsStatusData* other = slots_.At(slot)) RemoveEquipmentId(other->Id());
+  slots_.Put(slot, tactic);
   if (skillManager_ != nullptr) skillManager_->AddSkillEquip(equipmentId);
   SkillUpdate();
   OnChangeEquipment.Invoke();
@@ -217,10 +191,10 @@ bool TacticsStatusController::AddEquipmentId(int32_t equipmentId, int32_t index)
 void TacticsStatusController::RemoveEquipmentId(int32_t equipmentId) {
   TacticsStatusData* tactic = GetTacticsStatusData(equipmentId);
   if (tactic == nullptr || !tactic->Has()) return;
-  const int32_t slot = GetEquipIndex(equipmentId);
+  const int32_t slot = slots_.IndexOf(equipmentId);
   if (slot < 0) return;
   Dirty();
-  equipment_.erase(slot);
+  slots_.Take(slot);
   if (skillManager_ != nullptr) skillManager_->RemoveSkillEquip(equipmentId);
   SkillUpdate();
   OnChangeEquipment.Invoke();
@@ -228,55 +202,35 @@ void TacticsStatusController::RemoveEquipmentId(int32_t equipmentId) {
 
 void TacticsStatusController::SwapIndexId(int32_t index1, int32_t index2) {
   Dirty();
-  const auto take = [this](int32_t index) -> TacticsStatusData* {
-    const auto it = equipment_.find(index);
-    if (it == equipment_.end()) return nullptr;
-    TacticsStatusData* t = it->second;
-    equipment_.erase(it);
-    if (skillManager_ != nullptr) skillManager_->RemoveSkillEquip(t->Id());
-    return t;
-  };
-  TacticsStatusData* first = take(index1);
-  TacticsStatusData* second = take(index2);
-  const auto put = [this](int32_t index, TacticsStatusData* t) {
-    if (t == nullptr) return;
-    equipment_[index] = t;
-    if (skillManager_ != nullptr) skillManager_->AddSkillEquip(t->Id());
-  };
-  put(index2, first);
-  put(index1, second);
-  neverSetIndexList_.erase(index1);
-  neverSetIndexList_.erase(index2);
+  TacticsStatusData* first = slots_.At(index1);
+  TacticsStatusData* second = slots_.At(index2);
+  if (skillManager_ != nullptr) {
+    for (TacticsStatusData* t : {first, second})
+      if (t != nullptr) skillManager_->RemoveSkillEquip(t->Id());
+  }
+  slots_.Swap(index1, index2);
+  if (skillManager_ != nullptr) {
+    for (TacticsStatusData* t : {first, second})
+      if (t != nullptr) skillManager_->AddSkillEquip(t->Id());
+  }
   SkillUpdate();
   OnChangeEquipment.Invoke();
 }
 
-int32_t TacticsStatusController::GetEquipIndex(int32_t id) const {
-  for (const auto& [slot, t] : equipment_)
-    if (t->Id() == id) return slot;
-  return -1;
-}
+int32_t TacticsStatusController::GetEquipIndex(int32_t id) const { return slots_.IndexOf(id); }
 
 void TacticsStatusController::UpdatePossibleEquipCount() {
   const int32_t count = OpenSlotCountOf(ItemPointLevel());
   if (count == possibleEquipCount_) return;
   possibleEquipCount_ = count;
-  neverSetIndexList_.insert(count - 1);
+  slots_.Opened(count);
   OnPossibleEquipCount.Invoke();
 }
 
 void TacticsStatusController::SaveTacticsData() {
   StateOrderLog::Record(StateOrderLog::Step::Save, "TacticsStatusController");
   if (!isDirty) return;
-  std::vector<int32_t> slots;
-  for (int32_t k = 0; k < possibleEquipCount_; ++k) {
-    const auto it = equipment_.find(k);
-    if (it != equipment_.end())
-      slots.push_back(it->second->Id());
-    else
-      slots.push_back(neverSetIndexList_.count(k) != 0 ? NeverSetId : EmptyId);
-  }
-  Store::SaveEquipmentIdList(slots);
+  Store::SaveEquipmentIdList(slots_.SavedIds(possibleEquipCount_));
   std::vector<Data::TacticsStatusSaveData> rows;
   rows.reserve(tactics_.size());
   for (const auto& t : tactics_) rows.push_back(t->TacticsStatusSaveData());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/NumeralEx.h"
+#include "state/characters/EquipSlotRow.h"
 #include "state/characters/ISkillParent.h"
 #include "state/characters/LevelUpItemStatusController.h"
 #include "state/characters/SkillData.h"
@@ -86,8 +87,8 @@ class TacticsStatusController final : public LevelUpItemStatusController {
  public:
   static constexpr int32_t SlotOpenLevelList[] = {0, 10, 20, 28};
   static constexpr float AttackUpperRate = 1.175f;
-  static constexpr int32_t EmptyId = 0;
-  static constexpr int32_t NeverSetId = -1;
+  static constexpr int32_t EmptyId = EquipSlotRow<TacticsStatusData>::EmptyId;
+  static constexpr int32_t NeverSetId = EquipSlotRow<TacticsStatusData>::NeverSetId;
 
   TacticsStatusController() { StateOrderLog::Record(StateOrderLog::Step::Create, "TacticsStatusController"); }
   void Initialize(SkillManager& skillManager);
@@ -100,9 +101,11 @@ class TacticsStatusController final : public LevelUpItemStatusController {
   int32_t GetEquipIndex(int32_t id) const;
 
   const std::vector<std::unique_ptr<TacticsStatusData>>& TacticsStatusDataList() const { return tactics_; }
-  const std::set<int32_t>& NeverSetIndexList() const { return neverSetIndexList_; }
-  const std::map<int32_t, TacticsStatusData*>& EquipmentTacticsDataDictionary() const { return equipment_; }
+  const std::set<int32_t>& NeverSetIndexList() const { return slots_.NeverSet(); }
+  const std::map<int32_t, TacticsStatusData*>& EquipmentTacticsDataDictionary() const { return slots_.Slots(); }
   std::vector<TacticsStatusData*> EquipmentTacticsDataList() const;
+  // The slot list as the next save writes it.
+  std::vector<int32_t> SavedEquipmentIdList() const { return slots_.SavedIds(possibleEquipCount_); }
   int32_t PossibleEquipCount() const { return possibleEquipCount_; }
   const Utility::NumeralEx& TacticsRate() const { return tacticsRate_; }
   static int32_t OpenSlotCountOf(int32_t strategyLevel);
@@ -116,8 +119,7 @@ class TacticsStatusController final : public LevelUpItemStatusController {
   void SkillUpdate();
 
   std::vector<std::unique_ptr<TacticsStatusData>> tactics_;
-  std::map<int32_t, TacticsStatusData*> equipment_;
-  std::set<int32_t> neverSetIndexList_;
+  EquipSlotRow<TacticsStatusData> slots_;
   SkillManager* skillManager_ = nullptr;
   Utility::NumeralEx tacticsRate_{1};
   int32_t possibleEquipCount_ = 4;

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/SingletonBehaviour.h"
-#include "platform/engine/Log.h"
 #include "shell/Director.h"
 #include "shell/ResourceManager.h"
 #include "state/player/PlayerDataManager.h"
@@ -44,35 +43,14 @@ ResourceManager* WeaponStatusController::Resources() const {
 void WeaponStatusController::Initialize() {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "WeaponStatusController");
   weapons_.clear();
-  std::vector<Data::WeaponStatusSaveData> saved = Store::LoadWeaponStatusData();
+  const std::vector<Data::WeaponStatusSaveData> saved = Store::LoadWeaponStatusData();
   ResourceManager* resources = Resources();
-  if (const auto* master = PlayerDataManager::MasterData()) {
-    for (const auto& row : master->WeaponStatusMasterDataList()) {
-      const auto it = std::find_if(saved.begin(), saved.end(), [&](const auto& s) { return s.Id() == row.Id(); });
-      Data::WeaponStatusSaveData save;
-      if (it != saved.end()) {
-        save = *it;
-      } else {
-        save.SetId(row.Id());
-        save.SetLevel(1);
-        save.SetQuantity(0);
-      }
+  if (const auto* master = PlayerDataManager::MasterData())
+    PairSavedRows(master->WeaponStatusMasterDataList(), saved, [&](const auto& row, Data::WeaponStatusSaveData save) {
       auto icon = resources != nullptr ? resources->GetIconWeapon(row.FileName()) : nullptr;
       weapons_.push_back(std::make_unique<WeaponStatusData>(row, std::move(save), std::move(icon)));
-    }
-  }
-  // The saved weapon; one that names no weapon would leave nothing equipped, so the
-  // default weapon (else the first) stands in.
-  const int32_t savedId = Store::LoadEquipmentId();
-  equipment_ = nullptr;
-  for (const auto& id : {savedId, DefaultEquipmentId}) {
-    if (equipment_ != nullptr) break;
-    for (const auto& w : weapons_)
-      if (w->Id() == id) equipment_ = w.get();
-  }
-  if (equipment_ == nullptr && !weapons_.empty()) equipment_ = weapons_.front().get();
-  if (equipment_ != nullptr && equipment_->Id() != savedId)
-    platform::engine::Log::Error(fmt::format("saved weapon {} is no weapon; {} is equipped", savedId, equipment_->Id()));
+    });
+  equipment_ = EquipSavedOrDefault(weapons_, Store::LoadEquipmentId(), DefaultEquipmentId, "weapon");
   battleWeaponSprite_ = nullptr;
   battleWeaponFileName_.clear();
   if (equipment_ != nullptr && resources != nullptr) {

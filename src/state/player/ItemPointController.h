@@ -72,6 +72,10 @@ class ItemPointController : public IPointController {
   Callbacks<> OnChangeItemPoint;
   Callbacks<> OnLevelUp;
 
+ protected:
+  // For totals a derived class counts its own way.
+  void SetTotalPoint(int64_t total) { totalPoint_.SetValue(total); }
+
  private:
   // The schedule: entry 0 is 0, entry n (n >= 1) is firstRequestPoint + addPoint x
   // floor(n / 50), held as a single-precision float and read back whole. Entries are

@@ -218,8 +218,10 @@ IItemStatusData* PlayerDataManager::GetItemStatusData(int32_t id) {
       return specialMoveStatusController_.GetData(id);
     case ItemKind::Tactics:
       return GetLevelUpItemData(id);
-    // The season points, guardians, sacred treasures and
-    // costumes are not kept yet: their owners know no entry.
+    case ItemKind::SacredTreasure:
+      return sacredTreasureStatusController_.GetData(id);
+    // The season points, guardians and costumes are not kept yet: their owners know no
+    // entry.
     default:
       return nullptr;
   }
@@ -324,8 +326,17 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
         if (auto added = owner.AddItem(data.Id(), static_cast<int32_t>(*count))) results.push_back(std::move(*added));
         break;
       }
+      case ItemKind::SacredTreasure: {
+        if (grant == Grant::Game) {
+          LogWrongId(data.Id());
+          break;
+        }
+        const std::optional<int64_t> count = WholeCount(data, true);
+        if (!count) break;
+        if (auto added = sacredTreasureStatusController_.AddItem(data.Id(), *count)) results.push_back(std::move(*added));
+        break;
+      }
       case ItemKind::Guardian:
-      case ItemKind::SacredTreasure:
       case ItemKind::Costume:
         if (grant == Grant::Game) {
           LogWrongId(data.Id());
@@ -520,10 +531,8 @@ bool PlayerDataManager::IsRelease(ReleaseRequestType releaseRequestType, float v
     case T::OpenTraining:
       return trainingDataController_.IsOpenTraining();
     case T::GetSacredTreasure: {
-      if (sacredTreasureStatusController_.HasAnySacredTreasure()) return true;
-      for (int32_t count : sacredTreasureStatusController_.SacredBoxCountList())
-        if (count > 0) return true;
-      return false;
+      return sacredTreasureStatusController_.HasAnySacredTreasure() ||
+             !sacredTreasureStatusController_.SacredTreasureBoxList().empty();
     }
     case T::OpenRankingBattle:
       return heroStatusController_.HeroLevel() >= reincarnationController_.OpenRankingBattleHeroLevel();

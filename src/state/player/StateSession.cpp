@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
 #include <system_error>
 
@@ -168,6 +169,97 @@ std::string EquipmentReport(PlayerDataManager& p) {
   return out;
 }
 
+std::string SlotList(const std::vector<int32_t>& ids) {
+  std::string out;
+  for (int32_t id : ids) out += (out.empty() ? "" : " ") + std::to_string(id);
+  return out.empty() ? "none" : out;
+}
+
+const char* CategoryName(SpecialMoveCategory category) {
+  switch (category) {
+    case SpecialMoveCategory::None: return "None";
+    case SpecialMoveCategory::CatPad: return "CatPad";
+    case SpecialMoveCategory::Wisdom: return "Wisdom";
+    case SpecialMoveCategory::Fire: return "Fire";
+    case SpecialMoveCategory::Sky: return "Sky";
+    case SpecialMoveCategory::Magic: return "Magic";
+  }
+  return "?";
+}
+
+// Special moves, tactics and collections: the slots as the next save writes them, the
+// levels of the two kinds with their rates, each owned tactic's texts by skill number.
+std::string MovesTacticsReport(PlayerDataManager& p) {
+  std::string out;
+  const SpecialMoveStatusController& moves = p.GetSpecialMoveStatusController();
+  out += fmt::format("special-move slots: {} ({} open), auto {}\n", SlotList(moves.SavedEquipmentIdList()),
+                     moves.PossibleEquipCount(), moves.IsAuto() ? "on" : "off");
+  std::string categories;
+  for (const auto& [category, count] : moves.CategoryCountList())
+    if (category != SpecialMoveCategory::None)
+      categories += fmt::format("{}{} {}", categories.empty() ? "" : ", ", CategoryName(category), count);
+  out += fmt::format("categories: {}\n", categories);
+  out += OwnedItems(moves, "special moves");
+  out += fmt::format("smash level {} points {} rate {}\n", moves.ItemPointLevel(), moves.ItemTotalPoint(),
+                     static_cast<double>(moves.SmashRate()));
+  const TacticsStatusController& tactics = p.GetTacticsStatusController();
+  out += fmt::format("tactic slots: {} ({} open)\n", SlotList(tactics.SavedEquipmentIdList()),
+                     tactics.PossibleEquipCount());
+  out += OwnedItems(tactics, "tactics");
+  for (const auto& t : tactics.TacticsStatusDataList()) {
+    if (!t->Has()) continue;
+    for (int32_t number = 0; number < TacticsStatusData::TacticsSkillCount; ++number) {
+      const std::string text = t->GetSkillText(number);
+      if (text.empty()) continue;
+      // Lines of one number, kept on one report line.
+      std::string oneLine;
+      for (char ch : text) oneLine += ch == '\n' ? std::string(" / ") : std::string(1, ch);
+      out += fmt::format("  {} skill {} {}: {}\n", t->Id(), number, t->IsValidity(number) ? "open" : "closed", oneLine);
+    }
+  }
+  out += fmt::format("strategy level {} points {} rate {}\n", tactics.ItemPointLevel(), tactics.ItemTotalPoint(),
+                     static_cast<double>(tactics.TacticsRate()));
+  const CollectionDataController& collections = p.GetCollectionDataController();
+  out += fmt::format("collections: {}\n", collections.CollectionDataList().size());
+  for (const auto& c : collections.CollectionDataList())
+    out += fmt::format("  {} level {} value {}{}\n", c->Id(), c->Level(), c->Value(),
+                       c->IsMaxLevel() ? " (max)" : c->IsPossibleLevelUp() ? " (can level up)" : "");
+  return out;
+}
+
+// The hidden treasures owned with their costs as shown, and the collector level.
+std::string TreasuresReport(PlayerDataManager& p) {
+  const HiddenTreasureStatusController& hidden = p.GetHiddenTreasureStatusController();
+  std::string lines;
+  int owned = 0;
+  for (const auto& t : hidden.HiddenTreasureStatusDataList()) {
+    if (!t->Has()) continue;
+    ++owned;
+    const auto& equipped = hidden.EquipDataList();
+    const bool isEquipped = std::find(equipped.begin(), equipped.end(), t.get()) != equipped.end();
+    lines += fmt::format("  {} group {} level {} of {} limit break {} cost {}{}{}\n", t->Id(), t->Group(), t->Level(),
+                         t->MaxLevel(), t->LimitBreak(), t->Fragment().ToNormalString(),
+                         t->IsMaxLevel() ? ", break cost " + t->LimitBreakFragment().ToNormalString() : std::string(),
+                         isEquipped ? " equipped" : "");
+  }
+  std::string out = fmt::format("hidden treasures owned: {}, next release costs {}\n", owned,
+                                hidden.ReleaseUseFragmentCount().ToNormalString());
+  out += lines;
+  out += fmt::format("collector level {} points {} rates attack {} hit points {}\n", hidden.CollectorLevel(),
+                     hidden.CollectorTotalPoint(), hidden.HiddenTreasureAttackRate(), hidden.HiddenTreasureHitPointRate());
+  const SacredTreasureStatusController& sacred = p.GetSacredTreasureStatusController();
+  std::string held;
+  int count = 0;
+  for (const auto& t : sacred.SacredTreasureStatusDataList()) {
+    if (!t->Has()) continue;
+    ++count;
+    held += fmt::format("  {} level {} copies {} of {}\n", t->Id(), t->Level(), t->Quantity(), t->MaxLevel());
+  }
+  out += fmt::format("sacred treasures owned: {}, unopened boxes: {}\n", count, SlotList(sacred.SacredTreasureBoxList()));
+  out += held;
+  return out;
+}
+
 }  // namespace
 
 std::string StateSession::Report() {
@@ -242,6 +334,8 @@ std::string StateSession::Report() {
     out += fmt::format("  {} value {} rate {} multiplied rate {}\n", key, skills.GetValue(key), skills.GetRate(key),
                        static_cast<double>(skills.GetMultiplRate(key)));
   out += EquipmentReport(p);
+  out += MovesTacticsReport(p);
+  out += TreasuresReport(p);
   return out;
 }
 

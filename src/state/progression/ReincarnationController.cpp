@@ -1,7 +1,9 @@
 #include "state/progression/ReincarnationController.h"
 
 #include "state/player/StateOrderLog.h"
+#include "state/player/PlayerDataManager.h"
 #include "store/groups/ProgressGroups.h"
+#include "store/master/MasterDataManager.h"
 
 namespace Orvane {
 
@@ -21,6 +23,18 @@ void ReincarnationController::SaveReincarnation() {
   if (!isDirty_) return;
   Data::DataStore::Reincarnation::SaveReincarnationCount(reincarnationCount_);
   isDirty_ = false;
+}
+
+const Data::ReincarnationMasterData* ReincarnationController::ReincarnationMasterData() const {
+  const auto* master = PlayerDataManager::MasterData();
+  if (master == nullptr) return nullptr;
+  const Data::ReincarnationMasterData* best = nullptr;
+  for (const auto& row : master->ReincarnationMasterDataList()) {
+    if (row.ReincarnationCount() == reincarnationCount_) return &row;
+    if (row.ReincarnationCount() < reincarnationCount_ && (best == nullptr || row.ReincarnationCount() > best->ReincarnationCount()))
+      best = &row;
+  }
+  return best;
 }
 
 void ReincarnationController::SetReincarnationCount(int32_t count) {

@@ -4,6 +4,10 @@
 
 #include "state/player/Callbacks.h"
 
+namespace Orvane::Data {
+class ReincarnationMasterData;
+}
+
 namespace Orvane {
 
 class HeroStatusController;
@@ -22,6 +26,9 @@ class ReincarnationController {
   Callbacks<> OnChangeReincarnationCount;
   // The hero level that opens the ranking battle: none before its master rows come.
   int32_t OpenRankingBattleHeroLevel() const { return 0; }
+  // The master row of the current count: the row of that count, else the highest count
+  // below it; none without rows.
+  const Data::ReincarnationMasterData* ReincarnationMasterData() const;
 
  private:
   int32_t reincarnationCount_ = 0;

@@ -1,6 +1,7 @@
 #include "state/characters/ArmorStatusController.h"
 #include "state/characters/CollectionDataController.h"
 #include "state/characters/SkillManager.h"
+#include "state/characters/SpecialMoveStatusController.h"
 #include "state/characters/WeaponStatusController.h"
 #include "state/player/StateFixture.h"
 
@@ -70,6 +71,42 @@ TEST_F(CollectionTest, ItFollowsTheLowestMemberOneLevelPerCall) {
   }
   first.LevelUp();
   EXPECT_EQ(first.Level(), lowest);
+}
+
+TEST_F(CollectionTest, ItStopsAtTheLowestMemberMaximumAndStaysThere) {
+  PlayerDataManager& p = Open();
+  Orvane::SpecialMoveStatusController& moves = p.GetSpecialMoveStatusController();
+  // 400001 stops at level 60, 400004 at 70.
+  ASSERT_TRUE(moves.AddItem(400001, 2000));
+  ASSERT_TRUE(moves.AddItem(400004, 2000));
+  std::vector<Orvane::LevelUpItemStatusController::LevelUpData> levels;
+  std::vector<Orvane::LevelUpItemStatusController::ExchangeData> exchanges;
+  moves.AllLevelUp(levels, exchanges);
+  ASSERT_EQ(moves.GetItem(400001)->Level(), 60);
+  ASSERT_EQ(moves.GetItem(400004)->Level(), 70);
+  Orvane::Data::CollectionMasterData row;
+  row.a = 98;
+  row.b = Orvane::CollectionType::SpecialMove;
+  row.c = 1;
+  row.d = 1;
+  row.e = 0.5f;
+  row.f = {400004, 400001};
+  Orvane::Data::CollectionSaveData save;
+  save.SetId(98);
+  CollectionData pair(row, save, p.GetWeaponStatusController(), p.GetArmorStatusController(), moves,
+                      p.GetTacticsStatusController());
+  for (int n = 0; n < 80; ++n) pair.LevelUp();
+  EXPECT_EQ(pair.Level(), 60);
+  EXPECT_TRUE(pair.IsMaxLevel());
+  EXPECT_FALSE(pair.IsPossibleLevelUp());
+  EXPECT_FLOAT_EQ(pair.Value(), 1 + 0.5f * 59);
+  // Held higher later, the maximum still holds it.
+  int events = 0;
+  pair.OnPossibleLevelUp += [&] { ++events; };
+  ASSERT_TRUE(moves.AddItem(400004, 10));
+  pair.LevelUp();
+  EXPECT_EQ(pair.Level(), 60);
+  EXPECT_EQ(events, 0);
 }
 
 TEST_F(CollectionTest, AMemberIdThatNamesNoItemIsLoggedOnceAndBlocksForGood) {

@@ -200,9 +200,32 @@ TEST_F(WeaponArmorTest, ASavedIdThatNamesNoItemEquipsTheDefault) {
   Orvane::Data::DataStore::Weapon::SaveEquipmentId(123);
   Orvane::Data::DataStore::Armor::SaveEquipmentId(200003);
   Orvane::Data::DataStore::Sync();
+  ClearLog();
   PlayerDataManager& p = Restart();
   EXPECT_EQ(p.GetWeaponStatusController().EquipmentId(), 100001);
   EXPECT_EQ(p.GetArmorStatusController().EquipmentId(), 200003);
+  EXPECT_TRUE(Logged("saved weapon 123 is no weapon; 100001 is equipped"));
+  EXPECT_FALSE(Logged("is no armour"));
+}
+
+TEST_F(WeaponArmorTest, TheFirstSavedRowOfAnIdCountsAndRowsOfNoWeaponAreDropped) {
+  auto row = [](int32_t id, int32_t level) {
+    Orvane::Data::WeaponStatusSaveData r;
+    r.SetId(id);
+    r.SetLevel(level);
+    r.SetQuantity(1);
+    return r;
+  };
+  Orvane::Data::DataStore::Weapon::SaveWeaponStatusData({row(100002, 5), row(999999, 3), row(100002, 9), row(100001, 2)});
+  Orvane::Data::DataStore::Sync();
+  PlayerDataManager& p = Restart();
+  const WeaponStatusController& weapons = p.GetWeaponStatusController();
+  EXPECT_EQ(weapons.GetDataLevelUpData(100002)->Level(), 5);
+  EXPECT_EQ(weapons.GetDataLevelUpData(100001)->Level(), 2);
+  EXPECT_EQ(weapons.GetDataLevelUpData(100003)->Level(), 1);
+  EXPECT_FALSE(weapons.GetDataLevelUpData(100003)->Has());
+  EXPECT_EQ(weapons.GetDataLevelUpData(999999), nullptr);
+  EXPECT_EQ(weapons.WeaponStatusDataList().front()->Id(), 100001);  // master order
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(Release, AnUnopenedSacredBoxAloneMeetsTheTreasureKindAndLeavesBothEvents)
   player->ReleaseCallback(T::GetSacredTreasure, 0, [&runs] { ++runs; });
   EXPECT_EQ(sacred.OnHas.Count(), 1u);
   EXPECT_EQ(sacred.OnAddSacredBox.Count(), 1u);
-  sacred.AddSacredBox(2, 1);
+  sacred.AddSacredBox({700002});
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(player->IsRelease(T::GetSacredTreasure, 0));
   EXPECT_EQ(sacred.OnHas.Count(), 0u);
