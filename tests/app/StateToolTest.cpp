@@ -49,17 +49,29 @@ constexpr const char* kEmptyState =
     "special statuses active: 0\n"
     "hero level: 1, gauge 0\n"
     "highest hero level: 1\n"
-    "  Attack level 1 value 10 cost 10 open\n"
-    "  HitPoint level 1 value 100 cost 10 open\n"
+    "  Attack level 1 value 11 cost 10 open\n"
+    "  HitPoint level 1 value 165 cost 10 open\n"
     "  HitPointRecovery level 1 value 1 cost 10 locked\n"
     "  AttackSpeed level 1 value 1 cost 10 locked\n"
     "  CriticalRate level 1 value 0.1 cost 10 locked\n"
     "  CriticalAttack level 1 value 150 cost 10 locked\n"
     "  SuperCriticalRate level 1 value 0.01 cost 10 locked\n"
     "  SuperCriticalAttack level 1 value 200 cost 10 locked\n"
-    "  GuardianAttack level 1 value 10 cost 10 locked\n"
+    "  GuardianAttack level 1 value 11 cost 10 locked\n"
     "brilliance: level 0, rate 1\n"
     "level-up speed: 1 of 1\n"
+    "  NormalAttack value 1\n"
+    "  MoveSpeed value 60\n"
+    "  AttackRange value 25\n"
+    "  BossDamage value 1\n"
+    "  SpecialMoveDamage value 1\n"
+    "  SpecialMoveCoolTime value 1\n"
+    "  DropGold value 1\n"
+    "  DropMatatabi value 1\n"
+    "  Defence value 1\n"
+    "  EnemyMoveSpeed value 1\n"
+    "combat point: 25\n"
+    "heart point: 165\n"
     "user name: プレイヤー\n"
     "favourite character: 0\n"
     "settings: shake on, fast level-up on, power saving on, music track 0\n"
@@ -187,8 +199,9 @@ TEST_F(StateToolTest, HeroLevelsBoughtWithGoldSurviveARestart) {
   EXPECT_EQ(shows[0], shows[1]);
   // 50 + 20 levels: S = 70, hero level 9 with the gauge at 6/17.
   EXPECT_NE(shows[0].find("hero level: 9, gauge 0.3529"), std::string::npos) << shows[0];
-  EXPECT_NE(shows[0].find("  Attack level 51 value 110 "), std::string::npos) << shows[0];
-  EXPECT_NE(shows[0].find("  HitPoint level 21 value 500 "), std::string::npos) << shows[0];
+  // The base values times the starting weapon's 1.1 and the starting armour's 1.5 x 1.1.
+  EXPECT_NE(shows[0].find("  Attack level 51 value 121 "), std::string::npos) << shows[0];
+  EXPECT_NE(shows[0].find("  HitPoint level 21 value 825 "), std::string::npos) << shows[0];
 }
 
 TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {

@@ -38,8 +38,13 @@ class SacredTreasureStatusController {
   Callbacks<> OnHas;
   Callbacks<> OnAddSacredBox;
 
+  // The skill totals' extra drop rate of sacred boxes.
+  void SetSacredBoxDropAddRate(float rate) { sacredBoxDropAddRate_ = rate; }
+  float SacredBoxDropAddRate() const { return sacredBoxDropAddRate_; }
+
  private:
   std::vector<int32_t> sacredBoxCountList_;
+  float sacredBoxDropAddRate_ = 0;
 };
 
 }  // namespace Orvane
