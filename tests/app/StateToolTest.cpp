@@ -184,6 +184,7 @@ TEST_F(StateToolTest, HeroLevelsBoughtWithGoldSurviveARestart) {
                                        "hero-levelup Attack 50\n"
                                        "hero-levelup HitPoint 20\n"
                                        "hero-levelup GuardianAttack 5\n"
+                                       "frames 20\n"  // the combat point's wait
                                        "show\n"
                                        "save\n"
                                        "restart\n"
@@ -207,7 +208,7 @@ TEST_F(StateToolTest, HeroLevelsBoughtWithGoldSurviveARestart) {
 TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
   const fs::path dir = Folder("saves");
   const std::string tool = Quote(Built("statetool").string());
-  for (const char* script : {"add 300001\n", "use x 1\n", "save sometimes\n", "fly 3\n", "advance -1\n",
+  for (const char* script : {"add 300001\n", "use x 1\n", "save sometimes\n", "fly 3\n", "advance -1\n", "frames -2\n",
                              "grant 300001 1 twice\n", "set-setting Colour red\n", "set-setting IsShakeScreen maybe\n",
                              "hero-levelup Wings 3\n", "hero-levelup Attack -1\n"}) {
     const Outcome o = Run(tool + " run " + Quote(dir.string()) + " " + Quote(Script(script).string()));
@@ -238,6 +239,7 @@ TEST_F(StateToolTest, EquipmentIsLevelledExchangedEquippedAndKeptAcrossARestart)
                                        "itempoint-levelup weapon\n"
                                        "itempoint-levelup armor\n"
                                        "save\n"
+                                       "frames 20\n"  // the combat point's wait
                                        "show\n"
                                        "restart\n"
                                        "show\n")
@@ -264,6 +266,24 @@ TEST_F(StateToolTest, EquipmentIsLevelledExchangedEquippedAndKeptAcrossARestart)
                            "  100002 level 9 copies 51, 7 of 10 to the next level\n",
                            "assault level 1 points 200 rate 1.11749999\n", "heart level 0 points 16 rate 1.1\n"})
     EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
+}
+
+TEST_F(StateToolTest, TheMainRoadScriptGivesTheSameStateBeforeAndAfterARestart) {
+  const fs::path dir = Folder("saves");
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tests" / "app" / "scripts" / "main_road.txt";
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " + Quote(script.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("> equip 100002\nequipped\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("> itempoint-levelup weapon\nraised: level 1"), std::string::npos) << run.out;
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  // The weapon's rate 6.364 and the assault rate reach the hero's attack and the combat point.
+  for (const char* line : {"gems: paid 100, free 500\n", "  Attack level 41 value 640 ",
+                           "weapon equipped: 100002 level 9 attack 536.39996 rate 6.364\n",
+                           "assault level 1 points 200 rate 1.11749999\n", "heart point: 660\n"})
+    EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
+  EXPECT_EQ(shows[0].find("combat point: 25\n"), std::string::npos) << shows[0];
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {

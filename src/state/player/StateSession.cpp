@@ -236,8 +236,8 @@ std::string StateSession::Report() {
   out += fmt::format("level-up speed: {} of {}\n", hero.LevelUpSpeed(), speeds);
   for (const auto& [type, stat] : hero.HeroNormalStatusDataList())
     out += fmt::format("  {} value {}\n", HeroStatusName(type), stat->Value().ToString());
-  out += fmt::format("combat point: {}\n", p.CombatPoint().Value().ToString());
-  out += fmt::format("heart point: {}\n", p.HeartPoint().Value().ToString());
+  out += fmt::format("combat point: {}\n", p.CombatPoint().Value().ToNormalString());
+  out += fmt::format("heart point: {}\n", p.HeartPoint().Value().ToNormalString());
   out += fmt::format("user name: {}\n", user.UserName());
   out += fmt::format("favourite character: {}\n", user.FavoriteCharacterId());
   out += fmt::format("settings: shake {}, fast level-up {}, power saving {}, music track {}\n",
