@@ -346,5 +346,81 @@ TEST_F(StatusRateTest, TheSkillSettingsAndTheOtherPushersReachTheirControllers) 
   EXPECT_FLOAT_EQ(p.GetRankingBattleDataController().ExtraRankingBattleTime(), 7.0f);
 }
 
+// What the battle reads of the hero and the equipment, written out in full.
+std::string BattleView(PlayerDataManager& p) {
+  std::string out;
+  auto raw = [](const NumeralEx& n) { return std::to_string(n.a) + "e" + std::to_string(n.DigitIndex()); };
+  const Orvane::HeroStatusController& hero = p.GetHeroStatusController();
+  out += "hero level " + std::to_string(hero.HeroLevel()) + "\n";
+  for (int t = 1; t <= 8; ++t) {
+    const auto* stat = hero.GetLevelUpData(static_cast<HeroStatusType>(t));
+    out += std::to_string(t) + " " + raw(stat->Value()) + " " + std::to_string(stat->FloatValue()) + "\n";
+  }
+  for (int t = 100; t <= 109; ++t) {
+    const auto* stat = hero.GetNormalData(static_cast<HeroStatusType>(t));
+    out += std::to_string(t) + " " + raw(stat->Value()) + " " + std::to_string(stat->FloatValue()) + "\n";
+  }
+  const Orvane::LevelUpItemStatusController* kinds[] = {&p.GetWeaponStatusController(), &p.GetArmorStatusController(),
+                                                        &p.GetSpecialMoveStatusController(),
+                                                        &p.GetTacticsStatusController()};
+  for (const auto* kind : kinds)
+    for (const auto* item : kind->LevelUpItemStatusDataList())
+      out += std::to_string(item->Id()) + " rarity " + std::to_string(static_cast<int>(item->Rarity())) + " has " +
+             std::to_string(item->Has()) + " level " + std::to_string(item->Level()) + "\n";
+  const Orvane::SpecialMoveStatusController& moves = p.GetSpecialMoveStatusController();
+  out += "auto " + std::to_string(moves.IsAuto()) + "\n";
+  for (const auto& move : moves.SpecialMoveStatusDataList()) {
+    out += std::to_string(move->Id()) + " slot " + std::to_string(moves.GetEquipIndex(move->Id())) + " research " +
+           std::to_string(move->ResearchLevel()) + " rate " + std::to_string(move->AttackRate()) + " range " +
+           std::to_string(move->AssistAttackRange()) + " c1 " + std::to_string(move->Common1()) + " c2 " +
+           std::to_string(move->Common2()) + " cool " + std::to_string(move->CoolTime()) + " categories";
+    for (auto c : move->CategoryList()) out += " " + std::to_string(static_cast<int>(c));
+    out += " success";
+    for (float r : move->AddSuccessRateList()) out += " " + std::to_string(r);
+    out += "\n";
+  }
+  for (const auto* equipped : moves.EquipmentSpecialMoveDataList()) out += "equipped " + std::to_string(equipped->Id()) + "\n";
+  for (const auto& [category, count] : moves.CategoryCountList())
+    out += "category " + std::to_string(static_cast<int>(category)) + " x" + std::to_string(count) + "\n";
+  out += "skill-fired " + std::to_string(moves.GetSpecialMoveStatusData(400023) != nullptr) + "\n";
+  out += "combat " + raw(p.CombatPoint().Value()) + " heart " + raw(p.HeartPoint().Value()) + "\n";
+  return out;
+}
+
+TEST_F(StatusRateTest, AReloadedStateAnswersEverythingTheBattleReadsAsBefore) {
+  Store::SpecialMove::SaveSmashLevel(6);
+  PlayerDataManager& p = Open();
+  Orvane::HeroLevelUpStatusData* attack = Hero().GetLevelUpData(HeroStatusType::Attack);
+  for (int i = 0; i < 30; ++i) attack->LevelUp();
+  std::optional<Orvane::LevelUpItemStatusController::LevelUpData> levelUp;
+  std::optional<Orvane::LevelUpItemStatusController::ExchangeData> exchange;
+  Orvane::WeaponStatusController& weapons = p.GetWeaponStatusController();
+  ASSERT_TRUE(weapons.AddItem(100002, 30));
+  ASSERT_TRUE(weapons.LevelUp(*weapons.GetDataLevelUpData(100002), levelUp, exchange));
+  ASSERT_TRUE(weapons.SetEquipmentId(100002));
+  Orvane::ArmorStatusController& armors = p.GetArmorStatusController();
+  ASSERT_TRUE(armors.AddItem(200001, 10));
+  ASSERT_TRUE(armors.LevelUp(*armors.GetDataLevelUpData(200001), levelUp, exchange));
+  Orvane::SpecialMoveStatusController& moves = p.GetSpecialMoveStatusController();
+  ASSERT_TRUE(moves.AddItem(400003, 8));
+  ASSERT_TRUE(moves.AddItem(400008, 1));
+  ASSERT_TRUE(moves.LevelUp(*moves.GetItem(400003), levelUp, exchange));
+  ASSERT_TRUE(moves.AddEquipmentId(400003, 0));
+  ASSERT_TRUE(moves.AddEquipmentId(400008, 1));
+  moves.GetItem(400008)->ResearchLevelUp();
+  moves.GetItem(400008)->AddAddSuccessRate(0.125f);
+  moves.SetAuto(false);
+  ASSERT_TRUE(p.GetTacticsStatusController().AddItem(p.GetTacticsStatusController().LevelUpItemStatusDataList()[0]->Id(), 1));
+  Step(0.5);  // the combat point's wait
+  const std::string before = BattleView(p);
+  p.SaveData(PlayerDataManager::SaveDataUpload::Not);
+  PlayerDataManager& reloaded = Restart();
+  EXPECT_EQ(BattleView(reloaded), before);
+  // The finished values carry the equipment: the weapon's rate is in the attack.
+  EXPECT_EQ(Raw(Hero().GetLevelUpData(HeroStatusType::Attack)->ValueRate()),
+            Raw(NumeralEx(reloaded.GetWeaponStatusController().EquipmentWeaponData()->AttackRate()) *
+                reloaded.GetWeaponStatusController().AssultRate() * reloaded.GetSpecialMoveStatusController().SmashRate()));
+}
+
 }  // namespace
 }  // namespace state_test
