@@ -25,21 +25,8 @@ class PrintClockTest : public ProgramsTest {
 TEST_F(PrintClockTest, UsesTheGameServersTimeWhenOneAnswers) {
   // The server tells a clock a year ahead of this machine's.
   constexpr int64_t kYear = 365 * 86400;
-  const fs::path script = home_ / "clock.sh";
-  std::ofstream(script) << "set -u\n"
-                        << Quote(Built("gameserver").string()) << " --tls-dir tls --port 0 --quiet --clock-offset "
-                        << kYear << " >server.log 2>&1 &\n"
-                        << R"(pid=$!
-for i in $(seq 100); do grep -q '^gameserver: listening on ' server.log && break; sleep 0.1; done
-line=$(grep -m1 '^gameserver: listening on ' server.log)
-url=$(sed -E 's/^gameserver: listening on ([^ ]+) .*/\1/' <<<"$line")
-ca=$(sed -E 's/.*\(authority (.*)\)$/\1/' <<<"$line")
-)" << Quote(Built("orvane").string())
-                        << R"( --print-clock --set "server.api_url=$url/prod" --set "server.ca_file=$ca"
-status=$?
-kill $pid; wait $pid
-exit $status
-)";
+  const fs::path script = ScriptWithServer("--clock-offset " + std::to_string(kYear),
+                                            Quote(Built("orvane").string()) + R"( --print-clock "${server[@]}")");
   const int64_t before = Now();
   const Outcome o = Run("bash " + Quote(script.string()));
   ASSERT_EQ(o.code, 0) << o.out << o.err;
