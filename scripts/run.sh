@@ -48,7 +48,7 @@ trap 'exit 130' INT TERM
 
 # "gameserver: listening on https://127.0.0.1:PORT (authority FILE)"
 url=""
-for _ in $(seq 100); do
+for _ in $(seq 600); do  # a loaded machine can take seconds to make the keys
   if line=$(grep -m1 '^gameserver: listening on ' "$log"); then
     url=$(sed -E 's/^gameserver: listening on ([^ ]+) .*/\1/' <<<"$line")
     authority=$(sed -E 's/.*\(authority (.*)\)$/\1/' <<<"$line")

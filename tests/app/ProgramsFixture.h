@@ -81,8 +81,11 @@ class ProgramsTest : public ::testing::Test {
                           << Quote(Built("gameserver").string()) << " --tls-dir tls --port 0 --quiet "
                           << serverOptions << " >server.log 2>&1 &\n"
                           << R"(pid=$!
-for i in $(seq 100); do grep -q '^gameserver: listening on ' server.log && break; sleep 0.1; done
-line=$(grep -m1 '^gameserver: listening on ' server.log)
+# A loaded machine can take seconds to make the server's keys.
+for i in $(seq 600); do grep -q '^gameserver: listening on ' server.log && break; sleep 0.1; done
+if ! line=$(grep -m1 '^gameserver: listening on ' server.log); then
+  echo "the game server did not start:" >&2; cat server.log >&2; kill $pid; exit 97
+fi
 url=$(sed -E 's/^gameserver: listening on ([^ ]+) .*/\1/' <<<"$line")
 ca=$(sed -E 's/.*\(authority (.*)\)$/\1/' <<<"$line")
 server=(--set "server.api_url=$url/prod" --set "server.cooperation_url=$url/prod-v3" --set "server.identity_url=$url" --set "server.ca_file=$ca")
