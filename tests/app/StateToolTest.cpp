@@ -65,17 +65,29 @@ constexpr const char* kEmptyState =
     "special statuses active: 0\n"
     "hero level: 1, gauge 0\n"
     "highest hero level: 1\n"
-    "  Attack level 1 value 10 cost 10 open\n"
-    "  HitPoint level 1 value 100 cost 10 open\n"
+    "  Attack level 1 value 11 cost 10 open\n"
+    "  HitPoint level 1 value 165 cost 10 open\n"
     "  HitPointRecovery level 1 value 1 cost 10 locked\n"
     "  AttackSpeed level 1 value 1 cost 10 locked\n"
     "  CriticalRate level 1 value 0.1 cost 10 locked\n"
     "  CriticalAttack level 1 value 150 cost 10 locked\n"
     "  SuperCriticalRate level 1 value 0.01 cost 10 locked\n"
     "  SuperCriticalAttack level 1 value 200 cost 10 locked\n"
-    "  GuardianAttack level 1 value 10 cost 10 locked\n"
+    "  GuardianAttack level 1 value 11 cost 10 locked\n"
     "brilliance: level 0, rate 1\n"
     "level-up speed: 1 of 1\n"
+    "  NormalAttack value 1\n"
+    "  MoveSpeed value 60\n"
+    "  AttackRange value 25\n"
+    "  BossDamage value 1\n"
+    "  SpecialMoveDamage value 1\n"
+    "  SpecialMoveCoolTime value 1\n"
+    "  DropGold value 1\n"
+    "  DropMatatabi value 1\n"
+    "  Defence value 1\n"
+    "  EnemyMoveSpeed value 1\n"
+    "combat point: 25\n"
+    "heart point: 165\n"
     "user name: プレイヤー\n"
     "favourite character: 0\n"
     "settings: shake on, fast level-up on, power saving on, music track 0\n"
@@ -187,6 +199,7 @@ TEST_F(StateToolTest, HeroLevelsBoughtWithGoldSurviveARestart) {
                                "hero-levelup Attack 50\n"
                                "hero-levelup HitPoint 20\n"
                                "hero-levelup GuardianAttack 5\n"
+                               "frames 20\n"  // the combat point's wait
                                "show\n"
                                "save\n"
                                "restart\n"
@@ -198,14 +211,15 @@ TEST_F(StateToolTest, HeroLevelsBoughtWithGoldSurviveARestart) {
   ASSERT_EQ(shows.size(), 2u) << run.out;
   EXPECT_EQ(shows[0], shows[1]);
   // 50 + 20 levels: S = 70, hero level 9 with the gauge at 6/17.
-  ExpectHas(shows[0], {"hero level: 9, gauge 0.3529", "  Attack level 51 value 110 ", "  HitPoint level 21 value 500 "});
+  // The base values times the starting weapon's 1.1 and the starting armour's 1.5 x 1.1.
+  ExpectHas(shows[0], {"hero level: 9, gauge 0.3529", "  Attack level 51 value 121 ", "  HitPoint level 21 value 825 "});
 }
 
 TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
   const fs::path dir = Folder("saves");
   const std::string tool = Tool();
   for (const char* script :
-       {"add 300001\n", "use x 1\n", "save sometimes\n", "fly 3\n", "advance -1\n", "grant 300001 1 twice\n",
+       {"add 300001\n", "use x 1\n", "save sometimes\n", "fly 3\n", "advance -1\n", "frames -2\n", "grant 300001 1 twice\n",
         "set-setting Colour red\n", "set-setting IsShakeScreen maybe\n", "hero-levelup Wings 3\n",
         "hero-levelup Attack -1\n", "treasure-open\n", "treasure-equip x\n", "collector-levelup 2\n",
         "set-reincarnation -1\n", "box-drop\n", "box-open now\n", "alllevelup hats\n", "itempoint-levelup\n",
@@ -239,6 +253,7 @@ TEST_F(StateToolTest, EquipmentIsLevelledExchangedEquippedAndKeptAcrossARestart)
                                "itempoint-levelup weapon\n"
                                "itempoint-levelup armor\n"
                                "save\n"
+                               "frames 20\n"  // the combat point's wait
                                "show\n"
                                "restart\n"
                                "show\n");
@@ -392,6 +407,24 @@ TEST_F(StateToolTest, TreasuresAndSacredBoxesKeepTheirStateAcrossRestarts) {
                        "  8 group 4 level 5 of 100 limit break 0 cost 25 equipped\n",
                        "collector level 1 points 360 rates attack 1.112 hit points 1.1065\n",
                        "sacred treasures owned: 1, unopened boxes: 700004\n", "  700001 level 1 copies 1 of 10\n"});
+}
+
+TEST_F(StateToolTest, TheMainRoadScriptGivesTheSameStateBeforeAndAfterARestart) {
+  const fs::path dir = Folder("saves");
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tests" / "app" / "scripts" / "main_road.txt";
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " + Quote(script.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("> equip 100002\nequipped\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("> itempoint-levelup weapon\nraised: level 1"), std::string::npos) << run.out;
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  // The weapon's rate 6.364 and the assault rate reach the hero's attack and the combat point.
+  for (const char* line : {"gems: paid 100, free 500\n", "  Attack level 41 value 640 ",
+                           "weapon equipped: 100002 level 9 attack 536.39996 rate 6.364\n",
+                           "assault level 1 points 200 rate 1.11749999\n", "heart point: 660\n"})
+    EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
+  EXPECT_EQ(shows[0].find("combat point: 25\n"), std::string::npos) << shows[0];
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {

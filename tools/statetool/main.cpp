@@ -30,6 +30,7 @@
 //   box-drop STAGE          print and add the sacred boxes a first clear of the stage gives
 //   box-open                open every sacred box
 //   advance SECONDS         move the clock on
+//   frames N                run N frames of 1/60 s (a waiting combat point is recomputed)
 //   save [not|normal|force] save, then upload by the mode (normal by default)
 //   restart                 drop the state and read the save files again
 //   show                    print the state
@@ -476,6 +477,10 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       const auto seconds = words.size() == 2 ? ParseNumber(words[1]) : std::nullopt;
       if (!seconds || *seconds < 0) return bad("usage: advance SECONDS");
       session.Advance(*seconds);
+    } else if (step == "frames") {
+      const auto count = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!count || *count < 0) return bad("usage: frames N");
+      session.Frames(*count);
     } else if (step == "save") {
       PlayerDataManager::SaveDataUpload mode = PlayerDataManager::SaveDataUpload::Normal;
       if (words.size() > 2) return bad("usage: save [not|normal|force]");

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/NumeralEx.h"
 #include "state/characters/ComradeType.h"
 #include "state/characters/KnowledgeType.h"
 #include "state/characters/SkillData.h"
@@ -24,9 +25,22 @@ class ComradeStatusData {
   int32_t Level() const { return 0; }
   // The knowledge lines the comrade has put in its slots.
   const std::vector<const SkillData*>& EquipKnowledgeStatusDataList() const { return equipKnowledge_; }
+  bool IsOpen() const { return false; }
+  // The finished attack and the attacks per second the screens show.
+  Utility::NumeralEx Attack() const { return Utility::NumeralEx(0.0); }
+  float UIAttackSpeed() const { return 0.0f; }
+  // The rates pushed from the skill totals.
+  void SetAttackRate(const Utility::NumeralEx& rate) { attackRate_ = rate; }
+  const Utility::NumeralEx& AttackRate() const { return attackRate_; }
+  void SetAttackSpeedRate(const Utility::NumeralEx& rate) { attackSpeedRate_ = rate; }
+  const Utility::NumeralEx& AttackSpeedRate() const { return attackSpeedRate_; }
+  Callbacks<> OnChangeAttackCallback;
+  Callbacks<> OnChangeAttackSpeedCallback;
 
  private:
   std::vector<const SkillData*> equipKnowledge_;
+  Utility::NumeralEx attackRate_{1.0};
+  Utility::NumeralEx attackSpeedRate_{1.0};
 };
 
 class ComradeStatusController {
@@ -50,6 +64,10 @@ class ComradeStatusController {
   Callbacks<ComradeType> OnComradeLevelUpCallback;
 
   const std::vector<ComradeStatusData>& ComradeStatusDataList() const { return comradeStatusDataList_; }
+  std::vector<ComradeStatusData>& ComradeStatusDataList() { return comradeStatusDataList_; }
+  // The matatabi cost rate the skill totals give.
+  void SetMatatabiRate(float rate) { matatabiRate_ = rate; }
+  float MatatabiRate() const { return matatabiRate_; }
   // Equipped knowledge of the open comrades, by kind.
   const std::map<KnowledgeType, int32_t>& KnowleadgeCountList() const { return knowleadgeCountList_; }
 
@@ -57,6 +75,7 @@ class ComradeStatusController {
   Callbacks<> OnChangeKnowledge;
 
  private:
+  float matatabiRate_ = 1.0f;
   std::vector<ComradeStatusData> comradeStatusDataList_;
   std::map<KnowledgeType, int32_t> knowleadgeCountList_;
 };

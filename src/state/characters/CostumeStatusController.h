@@ -16,6 +16,8 @@ class CostumeStatusController {
   void SaveCostumeData() { StateOrderLog::Record(StateOrderLog::Step::Save, "CostumeStatusController"); }
 
   Callbacks<> OnFashionLevelUp;
+  // The attack rate of the costumes' fashion levels: 1 until they come.
+  float FashionAttackRate() const { return 1.0f; }
   // The costumes open; not yet.
   bool IsOpenCostume() const { return false; }
   // Raised with the costume type whose worn costume changed.

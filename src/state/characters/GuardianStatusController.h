@@ -1,6 +1,9 @@
 #pragma once
 // The guardians: no main guardian yet.
+#include <array>
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "core/NumeralEx.h"
 #include "state/player/Callbacks.h"
@@ -44,7 +47,29 @@ class GuardianStatusController {
     guardianAttackSpeed_ = attackSpeed;
   }
 
+  // Whether a guardian fights in the main slot; none does yet.
+  bool IsSetMainGuardian() const { return false; }
+  // The spirit and status rates the attack and hit-point rates take: 1 until the
+  // guardians grow them.
+  const Utility::NumeralEx& SpiritAttackRate() const { return one_; }
+  const Utility::NumeralEx& StatusAttackRate() const { return one_; }
+  const Utility::NumeralEx& SpiritHitPointRate() const { return one_; }
+  const Utility::NumeralEx& StatusHpRate() const { return one_; }
+  int32_t SpiritLevel() const { return 0; }
+  // The guardians' ids in list order; none yet.
+  const std::vector<int32_t>& GuardianIdList() const { return guardianIdList_; }
+  // The skill totals' share of the guardians' attack speed.
+  void SetGuardainAttackSpeedRate(float rate) { attackSpeedRate_ = rate; }
+  float GuardainAttackSpeedRate() const { return attackSpeedRate_; }
+  // Per guardian id: its damage-attack, status-attack and status-hit-point rates.
+  void SetStatusRate(const std::map<int32_t, std::array<float, 3>>& rates) { statusRates_ = rates; }
+  const std::map<int32_t, std::array<float, 3>>& StatusRates() const { return statusRates_; }
+
  private:
+  Utility::NumeralEx one_{1.0};
+  float attackSpeedRate_ = 1.0f;
+  std::vector<int32_t> guardianIdList_;
+  std::map<int32_t, std::array<float, 3>> statusRates_;
   Utility::NumeralEx guardianAttack_;
   float guardianAttackSpeed_ = 0;
 };

@@ -13,6 +13,8 @@ class KizunaBoostController {
     StateOrderLog::Record(StateOrderLog::Step::Initialize, "KizunaBoostController");
   }
   void SaveKizunaBoostData() { StateOrderLog::Record(StateOrderLog::Step::Save, "KizunaBoostController"); }
+  // The sum of the bond-boost levels; none yet.
+  int32_t TotalLevel() const { return 0; }
 };
 
 }  // namespace Orvane

@@ -43,6 +43,7 @@ const Utility::MasterDataManager* PlayerDataManager::MasterData() {
 // Members are created in declaration order: the creation order, then the skill totals
 // and the two reactive numbers.
 PlayerDataManager::PlayerDataManager() = default;
+// The destructor, with the rates and the combat point, is in PlayerDataManagerStatus.cpp.
 
 void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
                                    MainGame::EnemyUnitManager* enemyUnitManager) {
@@ -118,16 +119,18 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   // 36. Every source is registered: the totals start.
   mainSkillManager_.StartCalculation();
   mainSkillManager_.SkillUpdate();
-  // The skill-based values now, and again at every re-total.
-  PushSkillValues();
-  mainSkillManager_.OnSkillUpdateCallback.Add([this] { PushSkillValues(); });
+  UpdateAllStatus();
+  // 37. Subscribed before the combat point, so a re-total pushes the rates first.
+  WireRatePushers();
+  // 38. The can-boost and ad-benefit rates count only from their stage on.
+  if (!IsRelease(ReleaseRequestType::StageProgress, static_cast<float>(ReleaseContentDefine::Canning)))
+    ReleaseCallback(ReleaseRequestType::StageProgress, static_cast<float>(ReleaseContentDefine::Canning),
+                    [this] { UpdateAttackRate(); });
+  // 39.
+  CalculationCombatPoint();
+  WireCombatPoint();
   // 41.
   UserUpdate(false);
-}
-
-void PlayerDataManager::PushSkillValues() {
-  stageDataController_.AddBossBattleTime(
-      mainSkillManager_.GetValue(static_cast<int32_t>(SkillType::DungeonAndBossBattleAddTime)));
 }
 
 void PlayerDataManager::SaveData(SaveDataUpload saveDataUpload) {

@@ -11,6 +11,7 @@
 
 #include "core/NumeralEx.h"
 #include "core/ReleaseContentDefine.h"
+#include "platform/async/Disposable.h"
 #include "platform/async/Reactive.h"
 #include "state/characters/ArmorStatusController.h"
 #include "state/characters/CollectionDataController.h"
@@ -72,7 +73,11 @@ class PlayerDataManager {
   // The shortest time between two uploads that are not forced, in unscaled seconds.
   static constexpr double kUserUpdateInterval = 0.5;
 
+  // Seconds of scaled time between the last change and the combat point's recomputation.
+  static constexpr float kCombatPointDelay = 0.25f;
+
   PlayerDataManager();
+  ~PlayerDataManager();
   PlayerDataManager(const PlayerDataManager&) = delete;
   PlayerDataManager& operator=(const PlayerDataManager&) = delete;
 
@@ -89,6 +94,43 @@ class PlayerDataManager {
   // Uploads the save and the player's progress, at most once per half second unless
   // forced; the first call of a new root always uploads.
   void UserUpdate(bool isForce);
+
+  // The skill-dependent settings of the timed contents, then every rate pusher.
+  void UpdateAllStatus();
+  // Each pusher multiplies the skill totals and the controllers' own multipliers into
+  // one kind of rate and hands it to the controller that owns the value.
+  void UpdateWeaponStatus();
+  // Also run by the battle once the hero unit exists and when its condition changes.
+  void UpdateAttackRate();
+  void UpdateHitPointRate();
+  void UpdateAttackSpeedRate();
+  void UpdateCriticalRate();
+  void UpdateCriticalAttack();
+  void UpdateSuperCriticalRate();
+  void UpdateSuperCriticalAttack();
+  void UpdateComradeAttackSpeedRate();
+  void UpdateBossDamageRate();
+  void UpdateSpecialMoveDamageRate();
+  void UpdateSpecialMoveCoolTimeRate();
+  void UpdateNormalAttackRate();
+  void UpdateMoveSpeedRate();
+  void UpdateAttackRangeRate();
+  void UpdateDropGoldRate();
+  void UpdateDropMatatabiRate();
+  void UpdateDefenceRate();
+  void UpdateBossBattleRate();
+  void UpdateHiddenTreasureAddLevel();
+  void UpdateEnemyMoveSpeed();
+  void UpdateSpecialMoveCategory();
+  void UpdateGuardianStatus();
+  void UpdateRankingBattleRate();
+  // Schedules the combat point's recomputation: once, kCombatPointDelay of scaled time
+  // after the last call. The wait ends with the scene's timers.
+  void UpdateCombatPoint();
+  // The heart point and the combat point from the finished values, at once.
+  void CalculationCombatPoint();
+  // Whether a recomputation is waiting.
+  bool IsCombatPointPending() const;
 
   WeaponStatusController& GetWeaponStatusController() { return weaponStatusController_; }
   ArmorStatusController& GetArmorStatusController() { return armorStatusController_; }
@@ -183,8 +225,11 @@ class PlayerDataManager {
   void OnPurchase(ShopItemType shopItemType);
 
  private:
-  // Hands the skill totals' values to the controllers that read them.
-  void PushSkillValues();
+  // The skill-dependent settings, in their order.
+  void UpdateSkillSettings();
+  void StopCombatPointWait();
+  void WireRatePushers();
+  void WireCombatPoint();
   enum class Grant { Both, Real, Game };
   std::vector<AddedItemData> Route(Grant grant, const std::vector<AddItemData>& list, PaymentType paymentType);
   // The next confirmation of a purchase flow, then the purchase.
@@ -193,6 +238,8 @@ class PlayerDataManager {
 
   // Unscaled time of the last upload that went out; none before the first.
   std::optional<double> userUpdateTime_;
+  float combatPointCalDelay_ = 0;
+  platform::async::DisposablePtr combatPointDesposable_;
   MainGame::AllyUnitManager* allyUnitManager_ = nullptr;
 
   // The creation order.

@@ -33,6 +33,16 @@ const char* HeroStatusName(HeroStatusType type) {
     case HeroStatusType::SuperCriticalRate: return "SuperCriticalRate";
     case HeroStatusType::SuperCriticalAttack: return "SuperCriticalAttack";
     case HeroStatusType::GuardianAttack: return "GuardianAttack";
+    case HeroStatusType::NormalAttack: return "NormalAttack";
+    case HeroStatusType::MoveSpeed: return "MoveSpeed";
+    case HeroStatusType::AttackRange: return "AttackRange";
+    case HeroStatusType::BossDamage: return "BossDamage";
+    case HeroStatusType::SpecialMoveDamage: return "SpecialMoveDamage";
+    case HeroStatusType::SpecialMoveCoolTime: return "SpecialMoveCoolTime";
+    case HeroStatusType::DropGold: return "DropGold";
+    case HeroStatusType::DropMatatabi: return "DropMatatabi";
+    case HeroStatusType::Defence: return "Defence";
+    case HeroStatusType::EnemyMoveSpeed: return "EnemyMoveSpeed";
     default: return "?";
   }
 }
@@ -124,6 +134,10 @@ void StateSession::Restart() {
 void StateSession::Advance(double seconds) {
   clock_->AdvanceSeconds(seconds);
   engine_->Frame();
+}
+
+void StateSession::Frames(int count) {
+  for (int i = 0; i < count; ++i) Advance(1.0 / kFrameRate);
 }
 
 namespace {
@@ -312,6 +326,10 @@ std::string StateSession::Report() {
   std::string speeds;
   for (int32_t speed : hero.LevelUpSpeedList()) speeds += (speeds.empty() ? "" : " ") + std::to_string(speed);
   out += fmt::format("level-up speed: {} of {}\n", hero.LevelUpSpeed(), speeds);
+  for (const auto& [type, stat] : hero.HeroNormalStatusDataList())
+    out += fmt::format("  {} value {}\n", HeroStatusName(type), stat->Value().ToString());
+  out += fmt::format("combat point: {}\n", p.CombatPoint().Value().ToNormalString());
+  out += fmt::format("heart point: {}\n", p.HeartPoint().Value().ToNormalString());
   out += fmt::format("user name: {}\n", user.UserName());
   out += fmt::format("favourite character: {}\n", user.FavoriteCharacterId());
   out += fmt::format("settings: shake {}, fast level-up {}, power saving {}, music track {}\n",

@@ -34,6 +34,9 @@ class StateSession {
   void Restart();
   // Moves the manual clock on and runs one frame.
   void Advance(double seconds);
+  // Runs frames of 1/kFrameRate seconds each.
+  static constexpr int kFrameRate = 60;
+  void Frames(int count);
 
   PlayerDataManager& Player() { return *player_; }
   Utility::UserCommonManager& GameClock() { return *gameClock_; }

@@ -53,6 +53,7 @@ class DungeonDataController {
   float DungeonRewardRate(Orvane::DungeonType dungeonType) const;
   Callbacks<> OnChangeReward;
   void AddDungeonBattleTime(float seconds) { dungeonBattleTime_ = seconds; }
+  float ExtraDungeonBattleTime() const { return dungeonBattleTime_; }
   // Every dungeon's ad count for the day starts again.
   void ResetRemainingAdCount();
   bool DungeonNotice() const { return dungeonNotice_; }

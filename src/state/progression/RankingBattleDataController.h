@@ -55,6 +55,7 @@ class RankingBattleDataController : public SkillParentBase {
   Callbacks<> OnDopingEffect;
 
   void AddRankingBattleTime(float seconds) { rankingBattleTime_ = seconds; }
+  float ExtraRankingBattleTime() const { return rankingBattleTime_; }
   // The daily counters, lineup and challenge bonus start again.
   void DailyReset() { isDirty_ = true; }
   // The league and score sent after a favourite-character change.

@@ -108,6 +108,7 @@ class StageDataController {
 
   // Sets (does not add to) the seconds skills add to the boss time.
   void AddBossBattleTime(float addBossBattleTime) { addBossBattleTime_ = addBossBattleTime; }
+  float ExtraBossBattleTime() const { return addBossBattleTime_; }
 
   Callbacks<> OnChangeStage;
   Callbacks<> OnChangeMaxStage;

@@ -132,6 +132,8 @@ TEST_F(SpecialMoveTest, SlotsBeyondTheOpenCountAndUnknownIdsAreDroppedAtTheNextS
 TEST_F(SpecialMoveTest, CategoriesCountEquippedMovesWithGrantsAndResearch) {
   Store::SaveSmashLevel(6);
   PlayerDataManager& p = Start();
+  // The root would push the skill totals' grants (none) over the lists set here.
+  p.GetMainSkillManager().OnSkillUpdateCallback.Clear();
   Own({400003, 400008});
   ASSERT_TRUE(Moves().AddEquipmentId(400003, 0));  // Fire, Sky
   ASSERT_TRUE(Moves().AddEquipmentId(400008, 1));  // Fire

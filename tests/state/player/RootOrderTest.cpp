@@ -107,7 +107,8 @@ TEST_F(RootOrder, EveryControllerIsItsOwnTypeBehindItsProperty) {
   EXPECT_EQ(root.GetBastetBenefitsController().AttackRate(), 1.0f);
   EXPECT_TRUE(root.GetStageCharacteristicsController().GetDamageRate().Equals(int32_t{1}));
   EXPECT_EQ(root.GetOfflineRewardController().GoldRate(), 1.0f);
-  EXPECT_EQ(root.GetOfflineRewardController().AddItemCount(), 1);
+  // The extra offline items are the skill totals' count: none.
+  EXPECT_EQ(root.GetOfflineRewardController().AddItemCount(), 0);
   EXPECT_EQ(root.GetStageDataController().StageId(), 1);
   EXPECT_EQ(root.GetStageDataController().MaxStageId(), 0);
   EXPECT_EQ(root.GetReincarnationController().ReincarnationCount(), 0);
