@@ -29,12 +29,17 @@
 #include "platform/ui/Tree.h"
 #include "platform/assets/Assets.h"
 #include "core/ClockReport.h"
+#include "net/Api.h"
 #include "net/AppRestClient.h"
+#include "net/ServerConfig.h"
+#include "platform/http/HttpService.h"
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
 #include "shell/Director.h"
 #include "shell/ResourceCheckManager.h"
 #include "shell/SplashManager.h"
+#include "shell/TextCheckManager.h"
+#include "maingame/MainSceneStandIn.h"
 #include "startup/TitleStub.h"
 #include "shell/TextEx.h"
 #include "platform/ui/Graphics.h"
@@ -50,6 +55,7 @@ using namespace platform;
 // The scene the engine opens first; it hands over to Splash once the game's start-up
 // code registers it.
 constexpr const char* kFirstScene = "FirstScene";
+constexpr const char* kTextCheckScene = "TextCheck";
 // Headless runs with a frame count simulate this frame length, so 600 frames are 10 s.
 constexpr int64_t kSimulatedFramesPerSecond = 60;
 
@@ -58,6 +64,8 @@ struct Options {
   bool printClock = false;
   bool printState = false;
   bool uiDump = false;
+  bool simulatedClock = false;
+  std::string scene;
   std::optional<int64_t> frames;
   std::string dataDir;
   std::string screenshot;
@@ -75,8 +83,13 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--screenshot", o.screenshot, "write the last frame of the window as a PNG file")
       ->type_name("FILE.png")
       ->check(CLI::Validator([](std::string& v) { return v.empty() ? std::string("needs a file name") : std::string(); }, ""));
+  app.add_option("--scene", o.scene, "open the named scene after the first one instead of Splash (a development aid)")
+      ->type_name("NAME")
+      ->check(CLI::Validator([](std::string& v) { return v.empty() ? std::string("needs a scene name") : std::string(); }, ""));
+  app.add_flag("--simulated-clock", o.simulatedClock,
+               "in a window too, each frame is 1/60 s of game time, as fast as the machine goes (headless runs with --frames always are)");
   app.add_flag("--ui-dump", o.uiDump, "print the UI tree after the last frame: path, rectangle, active, raycast target, draw order");
-  app.add_flag("--print-clock", o.printClock, "print the game day, its boundaries and the texts of Common/OK, then exit");
+  app.add_flag("--print-clock", o.printClock, "print the clock used (the game server's when one answers, else this machine's), the game day, its boundaries and the texts of Common/OK, then exit");
   app.add_flag("--print-state", o.printState, "print the inventory and stage the save files of the data folder give, then exit");
 }
 
@@ -90,8 +103,6 @@ void RegisterGame() {
   engine::Scenes::Register(kFirstScene, [](engine::Scene&) {});
   // App root: created before the first scene, kept across scene loads.
   engine::Engine::AddBeforeFirstSceneLoadHook([] {
-    // No game server client yet: the device's clock answers the time request.
-    Orvane::Network::AppRestClient::SetTransport(Orvane::Network::AppRestClient::LocalClockTransport());
     Orvane::Data::DataStore::SetPersistentDataPath(engine::Application::PersistentDataPath());
     Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
   });
@@ -101,9 +112,21 @@ void RegisterGame() {
                            &Orvane::ResourceCheck::BuildScene);
   engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::GameLoading)),
                            &Orvane::Startup::BuildTitleScene);
-  // Empty until their subsystems build them.
-  for (auto name : {SceneName::Prologue, SceneName::GameScene})
-    engine::Scenes::Register(std::string(Orvane::SceneNameText(name)), [](engine::Scene&) {});
+  engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::GameScene)),
+                           &Orvane::MainGame::BuildGameScene);
+  // Empty until its subsystem builds it.
+  engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::Prologue)), [](engine::Scene&) {});
+  // Development scenes: the game's own flow never loads them; --scene does.
+  engine::Scenes::Register(kTextCheckScene, &Orvane::TextCheck::BuildScene);
+}
+
+// Every registered scene a --scene may name, for its error message.
+std::string SceneList() {
+  std::string list;
+  for (auto name : {Orvane::SceneName::Splash, Orvane::SceneName::Prologue, Orvane::SceneName::ResourceCheck,
+                    Orvane::SceneName::GameScene, Orvane::SceneName::GameLoading})
+    list += std::string(Orvane::SceneNameText(name)) + ", ";
+  return list + kTextCheckScene;
 }
 
 // The window's caption: the running scene's name and "Common/OK" in the current
@@ -149,7 +172,9 @@ class Caption {
 
 // The first scene hands over to Splash through the app root's scene switching, unless
 // a broken save file opened the save-data-break dialog: nothing leads away from it.
-void StartGame() {
+// A --scene goes there instead: a game scene through the app root's scene switching,
+// a development scene straight through the engine.
+void StartGame(const std::string& scene) {
   auto* director = Orvane::Director::I();
   if (!director || !director->Scene()) return;
   if (Orvane::DialogManager* dialogs = director->Dialog())
@@ -158,19 +183,54 @@ void StartGame() {
         std::fprintf(stderr, "orvane: a save file is broken; the game stays at the save-data-break dialog\n");
         return;
       }
-  director->Scene()->AsyncLoadScene(Orvane::SceneName::Splash);
+  if (scene.empty()) {
+    director->Scene()->AsyncLoadScene(Orvane::SceneName::Splash);
+  } else if (auto name = Orvane::ParseSceneName(scene)) {
+    director->Scene()->AsyncLoadScene(*name);
+  } else {
+    engine::Scenes::LoadSceneAsync(scene);
+  }
 }
 
 // The game day and the texts of "Common/OK" for the device's clock.
+// The game server's time, when one is set up and answers within a few seconds.
+std::optional<int64_t> AskServerTime() {
+  if (Orvane::Network::ServerConfig::InvokeUrl().empty()) return std::nullopt;
+  engine::Engine probe(engine::EngineOptions{});
+  Orvane::Network::Api::TimeOut = 5;
+  bool ended = false;
+  std::optional<int64_t> time;
+  // In the background: a server that does not answer opens no dialog.
+  auto subscription = Orvane::Network::Api::AppApi::GetServerTime(true).Subscribe(
+      [&](const Orvane::Network::ResultData& r) {
+        if (r.HasPayload() && r.JsonObject.contains("time"))
+          time = Orvane::Network::AppRestClient::ReadInt64(r.JsonObject["time"]);
+      },
+      [&](std::exception_ptr) { ended = true; }, [&] { ended = true; });
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (!ended && std::chrono::steady_clock::now() < limit) {
+    probe.Frame();
+    platform::http::HttpService::Get().Wait(std::chrono::milliseconds(5));
+  }
+  return time;
+}
+
 int PrintClock() {
   std::string error;
   if (!platform::l10n::Localizer::Instance().LoadDirectory(config::PackagedDataDir() / "l10n", &error)) {
     std::fprintf(stderr, "orvane: cannot read the translations: %s\n", error.c_str());
     return Orvane::CommandLine::kExitFailure;
   }
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  std::fputs(Orvane::Utility::ClockReport(std::chrono::duration_cast<std::chrono::seconds>(now).count()).c_str(),
-             stdout);
+  int64_t time = 0;
+  if (const auto server = AskServerTime()) {
+    time = *server;
+    std::printf("%-16sthe game server (%s)\n", "clock", Orvane::Network::ServerConfig::InvokeUrl().c_str());
+  } else {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    time = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    std::printf("%-16sthis machine (no game server answered)\n", "clock");
+  }
+  std::fputs(Orvane::Utility::ClockReport(time).c_str(), stdout);
   return Orvane::CommandLine::kExitOk;
 }
 
@@ -192,6 +252,10 @@ int PrintState(const Options& options) {
 
 // Starts the engine and runs frames until the frame count, a quit or a signal.
 int Run(const Options& options) {
+  if (!options.scene.empty() && !Orvane::ParseSceneName(options.scene) && options.scene != kTextCheckScene) {
+    std::fprintf(stderr, "orvane: --scene: no scene %s (the scenes: %s)\n", options.scene.c_str(), SceneList().c_str());
+    return Orvane::CommandLine::kExitUsage;
+  }
   // The save files live there: a folder that cannot be used stops the game before
   // its first frame, reported once.
   const std::filesystem::path dataDir =
@@ -231,7 +295,7 @@ int Run(const Options& options) {
   // 1/60 s a frame, as fast as the machine goes.
   engine::EngineOptions engineOptions = engine::EngineOptions::FromSettings();
   std::shared_ptr<engine::ManualClock> simulated;
-  if (headless && options.frames) {
+  if ((headless && options.frames) || options.simulatedClock) {
     simulated = std::make_shared<engine::ManualClock>();
     engineOptions.clock = simulated;
   }
@@ -261,7 +325,7 @@ int Run(const Options& options) {
     const std::string name = engine::Scenes::ActiveSceneName();
     if (name != kFirstScene) scenesRan.push_back(name);
   });
-  StartGame();
+  StartGame(options.scene);
 
   int64_t frames = 0;
   auto nextFrame = std::chrono::steady_clock::now();

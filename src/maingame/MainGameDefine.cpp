@@ -4,7 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "core/Define.h"
+#include "core/NumberUnit.h"
 #include "platform/engine/Log.h"
+#include "platform/l10n/Format.h"
+#include "platform/l10n/Localizer.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/master/MasterDataManager.h"
 #include "store/master/MasterText.h"
@@ -38,7 +42,88 @@ std::string RowName(const Data::StageStatusMasterData& row, std::string_view ove
   return row.GetName(&language);
 }
 
+std::string Term(std::string_view key) { return platform::l10n::Localizer::Instance().GetTranslation(key); }
+
+// A translated pattern with one value; a broken translation is logged and shown bare
+// rather than losing the whole sentence.
+std::string FormatTerm(std::string_view key, const std::string& value) {
+  const std::string pattern = Term(key);
+  try {
+    return platform::l10n::Format(pattern, value);
+  } catch (const platform::l10n::FormatError& e) {
+    platform::engine::Log::Warning("unlock text: the term " + std::string(key) + " cannot be formatted: " + e.what());
+    return pattern;
+  }
+}
+
+// The shortest decimal form of a float: 75 is "75", 2.5 is "2.5".
+std::string General(float value) { return fmt::format("{}", value); }
+
 }  // namespace
+
+std::string MainGameDefine::GetReleaseText(ReleaseRequestType releaseRequestType, float value, bool isFormat,
+                                           bool isNewLine, std::optional<platform::engine::Color> color) {
+  using R = ReleaseRequestType;
+  const int kind = static_cast<int>(releaseRequestType);
+  std::string text;
+  std::string_view wrapper = "Common/ReleaseRequest";
+  bool breakUsed = false;
+  static constexpr std::string_view kStats[] = {"Common/Attack",        "Common/HP",           "Common/HPRecovery",
+                                                "Common/AttackSpeed",   "Common/CriticalRate", "Common/CriticalAttack",
+                                                "Common/SuperCriticalRate", "Common/SuperCriticalAttack"};
+  static constexpr std::string_view kLevels[] = {"Common/AssaultLevel", "Common/HeartLevel", "Common/SmashLevel",
+                                                 "Common/StrategyLevel"};
+  if (kind >= static_cast<int>(R::AttackLevel) && kind <= static_cast<int>(R::SuperCriticalAttackRateLevel)) {
+    text = Term(kStats[kind - static_cast<int>(R::AttackLevel)]) + " " + Term("Common/Lv") + General(value);
+  } else if (releaseRequestType == R::HeroLevel) {
+    text = Define::GetSpriteTag(SpriteTagType::Hero) + Term("Common/Lv") + General(value);
+  } else if (releaseRequestType == R::StageProgress) {
+    text = GetStageNameAndNumber(static_cast<int32_t>(value), true);
+    wrapper = "Common/ReleaseClearRequest";
+  } else if (kind >= static_cast<int>(R::GoldDungeonClear) && kind <= static_cast<int>(R::BossRushDungeonClear)) {
+    const int dungeon = kind - static_cast<int>(R::GoldDungeonClear) + 1;
+    text = Term("Dungeon/Dungeon_" + std::to_string(dungeon)) + FormatTerm("Common/FloorNumber", General(value));
+    wrapper = "Common/ReleaseClearRequest";
+  } else if (kind >= static_cast<int>(R::AssultLevel) && kind <= static_cast<int>(R::StrategyLevel)) {
+    text = Term(kLevels[kind - static_cast<int>(R::AssultLevel)]) + General(value);
+  } else if (releaseRequestType == R::Comrade11Release || releaseRequestType == R::Comrade12Release) {
+    text = Term(releaseRequestType == R::Comrade11Release ? "Shop/ItemPackTitle_12" : "Shop/ItemPackTitle_13");
+    wrapper = "Common/BillingRelease";
+  } else if (releaseRequestType == R::MissionProgress) {
+    text = General(value);
+    wrapper = "Common/MissionRelease";
+  } else if (releaseRequestType == R::ComradeCount) {
+    text = FormatTerm("Common/ComradeCount", General(value));
+  } else if (releaseRequestType == R::Comrade10Release) {
+    text = Term("Common/LoginBonus");
+  } else if (releaseRequestType == R::ChallengeDungeonDamage) {
+    text = Term("Dungeon/Dungeon_5") + FormatTerm("Common/ScoreMore", NumberUnit::ToReadableString(value));
+  } else if (kind >= static_cast<int>(R::Comrade1Level) && kind <= static_cast<int>(R::Comrade12Level)) {
+    const int comrade = kind - static_cast<int>(R::Comrade1Level) + 1;
+    text = Term("Common/Comrade") + "\n" + FormatTerm("Other/Enclose", Term("Comrade/Comrade_" + std::to_string(comrade))) +
+           (isNewLine ? "\n" : "") + Term("Common/Lv") + General(value);
+    breakUsed = true;
+  } else if (releaseRequestType == R::GuardianCount) {
+    text = FormatTerm("Common/GuardianCount", General(value));
+  } else if (releaseRequestType == R::ReincarnationCount) {
+    text = FormatTerm("Common/ReincarnationCountUpwards", General(value));
+  } else if (releaseRequestType == R::OpenLag) {
+    text = Term("Common/GetResearchItem");
+  } else if (releaseRequestType == R::OpenTraining) {
+    text = Term("Common/GetRecipe");
+  } else if (releaseRequestType == R::GetSacredTreasure) {
+    text = Term("Common/GetSacredTreasure");
+  } else if (releaseRequestType == R::OpenRankingBattle) {
+    text = Term("Ranking/RankingBattle");
+  } else if (releaseRequestType == R::OpenCostume) {
+    text = Term("Common/Cos");
+  } else {
+    return {};
+  }
+  if (color) text = Define::ColorHtmlText(text, color);
+  if (!isFormat) return text;
+  return FormatTerm(wrapper, isNewLine && !breakUsed ? text + "\n" : text);
+}
 
 std::string MainGameDefine::GetStageNameAndNumber(int32_t stageId, bool isColor, std::string_view overrideLanguage) {
   const Utility::MasterDataManager* master = PlayerDataManager::MasterData();

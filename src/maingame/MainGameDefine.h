@@ -2,8 +2,13 @@
 // Display texts of the stage ladder: a stage id's area name and label, and the names of
 // the cycles past the end of the master tables.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/ReleaseContentDefine.h"
+#include "platform/engine/Math.h"
+#include "state/player/ReleaseRequestType.h"
 
 namespace Orvane::Utility {
 class MasterDataManager;
@@ -39,6 +44,16 @@ class MainGameDefine {
 
   // One Roman digit (0 to 9) of a place whose one, five and ten are start, half, next.
   static std::string GetNumberString(int32_t number, char next, char half, char start);
+
+  // The sentence a locked content shows: the condition text, in the colour when one is
+  // given, inside its request sentence when isFormat, with a line break before the
+  // sentence's rest when isNewLine. Empty for None and unknown kinds.
+  static std::string GetReleaseText(ReleaseRequestType releaseRequestType, float value, bool isFormat, bool isNewLine,
+                                    std::optional<platform::engine::Color> color = std::nullopt);
+  static std::string GetReleaseText(const ReleaseCondition& request, bool isFormat, bool isNewLine,
+                                    std::optional<platform::engine::Color> color = std::nullopt) {
+    return GetReleaseText(request.Type, request.Value, isFormat, isNewLine, color);
+  }
 };
 
 }  // namespace Orvane::MainGame

@@ -10,12 +10,19 @@ namespace Orvane {
 
 class ReviewDialog : public TaskDialog {
  public:
+  // The prompt's template under the parent, hidden: a dim screen, the window with its
+  // message, the two buttons and the close button, on its own animator.
+  static ReviewDialog* Create(platform::engine::GameObject* parent);
+  static std::shared_ptr<const platform::ui::AnimatorController> ReviewController();
+
   void SetButtons(CommonButton* reviewButton, CommonButton* opinionOrRequestButton) {
     reviewButton_ = reviewButton;
     opinionOrRequestButton_ = opinionOrRequestButton;
   }
   // onReview runs before the review flow starts (the caller records the review there).
   void Initialize(std::function<void()> onReview);
+  CommonButton* ReviewButton() const { return reviewButton_.Get(); }
+  CommonButton* OpinionOrRequestButton() const { return opinionOrRequestButton_.Get(); }
 
  private:
   platform::engine::Handle<CommonButton> reviewButton_;

@@ -158,6 +158,20 @@ TEST_F(ProgramsTest, TheSplashHandsOverToTheTitleAfterAboutTwoSeconds) {
   }
 }
 
+TEST_F(ProgramsTest, SceneOpensANamedSceneInsteadOfTheSplash) {
+  const std::string game = Quote(Built("orvane").string()) + " --headless --frames 30 --data-dir " +
+                           Quote((home_ / "d").string());
+  for (const char* scene : {"TextCheck", "GameScene"}) {
+    const Outcome o = Run(game + " --scene " + scene);
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find(std::string("orvane: scenes run: ") + scene + "\n"), std::string::npos) << o.out;
+  }
+  const Outcome bad = Run(game + " --scene FirstScene");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("--scene: no scene FirstScene (the scenes: Splash, "), std::string::npos) << bad.err;
+  EXPECT_EQ(bad.out.find("ran scene"), std::string::npos) << "nothing ran";
+}
+
 TEST_F(ProgramsTest, TheUiDumpFollowsTheLastFrame) {
   const Outcome o = Run(Quote(Built("orvane").string()) + " --headless --frames 3 --ui-dump --data-dir " +
                         Quote((home_ / "saves").string()));

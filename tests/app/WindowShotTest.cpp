@@ -1,0 +1,95 @@
+// The game in a real window on a virtual display, on the simulated clock so frame
+// counts are times: one screenshot inside the splash (logo revealed on white), one on
+// the title, each checked by pixel regions. Skipped where xvfb-run is not installed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Png.h"
+#include "ProgramsFixture.h"
+
+namespace programs_test {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+class WindowShot : public ProgramsTest {
+ protected:
+  void SetUp() override {
+    ProgramsTest::SetUp();
+    if (Run("sh -c 'command -v xvfb-run'").code != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  }
+  // The window after `frames` frames of 1/60 s.
+  platform::codec::PngImage Shot(int frames) {
+    const fs::path file = home_ / ("shot" + std::to_string(frames) + ".png");
+    // Beside the loopback server, as the run script plays: without one the boot's time
+    // request ends in the network error dialog over the splash.
+    const fs::path script = ScriptWithServer(
+        "", "xvfb-run -a -s '-screen 0 1280x1024x24' " + Quote(Built("orvane").string()) +
+                " --simulated-clock --frames " + std::to_string(frames) + " --screenshot " + Quote(file.string()) +
+                " --data-dir " + Quote((home_ / "data").string()) + R"( "${server[@]}")");
+    const Outcome o = Run("bash " + Quote(script.string()),
+                          // SDL's video drivers keep allocations of theirs to the end, as in the window suite.
+                          "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find("(window)"), std::string::npos) << o.out << o.err;
+    const std::string bytes = ReadText(file);
+    if (bytes.empty()) return {};
+    return platform::codec::DecodePng(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  }
+  static Rgb At(const platform::codec::PngImage& image, int x, int y) {
+    const std::uint32_t p = image.Pixel(x, y);  // 0xRRGGBBAA
+    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff)};
+  }
+  // Every pixel of the region (fractions of the window) is near the colour.
+  static bool AllNear(const platform::codec::PngImage& image, float x0, float y0, float x1, float y1, Rgb c, int tol) {
+    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y)
+      for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); ++x) {
+        const Rgb p = At(image, x, y);
+        if (std::abs(p.r - c.r) > tol || std::abs(p.g - c.g) > tol || std::abs(p.b - c.b) > tol) return false;
+      }
+    return true;
+  }
+  // Pixels of the region for which the test holds.
+  template <typename F>
+  static int CountWhere(const platform::codec::PngImage& image, float x0, float y0, float x1, float y1, F test) {
+    int n = 0;
+    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y)
+      for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); ++x)
+        n += test(At(image, x, y)) ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(WindowShot, TheSplashRevealsTheLogoThenTheTitleFollows) {
+  // 1.25 s: the reveal (1 s) is over and the hide (from 1.4 s) has not begun.
+  const auto splash = Shot(75);
+  ASSERT_GT(splash.width, 0);
+  EXPECT_LT(splash.width, splash.height) << "a portrait window";
+  const Rgb white{255, 255, 255};
+  EXPECT_TRUE(AllNear(splash, 0.02f, 0.02f, 0.98f, 0.30f, white, 6)) << "the top is the white backdrop";
+  EXPECT_TRUE(AllNear(splash, 0.02f, 0.65f, 0.98f, 0.98f, white, 6));
+  const int logo = CountWhere(splash, 0.1f, 0.42f, 0.9f, 0.58f, [](Rgb p) { return p.r < 80 && p.g < 80 && p.b < 100; });
+  EXPECT_GT(logo, 500) << "the logo's dark letters across the middle";
+
+  // 4 s: the title stand-in on its blue backdrop, with its two white labels.
+  const auto title = Shot(240);
+  ASSERT_GT(title.width, 0);
+  const Rgb blue{48, 92, 160};
+  EXPECT_TRUE(AllNear(title, 0.02f, 0.02f, 0.98f, 0.30f, blue, 8));
+  EXPECT_TRUE(AllNear(title, 0.02f, 0.75f, 0.98f, 0.98f, blue, 8));
+  auto whiteish = [](Rgb p) { return p.r > 220 && p.g > 220 && p.b > 220; };
+  EXPECT_GT(CountWhere(title, 0.1f, 0.38f, 0.9f, 0.50f, whiteish), 500) << "the title";
+  EXPECT_GT(CountWhere(title, 0.3f, 0.60f, 0.7f, 0.67f, whiteish), 50) << "the tap label";
+  EXPECT_EQ(CountWhere(title, 0.1f, 0.52f, 0.9f, 0.58f, whiteish), 0) << "nothing between them";
+}
+
+}  // namespace
+}  // namespace programs_test
