@@ -55,9 +55,8 @@ class Composition : public EnemyTest {
     Orvane::MainGame::HeroStatusRecords records;
     records.moveSpeed = &heroMoveSpeed;
     records.hitPoint = nullptr;
-    hero->SoldierParameter().Initialize(records);
     hero->SetPosition(Vector3{0, 0, 33.3f});
-    hero->Initialize();
+    hero->Initialize(enemies, records);
     allies.SetHeroUnit(hero);
     battle = platform::engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
     battle->allyUnitManager = &allies;
@@ -108,11 +107,11 @@ TEST_F(Composition, RefleshDropsTimersUnfiredAndPutsTheCameraAtTheHero) {
   Clock().SetTimer(0.01f, [&] { ++fired; }, false);
   allies.SetHeroPositionX(400);
   battle->Reflesh();
-  Frames(10);
-  EXPECT_EQ(fired, 0);
   EXPECT_TRUE(enemies->AllEnemyUnitList().empty());
   EXPECT_EQ(hero->Position().x, 35);
   EXPECT_EQ(camera->Position().x, 35 + camera->CameraOffset()) << "exactly, without easing";
+  Frames(10);
+  EXPECT_EQ(fired, 0);
 }
 
 TEST_F(Composition, ATickRunsAlliesEnemiesNewestFirstObjectsNewestFirstThenCameraAndClock) {
@@ -132,10 +131,11 @@ TEST_F(Composition, ATickRunsAlliesEnemiesNewestFirstObjectsNewestFirstThenCamer
 }
 
 TEST_F(Composition, TheCameraEasesInWithTheSquareOfItsDistance) {
-  allies.SetHeroPositionX(35 + 10);  // 10 units short of its place
+  allies.SetHeroPositionX(35 + 10);  // 10 units short of its place, and the hero runs on
   const float before = camera->Position().x;
   Frames(1);
-  EXPECT_NEAR(camera->Position().x - before, (10.0f / 25) * (10.0f / 25) * 60 / 64, 1e-4);
+  const float e = (hero->Position().x + 30 - before) / 25;
+  EXPECT_NEAR(camera->Position().x - before, e * e * 60 / 64, 1e-4);
   camera->SetCameraStop(true);
   const float stopped = camera->Position().x;
   Frames(1);
