@@ -191,5 +191,33 @@ TEST_F(Composition, AWaveStartsAtTheHeroAndItsEnemiesWalkToTheHero) {
   EXPECT_LT(hero->SoldierParameter().HitPointRate(), 1.0f) << "struck";
 }
 
+TEST_F(Composition, TheBattleUiFliesGoldAndMatatabiThroughTheirOwnControllers) {
+  auto* ui = platform::engine::GameObject::Create("BattleUI")->AddComponent<BattleUIManager>();
+  ui->battleGoldIconController =
+      platform::engine::GameObject::Create("GoldIcons")->AddComponent<Orvane::MoveUIIconController>();
+  ui->battleMatatabiIconController =
+      platform::engine::GameObject::Create("MatatabiIcons")->AddComponent<Orvane::MoveUIIconController>();
+  ui->Initialize("IconGold", "IconMatatabi");
+  EXPECT_EQ(ui->battleGoldIconController->SpriteList().at("Gold"), "IconGold");
+  EXPECT_EQ(ui->battleMatatabiIconController->SpriteList().at("Matatabi"), "IconMatatabi");
+  Orvane::MoveUIIconController* controller = nullptr;
+  ASSERT_TRUE(ui->BattleIconManager().TryGetController(DropItemObject::ItemType::Matatabi, controller));
+  EXPECT_EQ(controller, ui->battleMatatabiIconController);
+  EXPECT_FALSE(ui->BattleIconManager().TryGetController(DropItemObject::ItemType::HiddenTreasureFragment, controller));
+
+  // An enemy's gold lands in two shares through the gold controller.
+  enemies->Initialize(&allies, rows, &enemyMoveSpeed, {gold.get(), matatabi.get(), &dropGoldRate, &dropMatatabiRate},
+                      &ui->BattleIconManager(), camera);
+  Prepare({1});
+  EnemyUnit& e = Summon(1, 300);
+  e.SoldierParameter().SetDropItem(NumeralEx(9), NumeralEx(0));
+  Kill(e);
+  Frames(100);
+  EXPECT_EQ(Saved(*gold), 9);
+  EXPECT_EQ(ui->battleGoldIconController->UsingObjects("Gold")->size(), 2u);
+  Frames(100);
+  EXPECT_EQ(Shown(*gold), 9);
+}
+
 }  // namespace
 }  // namespace enemy_test
