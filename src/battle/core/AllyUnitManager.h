@@ -1,17 +1,61 @@
 #pragma once
-// The battle's hero, comrades and guardian. The hero unit exists only once the battle
-// made it.
+// The player's side as the enemies see it: the hero alone answers every query, so
+// enemies target, reach and hit only the hero. The hero unit exists only once the
+// battle made it. Comrades and the guardian join this side with their own units.
+#include <span>
+
 #include "battle/core/HeroUnit.h"
+#include "battle/core/ISoldierUnitManager.h"
+#include "core/Reference.h"
+#include "state/player/Callbacks.h"
 
 namespace Orvane::MainGame {
 
-class AllyUnitManager {
+class AllyUnitManager : public ISoldierUnitManager {
  public:
-  HeroUnit* GetHeroUnit() const { return heroUnit_; }
-  void SetHeroUnit(HeroUnit* heroUnit) { heroUnit_ = heroUnit; }
+  static constexpr float HeroStartPositionX = 35.0f;
+
+  HeroUnit* GetHeroUnit() const { return heroUnitList_[0]; }
+  // The hero joins the side (OnAddUnit is raised).
+  void SetHeroUnit(HeroUnit* heroUnit);
+
+  // Keeps the enemy side and the hero's invincibility; places the hero at its start.
+  void Initialize(ISoldierUnitManager* opponentUnitManager, Reference<bool> isHeroInvincible);
+  // First in the battle tick.
+  void ObjectUpdate();
+  void Reflesh() { SetHeroPositionX(HeroStartPositionX); }
+  void SetHeroPositionX(float positionX);
+  // The largest distance along x from the hero to a follower; 0 without followers.
+  float FarthestFollowerDistance() const { return 0; }
+  ISoldierUnitManager* OpponentUnitManager() const { return opponentUnitManager_; }
+  bool IsHeroInvincible() const { return isHeroInvincible_.Value(); }
+
+  // ISoldierUnitManager: the hero alone.
+  Callbacks<SoldierUnitBase&>& OnAddUnit() override { return onAddUnit_; }
+  Callbacks<SoldierUnitBase&>& OnRemoveUnit() override { return onRemoveUnit_; }
+  std::span<SoldierUnitBase* const> SoldierUnitList() const override { return Heroes(); }
+  SoldierUnitBase* GetLeaderUnit(Vector3 position, float targetDistance) const override;
+  SoldierUnitBase* GetLeaderUnit(const SoldierUnitBase& soldierUnitBase, float targetDistance) const override;
+  std::span<SoldierUnitBase* const> GetRangeUnits(Vector3 position, float targetDistance) const override;
+  std::span<SoldierUnitBase* const> GetRangeUnits(const SoldierUnitBase& soldierUnitBase,
+                                                  float targetDistance) const override;
+  // Even while the hero is dead.
+  bool IsExistUnit() const override { return true; }
+  std::span<SoldierUnitBase* const> GetStandStillUnitList() const override { return Heroes(); }
+  SoldierUnitBase* GetHitUnit(const AttackCollision& attackCollision) const override;
+  std::span<SoldierUnitBase* const> GetHitUnits(const AttackCollision& attackCollision) const override;
 
  private:
-  HeroUnit* heroUnit_ = nullptr;
+  std::span<SoldierUnitBase* const> Heroes() const {
+    return heroUnitList_[0] != nullptr ? std::span<SoldierUnitBase* const>(heroAsUnit_, 1)
+                                       : std::span<SoldierUnitBase* const>();
+  }
+  HeroUnit* heroUnitList_[1] = {nullptr};
+  SoldierUnitBase* heroAsUnit_[1] = {nullptr};
+  ISoldierUnitManager* opponentUnitManager_ = nullptr;
+  Reference<bool> isHeroInvincible_{[] { return false; }};
+  Callbacks<SoldierUnitBase&> onAddUnit_;
+  Callbacks<SoldierUnitBase&> onRemoveUnit_;
 };
 
 }  // namespace Orvane::MainGame

@@ -51,6 +51,7 @@ class BattleUtility : public Orvane::Utility::SingletonBehaviour<BattleUtility> 
   EffectManager* effect_ = nullptr;
   std::unique_ptr<BattleTimeManager> timeManager_;
   Reference<bool> isBattle_{[] { return false; }};
+  bool initialized_ = false;
 };
 
 }  // namespace Orvane::MainGame

@@ -1,27 +1,99 @@
 #pragma once
-// The hero's battle unit: what the state reads of it so far is its condition attack
-// factor, whose change makes the battle push the attack rate again.
+// The hero on the field: runs forward until an enemy is in its attack range, then
+// slashes it (or every enemy in range with the all-enemies skill) in a loop paced by
+// its attack speed. The leader its followers keep their place by, the only target of
+// enemies, with guarded hits, withstanding a fatal blow and revives once per run. Its
+// condition attack factor, whose change makes the battle push the attack rate again,
+// is the product of the attack-up rates of the blows it withstood.
+#include <memory>
+#include <vector>
+
+#include "battle/core/AttackParameter.h"
+#include "battle/core/ISoldierUnitManager.h"
 #include "battle/core/SoldierUnitBase.h"
+#include "core/Reference.h"
 #include "state/player/Callbacks.h"
+
+namespace Orvane {
+class HeroStatusController;
+}
 
 namespace Orvane::MainGame {
 
-class HeroUnit : public SoldierUnitBase {
+class HeroUnit : public SoldierUnitBase, public ILeaderUnit {
  public:
+  static constexpr const char* WeaponSlotName = "Weapon";
+
+  HeroUnit();
+  ~HeroUnit() override;
+
+  void Initialize(ISoldierUnitManager* opponentUnitManager, HeroStatusController& heroStatusController);
+  // The same over the hero's stat records.
+  void Initialize(ISoldierUnitManager* opponentUnitManager, const HeroStatusRecords& records);
+  using SoldierUnitBase::Initialize;
+  void Reflesh();
+  // Ended from outside (the battle time ran out).
+  void Defeat();
+  // A new costume's rig, keeping the running animation and its time.
+  void UpdateRigData(std::shared_ptr<platform::rig::RigDataAsset> data);
+
+  void SetAllEnemyAttack(bool isAllEnemyAttack) { isAllEnemyAttack_ = isAllEnemyAttack; }
+  void SetOneTimeAvoidanceCount(int count) { oneTimeAvoidanceCount_ = count; }
+  void SetReviveHitPointRateList(std::vector<float> list) { reviveHitPointRateList_ = std::move(list); }
+  void SetWithstandAndAttackUpList(std::vector<float> list) { withstandAndAttackUpList_ = std::move(list); }
+  void SetHeroInvincible(Reference<bool> isHeroInvincible) { isHeroInvincible_ = std::move(isHeroInvincible); }
+
   HeroParameter& SoldierParameter() override { return heroParameter_; }
   const HeroParameter& SoldierParameter() const override { return heroParameter_; }
   int32_t Number() const override { return 0; }
+  bool IsAlive() const override { return SoldierUnitBase::IsAlive() && !isDefeat_; }
+  void SetKnockBack(float) override {}
+  void ObjectUpdate() override;
+  void Attack() override;
+  void ReceaveAttack(AttackRelay& attackRelay) override;
+  void UnitDead() override;
+  void StartAttack() override;
+
+  // ILeaderUnit.
+  Vector3 Position() const override { return SoldierUnitBase::Position(); }
+  float MoveDirection() const override { return 1.0f; }
+  bool IsStageMovement() const override { return State() == UnitState::Movement; }
+  SoldierUnitBase* TargetUnit() const override { return targetUnit_; }
+
+  ISoldierUnitManager* OpponentUnitManager() const { return opponentUnitManager_; }
+  int OneTimeAvoidanceUseCount() const { return oneTimeAvoidanceUseCount_; }
+  int ReviveCount() const { return reviveCount_; }
+  int WithstandCount() const { return withstandCount_; }
 
   float UnitConditionAttackRate() const { return unitConditionAttackRate_; }
+  // Raises OnChangeUnitConditionAttackRate only when the factor changes.
   void SetUnitConditionAttackRate(float rate) {
     if (rate == unitConditionAttackRate_) return;
     unitConditionAttackRate_ = rate;
     OnChangeUnitConditionAttackRate.Invoke(rate);
   }
+  void UpdateUnitConditionAttackRate();
   Callbacks<float> OnChangeUnitConditionAttackRate;
 
  private:
+  void AfterInitialize();
+  void OnAnimationComplete();
+  void SlashEffect(SoldierUnitBase& unit);
+  void PlaceEffect(int effectType);
+
   HeroParameter heroParameter_;
+  MainGame::AttackParameter attackParameter_{MainGame::AttackType::Normal};
+  Reference<bool> isHeroInvincible_{[] { return false; }};
+  ISoldierUnitManager* opponentUnitManager_ = nullptr;
+  SoldierUnitBase* targetUnit_ = nullptr;
+  int oneTimeAvoidanceCount_ = 0;
+  int oneTimeAvoidanceUseCount_ = 0;
+  bool isAllEnemyAttack_ = false;
+  bool isDefeat_ = false;
+  int reviveCount_ = 0;
+  std::vector<float> reviveHitPointRateList_;
+  int withstandCount_ = 0;
+  std::vector<float> withstandAndAttackUpList_;
   float unitConditionAttackRate_ = 1.0f;
 };
 

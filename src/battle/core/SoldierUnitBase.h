@@ -134,6 +134,11 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
  protected:
   // The class's own clear, called by the pool's.
   virtual void ClearUnitContent();
+  // After the rig's data changed: its bones are looked up again.
+  void ForgetRigParts() {
+    mainBone_ = centerBone_ = shootBone_ = nullptr;
+    attackAnimation_ = nullptr;
+  }
   void UpdateOffset();
   void RecoveryUpdate(float deltaTime);
 

@@ -154,7 +154,6 @@ class EnemyTest : public unit_test::UnitTest {
   void Tick() {
     enemies->ObjectUpdate();
     objects->ObjectUpdate();
-    camera->ShakeUpdate(Clock().DeltaTime());
     Clock().TimeUpdate();
   }
 

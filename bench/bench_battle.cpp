@@ -1,0 +1,207 @@
+// Ticks per second of a running battle on one core: the hero against 50 and against
+// 200 enemies, both sides kept alive (huge hit points), melee and shooting enemies, the
+// hero's slash effects and the enemies' shots in flight, in steady state. One iteration
+// is one engine frame of one fixed step at battle speed 1. Comrades and the guardian
+// join this benchmark with their units. Allocations are counted at the C library's
+// level inside the battle ticks.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MallocCount.h"
+#include "MedianReport.h"
+#include "battle/core/AllyUnitManager.h"
+#include "battle/core/BattleManager.h"
+#include "battle/core/BattleObjectManager.h"
+#include "battle/core/BattleUtility.h"
+#include "battle/core/EffectManager.h"
+#include "battle/core/MoveCamera.h"
+#include "battle/core/ShootObjectManager.h"
+#include "battle/core/SpeedUpStatus.h"
+#include "maingame/MainGameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/random/Random.h"
+#include "platform/rig/RigDataAsset.h"
+#include "state/characters/HeroStatusController.h"
+#include "state/progression/BattleStageData.h"
+#include "store/records/CharacterRecords.h"
+
+namespace {
+
+using namespace Orvane::MainGame;
+using namespace platform;
+using Orvane::HeroStatusType;
+using Orvane::Utility::NumeralEx;
+
+std::shared_ptr<rig::RigDataAsset> UnitRig(const std::string& name) {
+  std::string error;
+  auto asset = rig::RigDataAsset::Read(name, "{\"name\": \"" + name + R"(", "skeleton": {
+      "bones": [{"name": "Main"}, {"name": "Center", "parent": "Main", "y": 0.2},
+                {"name": "Shoot", "parent": "Main", "x": 0.12, "y": 0.3}],
+      "slots": [{"name": "Collision", "bone": "Main", "attachment": "Collision"}],
+      "attachments": [{"name": "Collision", "type": "boundingbox",
+                       "vertices": [[-0.1, 0], [0.1, 0], [0.1, 0.4], [-0.1, 0.4]]}],
+      "animations": [{"name": "Run", "duration": 1},
+                     {"name": "Attack", "duration": 1, "events": [{"name": "Attack", "time": 0.5}]},
+                     {"name": "Death", "duration": 0.5}]}})",
+                                       &error);
+  return std::dynamic_pointer_cast<rig::RigDataAsset>(asset);
+}
+
+struct Battle {
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+  std::unique_ptr<engine::Engine> eng;
+  SpeedUpStatus status;
+  std::vector<Orvane::Data::EnemyStatusMasterData> rows;
+  std::vector<std::unique_ptr<Orvane::Data::LevelUpStatusMasterData>> heroRows;
+  std::vector<std::unique_ptr<Orvane::HeroLevelUpStatusData>> levelled;
+  std::vector<std::unique_ptr<Orvane::HeroNormalStatusData>> fixed;
+  std::shared_ptr<rig::RigDataAsset> rig = UnitRig("BenchUnit");
+  AllyUnitManager allies;
+  EnemyUnitManager* enemies = nullptr;
+  BattleObjectManager* objects = nullptr;
+  BattleManager* battle = nullptr;
+  uint64_t tickAllocations = 0;
+  int64_t ticks = 0;
+
+  Orvane::HeroLevelUpStatusData* Levelled(HeroStatusType type, float value) {
+    auto row = std::make_unique<Orvane::Data::LevelUpStatusMasterData>();
+    row->a = type;
+    row->b = value;
+    row->d = -1;
+    row->e = 10;
+    row->f = 1.5f;
+    auto save = std::make_shared<Orvane::Data::LevelUpStatusSaveData>();
+    save->SetStatusType(type);
+    save->SetLevel(1);
+    levelled.push_back(std::make_unique<Orvane::HeroLevelUpStatusData>(*row, save));
+    heroRows.push_back(std::move(row));
+    return levelled.back().get();
+  }
+  Orvane::HeroNormalStatusData* Fixed(HeroStatusType type) {
+    fixed.push_back(std::make_unique<Orvane::HeroNormalStatusData>(type));
+    return fixed.back().get();
+  }
+
+  explicit Battle(int enemyCount) {
+    engine::EngineOptions o;
+    o.clock = clock;
+    o.fixedStepNanos = engine::kNanosPerSecond / 64;
+    eng = std::make_unique<engine::Engine>(o);
+    auto* scene = engine::GameObject::Create("BattleScene");
+    auto* utility = engine::GameObject::Create("BattleUtility", scene)->AddComponent<BattleUtility>();
+    objects = engine::GameObject::Create("Objects", scene)->AddComponent<BattleObjectManager>();
+    auto* shots = engine::GameObject::Create("Shots", scene)->AddComponent<ShootObjectManager>();
+    shots->enemySpriteList.assign(13, "EnemyShot");
+    objects->shootObjectManager = shots;
+    auto* effects = engine::GameObject::Create("Effects", scene)->AddComponent<EffectManager>();
+    effects->slashEffect = effects->hitEffect = effects->unitDeadEffect = UnitRig("BenchEffect");
+    utility->SetBattleObject(objects);
+    utility->SetEffect(effects);
+    auto* camera = engine::GameObject::Create("Camera", scene)->AddComponent<MoveCamera>();
+
+    HeroStatusRecords r;
+    r.hitPoint = Levelled(HeroStatusType::HitPoint, 1e30f);
+    r.attack = Levelled(HeroStatusType::Attack, 1);
+    r.attackSpeed = Levelled(HeroStatusType::AttackSpeed, 2);
+    r.moveSpeed = Fixed(HeroStatusType::MoveSpeed);
+    r.attackRange = Fixed(HeroStatusType::AttackRange);
+    r.normalAttack = Fixed(HeroStatusType::NormalAttack);
+    r.defence = Fixed(HeroStatusType::Defence);
+    auto* heroObject = engine::GameObject::Create("Hero", scene);
+    engine::GameObject::Create("Rig", heroObject)->AddComponent<BattleRigAnimation>()->SetRigData(rig);
+    auto* hero = heroObject->AddComponent<HeroUnit>();
+    hero->SetPosition(Vector3{0, 0, 33.3f});
+
+    enemies = engine::GameObject::Create("Enemies", scene)->AddComponent<EnemyUnitManager>();
+    enemies->SetRigLoader([this](const auto&, auto completed) { completed(rig); });
+    const Orvane::EnemyAttackType types[] = {Orvane::EnemyAttackType::Slash, Orvane::EnemyAttackType::NormalShoot,
+                                             Orvane::EnemyAttackType::NeedleShoot};
+    for (int id = 1; id <= 3; ++id) {
+      Orvane::Data::EnemyStatusMasterData row;
+      row.a = id;
+      row.b = types[id - 1];
+      row.c = 1e30f;
+      row.d = 1;
+      row.e = id == 1 ? 5 : 40;
+      row.f = 20;
+      row.k = "BenchUnit" + std::to_string(id);
+      row.l = 1;
+      rows.push_back(row);
+    }
+    hero->Initialize(enemies, r);
+    allies.SetHeroUnit(hero);
+    enemies->Initialize(&allies, rows, nullptr, {}, nullptr, camera);
+    battle = engine::GameObject::Create("Battle", scene)->AddComponent<BattleManager>();
+    battle->allyUnitManager = &allies;
+    battle->enemyUnitManager = enemies;
+    battle->moveCamera = camera;
+    battle->InitializeWith(status, Reference<bool>([] { return false; }), Reference<bool>([] { return true; }),
+                           Reference<bool>([] { return false; }));
+    auto* main = engine::GameObject::Create("MainGameManager", scene)->AddComponent<MainGameManager>();
+    main->SetUserStatus(&status);
+    main->SetBattleType(MainGameManager::BattleType::Battle);
+    main->battleTick = [this] {
+      const uint64_t at = bench_malloc::Count();
+      battle->ObjectUpdate();
+      tickAllocations += bench_malloc::Count() - at;
+      ++ticks;
+    };
+    std::vector<Orvane::EnemyGroupData> none;
+    Orvane::NormalBattleStageData stage(std::move(none), "", "", 1, 1, 1, 1, 1, 0, 0,
+                                        Orvane::NormalBattleStageData::StageDataType::Normal, {}, 25);
+    enemies->RegisterEnemyRigData(stage, {1, 2, 3}, true);
+    enemies->CreateOriginalEnemy({1, 2, 3});
+    random::Generator g(3);
+    for (int i = 0; i < enemyCount; ++i)
+      enemies->SummonEnemy(1 + i % 3, Orvane::EnemyGrade::Normal, Orvane::EnemyType::Normal,
+                           35 + g.Range(5.0f, 60.0f), g.Range(16.65f, 49.95f), 1, 1);
+    for (int i = 0; i < 640; ++i) Frame();  // warm-up: everyone in place, shots and effects pooled
+  }
+  void Frame() {
+    clock->AdvanceNanos(engine::kNanosPerSecond / 64);
+    eng->Frame();
+  }
+};
+
+void BM_BattleTicks(benchmark::State& state) {
+  Battle b(static_cast<int>(state.range(0)));
+  b.tickAllocations = 0;
+  b.ticks = 0;
+  for (auto _ : state) b.Frame();
+  state.counters["ticks_per_s"] =
+      benchmark::Counter(static_cast<double>(b.ticks), benchmark::Counter::kIsRate);
+  state.counters["allocs_per_tick"] = b.ticks > 0 ? static_cast<double>(b.tickAllocations) / b.ticks : -1;
+  state.counters["battle_objects"] = static_cast<double>(b.objects->BattleObjectList().size());
+  state.counters["enemies"] = static_cast<double>(b.enemies->EnemyUnitList().size());
+}
+BENCHMARK(BM_BattleTicks)->Arg(50)->Arg(200)->UseRealTime();
+
+double Counter(const bench_median::Reporter& r, const std::string& name, const std::string& counter) {
+  const auto it = r.medians.find(name);
+  if (it == r.medians.end() || !it->second.counters.contains(counter)) return -1;
+  return it->second.counters.at(counter);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench_median::Reporter reporter;
+  if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
+  std::printf("\nMedians of %d repetitions, wall time, one core; the hero alone on its side\n",
+              bench_median::RepetitionsRun());
+  for (auto [n, goal] : {std::pair{50, 20000.0}, std::pair{200, 5000.0}}) {
+    const std::string name = "BM_BattleTicks/" + std::to_string(n) + "/real_time";
+    const double rate = Counter(reporter, name, "ticks_per_s");
+    const double allocs = Counter(reporter, name, "allocs_per_tick");
+    std::printf("%3d enemies: %9.0f ticks/s   goal >= %.0f   %s; %.3f allocations per tick (goal 0); %.0f battle "
+                "objects live\n",
+                n, rate, goal, rate >= goal && allocs == 0 ? "met" : "NOT met", allocs,
+                Counter(reporter, name, "battle_objects"));
+  }
+  return 0;
+}

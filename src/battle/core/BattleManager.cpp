@@ -1,0 +1,66 @@
+#include "battle/core/BattleManager.h"
+
+#include "battle/core/BattleObjectManager.h"
+#include "battle/core/BattleUIManager.h"
+#include "battle/core/BattleUtility.h"
+#include "battle/core/EffectManager.h"
+#include "battle/core/MoveCamera.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/progression/BattleStageData.h"
+
+namespace Orvane::MainGame {
+
+void BattleManager::Initialize(PlayerDataManager& playerDataManager, ISpeedUpStatus& userStatus,
+                               Reference<bool> isShakeScreen, Reference<bool> isBattle,
+                               Reference<bool> isHeroInvincible) {
+  if (battleUIManager != nullptr) battleUIManager->Initialize(playerDataManager);
+  if (allyUnitManager != nullptr) allyUnitManager->Initialize(enemyUnitManager, isHeroInvincible);
+  if (enemyUnitManager != nullptr)
+    enemyUnitManager->Initialize(allyUnitManager, playerDataManager,
+                                 battleUIManager != nullptr ? &battleUIManager->BattleIconManager() : nullptr,
+                                 moveCamera);
+  InitializeWith(userStatus, std::move(isShakeScreen), std::move(isBattle), Reference<bool>([] { return false; }));
+}
+
+void BattleManager::InitializeWith(ISpeedUpStatus& userStatus, Reference<bool> isShakeScreen, Reference<bool> isBattle,
+                                   Reference<bool> isHeroInvincible) {
+  // Without a player state the ally side is wired here; with one, Initialize did it.
+  if (allyUnitManager != nullptr && allyUnitManager->OpponentUnitManager() == nullptr)
+    allyUnitManager->Initialize(enemyUnitManager, std::move(isHeroInvincible));
+  // The camera sets its view size before the field reads it.
+  if (moveCamera != nullptr) moveCamera->Initialize(std::move(isShakeScreen), allyUnitManager);
+  if (BattleUtility* utility = BattleUtility::Current()) {
+    if (moveCamera != nullptr) utility->SetCamera(moveCamera);
+    utility->Initialize(userStatus, std::move(isBattle));
+  }
+  Reflesh();
+}
+
+void BattleManager::Reflesh() {
+  if (allyUnitManager != nullptr) allyUnitManager->Reflesh();
+  if (enemyUnitManager != nullptr) enemyUnitManager->Reflesh();
+  if (battleUIManager != nullptr) battleUIManager->Reflesh();
+  if (BattleUtility* utility = BattleUtility::Current()) {
+    utility->Time().Reflesh();
+    if (utility->BattleObject() != nullptr) utility->BattleObject()->Reflesh();
+    if (utility->Effect() != nullptr) utility->Effect()->Reflesh();
+  }
+  if (moveCamera != nullptr) moveCamera->SettingCameraPosition();
+}
+
+void BattleManager::ObjectUpdate() {
+  if (allyUnitManager != nullptr) allyUnitManager->ObjectUpdate();
+  if (enemyUnitManager != nullptr) enemyUnitManager->ObjectUpdate();
+  BattleUtility* utility = BattleUtility::Current();
+  if (utility != nullptr && utility->BattleObject() != nullptr) utility->BattleObject()->ObjectUpdate();
+  if (moveCamera != nullptr) moveCamera->ObjectUpdate();
+  if (utility != nullptr) utility->Time().TimeUpdate();
+}
+
+void BattleManager::SetEnemyGroup(const BattleStageData& battleStageData, const EnemyGroupData& enemyGroupData) {
+  if (enemyUnitManager == nullptr) return;
+  HeroUnit* hero = allyUnitManager != nullptr ? allyUnitManager->GetHeroUnit() : nullptr;
+  enemyUnitManager->StartSummonEnemy(battleStageData, enemyGroupData, hero != nullptr ? hero->Position().x : 0.0f);
+}
+
+}  // namespace Orvane::MainGame

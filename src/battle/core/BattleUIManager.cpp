@@ -1,0 +1,34 @@
+#include "battle/core/BattleUIManager.h"
+
+#include "platform/assets/Assets.h"
+#include "state/player/PlayerDataManager.h"
+
+namespace Orvane::MainGame {
+
+namespace {
+std::string IconOf(const ItemStatusData* item) {
+  if (item == nullptr || !item->IconSprite()) return {};
+  return item->IconSprite()->Key();
+}
+}  // namespace
+
+void BattleUIManager::Initialize(PlayerDataManager& playerDataManager) {
+  ItemStatusController& items = playerDataManager.GetItemStatusController();
+  Initialize(IconOf(items.GoldStatusData()), IconOf(items.MatatabiStatusData()));
+}
+
+void BattleUIManager::Initialize(const std::string& goldIcon, const std::string& matatabiIcon) {
+  std::map<DropItemObject::ItemType, MoveUIIconController*> list;
+  if (battleGoldIconController != nullptr) {
+    battleGoldIconController->SetSpriteList({{MoveUIIconEnumName(DropItemObject::ItemType::Gold), goldIcon}});
+    list.emplace(DropItemObject::ItemType::Gold, battleGoldIconController);
+  }
+  if (battleMatatabiIconController != nullptr) {
+    battleMatatabiIconController->SetSpriteList(
+        {{MoveUIIconEnumName(DropItemObject::ItemType::Matatabi), matatabiIcon}});
+    list.emplace(DropItemObject::ItemType::Matatabi, battleMatatabiIconController);
+  }
+  battleIconManager_.Initialize(std::move(list));
+}
+
+}  // namespace Orvane::MainGame

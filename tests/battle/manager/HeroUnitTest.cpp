@@ -1,0 +1,200 @@
+// The hero against enemies: running to the nearest one in range and slashing it in a
+// loop, guarded hits, withstanding and reviving once per run, invincibility, the
+// all-enemies slash, the run's refresh and a costume change.
+#include <memory>
+#include <vector>
+
+#include "battle/core/AllyUnitManager.h"
+#include "battle/enemies/EnemyFixture.h"
+#include "platform/rig/AnimationState.h"
+#include "shell/RigDataAssetManager.h"
+#include "state/characters/HeroStatusController.h"
+#include "store/records/CharacterRecords.h"
+
+namespace enemy_test {
+namespace {
+
+using Orvane::HeroStatusType;
+using UnitState = SoldierUnitBase::UnitState;
+
+// Standalone hero records: a master row and a saved level each.
+struct HeroRecords {
+  std::vector<std::unique_ptr<Orvane::Data::LevelUpStatusMasterData>> rows;
+  std::vector<std::unique_ptr<Orvane::HeroLevelUpStatusData>> levelled;
+  std::vector<std::unique_ptr<Orvane::HeroNormalStatusData>> fixed;
+  Orvane::HeroLevelUpStatusData* Levelled(HeroStatusType type, float baseValue) {
+    auto row = std::make_unique<Orvane::Data::LevelUpStatusMasterData>();
+    row->a = type;
+    row->b = baseValue;
+    row->d = -1;
+    row->e = 10;
+    row->f = 1.5f;
+    auto save = std::make_shared<Orvane::Data::LevelUpStatusSaveData>();
+    save->SetStatusType(type);
+    save->SetLevel(1);
+    levelled.push_back(std::make_unique<Orvane::HeroLevelUpStatusData>(*row, save));
+    rows.push_back(std::move(row));
+    return levelled.back().get();
+  }
+  Orvane::HeroNormalStatusData* Fixed(HeroStatusType type, double rate) {
+    fixed.push_back(std::make_unique<Orvane::HeroNormalStatusData>(type));
+    fixed.back()->SetValueRate(NumeralEx(rate));
+    return fixed.back().get();
+  }
+};
+
+class HeroTest : public EnemyTest {
+ protected:
+  void SetUp() override {
+    EnemyTest::SetUp();
+    HeroStatusRecords r;
+    r.hitPoint = records.Levelled(HeroStatusType::HitPoint, 1000);
+    r.attack = records.Levelled(HeroStatusType::Attack, 10);
+    r.attackSpeed = records.Levelled(HeroStatusType::AttackSpeed, 1);
+    r.moveSpeed = records.Fixed(HeroStatusType::MoveSpeed, 1);      // 60 a second
+    r.attackRange = records.Fixed(HeroStatusType::AttackRange, 1);  // 25
+    r.normalAttack = records.Fixed(HeroStatusType::NormalAttack, 1);
+    r.defence = records.Fixed(HeroStatusType::Defence, 1);
+    auto* go = platform::engine::GameObject::Create("Hero");
+    auto* rigObject = platform::engine::GameObject::Create("Rig", go);
+    rigObject->AddComponent<BattleRigAnimation>()->SetRigData(Rig(unit_test::TestUnitSkeleton()));
+    rigObject->GetTransform().SetLocalScale(Vector3{kRigScale, kRigScale, 1});
+    hero = go->AddComponent<HeroUnit>();
+    hero->SetPosition(Vector3{0, 0, 33.3f});
+    hero->Initialize(enemies, r);
+    allies.SetHeroUnit(hero);
+    enemies->Initialize(&allies, rows, &enemyMoveSpeed, {gold.get(), matatabi.get(), &dropGoldRate, &dropMatatabiRate},
+                        nullptr, camera);
+    manager->battleTick = [this] {
+      allies.ObjectUpdate();
+      Tick();
+    };
+    Prepare({1});
+  }
+  void Hit(double damage) {
+    AttackParameter blow(NumeralEx(damage), AttackType::Normal);
+    AttackRelay relay(blow);
+    hero->ReceaveAttack(relay);
+  }
+  size_t Effects(EffectType type) const {
+    const auto* used = effects->UsingObjects(type);
+    return used != nullptr ? used->size() : 0;
+  }
+  HeroRecords records;
+  AllyUnitManager allies;
+  HeroUnit* hero = nullptr;
+};
+
+TEST_F(HeroTest, TheHeroStopsToSlashAndRunsOnOnceItsLoopEndsWithoutATarget) {
+  Frames(1);
+  EXPECT_EQ(hero->State(), UnitState::Movement);
+  EXPECT_EQ(hero->Velocity().x, 60);
+  EnemyUnit& e = Summon(1, 20);
+  e.SetVelocity(0, 0, 0);
+  e.SetMoveSpeedRate(0);
+  Frames(1);
+  EXPECT_EQ(hero->State(), UnitState::Attack);
+  EXPECT_EQ(hero->Velocity().x, 0);
+  EXPECT_EQ(hero->TargetUnit(), &e);
+  EXPECT_EQ(Effects(EffectType::SlashEffect), 1u);
+  Frames(33);  // the blow lands half way through the 1 s loop
+  EXPECT_NEAR(e.SoldierParameter().HitPointRate(), 0.9f, 1e-5);
+  EXPECT_GE(Count(SeDefine::HeroAttack1) + Count(SeDefine::HeroAttack2) + Count(SeDefine::HeroAttack3), 1);
+  Kill(e);
+  Frames(2);
+  EXPECT_EQ(hero->State(), UnitState::Attack) << "the loop is not cut short";
+  Frames(32);
+  EXPECT_EQ(hero->State(), UnitState::Movement);
+  EXPECT_EQ(hero->Velocity().x, 60);
+}
+
+TEST_F(HeroTest, GuardedHitsThenWithstandThenReviveEachOncePerRun) {
+  hero->SetOneTimeAvoidanceCount(2);
+  hero->SetWithstandAndAttackUpList({1.5f});
+  hero->SetReviveHitPointRateList({0.5f});
+  std::vector<float> rates;
+  hero->OnChangeUnitConditionAttackRate.Add([&](float r) { rates.push_back(r); });
+  Hit(100);
+  Hit(100);
+  EXPECT_FLOAT_EQ(hero->SoldierParameter().HitPointRate(), 1.0f) << "two guarded hits";
+  EXPECT_EQ(Effects(EffectType::AvoidanceeEffect), 2u);
+  Hit(100);
+  EXPECT_NEAR(hero->SoldierParameter().HitPointRate(), 0.9f, 1e-5);
+  Hit(1e9);
+  EXPECT_FLOAT_EQ(hero->SoldierParameter().HitPointRate(), 0.01f) << "withstood";
+  EXPECT_EQ(rates, (std::vector<float>{1.5f}));
+  EXPECT_EQ(Effects(EffectType::WithstandEffect), 1u);
+  Hit(1e9);
+  EXPECT_FLOAT_EQ(hero->SoldierParameter().HitPointRate(), 0.5f) << "revived";
+  EXPECT_EQ(Effects(EffectType::ReviveEffect), 1u);
+  EXPECT_TRUE(hero->IsAlive());
+  Hit(1e9);
+  EXPECT_FALSE(hero->IsAlive());
+  EXPECT_EQ(hero->State(), UnitState::Dead);
+  EXPECT_TRUE(hero->RigAnimation().IsNormalUpdate) << "the death plays out after the ticks stop";
+
+  hero->Reflesh();
+  EXPECT_TRUE(hero->IsAlive());
+  EXPECT_EQ(rates, (std::vector<float>{1.5f, 1.0f}));
+  EXPECT_EQ(hero->OneTimeAvoidanceUseCount() + hero->ReviveCount() + hero->WithstandCount(), 0);
+  EXPECT_EQ(hero->State(), UnitState::Movement);
+  EXPECT_FALSE(hero->RigAnimation().IsNormalUpdate);
+  Hit(100);
+  EXPECT_FLOAT_EQ(hero->SoldierParameter().HitPointRate(), 1.0f) << "guards again in the new run";
+}
+
+TEST_F(HeroTest, AnInvincibleHeroIgnoresHitsAndADefeatEndsIt) {
+  bool invincible = true;
+  hero->SetHeroInvincible(Orvane::MainGame::Reference<bool>([&] { return invincible; }));
+  int heard = 0;
+  hero->OnReceaveDamageCallback.Add([&](const AttackRelay&) { ++heard; });
+  Hit(1e9);
+  EXPECT_FLOAT_EQ(hero->SoldierParameter().HitPointRate(), 1.0f);
+  EXPECT_EQ(heard, 0);
+  invincible = false;
+  Hit(100);
+  EXPECT_EQ(heard, 1);
+  hero->Defeat();
+  EXPECT_FALSE(hero->IsAlive());
+  EXPECT_TRUE(allies.IsExistUnit());
+}
+
+TEST_F(HeroTest, TheAllEnemiesSlashStrikesEveryEnemyInRange) {
+  for (bool all : {false, true}) {
+    enemies->Reflesh();
+    hero->Reflesh();
+    hero->SetAllEnemyAttack(all);
+    std::vector<EnemyUnit*> near;
+    for (float x : {15.0f, 18.0f, 22.0f}) {
+      EnemyUnit& e = Summon(1, x);
+      e.SetMoveSpeedRate(0);
+      near.push_back(&e);
+    }
+    EnemyUnit& far = Summon(1, 80);
+    far.SetMoveSpeedRate(0);
+    Frames(34);
+    int struck = 0;
+    for (EnemyUnit* e : near) struck += e->SoldierParameter().HitPointRate() < 1;
+    EXPECT_EQ(struck, all ? 3 : 1) << all;
+    EXPECT_EQ(far.SoldierParameter().HitPointRate(), 1.0f);
+  }
+}
+
+TEST_F(HeroTest, ACostumeChangeKeepsTheRunningAnimationAndItsTime) {
+  Frames(20);
+  auto* state = hero->RigAnimation().GetAnimationState();
+  const float time = state->GetCurrent(0)->TrackTime();
+  ASSERT_GT(time, 0);
+  hero->UpdateRigData(Rig(unit_test::TestUnitSkeleton(), "Costume2"));
+  state = hero->RigAnimation().GetAnimationState();
+  ASSERT_NE(state->GetCurrent(0), nullptr);
+  EXPECT_EQ(state->GetCurrent(0)->AnimationName(), "Run");
+  EXPECT_TRUE(state->GetCurrent(0)->Loop());
+  EXPECT_FLOAT_EQ(state->GetCurrent(0)->TrackTime(), time);
+  EXPECT_EQ(hero->RigAnimation().SkeletonDataAsset()->Name(), "Costume2");
+  Frames(5);
+  EXPECT_EQ(hero->State(), UnitState::Movement);
+}
+
+}  // namespace
+}  // namespace enemy_test
