@@ -20,6 +20,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/os/DeepLinks.h"
 #include "platform/l10n/Localizer.h"
 #include "platform/audio/EngineAudio.h"
 #include "platform/sdl/AudioRenderer.h"
@@ -62,6 +63,7 @@ struct Options {
   bool printState = false;
   bool uiDump = false;
   bool simulatedClock = false;
+  std::string openUrl;
   std::string scene;
   std::optional<int64_t> frames;
   std::string dataDir;
@@ -83,6 +85,8 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--scene", o.scene, "open the named scene after the first one instead of Splash (a development aid)")
       ->type_name("NAME")
       ->check(CLI::Validator([](std::string& v) { return v.empty() ? std::string("needs a scene name") : std::string(); }, ""));
+  app.add_option("--open-url", o.openUrl, "start with a link of the game's URL scheme, as the system hands it over")
+      ->type_name("URL");
   app.add_flag("--simulated-clock", o.simulatedClock,
                "in a window too, each frame is 1/60 s of game time, as fast as the machine goes (headless runs with --frames always are)");
   app.add_flag("--ui-dump", o.uiDump, "print the UI tree after the last frame: path, rectangle, active, raycast target, draw order");
@@ -279,6 +283,7 @@ int Run(const Options& options) {
   if (audioRenderer) audio::EngineAudio::Current().SetBackend(audioRenderer.get());
 
   RegisterGame();
+  if (!options.openUrl.empty()) platform::os::SetLaunchDeepLink(options.openUrl);
   eng.Boot(kFirstScene);
   if (auto* director = Orvane::Director::I()) {
     for (const auto& line : director->ManagerNames()) std::printf("orvane: app root %s\n", line.c_str());
