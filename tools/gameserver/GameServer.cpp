@@ -1,6 +1,7 @@
 #include "gameserver/GameServer.h"
 
 #include "gameserver/AppArea.h"
+#include "gameserver/IdentityArea.h"
 
 #include <httplib.h>
 #include <openssl/crypto.h>
@@ -158,6 +159,7 @@ GameServer::GameServer(Options options) : options_(std::move(options)), impl_(st
       " digest TEXT PRIMARY KEY, area INTEGER NOT NULL, user_id TEXT NOT NULL, expires_at INTEGER NOT NULL);");
   if (options_.testPaths) RegisterTestPaths();
   RegisterAppArea(*this);
+  RegisterIdentityArea(*this);
 }
 
 GameServer::~GameServer() { Stop(); }
