@@ -13,6 +13,7 @@
 #include "net/OAuth2RestClient.h"
 #include "platform/engine/GameObject.h"
 #include "platform/http/Http.h"
+#include "platform/os/BrowserTab.h"
 #include "platform/os/DeepLinks.h"
 #include "platform/os/SystemOpener.h"
 #include "services/SchemeManager.h"
@@ -159,6 +160,23 @@ TEST_F(OAuth2Area, ASignInLinksStatesUnlinksAndEndsWithTheIdTokenCleared) {
   ASSERT_TRUE(PumpUntil([&] { return deleted; }));
   EXPECT_TRUE(Api::authToken.empty());
   EXPECT_TRUE(dialogs->opened.empty());
+}
+
+TEST_F(OAuth2Area, TheFollowingBrowserBringsTheSignInBackAsADeepLink) {
+  platform::config::Settings::Instance().Set("os.browser", "follow");
+  std::vector<std::string> hosts;
+  scheme->OnDeepLinkEvent().Connect([&hosts](SchemeManager::HostType h, const SchemeManager::QueryMap& q) {
+    if (h == SchemeManager::HostType::OAuth2 && q.count("code") && q.count("state")) hosts.push_back("oauth2");
+  });
+  OAuth2RestClient::Authorize(A::Apple);
+  EXPECT_TRUE(opened.empty()) << "no system browser";
+  ASSERT_TRUE(PumpUntil([&] { return !hosts.empty(); }));
+  ASSERT_TRUE(Exchange(scheme->Queries()->at("code")).done);
+  EXPECT_FALSE(Api::authToken.empty());
+  EXPECT_TRUE(Logged("back to the game"));
+  EXPECT_FALSE(Logged("code=")) << "the code is never logged";
+  // Only http and https are fetched.
+  EXPECT_FALSE(platform::os::OpenBrowserTab("file:///etc/passwd"));
 }
 
 TEST_F(OAuth2Area, CodesWithoutTheirSignInAreRefusedBeforeAnythingIsSent) {
