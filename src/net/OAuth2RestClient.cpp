@@ -11,7 +11,7 @@
 #include "platform/codec/Codec.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
-#include "platform/os/BrowserTab.h"
+#include "services/CustomOpenURL.h"
 #include "services/SchemeManager.h"
 #include "shell/Director.h"
 
@@ -96,7 +96,7 @@ std::string OAuth2RestClient::AuthorizeUrl(OAuth2AccountType type) {
   return ServerConfig::OAuth2Url() + StringExtension::AddQuerieParameter("/oauth2/authorize", &query);
 }
 
-void OAuth2RestClient::Authorize(OAuth2AccountType type) { platform::os::OpenBrowserTab(AuthorizeUrl(type)); }
+void OAuth2RestClient::Authorize(OAuth2AccountType type) { Utility::CustomOpenURL::OpenURL(AuthorizeUrl(type)); }
 
 bool OAuth2RestClient::IsSignInPending() { return Current().pending.has_value(); }
 
