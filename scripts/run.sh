@@ -6,12 +6,65 @@
 # test suite checks one like it):
 #   xvfb-run -a scripts/run.sh --simulated-clock --frames 75 --screenshot splash.png
 # Development scenes open with --scene (for example --scene TextCheck).
+# The loopback game server starts beside it on a free port, its database and TLS folder
+# in the game's data folder, and stops when the game ends; --no-server leaves it out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ORVANE_BUILD_DIR:-build}"
 ORVANE_TARGET=orvane_programs bash scripts/build.sh >&2
-args=("$@")
+
+args=()
+with_server=1
+data_dir=""
+previous=""
+for a in "$@"; do
+  case "$a" in
+    --no-server) with_server=0; previous=""; continue ;;
+    --data-dir=*) data_dir="${a#--data-dir=}" ;;
+  esac
+  [ "$previous" = "--data-dir" ] && data_dir="$a"
+  previous="$a"
+  args+=("$a")
+done
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  case " ${args[*]} " in *" --headless "*) ;; *) args=(--headless "${args[@]}") ;; esac
+  case " ${args[*]:-} " in *" --headless "*) ;; *) args=(--headless ${args[@]+"${args[@]}"}) ;; esac
 fi
-exec "$build_dir/orvane" "${args[@]}"
+
+if [ "$with_server" = 0 ]; then
+  exec "$build_dir/orvane" ${args[@]+"${args[@]}"}
+fi
+
+# The game's own default folder when none was given.
+[ -n "$data_dir" ] || data_dir="${XDG_DATA_HOME:-$HOME/.local/share}/orvane"
+server_dir="$data_dir/gameserver"
+mkdir -p "$server_dir"
+log="$server_dir/server.log"
+: >"$log"
+"$build_dir/gameserver" --tls-dir "$server_dir/tls" --database "$server_dir/server.db" --port 0 >"$log" 2>&1 &
+server_pid=$!
+stop_server() { kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true; }
+trap stop_server EXIT
+trap 'exit 130' INT TERM
+
+# "gameserver: listening on https://127.0.0.1:PORT (authority FILE)"
+url=""
+for _ in $(seq 600); do  # a loaded machine can take seconds to make the keys
+  if line=$(grep -m1 '^gameserver: listening on ' "$log"); then
+    url=$(sed -E 's/^gameserver: listening on ([^ ]+) .*/\1/' <<<"$line")
+    authority=$(sed -E 's/.*\(authority (.*)\)$/\1/' <<<"$line")
+    break
+  fi
+  kill -0 "$server_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$url" ]; then
+  echo "run.sh: the loopback game server did not start:" >&2
+  cat "$log" >&2
+  exit 1
+fi
+echo "run.sh: loopback game server at $url (log $log)" >&2
+
+status=0
+"$build_dir/orvane" --set "server.api_url=$url/prod" --set "server.cooperation_url=$url/prod-v3" \
+  --set "server.identity_url=$url" --set "server.ca_file=$authority" ${args[@]+"${args[@]}"} || status=$?
+exit "$status"

@@ -30,7 +30,10 @@
 #include "platform/ui/Tree.h"
 #include "platform/assets/Assets.h"
 #include "core/ClockReport.h"
+#include "net/Api.h"
 #include "net/AppRestClient.h"
+#include "net/ServerConfig.h"
+#include "platform/http/HttpService.h"
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
 #include "shell/Director.h"
@@ -90,7 +93,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_flag("--simulated-clock", o.simulatedClock,
                "in a window too, each frame is 1/60 s of game time, as fast as the machine goes (headless runs with --frames always are)");
   app.add_flag("--ui-dump", o.uiDump, "print the UI tree after the last frame: path, rectangle, active, raycast target, draw order");
-  app.add_flag("--print-clock", o.printClock, "print the game day, its boundaries and the texts of Common/OK, then exit");
+  app.add_flag("--print-clock", o.printClock, "print the clock used (the game server's when one answers, else this machine's), the game day, its boundaries and the texts of Common/OK, then exit");
   app.add_flag("--print-state", o.printState, "print the inventory and stage the save files of the data folder give, then exit");
 }
 
@@ -104,8 +107,6 @@ void RegisterGame() {
   engine::Scenes::Register(kFirstScene, [](engine::Scene&) {});
   // App root: created before the first scene, kept across scene loads.
   engine::Engine::AddBeforeFirstSceneLoadHook([] {
-    // No game server client yet: the device's clock answers the time request.
-    Orvane::Network::AppRestClient::SetTransport(Orvane::Network::AppRestClient::LocalClockTransport());
     Orvane::Data::DataStore::SetPersistentDataPath(engine::Application::PersistentDataPath());
     Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
   });
@@ -196,15 +197,44 @@ void StartGame(const std::string& scene) {
 }
 
 // The game day and the texts of "Common/OK" for the device's clock.
+// The game server's time, when one is set up and answers within a few seconds.
+std::optional<int64_t> AskServerTime() {
+  if (Orvane::Network::ServerConfig::InvokeUrl().empty()) return std::nullopt;
+  engine::Engine probe(engine::EngineOptions{});
+  Orvane::Network::Api::TimeOut = 5;
+  bool ended = false;
+  std::optional<int64_t> time;
+  // In the background: a server that does not answer opens no dialog.
+  auto subscription = Orvane::Network::Api::AppApi::GetServerTime(true).Subscribe(
+      [&](const Orvane::Network::ResultData& r) {
+        if (r.HasPayload() && r.JsonObject.contains("time"))
+          time = Orvane::Network::AppRestClient::ReadInt64(r.JsonObject["time"]);
+      },
+      [&](std::exception_ptr) { ended = true; }, [&] { ended = true; });
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (!ended && std::chrono::steady_clock::now() < limit) {
+    probe.Frame();
+    platform::http::HttpService::Get().Wait(std::chrono::milliseconds(5));
+  }
+  return time;
+}
+
 int PrintClock() {
   std::string error;
   if (!platform::l10n::Localizer::Instance().LoadDirectory(config::PackagedDataDir() / "l10n", &error)) {
     std::fprintf(stderr, "orvane: cannot read the translations: %s\n", error.c_str());
     return Orvane::CommandLine::kExitFailure;
   }
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  std::fputs(Orvane::Utility::ClockReport(std::chrono::duration_cast<std::chrono::seconds>(now).count()).c_str(),
-             stdout);
+  int64_t time = 0;
+  if (const auto server = AskServerTime()) {
+    time = *server;
+    std::printf("%-16sthe game server (%s)\n", "clock", Orvane::Network::ServerConfig::InvokeUrl().c_str());
+  } else {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    time = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    std::printf("%-16sthis machine (no game server answered)\n", "clock");
+  }
+  std::fputs(Orvane::Utility::ClockReport(time).c_str(), stdout);
   return Orvane::CommandLine::kExitOk;
 }
 

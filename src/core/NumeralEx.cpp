@@ -368,7 +368,7 @@ NumeralEx::operator int64_t() const {
   return static_cast<int64_t>(v.get_si());
 }
 
-NumeralEx::operator Network::ServerNumeralEx() const { return Network::ServerNumeralEx(a, DigitIndex()); }
+NumeralEx::operator Data::Network::ServerNumeralEx() const { return Data::Network::ServerNumeralEx(a, DigitIndex()); }
 
 // ---- static functions ----
 

@@ -21,7 +21,7 @@
 #include "core/CSharpMath.h"
 #include "core/INumeralEx.h"
 
-namespace Orvane::Network {
+namespace Orvane::Data::Network {
 struct ServerNumeralEx;
 }
 
@@ -341,7 +341,7 @@ class NumeralEx {
   explicit operator float() const { return static_cast<float>(GetValueD()); }
   explicit operator int32_t() const;
   explicit operator int64_t() const;
-  explicit operator Network::ServerNumeralEx() const;
+  explicit operator Data::Network::ServerNumeralEx() const;
 
   // ---- static functions ----
   static NumeralEx Floor(NumeralEx numeralEx);

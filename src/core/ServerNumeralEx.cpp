@@ -3,11 +3,30 @@
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "core/NumeralEx.h"
+#include "net/records/FieldReader.h"
 #include "platform/savefile/JsonNumber.h"
 
-namespace Orvane::Network {
+namespace Orvane::Data::Network {
+
+ServerNumeralEx::operator Utility::NumeralEx() const { return Utility::NumeralEx(va, di); }
+
+nlohmann::ordered_json ServerNumeralEx::GetValue() const {
+  nlohmann::ordered_json value = nlohmann::ordered_json::object();
+  value["va"] = va;
+  value["di"] = di;
+  return value;
+}
+
+void ServerNumeralEx::Read(const nlohmann::json& j) {
+  Fields::Read(j, "va", va);
+  Fields::Read(j, "di", di);
+}
+
+void ServerNumeralEx::Write(nlohmann::ordered_json& j) const {
+  Fields::Write(j, "va", va);
+  Fields::Write(j, "di", di);
+}
 
 void to_json(nlohmann::json& j, const ServerNumeralEx& value) {
   j = nlohmann::json{{"va", value.va}, {"di", value.di}};
@@ -26,4 +45,4 @@ void from_json(const nlohmann::json& j, ServerNumeralEx& value) {
   }
 }
 
-}  // namespace Orvane::Network
+}  // namespace Orvane::Data::Network

@@ -6,7 +6,7 @@
 
 #include "core/Define.h"
 #include "net/AppRestClient.h"
-#include "net/records/MessageData.h"
+#include "net/records/UserRecords.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "services/NotificationManager.h"
@@ -232,12 +232,12 @@ std::string UserCommonManager::GetFormattedId(const std::string& id) {
   return out;
 }
 
-Network::LoginInfo UserCommonManager::GetLoginInfo() const {
+Data::Network::LoginInfo UserCommonManager::GetLoginInfo() const {
   std::string userId = userId_;
   if (!SingletonBehaviour<Director>::IsNull()) {
     if (UserCommonManager* root = Director::I()->UserCommon()) userId = root->UserId();
   }
-  return Network::LoginInfo(userId, Store::User::LoadPassWord().value_or(std::string()));
+  return Data::Network::LoginInfo(userId, Store::User::LoadPassWord().value_or(std::string()));
 }
 
 void UserCommonManager::SetLocalize(LocalizeType localizeType) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/GameTypes.h"
-#include "net/records/MessageData.h"
+#include "net/records/UserRecords.h"
 #include "platform/async/Reactive.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Signal.h"
@@ -99,7 +99,7 @@ class UserCommonManager : public platform::engine::Behaviour {
   // "123.456.789": characters 1-3, 4-6 and 7-9; later ones are not shown. A shorter id
   // shows the groups it has.
   static std::string GetFormattedId(const std::string& id);
-  Network::LoginInfo GetLoginInfo() const;
+  Data::Network::LoginInfo GetLoginInfo() const;
 
   LocalizeType Localize() const { return localize_; }
   void SetLocalize(LocalizeType localizeType);

@@ -455,11 +455,11 @@ Stream Api::RetryObservable(Stream retryObservable, int retryCount) {
   });
 }
 
-LoginInfo Api::CurrentLoginInfo() {
+Data::Network::LoginInfo Api::CurrentLoginInfo() {
   if (!Director::IsNull()) {
     if (auto* user = Director::I()->UserCommon()) return user->GetLoginInfo();
   }
-  return LoginInfo(Data::DataStore::User::LoadUserId().value_or(std::string()),
+  return Data::Network::LoginInfo(Data::DataStore::User::LoadUserId().value_or(std::string()),
                    Data::DataStore::User::LoadPassWord().value_or(std::string()));
 }
 
@@ -495,7 +495,7 @@ void TakeToken(const ResultData& reply, std::string& token) {
 
 }  // namespace
 
-Stream Api::AppApi::Login(const LoginInfo& info, bool isLoginUpdate, bool isBackGround) {
+Stream Api::AppApi::Login(const Data::Network::LoginInfo& info, bool isLoginUpdate, bool isBackGround) {
   Body body = Body::object();
   body["id"] = info.id;
   body["passwd"] = info.passwd;
@@ -580,12 +580,20 @@ Stream Api::ReturnTopOnRetryCancel(Stream stream) {
   });
 }
 
-Stream Api::ReturnTop() {
+namespace {
+
+// The dialog whose closing leads back to Splash; the stream completes at once without a
+// value.
+Stream DialogToSplash(const std::string& body) {
   auto& dialogs = NetworkDialogs();
   dialogs.HideLoadingDialogManual();
-  dialogs.OpenDialog0(Terms::CheckNetworkStatus(), Terms::Reload1(), [] { NetworkDialogs().FadeAndLoadSplash(); });
+  dialogs.OpenDialog0(Terms::CheckNetworkStatus(), body, [] { NetworkDialogs().FadeAndLoadSplash(); });
   return platform::async::Observable::Empty<ResultData>();
 }
+
+}  // namespace
+
+Stream Api::ReturnTop() { return DialogToSplash(Terms::Reload1()); }
 
 std::string Api::ErrorBodyText(const std::optional<std::string>& errorCodeStr) {
   int code = 0;
@@ -597,16 +605,13 @@ std::string Api::ErrorBodyText(const std::optional<std::string>& errorCodeStr) {
   const bool hasCode = errorCodeStr && !errorCodeStr->empty();
   std::string text = Localization::GetText(LocalizeSheet::ErrorMessageList, code);
   if (text.empty() || !hasCode) text = Terms::UnknownError();
-  if (hasCode) return fmt::format("{}\n{}\n({} : {})", text, Terms::Reload1(), Terms::ErrorCode(), code);
-  return fmt::format("{}\n{}", text, Terms::Reload1());
+  std::string body = text + "\n" + Terms::Reload1();
+  if (hasCode) body += fmt::format("\n({} : {})", Terms::ErrorCode(), code);
+  return body;
 }
 
 Stream Api::ErrorReturnTop(std::optional<std::string> bodyText, std::optional<std::string> errorCodeStr) {
-  auto& dialogs = NetworkDialogs();
-  dialogs.HideLoadingDialogManual();
-  const std::string body = bodyText ? *bodyText : ErrorBodyText(errorCodeStr);
-  dialogs.OpenDialog0(Terms::CheckNetworkStatus(), body, [] { NetworkDialogs().FadeAndLoadSplash(); });
-  return platform::async::Observable::Empty<ResultData>();
+  return DialogToSplash(bodyText ? *bodyText : ErrorBodyText(errorCodeStr));
 }
 
 }  // namespace Orvane::Network

@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "net/ResultData.h"
-#include "net/records/MessageData.h"
+#include "net/records/UserRecords.h"
 #include "net/ServerConfig.h"
 #include "net/WebRequest.h"
 #include "platform/async/Reactive.h"
@@ -105,7 +105,7 @@ class Api {
     // payload: "token" becomes jwt, "lcnt" the login count, "rw" the weekly flag; with
     // isLoginUpdate both are saved. A payload without them, or a null token, fails with
     // InvalidJWTException "50016" and saves nothing (a null token is cleared).
-    static Stream Login(const LoginInfo& info, bool isLoginUpdate, bool isBackGround);
+    static Stream Login(const Data::Network::LoginInfo& info, bool isLoginUpdate, bool isBackGround);
     // GET "/time" with the API key.
     static Stream GetServerTime(bool isBackGround);
     // Sent as "did" with the account deletion and its state query.
@@ -129,7 +129,7 @@ class Api {
   };
 
   // Who logs in again when a token is refused: the player's login info and user id.
-  static LoginInfo CurrentLoginInfo();
+  static Data::Network::LoginInfo CurrentLoginInfo();
 
   // The address a send goes to: base, path and, for a GET (and every identity-server
   // request), the body as the query.

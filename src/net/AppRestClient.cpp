@@ -2,136 +2,79 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <cmath>
 #include <limits>
+#include <memory>
 
 #include "net/Api.h"
 #include "net/RestClient.h"
 #include "net/records/FieldReader.h"
+#include "net/RestException.h"
+#include "platform/async/Waits.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/ProcessState.h"
 
 namespace Orvane::Network {
 namespace {
 
-AppRestClient::Transport& TransportSlot() {
-  static AppRestClient::Transport transport;
-  return transport;
+// The server time of a "/time" reply, when it reads as a number.
+std::optional<int64_t> ServerTimeOf(const ResultData& reply) {
+  if (!reply.HasPayload() || !reply.JsonObject.contains("time")) return std::nullopt;
+  return AppRestClient::ReadInt64(reply.JsonObject["time"]);
 }
 
-std::function<void(int32_t)>& StandardErrorSlot() {
-  static std::function<void(int32_t)> handler;
-  return handler;
-}
-
-[[maybe_unused]] const bool kResetRegistered = platform::engine::ProcessState::Register("net.rest_client", [] {
-  TransportSlot() = nullptr;
-  StandardErrorSlot() = nullptr;
-});
-
-void StandardError(int32_t errorCode) {
-  if (auto& handler = StandardErrorSlot()) {
-    handler(errorCode);
+void ReportServerTime(const ResultData& reply, const std::function<void(int64_t)>& completed,
+                      const std::function<void(int)>& onError, bool isBackGround) {
+  if (const auto time = ServerTimeOf(reply)) {
+    if (completed) completed(*time);
     return;
   }
-  platform::engine::Log::Error("network error " + std::to_string(errorCode));
+  // A time that does not read is a reply without usable data, not 1970.
+  if (isBackGround) {
+    platform::engine::Log::Debug("/time answered without a usable time; dropped in the background");
+    return;
+  }
+  RestClient::Report(std::make_exception_ptr(BadResultException("50013")), onError);
+}
+
+std::function<void(int)> ErrorAction(const std::function<void(int32_t)>& onError) {
+  if (!onError) return nullptr;
+  return [onError](int code) { onError(code); };
 }
 
 }  // namespace
 
-void AppRestClient::SetTransport(Transport transport) { TransportSlot() = std::move(transport); }
-
-AppRestClient::Transport AppRestClient::LocalClockTransport() {
-  return [](const std::string& path, bool /*isBackGround*/, Deliver deliver) {
-    if (path != "/time") {
-      deliver(Reply::Failure(Reply::Kind::NetworkUnreachable));
-      return;
-    }
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
-    deliver(Reply::Success("{\"time\": " + std::to_string(seconds) + "}"));
-  };
-}
-
-void AppRestClient::SetStandardErrorHandler(std::function<void(int32_t)> handler) {
-  StandardErrorSlot() = std::move(handler);
-}
-
-int64_t AppRestClient::ParseServerTime(const std::string& body) { return TryParseServerTime(body).value_or(0); }
-
-std::optional<int64_t> AppRestClient::TryParseServerTime(const std::string& body) {
-  const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-  const auto it = doc.find("time");
-  if (it == doc.end()) return std::nullopt;
-  if (it->is_number_unsigned()) {
-    const uint64_t u = it->get<uint64_t>();
-    return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? std::nullopt : std::optional<int64_t>(static_cast<int64_t>(u));
-  }
-  if (it->is_number_integer()) return it->get<int64_t>();
-  if (it->is_number_float()) {
-    const double d = it->get<double>();
-    if (!std::isfinite(d) || d >= 9.2e18 || d <= -9.2e18) return std::nullopt;
-    return static_cast<int64_t>(d);
-  }
-  if (it->is_string()) {
-    // The server may send the number as text.
-    const std::string& s = it->get_ref<const std::string&>();
-    try {
-      size_t used = 0;
-      const long long v = std::stoll(s, &used);
-      if (used == s.size()) return static_cast<int64_t>(v);
-      return std::nullopt;
-    } catch (...) {
-      return std::nullopt;
-    }
-  }
-  return std::nullopt;
-}
-
 void AppRestClient::GetServerTime(std::function<void(int64_t)> completed, std::function<void(int32_t)> onError,
                                   bool isBackGround) {
-  Deliver deliver = [completed = std::move(completed), onError = std::move(onError), isBackGround](const Reply& reply) {
-    switch (reply.kind) {
-      case Reply::Kind::Success: {
-        // A "time" that does not read as a number is a reply without usable data: the
-        // clock keeps its last synchronisation instead of going back to 1970.
-        const auto time = TryParseServerTime(reply.body);
-        if (time) {
-          if (completed) completed(*time);
-          return;
-        }
-        if (onError) {
-          onError(BadResultErrorCode);
-        } else if (!isBackGround) {
-          StandardError(BadResultErrorCode);
-        }
-        return;
-      }
-      case Reply::Kind::ServerError:
-        if (onError)
-          onError(reply.errorCode);
-        else
-          StandardError(reply.errorCode);
-        return;
-      default: {
-        const int32_t code = reply.kind == Reply::Kind::TimeOut       ? TimeOutErrorCode
-                             : reply.kind == Reply::Kind::BadResult   ? BadResultErrorCode
-                                                                       : NetworkErrorCode;
-        if (onError) {
-          onError(code);
-        } else if (!isBackGround) {
-          StandardError(code);
-        }
-        return;
-      }
-    }
+  auto error = ErrorAction(onError);
+  RestClient::Subscribe(
+      Api::AppApi::GetServerTime(isBackGround),
+      [completed = std::move(completed), error, isBackGround](const ResultData& r) {
+        ReportServerTime(r, completed, error, isBackGround);
+      },
+      error);
+}
+
+platform::async::Sequence AppRestClient::GetServerTimeSequence(std::function<void(int64_t)> completed,
+                                                               std::function<void(int32_t)> onError) {
+  struct Outcome {
+    bool ended = false;
+    std::optional<ResultData> value;
+    std::exception_ptr error;
   };
-  if (const auto& transport = TransportSlot()) {
-    transport("/time", isBackGround, std::move(deliver));
-  } else {
-    deliver(Reply::Failure(Reply::Kind::NetworkUnreachable));
+  auto outcome = std::make_shared<Outcome>();
+  auto subscription = Api::AppApi::GetServerTime(false).Subscribe(
+      [outcome](const ResultData& r) { outcome->value = r; },
+      [outcome](std::exception_ptr e) {
+        outcome->error = e;
+        outcome->ended = true;
+      },
+      [outcome] { outcome->ended = true; });
+  auto ended = platform::async::WaitUntil([outcome] { return outcome->ended; });
+  co_await ended;
+  const auto error = ErrorAction(onError);
+  if (outcome->error) {
+    RestClient::Report(outcome->error, error);
+  } else if (outcome->value) {
+    ReportServerTime(*outcome->value, completed, error, false);
   }
 }
 
@@ -169,11 +112,6 @@ void AppRestClient::Login(bool isLoginUpdate, bool isBackGround, std::function<v
 }
 
 namespace {
-
-std::function<void(int)> ErrorAction(const std::function<void(int32_t)>& onError) {
-  if (!onError) return nullptr;
-  return [onError](int code) { onError(code); };
-}
 
 template <typename R>
 R Record(const ResultData& reply) {

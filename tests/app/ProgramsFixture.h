@@ -72,6 +72,31 @@ class ProgramsTest : public ::testing::Test {
     return o;
   }
 
+  // A script that starts the loopback game server in the temporary folder (with
+  // `serverOptions`), runs `game` once it listens - where "${server[@]}" stands for the
+  // settings that point the game at it - then stops the server and exits as the game did.
+  fs::path ScriptWithServer(const std::string& serverOptions, const std::string& game) const {
+    const fs::path script = home_ / "with-server.sh";
+    std::ofstream(script) << "set -u\n"
+                          << Quote(Built("gameserver").string()) << " --tls-dir tls --port 0 --quiet "
+                          << serverOptions << " >server.log 2>&1 &\n"
+                          << R"(pid=$!
+# A loaded machine can take seconds to make the server's keys.
+for i in $(seq 600); do grep -q '^gameserver: listening on ' server.log && break; sleep 0.1; done
+if ! line=$(grep -m1 '^gameserver: listening on ' server.log); then
+  echo "the game server did not start:" >&2; cat server.log >&2; kill $pid; exit 97
+fi
+url=$(sed -E 's/^gameserver: listening on ([^ ]+) .*/\1/' <<<"$line")
+ca=$(sed -E 's/.*\(authority (.*)\)$/\1/' <<<"$line")
+server=(--set "server.api_url=$url/prod" --set "server.cooperation_url=$url/prod-v3" --set "server.identity_url=$url" --set "server.ca_file=$ca")
+)" << game << R"(
+status=$?
+kill $pid; wait $pid
+exit $status
+)";
+    return script;
+  }
+
   fs::path home_;
 };
 

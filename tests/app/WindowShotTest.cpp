@@ -28,9 +28,13 @@ class WindowShot : public ProgramsTest {
   // The window after `frames` frames of 1/60 s.
   platform::codec::PngImage Shot(int frames) {
     const fs::path file = home_ / ("shot" + std::to_string(frames) + ".png");
-    const Outcome o = Run("xvfb-run -a -s '-screen 0 1280x1024x24' " + Quote(Built("orvane").string()) +
-                              " --simulated-clock --frames " + std::to_string(frames) + " --screenshot " +
-                              Quote(file.string()) + " --data-dir " + Quote((home_ / "data").string()),
+    // Beside the loopback server, as the run script plays: without one the boot's time
+    // request ends in the network error dialog over the splash.
+    const fs::path script = ScriptWithServer(
+        "", "xvfb-run -a -s '-screen 0 1280x1024x24' " + Quote(Built("orvane").string()) +
+                " --simulated-clock --frames " + std::to_string(frames) + " --screenshot " + Quote(file.string()) +
+                " --data-dir " + Quote((home_ / "data").string()) + R"( "${server[@]}")");
+    const Outcome o = Run("bash " + Quote(script.string()),
                           // SDL's video drivers keep allocations of theirs to the end, as in the window suite.
                           "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
     EXPECT_EQ(o.code, 0) << o.err;

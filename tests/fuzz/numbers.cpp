@@ -30,7 +30,7 @@ void RoundTrip(const Json& stored) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Json stored = Json::parse(fuzz::Text(data, size), nullptr, false);
   if (stored.is_discarded() || !stored.is_object()) return 0;
-  RoundTrip<Orvane::Network::ServerNumeralEx>(stored);
+  RoundTrip<Orvane::Data::Network::ServerNumeralEx>(stored);
   try {
     const auto value = stored.get<Orvane::Utility::IntegerEx>();
     if (Json(value).get<Orvane::Utility::IntegerEx>().a != value.a) fuzz::Fail("a stored IntegerEx reads back differently");

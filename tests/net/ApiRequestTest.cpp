@@ -1,6 +1,8 @@
 // How the sends build their requests (address, query, body, headers, credential), the
 // loading cover around them, and the shared reply stream.
 #include <gtest/gtest.h>
+
+#include "platform/engine/Application.h"
 #include <nlohmann/json.hpp>
 
 #include "net/NetFixture.h"
@@ -239,6 +241,7 @@ TEST_F(ApiRequestTest, TlsIsRefusedWithoutTheServersAuthority) {
   StopEngine();
   PointSettingsAtServer(false);
   StartEngine();
+  platform::engine::Application::SetInternetReachable(true);
   Outcome out;
   std::string failure;
   auto sub = Watch<std::string>(ObservableWebRequest::Get(Server().Url(Area::Game) + "/test/echo"), out);

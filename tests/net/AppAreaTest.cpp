@@ -168,7 +168,7 @@ TEST_F(AppAreaTest, TheShippedSeedFileGivesAccountsAndAnswers) {
   std::string error;
   ASSERT_TRUE(gameserver::LoadSeedFile(Server(), std::string(ORVANE_SOURCE_DIR) + "/tools/gameserver/seed.json", &error))
       << error;
-  const Outcome login = Await(Api::AppApi::Login(LoginInfo("100000001", "loopback-player"), false, false));
+  const Outcome login = Await(Api::AppApi::Login(Net::LoginInfo("100000001", "loopback-player"), false, false));
   EXPECT_EQ(login.values, 1);
   std::optional<std::vector<Net::NoticeData>> notices;
   AppRestClient::GetNoticeInfo([&](const std::vector<Net::NoticeData>& n) { notices = n; }, nullptr);

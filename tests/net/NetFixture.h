@@ -18,6 +18,7 @@
 #include "net/RestException.h"
 #include "platform/async/Reactive.h"
 #include "platform/config/Settings.h"
+#include "platform/engine/Application.h"
 #include "platform/http/HttpService.h"
 #include "platform/l10n/Localizer.h"
 #include "support/TestBed.h"
@@ -102,6 +103,7 @@ class NetFixture : public TestBed {
     ASSERT_TRUE(l10n.LoadDirectory(platform::config::PackagedDataDir() / "l10n", &error)) << error;
     ASSERT_TRUE(l10n.SetCurrentLanguage("English"));
     StartEngine();
+    platform::engine::Application::SetInternetReachable(true);
     dialogs = std::make_shared<RecordingDialogs>();
     Orvane::Network::SetNetworkDialogs(dialogs);
   }

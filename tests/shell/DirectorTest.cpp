@@ -12,7 +12,7 @@
 
 #include "core/Define.h"
 #include "core/SingletonBehaviour.h"
-#include "net/AppRestClient.h"
+#include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -42,7 +42,6 @@ class AppRoot : public orvane_test::TestBed {
   }
   void TearDown() override {
     Define::SetSystemLanguageSource({});
-    Network::AppRestClient::SetTransport({});
     TestBed::TearDown();
   }
 
@@ -103,15 +102,15 @@ TEST_F(AppRoot, SettingsThatFailGiveTheSystemLanguagesFontUnlessOneWasSetBeforeT
     }
     SaveLanguage(c.saved);
     Define::SetSystemLanguageSource([system = std::string(c.system)] { return system; });
-    // The settings are read, then the clock's request fails at once.
-    Network::AppRestClient::SetTransport([](const std::string&, bool, Network::AppRestClient::Deliver) {
-      throw std::runtime_error("no route to the time server");
-    });
+    // The language is read from the open settings file, then the next save file cannot
+    // be opened: its password is no longer configured.
+    (void)DS::UserSetting::LoadLocalizeType();
+    platform::config::Settings::Instance().Set("secrets.save_data_password", "");
     Director* director = Boot();
     ASSERT_NE(director, nullptr);
     EXPECT_EQ(director->Font()->CurrentLocalizeType(), c.font);
     EXPECT_EQ(platform::engine::Log::MinimumLevel(), LogLevel::Error) << "start-up went on to step 8";
-    EXPECT_TRUE(LoggedAt(LogLevel::Error, "no route to the time server")) << "the failure is logged";
+    EXPECT_TRUE(LoggedAt(LogLevel::Error, "secrets.save_data_password is not configured")) << "the failure is logged";
   }
 }
 

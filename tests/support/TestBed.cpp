@@ -50,6 +50,9 @@ platform::engine::Engine& TestBed::StartEngine(platform::engine::EngineOptions o
   clock = std::make_shared<platform::engine::ManualClock>();
   options.clock = clock;
   engine = std::make_unique<platform::engine::Engine>(options);
+  // Offline unless the test starts a game server: the time request of a booted app root
+  // then ends silently, as on a device without network.
+  platform::engine::Application::SetInternetReachable(false);
   return *engine;
 }
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "net/AppRestClient.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -89,7 +88,6 @@ int main(int argc, char** argv) {
     platform::engine::Engine engine(options);
     platform::engine::Application::SetPersistentDataPath(folder);
     Orvane::Data::DataStore::SetPersistentDataPath(folder);
-    Orvane::Network::AppRestClient::SetTransport(Orvane::Network::AppRestClient::LocalClockTransport());
     platform::engine::Scenes::Register("Headless", [](platform::engine::Scene&) {});
     platform::engine::Engine::AddBeforeFirstSceneLoadHook([] { Orvane::Director::OnBeforeSceneLoadRuntimeMethod(); });
     engine.Boot("Headless");

@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
   Api::Stream stream;
   const ApiType apiType = cooperation ? ApiType::CooperationApi : ApiType::GameApi;
   const JwtType jwtType = cooperation ? JwtType::CooperationJwt : JwtType::GameJwt;
-  const LoginInfo account(user, password);
+  const Orvane::Data::Network::LoginInfo account(user, password);
   if (appMode) {
     // Every operation but the login and the time logs in first.
     auto then = [operation](const ResultData&) -> Api::Stream {

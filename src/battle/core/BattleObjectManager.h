@@ -12,6 +12,8 @@
 namespace Orvane::MainGame {
 
 class ShootObjectManager;
+class SoldierParameterBase;
+class ISoldierUnitManager;
 
 class BattleObjectManager : public ObjectManager<BattleObjectBase, BattleObjectKey> {
  public:
@@ -28,6 +30,15 @@ class BattleObjectManager : public ObjectManager<BattleObjectBase, BattleObjectK
     T* object = GetObject<T>(key);
     battleObjectList_.push_back(object);
     object->OnDestroyCallback.Connect([this](BattleObjectBase& o) { OnObjectDestroyed(o); });
+    return object;
+  }
+
+  // An object that hits units, with its attacker's values and the side it hits.
+  template <typename T>
+  T* GetAttackObject(const SoldierParameterBase& soldierParameter, ISoldierUnitManager* opponentUnitManager,
+                     int number) {
+    T* object = GetBattleObject<T>(number);
+    object->SetOpponentUnitManager(soldierParameter, opponentUnitManager);
     return object;
   }
 

@@ -12,6 +12,7 @@ namespace Orvane::MainGame {
 class FieldManager;
 class BattleObjectManager;
 class EffectManager;
+class MoveCamera;
 
 class BattleUtility : public Orvane::Utility::SingletonBehaviour<BattleUtility> {
  public:
@@ -23,6 +24,7 @@ class BattleUtility : public Orvane::Utility::SingletonBehaviour<BattleUtility> 
   void Initialize(ISpeedUpStatus& userStatus, Reference<bool> isBattle);
 
   FieldManager* Field() const { return field_; }
+  MoveCamera* Camera() const { return camera_; }
   BattleTimeManager& Time() const { return *timeManager_; }
   BattleObjectManager* BattleObject() const { return battleObject_; }
   EffectManager* Effect() const { return effect_; }
@@ -30,6 +32,7 @@ class BattleUtility : public Orvane::Utility::SingletonBehaviour<BattleUtility> 
 
   // Scene references.
   void SetField(FieldManager* field) { field_ = field; }
+  void SetCamera(MoveCamera* camera) { camera_ = camera; }
   void SetBattleObject(BattleObjectManager* manager) { battleObject_ = manager; }
   void SetEffect(EffectManager* manager) { effect_ = manager; }
 
@@ -43,6 +46,7 @@ class BattleUtility : public Orvane::Utility::SingletonBehaviour<BattleUtility> 
 
  private:
   FieldManager* field_ = nullptr;
+  MoveCamera* camera_ = nullptr;
   BattleObjectManager* battleObject_ = nullptr;
   EffectManager* effect_ = nullptr;
   std::unique_ptr<BattleTimeManager> timeManager_;

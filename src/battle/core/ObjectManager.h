@@ -10,10 +10,12 @@
 // the template's set-up through it.
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/core/ObjectBase.h"
@@ -22,6 +24,30 @@
 #include "platform/engine/Object.h"
 
 namespace Orvane::MainGame {
+
+// How the pool's lookup index hashes and matches a key. A battle object's class name is
+// matched by where its text lives (one place per type), so no text is hashed or
+// compared on the hot path; a key the index misses is looked up by value and added.
+template <typename I>
+struct PoolKeyIdentity {
+  size_t operator()(const I& key) const {
+    if constexpr (std::is_enum_v<I>)
+      return std::hash<std::underlying_type_t<I>>{}(static_cast<std::underlying_type_t<I>>(key));
+    else
+      return std::hash<I>{}(key);
+  }
+  bool operator()(const I& a, const I& b) const { return a == b; }
+};
+template <>
+struct PoolKeyIdentity<BattleObjectKey> {
+  size_t operator()(const BattleObjectKey& key) const {
+    return std::hash<const void*>{}(key.className.data()) ^ (static_cast<size_t>(key.number) * 0x9E3779B97F4A7C15ull);
+  }
+  bool operator()(const BattleObjectKey& a, const BattleObjectKey& b) const {
+    return a.className.data() == b.className.data() && a.className.size() == b.className.size() &&
+           a.number == b.number;
+  }
+};
 
 template <typename T, typename I>
 class ObjectManager : public platform::engine::Behaviour {
@@ -34,12 +60,12 @@ class ObjectManager : public platform::engine::Behaviour {
 
   template <typename U = T>
   U* GetObject(const I& key) {
-    auto it = keys_.find(key);
-    if (it == keys_.end() || !it->second.original) {
+    Key* found = Find(key);
+    if (found == nullptr || !found->original) {
       CreateOriginal<U>(key);
-      it = keys_.find(key);
+      found = Find(key);
     }
-    Key& k = it->second;
+    Key& k = *found;
     T* instance;
     if (!k.idle.empty()) {
       instance = k.idle.back();
@@ -54,20 +80,22 @@ class ObjectManager : public platform::engine::Behaviour {
   }
 
   void ReturnObject(T* instance, const I& key) {
-    auto it = keys_.find(key);
-    if (it == keys_.end()) {
+    Key* found = Find(key);
+    if (found == nullptr) {
       platform::engine::Log::Error("pool: returned under a key it never made");
       return;
     }
-    Key& k = it->second;
-    if (std::find(k.idle.begin(), k.idle.end(), instance) != k.idle.end()) return;
+    Key& k = *found;
+    // The most recently returned are at the back: a second return is found soonest there.
+    if (std::find(k.idle.rbegin(), k.idle.rend(), instance) != k.idle.rend()) return;
     k.clear(instance);
     k.activate(instance, false);
     GameObject& go = instance->GetGameObject();
     if (go.Parent() != &GetGameObject()) go.SetParent(&GetGameObject(), false);
     go.SetAsLastSibling();
-    auto used = std::find(k.inUse.begin(), k.inUse.end(), instance);
-    if (used != k.inUse.end()) k.inUse.erase(used);
+    // Usually the latest taken is the first to come back.
+    auto used = std::find(k.inUse.rbegin(), k.inUse.rend(), instance);
+    if (used != k.inUse.rend()) k.inUse.erase(std::next(used).base());
     k.idle.push_back(instance);
   }
 
@@ -174,6 +202,7 @@ class ObjectManager : public platform::engine::Behaviour {
     for (auto& [key, original] : originals) {
       if (!terms(original)) continue;
       Destroy(key);
+      ForgetIndex();
       keys_.erase(key);
       platform::engine::Destroy(&original->GetGameObject());
     }
@@ -208,6 +237,25 @@ class ObjectManager : public platform::engine::Behaviour {
     std::vector<T*> inUse;
   };
 
+  // The key's entry, or none: the last key asked first, then the index, then the map.
+  Key* Find(const I& key) {
+    if (lastKey_ != nullptr && PoolKeyIdentity<I>{}(*lastKey_, key)) return lastK_;
+    auto hit = index_.find(key);
+    if (hit == index_.end()) {
+      auto it = keys_.find(key);
+      if (it == keys_.end()) return nullptr;
+      hit = index_.emplace(key, std::pair<const I*, Key*>{&it->first, &it->second}).first;
+    }
+    lastKey_ = hit->second.first;
+    lastK_ = hit->second.second;
+    return lastK_;
+  }
+  void ForgetIndex() {
+    index_.clear();
+    lastKey_ = nullptr;
+    lastK_ = nullptr;
+  }
+
   template <typename U>
   static void CopyFrom(U& to, const U& from) {
     if constexpr (requires { to.CopyFrom(from); }) to.CopyFrom(from);
@@ -224,6 +272,10 @@ class ObjectManager : public platform::engine::Behaviour {
   }
 
   std::map<I, Key> keys_;
+  // Entries of keys_ (whose nodes never move) by key identity, and the last one found.
+  std::unordered_map<I, std::pair<const I*, Key*>, PoolKeyIdentity<I>, PoolKeyIdentity<I>> index_;
+  const I* lastKey_ = nullptr;
+  Key* lastK_ = nullptr;
   size_t clones_ = 0;
 };
 

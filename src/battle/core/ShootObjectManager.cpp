@@ -1,11 +1,31 @@
 #include "battle/core/ShootObjectManager.h"
 
+#include "battle/specialmoves/ShootObject.h"
+
 namespace Orvane::MainGame {
 
 void ShootObjectManager::Initialize(BattleObjectManager& battleObjectManager) {
   battleObjectManager_ = &battleObjectManager;
   battleObjectManager.OnCreateOriginal.Connect(
       [this](BattleObjectBase* original, const BattleObjectKey& key) { OnCreateOriginal(original, key); });
+}
+
+ShootObject* ShootObjectManager::GetComradeShootObject(const SoldierParameterBase& soldierParameter,
+                                                       ISoldierUnitManager* opponentUnitManager, int comradeType) {
+  return battleObjectManager_->GetAttackObject<ShootObject>(soldierParameter, opponentUnitManager,
+                                                            ComradeShootObjectStartId + comradeType);
+}
+
+ShootObject* ShootObjectManager::GetEnemyShootObject(const SoldierParameterBase& soldierParameter,
+                                                     ISoldierUnitManager* opponentUnitManager, int enemyAttackType) {
+  return battleObjectManager_->GetAttackObject<ShootObject>(soldierParameter, opponentUnitManager,
+                                                            EnemyShootObjectStartId + enemyAttackType);
+}
+
+ShootObject* ShootObjectManager::GetGuardianShootObject(const SoldierParameterBase& soldierParameter,
+                                                        ISoldierUnitManager* opponentUnitManager, int id) {
+  return battleObjectManager_->GetAttackObject<ShootObject>(soldierParameter, opponentUnitManager,
+                                                            GuardianShootObjectStartId + id);
 }
 
 void ShootObjectManager::OnCreateOriginal(BattleObjectBase* original, const BattleObjectKey& key) {

@@ -11,6 +11,10 @@
 
 namespace Orvane::MainGame {
 
+class ShootObject;
+class SoldierParameterBase;
+class ISoldierUnitManager;
+
 // What a shot template answers to take its look.
 class IShootAppearance {
  public:
@@ -33,6 +37,13 @@ class ShootObjectManager : public platform::engine::Behaviour {
 
   void Initialize(BattleObjectManager& battleObjectManager);
   BattleObjectManager* GetBattleObjectManager() const { return battleObjectManager_; }
+  // The shots of a comrade type, of an enemy attack type and of a guardian id.
+  ShootObject* GetComradeShootObject(const SoldierParameterBase& soldierParameter,
+                                     ISoldierUnitManager* opponentUnitManager, int comradeType);
+  ShootObject* GetEnemyShootObject(const SoldierParameterBase& soldierParameter,
+                                   ISoldierUnitManager* opponentUnitManager, int enemyAttackType);
+  ShootObject* GetGuardianShootObject(const SoldierParameterBase& soldierParameter,
+                                      ISoldierUnitManager* opponentUnitManager, int id);
 
  private:
   void OnCreateOriginal(BattleObjectBase* original, const BattleObjectKey& key);

@@ -287,6 +287,12 @@ void SoldierUnitBase::UpdateOffset() {
   animationOffset_ = {bx / FieldManager::FieldToScreenPositionRate.x, by / FieldManager::FieldToScreenPositionRate.y, 0};
 }
 
+void SoldierUnitBase::SetOffset(float worldX, float worldY) {
+  animationWorldOffset_ = {worldX, worldY, 0};
+  animationOffset_ = {worldX / FieldManager::FieldToScreenPositionRate.x,
+                      worldY / FieldManager::FieldToScreenPositionRate.y, 0};
+}
+
 platform::rig::MaterialInstance& SoldierUnitBase::MaterialPropertyBlock() {
   if (!materialPropertyBlock_) {
     materialPropertyBlock_ = std::make_shared<platform::rig::MaterialInstance>(nullptr);

@@ -101,6 +101,8 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   Vector3 WorldCenter() const;
   // Where the unit's shots start: the "Shoot" bone, in field units.
   Vector3 ShootPosition();
+  // Places the centre's offset by hand (scene units), for motions that move the rig.
+  void SetOffset(float worldX, float worldY);
   float GetDistance(Vector3 position) const { return collision_.GetDistance(position); }
   float GetDistance(const SoldierUnitBase& unit) const { return collision_.GetDistance(unit.collision_); }
 

@@ -5,9 +5,6 @@
 
 namespace Orvane::Data::Network {
 
-using Fields::Read;
-using Fields::Write;
-
 DeletingStatus DeletingStatusOf(const std::string& status) {
   if (status == "RUNNING") return DeletingStatus::Running;
   if (status == "SUCCEEDED") return DeletingStatus::Succeeded;
@@ -15,24 +12,6 @@ DeletingStatus DeletingStatusOf(const std::string& status) {
   if (status == "TIMED_OUT") return DeletingStatus::TimedOut;
   if (status == "ABORTED") return DeletingStatus::Aborted;
   return DeletingStatus::Unknown;
-}
-
-void TerminalText::Read(const nlohmann::json& j) {
-  Fields::Read(j, "android", android);
-  Fields::Read(j, "ios", ios);
-}
-void TerminalText::Write(nlohmann::ordered_json& j) const {
-  Fields::Write(j, "android", android);
-  Fields::Write(j, "ios", ios);
-}
-
-void TerminalBool::Read(const nlohmann::json& j) {
-  Fields::Read(j, "android", android);
-  Fields::Read(j, "ios", ios);
-}
-void TerminalBool::Write(nlohmann::ordered_json& j) const {
-  Fields::Write(j, "android", android);
-  Fields::Write(j, "ios", ios);
 }
 
 const std::string& LocalizeText::Text() const { return Text(CurrentLocalize()); }
@@ -58,89 +37,51 @@ const std::string& LocalizeText::Text(LocalizeType language) const {
   return picked->empty() ? en : *picked;
 }
 
-void LocalizeText::Read(const nlohmann::json& j) {
-  Fields::Read(j, "en", en);
-  Fields::Read(j, "jp", jp);
-  Fields::Read(j, "kr", kr);
-  Fields::Read(j, "tw", tw);
-  Fields::Read(j, "cn", cn);
-}
-void LocalizeText::Write(nlohmann::ordered_json& j) const {
-  Fields::Write(j, "en", en);
-  Fields::Write(j, "jp", jp);
-  Fields::Write(j, "kr", kr);
-  Fields::Write(j, "tw", tw);
-  Fields::Write(j, "cn", cn);
-}
+namespace {
 
-void TerminalLocalizeText::Read(const nlohmann::json& j) {
-  Fields::Read(j, "android", android);
-  Fields::Read(j, "ios", ios);
-}
-void TerminalLocalizeText::Write(nlohmann::ordered_json& j) const {
-  Fields::Write(j, "android", android);
-  Fields::Write(j, "ios", ios);
-}
+using Fields::Key;
 
-void AppData::Read(const nlohmann::json& j) {
-  Fields::Read(j, "adreward", adreward);
-  Fields::Read(j, "ver", ver);
-  Fields::Read(j, "maintenance", maintenance);
-  Fields::Read(j, "maintDesc", maintDesc);
-}
-void AppData::Write(nlohmann::ordered_json& j) const {
-  Fields::Write(j, "adreward", adreward);
-  Fields::Write(j, "ver", ver);
-  Fields::Write(j, "maintenance", maintenance);
-  Fields::Write(j, "maintDesc", maintDesc);
-}
+constexpr auto kTerminalText = Fields::Keys(Key("android", &TerminalText::android), Key("ios", &TerminalText::ios));
+constexpr auto kTerminalBool = Fields::Keys(Key("android", &TerminalBool::android), Key("ios", &TerminalBool::ios));
+constexpr auto kLocalizeText =
+    Fields::Keys(Key("en", &LocalizeText::en), Key("jp", &LocalizeText::jp), Key("kr", &LocalizeText::kr),
+                 Key("tw", &LocalizeText::tw), Key("cn", &LocalizeText::cn));
+constexpr auto kTerminalLocalizeText =
+    Fields::Keys(Key("android", &TerminalLocalizeText::android), Key("ios", &TerminalLocalizeText::ios));
+constexpr auto kAppData =
+    Fields::Keys(Key("adreward", &AppData::adreward), Key("ver", &AppData::ver),
+                 Key("maintenance", &AppData::maintenance), Key("maintDesc", &AppData::maintDesc));
+constexpr auto kPassHeldData = Fields::Keys(Key("id", &PassHeldData::id), Key("token", &PassHeldData::token),
+                                            Key("endTime", &PassHeldData::endTime));
+constexpr auto kNoticeData =
+    Fields::Keys(Key("id", &NoticeData::id), Key("bnf", &NoticeData::bnf), Key("exp", &NoticeData::exp),
+                 Key("full", &NoticeData::full), Key("path", &NoticeData::path), Key("force", &NoticeData::force),
+                 Key("pr", &NoticeData::pr));
+constexpr auto kCostumeShopData = Fields::Keys(Key("id", &CostumeShopData::id));
+constexpr auto kCostumeMissionHeldData =
+    Fields::Keys(Key("qid", &CostumeMissionHeldData::qid), Key("uid", &CostumeMissionHeldData::uid),
+                 Key("endTime", &CostumeMissionHeldData::endTime), Key("iid", &CostumeMissionHeldData::iid),
+                 Key("slist", &CostumeMissionHeldData::slist));
 
-void PassHeldData::Read(const nlohmann::json& j) {
-  Fields::Read(j, "id", id);
-  Fields::Read(j, "token", token);
-  Fields::Read(j, "endTime", endTime);
-}
-void PassHeldData::Write(nlohmann::ordered_json& j) const {
-  Fields::Write(j, "id", id);
-  Fields::Write(j, "token", token);
-  Fields::Write(j, "endTime", endTime);
-}
+}  // namespace
 
-void NoticeData::Read(const nlohmann::json& j) {
-  Fields::Read(j, "id", id);
-  Fields::Read(j, "bnf", bnf);
-  Fields::Read(j, "exp", exp);
-  Fields::Read(j, "full", full);
-  Fields::Read(j, "path", path);
-  Fields::Read(j, "force", force);
-  Fields::Read(j, "pr", pr);
-}
-void NoticeData::Write(nlohmann::ordered_json& j) const {
-  Fields::Write(j, "id", id);
-  Fields::Write(j, "bnf", bnf);
-  Fields::Write(j, "exp", exp);
-  Fields::Write(j, "full", full);
-  Fields::Write(j, "path", path);
-  Fields::Write(j, "force", force);
-  Fields::Write(j, "pr", pr);
-}
-
-void CostumeShopData::Read(const nlohmann::json& j) { Fields::Read(j, "id", id); }
-void CostumeShopData::Write(nlohmann::ordered_json& j) const { Fields::Write(j, "id", id); }
-
-void CostumeMissionHeldData::Read(const nlohmann::json& j) {
-  Fields::Read(j, "qid", qid);
-  Fields::Read(j, "uid", uid);
-  Fields::Read(j, "endTime", endTime);
-  Fields::Read(j, "iid", iid);
-  Fields::Read(j, "slist", slist);
-}
-void CostumeMissionHeldData::Write(nlohmann::ordered_json& j) const {
-  Fields::Write(j, "qid", qid);
-  Fields::Write(j, "uid", uid);
-  Fields::Write(j, "endTime", endTime);
-  Fields::Write(j, "iid", iid);
-  Fields::Write(j, "slist", slist);
-}
+void TerminalText::Read(const nlohmann::json& j) { kTerminalText.Read(j, *this); }
+void TerminalText::Write(nlohmann::ordered_json& j) const { kTerminalText.Write(j, *this); }
+void TerminalBool::Read(const nlohmann::json& j) { kTerminalBool.Read(j, *this); }
+void TerminalBool::Write(nlohmann::ordered_json& j) const { kTerminalBool.Write(j, *this); }
+void LocalizeText::Read(const nlohmann::json& j) { kLocalizeText.Read(j, *this); }
+void LocalizeText::Write(nlohmann::ordered_json& j) const { kLocalizeText.Write(j, *this); }
+void TerminalLocalizeText::Read(const nlohmann::json& j) { kTerminalLocalizeText.Read(j, *this); }
+void TerminalLocalizeText::Write(nlohmann::ordered_json& j) const { kTerminalLocalizeText.Write(j, *this); }
+void AppData::Read(const nlohmann::json& j) { kAppData.Read(j, *this); }
+void AppData::Write(nlohmann::ordered_json& j) const { kAppData.Write(j, *this); }
+void PassHeldData::Read(const nlohmann::json& j) { kPassHeldData.Read(j, *this); }
+void PassHeldData::Write(nlohmann::ordered_json& j) const { kPassHeldData.Write(j, *this); }
+void NoticeData::Read(const nlohmann::json& j) { kNoticeData.Read(j, *this); }
+void NoticeData::Write(nlohmann::ordered_json& j) const { kNoticeData.Write(j, *this); }
+void CostumeShopData::Read(const nlohmann::json& j) { kCostumeShopData.Read(j, *this); }
+void CostumeShopData::Write(nlohmann::ordered_json& j) const { kCostumeShopData.Write(j, *this); }
+void CostumeMissionHeldData::Read(const nlohmann::json& j) { kCostumeMissionHeldData.Read(j, *this); }
+void CostumeMissionHeldData::Write(nlohmann::ordered_json& j) const { kCostumeMissionHeldData.Write(j, *this); }
 
 }  // namespace Orvane::Data::Network

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/records/FieldReader.h"
+
 #include "core/GameTypes.h"
 #include "store/master/MasterTypes.h"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -101,6 +102,37 @@ void Write(nlohmann::ordered_json& j, const char* key, const std::vector<R>& lis
   j[key] = std::move(array);
 }
 
+// One key of a record and the member it fills.
+template <typename R, typename M>
+struct KeyOf {
+  const char* name;
+  M R::*member;
+};
+
+template <typename R, typename M>
+constexpr KeyOf<R, M> Key(const char* name, M R::*member) {
+  return {name, member};
+}
+
+// A record's keys in wire order; reads and writes the record from that one list, so
+// each record names its keys once.
+template <typename R, typename... M>
+struct Layout {
+  std::tuple<KeyOf<R, M>...> keys;
+
+  void Read(const nlohmann::json& j, R& r) const {
+    std::apply([&](const auto&... k) { (Fields::Read(j, k.name, r.*(k.member)), ...); }, keys);
+  }
+  void Write(nlohmann::ordered_json& j, const R& r) const {
+    std::apply([&](const auto&... k) { (Fields::Write(j, k.name, r.*(k.member)), ...); }, keys);
+  }
+};
+
+template <typename R, typename... M>
+constexpr Layout<R, M...> Keys(KeyOf<R, M>... keys) {
+  return Layout<R, M...>{std::tuple<KeyOf<R, M>...>(keys...)};
+}
+
 // A record read from a reply payload.
 template <Record R>
 R FromJson(const nlohmann::json& payload) {
@@ -109,4 +141,23 @@ R FromJson(const nlohmann::json& payload) {
   return r;
 }
 
+// A record written as a JSON object in its key order.
+template <Record R>
+nlohmann::ordered_json ToJson(const R& r) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  r.Write(j);
+  return j;
+}
+
 }  // namespace Orvane::Data::Network::Fields
+
+namespace Orvane::Data::Network {
+
+// So that json::get reads every record of the namespace leniently.
+template <Fields::Record R>
+void from_json(const nlohmann::json& j, R& r) {
+  r = R{};
+  if (j.is_object()) r.Read(j);
+}
+
+}  // namespace Orvane::Data::Network

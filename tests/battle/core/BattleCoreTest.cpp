@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/AllyUnitManager.h"
-#include "battle/core/EnemyUnitManager.h"
 #include "platform/engine/GameObject.h"
 #include "support/TestBed.h"
 

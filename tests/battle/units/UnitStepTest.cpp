@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/units/UnitFixture.h"
-#include "battle/core/EnemyUnitManager.h"
+#include "state/player/Callbacks.h"
 #include "platform/rig/AnimationState.h"
 
 namespace unit_test {
@@ -182,14 +182,14 @@ TEST_F(UnitStep, ShotsStartAtTheShootBoneAndTheCentreFollowsTheCentreBone) {
 }
 
 TEST_F(UnitStep, HitsReachTheWatchersFlashTheUnitAndKillIt) {
-  Orvane::MainGame::EnemyUnitManager enemies;
+  Orvane::Callbacks<SoldierUnitBase&> onRemoveUnit;
   TestUnit& unit = MakeUnit();
   int hits = 0, deaths = 0, removed = 0;
-  enemies.OnRemoveUnit.Add([&](SoldierUnitBase& u) { removed += !u.IsAlive(); });
+  onRemoveUnit.Add([&](SoldierUnitBase& u) { removed += !u.IsAlive(); });
   unit.OnReceaveDamageCallback.Add([&](const AttackRelay&) { ++hits; });
   unit.OnSoldierDeadCallback.Add([&](SoldierUnitBase& u) {
     ++deaths;
-    enemies.RemoveUnit(u);
+    onRemoveUnit.Invoke(u);
   });
   AttackParameter blow(NumeralEx(400), Orvane::MainGame::AttackType::Normal);
   AttackRelay first(blow);

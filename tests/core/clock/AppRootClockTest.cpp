@@ -39,9 +39,9 @@ TEST_F(AppRootClock, TheRootStartsTheClockAndItsLanguageDrivesTheTables) {
   ASSERT_NE(root->Sound(), nullptr);
   ASSERT_NE(root->Tracking(), nullptr);
 
-  // Started by the root: settings applied and the clock synchronised in the background.
-  EXPECT_EQ(requests_, std::vector<std::string>{"/time background"});
-  EXPECT_EQ(clock->NowTimeValue(), 1704045600);
+  // Started by the root: settings applied and the clock synchronised from the server.
+  ASSERT_TRUE(PumpUntil([&] { return clock->NowTimeValue() == 1704045600; }));
+  EXPECT_EQ(TimeRequests(), 1u);
   EXPECT_EQ(clock->Localize(), LocalizeType::Korean);
   EXPECT_EQ(root->Font()->CurrentLocalizeType(), LocalizeType::Korean);
   EXPECT_FLOAT_EQ(root->Sound()->BgmVolume(), 0.5f);

@@ -1,7 +1,12 @@
 #include "ClockFixture.h"
 
 #include <chrono>
+#include <functional>
 #include <limits>
+#include <optional>
+
+#include "net/AppRestClient.h"
+#include "platform/async/Sequence.h"
 
 #include "core/ClockReport.h"
 
@@ -13,6 +18,7 @@ namespace clocktest {
 namespace {
 
 using Orvane::LocalizeType;
+using Orvane::Network::Api;
 using Orvane::Utility::UserCommonManager;
 namespace Store = Orvane::Data::DataStore;
 
@@ -58,7 +64,7 @@ TEST_F(ClockFixture, BoundariesAroundTheThreeOClockDayChange) {
     EXPECT_EQ(clock_->NextMonthTime(), c.nextMonth);
     EXPECT_EQ(clock_->GetNowJapanTime(), c.server + 32400);
   }
-  EXPECT_EQ(requests_.front(), "/time background");
+  EXPECT_EQ(TimeRequests(), std::size(cases));
 }
 
 TEST_F(ClockFixture, CountsWholeSecondsAndRaisesTheDayChangeUntilTheNextSync) {
@@ -116,73 +122,110 @@ TEST_F(ClockFixture, BeforeTheFirstSyncTheClockCountsSecondsSinceStartUp) {
   EXPECT_EQ(clock_->NextWeek2RemainingTime().Value(), 0);
 }
 
-TEST_F(ClockFixture, AFailedTimeRequestReachesTheWaitingCallerAndKeepsTheClock) {
+TEST_F(ClockFixture, AFailedTimeRequestKeepsTheClock) {
   SyncAt(kMon1970_0300);
+  Api::TimeOut = 1;
   struct Case {
-    Reply reply;
-    int32_t code;
+    const char* what;
+    std::function<void()> fail;
+    // The code the waiting caller hears; none: the background request ends silently.
+    std::optional<int> code;
   };
+  gameserver::Fault slow;
+  slow.path = "/prod/time";
+  slow.delay = std::chrono::milliseconds(1500);
+  slow.count = 1;
+  gameserver::Fault dropped;
+  dropped.path = "/prod/time";
+  dropped.drop = true;
+  dropped.count = 1;
+  gameserver::Fault refused;
+  refused.path = "/prod/time";
+  refused.status = 400;
+  refused.body = R"({"errCode": 40007})";
+  refused.count = 1;
   const Case cases[] = {
-      {Reply::Failure(Reply::Kind::TimeOut), AppRestClient::TimeOutErrorCode},
-      {Reply::Failure(Reply::Kind::NetworkUnreachable), AppRestClient::NetworkErrorCode},
-      {Reply::Failure(Reply::Kind::BadResult), AppRestClient::BadResultErrorCode},
-      {Reply::Failure(Reply::Kind::ServerError, 503), 503},
-      // A time that does not read as a number: no usable data, not 1970.
-      {Reply::Success(R"({"time": "soon"})"), AppRestClient::BadResultErrorCode},
-      {Reply::Success(R"({"time": null})"), AppRestClient::BadResultErrorCode},
+      // A time that does not read as a number is a reply without usable data, not 1970.
+      {"time as a word", [&] { AnswerBody(R"({"data": {"time": "soon"}})"); }, std::nullopt},
+      {"time null", [&] { AnswerBody(R"({"data": {"time": null}})"); }, std::nullopt},
+      {"no data", [&] { AnswerBody(R"({"time": 5})"); }, std::nullopt},
+      {"time-out", [&] { Server().Faults().Add(slow); }, std::nullopt},
+      {"no network",
+       [&] {
+         Server().Faults().Add(dropped);
+         platform::engine::Application::SetInternetReachable(false);
+       },
+       std::nullopt},
+      {"server error", [&] { Server().Faults().Add(refused); }, 40007},
   };
   for (const auto& c : cases) {
-    Answer(c.reply);
+    SCOPED_TRACE(c.what);
+    c.fail();
     bool completed = false;
     std::vector<int32_t> failures;
     clock_->UpdateServerTime([&] { completed = true; }, [&](int32_t code) { failures.push_back(code); });
+    // Past the one-second time-out on the clock the request layer's time-out runs on.
+    for (int i = 0; i < 40 && failures.empty(); ++i) {
+      Step(0.05);
+      platform::http::HttpService::Get().Wait(std::chrono::milliseconds(20));
+    }
+    Run(0.5);
     EXPECT_FALSE(completed);
-    EXPECT_EQ(failures, std::vector<int32_t>{c.code});
-    EXPECT_EQ(clock_->NowTimeValue(), kMon1970_0300);
+    EXPECT_EQ(failures, c.code ? std::vector<int32_t>{*c.code} : std::vector<int32_t>{});
     EXPECT_EQ(clock_->DayCount(), 4);
+    EXPECT_TRUE(dialogs->opened.empty()) << "the background request opens no dialog";
+    platform::engine::Application::SetInternetReachable(true);
+    Server().Faults().Clear();
   }
-  EXPECT_TRUE(standardErrors_.empty());
-
-  // Without a failure callback: silent in the background, except a server error, which
-  // gets the standard error handling.
-  Answer(Reply::Failure(Reply::Kind::TimeOut));
-  clock_->UpdateServerTime();
-  EXPECT_TRUE(standardErrors_.empty());
-  Answer(Reply::Failure(Reply::Kind::ServerError, 9));
-  clock_->UpdateServerTime();
-  EXPECT_EQ(standardErrors_, std::vector<int32_t>{9});
 }
 
-TEST(AppRestClient, ServerTimeField) {
-  const std::pair<const char*, int64_t> cases[] = {
-      {R"({"time": 1704045600})", 1704045600}, {R"({"time": "1704045600"})", 1704045600},
-      {R"({"time": 12.9})", 12},              {R"({"time": "soon"})", 0},
-      {R"({"time": null})", 0},               {R"({"other": 5})", 0},
-      {"not json", 0},                        {R"([1, 2])", 0},
-      {R"({"time": 1e300})", 0},              {R"({"time": -5})", -5},
-      // Beyond 64 signed bits: no time, never a wrapped negative one.
-      {R"({"time": 9223372036854775808})", 0}, {R"({"time": 9223372036854775807})", 9223372036854775807}};
-  for (const auto& [body, expected] : cases) EXPECT_EQ(AppRestClient::ParseServerTime(body), expected) << body;
+TEST(AppRestClient, ServerTimeReadsAsANumberOrAText) {
+  using Orvane::Network::AppRestClient;
+  const std::pair<const char*, std::optional<int64_t>> cases[] = {
+      {"1704045600", 1704045600}, {R"("1704045600")", 1704045600}, {"-5", -5},
+      {"9223372036854775807", INT64_MAX},
+      // Not a whole number, or beyond 64 signed bits: no time, never a wrapped one.
+      {"12.9", std::nullopt}, {R"("soon")", std::nullopt}, {R"("12 ")", std::nullopt}, {"null", std::nullopt},
+      {"9223372036854775808", std::nullopt}, {"[1]", std::nullopt}};
+  for (const auto& [value, expected] : cases)
+    EXPECT_EQ(AppRestClient::ReadInt64(nlohmann::json::parse(value)), expected) << value;
 }
 
-TEST_F(ClockFixture, TheLocalClockStandInAnswersTheTimeRequest) {
-  AppRestClient::SetTransport(AppRestClient::LocalClockTransport());
-  const int64_t before = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch()).count();
+TEST_F(ClockFixture, TheGameClockTakesTheServersTime) {
+  // No fault: the server tells its own clock.
+  const int64_t before =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   bool done = false;
   clock_->UpdateServerTime([&] { done = true; });
-  ASSERT_TRUE(done);
+  ASSERT_TRUE(PumpUntil([&] { return done; }));
   EXPECT_GE(clock_->NowTimeValue(), before);
   EXPECT_LE(clock_->NowTimeValue(), before + 5);
+  ASSERT_EQ(TimeRequests(), 1u);
+  EXPECT_EQ(Server().Log().ForPath("/prod/time").front().Header("ApiKey"),
+            std::optional<std::string>(gameserver::LoopbackServer::kApiKey));
 }
 
-TEST_F(ClockFixture, AReplyWithoutANumberKeepsTheLastSynchronisation) {
-  SyncAt(kMon1970_0300);
-  Answer(Reply::Success(R"({"time": "soon"})"));
-  clock_->UpdateServerTime();
-  EXPECT_EQ(clock_->NowTimeValue(), kMon1970_0300);
-  EXPECT_EQ(clock_->DayCount(), 4);
-  EXPECT_TRUE(standardErrors_.empty());  // the background request drops it
+TEST_F(ClockFixture, TheForegroundSequenceReportsTheTimeAndAnUnusableOne) {
+  using Orvane::Network::AppRestClient;
+  AnswerTime(kJan1_2024_0300);
+  std::vector<int64_t> times;
+  std::vector<int32_t> codes;
+  auto first = platform::async::StartCoroutine(
+      *clock_, AppRestClient::GetServerTimeSequence([&](int64_t t) { times.push_back(t); },
+                                                    [&](int32_t c) { codes.push_back(c); }));
+  EXPECT_TRUE(first.IsRunning()) << "it waits for the reply";
+  ASSERT_TRUE(PumpUntil([&] { return !first.IsRunning(); }));
+  EXPECT_EQ(times, std::vector<int64_t>{kJan1_2024_0300});
+
+  // In the foreground a time that does not read is a reply without usable data.
+  AnswerBody(R"({"data": {"time": "soon"}})");
+  auto second = platform::async::StartCoroutine(
+      *clock_, AppRestClient::GetServerTimeSequence([&](int64_t t) { times.push_back(t); },
+                                                    [&](int32_t c) { codes.push_back(c); }));
+  ASSERT_TRUE(PumpUntil([&] { return !second.IsRunning(); }));
+  EXPECT_EQ(times.size(), 1u);
+  EXPECT_EQ(codes, std::vector<int32_t>{50013});
+  EXPECT_TRUE(dialogs->opened.empty());
 }
 
 TEST_F(ClockFixture, StatusUpdateAppliesTheStoredSettings) {
@@ -199,7 +242,8 @@ TEST_F(ClockFixture, StatusUpdateAppliesTheStoredSettings) {
   AnswerTime(kMon1970_0300);
   bool done = false;
   clock_->Initialize([&] { done = true; });
-  EXPECT_TRUE(done);
+  ASSERT_TRUE(PumpUntil([&] { return done; }));
+  EXPECT_EQ(clock_->NowTimeValue(), kMon1970_0300);
   EXPECT_EQ(clock_->Localize(), LocalizeType::Korean);
   EXPECT_EQ(font_->CurrentLocalizeType(), LocalizeType::Korean);
   EXPECT_EQ(platform::l10n::Localizer::Instance().CurrentLanguage(), "Korean");

@@ -62,7 +62,7 @@ TEST(CSharpMath, IntegerWrapAndDivision) {
 }
 
 TEST(ServerNumeralEx, WireFieldsReadAndWritten) {
-  using Orvane::Network::ServerNumeralEx;
+  using Orvane::Data::Network::ServerNumeralEx;
   const nlohmann::json j = ServerNumeralEx(123456789, -3);
   EXPECT_EQ(j.dump(), R"({"di":-3,"va":123456789})");
   EXPECT_EQ(j.get<ServerNumeralEx>(), ServerNumeralEx(123456789, -3));

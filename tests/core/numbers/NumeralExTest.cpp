@@ -255,7 +255,7 @@ TEST(NumeralExIntegerPart, DigitsAndConversions) {
   EXPECT_THROW((void)static_cast<int64_t>(NumeralEx(1e20)), std::overflow_error);
   EXPECT_EQ(static_cast<double>(NumeralEx(1.5e10)), 1.5e10);
 
-  const auto wire = static_cast<Orvane::Network::ServerNumeralEx>(NumeralEx(0, 7));
+  const auto wire = static_cast<Orvane::Data::Network::ServerNumeralEx>(NumeralEx(0, 7));
   EXPECT_EQ(wire.va, 0);
   EXPECT_EQ(wire.di, -8);
 }

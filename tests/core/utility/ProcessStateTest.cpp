@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/Timer.h"
-#include "net/AppRestClient.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
@@ -50,7 +49,6 @@ TEST_F(ProcessStateTest, OneResetClearsThePlatformsAndTheGamesState) {
     source.TrySetResult(1);
   }
   EXPECT_GT(platform::async::AutoResetCompletionSource<int>::PoolSize(), 0u);
-  Orvane::Network::AppRestClient::SetTransport([](const std::string&, bool, auto) {});
   Orvane::Data::DeviceClock::SetSource([] { return Orvane::Data::DeviceClock::Reading{1, 2, 3, 4}; });
   Orvane::Data::SetMasterTextSource([](const std::string&, const std::string&) { return std::string("stub"); });
   Orvane::Data::DataStore::SetPersistentDataPath(dataDir / "store");
@@ -80,7 +78,7 @@ TEST_F(ProcessStateTest, OneResetClearsThePlatformsAndTheGamesState) {
 
 TEST_F(ProcessStateTest, EveryPieceRegistersUnderItsName) {
   auto names = engine::ProcessState::Names();
-  for (const char* expected : {"core.timer", "net.rest_client", "store.data_store", "store.device_clock",
+  for (const char* expected : {"core.timer", "net.api", "store.data_store", "store.device_clock",
                                "store.master_text", "shell.exit_info"})
     EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
   EXPECT_THROW(

@@ -1,6 +1,6 @@
 // The mailbox rows: mails from the server and from the device, their items, the texts
 // the mailbox shows, and their times.
-#include "net/records/MessageData.h"
+#include "net/records/UserRecords.h"
 #include "store/groups/ProgressGroups.h"
 #include "store/groups/SaveFixture.h"
 #include "terms/ScriptLocalization.h"
@@ -13,7 +13,7 @@ using namespace Orvane::Data;
 using Json = nlohmann::json;
 namespace Terms = Orvane::ScriptLocalization::Message;
 
-Network::MessageData ServerMail() {
+Data::Network::MessageData ServerMail() {
   return Json::parse(R"({
     "id": "m-77", "expDiff": 604800, "gt": 1700000000,
     "item": [{"iid": 300001, "n": 100}, {"iid": 1000000005, "n": 2}],
@@ -26,7 +26,7 @@ Network::MessageData ServerMail() {
       "cn": {"title": "通知", "body": "正文"},
       "default": {"title": "For you", "body": ""}
     }})")
-      .get<Network::MessageData>();
+      .get<Data::Network::MessageData>();
 }
 
 class MessageRecordsTest : public SaveFixture {};
@@ -110,7 +110,7 @@ TEST_F(MessageRecordsTest, AServerMailShowsBothIndividualTextsOrBothLanguageText
   EXPECT_EQ(mail.TitleText(), "Notice");
   EXPECT_EQ(mail.BodyText(), "Body");
   auto text = *mail.MessageText();
-  Network::MessageTitleBodyText individual{"Only you", "A gift"};
+  Data::Network::MessageTitleBodyText individual{"Only you", "A gift"};
   text.SetIndividual(MessageTitleSaveText(individual));
   mail.SetMessageText(text);
   EXPECT_EQ(mail.TitleText(), "Only you");

@@ -80,7 +80,7 @@ TEST_F(NumericReadTest, StoredNumberFormsRefuseWhatDoesNotFit) {
   EXPECT_EQ(DS::LoadData(K::UserStatus, "integer", IntegerEx(int64_t{4})).a, 4);
   EXPECT_EQ(reported_.size(), 4u);
 
-  using Orvane::Network::ServerNumeralEx;
+  using Orvane::Data::Network::ServerNumeralEx;
   EXPECT_THROW((void)Json::parse(R"({"va":1e20,"di":1})").get<ServerNumeralEx>(), Json::exception);
   EXPECT_THROW((void)Json::parse(R"({"va":true})").get<ServerNumeralEx>(), Json::exception);
   EXPECT_THROW((void)Json::parse(R"({"va":1,"di":1.5})").get<ServerNumeralEx>(), Json::exception);

@@ -76,15 +76,15 @@ TEST(StoredFieldsTest, EveryRecordStoresExactlyItsLetters) {
       {"MessageSaveData", MessageSaveData(1, MessageType::Local, {}, false),
        {"a", "b", "c", "d", "e", "f", "g", "h", "i"}},
       {"MessageItemSaveData", MessageItemSaveData(1, 2), {"a", "b"}},
-      {"MessageTitleSaveText", MessageTitleSaveText(Network::MessageTitleBodyText{}), {"a", "b"}},
-      {"MessageLocalizeSaveText", MessageLocalizeSaveText(Network::MessageLocalizeText{}),
+      {"MessageTitleSaveText", MessageTitleSaveText(Data::Network::MessageTitleBodyText{}), {"a", "b"}},
+      {"MessageLocalizeSaveText", MessageLocalizeSaveText(Data::Network::MessageLocalizeText{}),
        {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n"}},
   };
   for (const auto& c : cases) EXPECT_EQ(FieldsOf(c.stored), c.fields) << c.name << ": " << c.stored.dump();
 }
 
 TEST(StoredFieldsTest, TheServerTextsKeepTheirLanguageOrder) {
-  Network::MessageLocalizeText wire;
+  Data::Network::MessageLocalizeText wire;
   wire.jp.title = "jp";
   wire.kr.title = "kr";
   wire.en.title = "en";
