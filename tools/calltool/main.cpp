@@ -98,7 +98,7 @@ bool PumpUntil(platform::engine::Engine& engine, const std::function<bool()>& do
 // The whole link: login, the sign-in page through the following browser, the deep link
 // back, the token exchange, the link, then every link of the account.
 int Link(Orvane::CommandLine::Program& program, platform::engine::Engine& engine,
-         Orvane::Data::Network::OAuth2AccountType type, const LoginInfo& account) {
+         Orvane::Data::Network::OAuth2AccountType type, const Orvane::Data::Network::LoginInfo& account) {
   using Orvane::Utility::SchemeManager;
   platform::config::Settings::Instance().Set("os.browser", "follow");
   auto* scheme = platform::engine::GameObject::Create("Scheme")->AddComponent<SchemeManager>();
@@ -257,7 +257,7 @@ int main(int argc, char** argv) {
   SetNetworkDialogs(std::make_shared<PrintedDialogs>());
   if (linkMode) return Link(program, engine, provider == "google" ? Orvane::Data::Network::OAuth2AccountType::Google
                                                                   : Orvane::Data::Network::OAuth2AccountType::Apple,
-                            LoginInfo(user, password));
+                            Orvane::Data::Network::LoginInfo(user, password));
   const RequestType type = method == "POST" || method == "post" ? RequestType::Post : RequestType::Get;
   Api::Stream stream;
   const ApiType apiType = cooperation ? ApiType::CooperationApi : ApiType::GameApi;
