@@ -21,6 +21,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/os/DeepLinks.h"
+#include "platform/os/LinkChannel.h"
 #include "platform/l10n/Localizer.h"
 #include "platform/audio/EngineAudio.h"
 #include "platform/sdl/AudioRenderer.h"
@@ -270,6 +271,14 @@ int Run(const Options& options) {
   }
   engine::Application::SetPersistentDataPath(dataDir);
 
+  // A game of this data folder already runs: it takes the link, this launch ends.
+  platform::os::LinkChannel links(dataDir);
+  if (!options.openUrl.empty() && links.HandOver(options.openUrl)) {
+    std::printf("orvane: the link went to the running game\n");
+    return Orvane::CommandLine::kExitOk;
+  }
+  if (std::string why; !links.Listen(&why)) engine::Log::Info("no link socket: " + why);
+
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -336,6 +345,7 @@ int Run(const Options& options) {
   auto nextFrame = std::chrono::steady_clock::now();
   while (!ShouldStop() && (!options.frames || frames < *options.frames)) {
     backend->PumpEvents(eng.GetWorld());
+    links.Poll();
     if (simulated) {
       simulated->SetNanos((frames + 1) * engine::kNanosPerSecond / kSimulatedFramesPerSecond);
     } else {
