@@ -22,6 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/os/DeepLinks.h"
 #include "platform/os/LinkChannel.h"
+#include "platform/os/UrlScheme.h"
 #include "platform/l10n/Localizer.h"
 #include "platform/audio/EngineAudio.h"
 #include "platform/sdl/AudioRenderer.h"
@@ -68,6 +69,7 @@ struct Options {
   bool uiDump = false;
   bool simulatedClock = false;
   std::string openUrl;
+  bool registerUrlScheme = false;
   std::string scene;
   std::optional<int64_t> frames;
   std::string dataDir;
@@ -91,6 +93,8 @@ void AddOptions(CLI::App& app, Options& o) {
       ->check(CLI::Validator([](std::string& v) { return v.empty() ? std::string("needs a scene name") : std::string(); }, ""));
   app.add_option("--open-url", o.openUrl, "start with a link of the game's URL scheme, as the system hands it over")
       ->type_name("URL");
+  app.add_flag("--register-url-scheme", o.registerUrlScheme,
+               "make this program the desktop's handler of \"mellowfinch:\" links (a desktop entry and xdg-mime), then exit");
   app.add_flag("--simulated-clock", o.simulatedClock,
                "in a window too, each frame is 1/60 s of game time, as fast as the machine goes (headless runs with --frames always are)");
   app.add_flag("--ui-dump", o.uiDump, "print the UI tree after the last frame: path, rectangle, active, raycast target, draw order");
@@ -403,5 +407,17 @@ int main(int argc, char** argv) {
   if (auto exit = program.Configure({.needsSecrets = !options.printClock})) return *exit;
   if (options.printClock) return PrintClock();
   if (options.printState) return PrintState(options);
+  if (options.registerUrlScheme) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::string error;
+    if (ec || !platform::os::RegisterUrlScheme(self, "mellowfinch", &error)) {
+      program.Report(ec ? "cannot find this program's own path" : error);
+      return Orvane::CommandLine::kExitFailure;
+    }
+    std::printf("orvane: \"mellowfinch:\" links now open %s (%s)\n", self.c_str(),
+                platform::os::UrlSchemeEntryFile().c_str());
+    return Orvane::CommandLine::kExitOk;
+  }
   return Run(options);
 }

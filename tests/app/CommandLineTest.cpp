@@ -188,6 +188,23 @@ TEST_F(ProgramsTest, ASecondLaunchHandsItsLinkToTheRunningGameAndEnds) {
   EXPECT_EQ(Count(o.out, "scenes run:"), 1u) << "the second launch ran no frames";
 }
 
+TEST_F(ProgramsTest, RegisterUrlSchemeWritesTheEntryAndMakesItTheHandler) {
+  // A stand-in xdg-mime records what it was asked.
+  fs::create_directories(home_ / "bin");
+  const fs::path fake = home_ / "bin" / "xdg-mime";
+  std::ofstream(fake) << "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/asked.txt\"\n";
+  fs::permissions(fake, fs::perms::owner_all);
+  const std::string env = "PATH=" + Quote((home_ / "bin").string()) + ":/usr/bin:/bin XDG_CONFIG_HOME=" +
+                          Quote((home_ / "config").string());
+  const Outcome o = Run(Quote(Built("orvane").string()) + " --register-url-scheme", env);
+  EXPECT_EQ(o.code, 0) << o.err;
+  const std::string entry = ReadText(home_ / "xdg" / "applications" / "orvane-url.desktop");
+  EXPECT_NE(entry.find("MimeType=x-scheme-handler/mellowfinch;"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("Exec=\"" + fs::canonical(Built("orvane")).string() + "\" --open-url %u"), std::string::npos)
+      << entry;
+  EXPECT_EQ(ReadText(home_ / "bin" / "asked.txt"), "default orvane-url.desktop x-scheme-handler/mellowfinch\n");
+}
+
 TEST_F(ProgramsTest, TheUiDumpFollowsTheLastFrame) {
   const Outcome o = Run(Quote(Built("orvane").string()) + " --headless --frames 3 --ui-dump --data-dir " +
                         Quote((home_ / "saves").string()));
