@@ -20,6 +20,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/os/DeepLinks.h"
+#include "platform/os/LinkChannel.h"
+#include "platform/os/UrlScheme.h"
 #include "platform/l10n/Localizer.h"
 #include "platform/audio/EngineAudio.h"
 #include "platform/sdl/AudioRenderer.h"
@@ -65,6 +68,8 @@ struct Options {
   bool printState = false;
   bool uiDump = false;
   bool simulatedClock = false;
+  std::string openUrl;
+  bool registerUrlScheme = false;
   std::string scene;
   std::optional<int64_t> frames;
   std::string dataDir;
@@ -86,6 +91,10 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--scene", o.scene, "open the named scene after the first one instead of Splash (a development aid)")
       ->type_name("NAME")
       ->check(CLI::Validator([](std::string& v) { return v.empty() ? std::string("needs a scene name") : std::string(); }, ""));
+  app.add_option("--open-url", o.openUrl, "start with a link of the game's URL scheme, as the system hands it over")
+      ->type_name("URL");
+  app.add_flag("--register-url-scheme", o.registerUrlScheme,
+               "make this program the desktop's handler of \"mellowfinch:\" links (a desktop entry and xdg-mime), then exit");
   app.add_flag("--simulated-clock", o.simulatedClock,
                "in a window too, each frame is 1/60 s of game time, as fast as the machine goes (headless runs with --frames always are)");
   app.add_flag("--ui-dump", o.uiDump, "print the UI tree after the last frame: path, rectangle, active, raycast target, draw order");
@@ -266,6 +275,14 @@ int Run(const Options& options) {
   }
   engine::Application::SetPersistentDataPath(dataDir);
 
+  // A game of this data folder already runs: it takes the link, this launch ends.
+  platform::os::LinkChannel links(dataDir);
+  if (!options.openUrl.empty() && links.HandOver(options.openUrl)) {
+    std::printf("orvane: the link went to the running game\n");
+    return Orvane::CommandLine::kExitOk;
+  }
+  if (std::string why; !links.Listen(&why)) engine::Log::Info("no link socket: " + why);
+
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -309,6 +326,7 @@ int Run(const Options& options) {
   if (audioRenderer) audio::EngineAudio::Current().SetBackend(audioRenderer.get());
 
   RegisterGame();
+  if (!options.openUrl.empty()) platform::os::SetLaunchDeepLink(options.openUrl);
   eng.Boot(kFirstScene);
   if (auto* director = Orvane::Director::I()) {
     for (const auto& line : director->ManagerNames()) std::printf("orvane: app root %s\n", line.c_str());
@@ -331,6 +349,7 @@ int Run(const Options& options) {
   auto nextFrame = std::chrono::steady_clock::now();
   while (!ShouldStop() && (!options.frames || frames < *options.frames)) {
     backend->PumpEvents(eng.GetWorld());
+    links.Poll();
     if (simulated) {
       simulated->SetNanos((frames + 1) * engine::kNanosPerSecond / kSimulatedFramesPerSecond);
     } else {
@@ -388,5 +407,17 @@ int main(int argc, char** argv) {
   if (auto exit = program.Configure({.needsSecrets = !options.printClock})) return *exit;
   if (options.printClock) return PrintClock();
   if (options.printState) return PrintState(options);
+  if (options.registerUrlScheme) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::string error;
+    if (ec || !platform::os::RegisterUrlScheme(self, "mellowfinch", &error)) {
+      program.Report(ec ? "cannot find this program's own path" : error);
+      return Orvane::CommandLine::kExitFailure;
+    }
+    std::printf("orvane: \"mellowfinch:\" links now open %s (%s)\n", self.c_str(),
+                platform::os::UrlSchemeEntryFile().c_str());
+    return Orvane::CommandLine::kExitOk;
+  }
   return Run(options);
 }

@@ -49,6 +49,7 @@ struct SendContext {
   Api::Body body;
   int retryCount = 0;
   bool isHideLoading = false;
+  bool formBody = false;  // identity server: the body as a form, not as the query
 
   bool Foreground() const { return kind != Kind::BackgroundApiKey && kind != Kind::BackgroundJwt; }
   bool ShowsCover() const { return Foreground() && !(kind == Kind::AuthToken && isHideLoading); }
@@ -281,9 +282,14 @@ Stream Send(const SendContext& context) {
       break;
   }
   const bool identity = context.kind == SendContext::Kind::Cognito;
-  const bool bodyAsQuery = identity || context.type == RequestType::Get;
+  const bool bodyAsQuery = (identity && !context.formBody) || context.type == RequestType::Get;
   auto request =
       Prepare(context.type, Api::RequestUrl(base, context.resourcePath, context.body, bodyAsQuery), context.body, identity);
+  if (context.formBody && context.type == RequestType::Post) {
+    // The query form without its "?".
+    const std::string form = StringExtension::AddQuerieParameter("", BodyOrNull(context.body));
+    request->SetUploadData(form.empty() ? form : form.substr(1));
+  }
 
   const bool jwtKind = context.kind == SendContext::Kind::Jwt || context.kind == SendContext::Kind::BackgroundJwt;
   if (jwtKind && !Api::ExistJWT(context.jwtType)) {
@@ -384,6 +390,12 @@ Stream Api::ObservableSendRequestWithAuthToken(RequestType type, const std::stri
 Stream Api::ObservableSendRequestToCognito(RequestType type, const std::string& resourcePath, Body body,
                                            int retryCount) {
   return Send(Context(SendContext::Kind::Cognito, type, resourcePath, std::move(body), retryCount));
+}
+
+Stream Api::ObservableSendFormToCognito(const std::string& resourcePath, Body body, int retryCount) {
+  auto c = Context(SendContext::Kind::Cognito, RequestType::Post, resourcePath, std::move(body), retryCount);
+  c.formBody = true;
+  return Send(c);
 }
 
 IObservable<WebRequestPtr> Api::ObservableSendRequestDebug(const std::string& resourcePath, Body body) {

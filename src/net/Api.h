@@ -83,6 +83,9 @@ class Api {
   // envelope.
   static Stream ObservableSendRequestToCognito(RequestType type, const std::string& resourcePath, Body body,
                                                int retryCount);
+  // The identity server's POST with the body form-encoded as the request body, where
+  // proxies and server logs do not keep it as they keep addresses.
+  static Stream ObservableSendFormToCognito(const std::string& resourcePath, Body body, int retryCount);
   // The debug save server: a JSON POST with its key; the finished request as it came,
   // without time-out, envelope or policy.
   static platform::async::IObservable<WebRequestPtr> ObservableSendRequestDebug(const std::string& resourcePath,
@@ -130,6 +133,7 @@ class Api {
     static Stream GetNoticeInfo();                    // POST "/webview", login token
     static Stream GetCostumeMissionHeldData();        // POST "/costume/event", login token
   };
+  class OAuth2Api;
   // The shop area: POSTs with the login token; a declined retry ends through ReturnTop.
   class ShopApi {
    public:

@@ -1,13 +1,53 @@
 #include "services/WebViewManager.h"
 
-#include "platform/engine/Log.h"
+#include "services/WebView.h"
 
-namespace Orvane {
+namespace Orvane::Utility {
+
+WebView* WebViewManager::CurrentWebView() const { return currentWebView_.Get(); }
 
 void WebViewManager::OpenWebViewList(std::function<void()> callback) {
-  for (const WebViewData& page : dataList_) platform::engine::Log::Info("no web page dialog yet for " + page.url);
-  dataList_.clear();
-  if (callback) callback();
+  lastCloseCallback_ = std::move(callback);
+  if (dataList_.empty()) {
+    if (lastCloseCallback_) lastCloseCallback_();
+    return;
+  }
+  RemoveWebView();
+  const WebViewData page = dataList_.front();
+  WebView* view = WebView::Create(webViewRoot_ ? webViewRoot_ : &GetGameObject(), page.IsFullWindow());
+  currentWebView_ = view;
+  view->SetData(page.Url());
+  view->OpenWebView();
+  platform::engine::Handle<WebViewManager> self(this);
+  view->SetCloseAction([self] {
+    if (WebViewManager* m = self.Get()) m->OnPageClosed();
+  });
+  if (addDialogList_) addDialogList_(view);
+  dataList_.erase(dataList_.begin());
 }
 
-}  // namespace Orvane
+void WebViewManager::OnPageClosed() {
+  RemoveWebView();
+  if (!dataList_.empty()) {
+    OpenWebViewList(lastCloseCallback_);
+  } else if (lastCloseCallback_) {
+    lastCloseCallback_();
+  }
+}
+
+void WebViewManager::RemoveWebView() {
+  WebView* view = currentWebView_.Get();
+  if (view == nullptr) return;
+  if (removeDialogList_) removeDialogList_(view);
+  platform::engine::Destroy(&view->GetGameObject());
+  currentWebView_.Reset();
+}
+
+void WebViewManager::RemoveAllWebView() {
+  const bool any = !dataList_.empty() || currentWebView_.Get() != nullptr;
+  RemoveWebView();
+  dataList_.clear();
+  if (any && lastCloseCallback_) lastCloseCallback_();
+}
+
+}  // namespace Orvane::Utility

@@ -1,6 +1,6 @@
 #pragma once
-// The queue of in-app web pages. Until page dialogs exist, opening the queue shows
-// nothing: each queued page is logged and dropped and the callback runs at once.
+// The queue of in-app web pages: each page opens in a new page dialog once the one
+// before it has finished closing, and the caller's callback runs once, after the last.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,33 +9,52 @@
 #include "platform/engine/GameObject.h"
 
 namespace Orvane {
-
 class BaseDialog;
+}
+
+namespace Orvane::Utility {
+
+class WebView;
 
 class WebViewManager : public platform::engine::Behaviour {
  public:
   struct WebViewData {
+    WebViewData() = default;
+    WebViewData(std::string u, bool full) : url(std::move(u)), isFullWindow(full) {}
     std::string url;
     bool isFullWindow = false;
+    const std::string& Url() const { return url; }
+    bool IsFullWindow() const { return isFullWindow; }
   };
 
-  void Init(platform::engine::GameObject* root) { root_ = root; }
+  void Init(platform::engine::GameObject* root) { webViewRoot_ = root; }
   void SetAddDialogListCallback(std::function<void(BaseDialog*)> callback) { addDialogList_ = std::move(callback); }
   void SetRemoveDialogListCallback(std::function<void(BaseDialog*)> callback) { removeDialogList_ = std::move(callback); }
 
-  void AddData(std::string url, bool isFullWindow) { dataList_.push_back({std::move(url), isFullWindow}); }
+  void AddData(std::string url, bool isFullWindow) { dataList_.emplace_back(std::move(url), isFullWindow); }
   void ClearDataList() { dataList_.clear(); }
+  // Page dialogs are built by WebView::Create, full window or windowed, under the root.
   void OpenWebViewList(std::function<void()> callback);
-  void RemoveAllWebView() { dataList_.clear(); }
+  // Takes the page on screen down at once, without its closing animation.
+  void RemoveWebView();
+  // The page on screen and the queue; the last callback runs when there was something.
+  void RemoveAllWebView();
   const std::vector<WebViewData>& DataList() const { return dataList_; }
-  // The page dialog shown: none yet.
-  BaseDialog* CurrentWebView() const { return nullptr; }
+  WebView* CurrentWebView() const;
 
  private:
-  platform::engine::GameObject* root_ = nullptr;
+  void OnPageClosed();
+
+  platform::engine::GameObject* webViewRoot_ = nullptr;
+  std::vector<WebViewData> dataList_;
   std::function<void(BaseDialog*)> addDialogList_;
   std::function<void(BaseDialog*)> removeDialogList_;
-  std::vector<WebViewData> dataList_;
+  std::function<void()> lastCloseCallback_;
+  platform::engine::Handle<WebView> currentWebView_;
 };
 
+}  // namespace Orvane::Utility
+
+namespace Orvane {
+using Utility::WebViewManager;
 }  // namespace Orvane

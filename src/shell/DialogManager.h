@@ -18,7 +18,10 @@
 
 namespace Orvane {
 
+namespace Utility {
 class WebViewManager;
+}
+using Utility::WebViewManager;
 
 class DialogManager : public platform::engine::Behaviour {
  public:

@@ -45,6 +45,11 @@ TEST_F(CallToolTest, PrintsWhatEachReplyGives) {
       {"app login", "", 0, {"\"token\": \"(hidden)\"", "\"lcnt\": 1"}},
       {"app time", "", 0, {"\"time\": "}},
       {"app notices", "", 0, {"\"list\": []"}},
+      {"link google", "", 0,
+       {"sign-in page opened", "deep link: oauth2", "id token held", "link: Google LINKED google-tester@example.org"}},
+      {"link apple", "", 0, {"link: SignInWithApple LINKED signinwithapple-tester@example.org"}},
+      // The identity server refuses the code: nothing is linked.
+      {"link google", R"([{"path": "/oauth2/token", "status": 400, "body": "{\"error\": \"invalid_grant\"}"}])", 1, {"deep link: oauth2"}},
       {"app login --password wrong", R"([{"path": "/prod/users/login", "status": 400, "body": "{\"errCode\": 40001}"}])", 1,
        {"BadRequestException: 40001 (code 40001)"}},
       {"shop", "", 0, {"\"id\": \"shop-1\""}},

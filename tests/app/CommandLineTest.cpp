@@ -172,6 +172,39 @@ TEST_F(ProgramsTest, SceneOpensANamedSceneInsteadOfTheSplash) {
   EXPECT_EQ(bad.out.find("ran scene"), std::string::npos) << "nothing ran";
 }
 
+TEST_F(ProgramsTest, ASecondLaunchHandsItsLinkToTheRunningGameAndEnds) {
+  const std::string game = Quote(Built("orvane").string());
+  const std::string data = Quote((home_ / "d").string());
+  const std::string err = Quote((home_ / "first-err.txt").string());
+  const Outcome o = Run("sh -c \"" + game + " --headless -v --data-dir " + data + " 2>" + err +
+                        " & pid=\\$!; n=0; until grep -q 'until interrupted' " + err +
+                        " 2>/dev/null || [ \\$n -ge 600 ]; do sleep 0.05; n=\\$((n+1)); done; " + game +
+                        " --headless --frames 1 --data-dir " + data + " --open-url 'mellowfinch://oauth2?code=c1'; s1=\\$?; sleep 0.3; "
+                        "kill -INT \\$pid; wait \\$pid; cat " + err + " >&2; exit \\$s1\"");
+  EXPECT_EQ(o.code, 0) << o.out << o.err;
+  EXPECT_NE(o.out.find("orvane: the link went to the running game"), std::string::npos) << o.out;
+  EXPECT_NE(o.err.find("a link from a second launch arrived"), std::string::npos) << o.err;
+  EXPECT_EQ(o.err.find("code=c1"), std::string::npos) << "the link is never logged";
+  EXPECT_EQ(Count(o.out, "scenes run:"), 1u) << "the second launch ran no frames";
+}
+
+TEST_F(ProgramsTest, RegisterUrlSchemeWritesTheEntryAndMakesItTheHandler) {
+  // A stand-in xdg-mime records what it was asked.
+  fs::create_directories(home_ / "bin");
+  const fs::path fake = home_ / "bin" / "xdg-mime";
+  std::ofstream(fake) << "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/asked.txt\"\n";
+  fs::permissions(fake, fs::perms::owner_all);
+  const std::string env = "PATH=" + Quote((home_ / "bin").string()) + ":/usr/bin:/bin XDG_CONFIG_HOME=" +
+                          Quote((home_ / "config").string());
+  const Outcome o = Run(Quote(Built("orvane").string()) + " --register-url-scheme", env);
+  EXPECT_EQ(o.code, 0) << o.err;
+  const std::string entry = ReadText(home_ / "xdg" / "applications" / "orvane-url.desktop");
+  EXPECT_NE(entry.find("MimeType=x-scheme-handler/mellowfinch;"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("Exec=\"" + fs::canonical(Built("orvane")).string() + "\" --open-url %u"), std::string::npos)
+      << entry;
+  EXPECT_EQ(ReadText(home_ / "bin" / "asked.txt"), "default orvane-url.desktop x-scheme-handler/mellowfinch\n");
+}
+
 TEST_F(ProgramsTest, TheUiDumpFollowsTheLastFrame) {
   const Outcome o = Run(Quote(Built("orvane").string()) + " --headless --frames 3 --ui-dump --data-dir " +
                         Quote((home_ / "saves").string()));

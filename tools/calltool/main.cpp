@@ -3,6 +3,7 @@
 // calltool user create|name|mail|receive|transfer|upload|download|summary --data-dir DIR
 // calltool debug list|upload|download|delete|backups --data-dir DIR [--slot N]
 // calltool shop | receipt [PRODUCT] | invite [CODE|count] | ranking OP [CLASS] | coop OP [APP USER]
+// calltool link google|apple [--user ID --password PW]
 // Sends one request through the game's request layer in a headless engine and prints
 // what it gave: the reply's status, code and payload, the exception with its code, or
 // the dialog that leads back to Splash. Against --server URL (the root address of the
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,6 +25,10 @@
 #include "gameserver/AppArea.h"
 #include "gameserver/Loopback.h"
 #include "net/Api.h"
+#include "net/OAuth2RestClient.h"
+#include "net/records/OAuth2Records.h"
+#include "platform/engine/GameObject.h"
+#include "services/SchemeManager.h"
 #include "net/NetworkDialogs.h"
 #include "net/ReplyStream.h"
 #include "net/RestException.h"
@@ -84,6 +90,71 @@ std::string Kind(std::exception_ptr error) {
   } catch (...) {
     return "failure";
   }
+}
+
+// Pumps frames until done() holds or the request layer's time-out has surely passed.
+bool PumpUntil(platform::engine::Engine& engine, const std::function<bool()>& done) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::TimeOut) + 10);
+  while (!done() && std::chrono::steady_clock::now() < limit) {
+    engine.Frame();
+    platform::http::HttpService::Get().Wait(std::chrono::milliseconds(5));
+  }
+  return done();
+}
+
+// The whole link: login, the sign-in page through the following browser, the deep link
+// back, the token exchange, the link, then every link of the account.
+int Link(Orvane::CommandLine::Program& program, platform::engine::Engine& engine,
+         Orvane::Data::Network::OAuth2AccountType type, const Orvane::Data::Network::LoginInfo& account) {
+  using Orvane::Utility::SchemeManager;
+  platform::config::Settings::Instance().Set("os.browser", "follow");
+  auto* scheme = platform::engine::GameObject::Create("Scheme")->AddComponent<SchemeManager>();
+  OAuth2RestClient::SetSchemeManager(scheme);
+  engine.Frame();
+  std::optional<std::string> failure;
+  auto fail = [&failure](const std::string& step) {
+    return [&failure, step](int32_t code) { failure = step + " failed (code " + std::to_string(code) + ")"; };
+  };
+  bool loggedIn = false;
+  auto login = Api::AppApi::Login(account, false, false)
+                   .Subscribe([&](const ResultData&) { loggedIn = true; },
+                              [&](std::exception_ptr e) { failure = "login failed (code " + std::to_string(ErrorCodeOf(e).value_or(0)) + ")"; },
+                              [] {});
+  if (!PumpUntil(engine, [&] { return loggedIn || failure; }) || failure) {
+    program.Report(failure.value_or("login: no outcome"));
+    return Orvane::CommandLine::kExitFailure;
+  }
+  std::optional<std::string> code;
+  scheme->OnDeepLinkEvent().Connect([&code](SchemeManager::HostType host, const SchemeManager::QueryMap& q) {
+    if (host == SchemeManager::HostType::OAuth2 && q.count("code")) code = q.at("code");
+  });
+  OAuth2RestClient::Authorize(type);
+  std::printf("sign-in page opened\n");
+  if (!PumpUntil(engine, [&] { return code.has_value(); })) {
+    program.Report("the browser did not come back to the game");
+    return Orvane::CommandLine::kExitFailure;
+  }
+  std::printf("deep link: oauth2\n");
+  bool token = false;
+  OAuth2RestClient::GetToken(*code, [&token] { token = true; }, fail("token"));
+  if (!PumpUntil(engine, [&] { return token || failure; }) || failure) {
+    program.Report(failure.value_or("token: no outcome"));
+    return Orvane::CommandLine::kExitFailure;
+  }
+  std::printf("id token held\n");
+  std::optional<Orvane::Data::Network::OAuthStatusData> linked;
+  OAuth2RestClient::UserLickAccount([&linked](const auto& l) { linked = l; }, fail("link"));
+  std::optional<Orvane::Data::Network::OAuthStatusDataList> links;
+  if (PumpUntil(engine, [&] { return linked || failure; }) && !failure)
+    OAuth2RestClient::GetStatus([&links](const auto& l) { links = l; }, fail("status"));
+  if (!PumpUntil(engine, [&] { return links || failure; }) || failure) {
+    program.Report(failure.value_or("link: no outcome"));
+    return Orvane::CommandLine::kExitFailure;
+  }
+  for (const auto& l : links->List())
+    std::printf("link: %s %s %s\n", l.ProviderName().c_str(), l.Status().c_str(), l.Name().c_str());
+  std::fflush(stdout);
+  return Orvane::CommandLine::kExitOk;
 }
 
 }  // namespace
@@ -171,13 +242,20 @@ int main(int argc, char** argv) {
     if (std::string(name) == "receipt") c->add_option("--transaction", transaction, "The receipt's transaction id")->capture_default_str();
     areaCommands.push_back(c);
   }
+  CLI::App* linkCommand =
+      app.add_subcommand("link", "Links an identity to the account: sign-in page, deep link, token, link; prints the links");
+  std::string provider;
+  linkCommand->add_option("PROVIDER", provider, "google or apple")->required()->check(CLI::IsMember({"google", "apple"}));
+  linkCommand->add_option("--user", user, "The account's user id")->capture_default_str();
+  linkCommand->add_option("--password", password, "The account's password (a started server makes the account)");
   if (auto exit = program.Parse(argc, argv)) return *exit;
   const bool userMode = userCommand->parsed() || debugCommand->parsed();
   if (userMode) path = "/";
   std::string areaCommand;
   for (CLI::App* c : areaCommands)
     if (c->parsed()) areaCommand = c->get_name();
-  const bool appMode = appCommand->parsed();
+  const bool linkMode = linkCommand->parsed();
+  const bool appMode = appCommand->parsed() || linkMode;
   if (!areaCommand.empty()) {
     path = "/";
     method = "POST";
@@ -264,6 +342,9 @@ int main(int argc, char** argv) {
     if (code == 2) return program.UsageError("unknown arguments for " + areaCommand);
     return code == 0 ? Orvane::CommandLine::kExitOk : Orvane::CommandLine::kExitFailure;
   }
+  if (linkMode) return Link(program, engine, provider == "google" ? Orvane::Data::Network::OAuth2AccountType::Google
+                                                                  : Orvane::Data::Network::OAuth2AccountType::Apple,
+                            Orvane::Data::Network::LoginInfo(user, password));
   const RequestType type = method == "POST" || method == "post" ? RequestType::Post : RequestType::Get;
   Api::Stream stream;
   const ApiType apiType = cooperation ? ApiType::CooperationApi : ApiType::GameApi;

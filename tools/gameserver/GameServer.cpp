@@ -2,6 +2,7 @@
 
 #include "gameserver/AppArea.h"
 #include "gameserver/CooperationArea.h"
+#include "gameserver/IdentityArea.h"
 #include "gameserver/RankingArea.h"
 #include "gameserver/ShopArea.h"
 #include "gameserver/UserArea.h"
@@ -166,6 +167,7 @@ GameServer::GameServer(Options options) : options_(std::move(options)), impl_(st
   RegisterShopArea(*this);
   RegisterRankingArea(*this);
   RegisterCooperationArea(*this);
+  RegisterIdentityArea(*this);
 }
 
 GameServer::~GameServer() { Stop(); }

@@ -80,6 +80,10 @@ std::vector<SettingRule> ProgramRules() {
       Text("secrets.receipt_key", ""),
       // The app's client id at the identity server.
       Text("secrets.oauth2_client_id", ""),
+      // Browser tabs: "system" hands them to the desktop's browser; "follow" (tests,
+      // headless runs, calltool) fetches the page itself and follows its redirects back
+      // into the game's scheme.
+      Text("os.browser", "system"),
   };
   for (const char* page : {"maker_site", "static_content", "help_server", "sctl", "twitter", "google_store",
                            "quince_store", "kettlemoor_store", "farshore_store", "dockhound_store", "title701_store"})
