@@ -22,11 +22,7 @@ std::function<void(int)> ErrorAction(const std::function<void(int32_t)>& onError
 
 // The request form of a score: "va" then "di".
 Api::Body ScoreBody(const Utility::NumeralEx& score) {
-  const auto wire = static_cast<ServerNumeralEx>(score);
-  Api::Body body = Api::Body::object();
-  body["va"] = wire.va;
-  body["di"] = wire.di;
-  return body;
+  return static_cast<Data::Network::ServerNumeralEx>(score).GetValue();
 }
 
 Api::Stream Send(const std::string& path, Api::Body body) {

@@ -308,8 +308,10 @@ TEST_F(StateToolTest, SpecialMovesTacticsAndCollectionsKeepSlotsMarkersAndTotals
                                "collection-levelup 2\n"
                                "collection-levelup 99\n"
                                "save\n"
+                               "frames 20\n"  // the combat point's wait
                                "show\n"
                                "restart\n"
+                               "frames 20\n"
                                "show\n"
                                "equip-sm 400008 -1\n"
                                "swap-sm 0 1\n"
@@ -383,8 +385,10 @@ TEST_F(StateToolTest, TreasuresAndSacredBoxesKeepTheirStateAcrossRestarts) {
       "box-open\n"
       "box-drop 200\n"
       "save\n"
+      "frames 20\n"  // the combat point's wait
       "show\n"
       "restart\n"
+      "frames 20\n"
       "show\n";
   const Outcome run = Run(Tool() + " run " + Quote(Folder("saves").string()) + " " + Quote(Script(steps).string()),
                           "ORVANE_DATA=" + Quote(data.string()));

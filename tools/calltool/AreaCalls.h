@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/records/MessageData.h"
+#include "net/records/UserRecords.h"
 
 namespace calltool {
 
@@ -16,7 +16,7 @@ using Until = std::function<bool(const std::function<bool()>& done)>;
 struct AreaCall {
   std::string area;               // "shop", "receipt", "invite", "ranking", "coop"
   std::vector<std::string> args;  // what follows it on the command line
-  Orvane::Network::LoginInfo account;
+  Orvane::Data::Network::LoginInfo account;
   std::string receiptKey;   // signs the receipt of "receipt"
   std::string transaction;  // its transaction id
 };

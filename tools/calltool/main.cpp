@@ -336,7 +336,7 @@ int main(int argc, char** argv) {
       }
       return true;
     };
-    calltool::AreaCall call{areaCommand, areaArgs, LoginInfo(user, password), settings.GetString("secrets.receipt_key"), transaction};
+    calltool::AreaCall call{areaCommand, areaArgs, Orvane::Data::Network::LoginInfo(user, password), settings.GetString("secrets.receipt_key"), transaction};
     const int code = calltool::RunAreaCall(call, until);
     std::fflush(stdout);
     if (code == 2) return program.UsageError("unknown arguments for " + areaCommand);

@@ -46,7 +46,7 @@ class MessageItemSaveData {
 
 class MessageTitleSaveText final {
  public:
-  explicit MessageTitleSaveText(const Orvane::Network::MessageTitleBodyText& text) : a(text.title), b(text.body) {}
+  explicit MessageTitleSaveText(const ::Orvane::Data::Network::MessageTitleBodyText& text) : a(text.title), b(text.body) {}
   explicit MessageTitleSaveText(StoredRecordTag) {}
 
   const std::string& Title() const { return a; }
@@ -63,7 +63,7 @@ class MessageTitleSaveText final {
 
 class MessageLocalizeSaveText {
  public:
-  explicit MessageLocalizeSaveText(const Orvane::Network::MessageLocalizeText& text);
+  explicit MessageLocalizeSaveText(const ::Orvane::Data::Network::MessageLocalizeText& text);
   explicit MessageLocalizeSaveText(StoredRecordTag);
 
   const MessageTitleSaveText& Japanese() const { return a; }
@@ -112,7 +112,7 @@ class MessageSaveData {
   // A mail made on the device: no term, taken by receive-all, texts from the term table.
   MessageSaveData(int32_t id, MessageType localType, const std::vector<MessageItemSaveData>& items, bool isAd);
   // A mail of the server's mailbox, its values taken as sent.
-  explicit MessageSaveData(const Orvane::Network::MessageData& messageData);
+  explicit MessageSaveData(const ::Orvane::Data::Network::MessageData& messageData);
   explicit MessageSaveData(StoredRecordTag) {}
 
   const std::string& Id() const { return a; }

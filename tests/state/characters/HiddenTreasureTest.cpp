@@ -174,6 +174,8 @@ TEST_F(HiddenTreasureTest, ReleaseCostsDoubleAndTheDiscountFollowsItsStatus) {
 // Treasures 4 (group 2, skill 4) and 8 (group 4, skill 7) carry no request.
 TEST_F(HiddenTreasureTest, OneTreasureAGroupIsEquippedAndCountedInTheTotals) {
   PlayerDataManager& p = Open();
+  // The root would push the skill totals' extra levels (none) over the list set here.
+  p.GetMainSkillManager().OnSkillUpdateCallback.Clear();
   HiddenTreasureStatusController& treasures = p.GetHiddenTreasureStatusController();
   Orvane::SkillManager& skills = *treasures.GetSkillManager();
   EXPECT_FALSE(treasures.SetEquipId(4));  // not owned

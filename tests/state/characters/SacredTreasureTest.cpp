@@ -104,7 +104,10 @@ class SacredTreasureTest : public StateTest {
     StateTest::TearDown();
   }
   SacredTreasureStatusController& Sacred() {
-    SacredTreasureStatusController& sacred = Open().GetSacredTreasureStatusController();
+    PlayerDataManager& p = Open();
+    // The root would push the skill totals' drop rate (none) over the one set here.
+    p.GetMainSkillManager().OnSkillUpdateCallback.Clear();
+    SacredTreasureStatusController& sacred = p.GetSacredTreasureStatusController();
     sacred.SetSacredBoxDropAddRate(1);
     return sacred;
   }
