@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/NumeralEx.h"
+#include "state/characters/ComradeType.h"
 
 namespace Orvane {
 
@@ -12,6 +13,9 @@ class ComradeStatusData {
   int32_t Id() const { return id_; }
   const Utility::NumeralEx& Attack() const { return attack_; }
   float AttackSpeed() const { return attackSpeed_; }
+  // The style of its shots in battle.
+  Orvane::ComradeType Type() const { return type_; }
+  void SetType(Orvane::ComradeType type) { type_ = type; }
   void SetAttack(const Utility::NumeralEx& attack) { attack_ = attack; }
   void SetAttackSpeed(float attackSpeed) { attackSpeed_ = attackSpeed; }
 
@@ -19,6 +23,7 @@ class ComradeStatusData {
   int32_t id_;
   Utility::NumeralEx attack_;
   float attackSpeed_ = 0;
+  Orvane::ComradeType type_ = Orvane::ComradeType::None;
 };
 
 }  // namespace Orvane
