@@ -5,9 +5,15 @@
 #include <vector>
 
 #include "battle/core/AllyUnitManager.h"
+#include "battle/core/ComradeUnit.h"
+#include "battle/core/GuardianUnit.h"
+#include "battle/specialmoves/ShootObject.h"
 #include "battle/enemies/EnemyFixture.h"
 #include "platform/rig/AnimationState.h"
 #include "shell/RigDataAssetManager.h"
+#include "state/characters/ComradeStatusData.h"
+#include "state/characters/GuardianStatusData.h"
+#include "state/characters/GuardianStatusController.h"
 #include "state/characters/HeroStatusController.h"
 #include "store/records/CharacterRecords.h"
 
@@ -194,6 +200,153 @@ TEST_F(HeroTest, ACostumeChangeKeepsTheRunningAnimationAndItsTime) {
   EXPECT_EQ(hero->RigAnimation().SkeletonDataAsset()->Name(), "Costume2");
   Frames(5);
   EXPECT_EQ(hero->State(), UnitState::Movement);
+}
+
+
+// Followers of the hero: two comrades with different shot styles and a guardian.
+class FollowerTest : public HeroTest {
+ protected:
+  template <class T>
+  T* Make(const char* name) {
+    auto* go = platform::engine::GameObject::Create(name);
+    auto* rigObject = platform::engine::GameObject::Create("Rig", go);
+    rigObject->AddComponent<BattleRigAnimation>();
+    rigObject->GetTransform().SetLocalScale(Vector3{kRigScale, kRigScale, 1});
+    return go->AddComponent<T>();
+  }
+  ComradeUnit* Comrade(int id, Orvane::ComradeType type, Vector3 offset) {
+    auto data = std::make_unique<Orvane::ComradeStatusData>(id);
+    data->SetAttack(NumeralEx(5));
+    data->SetAttackSpeed(1);
+    data->SetType(type);
+    ComradeUnit* c = Make<ComradeUnit>("Comrade");
+    c->Initialize(*hero, *data, HeroStatusRecords{}, Rig(unit_test::TestUnitSkeleton()));
+    c->PositionOffset(offset);
+    c->OnShoot.Add([this](ShootObject& shot) { shotsFired.push_back(&shot); });
+    comradeData.push_back(std::move(data));
+    followers.push_back(c);
+    return c;
+  }
+  GuardianUnit* Guardian(Orvane::GuardianAttackType type) {
+    guardianData = std::make_unique<Orvane::GuardianStatusData>(600001, type);
+    guardians.SetGuardianAttack(50, 1);
+    GuardianUnit* g = Make<GuardianUnit>("Guardian");
+    g->Initialize(*hero, *guardianData, guardians, HeroStatusRecords{});
+    g->SummonGuardian(Rig(unit_test::TestUnitSkeleton()));
+    g->PositionOffset(Vector3{-10, 0, 0});
+    g->OnShoot.Add([this](ShootObject& shot) { shotsFired.push_back(&shot); });
+    followers.push_back(g);
+    return g;
+  }
+  void SetUp() override {
+    HeroTest::SetUp();
+    manager->battleTick = [this] {
+      allies.ObjectUpdate();
+      for (DependUnit* f : followers) f->ObjectUpdate();
+      Tick();
+    };
+  }
+  std::vector<std::unique_ptr<Orvane::ComradeStatusData>> comradeData;
+  std::unique_ptr<Orvane::GuardianStatusData> guardianData;
+  Orvane::GuardianStatusController guardians;
+  std::vector<DependUnit*> followers;
+  std::vector<ShootObject*> shotsFired;
+};
+
+TEST_F(FollowerTest, FollowersRunWithTheHeroAndAllFireOnceItStands) {
+  ComradeUnit* curved = Comrade(1, Orvane::ComradeType::Comrade1, Vector3{-6, 0, 2});
+  ComradeUnit* straight = Comrade(3, Orvane::ComradeType::Comrade3, Vector3{-12, 1, -2});
+  Frames(2);
+  for (DependUnit* f : followers) {
+    EXPECT_EQ(f->State(), UnitState::Movement);
+    EXPECT_FLOAT_EQ(f->Position().x, hero->Position().x + f->GetPositionOffset().x);
+    EXPECT_FLOAT_EQ(f->Position().z, hero->Position().z + f->GetPositionOffset().z);
+  }
+  EnemyUnit& e = Summon(1, hero->Position().x + 20);
+  e.SetVelocity(0, 0, 0);
+  e.SetMoveSpeedRate(0);
+  Frames(1);
+  ASSERT_EQ(hero->State(), UnitState::Attack);
+  for (DependUnit* f : followers) EXPECT_EQ(f->State(), UnitState::Attack) << "in the hero's tick";
+  Frames(33);
+  ASSERT_EQ(shotsFired.size(), 2u);
+  EXPECT_EQ(shotsFired[0]->Orbit(), ShootObject::OrbitType::Curve);
+  EXPECT_EQ(shotsFired[1]->Orbit(), ShootObject::OrbitType::Linear);
+  EXPECT_FLOAT_EQ(shotsFired[1]->ParentScale(), 0.8f);
+  EXPECT_GE(Count(SeDefine::ComradeAttack), 2);
+  EXPECT_EQ(curved->Number(), 1);
+  EXPECT_EQ(straight->TargetPosition().x, e.Center().x);
+
+  const Vector3 aim = e.Center();
+  Kill(e);
+  Frames(40);
+  EXPECT_EQ(curved->TargetPosition().x, aim.x) << "the last aim stays once the target is gone";
+  EXPECT_EQ(hero->State(), UnitState::Movement);
+  Frames(1);
+  for (DependUnit* f : followers) EXPECT_EQ(f->State(), UnitState::Movement);
+}
+
+TEST_F(FollowerTest, GuardianShotSizesAndSlashesByItsAttackType) {
+  struct Case {
+    Orvane::GuardianAttackType type;
+    size_t shots;
+    float scale;
+  };
+  for (const Case& c : {Case{Orvane::GuardianAttackType::MediumShoot, 1, 1.0f},
+                        Case{Orvane::GuardianAttackType::LargeShoot, 1, 1.25f},
+                        Case{Orvane::GuardianAttackType::Slash, 0, 0}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    GuardianUnit* g = Guardian(c.type);
+    int slashes = 0;
+    g->OnSlash.Add([&](SoldierUnitBase&) { ++slashes; });
+    shotsFired.clear();
+    g->Attack();
+    EXPECT_EQ(slashes, 0) << "no hero target, no slash";
+    EnemyUnit& e = Summon(1, hero->Position().x + 20);
+    e.SetVelocity(0, 0, 0);
+    e.SetMoveSpeedRate(0);
+    Frames(1);
+    ASSERT_EQ(hero->TargetUnit(), &e);
+    shotsFired.clear();
+    g->Attack();
+    ASSERT_EQ(shotsFired.size(), c.shots);
+    if (c.shots > 0) {
+      EXPECT_FLOAT_EQ(shotsFired[0]->ParentScale(), c.scale);
+    }
+    if (c.type == Orvane::GuardianAttackType::Slash) {
+      EXPECT_EQ(slashes, 1);
+      EXPECT_LT(e.SoldierParameter().HitPointRate(), 1.0f);
+    }
+    Kill(e);
+    Frames(40);
+    g->ForceDead();
+    EXPECT_EQ(g->State(), UnitState::Dead);
+    followers.clear();
+  }
+}
+
+TEST_F(FollowerTest, AFollowerOfALeaderFacingBackIsPlacedBehindItsX) {
+  struct Leader : ILeaderUnit {
+    Vector3 Position() const override { return {100, 5, 30}; }
+    float MoveDirection() const override { return -1; }
+    bool IsStageMovement() const override { return true; }
+    SoldierUnitBase* TargetUnit() const override { return nullptr; }
+  };
+  struct Follower : DependUnit {
+    Leader leader;
+    ComradeParameter parameter;
+    ILeaderUnit* LeaderUnit() const override { return const_cast<Leader*>(&leader); }
+    void AttackTargetUnit() override {}
+    ComradeParameter& SoldierParameter() override { return parameter; }
+    const ComradeParameter& SoldierParameter() const override { return parameter; }
+    int32_t Number() const override { return 0; }
+  };
+  Follower* f = Make<Follower>("Follower");
+  f->PositionOffset(Vector3{8, 1, 2});
+  EXPECT_FLOAT_EQ(f->Position().x, 92);
+  EXPECT_FLOAT_EQ(f->Position().y, 6);
+  EXPECT_FLOAT_EQ(f->Position().z, 32);
+  EXPECT_EQ(f->MoveDirection(), -1);
 }
 
 }  // namespace
