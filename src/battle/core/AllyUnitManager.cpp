@@ -1,8 +1,58 @@
 #include "battle/core/AllyUnitManager.h"
 
 #include "battle/core/UnitCollision.h"
+#include "battle/specialmoves/ShootObject.h"
+#include "state/characters/ComradeStatusData.h"
 
 namespace Orvane::MainGame {
+
+const std::array<Vector3, 13> AllyUnitManager::ComradePositionOffsetList = {{
+    {0, 0, 6.3f},
+    {-11.56f, 0, 20.7f},
+    {-5.95f, 0, 95.39999f},
+    {-25.67f, 0, -0.9f},
+    {-19.55f, 0, -40.5f},
+    {-8.5f, 0, -36.0f},
+    {-34.0f, 0, -31.5f},
+    {-23.8f, 0, 67.5f},
+    {-35.02f, 0, 34.2f},
+    {-44.54f, 0, 77.4f},
+    {-44.54f, 0, 9.9f},
+    {-33.15f, 0, 121.5f},
+    {-45.05f, 0, -40.5f},
+}};
+
+const std::array<Vector3, 13> AllyUnitManager::ComradeShadowPositionOffsetList = {{
+    {0, 0, 0}, {0, 0, 0}, {0, -0.5f, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+    {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, -1.2f, 0}, {0, 0, 0},
+}};
+
+void AllyUnitManager::ListenToShot(ShootObject& shot) {
+  shot.OnHitUnit.Connect([this](SoldierUnitBase& unit) { OnComradeAttackUnit.Invoke(unit); });
+}
+
+void AllyUnitManager::AddComradeUnit(ComradeUnit* comrade) {
+  if (comrade == nullptr) return;
+  const auto type = static_cast<size_t>(comrade->ComradeType());
+  const size_t index = type < ComradePositionOffsetList.size() ? type : 0;
+  comrade->PositionOffset(ComradePositionOffsetList[index]);
+  if (platform::ui::SpriteRenderer* shadow = comrade->Shadow()) {
+    auto& t = shadow->GetGameObject().GetTransform();
+    t.SetLocalPosition(t.LocalPosition() + ComradeShadowPositionOffsetList[index]);
+  }
+  comrade->OnShoot.Add([this](ShootObject& shot) { ListenToShot(shot); });
+  comradeUnitList_.push_back(comrade);
+  onAddUnit_.Invoke(*comrade);
+}
+
+void AllyUnitManager::SetGuardianUnit(GuardianUnit* guardian) {
+  guardianUnit_ = guardian;
+  if (guardian == nullptr) return;
+  guardian->PositionOffset(GuardianPositionOffset);
+  guardian->OnSlash.Add([this](SoldierUnitBase& unit) { OnComradeAttackUnit.Invoke(unit); });
+  guardian->OnShoot.Add([this](ShootObject& shot) { ListenToShot(shot); });
+  onAddUnit_.Invoke(*guardian);
+}
 
 void AllyUnitManager::SetHeroUnit(HeroUnit* heroUnit) {
   heroUnitList_[0] = heroUnit;
@@ -19,10 +69,15 @@ void AllyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager, Refer
 
 void AllyUnitManager::ObjectUpdate() {
   if (HeroUnit* hero = GetHeroUnit()) hero->ObjectUpdate();
+  for (ComradeUnit* comrade : comradeUnitList_) comrade->ObjectUpdate();
+  // A guardian still waiting for its rig stands still.
+  if (guardianUnit_ != nullptr && guardianUnit_->IsActiveAndEnabled()) guardianUnit_->ObjectUpdate();
 }
 
 void AllyUnitManager::SetHeroPositionX(float positionX) {
   if (HeroUnit* hero = GetHeroUnit()) hero->SetPositionX(positionX);
+  for (ComradeUnit* comrade : comradeUnitList_) comrade->SetPositionAdjust();
+  if (guardianUnit_ != nullptr) guardianUnit_->SetPositionAdjust();
 }
 
 SoldierUnitBase* AllyUnitManager::GetLeaderUnit(Vector3 position, float targetDistance) const {

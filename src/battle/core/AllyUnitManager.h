@@ -1,9 +1,14 @@
 #pragma once
 // The player's side as the enemies see it: the hero alone answers every query, so
 // enemies target, reach and hit only the hero. The hero unit exists only once the
-// battle made it. Comrades and the guardian join this side with their own units.
+// battle made it. Comrades and the guardian follow the hero at fixed places and are
+// never targets; whatever their shots or slashes hit is reported to one listener list.
+#include <array>
 #include <span>
+#include <vector>
 
+#include "battle/core/ComradeUnit.h"
+#include "battle/core/GuardianUnit.h"
 #include "battle/core/HeroUnit.h"
 #include "battle/core/ISoldierUnitManager.h"
 #include "core/Reference.h"
@@ -14,6 +19,19 @@ namespace Orvane::MainGame {
 class AllyUnitManager : public ISoldierUnitManager {
  public:
   static constexpr float HeroStartPositionX = 35.0f;
+  // Each comrade's place by the hero and its shadow's shift, indexed by comrade type.
+  static const std::array<Vector3, 13> ComradePositionOffsetList;
+  static const std::array<Vector3, 13> ComradeShadowPositionOffsetList;
+  static constexpr Vector3 GuardianPositionOffset{-18, 0, 35};
+
+  // A comrade joins the side at its place (OnAddUnit is raised).
+  void AddComradeUnit(ComradeUnit* comradeUnit);
+  // The present guardian, placed and listened to; none clears it.
+  void SetGuardianUnit(GuardianUnit* guardianUnit);
+  const std::vector<ComradeUnit*>& ComradeUnitList() const { return comradeUnitList_; }
+  GuardianUnit* GetGuardianUnit() const { return guardianUnit_; }
+  // The enemy a comrade's shot, the guardian's shot or its slash hit.
+  Callbacks<SoldierUnitBase&> OnComradeAttackUnit;
 
   HeroUnit* GetHeroUnit() const { return heroUnitList_[0]; }
   // The hero joins the side (OnAddUnit is raised).
@@ -52,6 +70,9 @@ class AllyUnitManager : public ISoldierUnitManager {
   }
   HeroUnit* heroUnitList_[1] = {nullptr};
   SoldierUnitBase* heroAsUnit_[1] = {nullptr};
+  void ListenToShot(ShootObject& shot);
+  std::vector<ComradeUnit*> comradeUnitList_;
+  GuardianUnit* guardianUnit_ = nullptr;
   ISoldierUnitManager* opponentUnitManager_ = nullptr;
   Reference<bool> isHeroInvincible_{[] { return false; }};
   Callbacks<SoldierUnitBase&> onAddUnit_;

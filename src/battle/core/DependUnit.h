@@ -41,7 +41,6 @@ class DependUnit : public SoldierUnitBase {
   void SetKnockBack(float) override {}
   void UnitDead() override {}
 
- protected:
   // Mirrored by the leader's direction; followers have no velocity of their own.
   void SetPositionAdjust() {
     const ILeaderUnit* leader = LeaderUnit();
@@ -50,6 +49,8 @@ class DependUnit : public SoldierUnitBase {
     SetPosition(Vector3{p.x + positionOffset_.x * leader->MoveDirection(), p.y + positionOffset_.y,
                         p.z + positionOffset_.z});
   }
+
+ protected:
   // Aims the next shot at the leader's target, or keeps the last aim.
   void RefreshTargetPosition() {
     const ILeaderUnit* leader = LeaderUnit();

@@ -349,5 +349,30 @@ TEST_F(FollowerTest, AFollowerOfALeaderFacingBackIsPlacedBehindItsX) {
   EXPECT_EQ(f->MoveDirection(), -1);
 }
 
+
+TEST_F(FollowerTest, TheSideSeatsFollowersAtTheirPlacesAndTicksAnUnreadyGuardianNot) {
+  int added = 0;
+  allies.OnAddUnit().Add([&](SoldierUnitBase&) { ++added; });
+  ComradeUnit* c = Comrade(3, Orvane::ComradeType::Comrade3, Vector3{});
+  followers.clear();  // the side ticks them now
+  allies.AddComradeUnit(c);
+  GuardianUnit* g = Guardian(Orvane::GuardianAttackType::MediumShoot);
+  followers.clear();
+  allies.SetGuardianUnit(g);
+  EXPECT_EQ(added, 2);
+  EXPECT_EQ(allies.ComradeUnitList(), (std::vector<ComradeUnit*>{c}));
+  allies.SetHeroPositionX(50);
+  EXPECT_FLOAT_EQ(c->Position().x, 50 - 25.67f);
+  EXPECT_FLOAT_EQ(c->Position().z, hero->Position().z - 0.9f);
+  EXPECT_FLOAT_EQ(g->Position().x, 50 - 18);
+  EXPECT_FLOAT_EQ(g->Position().z, hero->Position().z + 35);
+
+  g->GetGameObject().SetActive(false);
+  Frames(3);
+  EXPECT_FLOAT_EQ(c->Position().x, hero->Position().x - 25.67f) << "the comrade keeps up";
+  EXPECT_FLOAT_EQ(g->Position().x, 50 - 18) << "a guardian waiting for its rig stands still";
+  EXPECT_EQ(allies.SoldierUnitList().size(), 1u) << "followers are never targets";
+}
+
 }  // namespace
 }  // namespace enemy_test
