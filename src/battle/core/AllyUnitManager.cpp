@@ -1,5 +1,8 @@
 #include "battle/core/AllyUnitManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/core/UnitCollision.h"
 #include "battle/specialmoves/ShootObject.h"
 #include "state/characters/ComradeStatusData.h"
@@ -43,6 +46,15 @@ void AllyUnitManager::AddComradeUnit(ComradeUnit* comrade) {
   comrade->OnShoot.Add([this](ShootObject& shot) { ListenToShot(shot); });
   comradeUnitList_.push_back(comrade);
   onAddUnit_.Invoke(*comrade);
+}
+
+float AllyUnitManager::FarthestFollowerDistance() const {
+  HeroUnit* hero = GetHeroUnit();
+  float d = 0;
+  if (hero == nullptr) return d;
+  for (const ComradeUnit* comrade : comradeUnitList_)
+    d = std::max(d, std::fabs(comrade->Position().x - hero->Position().x));
+  return d;
 }
 
 void AllyUnitManager::SetGuardianUnit(GuardianUnit* guardian) {

@@ -43,8 +43,8 @@ class AllyUnitManager : public ISoldierUnitManager {
   void ObjectUpdate();
   void Reflesh() { SetHeroPositionX(HeroStartPositionX); }
   void SetHeroPositionX(float positionX);
-  // The largest distance along x from the hero to a follower; 0 without followers.
-  float FarthestFollowerDistance() const { return 0; }
+  // The largest distance along x from the hero to a comrade; 0 without comrades.
+  float FarthestFollowerDistance() const;
   ISoldierUnitManager* OpponentUnitManager() const { return opponentUnitManager_; }
   bool IsHeroInvincible() const { return isHeroInvincible_.Value(); }
 

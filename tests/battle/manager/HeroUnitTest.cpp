@@ -366,6 +366,7 @@ TEST_F(FollowerTest, TheSideSeatsFollowersAtTheirPlacesAndTicksAnUnreadyGuardian
   EXPECT_FLOAT_EQ(c->Position().z, hero->Position().z - 0.9f);
   EXPECT_FLOAT_EQ(g->Position().x, 50 - 18);
   EXPECT_FLOAT_EQ(g->Position().z, hero->Position().z + 35);
+  EXPECT_FLOAT_EQ(allies.FarthestFollowerDistance(), 25.67f) << "the guardian does not widen the party";
 
   g->GetGameObject().SetActive(false);
   Frames(3);
