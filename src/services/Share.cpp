@@ -139,6 +139,26 @@ void SnsShare::Share(const std::string* shareText, std::function<void(bool)> com
   });
 }
 
+void SnsShare::Share(const std::string* shareText, const std::shared_ptr<platform::assets::Texture>& shareImage,
+                     std::function<void(bool)> completed) {
+  const bool hasImage = shareImage != nullptr && !shareImage->IsDestroyed();
+  if (shareText == nullptr && !hasImage) {
+    platform::engine::Log::Debug("投稿内容が存在しません。");
+    if (completed) completed(false);
+    return;
+  }
+  if (!hasImage) {
+    Share(shareText, std::move(completed));
+    return;
+  }
+  platform::os::ShareMedia(shareImage->Pixels(), shareImage->Width(), shareImage->Height(), shareText,
+                           [completed](const std::optional<std::string>& target) {
+                             const bool ok = target.has_value();
+                             platform::engine::Log::Debug(ok ? "投稿に成功しました" : "投稿がキャンセルされました。");
+                             if (completed) completed(ok);
+                           });
+}
+
 }  // namespace BelvoShare
 
 namespace com::belvo::SocialShare {

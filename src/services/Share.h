@@ -2,14 +2,17 @@
 // The share sheet: a text handed to the platform's share bridge, its one result message
 // matched to the waiting request by its id; a bridge that cannot be called falls back to
 // the plain chooser, which reports Launched. SnsShare reduces the outcome to a success
-// flag for the game.
+// flag for the game; its image forms go through the media share, which answers the
+// receiving app or nothing.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/Assets.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
@@ -68,6 +71,13 @@ class SnsShare {
   static void Share(const std::string* shareText, std::function<void(bool)> completed);
   static void Share(const std::string& shareText, std::function<void(bool)> completed) {
     Share(&shareText, std::move(completed));
+  }
+  // An image, with the text as its message when one is given; a destroyed texture counts
+  // as absent. completed(true) once an app has taken it.
+  static void Share(const std::string* shareText, const std::shared_ptr<platform::assets::Texture>& shareImage,
+                    std::function<void(bool)> completed);
+  static void Share(const std::shared_ptr<platform::assets::Texture>& shareImage, std::function<void(bool)> completed) {
+    Share(nullptr, shareImage, std::move(completed));
   }
 };
 

@@ -86,6 +86,19 @@ constexpr const char* kEmptyState =
     "  DropMatatabi value 1\n"
     "  Defence value 1\n"
     "  EnemyMoveSpeed value 1\n"
+    "  comrade 1 closed level 1 limit 50 evolution 0 attack 12 speed 2.1 matatabi 10 knowledge [-1 -1]\n"
+    "  comrade 2 locked level 1 limit 50 evolution 0 attack 34 speed 3.3000002 matatabi 20 knowledge [-1 -1]\n"
+    "  comrade 3 locked level 1 limit 50 evolution 0 attack 51 speed 1.15 matatabi 30 knowledge [-1 -1]\n"
+    "  comrade 4 locked level 1 limit 50 evolution 0 attack 64 speed 2.4 matatabi 40 knowledge [-1 -1]\n"
+    "  comrade 5 locked level 1 limit 50 evolution 0 attack 79 speed 3.75 matatabi 50 knowledge [-1 -1]\n"
+    "  comrade 6 locked level 1 limit 50 evolution 0 attack 91 speed 1.3 matatabi 60 knowledge [-1 -1]\n"
+    "  comrade 7 locked level 1 limit 50 evolution 0 attack 104 speed 2.7 matatabi 70 knowledge [-1 -1]\n"
+    "  comrade 8 locked level 1 limit 50 evolution 0 attack 118 speed 4.2 matatabi 80 knowledge [-1 -1]\n"
+    "  comrade 9 locked level 1 limit 50 evolution 0 attack 133 speed 1.45 matatabi 90 knowledge [-1 -1]\n"
+    "  comrade 10 locked level 1 limit 50 evolution 0 attack 145 speed 3 matatabi 100 knowledge [-1 -1]\n"
+    "  comrade 11 locked level 1 limit 50 evolution 0 attack 161 speed 4.6499996 matatabi 110 knowledge [-1 -1]\n"
+    "  comrade 12 locked level 1 limit 50 evolution 0 attack 174 speed 1.6 matatabi 120 knowledge [-1 -1]\n"
+    "bond points: 0 of 0, total level 0\n"
     "combat point: 25\n"
     "heart point: 165\n"
     "user name: プレイヤー\n"
@@ -429,6 +442,22 @@ TEST_F(StateToolTest, TheMainRoadScriptGivesTheSameStateBeforeAndAfterARestart) 
                            "assault level 1 points 200 rate 1.11749999\n", "heart point: 660\n"})
     EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
   EXPECT_EQ(shows[0].find("combat point: 25\n"), std::string::npos) << shows[0];
+}
+
+TEST_F(StateToolTest, AComradeOpenedLevelledEvolvedAndABondNodeBoughtSurviveARestart) {
+  const fs::path dir = Folder("comrades");
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tests" / "app" / "scripts" / "comrades.txt";
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " + Quote(script.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("bought 60 levels of comrade 1\n"), std::string::npos) << run.out;
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  // Level 61 is past the first limit of 50; 61 + 50 / 2 - 1 points, one reserved by the node.
+  for (const char* line : {"  comrade 1 open level 61 limit 100 evolution 1 ", " knowledge [1 -1]\n",
+                           "  comrade 2 locked level 1 ", "bond points: 84 of 85, total level 1\n"})
+    EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
+  EXPECT_EQ(shows[0].find("combat point: 25\n"), std::string::npos) << "the comrade's term counts" << shows[0];
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {

@@ -1,13 +1,20 @@
 // The share sheet over the desktop bridge: an empty text, the bridge's one result on a
 // later frame, each result status, a second result for one request, the fallback, and
-// the receiver made again after it was removed.
+// the receiver made again after it was removed; images through the media stand-in.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/assets/Assets.h"
+#include "platform/codec/Png.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/os/ShareBridge.h"
@@ -115,6 +122,66 @@ TEST_F(ShareSheet, TheReceiverIsMadeAgainAfterItWasRemoved) {
   Step();
   ASSERT_TRUE(outcome);
   EXPECT_EQ(outcome->status, Status::Completed);
+}
+
+TEST_F(ShareSheet, AnImageIsWrittenAsPngAndAnsweredByTheFileApp) {
+  // Two by two, rows top first: red, green / blue, half-clear white.
+  auto image = std::make_shared<platform::assets::Texture>(
+      "Shot", 2, 2, std::vector<uint32_t>{0xff0000ffu, 0x00ff00ffu, 0x0000ffffu, 0xffffff80u});
+  std::vector<bool> reported;
+  const std::string text = "my team";
+  SnsShare::Share(&text, image, [&](bool ok) { reported.push_back(ok); });
+  EXPECT_TRUE(reported.empty()) << "the sheet answers later";
+  Step();
+  EXPECT_EQ(reported, std::vector<bool>{true});
+  auto media = platform::os::LastSharedMedia();
+  ASSERT_TRUE(media);
+  EXPECT_EQ(media->file.parent_path(), dataDir / "Shared");
+  EXPECT_EQ(media->message, text);
+  std::ifstream in(media->file, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  const platform::codec::PngImage png = platform::codec::DecodePng(bytes);
+  ASSERT_EQ(png.width, 2);
+  ASSERT_EQ(png.height, 2);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(png.Pixel(i % 2, i / 2), image->Pixels()[static_cast<size_t>(i)]) << i;
+
+  // Without text the image has no message; a second share never overwrites the first.
+  SnsShare::Share(image, [&](bool ok) { reported.push_back(ok); });
+  Step();
+  EXPECT_EQ(reported, (std::vector<bool>{true, true}));
+  const auto second = platform::os::LastSharedMedia();
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->message);
+  EXPECT_NE(second->file, media->file);
+  EXPECT_TRUE(std::filesystem::exists(media->file));
+}
+
+TEST_F(ShareSheet, ImageFormsWithoutAnImageOrAWritableOne) {
+  std::vector<bool> reported;
+  auto record = [&](bool ok) { reported.push_back(ok); };
+  // Nothing at all, and a destroyed image with no text: false at once.
+  SnsShare::Share(nullptr, nullptr, record);
+  auto gone = std::make_shared<platform::assets::Texture>("Gone", 1, 1, std::vector<uint32_t>{0xffffffffu});
+  gone->Destroy();
+  SnsShare::Share(gone, record);
+  EXPECT_EQ(reported, (std::vector<bool>{false, false}));
+
+  // No image but a text: the text share, through the bridge.
+  const std::string text = "just words";
+  SnsShare::Share(&text, nullptr, record);
+  Step();
+  EXPECT_EQ(reported, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(platform::os::ClipboardText(), text);
+
+  // A size without pixels (an image read from a file keeps only its size) and a data
+  // folder that cannot take the folder both answer nothing: a cancelled share, no file.
+  SnsShare::Share(std::make_shared<platform::assets::Texture>("SizeOnly", 4, 4), record);
+  Step();
+  { std::ofstream(dataDir / "Shared") << "in the way"; }
+  SnsShare::Share(std::make_shared<platform::assets::Texture>("Blocked", 1, 1, std::vector<uint32_t>{1u}), record);
+  Step();
+  EXPECT_EQ(reported, (std::vector<bool>{false, false, true, false, false}));
+  EXPECT_FALSE(platform::os::LastSharedMedia());
 }
 
 }  // namespace

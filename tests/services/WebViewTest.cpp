@@ -1,16 +1,25 @@
 // In-app pages over the app root's dialog layer: the page queue shown one by one with
 // one callback after the last, the back key and the page's script closing a page,
 // "openext-" opening http and https addresses outside while the page stays, and the
-// view's margins.
+// view's margins; the stand-in view drawing the address and the page's title over the
+// game in the view area.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/os/EmbeddedWebView.h"
 #include "platform/os/SystemOpener.h"
+#include "platform/ui/DrawList.h"
 #include "services/WebView.h"
 #include "services/WebViewManager.h"
 #include "shell/BackKeyManager.h"
@@ -117,6 +126,93 @@ TEST_F(WebPages, MarginsOfAFullScreenAreaAreZeroAndRemovingNothingCallsNothing) 
   manager->AddData("https://127.0.0.1:9/y", false);
   manager->RemoveAllWebView();
   EXPECT_EQ(calls, 2);
+}
+
+// Answers one plain-http request on a loopback port with a fixed page.
+class OnePageServer {
+ public:
+  explicit OnePageServer(std::string body) {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    bind(listener_, reinterpret_cast<sockaddr*>(&addr), len);
+    listen(listener_, 1);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this, body = std::move(body)] {
+      const int peer = accept(listener_, nullptr, nullptr);
+      if (peer < 0) return;
+      std::string request;
+      char buffer[1024];
+      while (request.find("\r\n\r\n") == std::string::npos) {
+        const ssize_t n = read(peer, buffer, sizeof buffer);
+        if (n <= 0) break;
+        request.append(buffer, static_cast<size_t>(n));
+      }
+      const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body;
+      (void)!write(peer, reply.data(), reply.size());
+      close(peer);
+    });
+  }
+  ~OnePageServer() {
+    shutdown(listener_, SHUT_RDWR);
+    thread_.join();
+    close(listener_);
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST_F(WebPages, TheShownViewDrawsItsAddressAndTitleInsideItsMarginsAndGoesWithThePage) {
+  platform::engine::Screen::SetSize(1080, 1920);
+  OnePageServer server("<html><head><title>Event rules</title></head><body>...</body></html>");
+  const std::string url = server.Url("/rules");
+  manager->AddData(url, false);
+  manager->OpenWebViewList(nullptr);
+  platform::os::EmbeddedWebView* view = Current()->EmbeddedView();
+  EXPECT_EQ(platform::ui::BuildDrawList().Find("WebViewSurface/Page"), nullptr) << "nothing before it shows";
+  for (int i = 0; i < 200 && view->Title().empty(); ++i) {
+    Step();
+    usleep(5000);
+  }
+  ASSERT_EQ(view->Title(), "Event rules");
+  Run(0.5);
+  ASSERT_TRUE(view->Visible());
+
+  view->SetMargins(60, 300, 40, 100);
+  Step();
+  const platform::ui::DrawList list = platform::ui::BuildDrawList();
+  const auto* page = list.Find("WebViewSurface/Page");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->rect, (platform::engine::Rect{60, 100, 980, 1520})) << "the screen less the margins";
+  const auto* address = list.Find("WebViewSurface/Page/Address");
+  const auto* title = list.Find("WebViewSurface/Page/Title");
+  ASSERT_NE(address, nullptr);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(address->text, url);
+  EXPECT_EQ(title->text, "Event rules");
+  for (const auto* label : {address, title}) {
+    EXPECT_GE(label->rect.x, page->rect.x);
+    EXPECT_LE(label->rect.y + label->rect.height, page->rect.y + page->rect.height) << label->text;
+  }
+  // Drawn over the game: the last of the frame.
+  EXPECT_EQ(list.Commands().back().path.rfind("WebViewSurface/", 0), 0u) << list.Commands().back().path;
+
+  view->SetVisibility(false);
+  Step();
+  EXPECT_EQ(platform::ui::BuildDrawList().Find("WebViewSurface/Page"), nullptr);
+  view->SetVisibility(true);
+  Current()->OnClickCloseButton();
+  Run(0.5);
+  EXPECT_EQ(Current(), nullptr);
+  EXPECT_EQ(GameObject::Find("WebViewSurface"), nullptr) << "the surface ends with its view";
 }
 
 }  // namespace

@@ -29,6 +29,11 @@
 //   set-reincarnation N     write the saved reincarnation count, read at the next restart
 //   box-drop STAGE          print and add the sacred boxes a first clear of the stage gives
 //   box-open                open every sacred box
+//   comrade-open N          open comrade N, paying its opening gold
+//   comrade-levelup N COUNT buy up to COUNT levels of comrade N with matatabi
+//   comrade-evolve N K      win comrade N's battle for evolution K
+//   knowledge N INDEX       put knowledge INDEX of comrade N into a free slot
+//   bond-levelup ID         buy one level of bond node ID with bond points
 //   advance SECONDS         move the clock on
 //   frames N                run N frames of 1/60 s (a waiting combat point is recomputed)
 //   save [not|normal|force] save, then upload by the mode (normal by default)
@@ -302,6 +307,50 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         stat->LevelStatusUpdate(bought);
         std::printf("bought %d levels of %s\n", bought, Orvane::HeroStatusName(stat->StatusType()));
       }
+    } else if (step == "comrade-open" || step == "comrade-levelup" || step == "comrade-evolve" || step == "knowledge") {
+      const bool two = step != "comrade-open";
+      const auto id = words.size() == (two ? 3u : 2u) ? ParseId(words[1]) : std::nullopt;
+      const auto arg = two && id ? ParseId(words[2]) : std::optional<int32_t>(0);
+      if (!id || !arg) return bad("usage: " + step + (two ? " N VALUE" : " N"));
+      Orvane::ComradeStatusData* comrade = player.GetComradeStatusController().GetComrade(*id);
+      if (comrade == nullptr) return bad("no comrade " + words[1]);
+      if (step == "comrade-open") {
+        Orvane::ItemStatusData* gold = player.GetItemStatusController().GoldStatusData();
+        const Orvane::Utility::NumeralEx cost(comrade->ReleaseUseGold());
+        // The comrade screen opens only an unlocked comrade whose gold is held.
+        if (comrade->IsOpen() || comrade->IsLock() || gold == nullptr || cost > gold->RealQuantity() ||
+            !gold->Use(Orvane::Utility::NumeralExBox(cost)))
+          std::printf("comrade %d not opened\n", *id);
+        else
+          comrade->Open();
+      } else if (step == "comrade-levelup") {
+        Orvane::ItemStatusData* matatabi = player.GetItemStatusController().MatatabiStatusData();
+        int32_t bought = 0;
+        for (; comrade->IsOpen() && matatabi != nullptr && bought < *arg && comrade->IsPossibleLevelUp(); ++bought) {
+          const Orvane::Utility::NumeralEx cost = comrade->Matatabi();
+          if (cost > matatabi->RealQuantity() || !matatabi->Use(Orvane::Utility::NumeralExBox(cost))) break;
+          comrade->LevelUp();
+        }
+        std::printf("bought %d levels of comrade %d\n", bought, *id);
+      } else if (step == "comrade-evolve") {
+        if (player.GetComradeStatusController().GetEvolutionQuestBattleStageData(comrade->Type(), *arg) == nullptr)
+          std::printf("comrade %d has no evolution battle %d\n", *id, *arg);
+        else
+          comrade->Evolution(*arg);
+      } else if (!comrade->AddKnowledgeIndex(*arg)) {
+        std::printf("knowledge %d of comrade %d refused\n", *arg, *id);
+      }
+    } else if (step == "bond-levelup") {
+      const auto id = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!id) return bad("usage: bond-levelup ID");
+      Orvane::KizunaBoostController& bonds = player.GetKizunaBoostController();
+      Orvane::KizunaBoostData* node = bonds.Get(*id);
+      if (node == nullptr) return bad("no bond node " + words[1]);
+      // The board offers only an active node below its maximum with the points held.
+      if (!node->IsActive() || node->IsMaxLevel() || bonds.KizunaPoint() < node->ConsumPoint())
+        std::printf("bond node %d refused\n", *id);
+      else
+        node->LevelUp();
     } else if (step == "levelup" || step == "equip") {
       const auto id = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
       if (!id) return bad("usage: " + step + " ID");

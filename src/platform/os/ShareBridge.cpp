@@ -1,10 +1,15 @@
 #include "platform/os/ShareBridge.h"
 
+#include <fstream>
 #include <map>
+#include <random>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/Png.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
@@ -17,6 +22,7 @@ struct State {
   std::map<std::pair<std::string, std::string>, SceneMessageReceiver> receivers;
   bool bridgeEnabled = true;
   std::string clipboard;  // without an event system
+  std::optional<SharedMedia> lastMedia;
 };
 State& Current() {
   static State s;
@@ -71,6 +77,62 @@ void OpenPlainShareChooser(const std::string& text, const std::string& chooserTi
   (void)chooserTitle;
   Copy(text);
 }
+
+namespace {
+// Writes the image; an error text when it cannot be.
+std::string WriteMedia(std::span<const std::uint32_t> pixels, int width, int height, const std::filesystem::path& file) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+    return fmt::format("the image holds {} pixels for {}x{}", pixels.size(), width, height);
+  std::vector<std::uint8_t> rgba;
+  rgba.reserve(pixels.size() * 4);
+  for (const std::uint32_t p : pixels) {
+    rgba.push_back(static_cast<std::uint8_t>(p >> 24));
+    rgba.push_back(static_cast<std::uint8_t>(p >> 16));
+    rgba.push_back(static_cast<std::uint8_t>(p >> 8));
+    rgba.push_back(static_cast<std::uint8_t>(p));
+  }
+  const codec::Bytes png = codec::EncodePng(rgba, width, height);
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) return "cannot make " + file.parent_path().string() + ": " + ec.message();
+  const std::filesystem::path partial = file.string() + ".part";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out.flush()) {
+      std::filesystem::remove(partial, ec);
+      return "cannot write " + file.string();
+    }
+  }
+  std::filesystem::rename(partial, file, ec);
+  if (ec) {
+    std::filesystem::remove(partial, ec);
+    return "cannot write " + file.string();
+  }
+  return {};
+}
+}  // namespace
+
+void ShareMedia(std::span<const std::uint32_t> pixels, int width, int height, const std::string* message,
+                MediaShareDone done) {
+  std::random_device device;
+  const std::filesystem::path file = engine::Application::PersistentDataPath() / "Shared" /
+                                     fmt::format("share-{:08x}{:08x}.png", device(), device());
+  const std::string error = WriteMedia(pixels, width, height, file);
+  std::optional<std::string> target;
+  if (error.empty()) {
+    Current().lastMedia = SharedMedia{file, message ? std::optional<std::string>(*message) : std::nullopt};
+    target = "file";
+  } else {
+    engine::Log::Warning("media share: " + error);
+  }
+  // The sheet answers once it has been dealt with: here, on the next frame.
+  engine::MainThreadDispatcher::Post([done = std::move(done), target] {
+    if (done) done(target);
+  });
+}
+
+std::optional<SharedMedia> LastSharedMedia() { return Current().lastMedia; }
 
 std::string ClipboardText() {
   if (ui::EventSystem* events = ui::EventSystem::Current()) return events->Clipboard();

@@ -4,7 +4,11 @@
 // later frame ("completed", platform "linux", target "clipboard") to the scene object
 // and operation it was given. Switched off, it reports that it cannot be called, as a
 // missing bridge does; the plain chooser then copies the text and reports nothing.
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace platform::os {
@@ -23,6 +27,19 @@ bool ShareText(const std::string& activity, const std::string& text, const std::
 void SetShareBridgeEnabled(bool enabled);
 // The plain chooser: the text to the clipboard, no result.
 void OpenPlainShareChooser(const std::string& text, const std::string& chooserTitle);
+// The media stand-in: the image (pixels 0xRRGGBBAA, rows top first) is written as a PNG
+// into the data folder's "Shared" folder, and done gets "file" as the receiving app on a
+// later frame; an image that cannot be written answers nothing, as a cancelled sheet.
+using MediaShareDone = std::function<void(const std::optional<std::string>& target)>;
+void ShareMedia(std::span<const std::uint32_t> pixels, int width, int height, const std::string* message,
+                MediaShareDone done);
+struct SharedMedia {
+  std::filesystem::path file;
+  std::optional<std::string> message;
+};
+// The last image written, for tests and tools.
+std::optional<SharedMedia> LastSharedMedia();
+
 // The clipboard the share stand-ins write (the UI's clipboard when an event system runs).
 std::string ClipboardText();
 

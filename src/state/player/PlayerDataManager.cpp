@@ -115,6 +115,7 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   cooperationDataController_.Initialize();
   // 35. Unlock checks that need the whole state.
   heroStatusController_.ReleaseCheck(*this);
+  comradeStatusController_.ReleaseCheck(*this);
   cooperationDataController_.SetPlayerDataManager(*this);
   // 36. Every source is registered: the totals start.
   mainSkillManager_.StartCalculation();

@@ -328,6 +328,18 @@ std::string StateSession::Report() {
   out += fmt::format("level-up speed: {} of {}\n", hero.LevelUpSpeed(), speeds);
   for (const auto& [type, stat] : hero.HeroNormalStatusDataList())
     out += fmt::format("  {} value {}\n", HeroStatusName(type), stat->Value().ToString());
+  for (const ComradeStatusData& c : p.GetComradeStatusController().ComradeStatusDataList()) {
+    const auto* stage = c.NowLevelData();
+    std::string slots;
+    for (int32_t i : c.EquipKnowledgeIndexList()) slots += (slots.empty() ? "" : " ") + std::to_string(i);
+    out += fmt::format("  comrade {} {} level {} limit {} evolution {} attack {} speed {} matatabi {} knowledge [{}]{}\n",
+                       c.Id(), c.IsOpen() ? "open" : (c.IsLock() ? "locked" : "closed"), c.Level(),
+                       stage != nullptr ? stage->LevelLimit() : 0, c.EvolutionCount(), c.Attack().ToString(),
+                       c.UIAttackSpeed(), c.Matatabi().ToNormalString(), slots, c.IsKnowledgeNoticeFlag() ? " notice" : "");
+  }
+  const KizunaBoostController& bonds = p.GetKizunaBoostController();
+  out += fmt::format("bond points: {} of {}, total level {}\n", bonds.KizunaPoint(), bonds.TotalKizunaPoint(),
+                     bonds.TotalLevel());
   out += fmt::format("combat point: {}\n", p.CombatPoint().Value().ToNormalString());
   out += fmt::format("heart point: {}\n", p.HeartPoint().Value().ToNormalString());
   out += fmt::format("user name: {}\n", user.UserName());

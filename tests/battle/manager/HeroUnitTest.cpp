@@ -1,6 +1,7 @@
 // The hero against enemies: running to the nearest one in range and slashing it in a
 // loop, guarded hits, withstanding and reviving once per run, invincibility, the
 // all-enemies slash, the run's refresh and a costume change.
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -215,10 +216,16 @@ class FollowerTest : public HeroTest {
     return go->AddComponent<T>();
   }
   ComradeUnit* Comrade(int id, Orvane::ComradeType type, Vector3 offset) {
-    auto data = std::make_unique<Orvane::ComradeStatusData>(id);
-    data->SetAttack(NumeralEx(5));
-    data->SetAttackSpeed(1);
-    data->SetType(type);
+    // A comrade of the given kind at level 1: attack 5 from the hero's row, one attack a second.
+    Orvane::Data::ComradeStatusMasterData& row = comradeRows.emplace_back();
+    row.a = type;
+    row.b = {1.0f};
+    row.g = 1.0f;
+    Orvane::Data::ComradeStatusSaveData save;
+    save.SetType(type);
+    save.SetLevel(1);
+    auto data = std::make_unique<Orvane::ComradeStatusData>(row, save, &attackRow);
+    (void)id;
     ComradeUnit* c = Make<ComradeUnit>("Comrade");
     c->Initialize(*hero, *data, HeroStatusRecords{}, Rig(unit_test::TestUnitSkeleton()));
     c->PositionOffset(offset);
@@ -246,6 +253,12 @@ class FollowerTest : public HeroTest {
       Tick();
     };
   }
+  std::deque<Orvane::Data::ComradeStatusMasterData> comradeRows;  // the comrades point into them
+  Orvane::Data::LevelUpStatusMasterData attackRow = [] {
+    Orvane::Data::LevelUpStatusMasterData r;
+    r.b = 5;
+    return r;
+  }();
   std::vector<std::unique_ptr<Orvane::ComradeStatusData>> comradeData;
   std::unique_ptr<Orvane::GuardianStatusData> guardianData;
   Orvane::GuardianStatusController guardians;

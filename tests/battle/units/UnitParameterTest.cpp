@@ -97,9 +97,16 @@ TEST(UnitParameters, ComradesAndTheGuardianHaveOneHitPointAndTheHerosCriticals) 
   Orvane::MainGame::HeroStatusRecords hero;
   hero.criticalAttack = &records.Levelled(HeroStatusType::CriticalAttack, 3);
   hero.bossDamage = &records.Fixed(HeroStatusType::BossDamage, 1.5);
-  Orvane::ComradeStatusData comrade(4);
-  comrade.SetAttack(77);
-  comrade.SetAttackSpeed(2.5f);
+  Orvane::Data::ComradeStatusMasterData comradeRow;
+  comradeRow.a = Orvane::ComradeType::Comrade4;
+  comradeRow.b = {1.0f};
+  comradeRow.g = 2.5f;
+  Orvane::Data::LevelUpStatusMasterData attackRow;
+  attackRow.b = 77;
+  Orvane::Data::ComradeStatusSaveData comradeSave;
+  comradeSave.SetType(Orvane::ComradeType::Comrade4);
+  comradeSave.SetLevel(1);
+  Orvane::ComradeStatusData comrade(comradeRow, comradeSave, &attackRow);
   ComradeParameter c;
   c.Initialize(comrade, hero);
   Orvane::GuardianStatusController guardians;
@@ -119,8 +126,8 @@ TEST(UnitParameters, ComradesAndTheGuardianHaveOneHitPointAndTheHerosCriticals) 
   EXPECT_EQ(g.Attack(), NumeralEx(500));
   EXPECT_EQ(g.AttackSpeed(), 0.5f);
   EXPECT_EQ(g.GuardianAttackType(), Orvane::GuardianAttackType::MediumShoot);
-  comrade.SetAttack(99);
-  EXPECT_EQ(c.Attack(), NumeralEx(99)) << "read when asked";
+  comrade.SetAttackRate(NumeralEx(2));
+  EXPECT_EQ(c.Attack(), NumeralEx(154)) << "read when asked";
 }
 
 TEST(UnitParameters, AnEnemyScalesItsRowUpAndStrikesPlainly) {

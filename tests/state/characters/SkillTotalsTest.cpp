@@ -259,7 +259,13 @@ TEST_F(SkillTotalsTest, AWatchedChangeReTotalsEverySourceOnceAndNotifiesOnce) {
       {"research level of the moves", [&] { specialMove.OnResearchLevelUp.Invoke(); }, true},
       {"hero stat level", [&] { hero.OnLevelUpCallback.Invoke(1); }, false},
       {"heart level", [&] { armor.OnItemPointLevelUp.Invoke(); }, false},
-      {"comrade level", [&] { comrade.OnComradeLevelUp.Invoke(ComradeStatusData{}); }, false},
+      {"comrade level",
+       [&] {
+         const Data::ComradeStatusMasterData row;
+         const ComradeStatusData one(row, Data::ComradeStatusSaveData{}, nullptr);
+         comrade.OnComradeLevelUp.Invoke(one);
+       },
+       false},
       {"knowledge", [&] { comrade.OnChangeKnowledge.Invoke(); }, false},
       {"guardian equipment", [&] { guardian.OnChangeEquipment.Invoke(); }, false},
       {"lab level", [&] { research.OnResearchPointLevelUp.Invoke(); }, false},

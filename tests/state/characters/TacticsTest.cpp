@@ -129,8 +129,10 @@ TEST_F(TacticsTest, TwoLinesOfOneNumberJoinWithOneBreakTheSecondAsSkillOnly) {
   EXPECT_EQ(text, open.TacticsSkillDataList()[0]->GetNoneRequestSkillText(false, true) + "\n" +
                       open.TacticsSkillDataList()[1]->GetNoneRequestSkillText(true, true));
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
-  row.h = {attack, none, hp};
-  Orvane::TacticsStatusData withNone(row, save, nullptr);
+  // A row of its own: the data above keeps pointing into the first row's lines.
+  Orvane::Data::TacticsStatusMasterData rowWithNone = row;
+  rowWithNone.h = {attack, none, hp};
+  Orvane::TacticsStatusData withNone(rowWithNone, save, nullptr);
   EXPECT_EQ(withNone.GetSkillText(1), open.TacticsSkillDataList()[0]->GetNoneRequestSkillText(false, true) + "\n\n" +
                                           open.TacticsSkillDataList()[1]->GetNoneRequestSkillText(true, true));
 }

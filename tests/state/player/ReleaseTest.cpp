@@ -88,6 +88,8 @@ TEST_F(Release, EachKindComparesItsValueWithTheThreshold) {
 TEST_F(Release, AStageThresholdMetOnALaterClearRunsOnce) {
   player->StageData().SetMaxStageId(18);
   int runs = 0;
+  // Locked comrades wait on the same event and leave it as their stages are reached.
+  const std::size_t waiting = player->StageData().OnStageClear.Count();
   player->ReleaseCallback(T::StageProgress, 20, [&runs] { ++runs; });
   player->StageData().SetMaxStageId(19);
   player->StageData().OnStageClear.Invoke();
@@ -99,7 +101,7 @@ TEST_F(Release, AStageThresholdMetOnALaterClearRunsOnce) {
   player->StageData().OnStageClear.Invoke();
   EXPECT_EQ(runs, 1);
   // The handler left the event.
-  EXPECT_EQ(player->StageData().OnStageClear.Count(), 0u);
+  EXPECT_LE(player->StageData().OnStageClear.Count(), waiting);
 }
 
 TEST_F(Release, SeveralPairsRunOncePerPairNowOrLater) {
