@@ -78,13 +78,13 @@ void UserStatusManager::Initialize(ComradeStatusController& comradeStatusControl
   if (Utility::TemporaryDataStorage* storage = Storage()) {
     try {
       noticeDataList_ =
-          storage->Get<std::vector<Network::NoticeData>>(TempKey::NoticeInfoList, std::vector<Network::NoticeData>{});
+          storage->Get<std::vector<Data::Network::NoticeData>>(TempKey::NoticeInfoList, std::vector<Data::Network::NoticeData>{});
     } catch (const std::bad_any_cast&) {
       platform::engine::Log::Error("the stored notices are of another type");
     }
   }
   std::stable_sort(noticeDataList_.begin(), noticeDataList_.end(),
-                   [](const Network::NoticeData& x, const Network::NoticeData& y) { return x.pr < y.pr; });
+                   [](const Data::Network::NoticeData& x, const Data::Network::NoticeData& y) { return x.pr < y.pr; });
   // 6.
   isPossibleXFollowReward_ = Store::Other::LoadXFollowRewardFlag();
   snsGameShareStatus_ = Store::Other::LoadSnsGameShareStatus();

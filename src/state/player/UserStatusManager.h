@@ -11,7 +11,7 @@
 
 #include "battle/core/SpeedUpStatus.h"
 #include "core/IntegerEx.h"
-#include "net/records/NoticeData.h"
+#include "net/records/AppRecords.h"
 #include "platform/async/Disposable.h"
 #include "platform/engine/Signal.h"
 #include "state/player/AddItemData.h"
@@ -71,7 +71,7 @@ class UserStatusManager : public MainGame::ISpeedUpStatus {
   int32_t FriendInvitationRewardCount() const { return friendInvitationRewardCount_; }
   bool IsPossibleXFollowReward() const { return isPossibleXFollowReward_; }
   const std::vector<int64_t>& AlreadyNoticeInfoIdList() const { return alreadyNoticeInfoIdList_; }
-  const std::vector<Network::NoticeData>& NoticeDataList() const { return noticeDataList_; }
+  const std::vector<Data::Network::NoticeData>& NoticeDataList() const { return noticeDataList_; }
   Orvane::SnsGameShareStatus SnsGameShareStatus() const { return snsGameShareStatus_; }
   float BgmVolume() const { return bgmVolume_; }
   float BattleSeVolume() const { return battleSeVolume_; }
@@ -182,7 +182,7 @@ class UserStatusManager : public MainGame::ISpeedUpStatus {
   int32_t friendInvitationRewardCount_ = 0;
   bool isPossibleXFollowReward_ = true;
   std::vector<int64_t> alreadyNoticeInfoIdList_;
-  std::vector<Network::NoticeData> noticeDataList_;
+  std::vector<Data::Network::NoticeData> noticeDataList_;
   Orvane::SnsGameShareStatus snsGameShareStatus_ = Orvane::SnsGameShareStatus::Notice;
   float bgmVolume_ = 0.7f;
   float battleSeVolume_ = 1.0f;
