@@ -14,12 +14,23 @@ void BattleManager::Initialize(PlayerDataManager& playerDataManager, ISpeedUpSta
                                Reference<bool> isShakeScreen, Reference<bool> isBattle,
                                Reference<bool> isHeroInvincible) {
   if (battleUIManager != nullptr) battleUIManager->Initialize(playerDataManager);
-  if (allyUnitManager != nullptr) allyUnitManager->Initialize(enemyUnitManager, isHeroInvincible);
+  if (allyUnitManager != nullptr)
+    allyUnitManager->Initialize(enemyUnitManager, playerDataManager, std::move(isHeroInvincible));
   if (enemyUnitManager != nullptr)
     enemyUnitManager->Initialize(allyUnitManager, playerDataManager,
                                  battleUIManager != nullptr ? &battleUIManager->BattleIconManager() : nullptr,
                                  moveCamera);
-  InitializeWith(userStatus, std::move(isShakeScreen), std::move(isBattle), Reference<bool>([] { return false; }));
+  if (moveCamera != nullptr)
+    moveCamera->Initialize(std::move(isShakeScreen), playerDataManager.GetComradeStatusController(), allyUnitManager);
+  InitializeUtility(userStatus, std::move(isBattle));
+}
+
+void BattleManager::InitializeUtility(ISpeedUpStatus& userStatus, Reference<bool> isBattle) {
+  if (BattleUtility* utility = BattleUtility::Current()) {
+    if (moveCamera != nullptr) utility->SetCamera(moveCamera);
+    utility->Initialize(userStatus, std::move(isBattle));
+  }
+  Reflesh();
 }
 
 void BattleManager::InitializeWith(ISpeedUpStatus& userStatus, Reference<bool> isShakeScreen, Reference<bool> isBattle,
@@ -29,11 +40,7 @@ void BattleManager::InitializeWith(ISpeedUpStatus& userStatus, Reference<bool> i
     allyUnitManager->Initialize(enemyUnitManager, std::move(isHeroInvincible));
   // The camera sets its view size before the field reads it.
   if (moveCamera != nullptr) moveCamera->Initialize(std::move(isShakeScreen), allyUnitManager);
-  if (BattleUtility* utility = BattleUtility::Current()) {
-    if (moveCamera != nullptr) utility->SetCamera(moveCamera);
-    utility->Initialize(userStatus, std::move(isBattle));
-  }
-  Reflesh();
+  InitializeUtility(userStatus, std::move(isBattle));
 }
 
 void BattleManager::Reflesh() {

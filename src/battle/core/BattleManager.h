@@ -44,6 +44,10 @@ class BattleManager : public platform::engine::Behaviour {
 
   AllyUnitManager* GetAllyUnitManager() const { return allyUnitManager; }
   EnemyUnitManager* GetEnemyUnitManager() const { return enemyUnitManager; }
+
+ private:
+  // The access point (field, clock, object pool) once the camera has its view size.
+  void InitializeUtility(ISpeedUpStatus& userStatus, Reference<bool> isBattle);
 };
 
 }  // namespace Orvane::MainGame

@@ -41,6 +41,12 @@ class ComradeUnit : public DependUnit {
 
   Callbacks<ShootObject&> OnShoot;
 
+  // A shot in the style of the comrade type from the shooter toward the aim; none for a
+  // type that fires nothing.
+  static ShootObject* FireComradeShot(SoldierUnitBase& shooter, const SoldierParameterBase& parameter,
+                                      ISoldierUnitManager* opponentUnitManager, Orvane::ComradeType comradeType,
+                                      Vector3 target);
+
  protected:
   void ClearUnitContent() override;
 

@@ -47,7 +47,6 @@ class GuardianUnit : public DependUnit {
 
  private:
   void OnAnimationComplete();
-  void SlashEffect(SoldierUnitBase& unit);
 
   HeroUnit* leaderUnit_ = nullptr;
   // The rig's runtime copy, owned here.
