@@ -41,7 +41,7 @@ const std::array<Vector3, 13> AllyUnitManager::ComradeShadowPositionOffsetList =
 }};
 
 void AllyUnitManager::ListenToShot(ShootObject& shot) {
-  shot.OnHitUnit.Connect([this](SoldierUnitBase& unit) { OnComradeAttackUnit.Invoke(unit); });
+  shot.OnHitUnit.Connect([this](SoldierUnitBase& unit) { OnComradeAttackUnit.Emit(unit); });
 }
 
 void AllyUnitManager::AddComradeUnit(ComradeUnit* comrade) {
@@ -53,7 +53,7 @@ void AllyUnitManager::AddComradeUnit(ComradeUnit* comrade) {
     auto& t = shadow->GetGameObject().GetTransform();
     t.SetLocalPosition(t.LocalPosition() + ComradeShadowPositionOffsetList[index]);
   }
-  comrade->OnShoot.Add([this](ShootObject& shot) { ListenToShot(shot); });
+  comrade->OnShoot.Connect([this](ShootObject& shot) { ListenToShot(shot); });
   comradeUnitList_.push_back(comrade);
   onAddUnit_.Invoke(*comrade);
 }
@@ -71,8 +71,8 @@ void AllyUnitManager::SetGuardianUnit(GuardianUnit* guardian) {
   guardianUnit_ = guardian;
   if (guardian == nullptr) return;
   guardian->PositionOffset(GuardianPositionOffset);
-  guardian->OnSlash.Add([this](SoldierUnitBase& unit) { OnComradeAttackUnit.Invoke(unit); });
-  guardian->OnShoot.Add([this](ShootObject& shot) { ListenToShot(shot); });
+  guardian->OnSlash.Connect([this](SoldierUnitBase& unit) { OnComradeAttackUnit.Emit(unit); });
+  guardian->OnShoot.Connect([this](ShootObject& shot) { ListenToShot(shot); });
   onAddUnit_.Invoke(*guardian);
 }
 

@@ -77,7 +77,7 @@ class AllyUnitManager : public ObjectManager<SoldierUnitBase, std::string>, publ
   const std::vector<ComradeUnit*>& ComradeUnitList() const { return comradeUnitList_; }
   GuardianUnit* GetGuardianUnit() const { return guardianUnit_; }
   // The enemy a comrade's shot, the guardian's shot or its slash hit.
-  Callbacks<SoldierUnitBase&> OnComradeAttackUnit;
+  platform::engine::Signal<SoldierUnitBase&> OnComradeAttackUnit;
 
   HeroUnit* GetHeroUnit() const { return heroUnitList_[0]; }
   // The hero joins the side (OnAddUnit is raised).

@@ -111,7 +111,7 @@ void ComradeUnit::AttackTargetUnit() {
       FireComradeShot(*this, comradeParameter_, leaderUnit_->OpponentUnitManager(), ComradeType(), targetPosition_);
   if (shot == nullptr) return;
   BattleSound::Play(SeDefine::ComradeAttack);
-  OnShoot.Invoke(*shot);
+  OnShoot.Emit(*shot);
 }
 
 void ComradeUnit::UpdateRigData(std::shared_ptr<platform::rig::RigDataAsset> data) {

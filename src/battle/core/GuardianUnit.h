@@ -39,8 +39,9 @@ class GuardianUnit : public DependUnit {
   void AttackTargetUnit() override;
   Vector3 TargetPosition() const { return targetPosition_; }
 
-  Callbacks<SoldierUnitBase&> OnSlash;
-  Callbacks<ShootObject&> OnShoot;
+  // Raised inside the tick, so they allocate nothing.
+  platform::engine::Signal<SoldierUnitBase&> OnSlash;
+  platform::engine::Signal<ShootObject&> OnShoot;
 
  protected:
   void ClearUnitContent() override;

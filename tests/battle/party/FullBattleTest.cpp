@@ -61,7 +61,7 @@ class FullBattle : public PartyTest {
       record << "all dead\n";
     });
     int hits = 0;
-    const int64_t hit = allies->OnComradeAttackUnit.Add([&](SoldierUnitBase&) { ++hits; });
+    const uint64_t hit = allies->OnComradeAttackUnit.Connect([&](SoldierUnitBase&) { ++hits; });
     Orvane::EnemyGroupData* wave = nullptr;
     run->GetNow(wave);
     HeroUnit* hero = allies->GetHeroUnit();
@@ -85,7 +85,7 @@ class FullBattle : public PartyTest {
       if (wave == nullptr && allDead && enemies->AllEnemyUnitList().empty()) break;
     }
     enemies->OnAllDeadCallback.Remove(dead);
-    allies->OnComradeAttackUnit.Remove(hit);
+    allies->OnComradeAttackUnit.Disconnect(hit);
     lastHits = hits;
     return record.str();
   }

@@ -134,7 +134,7 @@ TEST_F(SteadyParty, TheWholePartyFiringForThousandTicksAllocatesNothing) {
   long inTicks = 0;
   bool counting = false;
   int hits = 0;
-  allies->OnComradeAttackUnit.Add([&](SoldierUnitBase&) { ++hits; });
+  allies->OnComradeAttackUnit.Connect([&](SoldierUnitBase&) { ++hits; });
   manager->battleTick = [&] {
     const long at = gNews.load();
     battle->ObjectUpdate();
