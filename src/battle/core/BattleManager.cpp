@@ -5,6 +5,7 @@
 #include "battle/core/BattleUtility.h"
 #include "battle/core/EffectManager.h"
 #include "battle/core/MoveCamera.h"
+#include "battle/core/SacredTreasureBoxObjectManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/BattleStageData.h"
 
@@ -22,6 +23,8 @@ void BattleManager::Initialize(PlayerDataManager& playerDataManager, ISpeedUpSta
                                  moveCamera);
   if (moveCamera != nullptr)
     moveCamera->Initialize(std::move(isShakeScreen), playerDataManager.GetComradeStatusController(), allyUnitManager);
+  if (sacredTreasureBoxObjectManager != nullptr)
+    sacredTreasureBoxObjectManager->Initialize(playerDataManager, allyUnitManager, enemyUnitManager, moveCamera);
   InitializeUtility(userStatus, std::move(isBattle));
 }
 
@@ -46,6 +49,7 @@ void BattleManager::InitializeWith(ISpeedUpStatus& userStatus, Reference<bool> i
 void BattleManager::Reflesh() {
   if (allyUnitManager != nullptr) allyUnitManager->Reflesh();
   if (enemyUnitManager != nullptr) enemyUnitManager->Reflesh();
+  if (sacredTreasureBoxObjectManager != nullptr) sacredTreasureBoxObjectManager->Reflesh();
   if (battleUIManager != nullptr) battleUIManager->Reflesh();
   if (BattleUtility* utility = BattleUtility::Current()) {
     utility->Time().Reflesh();
@@ -68,6 +72,8 @@ void BattleManager::SetEnemyGroup(const BattleStageData& battleStageData, const 
   if (enemyUnitManager == nullptr) return;
   HeroUnit* hero = allyUnitManager != nullptr ? allyUnitManager->GetHeroUnit() : nullptr;
   enemyUnitManager->StartSummonEnemy(battleStageData, enemyGroupData, hero != nullptr ? hero->Position().x : 0.0f);
+  if (sacredTreasureBoxObjectManager != nullptr)
+    sacredTreasureBoxObjectManager->SetSacredTreasureBox(battleStageData, enemyGroupData);
 }
 
 }  // namespace Orvane::MainGame

@@ -10,6 +10,7 @@
 #include "battle/core/EnemyUnitManager.h"
 #include "battle/core/FieldManager.h"
 #include "battle/core/MoveCamera.h"
+#include "battle/core/SacredTreasureBoxObjectManager.h"
 #include "battle/core/ShootObjectManager.h"
 #include "platform/ui/Graphics.h"
 
@@ -61,12 +62,14 @@ BattleScene BattleScene::Build(const BattleSceneLooks& looks, GameObject* parent
   s.allies = Child<AllyUnitManager>("Allies", s.root);
   s.enemies = Child<EnemyUnitManager>("Enemies", s.root);
   s.ui = Child<BattleUIManager>("BattleUI", s.root);
+  s.sacredBoxes = Child<SacredTreasureBoxObjectManager>("SacredBoxes", s.root);
 
   s.battleManager = Child<BattleManager>("BattleManager", s.root);
   s.battleManager->moveCamera = s.camera;
   s.battleManager->allyUnitManager = s.allies;
   s.battleManager->enemyUnitManager = s.enemies;
   s.battleManager->battleUIManager = s.ui;
+  s.battleManager->sacredTreasureBoxObjectManager = s.sacredBoxes;
   return s;
 }
 

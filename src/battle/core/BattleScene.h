@@ -21,6 +21,7 @@ class EffectManager;
 class EnemyUnitManager;
 class FieldManager;
 class MoveCamera;
+class SacredTreasureBoxObjectManager;
 class ShootObjectManager;
 
 struct BattleSceneLooks {
@@ -44,6 +45,7 @@ struct BattleScene {
   AllyUnitManager* allies = nullptr;
   EnemyUnitManager* enemies = nullptr;
   BattleUIManager* ui = nullptr;
+  SacredTreasureBoxObjectManager* sacredBoxes = nullptr;
 
   // Under `parent` (the scene's top when none). The access point is the scene's
   // existing one when there is one, else a new one.
