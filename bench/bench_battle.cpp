@@ -1,12 +1,12 @@
-// Ticks per second of a running battle on one core: the hero against 50 and against
-// 200 enemies, both sides kept alive (huge hit points), melee and shooting enemies, the
-// hero's slash effects and the enemies' shots in flight, in steady state. One iteration
-// is one engine frame of one fixed step at battle speed 1. Comrades and the guardian
-// join this benchmark with their units. Allocations are counted at the C library's
-// level inside the battle ticks.
+// Ticks per second of a running battle on one core: the hero, twelve comrades and a
+// shooting guardian against 50 and against 200 enemies, both sides kept alive (huge hit
+// points), melee and shooting enemies, every follower firing, slash effects and shots
+// in flight, in steady state. One iteration is one engine frame of one fixed step at
+// battle speed 1. Allocations are counted at the C library's level inside the ticks.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +26,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/random/Random.h"
 #include "platform/rig/RigDataAsset.h"
+#include "core/EnumExtension.h"
+#include "state/characters/ComradeStatusController.h"
+#include "state/characters/ComradeStatusData.h"
+#include "state/characters/GuardianStatusController.h"
+#include "state/characters/GuardianStatusData.h"
 #include "state/characters/HeroStatusController.h"
 #include "state/progression/BattleStageData.h"
 #include "store/records/CharacterRecords.h"
@@ -52,6 +57,19 @@ std::shared_ptr<rig::RigDataAsset> UnitRig(const std::string& name) {
   return std::dynamic_pointer_cast<rig::RigDataAsset>(asset);
 }
 
+// Every costume wears the bench rig; the guardian's rig arrives at once.
+struct BenchRigs final : IAllyRigSource {
+  AssetPtr rig;
+  Orvane::Callbacks<Orvane::CostumeType> onChange;
+  Orvane::GuardianStatusData guardian{600001, Orvane::GuardianAttackType::MediumShoot};
+  AssetPtr GetUnitRigData(Orvane::CostumeType) override { return rig; }
+  Orvane::Callbacks<Orvane::CostumeType>& OnChangeUnitRigData() override { return onChange; }
+  const Orvane::GuardianStatusData* MainGuardian() override { return &guardian; }
+  void LoadGuardianRig(const Orvane::GuardianStatusData&, std::function<void(AssetPtr)> completed) override {
+    completed(rig);
+  }
+};
+
 struct Battle {
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
   std::unique_ptr<engine::Engine> eng;
@@ -61,7 +79,12 @@ struct Battle {
   std::vector<std::unique_ptr<Orvane::HeroLevelUpStatusData>> levelled;
   std::vector<std::unique_ptr<Orvane::HeroNormalStatusData>> fixed;
   std::shared_ptr<rig::RigDataAsset> rig = UnitRig("BenchUnit");
-  AllyUnitManager allies;
+  BenchRigs rigs;
+  std::deque<Orvane::Data::ComradeStatusMasterData> comradeRows;
+  Orvane::Data::LevelUpStatusMasterData comradeAttackRow;
+  Orvane::ComradeStatusController comrades;
+  Orvane::GuardianStatusController guardians;
+  AllyUnitManager* allies = nullptr;
   EnemyUnitManager* enemies = nullptr;
   BattleObjectManager* objects = nullptr;
   BattleManager* battle = nullptr;
@@ -97,6 +120,7 @@ struct Battle {
     objects = engine::GameObject::Create("Objects", scene)->AddComponent<BattleObjectManager>();
     auto* shots = engine::GameObject::Create("Shots", scene)->AddComponent<ShootObjectManager>();
     shots->enemySpriteList.assign(13, "EnemyShot");
+    shots->comradeSpriteList.assign(13, "ComradeShot");
     objects->shootObjectManager = shots;
     auto* effects = engine::GameObject::Create("Effects", scene)->AddComponent<EffectManager>();
     effects->slashEffect = effects->hitEffect = effects->unitDeadEffect = UnitRig("BenchEffect");
@@ -112,10 +136,26 @@ struct Battle {
     r.attackRange = Fixed(HeroStatusType::AttackRange);
     r.normalAttack = Fixed(HeroStatusType::NormalAttack);
     r.defence = Fixed(HeroStatusType::Defence);
-    auto* heroObject = engine::GameObject::Create("Hero", scene);
-    engine::GameObject::Create("Rig", heroObject)->AddComponent<BattleRigAnimation>()->SetRigData(rig);
-    auto* hero = heroObject->AddComponent<HeroUnit>();
-    hero->SetPosition(Vector3{0, 0, 33.3f});
+    rigs.rig = rig;
+    comradeAttackRow.b = 1;
+    for (int t = 1; t <= 12; ++t) {
+      auto& row = comradeRows.emplace_back();
+      row.a = static_cast<Orvane::ComradeType>(t);
+      row.b = {1.0f};
+      row.g = 2.0f;
+      Orvane::Data::ComradeStatusSaveData save;
+      save.SetType(row.a);
+      save.SetLevel(1);
+      save.SetIsOpen(true);
+      comrades.ComradeStatusDataList().emplace_back(row, save, &comradeAttackRow);
+    }
+    guardians.SetGuardianAttack(NumeralEx(1), 2);
+    AllySideState side;
+    side.hero = r;
+    side.comrades = &comrades;
+    side.guardians = &guardians;
+    side.rigs = &rigs;
+    allies = engine::GameObject::Create("Allies", scene)->AddComponent<AllyUnitManager>();
 
     enemies = engine::GameObject::Create("Enemies", scene)->AddComponent<EnemyUnitManager>();
     enemies->SetRigLoader([this](const auto&, auto completed) { completed(rig); });
@@ -133,11 +173,10 @@ struct Battle {
       row.l = 1;
       rows.push_back(row);
     }
-    hero->Initialize(enemies, r);
-    allies.SetHeroUnit(hero);
-    enemies->Initialize(&allies, rows, nullptr, {}, nullptr, camera);
+    allies->Initialize(enemies, side, Reference<bool>([] { return false; }));
+    enemies->Initialize(allies, rows, nullptr, {}, nullptr, camera);
     battle = engine::GameObject::Create("Battle", scene)->AddComponent<BattleManager>();
-    battle->allyUnitManager = &allies;
+    battle->allyUnitManager = allies;
     battle->enemyUnitManager = enemies;
     battle->moveCamera = camera;
     battle->InitializeWith(status, Reference<bool>([] { return false; }), Reference<bool>([] { return true; }),
@@ -178,6 +217,8 @@ void BM_BattleTicks(benchmark::State& state) {
   state.counters["allocs_per_tick"] = b.ticks > 0 ? static_cast<double>(b.tickAllocations) / b.ticks : -1;
   state.counters["battle_objects"] = static_cast<double>(b.objects->BattleObjectList().size());
   state.counters["enemies"] = static_cast<double>(b.enemies->EnemyUnitList().size());
+  state.counters["followers"] = static_cast<double>(b.allies->ComradeUnitList().size() +
+                                                    (b.allies->GetGuardianUnit() != nullptr ? 1 : 0));
 }
 BENCHMARK(BM_BattleTicks)->Arg(50)->Arg(200)->UseRealTime();
 
@@ -192,7 +233,7 @@ double Counter(const bench_median::Reporter& r, const std::string& name, const s
 int main(int argc, char** argv) {
   bench_median::Reporter reporter;
   if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
-  std::printf("\nMedians of %d repetitions, wall time, one core; the hero alone on its side\n",
+  std::printf("\nMedians of %d repetitions, wall time, one core; hero, 12 comrades and a guardian\n",
               bench_median::RepetitionsRun());
   for (auto [n, goal] : {std::pair{50, 20000.0}, std::pair{200, 5000.0}}) {
     const std::string name = "BM_BattleTicks/" + std::to_string(n) + "/real_time";

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/core/BattleRigAnimation.h"
 #include "battle/core/UnitCollision.h"
 #include "battle/specialmoves/ShootObject.h"
+#include "core/EnumExtension.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/Graphics.h"
+#include "shell/RigDataAssetManager.h"
+#include "state/characters/ComradeStatusController.h"
 #include "state/characters/ComradeStatusData.h"
+#include "state/characters/GuardianStatusController.h"
+#include "state/characters/GuardianStatusData.h"
+#include "state/characters/MainSkillManager.h"
+#include "state/player/PlayerDataManager.h"
 
 namespace Orvane::MainGame {
 
@@ -31,7 +41,7 @@ const std::array<Vector3, 13> AllyUnitManager::ComradeShadowPositionOffsetList =
 }};
 
 void AllyUnitManager::ListenToShot(ShootObject& shot) {
-  shot.OnHitUnit.Connect([this](SoldierUnitBase& unit) { OnComradeAttackUnit.Invoke(unit); });
+  shot.OnHitUnit.Connect([this](SoldierUnitBase& unit) { OnComradeAttackUnit.Emit(unit); });
 }
 
 void AllyUnitManager::AddComradeUnit(ComradeUnit* comrade) {
@@ -43,7 +53,7 @@ void AllyUnitManager::AddComradeUnit(ComradeUnit* comrade) {
     auto& t = shadow->GetGameObject().GetTransform();
     t.SetLocalPosition(t.LocalPosition() + ComradeShadowPositionOffsetList[index]);
   }
-  comrade->OnShoot.Add([this](ShootObject& shot) { ListenToShot(shot); });
+  comrade->OnShoot.Connect([this](ShootObject& shot) { ListenToShot(shot); });
   comradeUnitList_.push_back(comrade);
   onAddUnit_.Invoke(*comrade);
 }
@@ -61,8 +71,8 @@ void AllyUnitManager::SetGuardianUnit(GuardianUnit* guardian) {
   guardianUnit_ = guardian;
   if (guardian == nullptr) return;
   guardian->PositionOffset(GuardianPositionOffset);
-  guardian->OnSlash.Add([this](SoldierUnitBase& unit) { OnComradeAttackUnit.Invoke(unit); });
-  guardian->OnShoot.Add([this](ShootObject& shot) { ListenToShot(shot); });
+  guardian->OnSlash.Connect([this](SoldierUnitBase& unit) { OnComradeAttackUnit.Emit(unit); });
+  guardian->OnShoot.Connect([this](ShootObject& shot) { ListenToShot(shot); });
   onAddUnit_.Invoke(*guardian);
 }
 
@@ -77,6 +87,177 @@ void AllyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager, Refer
   isHeroInvincible_ = std::move(isHeroInvincible);
   if (HeroUnit* hero = GetHeroUnit())
     hero->SetPosition(Vector3{HeroStartPositionX, hero->Position().y, FieldManager::GameFieldSize.z * 0.5f});
+}
+
+void AllyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager, PlayerDataManager& playerDataManager,
+                                 Reference<bool> isHeroInvincible) {
+  AllySideState state;
+  state.hero = HeroStatusRecords::Of(playerDataManager.GetHeroStatusController());
+  state.comrades = &playerDataManager.GetComradeStatusController();
+  state.guardians = &playerDataManager.GetGuardianStatusController();
+  state.skills = &playerDataManager.GetMainSkillManager();
+  state.updateAttackRate = [&playerDataManager] { playerDataManager.UpdateAttackRate(); };
+  state.rigs = rigs_;
+  Initialize(opponentUnitManager, state, std::move(isHeroInvincible));
+}
+
+void AllyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager, const AllySideState& state,
+                                 Reference<bool> isHeroInvincible) {
+  state_ = state;
+  if (state_.rigs == nullptr) state_.rigs = rigs_;
+  rigs_ = state_.rigs;
+  opponentUnitManager_ = opponentUnitManager;
+  if (rigs_ == nullptr) platform::engine::Log::Error("allies: no rig source, the hero has no look");
+  HeroUnit* hero = SummonHeroUnit();
+  hero->SetPosition(Vector3{HeroStartPositionX, hero->Position().y, FieldManager::GameFieldSize.z * 0.5f});
+  isHeroInvincible_ = std::move(isHeroInvincible);
+  hero->SetHeroInvincible(Reference<bool>([this] { return isHeroInvincible_.Value(); }));
+  if (state_.updateAttackRate) {
+    state_.updateAttackRate();
+    hero->OnChangeUnitConditionAttackRate.Add([this](float) { state_.updateAttackRate(); });
+  }
+  if (state_.comrades != nullptr) {
+    for (ComradeStatusData& comrade : state_.comrades->ComradeStatusDataList()) {
+      if (comrade.IsOpen()) {
+        SummonComradeUnit(comrade);
+      } else {
+        ComradeStatusData* data = &comrade;
+        comrade.OnOpenCallback.Add([this, data] {
+          if (!HasComradeUnit(data->Id())) SummonComradeUnit(*data);
+        });
+      }
+    }
+  }
+  CheckGuardianUnit();
+  if (state_.guardians != nullptr) state_.guardians->OnChangeEquipment.Add([this] { CheckGuardianUnit(); });
+  SetSkillValue();
+  if (state_.skills != nullptr) state_.skills->OnSkillUpdateCallback.Add([this] { SetSkillValue(); });
+  if (rigs_ != nullptr) rigs_->OnChangeUnitRigData().Add([this](CostumeType type) { OnChangeUnitRigData(type); });
+}
+
+void AllyUnitManager::PrepareUnitObject(SoldierUnitBase& unit) const {
+  platform::engine::GameObject& go = unit.GetGameObject();
+  if (go.GetComponentInChildren<BattleRigAnimation>(true) == nullptr) {
+    auto* rigObject = platform::engine::GameObject::Create("Rig", &go);
+    rigObject->AddComponent<BattleRigAnimation>();
+    if (dynamic_cast<HeroUnit*>(&unit) != nullptr || dynamic_cast<ComradeUnit*>(&unit) != nullptr)
+      rigObject->GetTransform().SetLocalScale(Vector3{TemplateRigScale, TemplateRigScale, 1});
+  }
+  if (go.GetComponentInChildren<platform::ui::SpriteRenderer>(true) == nullptr)
+    platform::engine::GameObject::Create("Shadow", &go)->AddComponent<platform::ui::SpriteRenderer>();
+}
+
+void AllyUnitManager::CreateOriginalCallback(SoldierUnitBase* original, const std::string& key) {
+  PrepareUnitObject(*original);
+  ObjectManager::CreateOriginalCallback(original, key);
+}
+
+
+HeroUnit* AllyUnitManager::SummonHeroUnit() {
+  auto* hero = GetObject<HeroUnit>(HeroName);
+  heroRigSource_ = rigs_ != nullptr ? rigs_->GetUnitRigData(CostumeType::Hero) : nullptr;
+  hero->RigAnimation().SetRigData(RigDataAssetInstance::Instantiate(heroRigSource_));
+  hero->Initialize(opponentUnitManager_, state_.hero);
+  SetHeroUnit(hero);
+  return hero;
+}
+
+ComradeUnit* AllyUnitManager::SummonComradeUnit(const ComradeStatusData& comradeStatusData) {
+  auto* comrade = GetObject<ComradeUnit>(ComradeName);
+  const CostumeType costume = EnumExtension::GetCostumeType(comradeStatusData.Type());
+  auto source = rigs_ != nullptr ? rigs_->GetUnitRigData(costume) : nullptr;
+  comrade->Initialize(*GetHeroUnit(), comradeStatusData, state_.hero, source);
+  comradeLooks_.push_back({comrade, std::move(source)});
+  AddComradeUnit(comrade);
+  return comrade;
+}
+
+bool AllyUnitManager::HasComradeUnit(int32_t comradeId) const {
+  return std::any_of(comradeUnitList_.begin(), comradeUnitList_.end(),
+                     [&](const ComradeUnit* c) { return c->Number() == comradeId; });
+}
+
+void AllyUnitManager::OnChangeUnitRigData(CostumeType costumeType) {
+  if (rigs_ == nullptr) return;
+  if (costumeType == CostumeType::Hero) {
+    auto data = rigs_->GetUnitRigData(CostumeType::Hero);
+    HeroUnit* hero = GetHeroUnit();
+    if (hero == nullptr || data == heroRigSource_) return;
+    heroRigSource_ = data;
+    hero->UpdateRigData(std::move(data));
+    return;
+  }
+  RigUpdate(EnumExtension::GetComradeType(costumeType));
+}
+
+void AllyUnitManager::RigUpdate(Orvane::ComradeType comradeType) {
+  if (rigs_ == nullptr) return;
+  auto data = rigs_->GetUnitRigData(EnumExtension::GetCostumeType(comradeType));
+  for (ComradeLook& look : comradeLooks_) {
+    if (look.unit->ComradeType() != comradeType) continue;
+    if (data == look.source) return;
+    look.source = data;
+    look.unit->UpdateRigData(std::move(data));
+    return;
+  }
+}
+
+void AllyUnitManager::CheckGuardianUnit() {
+  const GuardianStatusData* main = rigs_ != nullptr ? rigs_->MainGuardian() : nullptr;
+  if (guardianUnit_ != nullptr) {
+    if (main == nullptr) {
+      ReturnObject(guardianUnit_, guardianKey_);
+      guardianUnit_ = nullptr;
+      guardianId_ = 0;
+      return;
+    }
+    if (main->Id() == guardianId_) return;
+    ReturnObject(guardianUnit_, guardianKey_);
+    guardianUnit_ = nullptr;
+  } else if (main == nullptr) {
+    return;
+  }
+  SummonGuardianUnit();
+}
+
+GuardianUnit* AllyUnitManager::SummonGuardianUnit() {
+  const GuardianStatusData* main = rigs_->MainGuardian();
+  guardianId_ = main->Id();
+  guardianKey_ = GuardianObjectName(guardianId_);
+  static const GuardianStatusController kNoGuardians;
+  GuardianUnit* guardian = GetObject<GuardianUnit>(guardianKey_);
+  guardianUnit_ = guardian;
+  guardian->Initialize(*GetHeroUnit(), *main, state_.guardians != nullptr ? *state_.guardians : kNoGuardians,
+                       state_.hero);
+  guardian->GetGameObject().SetActive(false);
+  const int32_t summoned = guardianId_;
+  rigs_->LoadGuardianRig(*main, [this, guardian, summoned](IAllyRigSource::AssetPtr data) {
+    // A load overtaken by another equipment change is dropped.
+    const GuardianStatusData* now = rigs_->MainGuardian();
+    if (now == nullptr || now->Id() != summoned || guardianUnit_ != guardian) return;
+    guardian->GetGameObject().SetActive(true);
+    guardian->SummonGuardian(data);
+    SetGuardianUnit(guardian);
+  });
+  return guardian;
+}
+
+void AllyUnitManager::SetSkillValue() {
+  HeroUnit* hero = GetHeroUnit();
+  if (hero == nullptr || state_.skills == nullptr) return;
+  const MainSkillManager& skills = *state_.skills;
+  hero->SetAllEnemyAttack(skills.IsContains(Orvane::SkillType::AllEnemyAttack));
+  hero->SetOneTimeAvoidanceCount(static_cast<int>(skills.GetValue(Orvane::SkillType::OneTimeAvoidance)));
+  hero->SetReviveHitPointRateList(skills.GetParcents(Orvane::SkillType::Revive));
+  hero->SetWithstandAndAttackUpList(skills.GetRates(Orvane::SkillType::WithstandAndAttackUp));
+}
+
+void AllyUnitManager::Reflesh() {
+  SetHeroPositionX(HeroStartPositionX);
+  if (HeroUnit* hero = GetHeroUnit()) hero->Reflesh();
+  if (state_.comrades == nullptr || GetHeroUnit() == nullptr) return;
+  for (ComradeStatusData& comrade : state_.comrades->ComradeStatusDataList())
+    if (comrade.IsOpen() && !HasComradeUnit(comrade.Id())) SummonComradeUnit(comrade);
 }
 
 void AllyUnitManager::ObjectUpdate() {

@@ -3,22 +3,68 @@
 // enemies target, reach and hit only the hero. The hero unit exists only once the
 // battle made it. Comrades and the guardian follow the hero at fixed places and are
 // never targets; whatever their shots or slashes hit is reported to one listener list.
+// The units come from the side's keyed pool and are kept in step with the game state:
+// comrades that open, the equipped guardian, costume changes and the hero's skills.
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "battle/core/ComradeUnit.h"
 #include "battle/core/GuardianUnit.h"
 #include "battle/core/HeroUnit.h"
 #include "battle/core/ISoldierUnitManager.h"
+#include "battle/core/ObjectManager.h"
 #include "core/Reference.h"
+#include "state/characters/CostumeType.h"
 #include "state/player/Callbacks.h"
+
+namespace Orvane {
+class ComradeStatusController;
+class GuardianStatusController;
+class GuardianStatusData;
+class MainSkillManager;
+class PlayerDataManager;
+}  // namespace Orvane
 
 namespace Orvane::MainGame {
 
-class AllyUnitManager : public ISoldierUnitManager {
+// Where the side gets its looks: the unit rig of each worn costume (and word when one
+// changes), the main guardian's record and its rig, which loads later.
+class IAllyRigSource {
+ public:
+  using AssetPtr = std::shared_ptr<platform::rig::RigDataAsset>;
+  virtual ~IAllyRigSource() = default;
+  virtual AssetPtr GetUnitRigData(CostumeType costumeType) = 0;
+  virtual Callbacks<CostumeType>& OnChangeUnitRigData() = 0;
+  // The guardian in the main slot, or none.
+  virtual const GuardianStatusData* MainGuardian() = 0;
+  // Completes on the main thread at a later frame; never, when the rig cannot load.
+  virtual void LoadGuardianRig(const GuardianStatusData& guardian, std::function<void(AssetPtr)> completed) = 0;
+};
+
+// What the side reads of the game state.
+struct AllySideState {
+  HeroStatusRecords hero;
+  ComradeStatusController* comrades = nullptr;
+  GuardianStatusController* guardians = nullptr;
+  MainSkillManager* skills = nullptr;
+  // The state's attack-rate push, run again whenever the hero's condition factor changes.
+  std::function<void()> updateAttackRate;
+  IAllyRigSource* rigs = nullptr;
+};
+
+class AllyUnitManager : public ObjectManager<SoldierUnitBase, std::string>, public ISoldierUnitManager {
  public:
   static constexpr float HeroStartPositionX = 35.0f;
+  static constexpr const char* HeroName = "Hero";
+  static constexpr const char* ComradeName = "Comrade";
+  static std::string GuardianObjectName(int32_t id) { return "Guardian_" + std::to_string(id); }
+  // The rigs of hero and comrade templates are drawn a little smaller.
+  static constexpr float TemplateRigScale = 0.925f;
   // Each comrade's place by the hero and its shadow's shift, indexed by comrade type.
   static const std::array<Vector3, 13> ComradePositionOffsetList;
   static const std::array<Vector3, 13> ComradeShadowPositionOffsetList;
@@ -31,7 +77,7 @@ class AllyUnitManager : public ISoldierUnitManager {
   const std::vector<ComradeUnit*>& ComradeUnitList() const { return comradeUnitList_; }
   GuardianUnit* GetGuardianUnit() const { return guardianUnit_; }
   // The enemy a comrade's shot, the guardian's shot or its slash hit.
-  Callbacks<SoldierUnitBase&> OnComradeAttackUnit;
+  platform::engine::Signal<SoldierUnitBase&> OnComradeAttackUnit;
 
   HeroUnit* GetHeroUnit() const { return heroUnitList_[0]; }
   // The hero joins the side (OnAddUnit is raised).
@@ -39,9 +85,23 @@ class AllyUnitManager : public ISoldierUnitManager {
 
   // Keeps the enemy side and the hero's invincibility; places the hero at its start.
   void Initialize(ISoldierUnitManager* opponentUnitManager, Reference<bool> isHeroInvincible);
+  // Once per scene: summons the hero, the opened comrades and the main guardian from
+  // the state and follows its changes. The rig source must be set first.
+  void Initialize(ISoldierUnitManager* opponentUnitManager, PlayerDataManager& playerDataManager,
+                  Reference<bool> isHeroInvincible);
+  void Initialize(ISoldierUnitManager* opponentUnitManager, const AllySideState& state,
+                  Reference<bool> isHeroInvincible);
+  void SetRigSource(IAllyRigSource* rigs) { rigs_ = rigs; }
   // First in the battle tick.
   void ObjectUpdate();
-  void Reflesh() { SetHeroPositionX(HeroStartPositionX); }
+  // A new run: the hero back at its start, comrades opened since summoned.
+  void Reflesh();
+  // The hero's passive-skill values from the skill totals.
+  void SetSkillValue();
+  // Brings the guardian in line with the main guardian.
+  void CheckGuardianUnit();
+  // A costume change of this comrade type swaps its comrade's rig.
+  void RigUpdate(Orvane::ComradeType comradeType);
   void SetHeroPositionX(float positionX);
   // The largest distance along x from the hero to a comrade; 0 without comrades.
   float FarthestFollowerDistance() const;
@@ -68,6 +128,25 @@ class AllyUnitManager : public ISoldierUnitManager {
     return heroUnitList_[0] != nullptr ? std::span<SoldierUnitBase* const>(heroAsUnit_, 1)
                                        : std::span<SoldierUnitBase* const>();
   }
+  struct ComradeLook {
+    ComradeUnit* unit;
+    std::shared_ptr<platform::rig::RigDataAsset> source;
+  };
+  HeroUnit* SummonHeroUnit();
+  ComradeUnit* SummonComradeUnit(const ComradeStatusData& comradeStatusData);
+  GuardianUnit* SummonGuardianUnit();
+  void OnChangeUnitRigData(CostumeType costumeType);
+  bool HasComradeUnit(int32_t comradeId) const;
+  void PrepareUnitObject(SoldierUnitBase& unit) const;
+  void CreateOriginalCallback(SoldierUnitBase* original, const std::string& key) override;
+  std::string GetName(const std::string& key) const override { return key; }
+
+  AllySideState state_;
+  IAllyRigSource* rigs_ = nullptr;
+  std::shared_ptr<platform::rig::RigDataAsset> heroRigSource_;
+  std::vector<ComradeLook> comradeLooks_;
+  std::string guardianKey_;
+  int32_t guardianId_ = 0;
   HeroUnit* heroUnitList_[1] = {nullptr};
   SoldierUnitBase* heroAsUnit_[1] = {nullptr};
   void ListenToShot(ShootObject& shot);

@@ -5,6 +5,7 @@
 #include "battle/core/BattleUtility.h"
 #include "battle/core/EffectManager.h"
 #include "battle/core/MoveCamera.h"
+#include "battle/core/SacredTreasureBoxObjectManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/BattleStageData.h"
 
@@ -14,12 +15,25 @@ void BattleManager::Initialize(PlayerDataManager& playerDataManager, ISpeedUpSta
                                Reference<bool> isShakeScreen, Reference<bool> isBattle,
                                Reference<bool> isHeroInvincible) {
   if (battleUIManager != nullptr) battleUIManager->Initialize(playerDataManager);
-  if (allyUnitManager != nullptr) allyUnitManager->Initialize(enemyUnitManager, isHeroInvincible);
+  if (allyUnitManager != nullptr)
+    allyUnitManager->Initialize(enemyUnitManager, playerDataManager, std::move(isHeroInvincible));
   if (enemyUnitManager != nullptr)
     enemyUnitManager->Initialize(allyUnitManager, playerDataManager,
                                  battleUIManager != nullptr ? &battleUIManager->BattleIconManager() : nullptr,
                                  moveCamera);
-  InitializeWith(userStatus, std::move(isShakeScreen), std::move(isBattle), Reference<bool>([] { return false; }));
+  if (moveCamera != nullptr)
+    moveCamera->Initialize(std::move(isShakeScreen), playerDataManager.GetComradeStatusController(), allyUnitManager);
+  if (sacredTreasureBoxObjectManager != nullptr)
+    sacredTreasureBoxObjectManager->Initialize(playerDataManager, allyUnitManager, enemyUnitManager, moveCamera);
+  InitializeUtility(userStatus, std::move(isBattle));
+}
+
+void BattleManager::InitializeUtility(ISpeedUpStatus& userStatus, Reference<bool> isBattle) {
+  if (BattleUtility* utility = BattleUtility::Current()) {
+    if (moveCamera != nullptr) utility->SetCamera(moveCamera);
+    utility->Initialize(userStatus, std::move(isBattle));
+  }
+  Reflesh();
 }
 
 void BattleManager::InitializeWith(ISpeedUpStatus& userStatus, Reference<bool> isShakeScreen, Reference<bool> isBattle,
@@ -29,16 +43,13 @@ void BattleManager::InitializeWith(ISpeedUpStatus& userStatus, Reference<bool> i
     allyUnitManager->Initialize(enemyUnitManager, std::move(isHeroInvincible));
   // The camera sets its view size before the field reads it.
   if (moveCamera != nullptr) moveCamera->Initialize(std::move(isShakeScreen), allyUnitManager);
-  if (BattleUtility* utility = BattleUtility::Current()) {
-    if (moveCamera != nullptr) utility->SetCamera(moveCamera);
-    utility->Initialize(userStatus, std::move(isBattle));
-  }
-  Reflesh();
+  InitializeUtility(userStatus, std::move(isBattle));
 }
 
 void BattleManager::Reflesh() {
   if (allyUnitManager != nullptr) allyUnitManager->Reflesh();
   if (enemyUnitManager != nullptr) enemyUnitManager->Reflesh();
+  if (sacredTreasureBoxObjectManager != nullptr) sacredTreasureBoxObjectManager->Reflesh();
   if (battleUIManager != nullptr) battleUIManager->Reflesh();
   if (BattleUtility* utility = BattleUtility::Current()) {
     utility->Time().Reflesh();
@@ -61,6 +72,8 @@ void BattleManager::SetEnemyGroup(const BattleStageData& battleStageData, const 
   if (enemyUnitManager == nullptr) return;
   HeroUnit* hero = allyUnitManager != nullptr ? allyUnitManager->GetHeroUnit() : nullptr;
   enemyUnitManager->StartSummonEnemy(battleStageData, enemyGroupData, hero != nullptr ? hero->Position().x : 0.0f);
+  if (sacredTreasureBoxObjectManager != nullptr)
+    sacredTreasureBoxObjectManager->SetSacredTreasureBox(battleStageData, enemyGroupData);
 }
 
 }  // namespace Orvane::MainGame

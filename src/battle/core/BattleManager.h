@@ -21,6 +21,7 @@ class BattleUIManager;
 class BattleUtility;
 class ISpeedUpStatus;
 class MoveCamera;
+class SacredTreasureBoxObjectManager;
 
 class BattleManager : public platform::engine::Behaviour {
  public:
@@ -29,6 +30,7 @@ class BattleManager : public platform::engine::Behaviour {
   AllyUnitManager* allyUnitManager = nullptr;
   EnemyUnitManager* enemyUnitManager = nullptr;
   BattleUIManager* battleUIManager = nullptr;
+  SacredTreasureBoxObjectManager* sacredTreasureBoxObjectManager = nullptr;
 
   // Once per scene, after the player data manager.
   void Initialize(PlayerDataManager& playerDataManager, ISpeedUpStatus& userStatus, Reference<bool> isShakeScreen,
@@ -44,6 +46,11 @@ class BattleManager : public platform::engine::Behaviour {
 
   AllyUnitManager* GetAllyUnitManager() const { return allyUnitManager; }
   EnemyUnitManager* GetEnemyUnitManager() const { return enemyUnitManager; }
+  SacredTreasureBoxObjectManager* GetSacredTreasureBoxObjectManager() const { return sacredTreasureBoxObjectManager; }
+
+ private:
+  // The access point (field, clock, object pool) once the camera has its view size.
+  void InitializeUtility(ISpeedUpStatus& userStatus, Reference<bool> isBattle);
 };
 
 }  // namespace Orvane::MainGame

@@ -46,6 +46,8 @@ class BattleUtility : public Orvane::Utility::SingletonBehaviour<BattleUtility> 
 
  private:
   FieldManager* field_ = nullptr;
+  FieldManager* initializedField_ = nullptr;
+  BattleObjectManager* initializedBattleObject_ = nullptr;
   MoveCamera* camera_ = nullptr;
   BattleObjectManager* battleObject_ = nullptr;
   EffectManager* effect_ = nullptr;

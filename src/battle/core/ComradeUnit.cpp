@@ -87,22 +87,31 @@ void ComradeUnit::StartAttack() {
   RefreshTargetPosition();
 }
 
-void ComradeUnit::AttackTargetUnit() {
-  RefreshTargetPosition();
-  const auto type = static_cast<size_t>(ComradeType());
-  if (type == 0 || type >= std::size(kShotStyles)) return;
+ShootObject* ComradeUnit::FireComradeShot(SoldierUnitBase& shooter, const SoldierParameterBase& parameter,
+                                          ISoldierUnitManager* opponentUnitManager, Orvane::ComradeType comradeType,
+                                          Vector3 target) {
+  const auto type = static_cast<size_t>(comradeType);
+  if (type == 0 || type >= std::size(kShotStyles)) return nullptr;
   ShootObjectManager* pool = ShotPool();
-  if (pool == nullptr || leaderUnit_ == nullptr) return;
-  ShootObject* shot =
-      pool->GetComradeShootObject(comradeParameter_, leaderUnit_->OpponentUnitManager(), static_cast<int>(type));
-  if (shot == nullptr) return;
+  if (pool == nullptr) return nullptr;
+  ShootObject* shot = pool->GetComradeShootObject(parameter, opponentUnitManager, static_cast<int>(type));
+  if (shot == nullptr) return nullptr;
   const ShotStyle& style = kShotStyles[type];
   if (style.curved)
-    shot->CurveShoot(ShootPosition(), targetPosition_, style.ball, style.scale, style.speed, style.addHeight);
+    shot->CurveShoot(shooter.ShootPosition(), target, style.ball, style.scale, style.speed, style.addHeight);
   else
-    shot->LinearShoot(ShootPosition(), targetPosition_, style.ball, style.scale, style.speed);
+    shot->LinearShoot(shooter.ShootPosition(), target, style.ball, style.scale, style.speed);
+  return shot;
+}
+
+void ComradeUnit::AttackTargetUnit() {
+  RefreshTargetPosition();
+  if (leaderUnit_ == nullptr) return;
+  ShootObject* shot =
+      FireComradeShot(*this, comradeParameter_, leaderUnit_->OpponentUnitManager(), ComradeType(), targetPosition_);
+  if (shot == nullptr) return;
   BattleSound::Play(SeDefine::ComradeAttack);
-  OnShoot.Invoke(*shot);
+  OnShoot.Emit(*shot);
 }
 
 void ComradeUnit::UpdateRigData(std::shared_ptr<platform::rig::RigDataAsset> data) {

@@ -39,7 +39,14 @@ class ComradeUnit : public DependUnit {
   void AttackTargetUnit() override;
   Vector3 TargetPosition() const { return targetPosition_; }
 
-  Callbacks<ShootObject&> OnShoot;
+  // Raised inside the tick, so it allocates nothing.
+  platform::engine::Signal<ShootObject&> OnShoot;
+
+  // A shot in the style of the comrade type from the shooter toward the aim; none for a
+  // type that fires nothing.
+  static ShootObject* FireComradeShot(SoldierUnitBase& shooter, const SoldierParameterBase& parameter,
+                                      ISoldierUnitManager* opponentUnitManager, Orvane::ComradeType comradeType,
+                                      Vector3 target);
 
  protected:
   void ClearUnitContent() override;

@@ -60,21 +60,6 @@ void GuardianUnit::OnAnimationComplete() {
   if (State() == UnitState::Attack) StartAttack();
 }
 
-void GuardianUnit::SlashEffect(SoldierUnitBase& unit) {
-  BattleUtility* utility = BattleUtility::Current();
-  if (utility == nullptr || utility->Effect() == nullptr) return;
-  platform::rig::AnimationState* state = RigAnimation().GetAnimationState();
-  EffectObject* effect =
-      utility->Effect()->GetEffect(EffectType::SlashEffect, unit.SortingOrder() + 1,
-                                   unit.RigAnimation().GetMeshRenderer().sortingLayerName,
-                                   state != nullptr ? state->TimeScale() : 1.0f);
-  effect->SetPosition(unit.Center());
-  auto& t = effect->GetGameObject().GetTransform();
-  Vector3 scale = t.LocalScale();
-  scale.x = std::fabs(scale.x) * MoveDirection();
-  t.SetLocalScale(scale);
-}
-
 void GuardianUnit::StartAttack() {
   StartAnimation(UnitState::Attack, true, false);
   AnimationUpdate();
@@ -97,7 +82,7 @@ void GuardianUnit::AttackTargetUnit() {
       if (utility != nullptr && utility->Camera() != nullptr) utility->Camera()->Shake(0.1f, 0.05f);
       static constexpr SeDefine kSounds[] = {SeDefine::HeroAttack1, SeDefine::HeroAttack2, SeDefine::HeroAttack3};
       BattleSound::Play(kSounds[platform::random::App().Range(0, 3)]);
-      OnSlash.Invoke(*target);
+      OnSlash.Emit(*target);
       return;
     }
     case Orvane::GuardianAttackType::MediumShoot:
@@ -113,7 +98,7 @@ void GuardianUnit::AttackTargetUnit() {
       const bool large = guardianParameter_.GuardianAttackType() == Orvane::GuardianAttackType::LargeShoot;
       shot->LinearShoot(ShootPosition(), targetPosition_, ShootObject::BallType::Noraml, large ? 1.25f : 1.0f, 140);
       BattleSound::Play(SeDefine::ComradeAttack);
-      OnShoot.Invoke(*shot);
+      OnShoot.Emit(*shot);
       return;
     }
     default:

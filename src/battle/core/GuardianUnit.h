@@ -39,15 +39,15 @@ class GuardianUnit : public DependUnit {
   void AttackTargetUnit() override;
   Vector3 TargetPosition() const { return targetPosition_; }
 
-  Callbacks<SoldierUnitBase&> OnSlash;
-  Callbacks<ShootObject&> OnShoot;
+  // Raised inside the tick, so they allocate nothing.
+  platform::engine::Signal<SoldierUnitBase&> OnSlash;
+  platform::engine::Signal<ShootObject&> OnShoot;
 
  protected:
   void ClearUnitContent() override;
 
  private:
   void OnAnimationComplete();
-  void SlashEffect(SoldierUnitBase& unit);
 
   HeroUnit* leaderUnit_ = nullptr;
   // The rig's runtime copy, owned here.

@@ -57,21 +57,6 @@ void HeroUnit::ObjectUpdate() {
   SoldierUnitBase::ObjectUpdate();
 }
 
-void HeroUnit::SlashEffect(SoldierUnitBase& unit) {
-  BattleUtility* utility = BattleUtility::Current();
-  if (utility == nullptr || utility->Effect() == nullptr) return;
-  platform::rig::AnimationState* state = RigAnimation().GetAnimationState();
-  EffectObject* effect =
-      utility->Effect()->GetEffect(EffectType::SlashEffect, unit.SortingOrder() + 1,
-                                   unit.RigAnimation().GetMeshRenderer().sortingLayerName,
-                                   state != nullptr ? state->TimeScale() : 1.0f);
-  effect->SetPosition(unit.Center());
-  auto& t = effect->GetGameObject().GetTransform();
-  Vector3 scale = t.LocalScale();
-  scale.x = std::fabs(scale.x) * MoveDirection();
-  t.SetLocalScale(scale);
-}
-
 void HeroUnit::StartAttack() {
   StartAnimation(UnitState::Attack, true, false);
   AnimationUpdate();

@@ -78,7 +78,6 @@ class HeroUnit : public SoldierUnitBase, public ILeaderUnit {
  private:
   void AfterInitialize();
   void OnAnimationComplete();
-  void SlashEffect(SoldierUnitBase& unit);
   void PlaceEffect(int effectType);
 
   HeroParameter heroParameter_;

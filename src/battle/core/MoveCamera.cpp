@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "battle/core/AllyUnitManager.h"
+#include "state/characters/ComradeStatusController.h"
+#include "state/characters/ComradeStatusData.h"
 #include "battle/core/BattleUtility.h"
 #include "core/CameraExtension.h"
 #include "core/MathEx.h"
@@ -33,6 +35,13 @@ void MoveCamera::Initialize(Reference<bool> isShakeScreen, AllyUnitManager* ally
   viewSize_ = width > 0 && height > 0 ? ViewSizeFor(width, height) : ViewSizeFor(BaseWidth, BaseHeight);
   if (platform::ui::Camera* camera = Selfcamera()) camera->SetOrthographicSize(viewSize_);
   SetOffset(allyUnitManager);
+}
+
+void MoveCamera::Initialize(Reference<bool> isShakeScreen, Orvane::ComradeStatusController& comradeStatusController,
+                            AllyUnitManager* allyUnitManager) {
+  Initialize(std::move(isShakeScreen), allyUnitManager);
+  for (ComradeStatusData& comrade : comradeStatusController.ComradeStatusDataList())
+    comrade.OnOpenCallback.Add([this, allyUnitManager] { SetOffset(allyUnitManager); });
 }
 
 void MoveCamera::SetOffset(AllyUnitManager* allyUnitManager) {

@@ -11,6 +11,10 @@ namespace platform::ui {
 class Camera;
 }
 
+namespace Orvane {
+class ComradeStatusController;
+}
+
 namespace Orvane::MainGame {
 
 class AllyUnitManager;
@@ -24,6 +28,9 @@ class MoveCamera : public ObjectBase {
   static constexpr float FollowDistance = 25.0f;
 
   void Initialize(Reference<bool> isShakeScreen, AllyUnitManager* allyUnitManager);
+  // The same, and the offset is found again whenever a comrade opens.
+  void Initialize(Reference<bool> isShakeScreen, Orvane::ComradeStatusController& comradeStatusController,
+                  AllyUnitManager* allyUnitManager);
   // The hero stands max(d, 20) units right of the view's left edge, d the farthest
   // comrade behind it.
   void SetOffset(AllyUnitManager* allyUnitManager);

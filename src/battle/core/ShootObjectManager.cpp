@@ -5,6 +5,8 @@
 namespace Orvane::MainGame {
 
 void ShootObjectManager::Initialize(BattleObjectManager& battleObjectManager) {
+  // The looks are applied once per pool.
+  if (battleObjectManager_ == &battleObjectManager) return;
   battleObjectManager_ = &battleObjectManager;
   battleObjectManager.OnCreateOriginal.Connect(
       [this](BattleObjectBase* original, const BattleObjectKey& key) { OnCreateOriginal(original, key); });

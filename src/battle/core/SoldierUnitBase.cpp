@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/core/BattleUtility.h"
+#include "battle/core/EffectManager.h"
 #include "battle/core/Sorting.h"
 #include "platform/engine/Time.h"
 #include "platform/rig/AnimationState.h"
@@ -345,6 +346,37 @@ void SoldierUnitBase::ClearUnitContent() {
   SetFillColorAmountSub(0);
   SetFillColorSub(kWhite);
   buffManager_.Clear();
+}
+
+void SoldierUnitBase::SlashEffect(SoldierUnitBase& unit) {
+  BattleUtility* utility = BattleUtility::Current();
+  if (utility == nullptr || utility->Effect() == nullptr) return;
+  platform::rig::AnimationState* state = RigAnimation().GetAnimationState();
+  EffectObject* effect =
+      utility->Effect()->GetEffect(EffectType::SlashEffect, unit.SortingOrder() + 1,
+                                   unit.RigAnimation().GetMeshRenderer().sortingLayerName,
+                                   state != nullptr ? state->TimeScale() : 1.0f);
+  effect->SetPosition(unit.Center());
+  auto& t = effect->GetGameObject().GetTransform();
+  Vector3 scale = t.LocalScale();
+  scale.x = std::fabs(scale.x) * MoveDirection();
+  t.SetLocalScale(scale);
+}
+
+void SoldierUnitBase::CopyFrom(const SoldierUnitBase& original) {
+  const platform::engine::GameObject& from = original.GetGameObject();
+  for (size_t i = 0; i < from.ChildCount(); ++i) {
+    const platform::engine::GameObject* child = from.GetChild(i);
+    auto* copy = platform::engine::GameObject::Create(child->Name(), &GetGameObject());
+    copy->GetTransform().SetLocalPosition(child->GetTransform().LocalPosition());
+    copy->GetTransform().SetLocalScale(child->GetTransform().LocalScale());
+    if (const auto* rig = child->GetComponent<BattleRigAnimation>()) {
+      auto* own = copy->AddComponent<BattleRigAnimation>();
+      if (rig->SkeletonDataAsset()) own->SetRigData(rig->SkeletonDataAsset());
+    }
+    if (child->GetComponent<platform::ui::SpriteRenderer>() != nullptr)
+      copy->AddComponent<platform::ui::SpriteRenderer>();
+  }
 }
 
 }  // namespace Orvane::MainGame

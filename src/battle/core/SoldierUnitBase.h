@@ -73,6 +73,8 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   virtual void StartAttack();
   // Back to the pool: nothing of this use is left.
   void ClearContent() override;
+  // A pooled copy of a template: its own rig and shadow objects, shaped like the template's.
+  void CopyFrom(const SoldierUnitBase& original);
 
   // Enters a state and plays its animation ("Death", "Attack", else "Run"); the state
   // changes even when the rig lacks the animation.
@@ -141,6 +143,8 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   }
   void UpdateOffset();
   void RecoveryUpdate(float deltaTime);
+  // A slash drawn over the unit struck, facing the way this unit moves.
+  void SlashEffect(SoldierUnitBase& unit);
 
  private:
   void OnAttackEvent();

@@ -229,7 +229,7 @@ class FollowerTest : public HeroTest {
     ComradeUnit* c = Make<ComradeUnit>("Comrade");
     c->Initialize(*hero, *data, HeroStatusRecords{}, Rig(unit_test::TestUnitSkeleton()));
     c->PositionOffset(offset);
-    c->OnShoot.Add([this](ShootObject& shot) { shotsFired.push_back(&shot); });
+    c->OnShoot.Connect([this](ShootObject& shot) { shotsFired.push_back(&shot); });
     comradeData.push_back(std::move(data));
     followers.push_back(c);
     return c;
@@ -241,7 +241,7 @@ class FollowerTest : public HeroTest {
     g->Initialize(*hero, *guardianData, guardians, HeroStatusRecords{});
     g->SummonGuardian(Rig(unit_test::TestUnitSkeleton()));
     g->PositionOffset(Vector3{-10, 0, 0});
-    g->OnShoot.Add([this](ShootObject& shot) { shotsFired.push_back(&shot); });
+    g->OnShoot.Connect([this](ShootObject& shot) { shotsFired.push_back(&shot); });
     followers.push_back(g);
     return g;
   }
@@ -311,7 +311,7 @@ TEST_F(FollowerTest, GuardianShotSizesAndSlashesByItsAttackType) {
     SCOPED_TRACE(static_cast<int>(c.type));
     GuardianUnit* g = Guardian(c.type);
     int slashes = 0;
-    g->OnSlash.Add([&](SoldierUnitBase&) { ++slashes; });
+    g->OnSlash.Connect([&](SoldierUnitBase&) { ++slashes; });
     shotsFired.clear();
     g->Attack();
     EXPECT_EQ(slashes, 0) << "no hero target, no slash";

@@ -1,6 +1,7 @@
-// A running battle allocates nothing once warmed up: the hero and a wave of melee and
-// shooting enemies, all kept alive, hitting each other for 1,000 ticks. Heap allocations
-// are counted by a replaced operator new, inside the battle ticks.
+// A running battle allocates nothing once warmed up: the hero (alone, then with twelve
+// comrades and a guardian) and a wave of melee and shooting enemies, all kept alive,
+// hitting each other for 1,000 ticks. Heap allocations are counted by a replaced
+// operator new, inside the battle ticks.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -8,6 +9,7 @@
 #include "battle/core/AllyUnitManager.h"
 #include "state/player/Callbacks.h"
 #include "battle/enemies/EnemyFixture.h"
+#include "battle/party/PartyFixture.h"
 #include "state/characters/HeroStatusController.h"
 #include "store/records/CharacterRecords.h"
 
@@ -128,3 +130,41 @@ TEST(SteadyRaise, RaisingAHandlerListAllocatesNothing) {
 
 }  // namespace
 }  // namespace enemy_test
+
+namespace party_test {
+namespace {
+
+class SteadyParty : public PartyTest {};
+
+TEST_F(SteadyParty, TheWholePartyFiringForThousandTicksAllocatesNothing) {
+  state.hero.hitPoint = Levelled(HeroStatusType::HitPoint, 1e30f);
+  for (int t = 1; t <= 12; ++t) AddComrade(static_cast<ComradeType>(t));
+  rigs.mainGuardian = &Guardian(600001, Orvane::GuardianAttackType::MediumShoot);
+  for (auto& row : rows) row.c = 1e30f;  // enemies never die either
+  StartBattle();
+  rigs.CompleteGuardianLoad();
+  long inTicks = 0;
+  bool counting = false;
+  int hits = 0;
+  allies->OnComradeAttackUnit.Connect([&](SoldierUnitBase&) { ++hits; });
+  manager->battleTick = [&] {
+    const long at = gNews.load();
+    battle->ObjectUpdate();
+    if (counting) inTicks += gNews.load() - at;
+  };
+  Orvane::MainGame::BattleSound::SetListener([](Orvane::SeDefine) {});
+  Prepare({2, 3, 4});
+  for (int i = 0; i < 12; ++i) Summon(2 + i % 3, 50 + static_cast<float>(i));
+  Frames(600);
+  HeroUnit* hero = allies->GetHeroUnit();
+  ASSERT_EQ(hero->State(), SoldierUnitBase::UnitState::Attack);
+  for (ComradeUnit* c : allies->ComradeUnitList()) ASSERT_EQ(c->State(), SoldierUnitBase::UnitState::Attack);
+  counting = true;
+  const int hitsBefore = hits;
+  Frames(1000);
+  EXPECT_EQ(inTicks, 0);
+  EXPECT_GT(hits, hitsBefore) << "the followers' shots landed meanwhile";
+}
+
+}  // namespace
+}  // namespace party_test
