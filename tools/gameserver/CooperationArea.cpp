@@ -1,6 +1,7 @@
 #include "gameserver/CooperationArea.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -176,6 +177,24 @@ void CooperationClear(GameServer& s, int32_t appId, const std::string& userId, i
   s.Db().Query(
       "INSERT OR IGNORE INTO coop_clears (app_id, user_id, type, id, deadline, cleared) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
       {int64_t{appId}, userId, int64_t{type}, int64_t{id}, deadline, support::Now(s)});
+}
+
+std::optional<std::vector<int32_t>> ParseAppIds(const std::string& text, std::string* bad) {
+  std::vector<int32_t> ids;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find(',', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string id = text.substr(at, end - at);
+    int32_t appId = 0;
+    const auto [ptr, ec] = std::from_chars(id.data(), id.data() + id.size(), appId);
+    if (ec != std::errc() || ptr != id.data() + id.size() || appId <= 0) {
+      if (bad) *bad = id;
+      return std::nullopt;
+    }
+    ids.push_back(appId);
+    at = end + 1;
+  }
+  return ids;
 }
 
 void CooperationReject(GameServer& s, int32_t fromApp, const std::string& fromUser, int32_t toApp,

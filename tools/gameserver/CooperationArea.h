@@ -12,7 +12,9 @@
 // (`AddCooperationUser`, or "/user/create" with "appId") of a sister app
 // (`Options::sisterApps`) can be applied to.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gameserver/GameServer.h"
 
@@ -21,6 +23,10 @@ namespace gameserver {
 inline constexpr int kCodeNoSuchCooperationUser = 40410;
 
 void RegisterCooperationArea(GameServer& server);
+
+// The app ids of a setting's text ("201,301"); none when an entry is no app id, with
+// that entry in bad.
+std::optional<std::vector<int32_t>> ParseAppIds(const std::string& text, std::string* bad = nullptr);
 
 // An account of the cooperation server that belongs to the app appId.
 void AddCooperationUser(GameServer& server, int32_t appId, const std::string& userId, const std::string& password);

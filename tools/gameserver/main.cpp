@@ -6,13 +6,13 @@
 #include <pthread.h>
 
 #include <csignal>
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "gameserver/AppArea.h"
+#include "gameserver/CooperationArea.h"
 #include "gameserver/GameServer.h"
 #include "platform/config/Settings.h"
 
@@ -64,19 +64,10 @@ int main(int argc, char** argv) {
                                    std::pair{"secrets.receipt_key", &options.receiptKey}}) {
     if (value->empty()) program.Report(std::string(key) + " is not set; its paths refuse every request");
   }
-  // The sister apps: app ids separated by commas.
-  const std::string sisterApps = settings.GetString("gameserver.sister_apps");
-  for (size_t at = 0; at < sisterApps.size();) {
-    size_t end = sisterApps.find(',', at);
-    if (end == std::string::npos) end = sisterApps.size();
-    const std::string id = sisterApps.substr(at, end - at);
-    int32_t appId = 0;
-    const auto [ptr, ec] = std::from_chars(id.data(), id.data() + id.size(), appId);
-    if (ec != std::errc() || ptr != id.data() + id.size() || appId <= 0)
-      return program.UsageError("gameserver.sister_apps: " + id + " is not an app id");
-    options.sisterApps.push_back(appId);
-    at = end + 1;
-  }
+  std::string badAppId;
+  const auto sisterApps = gameserver::ParseAppIds(settings.GetString("gameserver.sister_apps"), &badAppId);
+  if (!sisterApps) return program.UsageError("gameserver.sister_apps: " + badAppId + " is not an app id");
+  options.sisterApps = *sisterApps;
   options.clockOffset = std::chrono::seconds(clockOffset);
   options.tlsDir = tlsDir;
   options.database = database;
