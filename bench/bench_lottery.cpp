@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   bench_median::Reporter reporter;
   if (!bench_median::RunAll(argc, argv, 5, reporter, "0.1")) return 1;
   std::printf("\nmedians of %d repetitions\n", bench_median::RepetitionsRun());
-  bench_median::Line(reporter, "BM_Lot10000", "10,000 items over the new player's candidates, merged", 1);
+  // A summon press draws within one frame at 60 fps.
+  bench_median::Line(reporter, "BM_Lot10000", "10,000 items over the new player's candidates, merged", 16);
   return 0;
 }
