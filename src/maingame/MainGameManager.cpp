@@ -1,6 +1,7 @@
 #include "maingame/MainGameManager.h"
 
 #include "battle/core/BattleUtility.h"
+#include "state/progression/CooperationDataController.h"
 
 namespace Orvane::MainGame {
 
@@ -9,6 +10,10 @@ MainGameManager::~MainGameManager() { Unsubscribe(); }
 void MainGameManager::Unsubscribe() {
   if (userStatus_ && subscription_) userStatus_->OnChangeSpeedUp().Disconnect(subscription_);
   subscription_ = 0;
+}
+
+void MainGameManager::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus && cooperation_) cooperation_->UpdateAppList();
 }
 
 void MainGameManager::SetUserStatus(ISpeedUpStatus* status) {

@@ -11,6 +11,10 @@
 #include "core/Reference.h"
 #include "platform/engine/Component.h"
 
+namespace Orvane {
+class CooperationDataController;
+}
+
 namespace Orvane::MainGame {
 
 class MainGameManager : public platform::engine::Behaviour {
@@ -55,6 +59,9 @@ class MainGameManager : public platform::engine::Behaviour {
   Reference<bool> IsBattleView() const;
   Reference<bool> IsHeroInvincibleView() const;
 
+  // The links with sister apps are refreshed whenever the app regains focus.
+  void SetCooperation(CooperationDataController* cooperation) { cooperation_ = cooperation; }
+
   // The fixed-step routine: adds the battle speed and runs a tick per whole unit.
   void FixedStep();
   void BattleUpdate();
@@ -64,6 +71,7 @@ class MainGameManager : public platform::engine::Behaviour {
 
  protected:
   void FixedUpdate() override { FixedStep(); }
+  void OnApplicationFocus(bool hasFocus) override;
 
  private:
   void Unsubscribe();
@@ -75,6 +83,7 @@ class MainGameManager : public platform::engine::Behaviour {
   int64_t tickCount_ = 0;
   ISpeedUpStatus* userStatus_ = nullptr;
   uint64_t subscription_ = 0;
+  CooperationDataController* cooperation_ = nullptr;
 };
 
 }  // namespace Orvane::MainGame

@@ -40,6 +40,7 @@ void MainSceneStandIn::Awake() {
   channelBar_ = go.AddComponent<ChannelButtonManager>();
   player_ = std::make_unique<PlayerDataManager>();
   player_->Initialize(nullptr, nullptr);
+  gameManager_.Get()->SetCooperation(&player_->GetCooperationDataController());
 
   GameObject* hudObject = GameObject::Create("UIManager", &go);
   Stretch(*hudObject->AddComponent<platform::ui::RectTransform>());
@@ -69,6 +70,7 @@ void MainSceneStandIn::OnDestroy() {
   quitSubscription_ = 0;
   // The HUD's queue goes first: it holds the tutorial controller of the state.
   if (HudStandIn* hud = hud_.Get()) hud->ReleaseQueue();
+  if (MainGameManager* manager = gameManager_.Get()) manager->SetCooperation(nullptr);
   player_.reset();
 }
 

@@ -23,6 +23,7 @@
 #include "app/CommandLine.h"
 #include "calltool/UserCommands.h"
 #include "gameserver/AppArea.h"
+#include "gameserver/CooperationArea.h"
 #include "gameserver/Loopback.h"
 #include "net/Api.h"
 #include "net/OAuth2RestClient.h"
@@ -281,6 +282,7 @@ int main(int argc, char** argv) {
     options.debugApiKey = settings.GetString("secrets.debug_api_key");
     options.receiptKey = settings.GetString("secrets.receipt_key");
     options.faultFile = faults;
+    if (auto apps = gameserver::ParseAppIds(settings.GetString("gameserver.sister_apps"))) options.sisterApps = *apps;
     try {
       loopback = std::make_unique<gameserver::LoopbackServer>(options);
     } catch (const std::exception& e) {

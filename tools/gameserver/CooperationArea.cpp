@@ -1,5 +1,7 @@
 #include "gameserver/CooperationArea.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -67,18 +69,35 @@ void DeleteLinks(GameServer& s, int64_t a, const std::string& au, int64_t b, con
       {a, au, b, bu});
 }
 
-// The player's links, each seen from the player's side.
-json Links(GameServer& s, const std::string& userId) {
+// An account's links, each seen from that account's side.
+json Links(GameServer& s, int64_t app, const std::string& userId) {
   json list = json::array();
   for (const auto& r : s.Db().Query("SELECT to_app, to_user, linked FROM coop_links WHERE from_app = ?1 AND from_user = ?2",
-                                    {int64_t{kOwnApp}, userId}))
+                                    {app, userId}))
     list.push_back({{"appId", Database::Int(r[0])}, {"userId", Database::Text(r[1])},
                     {"status", Database::Int(r[2]) ? "LINKED" : "APPLYING"}});
   for (const auto& r : s.Db().Query("SELECT from_app, from_user, linked FROM coop_links WHERE to_app = ?1 AND to_user = ?2",
-                                    {int64_t{kOwnApp}, userId}))
+                                    {app, userId}))
     list.push_back({{"appId", Database::Int(r[0])}, {"userId", Database::Text(r[1])},
                     {"status", Database::Int(r[2]) ? "LINKED" : "AWAITING"}});
   return list;
+}
+json Links(GameServer& s, const std::string& userId) { return Links(s, kOwnApp, userId); }
+
+bool IsSisterApp(GameServer& s, int64_t appId) {
+  if (appId == kOwnApp) return false;
+  const auto& apps = s.GetOptions().sisterApps;
+  return apps.empty() || std::find(apps.begin(), apps.end(), appId) != apps.end();
+}
+
+// Someone the player may apply to: a seeded sister-app user, or an account of a
+// sister app.
+std::optional<json> Applicable(GameServer& s, int64_t appId, const std::string& userId) {
+  if (auto seeded = SisterUser(s, appId, userId)) return seeded;
+  if (!IsSisterApp(s, appId)) return std::nullopt;
+  const auto rows = s.Db().Query("SELECT 1 FROM coop_apps WHERE app_id = ?1 AND user_id = ?2", {appId, userId});
+  if (rows.empty()) return std::nullopt;
+  return json{{"appId", appId}, {"userId", userId}};
 }
 
 int64_t ClearedAt(GameServer& s, int64_t appId, const std::string& userId, int64_t type, int64_t id) {
@@ -160,8 +179,45 @@ void CooperationClear(GameServer& s, int32_t appId, const std::string& userId, i
       {int64_t{appId}, userId, int64_t{type}, int64_t{id}, deadline, support::Now(s)});
 }
 
+std::optional<std::vector<int32_t>> ParseAppIds(const std::string& text, std::string* bad) {
+  std::vector<int32_t> ids;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find(',', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string id = text.substr(at, end - at);
+    int32_t appId = 0;
+    const auto [ptr, ec] = std::from_chars(id.data(), id.data() + id.size(), appId);
+    if (ec != std::errc() || ptr != id.data() + id.size() || appId <= 0) {
+      if (bad) *bad = id;
+      return std::nullopt;
+    }
+    ids.push_back(appId);
+    at = end + 1;
+  }
+  return ids;
+}
+
+void CooperationReject(GameServer& s, int32_t fromApp, const std::string& fromUser, int32_t toApp,
+                       const std::string& toUser) {
+  s.Db().Query(
+      "DELETE FROM coop_links WHERE from_app = ?1 AND from_user = ?2 AND to_app = ?3 AND to_user = ?4 AND linked = 0",
+      {int64_t{fromApp}, fromUser, int64_t{toApp}, toUser});
+}
+
+void CooperationRelease(GameServer& s, int32_t appA, const std::string& userA, int32_t appB, const std::string& userB) {
+  DeleteLinks(s, appA, userA, appB, userB);
+}
+
+void AddCooperationUser(GameServer& s, int32_t appId, const std::string& userId, const std::string& password) {
+  AddAccount(s, Area::Cooperation, userId, password);
+  s.Db().Query("INSERT OR REPLACE INTO coop_apps (user_id, app_id) VALUES (?1, ?2)", {userId, int64_t{appId}});
+}
+
+json CooperationLinks(GameServer& s, int32_t appId, const std::string& userId) { return Links(s, appId, userId); }
+
 void RegisterCooperationArea(GameServer& server) {
   server.Db().Exec(
+      "CREATE TABLE IF NOT EXISTS coop_apps (user_id TEXT PRIMARY KEY, app_id INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS coop_names (app_id INTEGER NOT NULL, user_id TEXT NOT NULL, name TEXT NOT NULL,"
       " PRIMARY KEY (app_id, user_id));"
       "CREATE TABLE IF NOT EXISTS coop_links (from_app INTEGER NOT NULL, from_user TEXT NOT NULL,"
@@ -178,7 +234,7 @@ void RegisterCooperationArea(GameServer& server) {
   route("/user/create", Credential::ApiKey, [s](Call& c) {
     const std::string id = Text(c.json, "userId");
     if (id.empty()) return Error(400, kCodeBadRequest);
-    AddAccount(*s, Area::Cooperation, id, Text(c.json, "passwd"));
+    AddCooperationUser(*s, static_cast<int32_t>(Int(c.json, "appId", kOwnApp)), id, Text(c.json, "passwd"));
     s->Db().Query("INSERT OR REPLACE INTO coop_names (app_id, user_id, name) VALUES (?1, ?2, ?3)",
                   {Int(c.json, "appId", kOwnApp), id, Text(c.json, "name")});
     return Data(json::object());
@@ -198,7 +254,7 @@ void RegisterCooperationArea(GameServer& server) {
   route("/cooperation/app/list", Credential::LoginToken, [s](Call& c) { return Data({{"appList", Links(*s, c.userId)}}); });
   route("/cooperation/apply", Credential::LoginToken, [s](Call& c) {
     const Target t = TargetOf(c.json);
-    const auto sister = SisterUser(*s, t.appId, t.userId);
+    const auto sister = Applicable(*s, t.appId, t.userId);
     if (!sister) return Error(400, kCodeNoSuchCooperationUser);
     CooperationApply(*s, kOwnApp, c.userId, static_cast<int32_t>(t.appId), t.userId);
     if (sister->value("autoAccept", false)) CooperationAccept(*s, kOwnApp, c.userId, static_cast<int32_t>(t.appId), t.userId);
@@ -206,9 +262,7 @@ void RegisterCooperationArea(GameServer& server) {
   });
   route("/cooperation/application/reject", Credential::LoginToken, [s](Call& c) {
     const Target t = TargetOf(c.json);
-    s->Db().Query(
-        "DELETE FROM coop_links WHERE from_app = ?1 AND from_user = ?2 AND to_app = ?3 AND to_user = ?4 AND linked = 0",
-        {t.appId, t.userId, int64_t{kOwnApp}, c.userId});
+    CooperationReject(*s, static_cast<int32_t>(t.appId), t.userId, kOwnApp, c.userId);
     return Data({{"appList", Links(*s, c.userId)}});
   });
   route("/cooperation/release", Credential::LoginToken, [s](Call& c) {

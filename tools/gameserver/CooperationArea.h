@@ -8,9 +8,13 @@
 // A link applied for is APPLYING for the one who applied and AWAITING for the other
 // until accepted (LINKED), rejected or released. The missions a player sees are this
 // game's and those of every linked app, cleared by the account in that app and
-// received by the player.
+// received by the player. Besides the seeded users, an account made with an app id
+// (`AddCooperationUser`, or "/user/create" with "appId") of a sister app
+// (`Options::sisterApps`) can be applied to.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gameserver/GameServer.h"
 
@@ -20,12 +24,27 @@ inline constexpr int kCodeNoSuchCooperationUser = 40410;
 
 void RegisterCooperationArea(GameServer& server);
 
+// The app ids of a setting's text ("201,301"); none when an entry is no app id, with
+// that entry in bad.
+std::optional<std::vector<int32_t>> ParseAppIds(const std::string& text, std::string* bad = nullptr);
+
+// An account of the cooperation server that belongs to the app appId.
+void AddCooperationUser(GameServer& server, int32_t appId, const std::string& userId, const std::string& password);
+// The links of an app's account as that account sees them ({"appId", "userId", "status"}).
+nlohmann::json CooperationLinks(GameServer& server, int32_t appId, const std::string& userId);
+
 // A sister-app user applies to link with a player, as the other app would.
 void CooperationApply(GameServer& server, int32_t fromApp, const std::string& fromUser, int32_t toApp,
                       const std::string& toUser);
 // The user of toApp accepts the application of fromApp's user.
 void CooperationAccept(GameServer& server, int32_t fromApp, const std::string& fromUser, int32_t toApp,
                        const std::string& toUser);
+// The user of toApp rejects the application of fromApp's user.
+void CooperationReject(GameServer& server, int32_t fromApp, const std::string& fromUser, int32_t toApp,
+                       const std::string& toUser);
+// Either side ends the link or the application between the two accounts.
+void CooperationRelease(GameServer& server, int32_t appA, const std::string& userA, int32_t appB,
+                        const std::string& userB);
 // A mission of an app cleared by that app's user.
 void CooperationClear(GameServer& server, int32_t appId, const std::string& userId, int32_t type, int32_t id,
                       int64_t deadline);

@@ -103,6 +103,9 @@ struct Options {
   std::string debugApiKey;
   // Signs the payloads of store receipts; empty: every receipt is refused.
   std::string receiptKey;
+  // The sister apps whose accounts may link with this game's players on the cooperation
+  // server; empty: every app but this game's.
+  std::vector<int32_t> sisterApps;
   std::chrono::seconds tokenLifetime{24 * 3600};
   // Added to this machine's clock for the time the server tells ("/time", login days).
   std::chrono::seconds clockOffset{0};

@@ -12,6 +12,7 @@
 
 #include "app/CommandLine.h"
 #include "gameserver/AppArea.h"
+#include "gameserver/CooperationArea.h"
 #include "gameserver/GameServer.h"
 #include "platform/config/Settings.h"
 
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
                                    std::pair{"secrets.receipt_key", &options.receiptKey}}) {
     if (value->empty()) program.Report(std::string(key) + " is not set; its paths refuse every request");
   }
+  std::string badAppId;
+  const auto sisterApps = gameserver::ParseAppIds(settings.GetString("gameserver.sister_apps"), &badAppId);
+  if (!sisterApps) return program.UsageError("gameserver.sister_apps: " + badAppId + " is not an app id");
+  options.sisterApps = *sisterApps;
   options.clockOffset = std::chrono::seconds(clockOffset);
   options.tlsDir = tlsDir;
   options.database = database;

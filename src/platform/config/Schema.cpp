@@ -80,6 +80,8 @@ std::vector<SettingRule> ProgramRules() {
       Text("secrets.receipt_key", ""),
       // The app's client id at the identity server.
       Text("secrets.oauth2_client_id", ""),
+      // The loopback server's sister apps (app ids separated by commas); empty: any app.
+      Text("gameserver.sister_apps", ""),
       // Browser tabs: "system" hands them to the desktop's browser; "follow" (tests,
       // headless runs, calltool) fetches the page itself and follows its redirects back
       // into the game's scheme.
