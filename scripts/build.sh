@@ -7,4 +7,4 @@ bash scripts/setup.sh
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
-cmake --build "$build_dir" ${ORVANE_TARGET:+--target "$ORVANE_TARGET"}
+cmake --build "$build_dir" ${ORVANE_JOBS:+-j "$ORVANE_JOBS"} ${ORVANE_TARGET:+--target "$ORVANE_TARGET"}
