@@ -99,6 +99,13 @@ constexpr const char* kEmptyState =
     "  comrade 11 locked level 1 limit 50 evolution 0 attack 161 speed 4.6499996 matatabi 110 knowledge [-1 -1]\n"
     "  comrade 12 locked level 1 limit 50 evolution 0 attack 174 speed 1.6 matatabi 120 knowledge [-1 -1]\n"
     "bond points: 0 of 0, total level 0\n"
+    "costume sets owned: [800199]\n"
+    "costume pieces owned: [800100 800101 800102 800103 800104 800105 800106 800107 800108 800109 800110 800111 "
+    "800112]\n"
+    "costumes worn: 0:800100 1:800101 2:800102 3:800103 4:800104 5:800105 6:800106 7:800107 8:800108 9:800109 "
+    "10:800110 11:800111 12:800112\n"
+    "fashion: level 0, points 0, rate 1\n"
+    "costume mission: type 0 (not held), today 0 of 0, total 0 of 0\n"
     "combat point: 25\n"
     "heart point: 165\n"
     "user name: プレイヤー\n"
@@ -458,6 +465,23 @@ TEST_F(StateToolTest, AComradeOpenedLevelledEvolvedAndABondNodeBoughtSurviveARes
                            "  comrade 2 locked level 1 ", "bond points: 84 of 85, total level 1\n"})
     EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
   EXPECT_EQ(shows[0].find("combat point: 25\n"), std::string::npos) << "the comrade's term counts" << shows[0];
+}
+
+TEST_F(StateToolTest, CostumesWornAFashionLevelAndAMissionAtItsDailyCapSurviveARestart) {
+  const fs::path dir = Folder("costumes");
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tests" / "app" / "scripts" / "costumes.txt";
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " + Quote(script.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("raised: fashion level 1, points 30 of "), std::string::npos) << run.out;
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  for (const char* line : {"costume sets owned: [800199 800599 800699]\n",
+                           "costume pieces owned: [800100 800101 800102 800103 800104 800105 800106 800107 800108 "
+                           "800109 800110 800111 800112 800500 800601]\n",
+                           "costumes worn: 0:800500 1:800601 2:800102 ", "fashion: level 1, points 30, rate 1.1175\n",
+                           "costume mission: type 8, today 300 of 300, total 300 of 3000\n"})
+    EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {

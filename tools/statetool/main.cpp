@@ -34,6 +34,14 @@
 //   comrade-evolve N K      win comrade N's battle for evolution K
 //   knowledge N INDEX       put knowledge INDEX of comrade N into a free slot
 //   bond-levelup ID         buy one level of bond node ID with bond points
+//   wear ID TYPE            wear costume ID for costume type TYPE (0 hero, 1-12 the
+//                           comrades, 99 every unit the set dresses)
+//   reset-costumes          every unit back to its default look
+//   fashion-levelup         raise the fashion level by one
+//   set-mission TYPE TOKEN END REWARD  hand a costume mission (type, period token, end
+//                           time in game-clock seconds, reward set) to the next restart
+//   kill N                  N enemies leave the battle
+//   mission-reward          take the costume mission's reward set, when it can be claimed
 //   advance SECONDS         move the clock on
 //   frames N                run N frames of 1/60 s (a waiting combat point is recomputed)
 //   save [not|normal|force] save, then upload by the mode (normal by default)
@@ -56,6 +64,7 @@
 #include "core/Define.h"
 #include "core/IntegerEx.h"
 #include "core/NumeralEx.h"
+#include "core/TemporaryDataStorage.h"
 #include "net/UserRestClient.h"
 #include "platform/config/Settings.h"
 #include "store/DataStore.h"
@@ -526,6 +535,65 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       const auto seconds = words.size() == 2 ? ParseNumber(words[1]) : std::nullopt;
       if (!seconds || *seconds < 0) return bad("usage: advance SECONDS");
       session.Advance(*seconds);
+    } else if (step == "wear") {
+      const auto id = words.size() == 3 ? ParseId(words[1]) : std::nullopt;
+      const auto type = words.size() == 3 ? ParseId(words[2]) : std::nullopt;
+      const bool known = type && ((*type >= 0 && *type <= 12) || *type == 99);
+      if (!id || !known) return bad("usage: wear ID TYPE (0-12 or 99)");
+      Orvane::CostumeStatusController& costumes = player.GetCostumeStatusController();
+      const auto costumeType = static_cast<Orvane::CostumeType>(*type);
+      const Orvane::CostumeStatusData* entry = costumes.GetData(*id, costumeType);
+      if (entry == nullptr || !entry->Has()) std::printf("costume %d for %d not owned\n", *id, *type);
+      costumes.EquipCostume(*id, costumeType);
+    } else if (step == "reset-costumes") {
+      if (words.size() != 1) return bad("usage: reset-costumes");
+      player.GetCostumeStatusController().ResetCostume();
+    } else if (step == "fashion-levelup") {
+      if (words.size() != 1) return bad("usage: fashion-levelup");
+      Orvane::CostumeStatusController& costumes = player.GetCostumeStatusController();
+      int64_t last = 0;
+      int64_t request = 0;
+      const bool raised = costumes.FashionController().LevelUp(last, request);
+      costumes.FashionController().RequestLevelUpTotalPoint(last, request);
+      std::printf("%s: fashion level %d, points %lld of %lld\n", raised ? "raised" : "refused", costumes.FashionLevel(),
+                  static_cast<long long>(costumes.FashionTotalPoint()), static_cast<long long>(request));
+    } else if (step == "set-mission") {
+      const auto type = words.size() == 5 ? ParseId(words[1]) : std::nullopt;
+      const auto token = words.size() == 5 ? ParseId(words[2]) : std::nullopt;
+      const auto reward = words.size() == 5 ? ParseId(words[4]) : std::nullopt;
+      std::optional<long long> end;
+      if (words.size() == 5) {
+        try {
+          std::size_t used = 0;
+          end = std::stoll(words[3], &used);
+          if (used != words[3].size()) end.reset();
+        } catch (const std::exception&) {
+          end.reset();
+        }
+      }
+      if (!type || !token || !end || !reward) return bad("usage: set-mission TYPE TOKEN END REWARD");
+      Orvane::Data::Network::CostumeMissionHeldData held;
+      held.SetCostumeMissionType(static_cast<Orvane::CostumeMissionType>(*type));
+      held.SetToken(*token);
+      held.SetEndTime(*end);
+      held.SetMissionRewardId(*reward);
+      session.Storage().Add(Orvane::TempKey::CostumeMissionData, held);
+    } else if (step == "kill") {
+      const auto count = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!count || *count < 0) return bad("usage: kill N");
+      session.RemoveEnemies(*count);
+    } else if (step == "mission-reward") {
+      if (words.size() != 1) return bad("usage: mission-reward");
+      Orvane::CostumeStatusController& costumes = player.GetCostumeStatusController();
+      // The boutique's claim: the flag first, then the whole reward set as a free grant.
+      if (!costumes.IsPossibleGetMissionReward()) {
+        std::printf("no mission reward to take\n");
+      } else {
+        costumes.RecieveMissionReward();
+        const int32_t set = costumes.MissionRewardId() / 100 * 100 + static_cast<int32_t>(Orvane::CostumeType::All);
+        const auto added = player.AddItem(set, Orvane::Utility::IntegerEx(1), Orvane::PaymentType::Free);
+        std::printf(added ? "took mission reward %d\n" : "mission reward %d names no costume\n", set);
+      }
     } else if (step == "frames") {
       const auto count = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
       if (!count || *count < 0) return bad("usage: frames N");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/core/EnemyUnitManager.h"
 #include "platform/engine/Log.h"
 #include "platform/l10n/Format.h"
 #include "state/characters/ComradeType.h"
@@ -116,6 +117,7 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   // 35. Unlock checks that need the whole state.
   heroStatusController_.ReleaseCheck(*this);
   comradeStatusController_.ReleaseCheck(*this);
+  costumeStatusController_.SetMissionProgress(*this, enemyUnitManager);
   cooperationDataController_.SetPlayerDataManager(*this);
   // 36. Every source is registered: the totals start.
   mainSkillManager_.StartCalculation();
@@ -224,8 +226,9 @@ IItemStatusData* PlayerDataManager::GetItemStatusData(int32_t id) {
       return GetLevelUpItemData(id);
     case ItemKind::SacredTreasure:
       return sacredTreasureStatusController_.GetData(id);
-    // The season points, guardians and costumes are not kept yet: their owners know no
-    // entry.
+    case ItemKind::Costume:
+      return costumeStatusController_.GetData(id);
+    // The season points and guardians are not kept yet: their owners know no entry.
     default:
       return nullptr;
   }
@@ -340,13 +343,23 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
         if (auto added = sacredTreasureStatusController_.AddItem(data.Id(), *count)) results.push_back(std::move(*added));
         break;
       }
-      case ItemKind::Guardian:
-      case ItemKind::Costume:
+      case ItemKind::Costume: {
         if (grant == Grant::Game) {
           LogWrongId(data.Id());
           break;
         }
-        // Their owners hold no entries yet and answer none.
+        const std::optional<int64_t> count = WholeCount(data, false);
+        if (!count) break;
+        if (auto added = costumeStatusController_.AddItem(data.Id(), static_cast<int32_t>(*count)))
+          results.push_back(std::move(*added));
+        break;
+      }
+      case ItemKind::Guardian:
+        if (grant == Grant::Game) {
+          LogWrongId(data.Id());
+          break;
+        }
+        // Its owner holds no entries yet and answers none.
         WholeCount(data, false);
         break;
       case ItemKind::None:

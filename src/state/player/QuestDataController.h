@@ -1,5 +1,10 @@
 #pragma once
 // The daily, repeat and beginner quests.
+#include <utility>
+#include <vector>
+
+#include "state/player/Callbacks.h"
+#include "state/player/IQuestData.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
@@ -38,6 +43,15 @@ class QuestDataController {
     StateOrderLog::Record(StateOrderLog::Step::Initialize, "QuestDataController");
   }
   void SaveQuestData() { StateOrderLog::Record(StateOrderLog::Step::Save, "QuestDataController"); }
+
+  // Today's daily quests; their owner gives them.
+  const std::vector<IQuestData*>& DailyQuestDataList() const { return dailyQuestDataList_; }
+  void SetDailyQuestDataList(std::vector<IQuestData*> list) { dailyQuestDataList_ = std::move(list); }
+  // Raised when a daily quest became claimable or was claimed.
+  Callbacks<> OnDailyChangePossibleGetReward;
+
+ private:
+  std::vector<IQuestData*> dailyQuestDataList_;
 };
 
 }  // namespace Orvane

@@ -16,6 +16,7 @@ namespace {
 struct Given {
   Utility::UserCommonManager* userCommon = nullptr;
   SoundManager* sound = nullptr;
+  Utility::TemporaryDataStorage* storage = nullptr;
   ConfirmDialog dialog;
   Buy buy;
   RankingUserUpdate rankingUserUpdate;
@@ -36,6 +37,7 @@ Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? null
 
 void SetUserCommon(Utility::UserCommonManager* userCommon) { Current().userCommon = userCommon; }
 void SetSound(SoundManager* sound) { Current().sound = sound; }
+void SetStorage(Utility::TemporaryDataStorage* storage) { Current().storage = storage; }
 void SetConfirmDialog(ConfirmDialog dialog) { Current().dialog = std::move(dialog); }
 void SetBuy(Buy buy) { Current().buy = std::move(buy); }
 void SetRankingUserUpdate(RankingUserUpdate update) { Current().rankingUserUpdate = std::move(update); }
@@ -65,6 +67,12 @@ SoundManager* Sound() {
   if (Current().sound) return Current().sound;
   Director* root = Root();
   return root ? root->Sound() : nullptr;
+}
+
+Utility::TemporaryDataStorage* Storage() {
+  if (Current().storage) return Current().storage;
+  Director* root = Root();
+  return root ? root->Storage() : nullptr;
 }
 
 void Confirm(const std::string& title, const std::string& body, const std::string& left, const std::string& right,

@@ -11,6 +11,7 @@ namespace Orvane {
 class SoundManager;
 enum class RankingClass : int32_t;
 namespace Utility {
+class TemporaryDataStorage;
 class UserCommonManager;
 class NumeralEx;
 }  // namespace Utility
@@ -35,12 +36,16 @@ void SetConfirmDialog(ConfirmDialog dialog);
 void SetBuy(Buy buy);
 void SetRankingUserUpdate(RankingUserUpdate update);
 void SetTrackHeroLevel(TrackHeroLevel track);
+void SetStorage(Utility::TemporaryDataStorage* storage);
 
 // The given clock, else the app root's; none headless without either.
 Utility::UserCommonManager* UserCommon();
 // The clock's current game time; 0 without a clock.
 int64_t Now();
 SoundManager* Sound();
+// The given temporary storage (what the title scene hands on), else the app root's;
+// none headless without either.
+Utility::TemporaryDataStorage* Storage();
 // Opens the confirmation; without a dialog service the answer is "no" (nothing is
 // bought unconfirmed), with an error log.
 void Confirm(const std::string& title, const std::string& body, const std::string& left, const std::string& right,

@@ -8,6 +8,9 @@
 #include <ctime>
 #include <system_error>
 
+#include "battle/core/EnemyUnit.h"
+#include "battle/core/EnemyUnitManager.h"
+#include "core/TemporaryDataStorage.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -49,6 +52,33 @@ const char* HeroStatusName(HeroStatusType type) {
 
 namespace {
 
+// Owned sets and pieces, the worn piece of each unit, the fashion level and the mission.
+std::string CostumeLines(const CostumeStatusController& costumes) {
+  std::string sets, pieces, worn;
+  for (const CostumeStatusData* entry : costumes.CostumeStatusDataList()) {
+    if (!entry->Has()) continue;
+    std::string& list = entry->GetCostumeType() == CostumeType::All ? sets : pieces;
+    list += (list.empty() ? "" : " ") + std::to_string(entry->Id());
+  }
+  for (int32_t type = static_cast<int32_t>(CostumeType::Hero); type <= static_cast<int32_t>(CostumeType::Comrade12);
+       ++type) {
+    const SingleCostumeStatusData* piece = costumes.GetEquipData(static_cast<CostumeType>(type));
+    worn += fmt::format("{}{}:{}", worn.empty() ? "" : " ", type, piece != nullptr ? std::to_string(piece->Id()) : "-");
+  }
+  std::string out = fmt::format("costume sets owned: [{}]\n", sets);
+  out += fmt::format("costume pieces owned: [{}]\n", pieces);
+  out += fmt::format("costumes worn: {}\n", worn);
+  out += fmt::format("fashion: level {}, points {}, rate {}\n", costumes.FashionLevel(), costumes.FashionTotalPoint(),
+                     costumes.FashionAttackRate());
+  out += fmt::format("costume mission: type {}{}, today {} of {}, total {} of {}{}{}\n",
+                     static_cast<int32_t>(costumes.GetCostumeMissionType()), costumes.IsHeldMission() ? "" : " (not held)",
+                     costumes.MissionTodayProgress(), costumes.MissionOneDayMaxProgress(),
+                     costumes.MissionTotalProgress(), costumes.MissionTargetValue(),
+                     costumes.IsPossibleGetMissionReward() ? ", claimable" : "",
+                     costumes.IsRecieveMission() ? ", received" : "");
+  return out;
+}
+
 const char* ShareName(SnsGameShareStatus status) {
   switch (status) {
     case SnsGameShareStatus::Notice: return "Notice";
@@ -77,6 +107,12 @@ StateSession::StateSession(int64_t startTime) : clock_(std::make_shared<platform
   gameClock_ = platform::engine::GameObject::Create("UserCommon")->AddComponent<Utility::UserCommonManager>();
   gameClock_->Synchronize(startTime >= 0 ? startTime : static_cast<int64_t>(std::time(nullptr)));
   StateServices::SetUserCommon(gameClock_);
+  storage_ = std::make_unique<Utility::TemporaryDataStorage>();
+  StateServices::SetStorage(storage_.get());
+  // The battle's enemy side, idle: its events are what the state counts.
+  auto* battle = platform::engine::GameObject::Create("Enemies");
+  enemies_ = battle->AddComponent<MainGame::EnemyUnitManager>();
+  removedEnemy_ = platform::engine::GameObject::Create("Enemy", battle)->AddComponent<MainGame::EnemyUnit>();
   Network::UserRestClient::SetTransport(
       [this](const Network::UserRestClient::Request& request, Network::UserRestClient::Deliver deliver) {
         uploads_.push_back(request);
@@ -87,6 +123,7 @@ StateSession::StateSession(int64_t startTime) : clock_(std::make_shared<platform
 StateSession::~StateSession() {
   player_.reset();
   StateServices::SetUserCommon(nullptr);
+  StateServices::SetStorage(nullptr);
   Network::UserRestClient::SetTransport(nullptr);
   PlayerDataManager::SetMasterData(nullptr);
 }
@@ -128,7 +165,11 @@ void StateSession::Restart() {
   player_.reset();
   Data::DataStore::ClearCache();
   player_ = std::make_unique<PlayerDataManager>();
-  player_->Initialize(nullptr, nullptr);
+  player_->Initialize(nullptr, enemies_);
+}
+
+void StateSession::RemoveEnemies(int count) {
+  for (int i = 0; i < count; ++i) enemies_->OnRemoveUnit().Invoke(*removedEnemy_);
 }
 
 void StateSession::Advance(double seconds) {
@@ -340,6 +381,7 @@ std::string StateSession::Report() {
   const KizunaBoostController& bonds = p.GetKizunaBoostController();
   out += fmt::format("bond points: {} of {}, total level {}\n", bonds.KizunaPoint(), bonds.TotalKizunaPoint(),
                      bonds.TotalLevel());
+  out += CostumeLines(p.GetCostumeStatusController());
   out += fmt::format("combat point: {}\n", p.CombatPoint().Value().ToNormalString());
   out += fmt::format("heart point: {}\n", p.HeartPoint().Value().ToNormalString());
   out += fmt::format("user name: {}\n", user.UserName());

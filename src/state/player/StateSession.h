@@ -17,6 +17,14 @@
 
 namespace Orvane {
 
+namespace MainGame {
+class EnemyUnit;
+class EnemyUnitManager;
+}  // namespace MainGame
+namespace Utility {
+class TemporaryDataStorage;
+}  // namespace Utility
+
 class StateSession {
  public:
   // The game clock starts at the given Unix time (now by default).
@@ -38,6 +46,11 @@ class StateSession {
   static constexpr int kFrameRate = 60;
   void Frames(int count);
 
+  // The battle's enemy side tells of `count` enemies leaving it.
+  void RemoveEnemies(int count);
+  // What the title scene hands on to the next game scene.
+  Utility::TemporaryDataStorage& Storage() { return *storage_; }
+
   PlayerDataManager& Player() { return *player_; }
   Utility::UserCommonManager& GameClock() { return *gameClock_; }
   // What was sent to the server since the last call: the session's transport is
@@ -53,6 +66,9 @@ class StateSession {
   std::unique_ptr<platform::engine::Engine> engine_;
   Utility::UserCommonManager* gameClock_ = nullptr;
   std::unique_ptr<Utility::MasterDataManager> master_;
+  std::unique_ptr<Utility::TemporaryDataStorage> storage_;
+  MainGame::EnemyUnitManager* enemies_ = nullptr;
+  MainGame::EnemyUnit* removedEnemy_ = nullptr;
   std::unique_ptr<PlayerDataManager> player_;
   std::vector<Network::UserRestClient::Request> uploads_;
 };
