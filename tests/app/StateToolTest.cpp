@@ -99,6 +99,9 @@ constexpr const char* kEmptyState =
     "  comrade 11 locked level 1 limit 50 evolution 0 attack 161 speed 4.6499996 matatabi 110 knowledge [-1 -1]\n"
     "  comrade 12 locked level 1 limit 50 evolution 0 attack 174 speed 1.6 matatabi 120 knowledge [-1 -1]\n"
     "bond points: 0 of 0, total level 0\n"
+    "guardian placement: [], effective [], open positions 1\n"
+    "spirit level: 0, attack rate 1, hit point rate 1\n"
+    "guardian attack: 0, speed 1, status attack rate 1, status hit point rate 1\n"
     "combat point: 25\n"
     "heart point: 165\n"
     "user name: プレイヤー\n"
@@ -458,6 +461,26 @@ TEST_F(StateToolTest, AComradeOpenedLevelledEvolvedAndABondNodeBoughtSurviveARes
                            "  comrade 2 locked level 1 ", "bond points: 84 of 85, total level 1\n"})
     EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
   EXPECT_EQ(shows[0].find("combat point: 25\n"), std::string::npos) << "the comrade's term counts" << shows[0];
+}
+
+TEST_F(StateToolTest, GuardiansPastTheirCapLevelledAndPlacedSurviveARestart) {
+  const fs::path dir = Folder("guardians");
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tests" / "app" / "scripts" / "guardians.txt";
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " + Quote(script.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  // Nine copies: six fill the five limit breaks, three are paid out as ten orbs each.
+  ExpectHas(run.out, {"granted 600001: 9 (before 0)\n  limit break 5 (was 0), the last\n"
+                      "  paid out as 30 of item 300024\n",
+                      "raised: spirit level 1, points 208 of 400\n"});
+  EXPECT_EQ(run.out.find("not levelled"), std::string::npos) << run.out;
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  // Two levels bought with 10 and 20 orbs; the next costs 30.
+  ExpectHas(shows[0], {"  guardian 600001 level 3 copies 6 limit break 5 of 5 next level orbs 30 slots [0] ",
+                       "guardian placement: [0:600001 1:600002], effective [0:600001 1:600002], open positions 2\n",
+                       "spirit level: 1, attack rate 1.12, hit point rate 1.11\n",
+                       "guardian attack: 53.1A, speed 1.1, status attack rate 32, status hit point rate 485\n"});
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {

@@ -224,8 +224,9 @@ IItemStatusData* PlayerDataManager::GetItemStatusData(int32_t id) {
       return GetLevelUpItemData(id);
     case ItemKind::SacredTreasure:
       return sacredTreasureStatusController_.GetData(id);
-    // The season points, guardians and costumes are not kept yet: their owners know no
-    // entry.
+    case ItemKind::Guardian:
+      return guardianStatusController_.GetData(id);
+    // The season points and costumes are not kept yet: their owners know no entry.
     default:
       return nullptr;
   }
@@ -340,7 +341,22 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
         if (auto added = sacredTreasureStatusController_.AddItem(data.Id(), *count)) results.push_back(std::move(*added));
         break;
       }
-      case ItemKind::Guardian:
+      case ItemKind::Guardian: {
+        if (grant == Grant::Game) {
+          LogWrongId(data.Id());
+          break;
+        }
+        const Utility::INumeralEx* count = data.Count();
+        if (count == nullptr || *count < 0) {
+          platform::engine::Log::Error(fmt::format("grant of {} to guardian {} refused",
+                                                   count != nullptr ? count->ToNormalString() : "nothing", data.Id()));
+          break;
+        }
+        // Copies are counted in 64 bits: the surplus becomes orbs.
+        if (auto added = guardianStatusController_.AddItem(data.Id(), Utility::IntegerEx(*count).Value()))
+          results.push_back(std::move(*added));
+        break;
+      }
       case ItemKind::Costume:
         if (grant == Grant::Game) {
           LogWrongId(data.Id());
