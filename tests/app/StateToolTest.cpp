@@ -106,6 +106,9 @@ constexpr const char* kEmptyState =
     "10:800110 11:800111 12:800112\n"
     "fashion: level 0, points 0, rate 1\n"
     "costume mission: type 0 (not held), today 0 of 0, total 0 of 0\n"
+    "guardian placement: [], effective [], open positions 1\n"
+    "spirit level: 0, attack rate 1, hit point rate 1\n"
+    "guardian attack: 0, speed 1, status attack rate 1, status hit point rate 1\n"
     "combat point: 25\n"
     "heart point: 165\n"
     "user name: プレイヤー\n"
@@ -482,6 +485,26 @@ TEST_F(StateToolTest, CostumesWornAFashionLevelAndAMissionAtItsDailyCapSurviveAR
                            "costumes worn: 0:800500 1:800601 2:800102 ", "fashion: level 1, points 30, rate 1.1175\n",
                            "costume mission: type 8, today 300 of 300, total 300 of 3000\n"})
     EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
+}
+
+TEST_F(StateToolTest, GuardiansPastTheirCapLevelledAndPlacedSurviveARestart) {
+  const fs::path dir = Folder("guardians");
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tests" / "app" / "scripts" / "guardians.txt";
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " + Quote(script.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  // Nine copies: six fill the five limit breaks, three are paid out as ten orbs each.
+  ExpectHas(run.out, {"granted 600001: 9 (before 0)\n  limit break 5 (was 0), the last\n"
+                      "  paid out as 30 of item 300024\n",
+                      "raised: spirit level 1, points 208 of 400\n"});
+  EXPECT_EQ(run.out.find("not levelled"), std::string::npos) << run.out;
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  // Two levels bought with 10 and 20 orbs; the next costs 30.
+  ExpectHas(shows[0], {"  guardian 600001 level 3 copies 6 limit break 5 of 5 next level orbs 30 slots [0] ",
+                       "guardian placement: [0:600001 1:600002], effective [0:600001 1:600002], open positions 2\n",
+                       "spirit level: 1, attack rate 1.12, hit point rate 1.11\n",
+                       "guardian attack: 53.1A, speed 1.1, status attack rate 32, status hit point rate 485\n"});
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {

@@ -42,6 +42,13 @@
 //                           time in game-clock seconds, reward set) to the next restart
 //   kill N                  N enemies leave the battle
 //   mission-reward          take the costume mission's reward set, when it can be claimed
+//   guardian-levelup ID     level guardian ID up, paying its orbs as the guardian screen does
+//   guardian-slot ID INDEX  open sub slot INDEX of guardian ID
+//   place ID KEY            place guardian ID at position KEY (0 main; another number:
+//                           the lowest free position)
+//   unplace ID              take guardian ID out of its position
+//   swap-guardian A B       trade the guardians of positions A and B
+//   spirit-levelup          raise the spirit level by one
 //   advance SECONDS         move the clock on
 //   frames N                run N frames of 1/60 s (a waiting combat point is recomputed)
 //   save [not|normal|force] save, then upload by the mode (normal by default)
@@ -287,9 +294,18 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         results = player.AddItemReal(list, Orvane::PaymentType::Free);
       else
         player.AddItemGame(list);
-      for (const auto& r : results)
+      for (const auto& r : results) {
         std::printf("granted %d: %s (before %s)\n", r.Id(), r.Count()->ToNormalString().c_str(),
                     r.LastCount().ToNormalString().c_str());
+        for (const auto& option : r.AddedItemDataOptionList()) {
+          if (const auto* lb = dynamic_cast<const Orvane::LimitBreakItemData*>(option.get()))
+            std::printf("  limit break %d (was %d)%s\n", lb->NowLimitBreak, lb->LastLimitBreak,
+                        lb->IsMaxLimitBreak ? ", the last" : "");
+          if (const auto* change = dynamic_cast<const Orvane::ChangeItemData*>(option.get()))
+            std::printf("  paid out as %s of item %d\n", change->ChangeItemCount().ToNormalString().c_str(),
+                        change->ChangeData().Id());
+        }
+      }
       if ((!hasMode || words[3] == "real") && results.empty()) std::printf("nothing granted\n");
     } else if (step == "hero-levelup") {
       if (words.size() != 3) return bad("usage: hero-levelup TYPE N");
@@ -360,6 +376,46 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         std::printf("bond node %d refused\n", *id);
       else
         node->LevelUp();
+    } else if (step == "guardian-levelup" || step == "guardian-slot" || step == "place" || step == "unplace" ||
+               step == "swap-guardian") {
+      const bool two = step == "guardian-slot" || step == "place" || step == "swap-guardian";
+      const auto first = words.size() == (two ? 3u : 2u) ? ParseId(words[1]) : std::nullopt;
+      const auto second = two && first ? ParseId(words[2]) : std::optional<int32_t>(0);
+      if (!first || !second) return bad("usage: " + step + (two ? " A B" : " ID"));
+      Orvane::GuardianStatusController& guardians = player.GetGuardianStatusController();
+      if (step == "swap-guardian") {
+        guardians.SwapIndexId(*first, *second);
+      } else {
+        Orvane::GuardianStatusData* guardian = guardians.GetData(*first);
+        if (guardian == nullptr) return bad("no guardian " + words[1]);
+        if (step == "guardian-levelup") {
+          Orvane::ItemStatusData* orb =
+              player.GetItemStatusController().GetItemStatusData(static_cast<int32_t>(Orvane::ItemType::GuardianOrb));
+          const Orvane::Utility::NumeralEx cost = guardian->Orb();
+          // The guardian screen levels an owned guardian below its cap once the orbs are held.
+          if (!guardian->Has() || guardian->IsMaxLevel() || orb == nullptr || cost > orb->RealQuantity() ||
+              !orb->Use(Orvane::Utility::NumeralExBox(cost)))
+            std::printf("guardian %d not levelled\n", *first);
+          else
+            guardian->LevelUp();
+        } else if (step == "guardian-slot") {
+          guardian->OpenSlot(*second);
+        } else if (step == "place") {
+          if (!guardians.AddEquipmentId(*first, *second)) std::printf("guardian %d not placed\n", *first);
+        } else {
+          guardians.RemoveEquipmentId(*first);
+        }
+      }
+    } else if (step == "spirit-levelup") {
+      if (words.size() != 1) return bad("usage: spirit-levelup");
+      Orvane::GuardianStatusController& guardians = player.GetGuardianStatusController();
+      int64_t last = 0;
+      int64_t request = 0;
+      const bool raised = guardians.SpiritPointLevelUp(last, request);
+      guardians.RequestLevelUpItemTotalPoint(last, request);
+      std::printf("%s: spirit level %d, points %lld of %lld\n", raised ? "raised" : "refused", guardians.SpiritLevel(),
+                  static_cast<long long>(guardians.GetItemPointController().TotalPoint()),
+                  static_cast<long long>(request));
     } else if (step == "levelup" || step == "equip") {
       const auto id = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
       if (!id) return bad("usage: " + step + " ID");

@@ -228,7 +228,9 @@ IItemStatusData* PlayerDataManager::GetItemStatusData(int32_t id) {
       return sacredTreasureStatusController_.GetData(id);
     case ItemKind::Costume:
       return costumeStatusController_.GetData(id);
-    // The season points and guardians are not kept yet: their owners know no entry.
+    case ItemKind::Guardian:
+      return guardianStatusController_.GetData(id);
+    // The season points are not kept yet: their owner knows no entry.
     default:
       return nullptr;
   }
@@ -343,6 +345,22 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
         if (auto added = sacredTreasureStatusController_.AddItem(data.Id(), *count)) results.push_back(std::move(*added));
         break;
       }
+      case ItemKind::Guardian: {
+        if (grant == Grant::Game) {
+          LogWrongId(data.Id());
+          break;
+        }
+        const Utility::INumeralEx* count = data.Count();
+        if (count == nullptr || *count < 0) {
+          platform::engine::Log::Error(fmt::format("grant of {} to guardian {} refused",
+                                                   count != nullptr ? count->ToNormalString() : "nothing", data.Id()));
+          break;
+        }
+        // Copies are counted in 64 bits: the surplus becomes orbs.
+        if (auto added = guardianStatusController_.AddItem(data.Id(), Utility::IntegerEx(*count).Value()))
+          results.push_back(std::move(*added));
+        break;
+      }
       case ItemKind::Costume: {
         if (grant == Grant::Game) {
           LogWrongId(data.Id());
@@ -354,14 +372,6 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
           results.push_back(std::move(*added));
         break;
       }
-      case ItemKind::Guardian:
-        if (grant == Grant::Game) {
-          LogWrongId(data.Id());
-          break;
-        }
-        // Its owner holds no entries yet and answers none.
-        WholeCount(data, false);
-        break;
       case ItemKind::None:
       default:
         LogWrongId(data.Id());

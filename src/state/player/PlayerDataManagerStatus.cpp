@@ -431,9 +431,17 @@ void PlayerDataManager::WireRatePushers() {
   tacticsStatusController_.OnLevelUp.Add([this](int32_t) { UpdateAttackRate(); });
   tacticsStatusController_.OnItemPointLevelUp.Add([this] { UpdateAttackRate(); });
   tacticsStatusController_.OnChangeEquipment.Add([this] { UpdateAttackRate(); });
-  guardianStatusController_.OnSpiritPointLevelUp.Add([this] { UpdateAttackRate(); });
+  // The hit points take the same spirit and status rates as the attack: without their
+  // own push they would keep the old rates until some later re-total.
+  guardianStatusController_.OnSpiritPointLevelUp.Add([this] {
+    UpdateAttackRate();
+    UpdateHitPointRate();
+  });
   guardianStatusController_.OnLevelUp.Add([this](int32_t) { UpdateAttackRate(); });
-  guardianStatusController_.OnStatusUpdate.Add([this] { UpdateAttackRate(); });
+  guardianStatusController_.OnStatusUpdate.Add([this] {
+    UpdateAttackRate();
+    UpdateHitPointRate();
+  });
   costumeStatusController_.OnFashionLevelUp.Add([this] { UpdateAttackRate(); });
   researchDataController_.OnResearchPointLevelUp.Add([this] {
     UpdateAttackRate();

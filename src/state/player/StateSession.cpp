@@ -382,6 +382,30 @@ std::string StateSession::Report() {
   out += fmt::format("bond points: {} of {}, total level {}\n", bonds.KizunaPoint(), bonds.TotalKizunaPoint(),
                      bonds.TotalLevel());
   out += CostumeLines(p.GetCostumeStatusController());
+  const GuardianStatusController& guardians = p.GetGuardianStatusController();
+  for (const auto& g : guardians.GuardianStatusDataList()) {
+    if (!g->Has()) continue;
+    std::string slots;
+    for (int32_t i : g->OpenSlotIndexList()) slots += (slots.empty() ? "" : " ") + std::to_string(i);
+    out += fmt::format("  guardian {} level {} copies {} limit break {} of {} next level orbs {} slots [{}]{} attack {} status "
+                       "attack {} status hit point {}\n",
+                       g->Id(), g->Level(), g->Quantity(), g->LimitBreak(), g->MaxLimitBreak(), g->Orb().ToNormalString(),
+                       slots, g->IsPossibleOpenSlot() ? " openable" : "", g->GuardianAttack(), g->StatusAttack(),
+                       g->StatusHp());
+  }
+  auto placement = [](const std::map<int32_t, GuardianStatusData*>& m) {
+    std::string text;
+    for (const auto& [key, g] : m) text += fmt::format("{}{}:{}", text.empty() ? "" : " ", key, g->Id());
+    return text;
+  };
+  out += fmt::format("guardian placement: [{}], effective [{}], open positions {}\n",
+                     placement(guardians.SettingGuardianStatusDataDictionary()),
+                     placement(guardians.EquipmentGuardianStatusDataList()), guardians.PossibleEquipCount());
+  out += fmt::format("spirit level: {}, attack rate {}, hit point rate {}\n", guardians.SpiritLevel(),
+                     guardians.SpiritAttackRate().ToString(), guardians.SpiritHitPointRate().ToString());
+  out += fmt::format("guardian attack: {}, speed {}, status attack rate {}, status hit point rate {}\n",
+                     guardians.GuardianAttack().ToString(), guardians.GuardianAttackSpeed(),
+                     guardians.StatusAttackRate().ToString(), guardians.StatusHpRate().ToString());
   out += fmt::format("combat point: {}\n", p.CombatPoint().Value().ToNormalString());
   out += fmt::format("heart point: {}\n", p.HeartPoint().Value().ToNormalString());
   out += fmt::format("user name: {}\n", user.UserName());

@@ -235,7 +235,9 @@ class FollowerTest : public HeroTest {
     return c;
   }
   GuardianUnit* Guardian(Orvane::GuardianAttackType type) {
-    guardianData = std::make_unique<Orvane::GuardianStatusData>(600001, type);
+    guardianRow.a = 600001;
+    guardianRow.t = type;
+    guardianData = std::make_unique<Orvane::GuardianStatusData>(guardianRow, Orvane::Data::GuardianStatusSaveData{});
     guardians.SetGuardianAttack(50, 1);
     GuardianUnit* g = Make<GuardianUnit>("Guardian");
     g->Initialize(*hero, *guardianData, guardians, HeroStatusRecords{});
@@ -260,6 +262,7 @@ class FollowerTest : public HeroTest {
     return r;
   }();
   std::vector<std::unique_ptr<Orvane::ComradeStatusData>> comradeData;
+  Orvane::Data::GuardianStatusMasterData guardianRow;
   std::unique_ptr<Orvane::GuardianStatusData> guardianData;
   Orvane::GuardianStatusController guardians;
   std::vector<DependUnit*> followers;

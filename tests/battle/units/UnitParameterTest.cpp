@@ -111,7 +111,10 @@ TEST(UnitParameters, ComradesAndTheGuardianHaveOneHitPointAndTheHerosCriticals) 
   c.Initialize(comrade, hero);
   Orvane::GuardianStatusController guardians;
   guardians.SetGuardianAttack(500, 0.5f);
-  Orvane::GuardianStatusData guardian(600001, Orvane::GuardianAttackType::MediumShoot);
+  Orvane::Data::GuardianStatusMasterData guardianRow;
+  guardianRow.a = 600001;
+  guardianRow.t = Orvane::GuardianAttackType::MediumShoot;
+  Orvane::GuardianStatusData guardian(guardianRow, Orvane::Data::GuardianStatusSaveData{});
   GuardianParameter g;
   g.Initialize(guardian, guardians, hero);
   for (SoldierParameterBase* p : {static_cast<SoldierParameterBase*>(&c), static_cast<SoldierParameterBase*>(&g)}) {

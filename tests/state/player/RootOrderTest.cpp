@@ -100,7 +100,7 @@ TEST_F(RootOrder, EveryControllerIsItsOwnTypeBehindItsProperty) {
   // An empty state answers as a new player: no comrade open, no main guardian,
   // rates 1, research level 0, hero level 1.
   EXPECT_EQ(root.GetComradeStatusController().OpenComradeCount(), 0);
-  EXPECT_EQ(root.GetGuardianStatusController().MainGuardianId(), 0);
+  EXPECT_EQ(root.GetGuardianStatusController().MainGuardian(), nullptr);
   EXPECT_EQ(root.GetHeroStatusController().HeroLevel(), 1);
   EXPECT_EQ(root.GetResearchDataController().ResearchLevel(), 0);
   EXPECT_EQ(root.GetCanningController().GetAttackRate(), 1.0f);
