@@ -1,5 +1,8 @@
 #pragma once
 // The daily, repeat and beginner quests.
+#include <cstdint>
+
+#include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
@@ -38,6 +41,11 @@ class QuestDataController {
     StateOrderLog::Record(StateOrderLog::Step::Initialize, "QuestDataController");
   }
   void SaveQuestData() { StateOrderLog::Record(StateOrderLog::Step::Save, "QuestDataController"); }
+
+  // The daily quests already claimed; none yet.
+  int32_t DailyReceiveCount() const { return 0; }
+  // After a daily quest became claimable or was claimed.
+  Callbacks<> OnDailyChangePossibleGetReward;
 };
 
 }  // namespace Orvane

@@ -274,6 +274,24 @@ std::string TreasuresReport(PlayerDataManager& p) {
   return out;
 }
 
+std::string MissionTutorialReport(PlayerDataManager& p) {
+  const MissionDataController& m = p.GetMissionDataController();
+  std::string out = fmt::format("mission: {} type {} value {} of {} reward {} x {} {}\n", m.MissionNumber(),
+                                static_cast<int32_t>(m.MissionType()), m.MissionValue(),
+                                static_cast<double>(m.RequestMissionValue()), m.ItemId(), m.ItemCount(),
+                                m.IsComplete() ? "complete" : "open");
+  const TutorialDataController& t = p.GetTutorialDataController();
+  std::string ever;
+  for (TutorialType type : t.AlreadyTutorialTypeList())
+    ever += (ever.empty() ? "" : " ") + std::to_string(static_cast<int32_t>(type));
+  out += fmt::format("tutorial sets: main {:#x}, kept {:#x}, replayed {:#x}; ever completed [{}]; playing {}; {}\n",
+                     static_cast<uint64_t>(t.GetTutorialProgress(TutorialType::StartTutorial)),
+                     static_cast<uint64_t>(t.GetTutorialProgress(TutorialType::TrackingCheck)),
+                     static_cast<uint64_t>(t.GetTutorialProgress(TutorialType::Reincarnation)), ever,
+                     static_cast<int32_t>(t.NowTutorialType()), t.IsPlayTutorial() ? "tutorials on" : "tutorials off");
+  return out;
+}
+
 }  // namespace
 
 std::string StateSession::Report() {
@@ -366,6 +384,7 @@ std::string StateSession::Report() {
   out += EquipmentReport(p);
   out += MovesTacticsReport(p);
   out += TreasuresReport(p);
+  out += MissionTutorialReport(p);
   return out;
 }
 
