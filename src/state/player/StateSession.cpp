@@ -8,6 +8,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "core/ReleaseContentDefine.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -89,6 +90,8 @@ StateSession::~StateSession() {
   StateServices::SetUserCommon(nullptr);
   Network::UserRestClient::SetTransport(nullptr);
   PlayerDataManager::SetMasterData(nullptr);
+  ReleaseContentDefine::SetMasterData(nullptr);
+  ReleaseContentDefine::ResetDerivedConditions();
 }
 
 std::vector<Network::UserRestClient::Request> StateSession::TakeUploads() {
@@ -115,6 +118,9 @@ bool StateSession::LoadMasterData(const fs::path& dataDir, std::string& error) {
     return false;
   }
   PlayerDataManager::SetMasterData(master_.get());
+  // The mission-gated contents read the same rows.
+  ReleaseContentDefine::ResetDerivedConditions();
+  ReleaseContentDefine::SetMasterData(master_.get());
   return true;
 }
 
@@ -280,6 +286,18 @@ std::string MissionTutorialReport(PlayerDataManager& p) {
                                 static_cast<int32_t>(m.MissionType()), m.MissionValue(),
                                 static_cast<double>(m.RequestMissionValue()), m.ItemId(), m.ItemCount(),
                                 m.IsComplete() ? "complete" : "open");
+  const std::pair<const char*, const ReleaseCondition*> gated[] = {
+      {"weapons", &ReleaseContentDefine::WeaponContent()},
+      {"special moves", &ReleaseContentDefine::SpecialMoveContent()},
+      {"tactics", &ReleaseContentDefine::TacticsContent()},
+      {"comrades", &ReleaseContentDefine::ComradeContent()},
+      {"dungeons", &ReleaseContentDefine::DungeonContent()},
+  };
+  std::string contents;
+  for (const auto& [name, condition] : gated)
+    contents += fmt::format("{}{} after {} {}", contents.empty() ? "" : ", ", name, condition->Value,
+                            p.IsRelease(*condition) ? "open" : "closed");
+  out += fmt::format("mission contents: {}\n", contents);
   const TutorialDataController& t = p.GetTutorialDataController();
   std::string ever;
   for (TutorialType type : t.AlreadyTutorialTypeList())
