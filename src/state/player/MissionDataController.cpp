@@ -150,8 +150,11 @@ void MissionDataController::Bind() {
 
 void MissionDataController::SaveMissionData() {
   StateOrderLog::Record(StateOrderLog::Step::Save, "MissionDataController");
-  Data::DataStore::Quest::SaveMissionNumber(MissionNumber());
-  Data::DataStore::Quest::SaveMissionValue(MissionValue());
+  // Every save brings the store up to date; a value it already holds is not written
+  // again, so an unchanged save rewrites no file.
+  namespace Quest = Data::DataStore::Quest;
+  if (Quest::LoadMissionNumber() != MissionNumber()) Quest::SaveMissionNumber(MissionNumber());
+  if (Quest::LoadMissionValue() != MissionValue()) Quest::SaveMissionValue(MissionValue());
 }
 
 void MissionDataController::GetMissionData() {

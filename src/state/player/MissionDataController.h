@@ -51,7 +51,7 @@ class MissionDataController {
                   DungeonDataController& dungeonDataController, QuestDataController& questDataController,
                   GachaDataController& gachaDataController, CanningController& canningController,
                   BastetBenefitsController& bastetBenefitsController, MainGame::EnemyUnitManager* enemyUnitManager);
-  // Writes the number and the value on every save.
+  // Brings the saved number and value up to date on every save.
   void SaveMissionData();
 
   int32_t MissionNumber() const { return missionNumber_.Value(); }

@@ -55,7 +55,7 @@ TEST_F(RootUpload, TheSummaryCarriesTheProgress) {
             R"({"Localize":"None","MaxLevel":1,"Level":1,"Reincarnation":2,"Combat":"25","StageId":7})");
 }
 
-TEST_F(RootUpload, ASaveWithNothingChangedRunsEverySaveAndRewritesOnlyTheMissionFile) {
+TEST_F(RootUpload, ASaveWithNothingChangedRunsEverySaveAndRewritesNoFile) {
   {
     PlayerDataManager& root = Open();
     root.GetItemStatusController().AddItem(300002, IntegerEx(5), Orvane::PaymentType::Free);
@@ -73,12 +73,7 @@ TEST_F(RootUpload, ASaveWithNothingChangedRunsEverySaveAndRewritesOnlyTheMission
   root.SaveData(Mode::Not);
   EXPECT_EQ(saves, 32);
   EXPECT_TRUE(Orvane::Data::DataStore::DirtyKinds().empty());
-  // The main mission writes on every save; every other file stays as it was.
-  const auto after = Files();
-  ASSERT_EQ(after.size(), before.size());
-  int rewritten = 0;
-  for (const auto& [name, bytes] : after) rewritten += before.count(name) == 0 || before.at(name) != bytes;
-  EXPECT_EQ(rewritten, 1);
+  EXPECT_EQ(Files(), before);
 }
 
 }  // namespace
