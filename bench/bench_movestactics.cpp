@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "MedianReport.h"
+#include "BenchSetup.h"
 #include "platform/config/Settings.h"
 #include "state/characters/MainSkillManager.h"
 #include "state/characters/SpecialMoveStatusController.h"
@@ -125,12 +126,7 @@ BENCHMARK(BM_AllLevelUp500MovesAnd500Tactics)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The save store's password is a setting: the repository's own.
-  std::string error;
-  if (!platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), &error)) {
-    std::fprintf(stderr, "cannot read the settings: %s\n", error.c_str());
-    return 1;
-  }
+  if (!bench_setup::LoadRepoSettings()) return 1;
   bench_median::Reporter reporter;
   if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
   if (const auto it = reporter.medians.find("BM_AllLevelUp500MovesAnd500Tactics"); it != reporter.medians.end())

@@ -20,6 +20,7 @@
 
 #include "MallocCount.h"
 #include "MedianReport.h"
+#include "BenchSetup.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
 #include "shell/Cryption.h"
@@ -30,12 +31,7 @@ namespace DS = Orvane::Data::DataStore;
 
 namespace {
 
-// Where the benchmark folders are made: ORVANE_BENCH_DIR, or the data folder's parent
-// (the same volume, without touching the player's own folder).
-fs::path BenchRoot() {
-  if (const char* env = std::getenv("ORVANE_BENCH_DIR"); env && *env) return env;
-  return platform::engine::Application::PersistentDataPath().parent_path();
-}
+using bench_setup::BenchRoot;
 
 // The mount that holds the path, from /proc/self/mounts: its file system type and device.
 std::string FileSystemOf(const fs::path& path) {
@@ -181,12 +177,7 @@ BENCHMARK(BM_OpenAll25Files)->Arg(4 << 10)->Arg(20 << 10)->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The save password is a setting: the repository's own.
-  std::string error;
-  if (!platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), &error)) {
-    std::fprintf(stderr, "cannot read the settings: %s\n", error.c_str());
-    return 1;
-  }
+  if (!bench_setup::LoadRepoSettings()) return 1;
   const fs::path root = BenchRoot();
   std::printf("save files on %s: %s\n", root.c_str(), FileSystemOf(root).c_str());
   bench_median::Reporter reporter;

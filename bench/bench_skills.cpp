@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "SkillFakes.h"
 #include "core/Define.h"
 #include "state/characters/ArmorStatusController.h"
 #include "state/characters/ISkillParent.h"
@@ -18,44 +19,8 @@ namespace {
 
 using namespace Orvane;
 
-class Line : public SkillData {
- public:
-  Line(int32_t skillId, float value, int32_t requestId) : value_(value), requestId_(requestId) {
-    Define::GetSkillType(skillId, type_, statusId_, move_, category_, knowledge_);
-  }
-  Orvane::SkillType GetSkillType() const override { return type_; }
-  int32_t StatusId() const override { return statusId_; }
-  SpecialMoveType SkillSpecialMove() const override { return move_; }
-  SpecialMoveCategory SkillSpecialMoveCategory() const override { return category_; }
-  KnowledgeType SkillKnowledge() const override { return knowledge_; }
-  float Value() const override { return value_; }
-  bool IsValidity() const override { return true; }
-  int32_t SkillRequestId() const override { return requestId_; }
-
- private:
-  float value_;
-  int32_t requestId_;
-  Orvane::SkillType type_{};
-  int32_t statusId_ = 0;
-  SpecialMoveType move_{};
-  SpecialMoveCategory category_{};
-  KnowledgeType knowledge_{};
-};
-
-class Owner : public SkillParentBase {
- public:
-  explicit Owner(int32_t id) : id_(id) {}
-  int32_t Id() const override { return id_; }
-  std::vector<const SkillData*> SkillDataList() const override {
-    std::vector<const SkillData*> list;
-    for (const auto& l : lines) list.push_back(l.get());
-    return list;
-  }
-  std::vector<std::unique_ptr<Line>> lines;
-
- private:
-  int32_t id_;
-};
+using bench_skills::Line;
+using bench_skills::Owner;
 
 // The totals with ten sources of 50 owners of four lines each: plain, per-move,
 // per-category and invocation skills, every fourth behind a hero-level request.

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "MedianReport.h"
+#include "BenchSetup.h"
 #include "platform/config/Settings.h"
 #include "state/characters/MainSkillManager.h"
 #include "state/characters/SacredTreasureStatusController.h"
@@ -99,12 +100,7 @@ BENCHMARK(BM_SacredBoxDrop1000Stages)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The save store's password is a setting: the repository's own.
-  std::string error;
-  if (!platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), &error)) {
-    std::fprintf(stderr, "cannot read the settings: %s\n", error.c_str());
-    return 1;
-  }
+  if (!bench_setup::LoadRepoSettings()) return 1;
   bench_median::Reporter reporter;
   if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
   if (const auto it = reporter.medians.find("BM_SacredBoxDrop1000Stages"); it != reporter.medians.end())

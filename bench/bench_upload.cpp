@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MedianReport.h"
+#include "BenchSetup.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
 #include "shell/Cryption.h"
@@ -24,10 +25,7 @@ namespace DS = Orvane::Data::DataStore;
 
 namespace {
 
-fs::path BenchRoot() {
-  if (const char* env = std::getenv("ORVANE_BENCH_DIR"); env && *env) return env;
-  return platform::engine::Application::PersistentDataPath().parent_path();
-}
+using bench_setup::BenchRoot;
 
 struct Folder {
   Folder() {
@@ -78,12 +76,7 @@ BENCHMARK(BM_UploadBody)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMillise
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The save password is a setting: the repository's own.
-  std::string error;
-  if (!platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), &error)) {
-    std::fprintf(stderr, "cannot read the settings: %s\n", error.c_str());
-    return 1;
-  }
+  if (!bench_setup::LoadRepoSettings()) return 1;
   bench_median::Reporter reporter;
   if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
   std::printf("\nMedians of %d repetitions, wall time\n", bench_median::RepetitionsRun());

@@ -46,6 +46,7 @@
 #include "startup/TitleStub.h"
 #include "shell/TextEx.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Stretch.h"
 #include "state/player/StateSession.h"
 #include "store/DataStore.h"
 #include "store/groups/AccountGroups.h"
@@ -148,7 +149,7 @@ class Caption {
     root->AddComponent<ui::RectTransform>();
     root->AddComponent<ui::Canvas>()->SetSortingOrder(-1);
     auto* backdrop = engine::GameObject::Create("Backdrop", root)->AddComponent<ui::Image>();
-    Stretch(backdrop->GetRectTransform());
+    ui::Stretch(backdrop->GetRectTransform());
     backdrop->SetColor({34 / 255.0f, 40 / 255.0f, 58 / 255.0f, 1});
     backdrop->SetRaycastTarget(false);
     auto* label = engine::GameObject::Create("Label", root)->AddComponent<Orvane::TextEx>();
@@ -170,12 +171,6 @@ class Caption {
   }
 
  private:
-  static void Stretch(ui::RectTransform& rect) {
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-  }
   engine::Handle<Orvane::TextEx> label_;
 };
 

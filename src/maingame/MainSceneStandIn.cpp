@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Stretch.h"
 #include "shell/BackKeyManager.h"
 #include "shell/Director.h"
 #include "shell/ReviewDialog.h"
@@ -10,14 +11,7 @@ namespace Orvane::MainGame {
 
 using platform::engine::GameObject;
 
-namespace {
-void Stretch(platform::ui::RectTransform& rect) {
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({1, 1});
-  rect.SetSizeDelta({0, 0});
-  rect.SetAnchoredPosition({0, 0});
-}
-}  // namespace
+using platform::ui::Stretch;
 
 void HudStandIn::Initialize(ChannelButtonManager* channelButtonManager, TutorialDataController* tutorialDataController,
                             Reference<bool> isPossibleOpenDialog) {

@@ -5,6 +5,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/os/SystemOpener.h"
+#include "platform/ui/Stretch.h"
 #include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
 
@@ -12,14 +13,7 @@ namespace Orvane::Utility {
 
 using platform::engine::GameObject;
 
-namespace {
-void Stretch(platform::ui::RectTransform& rect, float inset = 0) {
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({1, 1});
-  rect.SetSizeDelta({-2 * inset, -2 * inset});
-  rect.SetAnchoredPosition({0, 0});
-}
-}  // namespace
+using platform::ui::Stretch;
 
 WebView* WebView::Create(GameObject* parent, bool isFullWindow) {
   GameObject* go = GameObject::Create(isFullWindow ? "FullWebView" : "NormalWebView", parent);

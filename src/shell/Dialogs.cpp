@@ -10,6 +10,7 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/l10n/Format.h"
 #include "platform/os/SystemOpener.h"
+#include "platform/ui/Stretch.h"
 #include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
 #include "shell/Director.h"
@@ -28,12 +29,7 @@ std::shared_ptr<const platform::ui::AnimatorController> dialogController;
 const bool kResetRegistered =
     platform::engine::ProcessState::Register("shell.dialog_controller", [] { dialogController.reset(); });
 
-void Stretch(platform::ui::RectTransform& rect) {
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({1, 1});
-  rect.SetSizeDelta({0, 0});
-  rect.SetAnchoredPosition({0, 0});
-}
+using platform::ui::Stretch;
 
 TextEx* MakeText(GameObject* parent, const char* name, platform::engine::Vector2 size, float maxSize) {
   auto* text = GameObject::Create(name, parent)->AddComponent<TextEx>();

@@ -6,6 +6,7 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/ui/Graphics.h"
 #include "platform/os/SystemOpener.h"
+#include "platform/ui/Stretch.h"
 #include "services/RequestStoreReview.h"
 
 namespace Orvane {
@@ -17,12 +18,7 @@ std::shared_ptr<const platform::ui::AnimatorController> reviewController;
 const bool kResetRegistered =
     platform::engine::ProcessState::Register("shell.review_controller", [] { reviewController.reset(); });
 
-void Stretch(platform::ui::RectTransform& rect) {
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({1, 1});
-  rect.SetSizeDelta({0, 0});
-  rect.SetAnchoredPosition({0, 0});
-}
+using platform::ui::Stretch;
 
 CommonButton* MakeButton(GameObject* window, const char* name, const char* label, platform::engine::Vector2 at) {
   auto* button = CommonButton::Create(name, window);

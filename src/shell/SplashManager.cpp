@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/Stretch.h"
 #include "shell/Director.h"
 #include "shell/TextEx.h"
 
@@ -86,14 +87,7 @@ void SplashManager::SetFadePanelInit(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
   SetPanelColor(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
 }
 
-namespace {
-void Stretch(platform::ui::RectTransform& rect) {
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({1, 1});
-  rect.SetSizeDelta({0, 0});
-  rect.SetAnchoredPosition({0, 0});
-}
-}  // namespace
+using platform::ui::Stretch;
 
 void BuildScene(platform::engine::Scene&) {
   GameObject* root = GameObject::Create("SplashCanvas");

@@ -17,6 +17,16 @@ namespace orvane_test {
 
 namespace fs = std::filesystem;
 
+const std::string& TestBed::RepoSavePassword() {
+  static const std::string password = [] {
+    platform::config::Settings settings;
+    std::string error;
+    settings.LoadFile(platform::config::DefaultSettingsPath(), &error);
+    return settings.GetString("secrets.save_data_password");
+  }();
+  return password;
+}
+
 void TestBed::CaptureLog() {
   platform::engine::Log::SetSink([this](platform::engine::LogLevel level, std::string_view line) {
     logLines.push_back({level, std::string(line)});

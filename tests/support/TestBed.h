@@ -63,6 +63,9 @@ class TestBed : public ::testing::Test {
   // Points the log's sink at logLines (SetUp does).
   void CaptureLog();
 
+  // The repository's save password, for files a test writes or decodes itself.
+  static const std::string& RepoSavePassword();
+
  private:
   bool startEngine_;
 };

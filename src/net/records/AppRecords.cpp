@@ -2,6 +2,7 @@
 
 #include "core/CurrentLocalize.h"
 #include "net/records/FieldReader.h"
+#include "net/records/LanguagePick.h"
 
 namespace Orvane::Data::Network {
 
@@ -17,24 +18,7 @@ DeletingStatus DeletingStatusOf(const std::string& status) {
 const std::string& LocalizeText::Text() const { return Text(CurrentLocalize()); }
 
 const std::string& LocalizeText::Text(LocalizeType language) const {
-  const std::string* picked = &en;
-  switch (language) {
-    case LocalizeType::Japanese:
-      picked = &jp;
-      break;
-    case LocalizeType::Korean:
-      picked = &kr;
-      break;
-    case LocalizeType::TraditionalChinese:
-      picked = &tw;
-      break;
-    case LocalizeType::SimplifiedChinese:
-      picked = &cn;
-      break;
-    default:
-      break;
-  }
-  return picked->empty() ? en : *picked;
+  return PickLanguage(*this, language, [](const std::string& text) { return text.empty(); });
 }
 
 namespace {

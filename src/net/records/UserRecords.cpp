@@ -2,6 +2,7 @@
 
 #include "core/CurrentLocalize.h"
 #include "net/records/FieldReader.h"
+#include "net/records/LanguagePick.h"
 
 namespace Orvane::Data::Network {
 namespace {
@@ -29,24 +30,7 @@ constexpr auto kMessageData =
 const MessageTitleBodyText& MessageLocalizeText::Text() const { return Text(CurrentLocalize()); }
 
 const MessageTitleBodyText& MessageLocalizeText::Text(LocalizeType language) const {
-  const MessageTitleBodyText* picked = &en;
-  switch (language) {
-    case LocalizeType::Japanese:
-      picked = &jp;
-      break;
-    case LocalizeType::Korean:
-      picked = &kr;
-      break;
-    case LocalizeType::TraditionalChinese:
-      picked = &tw;
-      break;
-    case LocalizeType::SimplifiedChinese:
-      picked = &cn;
-      break;
-    default:
-      break;
-  }
-  return picked->IsEmpty() ? en : *picked;
+  return PickLanguage(*this, language, [](const MessageTitleBodyText& text) { return text.IsEmpty(); });
 }
 
 void LoginInfo::Read(const nlohmann::json& j) { kLoginInfo.Read(j, *this); }

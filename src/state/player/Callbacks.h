@@ -1,9 +1,14 @@
 #pragma once
 // A list of handlers raised in the order they were added. Handlers may add or remove
-// handlers while the list runs; those changes count from the next raise.
+// handlers while the list runs; those changes count from the next raise. A raise holds
+// its own references to the handlers, so a handler may even destroy the list itself,
+// and it allocates nothing for lists of up to kInlineRaise handlers (a raise happens
+// every hit and every death in battle).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,10 +18,11 @@ template <class... Args>
 class Callbacks {
  public:
   using Handler = std::function<void(Args...)>;
+  static constexpr std::size_t kInlineRaise = 8;
 
   // The returned id removes the handler again.
   int64_t Add(Handler handler) {
-    handlers_.push_back({++lastId_, std::move(handler)});
+    handlers_.push_back({++lastId_, std::make_shared<const Handler>(std::move(handler))});
     return lastId_;
   }
   Callbacks& operator+=(Handler handler) {
@@ -35,13 +41,26 @@ class Callbacks {
   std::size_t Count() const { return handlers_.size(); }
 
   void Invoke(Args... args) const {
-    const auto copy = handlers_;
-    for (const auto& entry : copy)
-      if (entry.second) entry.second(args...);
+    const std::size_t count = handlers_.size();
+    if (count <= kInlineRaise) {
+      std::array<std::shared_ptr<const Handler>, kInlineRaise> held;
+      for (std::size_t i = 0; i < count; ++i) held[i] = handlers_[i].second;
+      Run(held.data(), count, args...);
+      return;
+    }
+    std::vector<std::shared_ptr<const Handler>> held;
+    held.reserve(count);
+    for (const auto& entry : handlers_) held.push_back(entry.second);
+    Run(held.data(), count, args...);
   }
 
  private:
-  std::vector<std::pair<int64_t, Handler>> handlers_;
+  static void Run(const std::shared_ptr<const Handler>* held, std::size_t count, Args&... args) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (*held[i]) (*held[i])(args...);
+  }
+
+  std::vector<std::pair<int64_t, std::shared_ptr<const Handler>>> handlers_;
   int64_t lastId_ = 0;
 };
 

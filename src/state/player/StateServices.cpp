@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/UserCommonManager.h"
+#include "net/RankingBattleRestClient.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "shell/Director.h"
@@ -90,7 +91,16 @@ void UpdateRankingUser(RankingClass rankingClass, const Utility::NumeralEx& scor
     update(rankingClass, score, isBackground, std::move(done));
     return;
   }
-  if (done) done(true, 0);
+  Network::RankingBattleRestClient::UpdateRankingBattleUserData(rankingClass, score, isBackground)
+      .ContinueWith([done = std::move(done)](const platform::async::Task<std::pair<bool, int32_t>>& task) {
+        if (!done) return;
+        if (!task.IsCompletedSuccessfully()) {
+          done(false, 0);
+          return;
+        }
+        const auto [success, errorCode] = task.Result();
+        done(success, errorCode);
+      });
 }
 
 }  // namespace Orvane::StateServices

@@ -49,7 +49,7 @@ void Confirm(const std::string& title, const std::string& body, const std::strin
 void StartBuy(int32_t shopItemType);
 // To the given tracking, else the app root's; headless without either, nowhere.
 void TrackEventHeroLevel(int32_t level);
-// Without a ranking client there is no league record to refresh: done(true, 0).
+// To the given service, else the ranking area's own refresh of the league record.
 void UpdateRankingUser(RankingClass rankingClass, const Utility::NumeralEx& score, bool isBackground,
                        std::function<void(bool, int32_t)> done);
 

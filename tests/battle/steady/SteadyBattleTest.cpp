@@ -6,6 +6,7 @@
 #include <new>
 
 #include "battle/core/AllyUnitManager.h"
+#include "state/player/Callbacks.h"
 #include "battle/enemies/EnemyFixture.h"
 #include "state/characters/HeroStatusController.h"
 #include "store/records/CharacterRecords.h"
@@ -112,6 +113,17 @@ TEST_F(SteadyBattle, ThousandTicksAfterWarmUpAllocateNothing) {
   EXPECT_EQ(inTicks, 0);
   EXPECT_EQ(enemies->EnemyUnitList().size(), 12u);
   EXPECT_LT(hero->SoldierParameter().HitPointRate(), 1.0f) << "the enemies did strike";
+}
+
+// Deaths and hits raise handler lists every tick: a raise itself takes no heap.
+TEST(SteadyRaise, RaisingAHandlerListAllocatesNothing) {
+  Orvane::Callbacks<int, float> list;
+  int sum = 0;
+  for (int i = 0; i < 8; ++i) list.Add([&sum](int v, float) { sum += v; });
+  const long at = gNews.load();
+  for (int i = 0; i < 100; ++i) list.Invoke(1, 0.5f);
+  EXPECT_EQ(gNews.load() - at, 0);
+  EXPECT_EQ(sum, 800);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "state/player/StateFixture.h"
 #include "store/groups/AccountGroups.h"
 #include "store/groups/StatusGroups.h"
+#include "core/NumeralEx.h"
+#include "state/player/StateServices.h"
+#include "state/progression/RankingClass.h"
 
 namespace state_test {
 namespace {
@@ -162,9 +165,23 @@ TEST_F(UserStatus, SettingsAreStoredTheMomentTheyChangeWithoutASavePass) {
 }
 
 TEST_F(UserStatus, TheFavouriteCharacterGoesToTheServerWithItsEvolution) {
+  // The league record is refreshed after the server has the character; its answer ends the call.
+  std::function<void(bool, int32_t)> rankingDone;
+  int rankingCalls = 0;
+  Orvane::StateServices::SetRankingUserUpdate(
+      [&](Orvane::RankingClass, const Orvane::Utility::NumeralEx&, bool isBackground,
+          std::function<void(bool, int32_t)> d) {
+        ++rankingCalls;
+        EXPECT_TRUE(isBackground);
+        rankingDone = std::move(d);
+      });
   requests.clear();
   bool done = false;
   User().UpdateFavoriteCharacter(3, [&done] { done = true; }, nullptr, true);
+  EXPECT_EQ(rankingCalls, 1);
+  EXPECT_FALSE(done);
+  ASSERT_TRUE(rankingDone);
+  rankingDone(true, 0);
   EXPECT_TRUE(done);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].path, "/users/ci/update");
@@ -178,6 +195,17 @@ TEST_F(UserStatus, TheFavouriteCharacterGoesToTheServerWithItsEvolution) {
   int code = 0;
   User().UpdateFavoriteCharacter(3, [] { FAIL(); }, [&code](int32_t c) { code = c; }, true);
   EXPECT_EQ(code, 40300);
+  EXPECT_EQ(rankingCalls, 1);
+  // A failed league refresh is an error too, never a success.
+  Orvane::Network::UserRestClient::SetTransport(
+      [](const Orvane::Network::UserRestClient::Request&, Orvane::Network::UserRestClient::Deliver deliver) {
+        deliver(true, 0);
+      });
+  code = 0;
+  User().UpdateFavoriteCharacter(3, [] { FAIL(); }, [&code](int32_t c) { code = c; }, true);
+  ASSERT_TRUE(rankingDone);
+  rankingDone(false, 40500);
+  EXPECT_EQ(code, 40500);
 }
 
 }  // namespace

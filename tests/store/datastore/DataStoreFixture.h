@@ -44,16 +44,7 @@ class DataStoreTest : public orvane_test::TestBed {
     return out;
   }
 
-  // The save password from the settings file, for files a test writes itself.
-  static std::string Password() {
-    static const std::string password = [] {
-      platform::config::Settings settings;
-      std::string error;
-      settings.LoadFile(platform::config::DefaultSettingsPath(), &error);
-      return settings.GetString("secrets.save_data_password");
-    }();
-    return password;
-  }
+  static std::string Password() { return RepoSavePassword(); }
 
   fs::path folder_;
   int breakDialogs_ = 0;

@@ -43,15 +43,7 @@ class SaveFixture : public orvane_test::TestBed {
     DS::ClearCache();
   }
 
-  static std::string Password() {
-    static const std::string password = [] {
-      platform::config::Settings settings;
-      std::string error;
-      settings.LoadFile(platform::config::DefaultSettingsPath(), &error);
-      return settings.GetString("secrets.save_data_password");
-    }();
-    return password;
-  }
+  static std::string Password() { return RepoSavePassword(); }
 
   // The device clock fixed at hh:mm:ss.mmm local time.
   static void FixDeviceClock(int minute, int second, int millisecond, int64_t unixMilliseconds = 0) {
