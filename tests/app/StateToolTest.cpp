@@ -150,7 +150,11 @@ constexpr const char* kEmptyState =
     "  7 level 0 value 0\n"
     "hidden treasures owned: 0, next release costs 500\n"
     "collector level 0 points 0 rates attack 1 hit points 1\n"
-    "sacred treasures owned: 0, unopened boxes: none\n";
+    "sacred treasures owned: 0, unopened boxes: none\n"
+    "mission: 1 type 1 value 0 of 3 reward 300001 x 50 open\n"
+    "mission contents: weapons after 4 closed, special moves after 8 closed, tactics after 10 closed, comrades after "
+    "6 closed, dungeons after 12 closed\n"
+    "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
   const fs::path dir = Folder("saves");
@@ -247,7 +251,8 @@ TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
         "hero-levelup Attack -1\n", "treasure-open\n", "treasure-equip x\n", "collector-levelup 2\n",
         "set-reincarnation -1\n", "box-drop\n", "box-open now\n", "alllevelup hats\n", "itempoint-levelup\n",
         "equip-sm 400001\n",
-        "equip-tactic x 0\n", "unequip-sm\n", "swap-sm 0 -1\n", "collection-levelup one\n"}) {
+        "equip-tactic x 0\n", "unequip-sm\n", "swap-sm 0 -1\n", "collection-levelup one\n", "mission-next now\n",
+        "tutorial-complete\n", "tutorial-reset x\n", "clear-stage 2\n", "draw 9 1\n", "draw 1 0\n"}) {
     const Outcome o = RunSteps(dir, script);
     EXPECT_EQ(o.code, 2) << script;
     EXPECT_NE(o.err.find("script.txt:1:"), std::string::npos) << o.err;
@@ -505,6 +510,26 @@ TEST_F(StateToolTest, GuardiansPastTheirCapLevelledAndPlacedSurviveARestart) {
                        "guardian placement: [0:600001 1:600002], effective [0:600001 1:600002], open positions 2\n",
                        "spirit level: 1, attack rate 1.12, hit point rate 1.11\n",
                        "guardian attack: 53.1A, speed 1.1, status attack rate 32, status hit point rate 485\n"});
+}
+
+TEST_F(StateToolTest, TheFirstMissionsArePlayedClaimedAndKeptAcrossARestart) {
+  const fs::path dir = Folder("missions");
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tests" / "app" / "scripts" / "missions.txt";
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " + Quote(script.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> mission-next\nmission 1 cleared, now 2\n", "> mission-next\nmission 6 is not complete\n",
+                      "> mission-next\nmission 7 cleared, now 8\n"});
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 3u) << run.out;
+  EXPECT_EQ(shows[1], shows[2]);
+  EXPECT_NE(shows[0].find("weapons after 4 closed"), std::string::npos) << shows[0];
+  // Gem rewards: 50 each for missions 1, 3 and 6, 100 each for 5 and 7.
+  for (const char* line : {"gems: paid 0, free 350\n", "mission: 8 type 10 value 0 of 50 reward 300002 x 1500 open\n",
+                           "mission contents: weapons after 4 open, special moves after 8 closed, tactics after 10 "
+                           "closed, comrades after 6 open, dungeons after 12 closed\n",
+                           "tutorial sets: main 0x2, kept 0x2, replayed 0x0; ever completed [1 101 200]; playing 0; "
+                           "tutorials on\n"})
+    EXPECT_NE(shows[1].find(line), std::string::npos) << line << shows[1];
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {

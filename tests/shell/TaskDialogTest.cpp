@@ -57,8 +57,8 @@ TEST_F(TaskDialogQueue, EachBlockingConditionHoldsRequestsUntilItsNextCheck) {
   } cases[] = {
       {"a channel screen is open", [](TaskDialogQueue& f) { f.channels->ForceChangeChannel(ChannelType::Shop); },
        [](TaskDialogQueue& f) { f.channels->ForceChangeChannel(ChannelType::LevelUpStatus); }},
-      {"a tutorial runs", [](TaskDialogQueue& f) { f.tutorial.SetIsTutorial(true); },
-       [](TaskDialogQueue& f) { f.tutorial.SetIsTutorial(false); }},
+      {"a tutorial runs", [](TaskDialogQueue& f) { f.tutorial.StartTutorial(TutorialType::StartTutorial); },
+       [](TaskDialogQueue& f) { f.tutorial.EndTutorial(); }},
       // The main scene's permission is read at each check; a channel change runs one.
       {"the main scene forbids it", [](TaskDialogQueue& f) { f.allowed = false; },
        [](TaskDialogQueue& f) {

@@ -29,6 +29,13 @@
 //   set-reincarnation N     write the saved reincarnation count, read at the next restart
 //   box-drop STAGE          print and add the sacred boxes a first clear of the stage gives
 //   box-open                open every sacred box
+//   mission-next            claim a complete main mission: grant its reward (free), then
+//                           advance to the next mission
+//   tutorial-complete TYPE  mark a tutorial complete (TYPE is its number)
+//   tutorial-reset TYPE     mark a tutorial not complete, to be played again
+//   clear-stage             win the current stage's boss wave and move on
+//   draw POOL N             make N draws at summon pool POOL (1 weapon and armour,
+//                           2 special moves, 3 tactics, 4 guardians)
 //   comrade-open N          open comrade N, paying its opening gold
 //   comrade-levelup N COUNT buy up to COUNT levels of comrade N with matatabi
 //   comrade-evolve N K      win comrade N's battle for evolution K
@@ -583,6 +590,42 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       std::string ids;
       for (int32_t id : sacred.OpenSacredBox()) ids += " " + std::to_string(id);
       std::printf("opened %zu boxes, new:%s\n", count, ids.empty() ? " none" : ids.c_str());
+    } else if (step == "mission-next") {
+      if (words.size() != 1) return bad("usage: mission-next");
+      Orvane::MissionDataController& mission = player.GetMissionDataController();
+      if (!mission.IsComplete()) {
+        std::printf("mission %d is not complete\n", mission.MissionNumber());
+      } else {
+        // As the mission button does: the reward first, then the next mission.
+        const int32_t number = mission.MissionNumber();
+        const std::vector<Orvane::AddItemData> reward{
+            Orvane::AddItemData(mission.ItemId(), static_cast<int64_t>(mission.ItemCount()))};
+        if (player.AddItem(reward, Orvane::PaymentType::Free).empty())
+          std::printf("reward %d not granted\n", mission.ItemId());
+        mission.NextMission();
+        std::printf("mission %d cleared, now %d\n", number, mission.MissionNumber());
+      }
+    } else if (step == "tutorial-complete" || step == "tutorial-reset") {
+      const auto type = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!type || *type < 0) return bad("usage: " + step + " TYPE");
+      Orvane::TutorialDataController& tutorial = player.GetTutorialDataController();
+      if (step == "tutorial-complete")
+        tutorial.SetTutorialComplete(static_cast<Orvane::TutorialType>(*type));
+      else
+        tutorial.SetTutorialReset(static_cast<Orvane::TutorialType>(*type));
+    } else if (step == "clear-stage") {
+      if (words.size() != 1) return bad("usage: clear-stage");
+      Orvane::StageDataController& stage = player.GetStageDataController();
+      stage.NextStage();
+      std::printf("stage %d, highest %d\n", stage.StageId(), stage.MaxStageId());
+    } else if (step == "draw") {
+      const auto pool = words.size() == 3 ? ParseId(words[1]) : std::nullopt;
+      const auto count = words.size() == 3 ? ParseId(words[2]) : std::nullopt;
+      if (!pool || !count || *count < 1) return bad("usage: draw POOL N");
+      Orvane::GachaData* gacha = player.GetGachaDataController().GetGachaData(static_cast<Orvane::GachaType>(*pool));
+      if (gacha == nullptr) return bad("not a summon pool: " + words[1]);
+      gacha->Lottery(*count);
+      std::printf("pool %d: %d draws in all\n", *pool, gacha->TotalCount());
     } else if (step == "set-setting") {
       if (words.size() != 3) return bad("usage: set-setting NAME VALUE");
       const std::string why = SetSetting(player.GetUserStatusManager(), words[1], words[2]);

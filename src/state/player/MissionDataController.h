@@ -1,10 +1,16 @@
 #pragma once
-// The main mission chain: so far the number of the current mission, loaded from and
-// saved to the save store.
+// The main mission: one goal at a time from an authored chain, then an endless loop
+// whose targets grow on every repetition. The progress value follows the game event
+// that belongs to the mission's type.
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
+#include "core/SecureValue.h"
 #include "state/player/Callbacks.h"
+#include "state/player/MissionType.h"
 #include "state/player/StateOrderLog.h"
+#include "store/master/QuestMasterData.h"
 
 namespace Orvane {
 namespace MainGame {
@@ -28,7 +34,13 @@ class WeaponStatusController;
 
 class MissionDataController {
  public:
+  // Comrades a ComradeLevel mission needs at its target level.
+  static constexpr int32_t ComradeCount = 10;
+
   MissionDataController();
+  MissionDataController(const MissionDataController&) = delete;
+  MissionDataController& operator=(const MissionDataController&) = delete;
+
   void Initialize(UserStatusManager& userStatusManager, HeroStatusController& heroStatusController,
                   ComradeStatusController& comradeStatusController, WeaponStatusController& weaponStatusController,
                   ArmorStatusController& armorStatusController,
@@ -39,18 +51,69 @@ class MissionDataController {
                   DungeonDataController& dungeonDataController, QuestDataController& questDataController,
                   GachaDataController& gachaDataController, CanningController& canningController,
                   BastetBenefitsController& bastetBenefitsController, MainGame::EnemyUnitManager* enemyUnitManager);
-  // Writes only when the mission number changed.
+  // Brings the saved number and value up to date on every save.
   void SaveMissionData();
 
-  // The number of the current main mission, from 1.
-  int32_t MissionNumber() const { return missionNumber_; }
-  // Raised when a mission is cleared.
+  int32_t MissionNumber() const { return missionNumber_.Value(); }
+  void SetMissionNumber(int32_t value) { missionNumber_.SetValue(value); }
+  int32_t MissionValue() const { return missionValue_.Value(); }
+  void SetMissionValue(int32_t value) { missionValue_.SetValue(value); }
+  const Data::MissionMasterData& NowMissionData() const { return nowMissionData_; }
+  void SetNowMissionData(const Data::MissionMasterData& data) { nowMissionData_ = data; }
+  Orvane::MissionType MissionType() const { return nowMissionData_.MissionType(); }
+  float RequestMissionValue() const { return nowMissionData_.MissionValue(); }
+  int32_t ItemId() const { return nowMissionData_.ItemId(); }
+  int32_t ItemCount() const { return nowMissionData_.ItemCount(); }
+  bool IsComplete() const;
+  // False when the saved number names no mission of the master data.
+  bool HasMission() const { return hasMission_; }
+
+  const std::vector<Data::MissionMasterData>& MissionMasterDataList() const { return missionMasterDataList_; }
+  const std::vector<Data::MissionMasterData>& LoopMasterDataList() const { return loopMasterDataList_; }
+
+  // Picks the mission of the current number and refreshes its value.
+  void GetMissionData();
+  // Advances when complete; the caller has granted the reward already.
+  void NextMission();
+  // The current type's progress: `value` is what a counting type adds, ignored by others.
+  void ValueUpdate(int32_t value);
+  // The same, only while the current type is one of `missionTypes`.
+  void ValueUpdate(int32_t value, std::initializer_list<Orvane::MissionType> missionTypes);
+  void ValueUpdate(std::initializer_list<Orvane::MissionType> missionTypes) { ValueUpdate(0, missionTypes); }
+
+  // After the player advanced to the next mission.
   Callbacks<> OnClearMission;
-  void SetMissionNumber(int32_t value);
+  // After every progress update.
+  Callbacks<> OnValueChenge;
 
  private:
-  int32_t missionNumber_ = 1;
-  bool isDirty_ = false;
+  void Bind();
+  int32_t LevelValue(Orvane::MissionType type) const;
+
+  UserStatusManager* userStatusManager_ = nullptr;
+  HeroStatusController* heroStatusController_ = nullptr;
+  ComradeStatusController* comradeStatusController_ = nullptr;
+  WeaponStatusController* weaponStatusController_ = nullptr;
+  ArmorStatusController* armorStatusController_ = nullptr;
+  SpecialMoveStatusController* specialMoveStatusController_ = nullptr;
+  TacticsStatusController* tacticsStatusController_ = nullptr;
+  HiddenTreasureStatusController* hiddenTreasureStatusController_ = nullptr;
+  KizunaBoostController* kizunaBoostController_ = nullptr;
+  StageDataController* stageDataController_ = nullptr;
+  DungeonDataController* dungeonDataController_ = nullptr;
+  QuestDataController* questDataController_ = nullptr;
+  GachaDataController* gachaDataController_ = nullptr;
+  CanningController* canningController_ = nullptr;
+  BastetBenefitsController* bastetBenefitsController_ = nullptr;
+  MainGame::EnemyUnitManager* enemyUnitManager_ = nullptr;
+
+  Utility::SecureValues::SecureInt missionNumber_{1};
+  Utility::SecureValues::SecureInt missionValue_{0};
+  std::vector<Data::MissionMasterData> missionMasterDataList_;
+  std::vector<Data::MissionMasterData> loopMasterDataList_;
+  Data::MissionMasterData nowMissionData_;
+  bool hasMission_ = false;
+  bool missingLogged_ = false;
 };
 
 }  // namespace Orvane

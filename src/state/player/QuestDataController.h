@@ -1,5 +1,6 @@
 #pragma once
 // The daily, repeat and beginner quests.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,8 @@ class QuestDataController {
   // Today's daily quests; their owner gives them.
   const std::vector<IQuestData*>& DailyQuestDataList() const { return dailyQuestDataList_; }
   void SetDailyQuestDataList(std::vector<IQuestData*> list) { dailyQuestDataList_ = std::move(list); }
+  // The daily quests already claimed; none yet.
+  int32_t DailyReceiveCount() const { return 0; }
   // Raised when a daily quest became claimable or was claimed.
   Callbacks<> OnDailyChangePossibleGetReward;
 

@@ -11,6 +11,7 @@
 #include "battle/core/EnemyUnit.h"
 #include "battle/core/EnemyUnitManager.h"
 #include "core/TemporaryDataStorage.h"
+#include "core/ReleaseContentDefine.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -126,6 +127,8 @@ StateSession::~StateSession() {
   StateServices::SetStorage(nullptr);
   Network::UserRestClient::SetTransport(nullptr);
   PlayerDataManager::SetMasterData(nullptr);
+  ReleaseContentDefine::SetMasterData(nullptr);
+  ReleaseContentDefine::ResetDerivedConditions();
 }
 
 std::vector<Network::UserRestClient::Request> StateSession::TakeUploads() {
@@ -152,6 +155,9 @@ bool StateSession::LoadMasterData(const fs::path& dataDir, std::string& error) {
     return false;
   }
   PlayerDataManager::SetMasterData(master_.get());
+  // The mission-gated contents read the same rows.
+  ReleaseContentDefine::ResetDerivedConditions();
+  ReleaseContentDefine::SetMasterData(master_.get());
   return true;
 }
 
@@ -315,6 +321,36 @@ std::string TreasuresReport(PlayerDataManager& p) {
   return out;
 }
 
+std::string MissionTutorialReport(PlayerDataManager& p) {
+  const MissionDataController& m = p.GetMissionDataController();
+  std::string out = fmt::format("mission: {} type {} value {} of {} reward {} x {} {}\n", m.MissionNumber(),
+                                static_cast<int32_t>(m.MissionType()), m.MissionValue(),
+                                static_cast<double>(m.RequestMissionValue()), m.ItemId(), m.ItemCount(),
+                                m.IsComplete() ? "complete" : "open");
+  const std::pair<const char*, const ReleaseCondition*> gated[] = {
+      {"weapons", &ReleaseContentDefine::WeaponContent()},
+      {"special moves", &ReleaseContentDefine::SpecialMoveContent()},
+      {"tactics", &ReleaseContentDefine::TacticsContent()},
+      {"comrades", &ReleaseContentDefine::ComradeContent()},
+      {"dungeons", &ReleaseContentDefine::DungeonContent()},
+  };
+  std::string contents;
+  for (const auto& [name, condition] : gated)
+    contents += fmt::format("{}{} after {} {}", contents.empty() ? "" : ", ", name, condition->Value,
+                            p.IsRelease(*condition) ? "open" : "closed");
+  out += fmt::format("mission contents: {}\n", contents);
+  const TutorialDataController& t = p.GetTutorialDataController();
+  std::string ever;
+  for (TutorialType type : t.AlreadyTutorialTypeList())
+    ever += (ever.empty() ? "" : " ") + std::to_string(static_cast<int32_t>(type));
+  out += fmt::format("tutorial sets: main {:#x}, kept {:#x}, replayed {:#x}; ever completed [{}]; playing {}; {}\n",
+                     static_cast<uint64_t>(t.GetTutorialProgress(TutorialType::StartTutorial)),
+                     static_cast<uint64_t>(t.GetTutorialProgress(TutorialType::TrackingCheck)),
+                     static_cast<uint64_t>(t.GetTutorialProgress(TutorialType::Reincarnation)), ever,
+                     static_cast<int32_t>(t.NowTutorialType()), t.IsPlayTutorial() ? "tutorials on" : "tutorials off");
+  return out;
+}
+
 }  // namespace
 
 std::string StateSession::Report() {
@@ -432,6 +468,7 @@ std::string StateSession::Report() {
   out += EquipmentReport(p);
   out += MovesTacticsReport(p);
   out += TreasuresReport(p);
+  out += MissionTutorialReport(p);
   return out;
 }
 

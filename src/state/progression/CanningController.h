@@ -1,5 +1,7 @@
 #pragma once
 // The can boosts: none active, rates 1.
+#include <cstdint>
+
 #include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 
@@ -15,6 +17,8 @@ class CanningController {
   }
   void SaveCanningData() { StateOrderLog::Record(StateOrderLog::Step::Save, "CanningController"); }
 
+  // The boosts taken over all cans.
+  int32_t TotalCount() const { return 0; }
   float GetAttackRate() const { return 1.0f; }
   float GetSpecialMoveCoolTimeRate() const { return 1.0f; }
   float GetGoldMatatabiRate() const { return 1.0f; }
