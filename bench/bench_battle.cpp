@@ -61,7 +61,14 @@ std::shared_ptr<rig::RigDataAsset> UnitRig(const std::string& name) {
 struct BenchRigs final : IAllyRigSource {
   AssetPtr rig;
   Orvane::Callbacks<Orvane::CostumeType> onChange;
-  Orvane::GuardianStatusData guardian{600001, Orvane::GuardianAttackType::MediumShoot};
+  static Orvane::Data::GuardianStatusMasterData GuardianRow() {
+    Orvane::Data::GuardianStatusMasterData row;
+    row.a = 600001;
+    row.t = Orvane::GuardianAttackType::MediumShoot;
+    return row;
+  }
+  Orvane::Data::GuardianStatusMasterData guardianRow = GuardianRow();
+  Orvane::GuardianStatusData guardian{guardianRow, Orvane::Data::GuardianStatusSaveData{}};
   AssetPtr GetUnitRigData(Orvane::CostumeType) override { return rig; }
   Orvane::Callbacks<Orvane::CostumeType>& OnChangeUnitRigData() override { return onChange; }
   const Orvane::GuardianStatusData* MainGuardian() override { return &guardian; }

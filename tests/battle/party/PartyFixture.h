@@ -104,7 +104,10 @@ class PartyTest : public EnemyTest {
     return comrades.ComradeStatusDataList().emplace_back(row, save, &attackRow);
   }
   const Orvane::GuardianStatusData& Guardian(int32_t id, Orvane::GuardianAttackType type) {
-    return guardianData.emplace_back(id, type);
+    Orvane::Data::GuardianStatusMasterData& row = guardianRows.emplace_back();
+    row.a = id;
+    row.t = type;
+    return guardianData.emplace_back(row, Orvane::Data::GuardianStatusSaveData{});
   }
 
   // The side summons from the state; the enemies take it as their opponent.
@@ -148,6 +151,7 @@ class PartyTest : public EnemyTest {
   Orvane::Data::LevelUpStatusMasterData attackRow;
   Orvane::ComradeStatusController comrades;
   Orvane::GuardianStatusController guardians;
+  std::deque<Orvane::Data::GuardianStatusMasterData> guardianRows;  // the guardians point at their rows
   std::deque<Orvane::GuardianStatusData> guardianData;
   AllyUnitManager* allies = nullptr;
   BattleManager* battle = nullptr;
