@@ -1,5 +1,6 @@
 #include "net/ShopRestClient.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "net/Api.h"
@@ -75,7 +76,8 @@ void ShopRestClient::SendReceiptData(const Product* product, const std::string& 
   // The product is copied: the chain may outlive the caller's object.
   std::optional<Product> held = *product;
   CheckReceipt(post, completed, [held, receipt, transactionId, completed, onError, retryCount](int32_t code) {
-    if (code != AlreadyAcceptedCode && retryCount + 1 <= Api::RetryLimit) {
+    // The player declined to try again: no resend behind their back.
+    if (code != AlreadyAcceptedCode && code != DeclinedCode && retryCount + 1 <= Api::RetryLimit) {
       SendReceiptData(&*held, receipt, transactionId, completed, onError, retryCount + 1);
       return;
     }
@@ -85,12 +87,22 @@ void ShopRestClient::SendReceiptData(const Product* product, const std::string& 
 
 void ShopRestClient::CheckReceipt(const Records::PostData& postData, std::function<void()> completed,
                                   std::function<void(int32_t)> onError) {
+  // A declined retry ends the stream without a value: a failure with no code, so that
+  // the caller's verdict still completes and its order stays pending with the store.
+  auto answered = std::make_shared<bool>(false);
   Api::ShopApi::CheckReceipt(postData).Subscribe(
-      [completed](const ResultData&) {
+      [completed, answered](const ResultData&) {
+        *answered = true;
         if (completed) completed();
       },
-      [onError](std::exception_ptr error) {
+      [onError, answered](std::exception_ptr error) {
+        *answered = true;
         if (onError) onError(ErrorCodeOf(error).value_or(-1));
+      },
+      [onError, answered] {
+        if (*answered) return;
+        *answered = true;
+        if (onError) onError(DeclinedCode);
       });
 }
 

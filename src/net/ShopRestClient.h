@@ -24,6 +24,8 @@ class ShopRestClient {
 
   // The server's answer for a receipt it had already accepted.
   static constexpr int32_t AlreadyAcceptedCode = 40025;
+  // The code of a check the player gave up in the retry dialog: not resent.
+  static constexpr int32_t DeclinedCode = 0;
 
   // "list" read in reply order; a reply without a list is 50013.
   static void GetItemShopData(std::function<void(const std::vector<Data::Network::ItemShopData>&)> completed,
