@@ -29,6 +29,7 @@ ShopDataController::~ShopDataController() = default;
 void ShopDataController::Initialize() {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "ShopDataController");
   entries_.clear();
+  changed_ = false;
   const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
   if (master == nullptr) return;
   std::vector<Data::ShopSaveData> saved = Data::DataStore::Shop::LoadShopSaveDataList();
@@ -52,7 +53,9 @@ void ShopDataController::Initialize() {
 
 void ShopDataController::SaveShopData() {
   StateOrderLog::Record(StateOrderLog::Step::Save, "ShopDataController");
-  if (entries_.empty()) return;
+  // Only a sale changes the saved groups; an unchanged save rewrites no file.
+  if (!changed_) return;
+  changed_ = false;
   std::vector<Data::ShopSaveData> list;
   for (const auto& e : entries_) list.push_back(e->Save());
   Data::DataStore::Shop::SaveShopSaveDataList(list);
@@ -96,6 +99,7 @@ std::vector<AddedItemData> ShopDataController::Purchase(PlayerDataManager& playe
   std::vector<AddedItemData> more = playerDataManager.AddItem(free, PaymentType::Free);
   for (auto& a : more) added.push_back(std::move(a));
   entry->Save().SetBuyCount(entry->Save().BuyCount() + 1);
+  changed_ = true;
   playerDataManager.SaveData(PlayerDataManager::SaveDataUpload::Force);
   return added;
 }

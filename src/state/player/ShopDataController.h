@@ -41,6 +41,7 @@ class ShopDataController {
   class Entry;
   Entry* EntryOf(ShopItemType shopItemType) const;
   std::vector<std::unique_ptr<Entry>> entries_;
+  bool changed_ = false;
 };
 
 }  // namespace Orvane
