@@ -183,6 +183,7 @@ TEST_F(PurchaseTest, AVerdictKeepsTheOrderPendingOrConfirmsItWithoutAGrant) {
   dialogs->opened.clear();
   purchase->Buy(ShopItemType::ShopGem2880);
   ASSERT_TRUE(PumpUntil([&] { return !dialogs->opened.empty(); }));
+  PumpUntil([&] { return HeldOrders() == 1; });
   PumpFrames(10);
   EXPECT_EQ(dialogs->opened.back().title, Terms::PurchaseError_Title());
   EXPECT_EQ(dialogs->opened.back().body, Terms::PurchaseReceiptError());
@@ -247,7 +248,8 @@ TEST_F(PurchaseTest, AStopAroundTheGrantNeitherLosesNorRepeatsIt) {
   Initialize();
   Settle(1);
   Release();
-  PumpFrames(20);
+  PumpUntil([&] { return HeldOrders() == 0 && Idle(); });
+  PumpFrames(5);
   ASSERT_EQ(granted.size(), 1u);
   EXPECT_EQ(granted[0].first, ShopItemType::ShopGem6720);
   EXPECT_EQ(HeldOrders(), 0u);
