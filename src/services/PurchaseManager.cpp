@@ -23,6 +23,18 @@ void Dialog(const std::string& title, const std::string& body) {
   Network::NetworkDialogs().OpenDialog0(title, body, nullptr);
 }
 
+// Kept out of the coroutines: a handler inside one trips a compiler of ours.
+bool RecordAccepted(const std::string& transactionId, const std::string& productId) {
+  try {
+    Data::PurchaseLedger::Accept(transactionId, productId);
+    return true;
+  } catch (const std::exception& e) {
+    Log::Error(fmt::format("the accepted order {} could not be recorded and stays with the store: {}", transactionId,
+                           e.what()));
+    return false;
+  }
+}
+
 }  // namespace
 
 const std::vector<std::pair<ShopItemType, PurchaseData>>& PurchaseManager::PurchaseItemDataList() {
@@ -104,9 +116,11 @@ async::Task<void> PurchaseManager::Initialize() {
 async::Task<void> PurchaseManager::InitializeRun() {
   std::set<sdk::ProductDefinition> set;
   for (const auto& [type, data] : PurchaseItemDataList()) set.insert(data.ProductDefinition());
-  const auto [ok, reason] = co_await IapController()->InitializeAsync(
+  const com::belvo::InitializeResult initialized = co_await IapController()->InitializeAsync(
       std::move(set), [this](const com::belvo::PendingOrder& o, com::belvo::VerdictSource s) { ProcessPurchase(o, s); },
       [this](const com::belvo::ConfirmedOrder& o) { OnPurchaseConfirmed(o); }, 30.0);
+  const bool ok = initialized.first;
+  const auto reason = initialized.second;
   if (ok) {
     Log::Info("初期化完了");
     for (const sdk::Product& p : IapController()->GetAllProducts())
@@ -134,7 +148,9 @@ void PurchaseManager::Buy(const std::string& productID) {
 async::Task<void> PurchaseManager::BuyRun(std::string productID) {
   Log::Info("アイテム購入 " + productID);
   Network::NetworkDialogs().ShowLoadingDialogManual();
-  const auto [state, reason] = co_await IapController()->BuyAsync(productID);
+  const com::belvo::BuyResult bought = co_await IapController()->BuyAsync(productID);
+  const auto state = bought.first;
+  const auto reason = bought.second;
   switch (state) {
     case PurchaseState::Pending:
       // The cover stays: the order's processing hides it.
@@ -174,20 +190,14 @@ async::Task<void> PurchaseManager::ProcessRun(com::belvo::PendingOrder order, co
   }
   Log::Info("支払い完了後の処理 " + productId);
   Network::NetworkDialogs().ShowLoadingDialogManual();
-  const auto [accepted, code] = co_await taskSource;
+  const com::belvo::Verdict verdict = co_await taskSource;
+  const bool accepted = verdict.first;
+  const int32_t code = verdict.second;
   if (accepted) {
     Log::Info("購入完了 " + productId);
     if (TypeOf(productId)) {
-      bool recorded = false;
-      try {
-        // Written before the store is asked to confirm: from here on a stop cannot lose it.
-        Data::PurchaseLedger::Accept(order.info.transactionId, productId);
-        recorded = true;
-      } catch (const std::exception& e) {
-        Log::Error(fmt::format("the accepted order {} could not be recorded and stays with the store: {}",
-                               order.info.transactionId, e.what()));
-      }
-      if (recorded) {
+      // Written before the store is asked to confirm: from here on a stop cannot lose it.
+      if (RecordAccepted(order.info.transactionId, productId)) {
         validatedTransactionIds.insert(order.info.transactionId);
         IapController()->ConfirmPendingPurchase(&order);
       } else {

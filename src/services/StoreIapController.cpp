@@ -118,36 +118,46 @@ void StoreIapController::InitializeStoreServices() {
 }
 
 async::Task<void> StoreIapController::OnStoreConnectedHandler() {
-  return async::Run(*this, [this] { return ConnectedRun(); });
+  auto task = async::Run(*this, [this] { return ConnectedRun(); });
+  // An exception anywhere in the handler ends the initialisation; caught from the task,
+  // since a handler inside the coroutine trips a compiler of ours.
+  platform::engine::Handle<StoreIapController> self(this);
+  task.ContinueWith([self](const async::Task<void>& t) {
+    StoreIapController* c = self.Get();
+    if (c == nullptr || !t.IsFaulted()) return;
+    try {
+      t.Result();
+    } catch (const std::exception& e) {
+      Error(std::string("初期化失敗 : ") + e.what());
+    } catch (...) {
+      Error("初期化失敗 : ");
+    }
+    c->state_ = StoreIapState::UnInitialized;
+    if (c->initializeTaskSource_)
+      c->initializeTaskSource_->TrySetResult(InitializeResult{false, StoreIapInitializeFailed::ByException});
+  });
+  return task;
 }
 
 async::Task<void> StoreIapController::ConnectedRun() {
-  {
-    try {
-      Info("接続完了 : OnStoreConnected");
-      appStore_ = storeController_->HasGooglePlayExtension() ? sdk::AppStoreKind::GooglePlay
-                  : storeController_->HasAppleExtension()    ? sdk::AppStoreKind::AppleAppStore
-                                                             : sdk::AppStoreKind::SimulatedStore;
-      Info(fmt::format("AppStore: {}", appStore_ == sdk::AppStoreKind::GooglePlay      ? "GooglePlay"
-                                       : appStore_ == sdk::AppStoreKind::AppleAppStore ? "AppleAppStore"
-                                                                                        : "SimulatedStore"));
-      SetupPlatformExtensions(pendingAccountId_, pendingProfileId_);
-      const bool fetched = co_await FetchProductsAsync(pendingProducts_);
-      storeController_->FetchPurchases();
-      if (fetched) {
-        state_ = StoreIapState::Initialized;
-        Info("初期化完了");
-        if (initializeTaskSource_) initializeTaskSource_->TrySetResult(InitializeResult{true, StoreIapInitializeFailed::None});
-      } else {
-        state_ = StoreIapState::UnInitialized;
-        if (initializeTaskSource_)
-          initializeTaskSource_->TrySetResult(InitializeResult{false, StoreIapInitializeFailed::FailedFetchProduct});
-      }
-    } catch (const std::exception& e) {
-      Error(std::string("初期化失敗 : ") + e.what());
-      state_ = StoreIapState::UnInitialized;
-      if (initializeTaskSource_) initializeTaskSource_->TrySetResult(InitializeResult{false, StoreIapInitializeFailed::ByException});
-    }
+  Info("接続完了 : OnStoreConnected");
+  appStore_ = storeController_->HasGooglePlayExtension() ? sdk::AppStoreKind::GooglePlay
+              : storeController_->HasAppleExtension()    ? sdk::AppStoreKind::AppleAppStore
+                                                         : sdk::AppStoreKind::SimulatedStore;
+  Info(fmt::format("AppStore: {}", appStore_ == sdk::AppStoreKind::GooglePlay      ? "GooglePlay"
+                                   : appStore_ == sdk::AppStoreKind::AppleAppStore ? "AppleAppStore"
+                                                                                    : "SimulatedStore"));
+  SetupPlatformExtensions(pendingAccountId_, pendingProfileId_);
+  const bool fetched = co_await FetchProductsAsync(pendingProducts_);
+  storeController_->FetchPurchases();
+  if (fetched) {
+    state_ = StoreIapState::Initialized;
+    Info("初期化完了");
+    if (initializeTaskSource_) initializeTaskSource_->TrySetResult(InitializeResult{true, StoreIapInitializeFailed::None});
+  } else {
+    state_ = StoreIapState::UnInitialized;
+    if (initializeTaskSource_)
+      initializeTaskSource_->TrySetResult(InitializeResult{false, StoreIapInitializeFailed::FailedFetchProduct});
   }
 }
 
@@ -383,7 +393,9 @@ async::Task<bool> StoreIapController::RestoreRun() {
     async::CompletionSource<std::pair<bool, std::string>> answer;
     storeController_->RestoreTransactions(
         [answer](bool ok, const std::string& error) mutable { answer.TrySetResult(std::pair{ok, error}); });
-    const auto [ok, error] = co_await answer;
+    const std::pair<bool, std::string> answered = co_await answer;
+    const bool ok = answered.first;
+    const std::string& error = answered.second;
     if (!ok) {
       if (!error.empty()) Error("リストア失敗 : " + error);
       Orvane::Network::NetworkDialogs().OpenDialog0(Orvane::ScriptLocalization::ErrorMessageList::PurchaseError_Title(),
