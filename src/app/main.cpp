@@ -39,6 +39,9 @@
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
 #include "shell/Director.h"
+#include "shell/DialogManager.h"
+#include "platform/sdk/StorePurchasing.h"
+#include "terms/ScriptLocalization.h"
 #include "shell/ResourceCheckManager.h"
 #include "shell/SplashManager.h"
 #include "shell/TextCheckManager.h"
@@ -323,6 +326,20 @@ int Run(const Options& options) {
   RegisterGame();
   if (!options.openUrl.empty()) platform::os::SetLaunchDeepLink(options.openUrl);
   eng.Boot(kFirstScene);
+  // In the window the store asks the player over the game, with the product's title
+  // and price; headless runs answer from the setting sdk.store.outcome.
+  if (!headless) {
+    platform::sdk::SetPurchasePrompt([](const platform::sdk::Product& product, std::function<void(bool)> answer) {
+      Orvane::Director* director = Orvane::Director::I();
+      if (director == nullptr || director->Dialog() == nullptr) {
+        answer(false);
+        return;
+      }
+      director->Dialog()->OpenDialog2(product.metadata.localizedTitle, product.metadata.localizedPriceString,
+                                      Orvane::ScriptLocalization::Common::No(), Orvane::ScriptLocalization::Common::Yes(),
+                                      true, true, [answer](bool yes) { answer(yes); });
+    });
+  }
   if (auto* director = Orvane::Director::I()) {
     for (const auto& line : director->ManagerNames()) std::printf("orvane: app root %s\n", line.c_str());
   }

@@ -1,5 +1,6 @@
 #include "net/ShopRestClient.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "net/Api.h"
@@ -74,23 +75,46 @@ void ShopRestClient::SendReceiptData(const Product* product, const std::string& 
   }
   // The product is copied: the chain may outlive the caller's object.
   std::optional<Product> held = *product;
-  CheckReceipt(post, completed, [held, receipt, transactionId, completed, onError, retryCount](int32_t code) {
-    if (code != AlreadyAcceptedCode && retryCount + 1 <= Api::RetryLimit) {
-      SendReceiptData(&*held, receipt, transactionId, completed, onError, retryCount + 1);
-      return;
-    }
-    if (onError) onError(code);
-  });
+  CheckReceiptOrDeclined(
+      post, completed,
+      [held, receipt, transactionId, completed, onError, retryCount](int32_t code) {
+        if (code != AlreadyAcceptedCode && retryCount + 1 <= Api::RetryLimit) {
+          SendReceiptData(&*held, receipt, transactionId, completed, onError, retryCount + 1);
+          return;
+        }
+        if (onError) onError(code);
+      },
+      // The player declined to try again: no resend behind their back.
+      [onError] {
+        if (onError) onError(DeclinedCode);
+      });
 }
 
 void ShopRestClient::CheckReceipt(const Records::PostData& postData, std::function<void()> completed,
                                   std::function<void(int32_t)> onError) {
+  CheckReceiptOrDeclined(postData, std::move(completed), onError, [onError] {
+    if (onError) onError(DeclinedCode);
+  });
+}
+
+void ShopRestClient::CheckReceiptOrDeclined(const Records::PostData& postData, std::function<void()> completed,
+                                            std::function<void(int32_t)> onError, std::function<void()> onDeclined) {
+  // A declined retry ends the stream without a value: the caller hears of it, so that
+  // its verdict still completes and its order stays pending with the store.
+  auto answered = std::make_shared<bool>(false);
   Api::ShopApi::CheckReceipt(postData).Subscribe(
-      [completed](const ResultData&) {
+      [completed, answered](const ResultData&) {
+        *answered = true;
         if (completed) completed();
       },
-      [onError](std::exception_ptr error) {
+      [onError, answered](std::exception_ptr error) {
+        *answered = true;
         if (onError) onError(ErrorCodeOf(error).value_or(-1));
+      },
+      [onDeclined, answered] {
+        if (*answered) return;
+        *answered = true;
+        if (onDeclined) onDeclined();
       });
 }
 

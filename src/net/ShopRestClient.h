@@ -24,6 +24,8 @@ class ShopRestClient {
 
   // The server's answer for a receipt it had already accepted.
   static constexpr int32_t AlreadyAcceptedCode = 40025;
+  // The code of a check the player gave up in the retry dialog: not resent.
+  static constexpr int32_t DeclinedCode = 0;
 
   // "list" read in reply order; a reply without a list is 50013.
   static void GetItemShopData(std::function<void(const std::vector<Data::Network::ItemShopData>&)> completed,
@@ -37,6 +39,9 @@ class ShopRestClient {
   // The failure's message as a number, else -1; no dialog of its own.
   static void CheckReceipt(const Data::Network::PostData& postData, std::function<void()> completed,
                            std::function<void(int32_t)> onError);
+  // The check, with the declined retry dialog told apart from a server failure.
+  static void CheckReceiptOrDeclined(const Data::Network::PostData& postData, std::function<void()> completed,
+                                     std::function<void(int32_t)> onError, std::function<void()> onDeclined);
   // Throws std::invalid_argument when the receipt text is no JSON object or there is no
   // product.
   static Data::Network::PostData GetPostData(const Product* product, const std::string& receipt,

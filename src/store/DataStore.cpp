@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <exception>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -31,6 +32,8 @@ struct State {
   std::unordered_map<std::string, std::unique_ptr<SaveFile>> saveFileList;
   std::unordered_set<SaveFileKind> asyncSaveFileNameList;
   Hooks hooks;
+  // Files outside the save kinds that ride with the next Sync(), by full path.
+  std::map<fs::path, Companion> companions;
 };
 
 State& S() {
@@ -50,6 +53,7 @@ State& S() {
   s.saveFileList.clear();
   s.asyncSaveFileNameList.clear();
   s.hooks = {};
+  s.companions.clear();
 });
 
 // A secret from the settings the program was given; never logged, and never taken from
@@ -221,6 +225,10 @@ void Sync(SaveFileKind saveFileKind) {
 
 void Sync() {
   State& s = S();
+  if (!s.companions.empty()) {
+    CommitTogether();
+    return;
+  }
   if (s.asyncSaveFileNameList.empty()) return;
   // Written together, so the disk waits once per step, not once per file.
   std::vector<SaveFile*> files;
@@ -312,8 +320,9 @@ void AnomalyCorrection() {
     LogError(fmt::format("repair skipped: {}", e.what()));
     return;
   }
-  // A committed restore is settled first: its files are moved by renames only, and what
-  // it leaves is then repaired like any other file.
+  // An interrupted staged save is settled first, then a committed restore; their files
+  // are moved by renames only, and what they leave is then repaired like any other file.
+  CompletePendingCommit();
   try {
     CompletePendingRestore();
   } catch (const std::exception& e) {
@@ -330,6 +339,132 @@ void AnomalyCorrection() {
     } catch (const std::exception& e) {
       LogError(fmt::format("repair of {} failed: {}", FileName(kind), e.what()));
     }
+  }
+}
+
+
+// ---- Staged commits: the changed save files and their companions, all or none ----
+
+namespace {
+
+fs::path CommitMarkerPath() { return PersistentDataPath() / "commit.pending"; }
+fs::path CommitStagedPath(const fs::path& target) { return fs::path(target.string() + ".commit"); }
+
+void RemoveIfThere(const fs::path& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+}
+
+// Moves every staged file of the marker into place; a file already moved has no staged
+// copy left. Renames only, so running it again after a kill is harmless.
+void ApplyCommit(const std::vector<fs::path>& targets) {
+  for (const fs::path& target : targets) {
+    const fs::path staged = CommitStagedPath(target);
+    std::error_code ec;
+    if (!fs::exists(staged, ec)) continue;
+    // An older companion must not come back in place of the committed file.
+    RemoveIfThere(savefile::TemporaryPath(target));
+    RemoveIfThere(savefile::BackupPath(target));
+    fs::rename(staged, target);
+  }
+  savefile::FlushFolder(PersistentDataPath());
+  RemoveIfThere(CommitMarkerPath());
+  savefile::FlushFolder(PersistentDataPath());
+}
+
+std::vector<fs::path> ReadCommitMarker() {
+  const Bytes bytes = savefile::ReadWholeFile(CommitMarkerPath());
+  const auto doc = nlohmann::json::parse(bytes.begin(), bytes.end());
+  std::vector<fs::path> targets;
+  for (const auto& name : doc.at("files")) targets.push_back(PersistentDataPath() / name.get<std::string>());
+  return targets;
+}
+
+}  // namespace
+
+void StageWithNextSync(const fs::path& path, Bytes bytes, std::function<void()> onCommitted) {
+  S().companions[path] = Companion{std::move(bytes), std::move(onCommitted)};
+}
+
+bool IsStagedWithNextSync(const fs::path& path) { return S().companions.contains(path); }
+
+void DropStagedWithNextSync(const fs::path& path) { S().companions.erase(path); }
+
+void CommitTogether() {
+  State& s = S();
+  const std::string password = SaveDataPassword();
+  const std::vector<SaveFileKind> kinds = DirtyKinds();
+  std::vector<std::pair<fs::path, Bytes>> files;
+  std::vector<SaveFileKind> emptied;
+  for (SaveFileKind kind : kinds) {
+    SaveFile* file = GetSaveFile(kind);
+    if (file == nullptr) {
+      LogError(fmt::format("{} not written: the stored file failed to open and is kept as it is", FileName(kind)));
+      continue;
+    }
+    // A kind with nothing left is deleted after the commit, as a plain Sync would.
+    if (file->Values().empty()) {
+      emptied.push_back(kind);
+      continue;
+    }
+    files.emplace_back(FullPath(kind), savefile::Encode(file->Values(), password));
+  }
+  std::map<fs::path, Companion> companions = std::move(s.companions);
+  s.companions.clear();
+  for (auto& [path, companion] : companions) files.emplace_back(path, companion.bytes);
+
+  try {
+    if (fs::exists(CommitMarkerPath())) ApplyCommit(ReadCommitMarker());
+    std::vector<savefile::FileWrite> staged;
+    std::vector<fs::path> stagedPaths;
+    stagedPaths.reserve(files.size());
+    nlohmann::json names = nlohmann::json::array();
+    for (const auto& [path, bytes] : files) {
+      stagedPaths.push_back(CommitStagedPath(path));
+      staged.push_back({stagedPaths.back(), bytes});
+      names.push_back(path.filename().string());
+    }
+    savefile::WriteFilesDurably(staged);
+    // The marker commits: before it nothing changed, after it everything will have.
+    const std::string marker = nlohmann::json{{"files", names}}.dump();
+    savefile::WriteFileThroughTemporary(CommitMarkerPath(), Bytes(marker.begin(), marker.end()));
+  } catch (const std::exception& e) {
+    LogError(fmt::format("the changes could not be committed, nothing was changed: {}", e.what()));
+    for (const auto& [path, bytes] : files) RemoveIfThere(CommitStagedPath(path));
+    RemoveIfThere(CommitMarkerPath());
+    throw;
+  }
+  std::vector<fs::path> targets;
+  for (const auto& [path, bytes] : files) targets.push_back(path);
+  ApplyCommit(targets);
+  for (SaveFileKind kind : kinds) s.asyncSaveFileNameList.erase(kind);
+  for (SaveFileKind kind : emptied) {
+    s.asyncSaveFileNameList.insert(kind);
+    Sync(kind);
+    s.asyncSaveFileNameList.erase(kind);
+  }
+  for (auto& [path, companion] : companions)
+    if (companion.onCommitted) companion.onCommitted();
+}
+
+void CompletePendingCommit() {
+  const fs::path folder = PersistentDataPath();
+  std::error_code ec;
+  if (fs::exists(CommitMarkerPath(), ec)) {
+    try {
+      ApplyCommit(ReadCommitMarker());
+      LogWarning("an interrupted save was finished");
+    } catch (const std::exception& e) {
+      LogError(fmt::format("an interrupted save could not be finished: {}", e.what()));
+    }
+    return;
+  }
+  // Staged but never committed: dropped.
+  RemoveIfThere(savefile::TemporaryPath(CommitMarkerPath()));
+  RemoveIfThere(savefile::BackupPath(CommitMarkerPath()));
+  if (!fs::is_directory(folder, ec)) return;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.path().extension() == ".commit") RemoveIfThere(entry.path());
   }
 }
 

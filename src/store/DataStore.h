@@ -146,6 +146,23 @@ void ResetSettings();
 // write left only in a companion. Never throws.
 void AnomalyCorrection();
 
+// A file beside the save files, outside the save kinds, written together with the next
+// Sync(): the changed save files and every staged file reach the disk all or none, a
+// kill at any point included (the start-up repair finishes a committed one). Each file
+// is staged, then one marker commits them, then renames put them in place. onCommitted
+// runs once they are in place.
+struct Companion {
+  Bytes bytes;
+  std::function<void()> onCommitted;
+};
+void StageWithNextSync(const std::filesystem::path& path, Bytes bytes, std::function<void()> onCommitted = nullptr);
+bool IsStagedWithNextSync(const std::filesystem::path& path);
+void DropStagedWithNextSync(const std::filesystem::path& path);
+// Sync() with the staged files; throws, with nothing changed, when staging fails.
+void CommitTogether();
+// Finishes a committed staged save an earlier run left, or drops an uncommitted one.
+void CompletePendingCommit();
+
 // ---- Cloud copy ------------------------------------------------------------------
 
 // Base64 of a zip with one entry per existing stored file (ascending kinds), named by

@@ -147,7 +147,9 @@ TEST_F(ShopAreaTest, DecliningTheRetryDialogEndsThroughTheNetworkDialog) {
   platform::engine::Application::SetInternetReachable(true);
   std::exchange(dialogs->pendingRetry, nullptr)(1);
   Run(0.5);
-  EXPECT_EQ(got, "");
+  // The chain still ends, as a failure without a code, and nothing is resent.
+  EXPECT_EQ(got, "0");
+  EXPECT_EQ(Sent("/users/receipt"), 1u);
   ASSERT_EQ(dialogs->opened.size(), 2u);
   EXPECT_EQ(dialogs->opened[1].buttons, 0);
   EXPECT_EQ(dialogs->splashLoads, 1);

@@ -350,6 +350,7 @@ int Coop(const AreaCall& call, const Until& until) {
 
 int RunAreaCall(const AreaCall& call, const Until& until) {
   if (!LogIn(call, until, call.area == "coop")) return 1;
+  if (call.area == "buy") return RunBuy(call, until);
   if (call.area == "shop") return Shop(until);
   if (call.area == "receipt") return Receipt(call, until);
   if (call.area == "invite") return Invite(call, until);

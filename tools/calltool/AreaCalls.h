@@ -21,6 +21,9 @@ struct AreaCall {
   std::string transaction;  // its transaction id
 };
 
+// "buy [TYPE|settle]": logged in, on the data folder already set.
+int RunBuy(const AreaCall& call, const Until& until);
+
 // The exit status: 0 when every operation completed (for "receipt": accepted, then
 // answered 40025), 1 otherwise, 2 for arguments it does not know.
 int RunAreaCall(const AreaCall& call, const Until& until);

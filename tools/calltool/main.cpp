@@ -2,6 +2,7 @@
 // calltool app login|appdata|time|pass|notices|delete [--user ID --password PW]
 // calltool user create|name|mail|receive|transfer|upload|download|summary --data-dir DIR
 // calltool debug list|upload|download|delete|backups --data-dir DIR [--slot N]
+// calltool buy [TYPE|settle] --data-dir DIR
 // calltool shop | receipt [PRODUCT] | invite [CODE|count] | ranking OP [CLASS] | coop OP [APP USER]
 // calltool link google|apple [--user ID --password PW]
 // Sends one request through the game's request layer in a headless engine and prints
@@ -227,8 +228,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> areaArgs;
   std::string transaction = "GPA.calltool.1";
   std::vector<CLI::App*> areaCommands;
+  std::string buyDataDir;
   const std::pair<const char*, const char*> areas[] = {
       {"shop", "The shop lineup"},
+      {"buy", "TYPE (default ShopGem600) | settle: the whole purchase road on --data-dir; prints each step, the ledger and the gems"},
       {"receipt", "A signed receipt for PRODUCT checked twice: accepted, then answered 40025"},
       {"invite", "CODE: enter an invitation code; count: the players invited"},
       {"ranking", "class | league [CLASS] | ranking [CLASS] | own | entry [CLASS] | update [CLASS] | refresh [CLASS] | maintenance"},
@@ -241,6 +244,7 @@ int main(int argc, char** argv) {
     c->add_option("--user", user, "The account's user id")->capture_default_str();
     c->add_option("--password", password, "The account's password (a started server makes the account)");
     if (std::string(name) == "receipt") c->add_option("--transaction", transaction, "The receipt's transaction id")->capture_default_str();
+    if (std::string(name) == "buy") c->add_option("--data-dir", buyDataDir, "The folder of the save files and the store's orders")->required();
     areaCommands.push_back(c);
   }
   CLI::App* linkCommand =
@@ -327,6 +331,14 @@ int main(int argc, char** argv) {
     const int status = userCommand->parsed() ? calltool::RunUser(engine, userOptions) : calltool::RunDebug(engine, userOptions);
     std::fflush(stdout);
     return status;
+  }
+  if (areaCommand == "buy") {
+    if (std::string problem = Orvane::CommandLine::PrepareDataFolder(buyDataDir); !problem.empty()) {
+      program.Report("the data folder " + buyDataDir + " " + problem);
+      return Orvane::CommandLine::kExitFailure;
+    }
+    platform::engine::Application::SetPersistentDataPath(buyDataDir);
+    Orvane::Data::DataStore::SetPersistentDataPath(buyDataDir);
   }
   if (!areaCommand.empty()) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::TimeOut) * 4 + 10);

@@ -86,6 +86,9 @@ std::vector<SettingRule> ProgramRules() {
       // headless runs, calltool) fetches the page itself and follows its redirects back
       // into the game's scheme.
       Text("os.browser", "system"),
+      // The store stand-in's answer to a purchase when no prompt asks the player:
+      // approve, cancel, decline, defer or fail:<reason>.
+      Text("sdk.store.outcome", "approve"),
   };
   for (const char* page : {"maker_site", "static_content", "help_server", "sctl", "twitter", "google_store",
                            "quince_store", "kettlemoor_store", "farshore_store", "dockhound_store", "title701_store"})

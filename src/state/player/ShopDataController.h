@@ -1,12 +1,18 @@
 #pragma once
-// The shop state: no product is on sale until the shop's rows are kept here.
+// The shop state: the entry on sale of each product group, its saved purchase count,
+// and the grant of a bought group's goods.
+#include <memory>
 #include <vector>
 
+#include "state/player/AddItemData.h"
 #include "state/player/ShopItemType.h"
 #include "state/player/StateOrderLog.h"
 #include "store/master/QuestMasterData.h"
+#include "store/records/ProgressRecords.h"
 
 namespace Orvane {
+
+class PlayerDataManager;
 
 // One product group as the purchase flow reads it.
 class ShopData {
@@ -17,13 +23,25 @@ class ShopData {
 
 class ShopDataController {
  public:
-  ShopDataController() { StateOrderLog::Record(StateOrderLog::Step::Create, "ShopDataController"); }
-  void Initialize() {
-    StateOrderLog::Record(StateOrderLog::Step::Initialize, "ShopDataController");
-  }
-  void SaveShopData() { StateOrderLog::Record(StateOrderLog::Step::Save, "ShopDataController"); }
+  ShopDataController();
+  ~ShopDataController();
+  // Reads the saved groups and binds each to its master row on sale.
+  void Initialize();
+  void SaveShopData();
   // The group's entry whose row is on sale, or none.
-  ShopData* GetShopData(ShopItemType /*shopItemType*/) const { return nullptr; }
+  ShopData* GetShopData(ShopItemType shopItemType) const;
+  // Grants the goods of the group's entry (its paid gems counted as paid when isPaid),
+  // records the sale, saves with a forced upload and returns what was granted. Nothing
+  // is granted for a group with nothing on sale.
+  std::vector<AddedItemData> Purchase(PlayerDataManager& playerDataManager, ShopItemType shopItemType, bool isPaid);
+  // Times the group was bought.
+  int32_t BuyCount(ShopItemType shopItemType) const;
+
+ private:
+  class Entry;
+  Entry* EntryOf(ShopItemType shopItemType) const;
+  std::vector<std::unique_ptr<Entry>> entries_;
+  bool changed_ = false;
 };
 
 }  // namespace Orvane

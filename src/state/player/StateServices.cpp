@@ -90,6 +90,10 @@ void StartBuy(int32_t shopItemType) {
     buy(shopItemType);
     return;
   }
+  if (Director* root = Root(); root && root->Purchase()) {
+    root->Purchase()->Buy(static_cast<ShopItemType>(shopItemType));
+    return;
+  }
   platform::engine::Log::Error(fmt::format("no store to buy shop group {} from", shopItemType));
 }
 

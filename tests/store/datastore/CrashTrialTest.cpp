@@ -280,3 +280,51 @@ TEST_F(DataStoreTest, ARestoreKilledAfterAnyOfItsStepsIsFinishedOrNeverStarted) 
 
 }  // namespace
 }  // namespace storetest
+
+namespace storetest {
+namespace {
+
+// A file beside the save files that must change together with them.
+fs::path Companion(const fs::path& folder) { return folder / "companion.bin"; }
+std::string ReadCompanion(const fs::path& folder) {
+  if (!fs::exists(Companion(folder))) return "";
+  const auto bytes = platform::savefile::ReadWholeFile(Companion(folder));
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(DataStoreTest, ACommitWithACompanionKilledAfterAnyStepLandsWholeOrNotAtAll) {
+  auto stage = [&](int version) {
+    for (K k : kKinds) {
+      DS::SaveData(k, "v", version);
+      DS::SaveData(k, "p", Payload(k, version));
+    }
+    const std::string text = "companion " + std::to_string(version);
+    DS::StageWithNextSync(Companion(folder_), DS::Bytes(text.begin(), text.end()));
+    DS::Sync();
+  };
+  auto prepare = [&] {
+    DS::SetPersistentDataPath(folder_);
+    DS::DeleteAllFiles();
+    std::error_code ec;
+    fs::remove(Companion(folder_), ec);
+    stage(1);
+  };
+  const int steps = KillBeforeEveryStep(folder_, prepare, [&] { stage(2); }, [&](int n) {
+    const std::string companion = ReadCompanion(folder_);
+    const int version = companion == "companion 2" ? 2 : 1;
+    ASSERT_EQ(companion, "companion " + std::to_string(version)) << "step " << n;
+    for (K k : kKinds) {
+      ASSERT_EQ(DS::LoadData(k, "v", -1), version) << "step " << n << ": the files and the companion differ";
+      ASSERT_EQ(DS::LoadData<std::string>(k, "p", ""), Payload(k, version)) << "step " << n;
+    }
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      ASSERT_NE(entry.path().extension(), ".commit") << "step " << n << ": " << entry.path();
+      ASSERT_NE(entry.path().filename(), "commit.pending") << "step " << n;
+    }
+  });
+  EXPECT_GT(steps, static_cast<int>(kKinds.size()) + 2);
+  EXPECT_EQ(breakDialogs_, 0);
+}
+
+}  // namespace
+}  // namespace storetest

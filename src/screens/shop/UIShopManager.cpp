@@ -1,0 +1,65 @@
+#include "screens/shop/UIShopManager.h"
+
+#include <fmt/format.h>
+
+#include "net/NetworkDialogs.h"
+#include "platform/async/CompletionSource.h"
+#include "platform/engine/Log.h"
+#include "services/PurchaseManager.h"
+#include "shell/Director.h"
+#include "state/player/PlayerDataManager.h"
+#include "terms/ScriptLocalization.h"
+
+namespace Orvane {
+namespace async = platform::async;
+
+PurchaseManager* UIShopManager::Purchase() const {
+  if (purchase_ != nullptr) return purchase_;
+  if (Utility::SingletonBehaviour<Director>::IsNull()) return nullptr;
+  return Director::I()->Purchase();
+}
+
+async::Task<void> UIShopManager::Initialize() {
+  return async::Run(*this, [this] { return InitializeRun(); });
+}
+
+async::Task<void> UIShopManager::InitializeRun() {
+  PurchaseManager* purchase = Purchase();
+  if (purchase == nullptr) {
+    platform::engine::Log::Error("the shop opened without a purchase manager");
+    co_return;
+  }
+  purchase->SetIsManualEndProcessingPurchase(true);
+  platform::engine::Handle<UIShopManager> self(this);
+  purchase->onPurchase = [self](ShopItemType type, const platform::sdk::Product& product) {
+    if (UIShopManager* shop = self.Get()) shop->OnPurchaseAsync(type, product).Forget();
+  };
+  co_await purchase->Initialize();
+}
+
+async::Task<void> UIShopManager::OnPurchaseAsync(ShopItemType shopItemType, platform::sdk::Product product) {
+  return async::Run(*this, [&] { return PurchaseRun(shopItemType, std::move(product)); });
+}
+
+async::Task<void> UIShopManager::PurchaseRun(ShopItemType shopItemType, platform::sdk::Product product) {
+  std::vector<AddedItemData> granted;
+  if (player_ != nullptr) {
+    granted = player_->GetShopDataController().Purchase(*player_, shopItemType, true);
+  } else {
+    platform::engine::Log::Error(fmt::format("no player state to grant shop group {} to", static_cast<int>(shopItemType)));
+  }
+  if (onGranted) onGranted(shopItemType, granted);
+  std::string body;
+  for (const AddedItemData& item : granted) {
+    if (!body.empty()) body += "\n";
+    body += item.ItemStatusData().Name() + " x" + (item.Count() ? item.Count()->ToString() : std::string("0"));
+  }
+  if (body.empty()) body = product.metadata.localizedTitle;
+  async::CompletionSource<void> closed;
+  Network::NetworkDialogs().OpenDialog0(ScriptLocalization::Common::PurchaseComplete(), body,
+                                        [closed]() mutable { closed.TrySetResult(); });
+  co_await closed;
+  if (PurchaseManager* purchase = Purchase()) purchase->EndProcessingPurchase_Manual();
+}
+
+}  // namespace Orvane

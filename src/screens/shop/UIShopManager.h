@@ -1,0 +1,39 @@
+#pragma once
+// The shop screen's part in a purchase: it starts the purchase manager in manual
+// release and owns the end of every purchase: grant, reward dialog, release.
+#include <functional>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "platform/engine/Component.h"
+#include "platform/sdk/StorePurchasing.h"
+#include "state/player/AddItemData.h"
+#include "state/player/ShopItemType.h"
+
+namespace Orvane {
+
+class PlayerDataManager;
+class PurchaseManager;
+
+class UIShopManager : public platform::engine::Behaviour {
+ public:
+  // The player state whose shop grants; the game scene's.
+  void SetPlayerDataManager(PlayerDataManager* player) { player_ = player; }
+  // The purchase manager it drives; the app root's unless set.
+  void SetPurchaseManager(PurchaseManager* purchase) { purchase_ = purchase; }
+  platform::async::Task<void> Initialize();
+  // The purchase-completion handler: grants as paid, shows what came and waits until
+  // the dialog is closed, then lets the next order start.
+  platform::async::Task<void> OnPurchaseAsync(ShopItemType shopItemType, platform::sdk::Product product);
+  // Runs after each grant with what was granted (the screen's panels refresh from it).
+  std::function<void(ShopItemType, const std::vector<AddedItemData>&)> onGranted;
+
+ private:
+  platform::async::Task<void> InitializeRun();
+  platform::async::Task<void> PurchaseRun(ShopItemType shopItemType, platform::sdk::Product product);
+  PurchaseManager* Purchase() const;
+  PlayerDataManager* player_ = nullptr;
+  PurchaseManager* purchase_ = nullptr;
+};
+
+}  // namespace Orvane
