@@ -210,9 +210,10 @@ void StoreController::Connect() {
   const int frames = how == StoreScript::Connect::Late ? std::max(1, Script().connectFrames) : 1;
   // Each hop through the dispatcher is one frame.
   auto hop = std::make_shared<std::function<void(StoreController&, int)>>();
-  *hop = [hop, how](StoreController& c, int left) {
+  // The hop holds itself weakly; the queued posts keep it alive until the last one runs.
+  *hop = [weak = std::weak_ptr(hop), how](StoreController& c, int left) {
     if (left > 1) {
-      c.Post([hop, left](StoreController& again) { (*hop)(again, left - 1); });
+      c.Post([self = weak.lock(), left](StoreController& again) { (*self)(again, left - 1); });
       return;
     }
     if (how == StoreScript::Connect::Disconnected) {

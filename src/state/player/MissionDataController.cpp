@@ -108,7 +108,9 @@ void MissionDataController::Bind() {
     }
   }
   if (enemyUnitManager_ != nullptr)
-    enemyUnitManager_->OnRemoveUnit().Add([this](MainGame::SoldierUnitBase&) { ValueUpdate(1, {M::EnemyClash}); });
+    enemyUnitManager_->OnRemoveUnit().Add([this, alive = std::weak_ptr<bool>(alive_)](MainGame::SoldierUnitBase&) {
+      if (!alive.expired()) ValueUpdate(1, {M::EnemyClash});
+    });
   for (int32_t kind = 1; kind <= 5; ++kind) {
     DungeonData* dungeon = dungeonDataController_->GetStatusData(static_cast<DungeonType>(kind));
     if (dungeon == nullptr) continue;

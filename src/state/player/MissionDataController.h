@@ -4,6 +4,7 @@
 // that belongs to the mission's type.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "core/SecureValue.h"
@@ -106,6 +107,9 @@ class MissionDataController {
   CanningController* canningController_ = nullptr;
   BastetBenefitsController* bastetBenefitsController_ = nullptr;
   MainGame::EnemyUnitManager* enemyUnitManager_ = nullptr;
+  // The enemy side can outlive this controller (a state restarted under one battle): its
+  // handler checks this first.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   Utility::SecureValues::SecureInt missionNumber_{1};
   Utility::SecureValues::SecureInt missionValue_{0};

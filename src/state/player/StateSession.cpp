@@ -16,6 +16,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "state/player/StateServices.h"
+#include "state/progression/RankingClass.h"
 #include "store/DataStore.h"
 
 namespace Orvane {
@@ -119,6 +120,11 @@ StateSession::StateSession(int64_t startTime) : clock_(std::make_shared<platform
         uploads_.push_back(request);
         deliver(true, 0);
       });
+  // Offline too: the league record has no server here.
+  StateServices::SetRankingUserUpdate(
+      [](RankingClass, const Utility::NumeralEx&, bool, std::function<void(bool, int32_t)> done) {
+        if (done) done(true, 0);
+      });
 }
 
 StateSession::~StateSession() {
@@ -126,6 +132,7 @@ StateSession::~StateSession() {
   StateServices::SetUserCommon(nullptr);
   StateServices::SetStorage(nullptr);
   Network::UserRestClient::SetTransport(nullptr);
+  StateServices::SetRankingUserUpdate(nullptr);
   PlayerDataManager::SetMasterData(nullptr);
   ReleaseContentDefine::SetMasterData(nullptr);
   ReleaseContentDefine::ResetDerivedConditions();
