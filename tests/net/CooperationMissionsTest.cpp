@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,7 @@
 #include "net/NetFixture.h"
 #include "net/UserRestClient.h"
 #include "platform/engine/GameObject.h"
+#include "platform/http/HttpService.h"
 #include "shell/Director.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateServices.h"
@@ -101,6 +103,11 @@ class CooperationMissions : public orvane_test::NetFixture {
   void TearDown() override {
     player.reset();
     controller.reset();
+    // The app root's time request and a last report may still be on their way: their
+    // reply streams end before the engine does.
+    platform::http::HttpService::Get().PumpUntil(
+        [] { return platform::http::HttpService::Get().RunningCount() == 0; }, std::chrono::seconds(5));
+    platform::http::HttpService::Get().Pump();
     NetFixture::TearDown();
   }
 

@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "shell/SoundManager.h"
 #include "state/player/StateServices.h"
+#include "state/progression/RankingClass.h"
 #include "net/UserRestClient.h"
 #include "platform/config/Settings.h"
 #include "state/player/PlayerDataManager.h"
@@ -55,6 +56,11 @@ class StateTest : public orvane_test::TestBed {
         [this](const Orvane::Network::UserRestClient::Request& request, Orvane::Network::UserRestClient::Deliver deliver) {
           requests.push_back(request);
           deliver(true, 0);
+        });
+    // No ranking server either: a league refresh succeeds at once.
+    Orvane::StateServices::SetRankingUserUpdate(
+        [](Orvane::RankingClass, const Orvane::Utility::NumeralEx&, bool, std::function<void(bool, int32_t)> done) {
+          if (done) done(true, 0);
         });
   }
 
