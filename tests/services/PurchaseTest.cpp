@@ -333,7 +333,6 @@ TEST_F(PurchaseTest, InitializationFailsCleanlyAndStartsOverAfterwards) {
   // A store that never answers: the real-time limit, then a fresh start.
   sdk::Script().connect = sdk::StoreScript::Connect::Never;
   {
-    std::optional<com::belvo::InitializeResult> got;
     auto task = Iap().InitializeAsync({{"pipercourt.gem600", sdk::ProductType::Consumable}}, nullptr, nullptr, 0.2);
     // A second call while one runs.
     auto second = Iap().InitializeAsync({}, nullptr, nullptr, 0.2);
