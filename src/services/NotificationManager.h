@@ -11,6 +11,16 @@
 
 namespace Orvane {
 
+// The kinds of local notification.
+enum class NoticeType : int32_t {
+  NotLogin = 100,
+  OfflineRewared = 101,
+  RankingBattle = 102,
+  TrainingComplete = 103,
+  BeginnerQuest = 104,
+  Pass = 105,
+};
+
 // A component of the app root's template.
 class NotificationManager : public platform::engine::Behaviour {
  public:
@@ -31,6 +41,11 @@ class NotificationManager : public platform::engine::Behaviour {
   void DeleteAllNotification();
 
   void AddScheduled(ScheduledNotification notification);
+  // Schedules a reminder of the kind `second` seconds after `now` (game-clock seconds),
+  // replacing a pending one of the same kind; a delay of 0 or less, or the switch off,
+  // schedules nothing and leaves the pending one.
+  void AddLocalNotification(NoticeType type, const std::string& title, const std::string& message, int64_t second,
+                            int64_t now);
   const std::vector<ScheduledNotification>& Scheduled() const { return scheduled_; }
   bool IsScheduleDirty() const { return scheduleDirty_; }
   void ClearScheduleDirty() { scheduleDirty_ = false; }
