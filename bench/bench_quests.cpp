@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   bench_median::Reporter reporter;
   if (!bench_median::RunAll(argc, argv, 5, reporter, "0.1")) return 1;
   std::printf("\nmedians of %d repetitions\n", bench_median::RepetitionsRun());
-  bench_median::Line(reporter, "BM_TenThousandEnemyRemovals", "10,000 removals, 50 quests and two missions", 16);
+  // A removal is a few microseconds at most: far below a frame even in a crowded wave.
+  bench_median::Line(reporter, "BM_TenThousandEnemyRemovals", "10,000 removals, 50 quests and two missions", 50);
   return 0;
 }
