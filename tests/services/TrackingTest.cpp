@@ -213,9 +213,13 @@ TEST_F(Tracking, CallbackParametersFollowTheTemporaryStorage) {
     EXPECT_EQ(p.count("event_time"), 1u);
     EXPECT_EQ(p.count("shopitemtype"), 0u);
     EXPECT_EQ(p.count("clearstage"), c.clearStage ? 1u : 0u);
-    if (c.clearStage) EXPECT_EQ(p.at("clearstage"), stageName);
+    if (c.clearStage) {
+      EXPECT_EQ(p.at("clearstage"), stageName);
+    }
     EXPECT_EQ(p.count("reincarnation_count"), c.reincarnation ? 1u : 0u);
-    if (c.reincarnation) EXPECT_EQ(p.at("reincarnation_count"), "4");
+    if (c.reincarnation) {
+      EXPECT_EQ(p.at("reincarnation_count"), "4");
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -218,6 +219,8 @@ int64_t ReadKb(const char* file, const char* key) {
 }
 
 int g_summaryFd = -1;
+// The file's size after the last write: it is cut only when a summary is shorter.
+std::size_t g_summarySize = 0;
 
 void CloseSummary() {
   if (g_summaryFd >= 0) close(g_summaryFd);
@@ -379,9 +382,13 @@ void ProcessStateSummary::Set(const uint8_t* bytes, std::size_t size) {
     const std::string path = Path().string();
     g_summaryFd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (g_summaryFd < 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    struct stat info {};
+    g_summarySize = fstat(g_summaryFd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : SIZE_MAX;
   }
   const ssize_t written = pwrite(g_summaryFd, bytes, size, 0);
-  const bool ok = written == static_cast<ssize_t>(size) && ftruncate(g_summaryFd, static_cast<off_t>(size)) == 0;
+  bool ok = written == static_cast<ssize_t>(size);
+  if (ok && size < g_summarySize) ok = ftruncate(g_summaryFd, static_cast<off_t>(size)) == 0;
+  g_summarySize = ok ? size : SIZE_MAX;
   if (!ok || !keepOpen) CloseSummary();
   if (!ok) throw std::runtime_error("cannot write the process-state summary");
 }
