@@ -12,7 +12,9 @@
 #include "core/TemporaryDataStorage.h"
 #include "maingame/MainGameDefine.h"
 #include "platform/config/Settings.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "screens/shop/UIShopManager.h"
 #include "platform/sdk/Tracking.h"
 #include "services/AttributionEventToken.h"
 #include "services/TrackingManager.h"
@@ -190,6 +192,15 @@ TEST_F(Tracking, APurchaseSendsItsTokenTheRevenueAndTheFirstOfTheDay) {
   tracking->TrackEventShopItemType(ShopItemType::UltimatePack, 3, Product(1.99));
   EXPECT_TRUE(Taken().empty());
   EXPECT_FALSE(Data::DataStore::Other::LoadDayUniquePurchaseFlag());
+}
+
+TEST_F(Tracking, TheShopReportsThePurchaseBeforeItGrants) {
+  auto* shop = platform::engine::GameObject::Create("Shop")->AddComponent<UIShopManager>();
+  std::vector<std::string> sentAtGrant;
+  shop->onGranted = [&](ShopItemType, const std::vector<AddedItemData>&) { sentAtGrant = Names(Taken()); };
+  auto run = shop->OnPurchaseAsync(ShopItemType::ShopGem600, Product(1.99));
+  Step();
+  EXPECT_EQ(sentAtGrant, (std::vector<std::string>{Token::IAP_01_Gem00600(), Token::Purchase(), Token::DayUniquePurchase()}));
 }
 
 TEST_F(Tracking, CallbackParametersFollowTheTemporaryStorage) {
