@@ -7,6 +7,7 @@
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
+#include "state/progression/TrainingAwayLines.h"
 #include "state/progression/TrainingDataController.h"
 #include "store/groups/ProgressGroups.h"
 #include "state/progression/ProgressionStateFixture.h"
@@ -354,6 +355,20 @@ TEST_F(TrainingTest, SaveAndReloadKeepRunningTrainingsAndCounts) {
   EXPECT_TRUE(Running(1).IsEndTraining());
   Training().TrainingComplete(1);
   EXPECT_EQ(Row(1).Level(), 2);
+}
+
+TEST_F(TrainingTest, AwayLinesShowRunningTrainingsAndTheLabLevel) {
+  OpenQuiet();
+  EXPECT_EQ(Orvane::TrainingAwayLines(Training(), player->GetResearchDataController()),
+            "trainings: none running\nlab level: 0\n");
+  Training().StartTraining(1);
+  const int64_t end = Now() + 600;
+  Step(60.0);
+  EXPECT_EQ(Orvane::TrainingAwayLines(Training(), player->GetResearchDataController()),
+            "training 1: ends " + std::to_string(end) + ", running, gem cost 90\nlab level: 0\n");
+  Step(3600.0);
+  EXPECT_EQ(Orvane::TrainingAwayLines(Training(), player->GetResearchDataController()),
+            "training 1: ends " + std::to_string(end) + ", ended, gem cost 0\nlab level: 0\n");
 }
 
 }  // namespace
