@@ -2,15 +2,20 @@
 // and reminders; the tree's openings; the save round trip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "core/Localization.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
 #include "state/progression/TrainingAwayLines.h"
 #include "state/progression/TrainingDataController.h"
-#include "store/groups/ProgressGroups.h"
 #include "state/progression/ProgressionStateFixture.h"
+#include "store/groups/ProgressGroups.h"
+#include "terms/ScriptLocalization.h"
 
 namespace progression_test {
 namespace {
@@ -215,8 +220,14 @@ TEST_F(TrainingTest, RemindersLeaveOtherKindsAlone) {
   Training().StartTraining(1);
   EXPECT_EQ(notices->Scheduled().size(), 2u);
   const auto reminder = Reminders().at(0);
-  EXPECT_FALSE(reminder.title.empty());
-  EXPECT_FALSE(reminder.body.empty());
+  EXPECT_EQ(reminder.title, Orvane::ScriptLocalization::Notification::Training_Title());
+  // One of the three messages, drawn at random.
+  std::vector<std::string> messages;
+  for (int i = 0; i < 3; ++i)
+    messages.push_back(Orvane::Localization::GetText(Orvane::LocalizeSheet::Notification,
+                                                     "Training" + std::to_string(i) + "_Message"));
+  EXPECT_NE(std::find(messages.begin(), messages.end(), reminder.body), messages.end()) << reminder.body;
+  EXPECT_NE(messages[0], messages[1]);
   EXPECT_EQ(reminder.fireTime, Now() + 600);
   Training().TrainingCompleteShort(1);
   ASSERT_EQ(notices->Scheduled().size(), 1u);
