@@ -90,11 +90,11 @@ void SkillTextCheckManager::Build() {
   title->SetText(tactic_->MasterData().Name());
 
   auto* label = GameObject::Create("TacticSkillText", content)->AddComponent<SkillText>();
-  label->LabelRect().SetSizeDelta({900, 420});
-  label->LabelRect().SetAnchoredPosition({0, 360});
+  label->LabelRect().SetSizeDelta({900, 560});
+  label->LabelRect().SetAnchoredPosition({0, 320});
   label->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::UpperLeft);
   label->SetColor({0.95f, 0.95f, 0.95f, 1});
-  label->SetFontSize(40);
+  label->SetFontSize(36);
   std::string text;
   for (const auto& line : tactic_->TacticsSkillDataList())
     text += (text.empty() ? "" : "\n") + line->GetSkillText();
@@ -115,7 +115,7 @@ void SkillTextCheckManager::Build() {
   }
   SkillRequest* request = SkillRequest::Create(content, "UI/CheckBoxAchieve", "UI/CheckBoxNotAchieve");
   auto& requestRect = *request->GetGameObject().GetComponent<platform::ui::RectTransform>();
-  requestRect.SetAnchoredPosition({0, -120});
+  requestRect.SetAnchoredPosition({0, -420});
   for (SkillRequestContent* r : request->SkillRequestContentList())
     if (SkillText* t = r->GetSkillText()) t->SetSkillDetailDialog(details);
   if (content_) request->SetData(*content_);
