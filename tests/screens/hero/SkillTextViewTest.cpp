@@ -248,4 +248,19 @@ TEST_F(SkillTextOwnerTest, AnEnabledLabelTakesTheScenesOwnerEvenAnInactiveOne) {
   EXPECT_EQ(label->GetSkillDetailDialog(), owner);
 }
 
+TEST_F(SkillTextOwnerTest, OnACameraCanvasTheLinkIsReadThroughItsCamera) {
+  GameObject* eye = GameObject::Create("Camera");
+  auto* camera = eye->AddComponent<platform::ui::Camera>();
+  camera->SetOrthographicSize(4);
+  eye->GetTransform().SetPosition({25, 60, -10});
+  auto* root = canvas->GetComponent<platform::ui::Canvas>();
+  root->SetRenderMode(platform::ui::Canvas::RenderMode::ScreenSpaceCamera);
+  root->SetWorldCamera(camera);
+  SkillText* label = MakeLabel();
+  platform::engine::Vector2 at;
+  ASSERT_TRUE(platform::ui::TestDriver().LinkPointOf("Label", "KnowledgeType_3", at));
+  EXPECT_EQ(label->LinkAt(at), "KnowledgeType_3");
+  EXPECT_EQ(label->GetTextLabelEx().FindIntersectingLink(at, nullptr), "") << "as screen pixels it would miss";
+}
+
 }  // namespace
