@@ -68,6 +68,8 @@ BattleScene BattleScene::Build(const BattleSceneLooks& looks, GameObject* parent
   s.allies->reinforceEffect = s.reinforceEffect;
   s.enemies = Child<EnemyUnitManager>("Enemies", s.root);
   s.ui = Child<BattleUIManager>("BattleUI", s.root);
+  s.ui->damageUIManager = Child<DamageUIManager>("DamageUI", &s.ui->GetGameObject());
+  s.ui->hitPointGaugeManager = Child<HitPointGaugeManager>("HitPointGauges", &s.ui->GetGameObject());
   s.sacredBoxes = Child<SacredTreasureBoxObjectManager>("SacredBoxes", s.root);
 
   s.battleManager = Child<BattleManager>("BattleManager", s.root);

@@ -18,6 +18,35 @@ struct LayoutPass : engine::EngineService {
 };
 [[maybe_unused]] const bool kDeclared = engine::DeclareService<LayoutPass>("ui.layout", 900, engine::kEndOfFrame);
 
+// The objects the layout pass has work on: those holding a canvas, rect transform,
+// layout group or graphic (which takes a rect transform on demand), with their
+// ancestors; sorted, so that every other branch (a battle's units and shots, say) is
+// skipped whole. The vector keeps its room from frame to frame.
+struct LayoutBranches {
+  std::vector<const engine::GameObject*> objects;
+  uint64_t attached = 0;  // the engine's attach count the list was made at
+
+  void Mark(const engine::GameObject* go) {
+    for (; go != nullptr; go = go->Parent()) objects.push_back(go);
+  }
+  void Build(const engine::Engine& e) {
+    objects.clear();
+    attached = e.AttachedComponentCount();
+    e.ForEachObjectOfType<RectTransform>([this](RectTransform* c) { Mark(&c->GetGameObject()); });
+    e.ForEachObjectOfType<Canvas>([this](Canvas* c) { Mark(&c->GetGameObject()); });
+    e.ForEachObjectOfType<LayoutGroup>([this](LayoutGroup* c) { Mark(&c->GetGameObject()); });
+    e.ForEachObjectOfType<Graphic>([this](Graphic* c) { Mark(&c->GetGameObject()); });
+    std::sort(objects.begin(), objects.end());
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+  }
+  bool Has(const engine::GameObject& go) const { return std::binary_search(objects.begin(), objects.end(), &go); }
+};
+
+LayoutBranches& Branches() {
+  static LayoutBranches branches;
+  return branches;
+}
+
 void Update(engine::GameObject& go) {
   if (!go.ActiveInHierarchy()) return;
   Canvas* canvas = go.GetComponent<Canvas>();
@@ -28,7 +57,21 @@ void Update(engine::GameObject& go) {
     rt->ApplyAnchoredPosition();
   // A group places its children before they lay out their own.
   if (auto* group = go.GetComponent<LayoutGroup>(); group && group->Enabled()) group->SetLayout();
-  for (size_t i = 0; i < go.ChildCount(); ++i) Update(*go.GetChild(i));
+  LayoutBranches& branches = Branches();
+  engine::Engine* e = engine::Engine::Current();
+  for (size_t i = 0; i < go.ChildCount(); ++i) {
+    // Work above may have added UI components: the list is made again before use.
+    if (e != nullptr && e->AttachedComponentCount() != branches.attached) branches.Build(*e);
+    if (branches.Has(*go.GetChild(i))) Update(*go.GetChild(i));
+  }
+}
+
+void UpdateRoot(engine::GameObject& root) {
+  LayoutBranches& branches = Branches();
+  engine::Engine* e = engine::Engine::Current();
+  if (e == nullptr) return;
+  if (e->AttachedComponentCount() != branches.attached) branches.Build(*e);
+  if (branches.Has(root)) Update(root);
 }
 
 struct Batch {
@@ -89,11 +132,17 @@ std::vector<Canvas*> RootCanvases() {
 }  // namespace
 
 void UpdateTree() {
-  if (engine::Engine* e = engine::Engine::Current())
-    for (engine::GameObject* root : e->RootObjects()) Update(*root);
+  if (engine::Engine* e = engine::Engine::Current()) {
+    // Made anew each pass: objects may have moved between branches since the last.
+    Branches().Build(*e);
+    for (engine::GameObject* root : e->RootObjects()) UpdateRoot(*root);
+  }
 }
 
-void UpdateBranch(engine::GameObject& root) { Update(root); }
+void UpdateBranch(engine::GameObject& root) {
+  if (engine::Engine* e = engine::Engine::Current()) Branches().Build(*e);
+  UpdateRoot(root);
+}
 
 std::vector<DrawnGraphic> CollectDrawnGraphics() {
   Walker w;
