@@ -54,6 +54,7 @@ void HitPointGauge::CopyFrom(const HitPointGauge& from) {
 
 void HitPointGauge::SetUnit(SoldierUnitBase& soldierUnit, bool isAlwayActive) {
   unit_ = &soldierUnit;
+  followedSkeleton_ = nullptr;
   soldierParameter_ = &soldierUnit.SoldierParameter();
   Follow();
   GaugeUpdate();
@@ -138,7 +139,12 @@ void HitPointGauge::LateUpdate() { Follow(); }
 void HitPointGauge::Follow() {
   if (unit_ == nullptr) return;
   BattleRigAnimation& rig = unit_->RigAnimation();
-  platform::rig::Bone* bone = rig.GetBone(BoneName);
+  // The bone is looked up again only when the rig was rebuilt.
+  if (rig.GetSkeleton() != followedSkeleton_) {
+    followedSkeleton_ = rig.GetSkeleton();
+    followedBone_ = rig.GetBone(BoneName);
+  }
+  platform::rig::Bone* bone = followedBone_;
   if (bone == nullptr) return;
   const auto& rigTransform = rig.GetGameObject().GetTransform();
   const Vector3 scale = rigTransform.LossyScale();
@@ -159,6 +165,8 @@ void HitPointGauge::ClearContent() {
   if (hitPointParent != nullptr) hitPointParent->GetTransform().SetLocalPosition({0, 0, 0});
   unit_ = nullptr;
   soldierParameter_ = nullptr;
+  followedSkeleton_ = nullptr;
+  followedBone_ = nullptr;
 }
 
 void HitPointGaugeManager::Initialize(std::span<ISoldierUnitManager* const> soldierUnitManager) {

@@ -16,6 +16,7 @@
 
 namespace platform::rig {
 class Bone;
+class Skeleton;
 }
 namespace platform::ui {
 class Image;
@@ -82,6 +83,8 @@ class HitPointGauge : public platform::engine::Behaviour, public IPoolObject {
   void Follow();
 
   SoldierUnitBase* unit_ = nullptr;
+  const platform::rig::Skeleton* followedSkeleton_ = nullptr;
+  platform::rig::Bone* followedBone_ = nullptr;
   SoldierParameterBase* soldierParameter_ = nullptr;
   float fillAmount_ = 1;
   float shakeTime_ = 0, shakeValue_ = 0, shakeStartTime_ = 0;

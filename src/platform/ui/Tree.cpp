@@ -1,6 +1,7 @@
 #include "platform/ui/Tree.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_map>
 
@@ -20,26 +21,59 @@ struct LayoutPass : engine::EngineService {
 
 // The objects the layout pass has work on: those holding a canvas, rect transform,
 // layout group or graphic (which takes a rect transform on demand), with their
-// ancestors; sorted, so that every other branch (a battle's units and shots, say) is
-// skipped whole. The vector keeps its room from frame to frame.
+// ancestors, so that every other branch (a battle's units and shots, say) is skipped
+// whole. An open-addressed set of addresses whose room is kept from frame to frame.
 struct LayoutBranches {
-  std::vector<const engine::GameObject*> objects;
-  uint64_t attached = 0;  // the engine's attach count the list was made at
+  std::vector<const engine::GameObject*> slots;
+  size_t count = 0;
+  uint64_t attached = 0;  // the engine's attach count the set was made at
 
+  static size_t HashOf(const engine::GameObject* go) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull);
+  }
+  // False when it was there already.
+  bool Insert(const engine::GameObject* go) {
+    if ((count + 1) * 2 > slots.size()) Grow();
+    const size_t mask = slots.size() - 1;
+    for (size_t i = HashOf(go) & mask;; i = (i + 1) & mask) {
+      if (slots[i] == go) return false;
+      if (slots[i] == nullptr) {
+        slots[i] = go;
+        ++count;
+        return true;
+      }
+    }
+  }
+  bool Has(const engine::GameObject& go) const {
+    if (slots.empty()) return false;
+    const size_t mask = slots.size() - 1;
+    for (size_t i = HashOf(&go) & mask;; i = (i + 1) & mask) {
+      if (slots[i] == &go) return true;
+      if (slots[i] == nullptr) return false;
+    }
+  }
+  void Grow() {
+    std::vector<const engine::GameObject*> old;
+    old.swap(slots);
+    slots.assign(std::max<size_t>(64, old.size() * 2), nullptr);
+    count = 0;
+    for (const engine::GameObject* go : old)
+      if (go != nullptr) Insert(go);
+  }
+  // An object and its ancestors up to the first already marked.
   void Mark(const engine::GameObject* go) {
-    for (; go != nullptr; go = go->Parent()) objects.push_back(go);
+    for (; go != nullptr && Insert(go); go = go->Parent()) {
+    }
   }
   void Build(const engine::Engine& e) {
-    objects.clear();
+    std::fill(slots.begin(), slots.end(), nullptr);
+    count = 0;
     attached = e.AttachedComponentCount();
     e.ForEachObjectOfType<RectTransform>([this](RectTransform* c) { Mark(&c->GetGameObject()); });
     e.ForEachObjectOfType<Canvas>([this](Canvas* c) { Mark(&c->GetGameObject()); });
     e.ForEachObjectOfType<LayoutGroup>([this](LayoutGroup* c) { Mark(&c->GetGameObject()); });
     e.ForEachObjectOfType<Graphic>([this](Graphic* c) { Mark(&c->GetGameObject()); });
-    std::sort(objects.begin(), objects.end());
-    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
   }
-  bool Has(const engine::GameObject& go) const { return std::binary_search(objects.begin(), objects.end(), &go); }
 };
 
 LayoutBranches& Branches() {
