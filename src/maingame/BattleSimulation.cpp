@@ -104,6 +104,7 @@ struct BattleSimulation::Impl {
   double loopSeconds = 0;
   Utility::NumeralEx goldStart, matatabiStart;
   bool opened = false;
+  std::vector<std::pair<std::string, std::optional<std::string>>> savedSettings;
 
   ~Impl() {
     if (engine) {
@@ -121,6 +122,7 @@ struct BattleSimulation::Impl {
     ReleaseContentDefine::SetMasterData(nullptr);
     ReleaseContentDefine::ResetDerivedConditions();
     Data::DataStore::ClearCache();
+    for (const auto& [key, value] : savedSettings) platform::config::Settings::Instance().Set(key, value.value_or(""));
     std::error_code ec;
     if (!work.empty()) fs::remove_all(work, ec);
   }
@@ -161,6 +163,12 @@ bool BattleSimulation::Open(std::string& error) {
     }
   }
 
+  // No server: a reply (the clock's synchronisation above all) would make the run
+  // depend on the network.
+  for (const char* key : {"server.api_url", "server.cooperation_url"}) {
+    s.savedSettings.emplace_back(key, platform::config::Settings::Instance().Get(key));
+    platform::config::Settings::Instance().Set(key, "");
+  }
   platform::engine::EngineOptions engineOptions = platform::engine::EngineOptions::FromSettings();
   engineOptions.clock = s.clock;
   s.stepNanos = engineOptions.fixedStepNanos > 0 ? engineOptions.fixedStepNanos : 20'000'000;
