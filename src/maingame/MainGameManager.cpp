@@ -82,13 +82,13 @@ void MainGameManager::BattleUpdate() {
   }
   inTick_ = false;
   if (pendingEvents_.empty()) return;
-  std::vector<BattleEvent> events;
-  events.swap(pendingEvents_);
+  // Handled outside the tick, so nothing new joins the list meanwhile.
   auto alive = alive_;
-  for (BattleEvent event : events) {
+  for (size_t i = 0; i < pendingEvents_.size(); ++i) {
+    Handle(pendingEvents_[i]);
     if (!*alive) return;
-    Handle(event);
   }
+  pendingEvents_.clear();
 }
 
 }  // namespace Orvane::MainGame
