@@ -1,12 +1,12 @@
 #pragma once
-// The main scene's manager, as far as the battle's tick needs it: the battle state,
-// the fixed-step accumulator that turns the battle speed into whole battle ticks, the
-// gated tick, and the speed-up rate of the battle clock. The battle manager's tick
-// and the HUD timer stand behind two hooks until they exist; the tutorial's hold and a
-// started reincarnation are plain inputs.
+// The main scene's manager, as far as the battle needs it: the battle state, the
+// fixed-step accumulator that turns the battle speed into whole battle ticks, the gated
+// tick, the speed-up rate of the battle clock, the views of the state, the battle's
+// events and the normal stage's flows (BattleFlows.cpp). The tick and the HUD timer may
+// be replaced through two hooks; the tutorial's hold and a started reincarnation are
+// plain inputs.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -21,9 +21,7 @@
 #include "state/progression/StageType.h"
 
 namespace Orvane {
-class BattleStageData;
 class CooperationDataController;
-class EnemyGroupData;
 class PlayerDataManager;
 }  // namespace Orvane
 
@@ -199,7 +197,8 @@ class MainGameManager : public platform::engine::Behaviour {
   IBattleFlowHud noHud_;
   IBattleFlowHud* hud_ = &noHud_;
   std::unique_ptr<BattleStageData> battleStageData_;
-  // Runs replaced while loading keep their data alive here until the next start.
+  // The previous run, kept until the next start has loaded: what it registered may
+  // still read it.
   std::vector<std::unique_ptr<BattleStageData>> retiredStageData_;
   platform::async::SequenceHandle battleProgressSequence_;
   BattleStatusTimer statusTimer_;
