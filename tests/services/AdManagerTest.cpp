@@ -3,6 +3,8 @@
 // the next ad loading.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/RewardedAds.h"
+#include "platform/sdk/Tracking.h"
+#include "platform/engine/GameObject.h"
+#include "services/AdButton.h"
 #include "services/AdManager.h"
 #include "services/AttributionEventToken.h"
 #include "services/TrackingManager.h"
@@ -115,6 +120,17 @@ TEST_F(AdVideos, EveryEndOfAShowingHasItsOutcome) {
     if (c.reward) {
       ASSERT_EQ(names.size(), tracked + 1);
       EXPECT_EQ(names.back(), AttributionEventToken::AdsVideo_13_SpeedUp());
+      // The paid impression went to the attribution service as ad revenue.
+      std::ifstream log(platform::sdk::TrackingEventLog::Path());
+      bool revenue = false;
+      for (std::string line; std::getline(log, line);) {
+        const auto j = nlohmann::json::parse(line);
+        if (j.value("name", "") != "ad_revenue") continue;
+        revenue = true;
+        EXPECT_DOUBLE_EQ(j["revenue"]["amount"].get<double>(), 0.0125);
+        EXPECT_EQ(j["network"], "Stand-in Network");
+      }
+      EXPECT_TRUE(revenue);
     } else {
       EXPECT_EQ(names.size(), tracked);
     }
@@ -175,6 +191,53 @@ TEST_F(AdVideos, ARequestDuringALoadWaitsForItAndAFailedLoadIsRetried) {
   EXPECT_TRUE(ads->IsPlayingVideo());
   ASSERT_TRUE(PumpUntilDone(during, 200));
   EXPECT_TRUE(during.Result());
+}
+
+TEST_F(AdVideos, TheAdButtonFollowsItsFlagsAndTheAdSkipRightLive) {
+  using platform::engine::GameObject;
+  auto* button = CommonButton::Create<AdButton>("AdButton", nullptr);
+  GameObject* ad = GameObject::Create("Ad", &button->GetGameObject());
+  GameObject* free = GameObject::Create("Free", &button->GetGameObject());
+  GameObject* other = GameObject::Create("Other", &button->GetGameObject());
+  button->SetPresentations(ad, nullptr, free, nullptr, other, nullptr);
+  int rewards = 0;
+  button->SetClickReward(AdVideo::SpeedUp, [&] { ++rewards; });
+  Utility::UserCommonManager& user = *Director::I()->UserCommon();
+  auto shown = [&] {
+    return std::string(ad->ActiveSelf() ? "ad" : "") + (free->ActiveSelf() ? "free" : "") +
+           (other->ActiveSelf() ? "other" : "");
+  };
+  struct Case {
+    bool isAd, isAdIgnore, skip;
+    const char* shown;
+    bool rewardAtOnce;  // else through the ad manager
+  };
+  for (const Case c : {Case{true, false, false, "ad", false}, Case{true, false, true, "free", false},
+                       Case{true, true, false, "free", true}, Case{true, true, true, "free", false},
+                       Case{false, false, false, "other", true}, Case{false, true, true, "other", true}}) {
+    SCOPED_TRACE(std::to_string(c.isAd) + std::to_string(c.isAdIgnore) + std::to_string(c.skip));
+    button->SetAd(c.isAd);
+    button->SetAdIgnore(c.isAdIgnore);
+    user.SetAdSkip(c.skip);  // the event switches the presentation
+    EXPECT_EQ(shown(), c.shown);
+    rewards = 0;
+    completed = 0;
+    button->GetReward();
+    Pump(3);
+    if (c.rewardAtOnce) {
+      EXPECT_EQ(rewards, 1);
+      EXPECT_EQ(completed, 0) << "no video event";
+    } else if (c.skip) {
+      EXPECT_EQ(rewards, 1);
+      EXPECT_EQ(completed, 1) << "through the ad manager";
+    } else {
+      EXPECT_EQ(rewards, 0) << "no provider yet: not ready, nothing granted";
+      Director::I()->Dialog()->RemoveAllDialog();
+      Pump(2);
+    }
+  }
+  EXPECT_THROW(button->SetClick([] {}), std::logic_error);
+  EXPECT_THROW(button->SetUp([] {}), std::logic_error);
 }
 
 }  // namespace
