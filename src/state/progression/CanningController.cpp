@@ -1,5 +1,7 @@
 #include "state/progression/CanningController.h"
 
+#include <algorithm>
+
 #include "core/ReleaseContentDefine.h"
 #include "state/player/UserStatusManager.h"
 #include "state/progression/StageDataController.h"
@@ -67,6 +69,14 @@ void CanningController::SaveCanningData() {
   // Only initialised cans have records to write.
   if (canningDataList_.empty()) return;
   for (auto& [type, can] : canningDataList_) can->GetSaveData();
+  // Every save brings the store up to date; a list it already holds is not written
+  // again, so an unchanged save rewrites no file.
+  const std::vector<Data::CanningSaveData> stored = Data::DataStore::Other::LoadCanningDataList();
+  auto same = [](const Data::CanningSaveData& a, const Data::CanningSaveData& b) {
+    return a.CanningType() == b.CanningType() && a.Count() == b.Count() && a.EndTime() == b.EndTime() &&
+           a.FreeCount() == b.FreeCount();
+  };
+  if (std::equal(stored.begin(), stored.end(), saveDataList_.begin(), saveDataList_.end(), same)) return;
   Data::DataStore::Other::SaveCanningDataList(saveDataList_);
 }
 

@@ -273,7 +273,7 @@ TEST_F(Cans, TheRecordListIsCompletedAndWrittenAtEverySave) {
   EXPECT_EQ(saved[2].FreeCount(), 0);
   EXPECT_EQ(saved[3].CanningType(), CanningType::AllSpecialMoveCoolTimeDown);
   EXPECT_EQ(saved[3].FreeCount(), 1);
-  // No dirty flag: an unchanged list is written again.
+  // No dirty flag: every save brings the store up to date.
   Other::SaveCanningDataList({});
   Cans_().SaveCanningData();
   EXPECT_EQ(Other::LoadCanningDataList().size(), 4u);
