@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "state/player/StateFixture.h"
-#include "state/progression/TimedContentReport.h"
+#include "state/progression/TimedContentAwayLines.h"
 
 namespace state_test {
 namespace {
@@ -11,19 +11,19 @@ namespace {
 constexpr int64_t kStart = 1'767'225'600;  // 2026-01-01 00:00 UTC
 constexpr int64_t kHour = 3600;
 
-class TimedContentReport : public StateTest {
+class TimedContentAway : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
     StartClock(kStart);
   }
   std::string Lines() {
-    return Orvane::CanningReportLines(player->GetCanningController()) +
-           Orvane::AdventureReportLines(player->GetAdventureDataController(), player->GetComradeStatusController());
+    return Orvane::CanningAwayLines(player->GetCanningController()) +
+           Orvane::AdventureAwayLines(player->GetAdventureDataController(), player->GetComradeStatusController());
   }
 };
 
-TEST_F(TimedContentReport, ListsEachCanAndEachDestinationTheSameOnEveryRun) {
+TEST_F(TimedContentAway, ListsEachCanAndEachDestinationTheSameOnEveryRun) {
   Open();
   ASSERT_TRUE(player->AddItem(900009, IntegerEx(int64_t{100} * kHour), Orvane::PaymentType::Free).has_value());
   player->GetCanningController().GetCanningData(Orvane::CanningType::GoldMatatabiUp)->StartBuff();

@@ -1,4 +1,4 @@
-#include "state/progression/TimedContentReport.h"
+#include "state/progression/TimedContentAwayLines.h"
 
 #include <fmt/format.h>
 
@@ -23,7 +23,7 @@ const char* CanningName(CanningType type) {
 
 }  // namespace
 
-std::string CanningReportLines(const CanningController& canningController) {
+std::string CanningAwayLines(const CanningController& canningController) {
   std::string out;
   for (const auto& [type, can] : canningController.CanningDataList()) {
     const std::string state =
@@ -34,7 +34,7 @@ std::string CanningReportLines(const CanningController& canningController) {
   return out;
 }
 
-std::string AdventureReportLines(const AdventureDataController& adventureDataController,
+std::string AdventureAwayLines(const AdventureDataController& adventureDataController,
                                  const ComradeStatusController& comradeStatusController) {
   std::string out = fmt::format("expedition level {}, items brought home {}\n", adventureDataController.AdventureLevel(),
                                 adventureDataController.TotalItemCount());

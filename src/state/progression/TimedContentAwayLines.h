@@ -1,5 +1,5 @@
 #pragma once
-// Report lines of the timed contents after an absence: each can boost and each
+// The lines the away report gives the timed contents: each can boost and each
 // expedition destination, one line each.
 #include <string>
 
@@ -9,10 +9,10 @@ class CanningController;
 class ComradeStatusController;
 
 // "can AttackUp: running until <time> (level 3, free uses 0)" or "... idle (...)".
-std::string CanningReportLines(const CanningController& canningController);
+std::string CanningAwayLines(const CanningController& canningController);
 // Per destination: closed, at home, or away with the items of the current load, the
 // banked loads, whether it can come home and what its members would bring.
-std::string AdventureReportLines(const AdventureDataController& adventureDataController,
+std::string AdventureAwayLines(const AdventureDataController& adventureDataController,
                                  const ComradeStatusController& comradeStatusController);
 
 }  // namespace Orvane
