@@ -31,6 +31,9 @@ class NotificationManager : public platform::engine::Behaviour {
   void DeleteAllNotification();
 
   void AddScheduled(ScheduledNotification notification);
+  // Schedules one notification of a kind at a game-clock time, replacing the kind's
+  // earlier one; nothing when notifications are off or the time is not after now.
+  void AddLocalNotification(int noticeType, std::string title, std::string body, int64_t fireTime, int64_t now);
   const std::vector<ScheduledNotification>& Scheduled() const { return scheduled_; }
   bool IsScheduleDirty() const { return scheduleDirty_; }
   void ClearScheduleDirty() { scheduleDirty_ = false; }

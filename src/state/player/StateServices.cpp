@@ -21,6 +21,7 @@ struct Given {
   Buy buy;
   RankingUserUpdate rankingUserUpdate;
   TrackHeroLevel trackHeroLevel;
+  LocalNotification localNotification;
 };
 
 Given& Current() {
@@ -113,6 +114,18 @@ void UpdateRankingUser(RankingClass rankingClass, const Utility::NumeralEx& scor
         const auto [success, errorCode] = task.Result();
         done(success, errorCode);
       });
+}
+
+void SetLocalNotification(LocalNotification notify) { Current().localNotification = std::move(notify); }
+
+void AddLocalNotification(int32_t noticeType, const std::string& title, const std::string& message, int64_t seconds) {
+  if (const LocalNotification& notify = Current().localNotification) {
+    notify(noticeType, title, message, seconds);
+    return;
+  }
+  if (Director* root = Root())
+    if (NotificationManager* notifications = root->Notification())
+      notifications->AddLocalNotification(noticeType, title, message, Now() + seconds, Now());
 }
 
 }  // namespace Orvane::StateServices

@@ -38,6 +38,13 @@ void SetRankingUserUpdate(RankingUserUpdate update);
 void SetTrackHeroLevel(TrackHeroLevel track);
 void SetStorage(Utility::TemporaryDataStorage* storage);
 
+// Schedules a local notification of a kind that many seconds from now.
+using LocalNotification =
+    std::function<void(int32_t noticeType, const std::string& title, const std::string& message, int64_t seconds)>;
+void SetLocalNotification(LocalNotification notify);
+// To the given service, else the app root's notification manager; headless, nowhere.
+void AddLocalNotification(int32_t noticeType, const std::string& title, const std::string& message, int64_t seconds);
+
 // The given clock, else the app root's; none headless without either.
 Utility::UserCommonManager* UserCommon();
 // The clock's current game time; 0 without a clock.
