@@ -33,6 +33,8 @@ void OfflineRewardController::Initialize() {
   offlineRewardSeed_ = Store::Other::LoadOfflineRewardSeed();
   adOfflineRewardSeed_ = Store::Other::LoadAdOfflineRewardSeed();
   isDirty_ = false;
+  // The seeds are stored with the times; without either time a seed may be made up.
+  written_ = lastOfflineRewardTime_ != 0 || lastAdOfflineRewardTime_ != 0 ? std::optional(Current()) : std::nullopt;
   // A new player, or one just reincarnated: the free claim's time starts now.
   if (lastOfflineRewardTime_ == 0) GetOfflineReward(offlineRewardSeed_);
   // The first ad claim is possible at once.
@@ -141,11 +143,13 @@ void OfflineRewardController::SetOfflineRewardNotification() {
 void OfflineRewardController::SaveOfflineRewardData() {
   StateOrderLog::Record(StateOrderLog::Step::Save, "OfflineRewardController");
   if (!isDirty_) return;
+  isDirty_ = false;
+  if (written_ && *written_ == Current()) return;
   Store::Other::SaveOfflineRewardTime(lastOfflineRewardTime_);
   Store::Other::SaveAdOfflineRewardTime(lastAdOfflineRewardTime_);
   Store::Other::SaveOfflineRewardSeed(offlineRewardSeed_);
   Store::Other::SaveAdOfflineRewardSeed(adOfflineRewardSeed_);
-  isDirty_ = false;
+  written_ = Current();
 }
 
 }  // namespace Orvane

@@ -4,6 +4,7 @@
 // an ad claim worth RewardUpMinute, allowed an hour after the last ad claim. Each claim
 // keeps the seed of its item draw; the skill multipliers apply to the next computation.
 #include <cstdint>
+#include <optional>
 
 #include "core/NumeralEx.h"
 #include "platform/async/Disposable.h"
@@ -69,6 +70,17 @@ class OfflineRewardController {
   int32_t offlineRewardSeed_ = 0;
   int32_t adOfflineRewardSeed_ = 0;
   bool isDirty_ = false;
+  // What the save store holds, so a save that changed nothing rewrites no file; none
+  // before the first save.
+  struct Stored {
+    int64_t time = 0, adTime = 0;
+    int32_t seed = 0, adSeed = 0;
+    friend bool operator==(const Stored&, const Stored&) = default;
+  };
+  Stored Current() const {
+    return {lastOfflineRewardTime_, lastAdOfflineRewardTime_, offlineRewardSeed_, adOfflineRewardSeed_};
+  }
+  std::optional<Stored> written_;
   platform::async::DisposablePtr offlineRewardWatch_;
   platform::async::DisposablePtr adOfflineRewardWatch_;
 };

@@ -262,6 +262,10 @@ TEST_F(OfflineReward, TheAwayReportListsThePossibleClaimsAndTheAdViewLevel) {
   EXPECT_NE(lines[0].find("seed " + std::to_string(Offline().OfflineRewardSeed()) + " next seed "), std::string::npos);
   EXPECT_EQ(lines[2], "ad views: 0, level 0, hit point rate 1, attack rate 1");
   EXPECT_EQ(Orvane::OfflineRewardReportLines(*player), lines);
+  // The same save at the same time gives the same claims and items in a new state.
+  player->SaveData(PlayerDataManager::SaveDataUpload::Not);
+  Restart();
+  EXPECT_EQ(Orvane::OfflineRewardReportLines(*player), lines);
   ASSERT_TRUE(Orvane::ReceiveOfflineReward(*player, false));
   EXPECT_EQ(Orvane::OfflineRewardReportLines(*player)[0], "offline free claim: not possible");
 }
