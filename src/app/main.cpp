@@ -21,6 +21,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/os/DeepLinks.h"
+#include "platform/os/ExitRecords.h"
 #include "platform/os/LinkChannel.h"
 #include "platform/os/UrlScheme.h"
 #include "platform/l10n/Localizer.h"
@@ -46,6 +47,7 @@
 #include "shell/SplashManager.h"
 #include "shell/TextCheckManager.h"
 #include "maingame/MainSceneStandIn.h"
+#include "startup/FirstSceneManager.h"
 #include "startup/TitleStub.h"
 #include "shell/TextEx.h"
 #include "platform/ui/Graphics.h"
@@ -59,8 +61,7 @@ namespace {
 
 using namespace platform;
 
-// The scene the engine opens first; it hands over to Splash once the game's start-up
-// code registers it.
+// The scene the engine opens first; its manager hands over to Splash.
 constexpr const char* kFirstScene = "FirstScene";
 constexpr const char* kTextCheckScene = "TextCheck";
 // Headless runs with a frame count simulate this frame length, so 600 frames are 10 s.
@@ -113,7 +114,7 @@ bool ShouldStop() { return g_stop != 0 || engine::Application::IsQuitRequested()
 
 // The game's scenes and start-up hooks are registered here.
 void RegisterGame() {
-  engine::Scenes::Register(kFirstScene, [](engine::Scene&) {});
+  engine::Scenes::Register(kFirstScene, &Orvane::Startup::BuildFirstScene);
   // App root: created before the first scene, kept across scene loads.
   engine::Engine::AddBeforeFirstSceneLoadHook([] {
     Orvane::Data::DataStore::SetPersistentDataPath(engine::Application::PersistentDataPath());
@@ -177,22 +178,12 @@ class Caption {
   engine::Handle<Orvane::TextEx> label_;
 };
 
-// The first scene hands over to Splash through the app root's scene switching, unless
-// a broken save file opened the save-data-break dialog: nothing leads away from it.
-// A --scene goes there instead: a game scene through the app root's scene switching,
-// a development scene straight through the engine.
-void StartGame(const std::string& scene) {
+// A --scene goes there in place of Splash: a game scene through the app root's scene
+// switching, a development scene straight through the engine.
+void StartScene(const std::string& scene) {
   auto* director = Orvane::Director::I();
   if (!director || !director->Scene()) return;
-  if (Orvane::DialogManager* dialogs = director->Dialog())
-    for (Orvane::BaseDialog* d : dialogs->DialogList())
-      if (dynamic_cast<Orvane::SaveDataBreakDialog*>(d)) {
-        std::fprintf(stderr, "orvane: a save file is broken; the game stays at the save-data-break dialog\n");
-        return;
-      }
-  if (scene.empty()) {
-    director->Scene()->AsyncLoadScene(Orvane::SceneName::Splash);
-  } else if (auto name = Orvane::ParseSceneName(scene)) {
+  if (auto name = Orvane::ParseSceneName(scene)) {
     director->Scene()->AsyncLoadScene(*name);
   } else {
     engine::Scenes::LoadSceneAsync(scene);
@@ -257,6 +248,13 @@ int PrintState(const Options& options) {
   return Orvane::CommandLine::kExitOk;
 }
 
+// What the exit record calls the window's state: minimised Cached, unfocused Visible.
+int32_t WindowImportance(bool headless) {
+  if (headless) return platform::os::Importance::Foreground;
+  if (engine::Application::IsPaused()) return platform::os::Importance::Cached;
+  return engine::Application::IsFocused() ? platform::os::Importance::Foreground : platform::os::Importance::Visible;
+}
+
 // Starts the engine and runs frames until the frame count, a quit or a signal.
 int Run(const Options& options) {
   if (!options.scene.empty() && !Orvane::ParseSceneName(options.scene) && options.scene != kTextCheckScene) {
@@ -281,8 +279,14 @@ int Run(const Options& options) {
   }
   if (std::string why; !links.Listen(&why)) engine::Log::Info("no link socket: " + why);
 
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
+  // The exit record of this run: SIGINT and SIGTERM are noted, then stop the game.
+  platform::os::ExitRecordOptions exitOptions;
+  exitOptions.onTerminate = OnSignal;
+  if (std::string why; !platform::os::ExitRecords::Begin(dataDir, exitOptions, &why)) {
+    engine::Log::Warning("no exit record: " + why);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+  }
 
   std::string error;
   // The backend: a window unless asked for none or none can be opened.
@@ -355,7 +359,8 @@ int Run(const Options& options) {
     const std::string name = engine::Scenes::ActiveSceneName();
     if (name != kFirstScene) scenesRan.push_back(name);
   });
-  StartGame(options.scene);
+  if (!options.scene.empty())
+    Orvane::Startup::FirstSceneManager::SetHandOver([scene = options.scene] { StartScene(scene); });
 
   int64_t frames = 0;
   auto nextFrame = std::chrono::steady_clock::now();
@@ -377,6 +382,7 @@ int Run(const Options& options) {
       }
     }
     eng.Frame();
+    platform::os::ExitRecords::SetImportance(WindowImportance(headless));
     caption.Update();
     backend->Present(ui::BuildDrawList());
     ++frames;
@@ -400,6 +406,7 @@ int Run(const Options& options) {
     std::fputs(tree.empty() ? "(no UI elements)\n" : tree.c_str(), stdout);
   }
   eng.Shutdown();
+  platform::os::ExitRecords::End();
   engine::Scenes::SceneLoaded().Disconnect(sceneWatch);
   std::string ran;
   for (const std::string& name : scenesRan) ran += (ran.empty() ? "" : ", ") + name;

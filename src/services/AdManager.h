@@ -1,7 +1,7 @@
 #pragma once
 // Rewarded videos and the offerwall: the app root's entry points.
 #include "platform/engine/Component.h"
-#include "state/player/Callbacks.h"
+#include "platform/engine/Signal.h"
 
 namespace Orvane {
 
@@ -10,9 +10,13 @@ class AdManager : public platform::engine::Behaviour {
   // A rewarded video is on screen (none can play yet).
   bool IsPlayingVideo() const { return false; }
 
-  // Raised after every rewarded video that played to the end. Process-wide, as
-  // counters listen to it from before the app root exists; cleared with the process state.
-  static Callbacks<>& OnCompletedAdVideo();
+  // Raised when a rewarded video played to its end (at once for the ad-skip right).
+  platform::engine::Signal<>& OnCompletedAdVideo() { return onCompletedAdVideo_; }
+  // Drops every listener: the game scene's controllers subscribe again in the next one.
+  void CompleteCallbackReflesh() { onCompletedAdVideo_.Clear(); }
+
+ private:
+  platform::engine::Signal<> onCompletedAdVideo_;
 };
 
 }  // namespace Orvane

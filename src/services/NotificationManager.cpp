@@ -20,11 +20,18 @@ void NotificationManager::AddScheduled(ScheduledNotification notification) {
   scheduleDirty_ = true;
 }
 
-void NotificationManager::AddLocalNotification(int noticeType, std::string title, std::string body, int64_t fireTime,
-                                               int64_t now) {
-  if (!isActiveNotice || fireTime <= now) return;
-  std::erase_if(scheduled_, [noticeType](const ScheduledNotification& n) { return n.noticeType == noticeType; });
-  AddScheduled({noticeType, std::move(title), std::move(body), fireTime});
+void NotificationManager::AddLocalNotification(NoticeType type, int32_t index, const std::string& title,
+                                               const std::string& message, int64_t seconds, int64_t now) {
+  if (seconds <= 0 || !isActiveNotice) return;
+  const int kind = static_cast<int>(type);
+  std::erase_if(scheduled_, [&](const ScheduledNotification& n) { return n.noticeType == kind && n.index == index; });
+  AddScheduled({kind, title, message, now + seconds, index, seconds});
+}
+
+void NotificationManager::DeleteTypeLocalNotification(NoticeType type) {
+  const int kind = static_cast<int>(type);
+  if (std::erase_if(scheduled_, [&](const ScheduledNotification& n) { return n.noticeType == kind; }) > 0)
+    scheduleDirty_ = true;
 }
 
 }  // namespace Orvane

@@ -12,6 +12,7 @@ class BackKeyManager;
 class FontManager;
 class DialogManager;
 class AdManager;
+class NotificationManager;
 
 SoundManager* CurrentSoundManager();
 OverlayManager* CurrentOverlayManager();
@@ -19,6 +20,7 @@ BackKeyManager* CurrentBackKeyManager();
 FontManager* CurrentFontManager();
 DialogManager* CurrentDialogManager();
 AdManager* CurrentAdManager();
+NotificationManager* CurrentNotificationManager();
 
 // Plays an interface sound, when there is a sound manager.
 void PlayUISound(SeDefine se);

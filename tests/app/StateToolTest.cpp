@@ -154,6 +154,15 @@ constexpr const char* kEmptyState =
     "mission: 1 type 1 value 0 of 3 reward 300001 x 50 open\n"
     "mission contents: weapons after 4 closed, special moves after 8 closed, tactics after 10 closed, comrades after "
     "6 closed, dungeons after 12 closed\n"
+    "daily quest 1: type 35, value 0 of 1, released\n"
+    "daily quest 2: type 10, value 0 of 100, released\n"
+    "daily quest 3: type 41, value 0 of 5, released\n"
+    "daily quest 4: type 36, value 0 of 3, released\n"
+    "daily quest 5: type 11, value 0 of 1, not released\n"
+    "daily quest 6: type 42, value 0 of 5, released\n"
+    "repeat quest 101: type 10, value 0 of 500, released, claims 0\n"
+    "repeat quest 102: type 41, value 0 of 10, not released, claims 0\n"
+    "beginner quests: end 0, ended\n"
     "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
@@ -252,7 +261,8 @@ TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
         "set-reincarnation -1\n", "box-drop\n", "box-open now\n", "alllevelup hats\n", "itempoint-levelup\n",
         "equip-sm 400001\n",
         "equip-tactic x 0\n", "unequip-sm\n", "swap-sm 0 -1\n", "collection-levelup one\n", "mission-next now\n",
-        "tutorial-complete\n", "tutorial-reset x\n", "clear-stage 2\n", "draw 9 1\n", "draw 1 0\n"}) {
+        "tutorial-complete\n", "tutorial-reset x\n", "clear-stage 2\n", "draw 9 1\n", "draw 1 0\n",
+        "quest-claim\n", "quest-claim x\n", "ad 1\n"}) {
     const Outcome o = RunSteps(dir, script);
     EXPECT_EQ(o.code, 2) << script;
     EXPECT_NE(o.err.find("script.txt:1:"), std::string::npos) << o.err;
@@ -532,6 +542,28 @@ TEST_F(StateToolTest, TheFirstMissionsArePlayedClaimedAndKeptAcrossARestart) {
     EXPECT_NE(shows[1].find(line), std::string::npos) << line << shows[1];
 }
 
+TEST_F(StateToolTest, ADailyAndARepeatQuestAreEarnedClaimedAndKeptAcrossARestart) {
+  const fs::path dir = Folder("quests");
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tests" / "app" / "scripts" / "quests.txt";
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " + Quote(script.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> quest-claim 2\nquest 2 claimed: reward 300002 x 2000\n",
+                      "> quest-claim 101\nquest 101 is not claimable\n",
+                      "> kill 400\n> quest-claim 101\nquest 101 claimed: reward 300001 x 10\n",
+                      "> quest-claim 3\nquest 3 claimed: reward 300001 x 30\n",
+                      "> quest-claim 6\nquest 6 is not claimable\n", "> quest-claim 77\nno quest 77\n"});
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  // The guardian draws count for no daily quest; the claims for the DailyQuest one.
+  ExpectHas(shows[0], {"gems: paid 0, free 40\n", "daily quest 2: type 10, value 500 of 100, released, claimed\n",
+                       "daily quest 3: type 41, value 5 of 5, released, claimed\n",
+                       "daily quest 4: type 36, value 1 of 3, released\n",
+                       "daily quest 6: type 42, value 2 of 5, released\n",
+                       "repeat quest 101: type 10, value 0 of 500, released, claims 1\n",
+                       "repeat quest 102: type 41, value 0 of 10, not released, claims 0\n"});
+}
+
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {
   const std::string tool = Tool();
   const Outcome english = Run(tool + " skill-texts");
@@ -564,14 +596,14 @@ TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {
 
 TEST_F(StateToolTest, OfflineClaimsAndAdViewsArePlayedAndKeptAcrossARestart) {
   const fs::path dir = Folder("offline");
-  const Outcome run = RunSteps(dir,
-                               "offline\nadvance 36000\noffline-claim free\noffline-claim free\noffline-claim ad\n"
-                               "ad-view 10\nsave not\nrestart\noffline\n");
+  std::string steps = "offline\nadvance 36000\noffline-claim free\noffline-claim free\noffline-claim ad\n";
+  for (int i = 0; i < 10; ++i) steps += "ad\n";
+  const Outcome run = RunSteps(dir, steps + "save not\nrestart\noffline\n");
   ASSERT_EQ(run.code, 0) << run.err;
   ExpectHas(run.out, {"> offline\noffline free claim: not possible\noffline ad claim: 300 minutes, gold ",
                       "> offline-claim free\nclaimed 600 minutes: gold ",
                       "> offline-claim free\nthe free claim is not possible yet\n",
-                      "> offline-claim ad\nclaimed 300 minutes: gold ", "> ad-view 10\nad views 10, level 1\n",
+                      "> offline-claim ad\nclaimed 300 minutes: gold ",
                       "offline free claim: not possible\noffline ad claim: not possible\n"
                       "ad views: 10, level 1, hit point rate 1, attack rate 1\n"});
 }

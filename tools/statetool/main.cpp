@@ -31,6 +31,9 @@
 //   box-open                open every sacred box
 //   mission-next            claim a complete main mission: grant its reward (free), then
 //                           advance to the next mission
+//   quest-claim ID          claim a daily, repeat or beginner quest (looked for in that
+//                           order) and grant its reward (free), as the quest screen does
+//   ad                      a rewarded video played to its end
 //   tutorial-complete TYPE  mark a tutorial complete (TYPE is its number)
 //   tutorial-reset TYPE     mark a tutorial not complete, to be played again
 //   clear-stage             win the current stage's boss wave and move on
@@ -59,7 +62,6 @@
 //   offline                 print each offline claim possible now, what it pays and the
 //                           seed it would store, and the ad-view level with its factors
 //   offline-claim free|ad   take an offline claim: grant what it pays, store its next seed
-//   ad-view N               N rewarded videos watched to the end
 //   advance SECONDS         move the clock on
 //   frames N                run N frames of 1/60 s (a waiting combat point is recomputed)
 //   save [not|normal|force] save, then upload by the mode (normal by default)
@@ -87,7 +89,6 @@
 #include "platform/config/Settings.h"
 #include "store/DataStore.h"
 #include "store/groups/ProgressGroups.h"
-#include "services/AdManager.h"
 #include "state/player/StateSession.h"
 #include "state/progression/OfflineRewardValue.h"
 #include "SkillTexts.h"
@@ -611,6 +612,33 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         mission.NextMission();
         std::printf("mission %d cleared, now %d\n", number, mission.MissionNumber());
       }
+    } else if (step == "quest-claim") {
+      const auto id = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!id) return bad("usage: quest-claim ID");
+      Orvane::QuestDataController& quests = player.GetQuestDataController();
+      Orvane::IQuestData* quest = nullptr;
+      auto find = [&quest, &id](const auto& list) {
+        for (auto* q : list)
+          if (quest == nullptr && q->Id() == *id) quest = q;
+      };
+      find(quests.DailyQuestDataList());
+      find(quests.RepeatQuestDataList());
+      find(quests.BeginnerQuestDataList());
+      if (quest == nullptr) {
+        std::printf("no quest %d\n", *id);
+      } else if (!quest->GetReward()) {
+        std::printf("quest %d is not claimable\n", *id);
+      } else {
+        // As the quest screen does: the claim first, then the reward.
+        const std::vector<Orvane::AddItemData> reward{
+            Orvane::AddItemData(quest->ItemId(), static_cast<int64_t>(quest->ItemCount().Value()))};
+        if (player.AddItem(reward, Orvane::PaymentType::Free).empty())
+          std::printf("reward %d not granted\n", quest->ItemId());
+        std::printf("quest %d claimed: reward %d x %s\n", *id, quest->ItemId(), quest->ItemCount().ToNormalString().c_str());
+      }
+    } else if (step == "ad") {
+      if (words.size() != 1) return bad("usage: ad");
+      session.CompleteAdVideo();
     } else if (step == "tutorial-complete" || step == "tutorial-reset") {
       const auto type = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
       if (!type || *type < 0) return bad("usage: " + step + " TYPE");
@@ -711,12 +739,6 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         std::printf("claimed %d minutes: gold %s, matatabi %s, %d items, next seed %d\n", paid.rewardMinute,
                     paid.gold.ToNormalString().c_str(), paid.matatabi.ToNormalString().c_str(), paid.itemCount,
                     paid.nextSeed);
-    } else if (step == "ad-view") {
-      const auto count = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
-      if (!count || *count < 0) return bad("usage: ad-view N");
-      for (int32_t i = 0; i < *count; ++i) Orvane::AdManager::OnCompletedAdVideo().Invoke();
-      std::printf("ad views %d, level %d\n", player.GetBastetBenefitsController().AdCount(),
-                  player.GetBastetBenefitsController().Level());
     } else if (step == "frames") {
       const auto count = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
       if (!count || *count < 0) return bad("usage: frames N");

@@ -117,8 +117,10 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   // 35. Unlock checks that need the whole state.
   heroStatusController_.ReleaseCheck(*this);
   comradeStatusController_.ReleaseCheck(*this);
-  costumeStatusController_.SetMissionProgress(*this, enemyUnitManager);
+  dungeonDataController_.ReleaseCheck(*this);
+  questDataController_.ReleaseCheckAndSetQuestProgress(*this);
   cooperationDataController_.SetPlayerDataManager(*this);
+  costumeStatusController_.SetMissionProgress(*this, enemyUnitManager);
   // 36. Every source is registered: the totals start.
   mainSkillManager_.StartCalculation();
   mainSkillManager_.SkillUpdate();

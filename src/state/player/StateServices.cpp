@@ -16,12 +16,12 @@ namespace {
 struct Given {
   Utility::UserCommonManager* userCommon = nullptr;
   SoundManager* sound = nullptr;
+  NotificationManager* notification = nullptr;
   Utility::TemporaryDataStorage* storage = nullptr;
   ConfirmDialog dialog;
   Buy buy;
   RankingUserUpdate rankingUserUpdate;
   TrackHeroLevel trackHeroLevel;
-  LocalNotification localNotification;
 };
 
 Given& Current() {
@@ -39,6 +39,7 @@ Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? null
 void SetUserCommon(Utility::UserCommonManager* userCommon) { Current().userCommon = userCommon; }
 void SetSound(SoundManager* sound) { Current().sound = sound; }
 void SetStorage(Utility::TemporaryDataStorage* storage) { Current().storage = storage; }
+void SetNotification(NotificationManager* notification) { Current().notification = notification; }
 void SetConfirmDialog(ConfirmDialog dialog) { Current().dialog = std::move(dialog); }
 void SetBuy(Buy buy) { Current().buy = std::move(buy); }
 void SetRankingUserUpdate(RankingUserUpdate update) { Current().rankingUserUpdate = std::move(update); }
@@ -68,6 +69,12 @@ SoundManager* Sound() {
   if (Current().sound) return Current().sound;
   Director* root = Root();
   return root ? root->Sound() : nullptr;
+}
+
+NotificationManager* Notification() {
+  if (Current().notification) return Current().notification;
+  Director* root = Root();
+  return root ? root->Notification() : nullptr;
 }
 
 Utility::TemporaryDataStorage* Storage() {
@@ -114,18 +121,6 @@ void UpdateRankingUser(RankingClass rankingClass, const Utility::NumeralEx& scor
         const auto [success, errorCode] = task.Result();
         done(success, errorCode);
       });
-}
-
-void SetLocalNotification(LocalNotification notify) { Current().localNotification = std::move(notify); }
-
-void AddLocalNotification(int32_t noticeType, const std::string& title, const std::string& message, int64_t seconds) {
-  if (const LocalNotification& notify = Current().localNotification) {
-    notify(noticeType, title, message, seconds);
-    return;
-  }
-  if (Director* root = Root())
-    if (NotificationManager* notifications = root->Notification())
-      notifications->AddLocalNotification(noticeType, title, message, Now() + seconds, Now());
 }
 
 }  // namespace Orvane::StateServices

@@ -15,6 +15,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "services/AdManager.h"
 #include "state/player/StateServices.h"
 #include "state/progression/RankingClass.h"
 #include "store/DataStore.h"
@@ -115,6 +116,8 @@ StateSession::StateSession(int64_t startTime) : clock_(std::make_shared<platform
   auto* battle = platform::engine::GameObject::Create("Enemies");
   enemies_ = battle->AddComponent<MainGame::EnemyUnitManager>();
   removedEnemy_ = platform::engine::GameObject::Create("Enemy", battle)->AddComponent<MainGame::EnemyUnit>();
+  // The rewarded-video service the quests count views from.
+  ads_ = platform::engine::GameObject::Create("Ads")->AddComponent<AdManager>();
   Network::UserRestClient::SetTransport(
       [this](const Network::UserRestClient::Request& request, Network::UserRestClient::Deliver deliver) {
         uploads_.push_back(request);
@@ -184,6 +187,8 @@ void StateSession::Restart() {
 void StateSession::RemoveEnemies(int count) {
   for (int i = 0; i < count; ++i) enemies_->OnRemoveUnit().Invoke(*removedEnemy_);
 }
+
+void StateSession::CompleteAdVideo() { ads_->OnCompletedAdVideo().Emit(); }
 
 void StateSession::Advance(double seconds) {
   clock_->AdvanceSeconds(seconds);
@@ -328,6 +333,28 @@ std::string TreasuresReport(PlayerDataManager& p) {
   return out;
 }
 
+// Each daily, repeat and beginner quest, then the beginner period.
+std::string QuestLines(const QuestDataController& quests) {
+  std::string out;
+  auto state = [](const IQuestData& q) {
+    return q.IsPossibleGetReward() ? ", claimable" : (q.IsReceive() ? ", claimed" : "");
+  };
+  for (const DailyQuestData* q : quests.DailyQuestDataList())
+    out += fmt::format("daily quest {}: type {}, value {} of {}, {}{}\n", q->Id(), static_cast<int32_t>(q->MissionType()),
+                       q->Value(), q->QuestValue(), q->IsRelease() ? "released" : "not released", state(*q));
+  for (const RepeatQuestData* q : quests.RepeatQuestDataList())
+    out += fmt::format("repeat quest {}: type {}, value {} of {}, {}{}, claims {}\n", q->Id(),
+                       static_cast<int32_t>(q->MissionType()), q->Value(), q->QuestValue(),
+                       q->IsRelease() ? "released" : "not released", state(*q), q->Count());
+  for (const BeginnerQuestData* q : quests.BeginnerQuestDataList())
+    out += fmt::format("beginner quest {} (day {}): type {}, value {} of {}{}\n", q->Id(), q->Day(),
+                       static_cast<int32_t>(q->MissionType()), q->Value(), q->QuestValue(), state(*q));
+  out += fmt::format("beginner quests: end {}, {}{}\n", quests.BeginnerQuestEndTime(),
+                     quests.IsBeginnerQuestEnd() ? "ended" : "running",
+                     quests.IsBeginnerQuestComplete() ? ", programme complete" : "");
+  return out;
+}
+
 std::string MissionTutorialReport(PlayerDataManager& p) {
   const MissionDataController& m = p.GetMissionDataController();
   std::string out = fmt::format("mission: {} type {} value {} of {} reward {} x {} {}\n", m.MissionNumber(),
@@ -346,6 +373,7 @@ std::string MissionTutorialReport(PlayerDataManager& p) {
     contents += fmt::format("{}{} after {} {}", contents.empty() ? "" : ", ", name, condition->Value,
                             p.IsRelease(*condition) ? "open" : "closed");
   out += fmt::format("mission contents: {}\n", contents);
+  out += QuestLines(p.GetQuestDataController());
   const TutorialDataController& t = p.GetTutorialDataController();
   std::string ever;
   for (TutorialType type : t.AlreadyTutorialTypeList())

@@ -17,6 +17,7 @@
 
 namespace Orvane {
 
+class AdManager;
 namespace MainGame {
 class EnemyUnit;
 class EnemyUnitManager;
@@ -48,6 +49,8 @@ class StateSession {
 
   // The battle's enemy side tells of `count` enemies leaving it.
   void RemoveEnemies(int count);
+  // A rewarded video played to its end.
+  void CompleteAdVideo();
   // What the title scene hands on to the next game scene.
   Utility::TemporaryDataStorage& Storage() { return *storage_; }
 
@@ -69,6 +72,7 @@ class StateSession {
   std::unique_ptr<Utility::TemporaryDataStorage> storage_;
   MainGame::EnemyUnitManager* enemies_ = nullptr;
   MainGame::EnemyUnit* removedEnemy_ = nullptr;
+  AdManager* ads_ = nullptr;
   std::unique_ptr<PlayerDataManager> player_;
   std::vector<Network::UserRestClient::Request> uploads_;
 };

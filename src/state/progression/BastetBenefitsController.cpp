@@ -4,6 +4,7 @@
 
 #include "core/ReleaseContentDefine.h"
 #include "services/AdManager.h"
+#include "shell/AppRootAccess.h"
 #include "state/player/StateOrderLog.h"
 #include "state/progression/StageDataController.h"
 #include "store/groups/StatusGroups.h"
@@ -16,14 +17,6 @@ BastetBenefitsController::BastetBenefitsController() {
   StateOrderLog::Record(StateOrderLog::Step::Create, "BastetBenefitsController");
 }
 
-BastetBenefitsController::~BastetBenefitsController() { StopCounting(); }
-
-void BastetBenefitsController::StopCounting() {
-  if (adVideoHandler_ == 0) return;
-  AdManager::OnCompletedAdVideo().Remove(adVideoHandler_);
-  adVideoHandler_ = 0;
-}
-
 void BastetBenefitsController::Initialize(StageDataController& stageDataController) {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "BastetBenefitsController");
   stageDataController_ = &stageDataController;
@@ -31,8 +24,13 @@ void BastetBenefitsController::Initialize(StageDataController& stageDataControll
   buffDataIndex_ = 0;
   for (std::size_t i = 0; i < BenefitsDataList.size(); ++i)
     if (BenefitsDataList[i].Count <= adCount_.Value()) buffDataIndex_ = static_cast<int32_t>(i);
-  StopCounting();
-  if (adCount_.Value() < MaxCount) adVideoHandler_ = AdManager::OnCompletedAdVideo().Add([this] { AddAdCount(); });
+  // A new guard: a listener of an earlier initialisation stops counting.
+  alive_ = std::make_shared<bool>(true);
+  if (adCount_.Value() >= MaxCount) return;
+  if (AdManager* ads = CurrentAdManager())
+    ads->OnCompletedAdVideo().Connect([this, alive = std::weak_ptr<bool>(alive_)] {
+      if (!alive.expired()) AddAdCount();
+    });
 }
 
 void BastetBenefitsController::AddAdCount() {

@@ -4,6 +4,7 @@
 // skill bonus. The factors count only once the can boosts' stage is cleared.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "core/SecureValue.h"
 #include "state/player/Callbacks.h"
@@ -27,7 +28,6 @@ class BastetBenefitsController {
   static constexpr int32_t MaxCount = 9999;
 
   BastetBenefitsController();
-  ~BastetBenefitsController();
   BastetBenefitsController(const BastetBenefitsController&) = delete;
   BastetBenefitsController& operator=(const BastetBenefitsController&) = delete;
 
@@ -54,14 +54,15 @@ class BastetBenefitsController {
 
  private:
   bool IsRelease() const;
-  void StopCounting();
 
   Utility::SecureValues::SecureInt adCount_{0};
   int32_t buffDataIndex_ = 0;
   float addBffValue_ = 0;
   StageDataController* stageDataController_ = nullptr;
   bool isDirty_ = false;
-  int64_t adVideoHandler_ = 0;
+  // The ad manager outlives the controller until its next scene's refresh: its
+  // listener checks this first.
+  std::shared_ptr<bool> alive_;
 };
 
 }  // namespace Orvane

@@ -7,6 +7,7 @@
 #include "core/Timer.h"
 #include "core/UserCommonManager.h"
 #include "platform/random/Random.h"
+#include "services/NotificationManager.h"
 #include "state/player/StateOrderLog.h"
 #include "state/player/StateServices.h"
 #include "store/groups/StatusGroups.h"
@@ -133,11 +134,12 @@ void OfflineRewardController::SetOfflineRewardNotification() {
   const int64_t capTime = lastOfflineRewardTime_ + static_cast<int64_t>(MaxMinute) * 60;
   const int64_t seconds = capTime - StateServices::Now();
   if (seconds <= 0) return;
-  const int32_t message = platform::random::App().Range(0, 3);
-  StateServices::AddLocalNotification(
-      OfflineRewaredNotice, ScriptLocalization::Notification::OfflineReward_Title(),
-      Localization::GetText(LocalizeSheet::Notification, "OfflineReward" + std::to_string(message) + "_Message"),
-      seconds);
+  NotificationManager* notification = StateServices::Notification();
+  if (notification == nullptr) return;
+  const std::string key = "OfflineReward" + std::to_string(platform::random::App().Range(0, 3)) + "_Message";
+  notification->AddLocalNotification(NoticeType::OfflineRewared, ScriptLocalization::Notification::OfflineReward_Title(),
+                                     Localization::GetText(LocalizeSheet::Notification, key), seconds,
+                                     StateServices::Now());
 }
 
 void OfflineRewardController::SaveOfflineRewardData() {

@@ -18,8 +18,6 @@ class OfflineRewardController {
   static constexpr int64_t GetAdRewardInterval = 3600;
   static constexpr int32_t MaxMinute = 600;
   static constexpr int32_t RewardUpMinute = 300;
-  // The local-notification kind of the reminder.
-  static constexpr int32_t OfflineRewaredNotice = 101;
 
   OfflineRewardController();
   ~OfflineRewardController();

@@ -15,6 +15,7 @@
 #include "state/characters/CostumeStatusController.h"
 #include "state/player/StateFixture.h"
 #include "store/groups/ItemGroups.h"
+#include "store/groups/ProgressGroups.h"
 #include "store/groups/StatusGroups.h"
 #include "store/master/MasterText.h"
 #include "terms/ScriptLocalization.h"
@@ -535,20 +536,12 @@ TEST_F(CostumeStateTest, TodaysProgressStopsAtTheDailyCapAndMovesOnAtTheDayChang
   EXPECT_EQ(Costumes().MissionTodayProgress(), 0);
 }
 
-// A daily quest whose state the test sets.
-struct Quest final : Orvane::IQuestData {
-  bool possible = false, receive = false;
-  bool IsPossibleGetReward() const override { return possible; }
-  bool IsReceive() const override { return receive; }
-};
-
 TEST_F(CostumeStateTest, EachMissionTypeCountsItsOwnSource) {
   auto* enemyObject = platform::engine::GameObject::Create("Enemy");
   auto* enemy = enemyObject->AddComponent<unit_test::TestUnit>();
   enemy->parameter.Initialize();
   const Orvane::MainGame::AttackParameter normal(Orvane::MainGame::AttackType::Normal);
   const Orvane::MainGame::AttackParameter special(Orvane::MainGame::AttackType::SpecialMove);
-  std::vector<Quest> quests(3);
 
   struct Case {
     CostumeMissionType type;
@@ -569,9 +562,11 @@ TEST_F(CostumeStateTest, EachMissionTypeCountsItsOwnSource) {
   const std::vector<Case> cases{
       {CostumeMissionType::DailyQuest,
        [&](PlayerDataManager& p) {
-         quests[0].possible = true;
-         quests[2].receive = true;
-         p.GetQuestDataController().OnDailyChangePossibleGetReward.Invoke();
+         // One daily quest claimed, another claimable.
+         const auto& daily = p.GetQuestDataController().DailyQuestDataList();
+         daily[1]->SetValue(daily[1]->QuestValue());
+         EXPECT_TRUE(daily[1]->GetReward());
+         daily[2]->SetValue(daily[2]->QuestValue());
        },
        1 /* capped at one a day */},
       {CostumeMissionType::HitAttack,
@@ -607,12 +602,8 @@ TEST_F(CostumeStateTest, EachMissionTypeCountsItsOwnSource) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     enemy->OnReceaveDamageCallback.Clear();  // the pool clears a returned unit's handlers
-    for (auto& q : quests) q = Quest{};
     HoldMission(c.type, ++token);
     PlayerDataManager& p = RestartWithBattle();
-    std::vector<Orvane::IQuestData*> list;
-    for (auto& q : quests) list.push_back(&q);
-    p.GetQuestDataController().SetDailyQuestDataList(list);
     ASSERT_TRUE(Costumes().IsHeldMission());
     noise(p);
     enemies->OnRemoveUnit().Invoke(*enemy);
@@ -626,20 +617,21 @@ TEST_F(CostumeStateTest, EachMissionTypeCountsItsOwnSource) {
 TEST_F(CostumeStateTest, DailyQuestsCountAtStartUnlessTheDayIsNew) {
   HoldMission(CostumeMissionType::DailyQuest, 1);
   Open();
-  Quest done;
-  done.possible = true;
-  player->GetQuestDataController().SetDailyQuestDataList({&done});
   player->SaveData(PlayerDataManager::SaveDataUpload::Not);
-  // The hooks run once at initialisation; the list above was set after, so a second
-  // scene (not a first login of the day) counts it at start.
-  Orvane::Data::DataStore::Login::SaveNormalFirstLogin(false);
-  Orvane::Data::DataStore::Sync();
-  Orvane::Data::DataStore::ClearCache();
-  player.reset();
-  player = std::make_unique<PlayerDataManager>();
-  player->GetQuestDataController().SetDailyQuestDataList({&done});
-  player->Initialize(nullptr, nullptr);
-  EXPECT_EQ(Costumes().MissionTodayProgress(), 1);
+  // A daily quest claimable in the save, never seen by the mission in play.
+  const Orvane::Data::QuestMasterData& row = player->GetQuestDataController().DailyQuestDataList()[1]->QuestMasterData();
+  Orvane::Data::DailyQuestSaveData done;
+  done.SetId(row.Id());
+  done.SetValue(row.QuestValue());
+  Orvane::Data::DataStore::Quest::SaveDailyQuestStatusData({done});
+  for (const bool firstLogin : {true, false}) {
+    SCOPED_TRACE(firstLogin);
+    Orvane::Data::DataStore::Login::SaveNormalFirstLogin(firstLogin);
+    Orvane::Data::DataStore::Sync();
+    Restart();
+    // The first login of a day starts a new count; a later scene counts at start.
+    EXPECT_EQ(Costumes().MissionTodayProgress(), firstLogin ? 0 : 1);
+  }
 }
 
 TEST_F(CostumeStateTest, TheRewardCountsAsReceivedOnceItsSetIsOwnedAndAnUnknownTypeHoldsNothing) {

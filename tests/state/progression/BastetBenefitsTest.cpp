@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/engine/GameObject.h"
 #include "services/AdManager.h"
 #include "state/player/StateFixture.h"
 #include "state/progression/BastetBenefitsController.h"
@@ -23,11 +24,13 @@ class BastetBenefits : public state_test::StateTest {
   void SetUp() override {
     StateTest::SetUp();
     StartClock(1'800'000'000);
+    ads = platform::engine::GameObject::Create("Ads")->AddComponent<Orvane::AdManager>();
   }
   BastetBenefitsController& Benefits() { return player->GetBastetBenefitsController(); }
-  static void Views(int n) {
-    for (int i = 0; i < n; ++i) Orvane::AdManager::OnCompletedAdVideo().Invoke();
+  void Views(int n) {
+    for (int i = 0; i < n; ++i) ads->OnCompletedAdVideo().Emit();
   }
+  Orvane::AdManager* ads = nullptr;
 };
 
 TEST_F(BastetBenefits, EachRowIsReachedAtItsCountOneRowPerView) {

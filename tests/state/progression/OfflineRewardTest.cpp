@@ -9,6 +9,8 @@
 
 #include "core/Define.h"
 #include "core/Timer.h"
+#include "platform/engine/GameObject.h"
+#include "services/NotificationManager.h"
 #include "platform/random/Random.h"
 #include "state/player/StateFixture.h"
 #include "state/progression/OfflineRewardController.h"
@@ -26,24 +28,18 @@ constexpr int64_t kStart = 1'800'000'000;
 
 class OfflineReward : public state_test::StateTest {
  protected:
-  struct Reminder {
-    int32_t type;
-    std::string title;
-    std::string message;
-    int64_t seconds;
-  };
-
   void SetUp() override {
     StateTest::SetUp();
     StartClock(kStart);
-    Orvane::StateServices::SetLocalNotification(
-        [this](int32_t type, const std::string& title, const std::string& message, int64_t seconds) {
-          reminders.push_back({type, title, message, seconds});
-        });
+    notices = platform::engine::GameObject::Create("Notices")->AddComponent<Orvane::NotificationManager>();
+    Orvane::StateServices::SetNotification(notices);
   }
-  void TearDown() override {
-    Orvane::StateServices::SetLocalNotification(nullptr);
-    StateTest::TearDown();
+  // The kept reminders of the free claim's cap.
+  std::vector<Orvane::NotificationManager::ScheduledNotification> Reminders() const {
+    std::vector<Orvane::NotificationManager::ScheduledNotification> list;
+    for (const auto& n : notices->Scheduled())
+      if (n.noticeType == static_cast<int>(Orvane::NoticeType::OfflineRewared)) list.push_back(n);
+    return list;
   }
   OfflineRewardController& Offline() { return player->GetOfflineRewardController(); }
   // One frame that moves the game clock on by `seconds`.
@@ -54,7 +50,7 @@ class OfflineReward : public state_test::StateTest {
     return items;
   }
 
-  std::vector<Reminder> reminders;
+  Orvane::NotificationManager* notices = nullptr;
 };
 
 TEST_F(OfflineReward, AFirstStartOpensTheAdClaimAtOnceAndTheFreeOneAfterAnHour) {
@@ -184,32 +180,32 @@ TEST_F(OfflineReward, TheComputationLeavesTheAppGeneratorAsItWas) {
 
 TEST_F(OfflineReward, TheReminderComesAtTheCapTimeAndNotOnceItHasPassed) {
   Open();
-  ASSERT_FALSE(reminders.empty());
-  const Reminder first = reminders.back();
-  EXPECT_EQ(first.type, OfflineRewardController::OfflineRewaredNotice);
+  ASSERT_EQ(Reminders().size(), 1u);
+  const auto first = Reminders()[0];
   EXPECT_EQ(first.seconds, 36'000);
+  EXPECT_EQ(first.fireTime, kStart + 36'000);
   EXPECT_FALSE(first.title.empty());
-  EXPECT_FALSE(first.message.empty());
+  EXPECT_FALSE(first.body.empty());
   player->SaveData(PlayerDataManager::SaveDataUpload::Not);
 
   // Back before the cap: the reminder is set again for what is left.
   Away(3600);
-  reminders.clear();
+  notices->DeleteAllNotification();
   Restart();
-  ASSERT_EQ(reminders.size(), 1u);
-  EXPECT_EQ(reminders[0].seconds, 32'400);
+  ASSERT_EQ(Reminders().size(), 1u);
+  EXPECT_EQ(Reminders()[0].seconds, 32'400);
 
   // At or after the cap: none.
   for (int64_t more : {32'400, 1}) {
     Away(more);
-    reminders.clear();
+    notices->DeleteAllNotification();
     Restart();
-    EXPECT_TRUE(reminders.empty()) << more;
+    EXPECT_TRUE(Reminders().empty()) << more;
   }
-  // A claim starts the wait to the cap again.
+  // A claim starts the wait to the cap again, replacing any earlier reminder.
   ASSERT_TRUE(Orvane::ReceiveOfflineReward(*player, false));
-  ASSERT_EQ(reminders.size(), 1u);
-  EXPECT_EQ(reminders[0].seconds, 36'000);
+  ASSERT_EQ(Reminders().size(), 1u);
+  EXPECT_EQ(Reminders()[0].seconds, 36'000);
 }
 
 TEST_F(OfflineReward, TheWatchersEndWithTheSceneAndComeBackFromTheStoredTimes) {
