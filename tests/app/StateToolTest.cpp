@@ -594,5 +594,19 @@ TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {
   EXPECT_EQ(lacking.out.find("  English:"), std::string::npos) << lacking.out;
 }
 
+TEST_F(StateToolTest, OfflineClaimsAndAdViewsArePlayedAndKeptAcrossARestart) {
+  const fs::path dir = Folder("offline");
+  std::string steps = "offline\nadvance 36000\noffline-claim free\noffline-claim free\noffline-claim ad\n";
+  for (int i = 0; i < 10; ++i) steps += "ad\n";
+  const Outcome run = RunSteps(dir, steps + "save not\nrestart\noffline\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> offline\noffline free claim: not possible\noffline ad claim: 300 minutes, gold ",
+                      "> offline-claim free\nclaimed 600 minutes: gold ",
+                      "> offline-claim free\nthe free claim is not possible yet\n",
+                      "> offline-claim ad\nclaimed 300 minutes: gold ",
+                      "offline free claim: not possible\noffline ad claim: not possible\n"
+                      "ad views: 10, level 1, hit point rate 1, attack rate 1\n"});
+}
+
 }  // namespace
 }  // namespace programs_test

@@ -59,6 +59,9 @@
 //   unplace ID              take guardian ID out of its position
 //   swap-guardian A B       trade the guardians of positions A and B
 //   spirit-levelup          raise the spirit level by one
+//   offline                 print each offline claim possible now, what it pays and the
+//                           seed it would store, and the ad-view level with its factors
+//   offline-claim free|ad   take an offline claim: grant what it pays, store its next seed
 //   advance SECONDS         move the clock on
 //   frames N                run N frames of 1/60 s (a waiting combat point is recomputed)
 //   save [not|normal|force] save, then upload by the mode (normal by default)
@@ -87,6 +90,7 @@
 #include "store/DataStore.h"
 #include "store/groups/ProgressGroups.h"
 #include "state/player/StateSession.h"
+#include "state/progression/OfflineRewardValue.h"
 #include "SkillTexts.h"
 
 namespace {
@@ -723,6 +727,18 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         const auto added = player.AddItem(set, Orvane::Utility::IntegerEx(1), Orvane::PaymentType::Free);
         std::printf(added ? "took mission reward %d\n" : "mission reward %d names no costume\n", set);
       }
+    } else if (step == "offline") {
+      if (words.size() != 1) return bad("usage: offline");
+      for (const std::string& line : Orvane::OfflineRewardReportLines(player)) std::printf("%s\n", line.c_str());
+    } else if (step == "offline-claim") {
+      if (words.size() != 2 || (words[1] != "free" && words[1] != "ad")) return bad("usage: offline-claim free|ad");
+      Orvane::OfflineRewardValue paid;
+      if (!Orvane::ReceiveOfflineReward(player, words[1] == "ad", &paid))
+        std::printf("the %s claim is not possible yet\n", words[1].c_str());
+      else
+        std::printf("claimed %d minutes: gold %s, matatabi %s, %d items, next seed %d\n", paid.rewardMinute,
+                    paid.gold.ToNormalString().c_str(), paid.matatabi.ToNormalString().c_str(), paid.itemCount,
+                    paid.nextSeed);
     } else if (step == "frames") {
       const auto count = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
       if (!count || *count < 0) return bad("usage: frames N");

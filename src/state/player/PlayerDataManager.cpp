@@ -130,7 +130,10 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   // 38. The can-boost and ad-benefit rates count only from their stage on.
   if (!IsRelease(ReleaseRequestType::StageProgress, static_cast<float>(ReleaseContentDefine::Canning)))
     ReleaseCallback(ReleaseRequestType::StageProgress, static_cast<float>(ReleaseContentDefine::Canning),
-                    [this] { UpdateAttackRate(); });
+                    [this] {
+                      UpdateAttackRate();
+                      UpdateHitPointRate();
+                    });
   // 39.
   CalculationCombatPoint();
   WireCombatPoint();

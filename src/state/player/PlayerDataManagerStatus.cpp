@@ -76,9 +76,8 @@ void PlayerDataManager::UpdateSkillSettings() {
   heroStatusController_.SetGoldRate(static_cast<float>(s.GetMultiplRate(SkillType::HeroUseGoldRate)));
   comradeStatusController_.SetMatatabiRate(static_cast<float>(s.GetMultiplRate(SkillType::ComradeUseMatatabiRate)));
   sacredTreasureStatusController_.SetSacredBoxDropAddRate(s.GetParcent(SkillType::SacredBoxDropRate));
-  offlineRewardController_.SetGoldRate(s.GetRate(SkillType::OfflineGoldUp));
-  offlineRewardController_.SetMatatabiRate(s.GetRate(SkillType::OfflineMatatabiUp));
-  offlineRewardController_.SetAddItemCount(TruncatedInt(s.GetValue(SkillType::OfflineItemUp)));
+  offlineRewardController_.SetRewardRate(s.GetRate(SkillType::OfflineGoldUp), s.GetRate(SkillType::OfflineMatatabiUp),
+                                         TruncatedInt(s.GetValue(SkillType::OfflineItemUp)));
   canningController_.SetBuffRate(s.GetValue(SkillType::CanningTuna), s.GetRate(SkillType::Canning),
                                  s.GetValue(SkillType::CanningBonito), s.GetRate(SkillType::Canning),
                                  s.GetValue(SkillType::CanningWhiteMeat), s.GetRate(SkillType::Canning));
