@@ -5,6 +5,7 @@
 
 #include "core/TemporaryDataStorage.h"
 #include "platform/random/Random.h"
+#include "services/NotificationManager.h"
 #include "state/player/PassController.h"
 #include "state/player/SpecialStatusData.h"
 #include "state/player/StateFixture.h"
@@ -256,6 +257,31 @@ TEST_F(Pass, SeasonPointsAreAnItemOfTheRouterAndPassQuestsAreBound) {
   EXPECT_TRUE(P().PassQuestDataList()[2]->IsPossibleGetReward());
   EXPECT_EQ(P().PassQuestDataList()[2]->ItemCount().Value(), 200);
   EXPECT_EQ(P().PassQuestDataList()[2]->ItemId(), 0);
+}
+
+TEST_F(Pass, TheNextSeasonsReminderIsScheduledOnlyForAStartStillToCome) {
+  auto* notifications = platform::engine::GameObject::Create("Notify")->AddComponent<Orvane::NotificationManager>();
+  const auto pending = [notifications] {
+    std::vector<int64_t> times;
+    for (const auto& n : notifications->Scheduled())
+      if (n.noticeType == static_cast<int>(Orvane::NoticeType::Pass)) times.push_back(n.fireTime);
+    return times;
+  };
+  Season(1, "s1", kStart + 30 * 86400);
+  storage.Add(Orvane::TempKey::NextPassTime, int64_t{kStart + 31 * 86400});
+  Open();
+  EXPECT_EQ(pending(), (std::vector<int64_t>{kStart + 31 * 86400}));
+  // Again, later: the pending one is replaced, not doubled.
+  Seconds(5);
+  P().SetPassNotification();
+  EXPECT_EQ(pending(), (std::vector<int64_t>{kStart + 31 * 86400}));
+  // No next season sent, or one already begun: nothing.
+  notifications->DeleteAllNotification();
+  storage.Add(Orvane::TempKey::NextPassTime, int64_t{0});
+  P().SetPassNotification();
+  storage.Add(Orvane::TempKey::NextPassTime, int64_t{kStart});
+  P().SetPassNotification();
+  EXPECT_TRUE(pending().empty());
 }
 
 TEST_F(Pass, PointsRankClaimsAndQuestRowsSurviveSaveAndRestart) {
