@@ -21,6 +21,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/os/DeepLinks.h"
+#include "platform/os/ExitRecords.h"
 #include "platform/os/LinkChannel.h"
 #include "platform/os/UrlScheme.h"
 #include "platform/l10n/Localizer.h"
@@ -45,7 +46,9 @@
 #include "shell/ResourceCheckManager.h"
 #include "shell/SplashManager.h"
 #include "shell/TextCheckManager.h"
+#include "screens/hero/SkillTextCheck.h"
 #include "maingame/MainSceneStandIn.h"
+#include "startup/FirstSceneManager.h"
 #include "startup/TitleStub.h"
 #include "shell/TextEx.h"
 #include "platform/ui/Graphics.h"
@@ -59,8 +62,7 @@ namespace {
 
 using namespace platform;
 
-// The scene the engine opens first; it hands over to Splash once the game's start-up
-// code registers it.
+// The scene the engine opens first; its manager hands over to Splash.
 constexpr const char* kFirstScene = "FirstScene";
 constexpr const char* kTextCheckScene = "TextCheck";
 // Headless runs with a frame count simulate this frame length, so 600 frames are 10 s.
@@ -113,7 +115,7 @@ bool ShouldStop() { return g_stop != 0 || engine::Application::IsQuitRequested()
 
 // The game's scenes and start-up hooks are registered here.
 void RegisterGame() {
-  engine::Scenes::Register(kFirstScene, [](engine::Scene&) {});
+  engine::Scenes::Register(kFirstScene, &Orvane::Startup::BuildFirstScene);
   // App root: created before the first scene, kept across scene loads.
   engine::Engine::AddBeforeFirstSceneLoadHook([] {
     Orvane::Data::DataStore::SetPersistentDataPath(engine::Application::PersistentDataPath());
@@ -131,6 +133,7 @@ void RegisterGame() {
   engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::Prologue)), [](engine::Scene&) {});
   // Development scenes: the game's own flow never loads them; --scene does.
   engine::Scenes::Register(kTextCheckScene, &Orvane::TextCheck::BuildScene);
+  engine::Scenes::Register(Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene);
 }
 
 // Every registered scene a --scene may name, for its error message.
@@ -139,7 +142,7 @@ std::string SceneList() {
   for (auto name : {Orvane::SceneName::Splash, Orvane::SceneName::Prologue, Orvane::SceneName::ResourceCheck,
                     Orvane::SceneName::GameScene, Orvane::SceneName::GameLoading})
     list += std::string(Orvane::SceneNameText(name)) + ", ";
-  return list + kTextCheckScene;
+  return list + kTextCheckScene + ", " + Orvane::SkillTextCheck::SceneName;
 }
 
 // The window's caption: the running scene's name and "Common/OK" in the current
@@ -177,22 +180,12 @@ class Caption {
   engine::Handle<Orvane::TextEx> label_;
 };
 
-// The first scene hands over to Splash through the app root's scene switching, unless
-// a broken save file opened the save-data-break dialog: nothing leads away from it.
-// A --scene goes there instead: a game scene through the app root's scene switching,
-// a development scene straight through the engine.
-void StartGame(const std::string& scene) {
+// A --scene goes there in place of Splash: a game scene through the app root's scene
+// switching, a development scene straight through the engine.
+void StartScene(const std::string& scene) {
   auto* director = Orvane::Director::I();
   if (!director || !director->Scene()) return;
-  if (Orvane::DialogManager* dialogs = director->Dialog())
-    for (Orvane::BaseDialog* d : dialogs->DialogList())
-      if (dynamic_cast<Orvane::SaveDataBreakDialog*>(d)) {
-        std::fprintf(stderr, "orvane: a save file is broken; the game stays at the save-data-break dialog\n");
-        return;
-      }
-  if (scene.empty()) {
-    director->Scene()->AsyncLoadScene(Orvane::SceneName::Splash);
-  } else if (auto name = Orvane::ParseSceneName(scene)) {
+  if (auto name = Orvane::ParseSceneName(scene)) {
     director->Scene()->AsyncLoadScene(*name);
   } else {
     engine::Scenes::LoadSceneAsync(scene);
@@ -257,9 +250,17 @@ int PrintState(const Options& options) {
   return Orvane::CommandLine::kExitOk;
 }
 
+// What the exit record calls the window's state: minimised Cached, unfocused Visible.
+int32_t WindowImportance(bool headless) {
+  if (headless) return platform::os::Importance::Foreground;
+  if (engine::Application::IsPaused()) return platform::os::Importance::Cached;
+  return engine::Application::IsFocused() ? platform::os::Importance::Foreground : platform::os::Importance::Visible;
+}
+
 // Starts the engine and runs frames until the frame count, a quit or a signal.
 int Run(const Options& options) {
-  if (!options.scene.empty() && !Orvane::ParseSceneName(options.scene) && options.scene != kTextCheckScene) {
+  if (!options.scene.empty() && !Orvane::ParseSceneName(options.scene) && options.scene != kTextCheckScene &&
+      options.scene != Orvane::SkillTextCheck::SceneName) {
     std::fprintf(stderr, "orvane: --scene: no scene %s (the scenes: %s)\n", options.scene.c_str(), SceneList().c_str());
     return Orvane::CommandLine::kExitUsage;
   }
@@ -281,8 +282,14 @@ int Run(const Options& options) {
   }
   if (std::string why; !links.Listen(&why)) engine::Log::Info("no link socket: " + why);
 
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
+  // The exit record of this run: SIGINT and SIGTERM are noted, then stop the game.
+  platform::os::ExitRecordOptions exitOptions;
+  exitOptions.onTerminate = OnSignal;
+  if (std::string why; !platform::os::ExitRecords::Begin(dataDir, exitOptions, &why)) {
+    engine::Log::Warning("no exit record: " + why);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+  }
 
   std::string error;
   // The backend: a window unless asked for none or none can be opened.
@@ -355,7 +362,8 @@ int Run(const Options& options) {
     const std::string name = engine::Scenes::ActiveSceneName();
     if (name != kFirstScene) scenesRan.push_back(name);
   });
-  StartGame(options.scene);
+  if (!options.scene.empty())
+    Orvane::Startup::FirstSceneManager::SetHandOver([scene = options.scene] { StartScene(scene); });
 
   int64_t frames = 0;
   auto nextFrame = std::chrono::steady_clock::now();
@@ -377,6 +385,7 @@ int Run(const Options& options) {
       }
     }
     eng.Frame();
+    platform::os::ExitRecords::SetImportance(WindowImportance(headless));
     caption.Update();
     backend->Present(ui::BuildDrawList());
     ++frames;
@@ -400,6 +409,7 @@ int Run(const Options& options) {
     std::fputs(tree.empty() ? "(no UI elements)\n" : tree.c_str(), stdout);
   }
   eng.Shutdown();
+  platform::os::ExitRecords::End();
   engine::Scenes::SceneLoaded().Disconnect(sceneWatch);
   std::string ran;
   for (const std::string& name : scenesRan) ran += (ran.empty() ? "" : ", ") + name;

@@ -11,8 +11,9 @@
 
 namespace Orvane {
 
-// The kinds of local notification.
+// Kinds of local notification.
 enum class NoticeType : int32_t {
+  None = 0,
   NotLogin = 100,
   OfflineRewared = 101,
   RankingBattle = 102,
@@ -29,6 +30,8 @@ class NotificationManager : public platform::engine::Behaviour {
     std::string title;
     std::string body;
     int64_t fireTime = 0;     // seconds of the game clock
+    int32_t index = -1;       // the kind's slot; -1 for kinds kept once
+    int64_t seconds = 0;      // the delay asked for when scheduled
   };
 
   // Whether local notifications may be scheduled; the clock's settings code sets it.
@@ -41,11 +44,18 @@ class NotificationManager : public platform::engine::Behaviour {
   void DeleteAllNotification();
 
   void AddScheduled(ScheduledNotification notification);
-  // Schedules a reminder of the kind `second` seconds after `now` (game-clock seconds),
-  // replacing a pending one of the same kind; a delay of 0 or less, or the switch off,
-  // schedules nothing and leaves the pending one.
-  void AddLocalNotification(NoticeType type, const std::string& title, const std::string& message, int64_t second,
-                            int64_t now);
+  // Schedules a notification `seconds` from `now` under (type, index), replacing one
+  // kept under the same key; nothing for a delay that is not positive or while
+  // notifications are switched off.
+  void AddLocalNotification(NoticeType type, int32_t index, const std::string& title, const std::string& message,
+                            int64_t seconds, int64_t now);
+  // Removes every kept notification of that kind.
+  void DeleteTypeLocalNotification(NoticeType type);
+  // A kind kept once.
+  void AddLocalNotification(NoticeType type, const std::string& title, const std::string& message, int64_t seconds,
+                            int64_t now) {
+    AddLocalNotification(type, -1, title, message, seconds, now);
+  }
   const std::vector<ScheduledNotification>& Scheduled() const { return scheduled_; }
   bool IsScheduleDirty() const { return scheduleDirty_; }
   void ClearScheduleDirty() { scheduleDirty_ = false; }

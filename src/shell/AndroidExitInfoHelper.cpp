@@ -1,12 +1,15 @@
 #include "shell/AndroidExitInfoHelper.h"
 
-#include <exception>
-#include <fstream>
-#include <stdexcept>
+#include <fmt/format.h>
 
-#include "platform/engine/Application.h"
+#include <algorithm>
+#include <exception>
+
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/os/ExitRecords.h"
+#include "services/TrackingManager.h"
+#include "shell/Director.h"
 
 namespace Orvane {
 
@@ -14,7 +17,7 @@ const bool AndroidExitInfoHelper::resetRegistered_ =
     platform::engine::ProcessState::Register("shell.exit_info", [] {
       sceneKey_.clear();
       previousSummary_.clear();
-      current_.clear();
+      current_ = nullptr;
       stateSummaryMap_.clear();
     });
 
@@ -34,12 +37,85 @@ void LogFailure(const std::exception& e) {
 
 }  // namespace
 
-void AndroidExitInfoHelper::CheckPreviousExit() {
-  try {
-    previousSummary_ = ReadStoredSummary();
-  } catch (const std::exception& e) {
-    LogFailure(e);
+std::string AndroidExitInfoHelper::ReasonName(int32_t reason) {
+  static constexpr const char* kNames[] = {"Unknown",
+                                           "ExitSelf",
+                                           "Signaled",
+                                           "LowMemory",
+                                           "Crash",
+                                           "CrashNative",
+                                           "ANR",
+                                           "InititalizationFailure",
+                                           "PermissionChange",
+                                           "ExcessiveResourceUsage",
+                                           "UserRequested",
+                                           "UserStopped",
+                                           "DependencyDied",
+                                           "Other",
+                                           "Freezer",
+                                           "PackageStateChange",
+                                           "PackageUpdated"};
+  if (reason >= 0 && reason < static_cast<int32_t>(std::size(kNames))) return kNames[reason];
+  return std::to_string(reason);
+}
+
+std::string AndroidExitInfoHelper::ImportanceName(int32_t importance) {
+  switch (importance) {
+    case 100: return "Foreground";
+    case 125: return "ForeGroundService";
+    case 200: return "Visible";
+    case 230: return "Perceptible";
+    case 300: return "Service";
+    case 325: return "TopSleeping";
+    case 350: return "CantSaveState";
+    case 400: return "Cached";
+    case 1000: return "Gone";
+    default: return std::to_string(importance);
   }
+}
+
+void AndroidExitInfoHelper::CheckPreviousExit() {
+  using platform::os::ExitReason;
+  const std::vector<platform::os::ExitRecord> records = platform::os::ExitRecords::HistoricalExitRecords();
+  if (records.empty()) return;
+  const platform::os::ExitRecord& record = *std::max_element(
+      records.begin(), records.end(), [](const auto& a, const auto& b) { return a.timestamp < b.timestamp; });
+  std::vector<int8_t> signedBytes(record.processStateSummary.begin(), record.processStateSummary.end());
+  const std::vector<uint8_t> summaryBytes = SignedBytesToBytes(signedBytes);
+  previousSummary_.assign(summaryBytes.begin(), summaryBytes.end());
+
+  switch (static_cast<ExitReason>(record.reason)) {
+    case ExitReason::ExitSelf:
+    case ExitReason::PermissionChange:
+    case ExitReason::UserRequested:
+    case ExitReason::UserStopped:
+    case ExitReason::PackageStateChange:
+    case ExitReason::PackageUpdated:
+      return;
+    case ExitReason::Signaled:
+    case ExitReason::LowMemory:
+    case ExitReason::DependencyDied:
+    case ExitReason::Other:
+    case ExitReason::Freezer:
+      // Ended while in the background (cached or gone): the system's own business.
+      if (record.importance > 399) return;
+      break;
+    default:
+      break;
+  }
+  if (previousSummary_ == quitSummary) return;
+
+  const std::string reason = ReasonName(record.reason);
+  const std::string importance = ImportanceName(record.importance);
+  platform::engine::Log::Error(
+      fmt::format("Reason: {0}\nDescription: {1}\nRSS: {2}\nPSS: {3}\nImportance: {4}\nTimestamp: {5}\nStateSummary: {6}",
+                  reason, record.description, record.rss, record.pss, importance, record.timestamp,
+                  previousSummary_));
+  platform::engine::Log::Exception(fmt::format("AndroidExitInfo: {0}", reason));
+  if (Utility::SingletonBehaviour<Director>::IsNull()) return;
+  if (TrackingManager* tracking = Director::I()->Tracking())
+    tracking->TrackAndroidExitInfo(reason, record.description, record.rss, record.pss, importance, record.timestamp,
+                                   previousSummary_);
 }
 
 void AndroidExitInfoHelper::SetProcessStateByChangeScene(const std::string& sceneKey, bool isBefore) {
@@ -83,23 +159,20 @@ void AndroidExitInfoHelper::Record(const std::string& stateString) {
   if (stateString.empty()) return;
   auto it = stateSummaryMap_.find(stateString);
   if (it == stateSummaryMap_.end()) it = stateSummaryMap_.emplace(stateString, Encode(stateString)).first;
-  current_ = it->second;
-
-  const auto path = SummaryPath();
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-  out.write(reinterpret_cast<const char*>(current_.data()), static_cast<std::streamsize>(current_.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  current_ = &it->second;
+  platform::os::ProcessStateSummary::Set(current_->data(), current_->size());
 }
 
 std::vector<uint8_t> AndroidExitInfoHelper::Encode(const std::string& text) {
+  // Whole characters only, as many as fit.
   std::size_t end = 0;
   while (end < text.size()) {
     const std::size_t next = end + Utf8SequenceLength(static_cast<unsigned char>(text[end]));
-    if (next > text.size() || next > maxStateSummaryBytes) break;
+    if (next > text.size() || next > summaryBuffer_.size()) break;
+    for (std::size_t i = end; i < next; ++i) summaryBuffer_[i] = static_cast<uint8_t>(text[i]);
     end = next;
   }
-  return std::vector<uint8_t>(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end));
+  return std::vector<uint8_t>(summaryBuffer_.begin(), summaryBuffer_.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 std::vector<uint8_t> AndroidExitInfoHelper::SignedBytesToBytes(const std::vector<int8_t>& signedBytes) {
@@ -109,16 +182,15 @@ std::vector<uint8_t> AndroidExitInfoHelper::SignedBytesToBytes(const std::vector
   return out;
 }
 
-std::string AndroidExitInfoHelper::CurrentSummary() { return std::string(current_.begin(), current_.end()); }
-
-std::filesystem::path AndroidExitInfoHelper::SummaryPath() {
-  return platform::engine::Application::PersistentDataPath() / "process_state_summary";
+std::string AndroidExitInfoHelper::CurrentSummary() {
+  return current_ ? std::string(current_->begin(), current_->end()) : std::string();
 }
 
+std::filesystem::path AndroidExitInfoHelper::SummaryPath() { return platform::os::ProcessStateSummary::Path(); }
+
 std::string AndroidExitInfoHelper::ReadStoredSummary() {
-  std::ifstream in(SummaryPath(), std::ios::binary);
-  if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::vector<uint8_t> bytes = platform::os::ProcessStateSummary::Read();
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace Orvane

@@ -1,7 +1,9 @@
 #pragma once
 // Keeps the process-state summary up to date: a short text saying where the player is
-// (scene, dialog, channel, or quitting), kept in a file of the persistent data folder
-// so that the next start can tell where a process that did not quit normally ended.
+// (scene, dialog, channel, or quitting), kept with the process's exit record so that the
+// next start can tell where a process that did not quit normally ended, and reports
+// such an ending at the next start.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -18,11 +20,16 @@ class AndroidExitInfoHelper {
   static constexpr std::size_t maxStateSummaryBytes = 128;
   static constexpr std::string_view quitSummary = "quit";
 
-  // Reads what the previous process left before this one records anything. This
-  // desktop build gets no exit reasons from the system, so nothing is reported; the
-  // previous summary stays readable through PreviousSummary().
+  // Reports the previous process's exit to the error log and the tracking when it
+  // ended abnormally (not a normal exit, a package change or a background kill, and
+  // not after the player quit).
   static void CheckPreviousExit();
+  // The summary of the previous process's record; empty without one.
   static const std::string& PreviousSummary() { return previousSummary_; }
+  // "ExitSelf", "Crash", ...; a value outside the table as its digits.
+  static std::string ReasonName(int32_t reason);
+  // "Foreground", "Cached", ...; a value outside the table as its digits.
+  static std::string ImportanceName(int32_t importance);
 
   // "BeforeChangeScene: X" or "AfterChangeScene: X"; remembers X as the current scene.
   static void SetProcessStateByChangeScene(const std::string& sceneKey, bool isBefore);
@@ -40,7 +47,8 @@ class AndroidExitInfoHelper {
   // The summary last recorded by this process, as text; empty before the first.
   static std::string CurrentSummary();
   static const std::string& SceneKey() { return sceneKey_; }
-  // Where the summary is kept: "process_state_summary" in the persistent data folder.
+  static std::size_t EncodedTextCount() { return stateSummaryMap_.size(); }
+  // Where the summary is kept: "process_state_summary" in the data folder.
   static std::filesystem::path SummaryPath();
   // The text stored in the summary file, e.g. the one a previous process left.
   static std::string ReadStoredSummary();
@@ -51,7 +59,9 @@ class AndroidExitInfoHelper {
 
   static inline std::string sceneKey_;
   static inline std::string previousSummary_;
-  static inline std::vector<uint8_t> current_;
+  static inline std::array<uint8_t, maxStateSummaryBytes> summaryBuffer_{};
+  // The entry of stateSummaryMap_ recorded last; none before the first.
+  static inline const std::vector<uint8_t>* current_ = nullptr;
   static inline std::map<std::string, std::vector<uint8_t>, std::less<>> stateSummaryMap_;
   // The statics above start empty again on ResetProcessState().
   static const bool resetRegistered_;

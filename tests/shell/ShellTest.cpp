@@ -239,10 +239,12 @@ TEST(AndroidExitInfoHelper, SummaryTexts) {
 
   EXPECT_EQ(AndroidExitInfoHelper::SignedBytesToBytes({-1, 0, 65}), (std::vector<uint8_t>{255, 0, 65}));
 
-  // The next start reads what this process left.
+  // Each distinct text is encoded once; recording it again reuses its bytes.
+  const std::size_t encoded = AndroidExitInfoHelper::EncodedTextCount();
   AndroidExitInfoHelper::SetProcessStateByChangeScene("GameScene", false);
-  AndroidExitInfoHelper::CheckPreviousExit();
-  EXPECT_EQ(AndroidExitInfoHelper::PreviousSummary(), "AfterChangeScene: GameScene");
+  AndroidExitInfoHelper::SetProcessStateByChangeScene("GameScene", false);
+  AndroidExitInfoHelper::SetProcessStateByKey("Dialog: LoginBonus");
+  EXPECT_EQ(AndroidExitInfoHelper::EncodedTextCount(), encoded + 1);
   std::filesystem::remove_all(dir);
 }
 

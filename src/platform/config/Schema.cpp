@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
+#include "platform/config/AttributionTokenNames.h"
+
 namespace platform::config {
 namespace {
 
@@ -98,6 +103,16 @@ std::vector<SettingRule> ProgramRules() {
   for (const char* store : {"fernpaw_jp", "fernpaw_kr", "fernpaw_en", "fernpaw_tw", "quince", "kettlemoor", "farshore",
                             "dockhound", "title701"})
     rules.push_back(Address(std::string("urls.attribution.") + store));
+  // The attribution service's app token and its event tokens (registered values).
+  rules.push_back(Text("secrets.attribution.app_token", ""));
+#define ORVANE_TOKEN_RULE(name) tokenNames.push_back(#name);
+  std::vector<std::string> tokenNames;
+  ORVANE_ATTRIBUTION_EVENT_TOKENS(ORVANE_TOKEN_RULE)
+#undef ORVANE_TOKEN_RULE
+  for (std::string name : tokenNames) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    rules.push_back(Text("secrets.attribution." + name, ""));
+  }
   return rules;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/async/CompletionSource.h"
 #include "platform/engine/Log.h"
 #include "services/PurchaseManager.h"
+#include "services/TrackingManager.h"
 #include "shell/Director.h"
 #include "state/player/PlayerDataManager.h"
 #include "terms/ScriptLocalization.h"
@@ -43,6 +44,12 @@ async::Task<void> UIShopManager::OnPurchaseAsync(ShopItemType shopItemType, plat
 
 async::Task<void> UIShopManager::PurchaseRun(ShopItemType shopItemType, platform::sdk::Product product) {
   std::vector<AddedItemData> granted;
+  if (Director* root = Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()) {
+    if (TrackingManager* tracking = root->Tracking()) {
+      const int32_t saleIndex = player_ ? player_->GetShopDataController().SaleIndex(shopItemType) : -1;
+      tracking->TrackEventShopItemType(shopItemType, saleIndex, product);
+    }
+  }
   if (player_ != nullptr) {
     granted = player_->GetShopDataController().Purchase(*player_, shopItemType, true);
   } else {

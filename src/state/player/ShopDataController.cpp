@@ -69,6 +69,19 @@ ShopDataController::Entry* ShopDataController::EntryOf(ShopItemType shopItemType
 
 ShopData* ShopDataController::GetShopData(ShopItemType shopItemType) const { return EntryOf(shopItemType); }
 
+int32_t ShopDataController::SaleIndex(ShopItemType shopItemType) const {
+  const Entry* entry = EntryOf(shopItemType);
+  const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
+  if (entry == nullptr || master == nullptr) return -1;
+  int32_t index = 0;
+  for (const Data::ShopMasterData& row : master->ShopMasterDataList()) {
+    if (row.Group() != entry->Row().Group()) continue;
+    if (row.Id() == entry->Row().Id()) return index;
+    ++index;
+  }
+  return -1;
+}
+
 int32_t ShopDataController::BuyCount(ShopItemType shopItemType) const {
   const Entry* e = EntryOf(shopItemType);
   return e ? e->Save().BuyCount() : 0;

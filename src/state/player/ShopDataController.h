@@ -36,6 +36,9 @@ class ShopDataController {
   std::vector<AddedItemData> Purchase(PlayerDataManager& playerDataManager, ShopItemType shopItemType, bool isPaid);
   // Times the group was bought.
   int32_t BuyCount(ShopItemType shopItemType) const;
+  // The position of the group's row on sale among the group's rows (0 for its first);
+  // -1 when nothing of the group is on sale.
+  int32_t SaleIndex(ShopItemType shopItemType) const;
 
  private:
   class Entry;

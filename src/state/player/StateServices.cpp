@@ -16,6 +16,7 @@ namespace {
 struct Given {
   Utility::UserCommonManager* userCommon = nullptr;
   SoundManager* sound = nullptr;
+  NotificationManager* notification = nullptr;
   Utility::TemporaryDataStorage* storage = nullptr;
   ConfirmDialog dialog;
   Buy buy;
@@ -38,6 +39,7 @@ Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? null
 void SetUserCommon(Utility::UserCommonManager* userCommon) { Current().userCommon = userCommon; }
 void SetSound(SoundManager* sound) { Current().sound = sound; }
 void SetStorage(Utility::TemporaryDataStorage* storage) { Current().storage = storage; }
+void SetNotification(NotificationManager* notification) { Current().notification = notification; }
 void SetConfirmDialog(ConfirmDialog dialog) { Current().dialog = std::move(dialog); }
 void SetBuy(Buy buy) { Current().buy = std::move(buy); }
 void SetRankingUserUpdate(RankingUserUpdate update) { Current().rankingUserUpdate = std::move(update); }
@@ -67,6 +69,12 @@ SoundManager* Sound() {
   if (Current().sound) return Current().sound;
   Director* root = Root();
   return root ? root->Sound() : nullptr;
+}
+
+NotificationManager* Notification() {
+  if (Current().notification) return Current().notification;
+  Director* root = Root();
+  return root ? root->Notification() : nullptr;
 }
 
 Utility::TemporaryDataStorage* Storage() {

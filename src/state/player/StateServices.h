@@ -9,6 +9,7 @@
 namespace Orvane {
 
 class SoundManager;
+class NotificationManager;
 enum class RankingClass : int32_t;
 namespace Utility {
 class TemporaryDataStorage;
@@ -37,12 +38,15 @@ void SetBuy(Buy buy);
 void SetRankingUserUpdate(RankingUserUpdate update);
 void SetTrackHeroLevel(TrackHeroLevel track);
 void SetStorage(Utility::TemporaryDataStorage* storage);
+void SetNotification(NotificationManager* notification);
 
 // The given clock, else the app root's; none headless without either.
 Utility::UserCommonManager* UserCommon();
 // The clock's current game time; 0 without a clock.
 int64_t Now();
 SoundManager* Sound();
+// The given local-notification schedule, else the app root's; none headless.
+NotificationManager* Notification();
 // The given temporary storage (what the title scene hands on), else the app root's;
 // none headless without either.
 Utility::TemporaryDataStorage* Storage();
