@@ -14,7 +14,6 @@
 #include "platform/engine/Log.h"
 #include "platform/random/Random.h"
 #include "services/NotificationManager.h"
-#include "shell/AppRootAccess.h"
 #include "shell/Director.h"
 #include "shell/ResourceManager.h"
 #include "state/player/PlayerDataManager.h"
@@ -258,7 +257,7 @@ void PassController::QuestReset() {
 }
 
 void PassController::SetPassNotification() {
-  NotificationManager* notification = CurrentNotificationManager();
+  NotificationManager* notification = StateServices::Notification();
   if (notification == nullptr) return;
   int64_t next = 0;
   if (Utility::TemporaryDataStorage* storage = StateServices::Storage()) {

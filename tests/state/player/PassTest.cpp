@@ -261,6 +261,7 @@ TEST_F(Pass, SeasonPointsAreAnItemOfTheRouterAndPassQuestsAreBound) {
 
 TEST_F(Pass, TheNextSeasonsReminderIsScheduledOnlyForAStartStillToCome) {
   auto* notifications = platform::engine::GameObject::Create("Notify")->AddComponent<Orvane::NotificationManager>();
+  Orvane::StateServices::SetNotification(notifications);
   const auto pending = [notifications] {
     std::vector<int64_t> times;
     for (const auto& n : notifications->Scheduled())
