@@ -36,10 +36,6 @@ DialogManager* CurrentDialogManager() {
 AdManager* CurrentAdManager() {
   return Find<AdManager>([](Director& d) { return d.Ad(); });
 }
-NotificationManager* CurrentNotificationManager() {
-  return Find<NotificationManager>([](Director& d) { return d.Notification(); });
-}
-
 void PlayUISound(SeDefine se) {
   if (SoundManager* sound = CurrentSoundManager()) sound->PlayUISe(se);
 }

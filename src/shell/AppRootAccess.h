@@ -12,7 +12,6 @@ class BackKeyManager;
 class FontManager;
 class DialogManager;
 class AdManager;
-class NotificationManager;
 
 SoundManager* CurrentSoundManager();
 OverlayManager* CurrentOverlayManager();
@@ -20,7 +19,6 @@ BackKeyManager* CurrentBackKeyManager();
 FontManager* CurrentFontManager();
 DialogManager* CurrentDialogManager();
 AdManager* CurrentAdManager();
-NotificationManager* CurrentNotificationManager();
 
 // Plays an interface sound, when there is a sound manager.
 void PlayUISound(SeDefine se);

@@ -163,6 +163,8 @@ constexpr const char* kEmptyState =
     "repeat quest 101: type 10, value 0 of 500, released, claims 0\n"
     "repeat quest 102: type 41, value 0 of 10, not released, claims 0\n"
     "beginner quests: end 0, ended\n"
+    "pass: season 0 token - end 0, no season; points saved 0 shown 0; rank 1 of 0; claims []\n"
+    "pass quests active: []\n"
     "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
@@ -262,7 +264,8 @@ TEST_F(StateToolTest, BadStepsAndMissingMasterDataStopWithAnError) {
         "equip-sm 400001\n",
         "equip-tactic x 0\n", "unequip-sm\n", "swap-sm 0 -1\n", "collection-levelup one\n", "mission-next now\n",
         "tutorial-complete\n", "tutorial-reset x\n", "clear-stage 2\n", "draw 9 1\n", "draw 1 0\n",
-        "quest-claim\n", "quest-claim x\n", "ad 1\n"}) {
+        "quest-claim\n", "quest-claim x\n", "ad 1\n", "set-season 1 t\n", "set-season 1 t x\n", "rankup 2\n",
+        "pass-claim\n", "pass-claim 1 gold\n"}) {
     const Outcome o = RunSteps(dir, script);
     EXPECT_EQ(o.code, 2) << script;
     EXPECT_NE(o.err.find("script.txt:1:"), std::string::npos) << o.err;
@@ -562,6 +565,24 @@ TEST_F(StateToolTest, ADailyAndARepeatQuestAreEarnedClaimedAndKeptAcrossARestart
                        "daily quest 6: type 42, value 2 of 5, released\n",
                        "repeat quest 101: type 10, value 0 of 500, released, claims 1\n",
                        "repeat quest 102: type 41, value 0 of 10, not released, claims 0\n"});
+}
+
+TEST_F(StateToolTest, ASeasonsPointsRanksAndClaimsSurviveARestartAndANewTokenResetsThem) {
+  const fs::path dir = Folder("pass");
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tests" / "app" / "scripts" / "pass.txt";
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " + Quote(script.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> rankup\nrank 2\n", "> rankup\nrank 3\n", "> rankup\nrank 3: no rank-up\n",
+                      "> pass-claim 2\npass reward 2 taken: 300003 x 5000\n",
+                      "> pass-claim 2\npass reward 2 cannot be taken\n",
+                      "> pass-claim 1 premium\npass reward 1 premium cannot be taken\n"});
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 3u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  ExpectHas(shows[0], {"pass: season 1 token s1 end 4102444800, running; points saved 160 shown 160; rank 3 of 60; "
+                       "claims [2:free 3:free]\n"});
+  ExpectHas(shows[2], {"pass: season 2 token s2 end 4102444800, running; points saved 0 shown 0; rank 1 of 50; "
+                       "claims []\n"});
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {

@@ -32,8 +32,14 @@
 //   mission-next            claim a complete main mission: grant its reward (free), then
 //                           advance to the next mission
 //   quest-claim ID          claim a daily, repeat or beginner quest (looked for in that
-//                           order) and grant its reward (free), as the quest screen does
+//                           order) and grant its reward (free), as the quest screen does;
+//                           then an active pass quest, adding its season points
 //   ad                      a rewarded video played to its end
+//   set-season ID TOKEN END [NEXT]  hand a season record (id, token, end in game-clock
+//                           seconds) and the next season's start to the next restart
+//   rankup                  one pass rank up, when both point totals reach it
+//   pass-claim RANK [premium]  take a pass rank's free (or premium) reward, as the pass
+//                           screen does
 //   tutorial-complete TYPE  mark a tutorial complete (TYPE is its number)
 //   tutorial-reset TYPE     mark a tutorial not complete, to be played again
 //   clear-stage             win the current stage's boss wave and move on
@@ -624,7 +630,18 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       find(quests.DailyQuestDataList());
       find(quests.RepeatQuestDataList());
       find(quests.BeginnerQuestDataList());
-      if (quest == nullptr) {
+      Orvane::PassQuestData* passQuest = nullptr;
+      for (Orvane::PassQuestData* q : player.GetPassController().PassQuestDataList())
+        if (quest == nullptr && passQuest == nullptr && q->Id() == *id && q->IsActive()) passQuest = q;
+      if (passQuest != nullptr) {
+        // The pass quest screen: the claim, then its season points.
+        if (!passQuest->GetReward()) {
+          std::printf("quest %d is not claimable\n", *id);
+        } else {
+          player.GetPassController().AddPoint(static_cast<int32_t>(passQuest->ItemCount().Value()));
+          std::printf("pass quest %d claimed: %s season points\n", *id, passQuest->ItemCount().ToNormalString().c_str());
+        }
+      } else if (quest == nullptr) {
         std::printf("no quest %d\n", *id);
       } else if (!quest->GetReward()) {
         std::printf("quest %d is not claimable\n", *id);
@@ -635,6 +652,61 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         if (player.AddItem(reward, Orvane::PaymentType::Free).empty())
           std::printf("reward %d not granted\n", quest->ItemId());
         std::printf("quest %d claimed: reward %d x %s\n", *id, quest->ItemId(), quest->ItemCount().ToNormalString().c_str());
+      }
+    } else if (step == "set-season") {
+      std::optional<long long> end, next;
+      auto wide = [](const std::string& text) -> std::optional<long long> {
+        try {
+          std::size_t used = 0;
+          const long long v = std::stoll(text, &used);
+          if (used == text.size()) return v;
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+      };
+      const auto id = words.size() >= 4 && words.size() <= 5 ? ParseId(words[1]) : std::nullopt;
+      if (id) end = wide(words[3]);
+      if (id && words.size() == 5) next = wide(words[4]);
+      if (!id || !end || (words.size() == 5 && !next)) return bad("usage: set-season ID TOKEN END [NEXT]");
+      Orvane::Data::Network::PassHeldData held;
+      held.id = *id;
+      held.token = words[2];
+      held.endTime = *end;
+      session.Storage().Add(Orvane::TempKey::PassData, held);
+      session.Storage().Add(Orvane::TempKey::NextPassTime, static_cast<int64_t>(next.value_or(0)));
+    } else if (step == "rankup") {
+      if (words.size() != 1) return bad("usage: rankup");
+      Orvane::PassController& pass = player.GetPassController();
+      const int32_t before = pass.Rank();
+      pass.RankUp();
+      std::printf(pass.Rank() > before ? "rank %d\n" : "rank %d: no rank-up\n", pass.Rank());
+    } else if (step == "pass-claim") {
+      const auto rank = words.size() >= 2 && words.size() <= 3 ? ParseId(words[1]) : std::nullopt;
+      if (!rank || (words.size() == 3 && words[2] != "premium")) return bad("usage: pass-claim RANK [premium]");
+      const bool premium = words.size() == 3;
+      Orvane::PassController& pass = player.GetPassController();
+      // The rank's own row, else the row repeated above the authored ranks.
+      const Orvane::Data::PassMasterData* row = nullptr;
+      const Orvane::Data::PassMasterData* repeated = nullptr;
+      for (const auto& r : pass.PassMasterDataList()) {
+        if (r.Rank() == *rank && row == nullptr) row = &r;
+        if (r.Rank() == -1 && repeated == nullptr) repeated = &r;
+      }
+      if (row == nullptr) row = repeated;
+      const Orvane::SpecialStatusData* premiumPass =
+          player.GetUserStatusManager().GetData(Orvane::SpecialStatusType::PremiumPass);
+      if (pass.IsEnd() || row == nullptr || *rank < 1 || *rank > pass.Rank() || pass.IsReceaveReward(*rank, premium) ||
+          (premium && (premiumPass == nullptr || !premiumPass->IsActive()))) {
+        std::printf("pass reward %d%s cannot be taken\n", *rank, premium ? " premium" : "");
+      } else {
+        // As the pass reward screen: the row's item as a free grant, then the claim.
+        const int32_t item = premium ? row->PassItemId() : row->NormalItemId();
+        const int32_t count = premium ? row->PassItemCount() : row->NormalItemCount();
+        const std::vector<Orvane::AddItemData> reward{Orvane::AddItemData(item, static_cast<int64_t>(count))};
+        if (player.AddItem(reward, Orvane::PaymentType::Free).empty())
+          std::printf("reward %d not granted\n", item);
+        pass.ReceaveReward(*rank, premium);
+        std::printf("pass reward %d%s taken: %d x %d\n", *rank, premium ? " premium" : "", item, count);
       }
     } else if (step == "ad") {
       if (words.size() != 1) return bad("usage: ad");

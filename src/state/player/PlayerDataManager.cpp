@@ -235,7 +235,8 @@ IItemStatusData* PlayerDataManager::GetItemStatusData(int32_t id) {
       return costumeStatusController_.GetData(id);
     case ItemKind::Guardian:
       return guardianStatusController_.GetData(id);
-    // The season points are not kept yet: their owner knows no entry.
+    case ItemKind::SeasonPoint:
+      return passController_.GetSeasonPointStatusData();
     default:
       return nullptr;
   }
@@ -305,11 +306,21 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
                              static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max())));
         break;
       }
-      case ItemKind::SeasonPoint:
-        // The season pass keeps no points yet: its owner answers none (a refused
-        // amount is still logged). The shown-only grant is one of its rows too.
-        WholeCount(data, false);
+      case ItemKind::SeasonPoint: {
+        // The shown-only grant is one of its rows too.
+        const std::optional<int64_t> count = WholeCount(data, false);
+        if (!count || passController_.GetSeasonPointStatusData() == nullptr) break;
+        const auto points = static_cast<int32_t>(*count);
+        const int32_t before = grant == Grant::Game ? passController_.GameTotalPoint() : passController_.RealTotalPoint();
+        if (grant == Grant::Both) passController_.AddPoint(points);
+        if (grant == Grant::Real) passController_.AddPointReal(points);
+        if (grant == Grant::Game) {
+          passController_.AddPointGame(points);
+          break;
+        }
+        results.emplace_back(*passController_.GetSeasonPointStatusData(), points, before);
         break;
+      }
       case ItemKind::Weapon:
       case ItemKind::Armor: {
         // Level-up items keep no separate shown count.

@@ -10,7 +10,6 @@
 #include "platform/engine/Log.h"
 #include "platform/random/Random.h"
 #include "services/NotificationManager.h"
-#include "shell/AppRootAccess.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateServices.h"
 #include "state/player/UserStatusManager.h"
@@ -188,7 +187,7 @@ int64_t QuestDataController::BeginnerReminderTime(int64_t endTime) {
 
 void QuestDataController::SetBeginnerQuestNotification() {
   if (IsBeginnerQuestEnd() || isBeginnerQuestComplete_) return;
-  NotificationManager* notification = CurrentNotificationManager();
+  NotificationManager* notification = StateServices::Notification();
   if (notification == nullptr) return;
   const int64_t now = StateServices::Now();
   const std::string title = ScriptLocalization::Notification::BeginnerQuest_Title();

@@ -355,6 +355,26 @@ std::string QuestLines(const QuestDataController& quests) {
   return out;
 }
 
+// The season, its points, rank and claims, then the day's pass quests.
+std::string PassLines(const PassController& pass) {
+  std::string claims, quests;
+  for (const auto& c : pass.PassReceaveSaveDataList())
+    claims += fmt::format("{}{}:{}", claims.empty() ? "" : " ", c.Rank(), c.IsPass() ? "premium" : "free");
+  for (const PassQuestData* q : pass.PassQuestDataList()) {
+    if (!q->IsActive()) continue;
+    quests += fmt::format("{}{}{} {} of {}{}", quests.empty() ? "" : ", ", q->Id(), q->IsPremiumPass() ? " (premium)" : "",
+                          q->Value(), q->QuestValue(),
+                          q->IsPossibleGetReward() ? " claimable" : (q->IsReceive() ? " claimed" : ""));
+  }
+  std::string out = fmt::format(
+      "pass: season {} token {} end {}, {}; points saved {} shown {}; rank {} of {}; claims [{}]\n", pass.Id(),
+      pass.Token().empty() ? "-" : pass.Token(), pass.EndTime(),
+      !pass.HasSeason() ? "no season" : (pass.IsEnd() ? "ended" : "running"), pass.RealTotalPoint(),
+      pass.GameTotalPoint(), pass.Rank(), pass.MaxRank(), claims);
+  out += fmt::format("pass quests active: [{}]\n", quests);
+  return out;
+}
+
 std::string MissionTutorialReport(PlayerDataManager& p) {
   const MissionDataController& m = p.GetMissionDataController();
   std::string out = fmt::format("mission: {} type {} value {} of {} reward {} x {} {}\n", m.MissionNumber(),
@@ -374,6 +394,7 @@ std::string MissionTutorialReport(PlayerDataManager& p) {
                             p.IsRelease(*condition) ? "open" : "closed");
   out += fmt::format("mission contents: {}\n", contents);
   out += QuestLines(p.GetQuestDataController());
+  out += PassLines(p.GetPassController());
   const TutorialDataController& t = p.GetTutorialDataController();
   std::string ever;
   for (TutorialType type : t.AlreadyTutorialTypeList())

@@ -43,6 +43,7 @@ class Quest : public StateTest {
     enemy = platform::engine::GameObject::Create("Enemy")->AddComponent<Orvane::MainGame::EnemyUnit>();
     ads = platform::engine::GameObject::Create("Ads")->AddComponent<Orvane::AdManager>();
     notifications = platform::engine::GameObject::Create("Notify")->AddComponent<Orvane::NotificationManager>();
+    Orvane::StateServices::SetNotification(notifications);
   }
   void TearDown() override {
     player.reset();
