@@ -59,7 +59,9 @@ TEST_F(FlowTest, ADefeatByANormalWaveGoesBackOneStageIntoLoopMode) {
 
 TEST_F(FlowTest, ANewPlayerBeatenAtTheFirstStageStaysThere) {
   Open(kNew);
-  ASSERT_TRUE(RunUntil([&] { return game->GetBattleType() == BattleType::HeroDead; }, 120));
+  ASSERT_TRUE(RunUntil([&] { return game->GetBattleType() == BattleType::Battle && Hero()->IsAlive(); }, 10));
+  Hero()->Defeat();
+  ASSERT_EQ(game->GetBattleType(), BattleType::HeroDead);
   ASSERT_TRUE(RunUntil([&] { return game->GetBattleType() == BattleType::Battle; }, 10));
   EXPECT_EQ(Stages().StageId(), 1);
   EXPECT_TRUE(Stages().IsLoop());

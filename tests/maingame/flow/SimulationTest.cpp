@@ -56,13 +56,16 @@ TEST_F(SimulationTest, OneSaveAndSeedGiveOneReportAndLeaveTheFolderAsItWas) {
   EXPECT_NE(Line(first, "gold earned"), "gold earned: 0");
 }
 
-TEST_F(SimulationTest, ANewPlayersEmptyFolderLoopsTheFirstStageAndEarnsGold) {
+TEST_F(SimulationTest, ANewPlayersEmptyFolderClearsTheFirstStagesAndEarnsGold) {
   const fs::path folder = dataDir / "empty";
   fs::create_directories(folder);
   const std::vector<std::string> first = Report(folder, SimulationOptions::kDefaultSeed, 120);
   EXPECT_EQ(Report(folder, SimulationOptions::kDefaultSeed, 120), first);
   EXPECT_TRUE(fs::is_empty(folder));
   EXPECT_EQ(Line(first, "first stage"), "first stage: 1");
+  // A bare hero (no levels bought, no comrades) must get past the opening stages.
+  EXPECT_NE(Line(first, "max stage"), "max stage: 0") << "stages were cleared";
+  EXPECT_EQ(Line(first, "bosses").rfind("bosses: 0 won", 0), std::string::npos) << Line(first, "bosses");
   EXPECT_NE(Line(first, "gold earned"), "gold earned: 0");
   EXPECT_EQ(Line(first, "fixed step"), "fixed step: 0.02 s");
 }
