@@ -85,6 +85,7 @@ struct Options {
   std::optional<int32_t> seed;
   std::optional<int64_t> startTime;
   std::optional<double> challengeBoss;
+  std::optional<int64_t> away;
 };
 
 // The game's own options, beside the common ones every program has.
@@ -125,6 +126,11 @@ void AddOptions(CLI::App& app, Options& o) {
                  "with --simulate: press the boss challenge after S seconds of loop mode (default: an idle player's loop)")
       ->type_name("S")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--away", o.away,
+                 "with --simulate: after the battle move the game clock on by SECONDS and list the offline claims then "
+                 "possible")
+      ->type_name("SECONDS")
+      ->check(Orvane::CommandLine::WholeNumber(0, std::numeric_limits<int64_t>::max()));
   app.add_flag("--print-state", o.printState, "print the inventory and stage the save files of the data folder give, then exit");
 }
 
@@ -280,6 +286,7 @@ int Simulate(const Options& options) {
   if (options.seed) o.seed = *options.seed;
   o.startTime = options.startTime;
   o.challengeBoss = options.challengeBoss;
+  o.away = options.away;
   const auto wallStart = std::chrono::steady_clock::now();
   Orvane::MainGame::BattleSimulation simulation(o);
   std::string error;
@@ -474,8 +481,8 @@ int main(int argc, char** argv) {
   if (auto exit = program.Configure({.needsSecrets = !options.printClock})) return *exit;
   if (options.printClock) return PrintClock();
   if (options.printState) return PrintState(options);
-  if (!options.simulate && (options.seed || options.startTime || options.challengeBoss)) {
-    program.Report("--seed, --start-time and --challenge-boss go with --simulate");
+  if (!options.simulate && (options.seed || options.startTime || options.challengeBoss || options.away)) {
+    program.Report("--seed, --start-time, --challenge-boss and --away go with --simulate");
     return Orvane::CommandLine::kExitUsage;
   }
   if (options.simulate) return Simulate(options);

@@ -17,6 +17,9 @@
 #include "core/Define.h"
 #include "core/ReleaseContentDefine.h"
 #include "core/UserCommonManager.h"
+#include "state/progression/OfflineRewardValue.h"
+#include "state/progression/TimedContentAwayLines.h"
+#include "state/progression/TrainingAwayLines.h"
 #include "maingame/MainGameManager.h"
 #include "net/UserRestClient.h"
 #include "platform/assets/Assets.h"
@@ -104,6 +107,7 @@ struct BattleSimulation::Impl {
   double loopSeconds = 0;
   Utility::NumeralEx goldStart, matatabiStart;
   bool opened = false;
+  bool awayTaken = false;
   std::vector<std::pair<std::string, std::optional<std::string>>> savedSettings;
 
   ~Impl() {
@@ -275,7 +279,15 @@ void BattleSimulation::Run(double seconds) {
 
 SimulationReport BattleSimulation::RunAll() {
   Run(impl_->options.seconds);
+  if (impl_->options.away) Away(*impl_->options.away);
   return Report();
+}
+
+void BattleSimulation::Away(int64_t seconds) {
+  Impl& s = *impl_;
+  if (Utility::UserCommonManager* clock = StateServices::UserCommon())
+    clock->Synchronize(clock->NowTimeValue() + seconds);
+  s.awayTaken = true;
 }
 
 SimulationReport BattleSimulation::Report() const {
@@ -305,6 +317,23 @@ SimulationReport BattleSimulation::Report() const {
   r.generatorState[1] = state.s1;
   r.generatorState[2] = state.s2;
   r.generatorState[3] = state.s3;
+  if (s.awayTaken) {
+    r.awayLines = OfflineRewardReportLines(*s.player);
+    PlayerDataManager& p = *s.player;
+    // The timed contents give their lines as one text each.
+    for (const std::string& text :
+         {TrainingAwayLines(p.GetTrainingDataController(), p.GetResearchDataController()),
+          CanningAwayLines(p.GetCanningController()),
+          AdventureAwayLines(p.GetAdventureDataController(), p.GetComradeStatusController())}) {
+      size_t start = 0;
+      while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) r.awayLines.push_back(text.substr(start, end - start));
+        start = end + 1;
+      }
+    }
+  }
   return r;
 }
 
@@ -324,6 +353,7 @@ std::vector<std::string> SimulationReport::Lines() const {
   lines.push_back(fmt::format("seed: {}", seed));
   lines.push_back(fmt::format("generator state: {:08x} {:08x} {:08x} {:08x}", generatorState[0], generatorState[1],
                               generatorState[2], generatorState[3]));
+  lines.insert(lines.end(), awayLines.begin(), awayLines.end());
   return lines;
 }
 

@@ -32,6 +32,8 @@ struct SimulationOptions {
   std::optional<int64_t> startTime;
   // Seconds of loop mode after which the boss challenge is pressed.
   std::optional<double> challengeBoss;
+  // Seconds the game clock moves on after the battle, before the away lines are taken.
+  std::optional<int64_t> away;
 
   static constexpr int32_t kDefaultSeed = 20240601;
   static constexpr int64_t kDefaultStartTime = 1767225600;  // 2026-01-01 00:00 UTC
@@ -57,6 +59,8 @@ struct SimulationReport {
   int64_t sacredBoxesFlown = 0;
   int32_t seed = 0;
   uint32_t generatorState[4] = {0, 0, 0, 0};
+  // With an away time: the offline claims then possible and the ad-view level.
+  std::vector<std::string> awayLines;
 
   // The printed lines, "name: value" each, in a fixed order; later parts append theirs.
   std::vector<std::string> Lines() const;
@@ -78,6 +82,8 @@ class BattleSimulation {
   void Run(double seconds);
   // The whole run of the options' length.
   SimulationReport RunAll();
+  // Moves the game clock on by `seconds` (the battle does not run meanwhile).
+  void Away(int64_t seconds);
   SimulationReport Report() const;
 
   MainGameManager& Game() const;

@@ -1,6 +1,7 @@
 // The headless run: the same save and seed give the same report, another seed another;
 // the data folder is left byte for byte as it was; a few minutes of game time from a
 // new player's empty folder and from a strong hero's save.
+#include <algorithm>
 #include <map>
 
 #include "maingame/flow/FlowFixture.h"
@@ -68,6 +69,34 @@ TEST_F(SimulationTest, ANewPlayersEmptyFolderClearsTheFirstStagesAndEarnsGold) {
   EXPECT_EQ(Line(first, "bosses").rfind("bosses: 0 won", 0), std::string::npos) << Line(first, "bosses");
   EXPECT_NE(Line(first, "gold earned"), "gold earned: 0");
   EXPECT_EQ(Line(first, "fixed step"), "fixed step: 0.02 s");
+}
+
+TEST_F(SimulationTest, AnAwayTimeListsTheSameOfflineClaimsAndItemsTwice) {
+  const fs::path folder = dataDir / "save";
+  MakeSave(folder, kStrong);
+  auto away = [&] {
+    SimulationOptions o;
+    o.dataDir = folder;
+    o.seconds = 60;
+    o.startTime = kStart;
+    o.away = 36'000;
+    BattleSimulation run(o);
+    std::string error;
+    EXPECT_TRUE(run.Open(error)) << error;
+    return run.RunAll().Lines();
+  };
+  const std::vector<std::string> first = away();
+  EXPECT_EQ(away(), first);
+  EXPECT_TRUE(Line(first, "offline free claim").starts_with("offline free claim: 600 minutes, gold ")) << first.back();
+  EXPECT_TRUE(Line(first, "offline ad claim").starts_with("offline ad claim: 300 minutes, gold "));
+  EXPECT_TRUE(Line(first, "ad views").starts_with("ad views: 0, level 0"));
+  // The timed contents follow the claims.
+  EXPECT_EQ(Line(first, "lab level"), "lab level: 0");
+  auto starts = [&](const char* prefix) {
+    return std::any_of(first.begin(), first.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+  };
+  EXPECT_TRUE(starts("can ")) << "a line per can boost";
+  EXPECT_TRUE(starts("expedition ")) << "the expedition lines";
 }
 
 }  // namespace
