@@ -12,6 +12,8 @@
 #include "battle/core/MoveCamera.h"
 #include "battle/core/SacredTreasureBoxObjectManager.h"
 #include "battle/core/ShootObjectManager.h"
+#include "battle/specialmoves/BattleSpecialMoveManager.h"
+#include "battle/specialmoves/SpecialMoveRigs.h"
 #include "platform/ui/Graphics.h"
 
 namespace Orvane::MainGame {
@@ -63,6 +65,10 @@ BattleScene BattleScene::Build(const BattleSceneLooks& looks, GameObject* parent
   s.enemies = Child<EnemyUnitManager>("Enemies", s.root);
   s.ui = Child<BattleUIManager>("BattleUI", s.root);
   s.sacredBoxes = Child<SacredTreasureBoxObjectManager>("SacredBoxes", s.root);
+  s.specialMoves = Child<BattleSpecialMoveManager>("SpecialMoves", s.root);
+  if (looks.catPunchRig) SpecialMoveRigs::Set("CatPunch", looks.catPunchRig);
+  if (looks.brambletRig) SpecialMoveRigs::Set("Bramblet", looks.brambletRig);
+  if (looks.kobanRig) SpecialMoveRigs::Set("Koban", looks.kobanRig);
 
   s.battleManager = Child<BattleManager>("BattleManager", s.root);
   s.battleManager->moveCamera = s.camera;
@@ -70,6 +76,7 @@ BattleScene BattleScene::Build(const BattleSceneLooks& looks, GameObject* parent
   s.battleManager->enemyUnitManager = s.enemies;
   s.battleManager->battleUIManager = s.ui;
   s.battleManager->sacredTreasureBoxObjectManager = s.sacredBoxes;
+  s.battleManager->battleSpecialMoveManager = s.specialMoves;
   return s;
 }
 

@@ -21,6 +21,7 @@ class EffectManager;
 class EnemyUnitManager;
 class FieldManager;
 class MoveCamera;
+class BattleSpecialMoveManager;
 class SacredTreasureBoxObjectManager;
 class ShootObjectManager;
 
@@ -29,6 +30,8 @@ struct BattleSceneLooks {
   std::shared_ptr<platform::rig::RigDataAsset> effectRig;
   std::shared_ptr<platform::rig::RigDataAsset> slashEffect, hitEffect, unitDeadEffect, reviveEffect,
       avoidanceeEffect, withstandEffect;
+  // The special-move objects' rigs; none keeps what was set before.
+  std::shared_ptr<platform::rig::RigDataAsset> catPunchRig, brambletRig, kobanRig;
   std::string comradeShotSprite = "ComradeShot";
   std::string enemyShotSprite = "EnemyShot";
 };
@@ -46,6 +49,7 @@ struct BattleScene {
   EnemyUnitManager* enemies = nullptr;
   BattleUIManager* ui = nullptr;
   SacredTreasureBoxObjectManager* sacredBoxes = nullptr;
+  BattleSpecialMoveManager* specialMoves = nullptr;
 
   // Under `parent` (the scene's top when none). The access point is the scene's
   // existing one when there is one, else a new one.
