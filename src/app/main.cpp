@@ -46,6 +46,7 @@
 #include "shell/ResourceCheckManager.h"
 #include "shell/SplashManager.h"
 #include "shell/TextCheckManager.h"
+#include "screens/hero/SkillTextCheck.h"
 #include "maingame/MainSceneStandIn.h"
 #include "startup/FirstSceneManager.h"
 #include "startup/TitleStub.h"
@@ -132,6 +133,7 @@ void RegisterGame() {
   engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::Prologue)), [](engine::Scene&) {});
   // Development scenes: the game's own flow never loads them; --scene does.
   engine::Scenes::Register(kTextCheckScene, &Orvane::TextCheck::BuildScene);
+  engine::Scenes::Register(Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene);
 }
 
 // Every registered scene a --scene may name, for its error message.
@@ -140,7 +142,7 @@ std::string SceneList() {
   for (auto name : {Orvane::SceneName::Splash, Orvane::SceneName::Prologue, Orvane::SceneName::ResourceCheck,
                     Orvane::SceneName::GameScene, Orvane::SceneName::GameLoading})
     list += std::string(Orvane::SceneNameText(name)) + ", ";
-  return list + kTextCheckScene;
+  return list + kTextCheckScene + ", " + Orvane::SkillTextCheck::SceneName;
 }
 
 // The window's caption: the running scene's name and "Common/OK" in the current
@@ -257,7 +259,8 @@ int32_t WindowImportance(bool headless) {
 
 // Starts the engine and runs frames until the frame count, a quit or a signal.
 int Run(const Options& options) {
-  if (!options.scene.empty() && !Orvane::ParseSceneName(options.scene) && options.scene != kTextCheckScene) {
+  if (!options.scene.empty() && !Orvane::ParseSceneName(options.scene) && options.scene != kTextCheckScene &&
+      options.scene != Orvane::SkillTextCheck::SceneName) {
     std::fprintf(stderr, "orvane: --scene: no scene %s (the scenes: %s)\n", options.scene.c_str(), SceneList().c_str());
     return Orvane::CommandLine::kExitUsage;
   }
