@@ -225,14 +225,17 @@ void ComradeAttackSpecialMoveActionController::Initialize(const SpecialMoveSourc
   SpecialMoveActionControllerBase::Initialize(sources, summonUnitManager, allyUnitManager, opponentUnitManager,
                                               equipControllers);
   Unsubscribe();
-  if (allyUnitManager != nullptr)
+  if (allyUnitManager != nullptr) {
+    allyLife_ = allyUnitManager->Life();
     subscription_ = allyUnitManager->OnComradeAttackUnit.Connect([this](SoldierUnitBase&) { ComradeAttackUnit(); });
+  }
 }
 
 void ComradeAttackSpecialMoveActionController::Unsubscribe() {
-  if (subscription_ != 0 && GetAllyUnitManager() != nullptr)
+  if (subscription_ != 0 && GetAllyUnitManager() != nullptr && allyLife_ != nullptr && allyLife_->alive)
     GetAllyUnitManager()->OnComradeAttackUnit.Disconnect(subscription_);
   subscription_ = 0;
+  allyLife_.reset();
 }
 
 void ComradeAttackSpecialMoveActionController::ComradeAttackUnit() {

@@ -13,6 +13,7 @@
 #include "core/GameTypes.h"
 #include "core/NumeralEx.h"
 #include "core/Reference.h"
+#include "platform/engine/Object.h"
 #include "state/characters/SpecialMoveCategory.h"
 
 namespace Orvane {
@@ -207,6 +208,8 @@ class ComradeAttackSpecialMoveActionController final : public SpecialMoveActionC
   float count_ = 0;
   int32_t invocationCount_ = 0;
   uint64_t subscription_ = 0;
+  // The ally side may be torn down first; its signal is then gone with it.
+  std::shared_ptr<platform::engine::ObjectLife> allyLife_;
 };
 
 class SkillRandomSpecialMoveActionController final : public SpecialMoveActionControllerBase {
