@@ -97,10 +97,11 @@ TEST_F(SpecialMoveTest, CatPunchCountsAimsAndHitsAtTheStrike) {
   EXPECT_EQ(Count(SeDefine::CatPunch), 7);
   EXPECT_EQ(invocation.FirstCount(), 7);
 
-  // An enemy in reach is punched when the animation strikes, not before.
+  // An enemy in reach is punched when the animation strikes, not before. It stands and
+  // strikes the hero, so the paw (0.3 wide each side of a point at most 0.2 off) covers it.
   battle->Reflesh();
-  Prepare({1});
-  EnemyUnit& enemy = Summon(1, Hero().Position().x + 2);
+  Prepare({2});
+  EnemyUnit& enemy = Summon(2, Hero().Position().x + 2);
   ASSERT_TRUE(punch.StartAction());
   CatPunchObject* onEnemy = Objects<CatPunchObject>().back();
   EXPECT_NEAR(onEnemy->Position().x, enemy.Center().x, 0.2f * FieldManager::ScreenToFieldPositionRate.x + 0.5f);
@@ -128,8 +129,8 @@ TEST_F(SpecialMoveTest, BrambletScalesByHeroLevelCappedAndAddsOpenComrades) {
   // The mascot lands on the leading enemy and hits what is under its box.
   battle->Reflesh();
   moves.SetAuto(false);
-  Prepare({1});
-  EnemyUnit& enemy = Summon(1, Hero().Position().x + 3);
+  Prepare({2});
+  EnemyUnit& enemy = Summon(2, Hero().Position().x + 3);  // stands and strikes
   sounds.clear();
   ASSERT_TRUE(Controller(400002)->StartAction());
   ASSERT_FALSE(Objects<BrambletObject>().empty());
