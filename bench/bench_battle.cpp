@@ -1,18 +1,25 @@
-// Ticks per second of a running battle on one core: the hero, twelve comrades and a
-// shooting guardian against 50 and against 200 enemies, both sides kept alive (huge hit
-// points), melee and shooting enemies, every follower firing, slash effects and shots
+// Ticks per second of a running battle on one core: the hero, twelve comrades, a
+// shooting guardian and six equipped special moves on automatic use against 50 and
+// against 200 enemies, both sides kept alive (huge hit points), melee and shooting enemies, every follower firing, slash effects and shots
 // in flight, in steady state. One iteration is one engine frame of one fixed step at
 // battle speed 1, without and with the damage numbers and hit-point gauges of the battle
 // UI. Allocations are counted at the C library's level inside the ticks.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <deque>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "BenchSetup.h"
 #include "MallocCount.h"
 #include "MedianReport.h"
 #include "battle/core/AllyUnitManager.h"
@@ -24,7 +31,15 @@
 #include "battle/core/MoveCamera.h"
 #include "battle/core/ShootObjectManager.h"
 #include "battle/core/SpeedUpStatus.h"
+#include "battle/specialmoves/BattleSpecialMoveManager.h"
+#include "battle/specialmoves/SpecialMoveRigs.h"
+#include "state/characters/SpecialMoveStatusController.h"
+#include "state/player/PlayerDataManager.h"
+#include "store/DataStore.h"
+#include "store/groups/ItemGroups.h"
+#include "store/master/MasterDataManager.h"
 #include "maingame/MainGameManager.h"
+#include "platform/config/Settings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/random/Random.h"
@@ -58,6 +73,15 @@ std::shared_ptr<rig::RigDataAsset> UnitRig(const std::string& name) {
                      {"name": "Death", "duration": 0.5}]}})",
                                        &error);
   return std::dynamic_pointer_cast<rig::RigDataAsset>(asset);
+}
+
+std::shared_ptr<rig::RigDataAsset> MoveRig(const std::string& name) {
+  std::ifstream in(platform::config::PackagedDataDir() / "assets" / "BattleUnitRig" / "SpecialMove" /
+                   (name + "_RigData.asset"));
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  return std::dynamic_pointer_cast<rig::RigDataAsset>(rig::RigDataAsset::Read(name, text.str(), &error));
 }
 
 // Every costume wears the bench rig; the guardian's rig arrives at once.
@@ -100,6 +124,21 @@ struct Battle {
   BattleManager* battle = nullptr;
   uint64_t tickAllocations = 0;
   int64_t ticks = 0;
+  // Six equipped moves on automatic use; ticks that fire one make its sequence and are
+  // counted apart.
+  Orvane::Utility::MasterDataManager master;
+  Orvane::SpecialMoveStatusController moves;
+  BattleSpecialMoveManager* specials = nullptr;
+  int64_t firings = 0;
+  int64_t quietTicks = 0;
+  uint64_t quietAllocations = 0;
+  std::filesystem::path saveFolder;
+  ~Battle() {
+    Orvane::PlayerDataManager::SetMasterData(nullptr);
+    Orvane::Data::DataStore::ClearCache();
+    std::error_code ec;
+    std::filesystem::remove_all(saveFolder, ec);
+  }
 
   Orvane::HeroLevelUpStatusData* Levelled(HeroStatusType type, float value) {
     auto row = std::make_unique<Orvane::Data::LevelUpStatusMasterData>();
@@ -200,6 +239,32 @@ struct Battle {
     battle->enemyUnitManager = enemies;
     battle->moveCamera = camera;
     battle->battleUIManager = ui;
+    // Short cool times so the moves fire often: three built kinds and three that punch.
+    std::string table = R"({"i": [)";
+    for (int k = 0; k < 6; ++k) {
+      const int id = std::array{400001, 400002, 400007, 400003, 400004, 400005}[static_cast<size_t>(k)];
+      table += (k ? "," : "") + std::string("{\"a\": ") + std::to_string(id) +
+               R"(, "b": 1, "ca": 3, "e": 2, "f": 60, "k": "Icon", "l": [1], "ma": 2, "n": 10, "z": true})";
+    }
+    table += "]}";
+    master.SetMasterData(Orvane::MasterDataKind::SpecialMoveStatus, table);
+    Orvane::PlayerDataManager::SetMasterData(&master);
+    saveFolder = std::filesystem::temp_directory_path() / ("orvane-bench-battle-" + std::to_string(::getpid()));
+    Orvane::Data::DataStore::SetPersistentDataPath(saveFolder);
+    Orvane::Data::DataStore::SpecialMove::SaveSmashLevel(24);
+    moves.Initialize();
+    for (int id : {400001, 400002, 400007, 400003, 400004, 400005}) {
+      moves.AddItem(id, 1);
+      moves.AddEquipmentId(id, -1);
+    }
+    moves.SetAuto(true);
+    for (const char* kind : {"CatPunch", "Bramblet", "Koban"}) SpecialMoveRigs::Set(kind, MoveRig(kind));
+    specials = engine::GameObject::Create("SpecialMoves", scene)->AddComponent<BattleSpecialMoveManager>();
+    SpecialMoveSources sources;
+    sources.specialMoves = &moves;
+    specials->Initialize(sources, allies, enemies);
+    for (const auto& c : specials->EquipSpecialMoveActionControllerList()) c->OnStartAction += [this] { ++firings; };
+    battle->battleSpecialMoveManager = specials;
     battle->InitializeWith(status, Reference<bool>([] { return false; }), Reference<bool>([] { return true; }),
                            Reference<bool>([] { return false; }));
     auto* main = engine::GameObject::Create("MainGameManager", scene)->AddComponent<MainGameManager>();
@@ -207,8 +272,14 @@ struct Battle {
     main->SetBattleType(MainGameManager::BattleType::Battle);
     main->battleTick = [this] {
       const uint64_t at = bench_malloc::Count();
+      const int64_t fired = firings;
       battle->ObjectUpdate();
-      tickAllocations += bench_malloc::Count() - at;
+      const uint64_t spent = bench_malloc::Count() - at;
+      tickAllocations += spent;
+      if (firings == fired) {
+        quietAllocations += spent;
+        ++quietTicks;
+      }
       ++ticks;
     };
     std::vector<Orvane::EnemyGroupData> none;
@@ -220,7 +291,8 @@ struct Battle {
     for (int i = 0; i < enemyCount; ++i)
       enemies->SummonEnemy(1 + i % 3, Orvane::EnemyGrade::Normal, Orvane::EnemyType::Normal,
                            35 + g.Range(5.0f, 60.0f), g.Range(16.65f, 49.95f), 1, 1);
-    for (int i = 0; i < 640; ++i) Frame();  // warm-up: everyone in place, shots and effects pooled
+    // Warm-up: everyone in place; shots, effects and move objects pooled.
+    for (int i = 0; i < 64 * 30; ++i) Frame();
   }
   void Frame() {
     clock->AdvanceNanos(engine::kNanosPerSecond / 64);
@@ -232,10 +304,16 @@ void BM_BattleTicks(benchmark::State& state) {
   Battle b(static_cast<int>(state.range(0)), state.range(1) != 0);
   b.tickAllocations = 0;
   b.ticks = 0;
+  b.quietAllocations = 0;
+  b.quietTicks = 0;
+  b.firings = 0;
   for (auto _ : state) b.Frame();
   state.counters["ticks_per_s"] =
       benchmark::Counter(static_cast<double>(b.ticks), benchmark::Counter::kIsRate);
   state.counters["allocs_per_tick"] = b.ticks > 0 ? static_cast<double>(b.tickAllocations) / b.ticks : -1;
+  state.counters["allocs_per_quiet_tick"] =
+      b.quietTicks > 0 ? static_cast<double>(b.quietAllocations) / b.quietTicks : -1;
+  state.counters["firings"] = static_cast<double>(b.firings);
   state.counters["battle_objects"] = static_cast<double>(b.objects->BattleObjectList().size());
   state.counters["numbers"] =
       b.ui != nullptr && b.ui->damageUIManager->UsingObjects(false) != nullptr
@@ -256,6 +334,7 @@ double Counter(const bench_median::Reporter& r, const std::string& name, const s
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!bench_setup::LoadRepoSettings()) return 1;
   bench_median::Reporter reporter;
   if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
   std::printf("\nMedians of %d repetitions, wall time, one core; hero, 12 comrades and a guardian\n",
@@ -267,10 +346,11 @@ int main(int argc, char** argv) {
     if (withUI != 0) std::printf("  with damage numbers and hit-point gauges (%.0f numbers live):\n",
                                  Counter(reporter, name, "numbers"));
     const double rate = Counter(reporter, name, "ticks_per_s");
-    const double allocs = Counter(reporter, name, "allocs_per_tick");
-    std::printf("%3d enemies: %9.0f ticks/s   goal >= %.0f   %s; %.3f allocations per tick (goal 0); %.0f battle "
-                "objects live\n",
+    const double allocs = Counter(reporter, name, "allocs_per_quiet_tick");
+    std::printf("%3d enemies: %9.0f ticks/s   goal >= %.0f   %s; %.3f allocations per tick between firings (goal 0), "
+                "%.3f over all ticks; %.0f move firings; %.0f battle objects live\n",
                 n, rate, goal, rate >= goal && allocs == 0 ? "met" : "NOT met", allocs,
+                Counter(reporter, name, "allocs_per_tick"), Counter(reporter, name, "firings"),
                 Counter(reporter, name, "battle_objects"));
   }
   return 0;

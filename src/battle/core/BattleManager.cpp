@@ -6,6 +6,7 @@
 #include "battle/core/EffectManager.h"
 #include "battle/core/MoveCamera.h"
 #include "battle/core/SacredTreasureBoxObjectManager.h"
+#include "battle/specialmoves/BattleSpecialMoveManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/BattleStageData.h"
 
@@ -28,6 +29,8 @@ void BattleManager::Initialize(PlayerDataManager& playerDataManager, ISpeedUpSta
     moveCamera->Initialize(std::move(isShakeScreen), playerDataManager.GetComradeStatusController(), allyUnitManager);
   if (sacredTreasureBoxObjectManager != nullptr)
     sacredTreasureBoxObjectManager->Initialize(playerDataManager, allyUnitManager, enemyUnitManager, moveCamera);
+  if (battleSpecialMoveManager != nullptr)
+    battleSpecialMoveManager->Initialize(playerDataManager, allyUnitManager, enemyUnitManager);
   InitializeUtility(userStatus, std::move(isBattle));
 }
 
@@ -55,6 +58,7 @@ void BattleManager::Reflesh() {
   if (allyUnitManager != nullptr) allyUnitManager->Reflesh();
   if (enemyUnitManager != nullptr) enemyUnitManager->Reflesh();
   if (sacredTreasureBoxObjectManager != nullptr) sacredTreasureBoxObjectManager->Reflesh();
+  if (battleSpecialMoveManager != nullptr) battleSpecialMoveManager->Reflesh();
   if (battleUIManager != nullptr) battleUIManager->Reflesh();
   if (BattleUtility* utility = BattleUtility::Current()) {
     utility->Time().Reflesh();
@@ -67,6 +71,7 @@ void BattleManager::Reflesh() {
 void BattleManager::ObjectUpdate() {
   if (allyUnitManager != nullptr) allyUnitManager->ObjectUpdate();
   if (enemyUnitManager != nullptr) enemyUnitManager->ObjectUpdate();
+  if (battleSpecialMoveManager != nullptr) battleSpecialMoveManager->ObjectUpdate();
   BattleUtility* utility = BattleUtility::Current();
   if (utility != nullptr && utility->BattleObject() != nullptr) utility->BattleObject()->ObjectUpdate();
   if (moveCamera != nullptr) moveCamera->ObjectUpdate();

@@ -17,6 +17,7 @@ class PlayerDataManager;
 
 namespace Orvane::MainGame {
 
+class BattleSpecialMoveManager;
 class BattleUIManager;
 class BattleUtility;
 class ISpeedUpStatus;
@@ -31,6 +32,7 @@ class BattleManager : public platform::engine::Behaviour {
   EnemyUnitManager* enemyUnitManager = nullptr;
   BattleUIManager* battleUIManager = nullptr;
   SacredTreasureBoxObjectManager* sacredTreasureBoxObjectManager = nullptr;
+  BattleSpecialMoveManager* battleSpecialMoveManager = nullptr;
 
   // Once per scene, after the player data manager.
   void Initialize(PlayerDataManager& playerDataManager, ISpeedUpStatus& userStatus, Reference<bool> isShakeScreen,
@@ -47,6 +49,7 @@ class BattleManager : public platform::engine::Behaviour {
   AllyUnitManager* GetAllyUnitManager() const { return allyUnitManager; }
   EnemyUnitManager* GetEnemyUnitManager() const { return enemyUnitManager; }
   SacredTreasureBoxObjectManager* GetSacredTreasureBoxObjectManager() const { return sacredTreasureBoxObjectManager; }
+  BattleSpecialMoveManager* GetBattleSpecialMoveManager() const { return battleSpecialMoveManager; }
 
  private:
   // The access point (field, clock, object pool) once the camera has its view size.

@@ -13,6 +13,8 @@
 #include "battle/core/MoveCamera.h"
 #include "battle/core/SacredTreasureBoxObjectManager.h"
 #include "battle/core/ShootObjectManager.h"
+#include "battle/specialmoves/BattleSpecialMoveManager.h"
+#include "battle/specialmoves/SpecialMoveRigs.h"
 #include "platform/ui/Graphics.h"
 
 namespace Orvane::MainGame {
@@ -71,6 +73,10 @@ BattleScene BattleScene::Build(const BattleSceneLooks& looks, GameObject* parent
   s.ui->damageUIManager = Child<DamageUIManager>("DamageUI", &s.ui->GetGameObject());
   s.ui->hitPointGaugeManager = Child<HitPointGaugeManager>("HitPointGauges", &s.ui->GetGameObject());
   s.sacredBoxes = Child<SacredTreasureBoxObjectManager>("SacredBoxes", s.root);
+  s.specialMoves = Child<BattleSpecialMoveManager>("SpecialMoves", s.root);
+  if (looks.catPunchRig) SpecialMoveRigs::Set("CatPunch", looks.catPunchRig);
+  if (looks.brambletRig) SpecialMoveRigs::Set("Bramblet", looks.brambletRig);
+  if (looks.kobanRig) SpecialMoveRigs::Set("Koban", looks.kobanRig);
 
   s.battleManager = Child<BattleManager>("BattleManager", s.root);
   s.battleManager->moveCamera = s.camera;
@@ -78,6 +84,7 @@ BattleScene BattleScene::Build(const BattleSceneLooks& looks, GameObject* parent
   s.battleManager->enemyUnitManager = s.enemies;
   s.battleManager->battleUIManager = s.ui;
   s.battleManager->sacredTreasureBoxObjectManager = s.sacredBoxes;
+  s.battleManager->battleSpecialMoveManager = s.specialMoves;
   return s;
 }
 

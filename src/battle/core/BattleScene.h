@@ -22,6 +22,7 @@ class EffectManager;
 class EnemyUnitManager;
 class FieldManager;
 class MoveCamera;
+class BattleSpecialMoveManager;
 class SacredTreasureBoxObjectManager;
 class ShootObjectManager;
 
@@ -32,6 +33,8 @@ struct BattleSceneLooks {
       avoidanceeEffect, withstandEffect;
   // The hero's level-up sparkle ("Start", "Roop", "End").
   std::shared_ptr<platform::rig::RigDataAsset> reinforceEffect;
+  // The special-move objects' rigs; none keeps what was set before.
+  std::shared_ptr<platform::rig::RigDataAsset> catPunchRig, brambletRig, kobanRig;
   std::string comradeShotSprite = "ComradeShot";
   std::string enemyShotSprite = "EnemyShot";
 };
@@ -50,6 +53,7 @@ struct BattleScene {
   BattleUIManager* ui = nullptr;
   SacredTreasureBoxObjectManager* sacredBoxes = nullptr;
   BattleRigAnimation* reinforceEffect = nullptr;
+  BattleSpecialMoveManager* specialMoves = nullptr;
 
   // Under `parent` (the scene's top when none). The access point is the scene's
   // existing one when there is one, else a new one.

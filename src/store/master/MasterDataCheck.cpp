@@ -29,6 +29,7 @@ class Checker {
     armors_ = Ids(m.ArmorStatusMasterDataList(), [](auto& r) { return r.Id(); });
     items_ = Ids(m.ItemStatusMasterDataList(), [](auto& r) { return r.Id(); });
     moves_ = Ids(m.SpecialMoveStatusMasterDataList(), [](auto& r) { return r.Id(); });
+    for (const auto& r : m.SpecialMoveStatusMasterDataList()) moveRarities_.insert(static_cast<int>(r.Rarity()));
     tactics_ = Ids(m.TacticsStatusMasterDataList(), [](auto& r) { return r.Id(); });
     guardians_ = Ids(m.GuardianStatusMasterDataList(), [](auto& r) { return r.Id(); });
     sacred_ = Ids(m.SacredTreasureStatusMasterDataList(), [](auto& r) { return r.Id(); });
@@ -70,6 +71,12 @@ class Checker {
     if (id >= 100000 && id < 200000 && row.SkillSpecialMove() != SpecialMoveType::None) {
       In(where, moves_, static_cast<int>(row.SkillSpecialMove()), "special move");
     }
+    // A random-move skill picks among the moves of its rarity: it needs at least one.
+    const int type = static_cast<int>(row.Skill());
+    if (type >= static_cast<int>(SkillType::CommonSpecialMoveRandomInvocation) &&
+        type <= static_cast<int>(SkillType::GodSpecialMoveRandomInvocation) &&
+        moveRarities_.count(type - static_cast<int>(SkillType::CommonSpecialMoveRandomInvocation) + 1) == 0)
+      Problem(fmt::format("{}: no special move has the rarity skill {} fires", where, id));
   }
   template <class Rows, class Key>
   void Unique(const char* table, const Rows& rows, Key key) {
@@ -113,6 +120,7 @@ class Checker {
     }
   }
 
+  std::set<int> moveRarities_;
   std::set<int> weapons_, armors_, items_, moves_, tactics_, guardians_, sacred_, costumes_, specials_, enemies_,
       requests_;
   std::vector<std::string> problems_;
@@ -554,6 +562,50 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
     check(fmt::format("EnemyStatus {}", enemy.Id()), enemy.FolderName(), enemy.FileName());
   for (const auto& guardian : m.GuardianStatusMasterDataList())
     check(fmt::format("GuardianStatus {}", guardian.Id()), guardian.RigName(), guardian.RigName());
+  // The special-move objects' rigs and the keys their objects play and read.
+  struct MoveRig {
+    const char* file;
+    std::vector<const char*> animations;  // each with an "Attack" event unless named in `plain`
+    std::vector<const char*> plain;
+    bool box;
+  };
+  for (const MoveRig& r : {MoveRig{"CatPunch", {"animation"}, {}, false},
+                           MoveRig{"Bramblet", {"animation", "animation2"}, {}, true},
+                           MoveRig{"Koban", {}, {"Run", "Attack"}, false}}) {
+    const std::string key = Define::AssetBundle::Format(Define::AssetBundle::BattleUnitRigPath, "SpecialMove", r.file);
+    auto rig = std::dynamic_pointer_cast<platform::rig::RigDataAsset>(
+        loader.LoadNow(key, platform::assets::AssetType::Any));
+    auto data = rig ? rig->GetSkeletonData(true) : nullptr;
+    if (!data) {
+      problems.push_back(fmt::format("special move {}: the rig {} is missing or unreadable", r.file, key));
+      continue;
+    }
+    auto lacks = [&](const std::string& what) {
+      problems.push_back(fmt::format("special move {}: the rig {} has no {}", r.file, key, what));
+    };
+    for (const char* name : r.plain)
+      if (!data->FindAnimation(name)) lacks(fmt::format("animation {}", name));
+    for (const char* name : r.animations) {
+      const auto* animation = data->FindAnimation(name);
+      if (!animation)
+        lacks(fmt::format("animation {}", name));
+      else if (std::none_of(animation->events.begin(), animation->events.end(),
+                            [](const auto& e) { return e.name == "Attack"; }))
+        lacks(fmt::format("\"Attack\" event in its {} animation", name));
+    }
+    if (r.box) {
+      const platform::rig::SlotData* collision = nullptr;
+      for (const auto& s : data->slots)
+        if (s.name == "Collision") collision = &s;
+      const bool box = collision && std::any_of(data->attachments.begin(), data->attachments.end(), [&](const auto& a) {
+                         return a.name == collision->attachment &&
+                                a.type == platform::rig::AttachmentType::BoundingBox && !a.vertices.empty();
+                       });
+      if (!box) lacks("Collision slot showing a bounding box");
+      if (std::none_of(data->bones.begin(), data->bones.end(), [](const auto& b) { return b.name == "AssX"; }))
+        lacks("bone AssX");
+    }
+  }
   return problems;
 }
 

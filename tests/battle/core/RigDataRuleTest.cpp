@@ -47,6 +47,11 @@ TEST_F(RigDataRuleTest, MissingRigsAndMissingPartsAreReported) {
       "slots": [{"name": "Collision", "bone": "Main", "attachment": "Body"}],
       "attachments": [{"name": "Body"}],
       "animations": [{"name": "Run", "duration": 1}, {"name": "Attack", "duration": 1}]}})";
+  // A paw that never strikes; no mascot, no coin.
+  fs::create_directories(dir / "assets" / "BattleUnitRig" / "SpecialMove");
+  std::ofstream(dir / "assets" / "BattleUnitRig" / "SpecialMove" / "CatPunch_RigData.asset")
+      << R"({"name": "CatPunch", "skeleton": {"bones": [{"name": "Main"}],
+      "animations": [{"name": "animation", "duration": 0.5}]}})";
   ASSERT_TRUE(master.SetMasterData(Orvane::MasterDataKind::EnemyStatus,
                                    R"({"i":[{"a":1,"g":"Thin","k":"Thin"},{"a":2,"g":"Gone","k":"Gone"}]})"));
   ASSERT_TRUE(master.SetMasterData(Orvane::MasterDataKind::GuardianStatus, R"({"i":[]})"));
@@ -58,7 +63,12 @@ TEST_F(RigDataRuleTest, MissingRigsAndMissingPartsAreReported) {
   EXPECT_TRUE(Mentions(problems, "has no Weapon slot"));
   EXPECT_TRUE(Mentions(problems, "has no animation Death"));
   EXPECT_TRUE(Mentions(problems, "has no \"Attack\" event"));
-  EXPECT_EQ(problems.size(), 6u);
+  EXPECT_TRUE(Mentions(problems, "special move CatPunch: the rig Assets/AssetBundle/BattleUnitRig/SpecialMove/"
+                                 "CatPunch_RigData.asset has no \"Attack\" event in its animation animation"));
+  EXPECT_TRUE(Mentions(problems, "special move Bramblet: the rig Assets/AssetBundle/BattleUnitRig/SpecialMove/"
+                                 "Bramblet_RigData.asset is missing"));
+  EXPECT_TRUE(Mentions(problems, "special move Koban: the rig"));
+  EXPECT_EQ(problems.size(), 9u);
 }
 
 }  // namespace

@@ -67,3 +67,32 @@ TEST_F(StageTableCheck, BrokenStageSetsAreRefused) {
 }
 
 }  // namespace
+
+namespace orvane_test {
+namespace {
+
+// A random-move skill needs a move of its rarity to pick.
+TEST_F(StageTableCheck, RandomMoveSkillsNeedAMoveOfTheirRarity) {
+  EXPECT_FALSE(Mentions("no special move has the rarity"));
+  std::ifstream in(platform::config::PackagedDataDir() / "master" / "SpecialMoveStatus.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  // A tactic whose skill fires a random legendary move; then only the uncommon moves stay.
+  ASSERT_TRUE(master.SetMasterData(Orvane::MasterDataKind::TacticsStatus,
+                                   R"({"i": [{"a": 500001, "b": 1, "h": [{"a": 1, "b": 1006, "c": 5, "e": 10}]}]})"));
+  EXPECT_FALSE(Mentions("no special move has the rarity"));
+  std::string rows = text.str();
+  std::string kept = R"({"i": [)";
+  for (size_t at = rows.find("{\"a\""); at != std::string::npos; at = rows.find("{\"a\"", at + 1)) {
+    const size_t end = rows.find('}', at);
+    const std::string row = rows.substr(at, end - at + 1);
+    if (row.find("\"b\": 2,") == std::string::npos) continue;
+    kept += (kept.back() == '[' ? "" : ",") + row;
+  }
+  kept += "]}";
+  ASSERT_TRUE(master.SetMasterData(Orvane::MasterDataKind::SpecialMoveStatus, kept));
+  EXPECT_TRUE(Mentions("TacticsStatus 500001: no special move has the rarity skill 1006 fires"));
+}
+
+}  // namespace
+}  // namespace orvane_test

@@ -1,0 +1,139 @@
+#include "battle/specialmoves/SpecialMoveInvocationBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/specialmoves/BrambletAttackInvocation.h"
+#include "battle/specialmoves/CatPunchInvocation.h"
+#include "battle/specialmoves/KobanInvocation.h"
+#include "battle/specialmoves/SpecialMoveActionController.h"
+#include "battle/specialmoves/SpecialMoveSources.h"
+
+namespace Orvane::MainGame {
+
+SpecialMoveInvocationBase::~SpecialMoveInvocationBase() { StopAttackSequence(); }
+
+void SpecialMoveInvocationBase::SetUnit(HeroUnit* heroUnit, ISoldierUnitManager* opponentUnitManager) {
+  heroUnit_ = heroUnit;
+  opponentUnitManager_ = opponentUnitManager;
+}
+
+void SpecialMoveInvocationBase::StartAction(std::function<void()> onEndAction) {
+  attackAmount_ = 1;
+  isAction_ = true;
+  onEndAction_ = std::move(onEndAction);
+  Action();
+}
+
+void SpecialMoveInvocationBase::EndAction() {
+  rateList_.clear();
+  attackAmount_ = 0;
+  isAction_ = false;
+  if (onEndAction_) {
+    // The callback may drop this invocation's owner list entry; keep it alive here.
+    auto callback = onEndAction_;
+    callback();
+  }
+}
+
+void SpecialMoveInvocationBase::Reset() {
+  EndAction();
+  StopAttackSequence();
+}
+
+float SpecialMoveInvocationBase::AttackRange() const {
+  const float hero = heroUnit_ != nullptr ? heroUnit_->SoldierParameter().AttackRange() : 0.0f;
+  return hero + AssistAttackRange();
+}
+
+SpecialMoveType SpecialMoveInvocationBase::GetSpecialMoveType() const { return controller_->GetSpecialMoveType(); }
+const std::vector<SpecialMoveCategory>& SpecialMoveInvocationBase::SpecialMoveCategoryList() const {
+  return controller_->SpecialMoveCategoryList();
+}
+Utility::NumeralEx SpecialMoveInvocationBase::AttackRate() const { return controller_->AttackRate(); }
+Utility::NumeralEx SpecialMoveInvocationBase::DamageRate() const { return controller_->DamageRate(); }
+float SpecialMoveInvocationBase::AssistAttackRange() const { return controller_->AssistAttackRange(); }
+float SpecialMoveInvocationBase::Common1() const { return controller_->Common1(); }
+float SpecialMoveInvocationBase::Common2() const { return controller_->Common2(); }
+bool SpecialMoveInvocationBase::IsReinforce1() const { return controller_->IsReinforce1(); }
+bool SpecialMoveInvocationBase::IsReinforce2() const { return controller_->IsReinforce2(); }
+bool SpecialMoveInvocationBase::IsReinforce3() const { return controller_->IsReinforce3(); }
+bool SpecialMoveInvocationBase::IsReinforce4() const { return controller_->IsReinforce4(); }
+float SpecialMoveInvocationBase::Reinforce4Value() const { return controller_->Reinforce4Value(); }
+float SpecialMoveInvocationBase::ValueAddition() const { return controller_->ValueAddition(); }
+bool SpecialMoveInvocationBase::IsTransform() const { return controller_->IsTransform(); }
+float SpecialMoveInvocationBase::TransValueRate() const { return controller_->TransValueRate(); }
+
+int SpecialMoveInvocationBase::Count() const {
+  const float sum = Common1() + ValueAddition();
+  if (!std::isfinite(sum)) return 0;
+  return static_cast<int>(std::trunc(std::clamp(sum, -1e9f, 1e9f)));
+}
+
+SoldierUnitBase* SpecialMoveInvocationBase::GetLeaderUnit() const {
+  if (heroUnit_ == nullptr || opponentUnitManager_ == nullptr) return nullptr;
+  return opponentUnitManager_->GetLeaderUnit(*heroUnit_, AttackRange());
+}
+
+std::span<SoldierUnitBase* const> SpecialMoveInvocationBase::GetAttackRangeUnitList() const {
+  if (heroUnit_ == nullptr || opponentUnitManager_ == nullptr) return {};
+  return opponentUnitManager_->GetRangeUnits(*heroUnit_, AttackRange());
+}
+
+Utility::NumeralEx SpecialMoveInvocationBase::GetAttack() const {
+  if (heroUnit_ == nullptr) return Attack();
+  return Attack() * heroUnit_->BuffManager().GetRate(SpecialMoveCategoryList());
+}
+
+void SpecialMoveInvocationBase::AddRateList(AttackObjectBase* attackObject) { rateList_[attackObject] = 0; }
+
+void SpecialMoveInvocationBase::RateUpdate(AttackObjectBase* attackObject, float rate) {
+  auto it = rateList_.find(attackObject);
+  if (it == rateList_.end()) return;
+  it->second = std::clamp(rate, 0.0f, 1.0f);
+  float sum = 0;
+  for (const auto& [object, value] : rateList_) sum += value;
+  attackAmount_ = 1.0f - sum / static_cast<float>(rateList_.size());
+}
+
+void SpecialMoveInvocationBase::AddCoolTimeAmount(float addCoolTimeAmount) {
+  if (auto* equip = dynamic_cast<EquipSpecialMoveActionController*>(controller_))
+    equip->AddCoolTimeAmount(addCoolTimeAmount);
+}
+
+void SpecialMoveInvocationBase::AddCoolTime(float coolTime) {
+  if (auto* equip = dynamic_cast<EquipSpecialMoveActionController*>(controller_)) equip->AddCoolTime(coolTime);
+}
+
+void SpecialMoveInvocationBase::StartAttackSequence(platform::async::Sequence sequence) {
+  StopAttackSequence();
+  if (heroUnit_ == nullptr) {
+    // No hero to host the steps: the move ends unplayed rather than never.
+    EndAction();
+    return;
+  }
+  attackSequence_ = platform::async::StartCoroutine(*heroUnit_, std::move(sequence));
+  hasSequence_ = true;
+}
+
+void SpecialMoveInvocationBase::StopAttackSequence() {
+  if (!hasSequence_) return;
+  hasSequence_ = false;
+  platform::async::StopCoroutine(attackSequence_);
+  attackSequence_ = {};
+}
+
+std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
+    SpecialMoveActionControllerBase& controller) {
+  switch (controller.GetSpecialMoveType()) {
+    case SpecialMoveType::BrambletAttack:
+      return std::make_unique<BrambletAttackInvocation>(controller);
+    case SpecialMoveType::Koban:
+      return std::make_unique<KobanInvocation>(controller);
+    // The other kinds come with their own classes; until then they punch.
+    default:
+      return std::make_unique<CatPunchInvocation>(controller);
+  }
+}
+
+}  // namespace Orvane::MainGame
