@@ -102,10 +102,13 @@ void ReincarnationController::Initialize(HeroStatusController& heroStatusControl
     if (Utility::TemporaryDataStorage* storage = Director::I()->Storage())
       storage->Add(TempKey::ReincarnationCount, reincarnationCount_);
   isDirty_ = false;
+  isCountDirty_ = false;
 }
 
 void ReincarnationController::SaveReincarnation() {
   StateOrderLog::Record(StateOrderLog::Step::Save, "ReincarnationController");
+  if (isCountDirty_) Data::DataStore::Reincarnation::SaveReincarnationCount(reincarnationCount_);
+  isCountDirty_ = false;
   if (!isDirty_) return;
   Data::DataStore::Reincarnation::SaveClearPreviousLifeDungeon(isClearPreviousLifeDungeon_);
   isDirty_ = false;
@@ -114,6 +117,7 @@ void ReincarnationController::SaveReincarnation() {
 void ReincarnationController::SetReincarnationCount(int32_t count) {
   if (count == reincarnationCount_) return;
   reincarnationCount_ = count;
+  isCountDirty_ = true;
   const auto* master = PlayerDataManager::MasterData();
   masterData_ = master != nullptr ? MasterRowOf(master->ReincarnationMasterDataList(), count) : std::nullopt;
   OnChangeReincarnationCount.Invoke();

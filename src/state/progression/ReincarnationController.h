@@ -23,12 +23,13 @@ class ReincarnationController {
  public:
   ReincarnationController();
   void Initialize(HeroStatusController& heroStatusController, StageDataController& stageDataController);
-  // Writes the clear flag, only when it changed.
+  // Writes the clear flag, only when it changed (and a count set by hand).
   void SaveReincarnation();
 
   int32_t ReincarnationCount() const { return reincarnationCount_; }
   bool IsReincarnation() const { return reincarnationCount_ > 0; }
-  // In memory only: the saved count changes with the reincarnation applied at start-up.
+  // A maintenance hook: the game's own count changes only with the reincarnation applied
+  // at start-up.
   void SetReincarnationCount(int32_t count);
   Callbacks<> OnChangeReincarnationCount;
 
@@ -86,6 +87,7 @@ class ReincarnationController {
   int64_t heroLevelUpId_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool isDirty_ = false;
+  bool isCountDirty_ = false;
 };
 
 }  // namespace Orvane
