@@ -2,19 +2,22 @@
 // shooting guardian against 50 and against 200 enemies, both sides kept alive (huge hit
 // points), melee and shooting enemies, every follower firing, slash effects and shots
 // in flight, in steady state. One iteration is one engine frame of one fixed step at
-// battle speed 1. Allocations are counted at the C library's level inside the ticks.
+// battle speed 1, without and with the damage numbers and hit-point gauges of the battle
+// UI. Allocations are counted at the C library's level inside the ticks.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <deque>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "MallocCount.h"
 #include "MedianReport.h"
 #include "battle/core/AllyUnitManager.h"
 #include "battle/core/BattleManager.h"
+#include "battle/core/BattleUIManager.h"
 #include "battle/core/BattleObjectManager.h"
 #include "battle/core/BattleUtility.h"
 #include "battle/core/EffectManager.h"
@@ -117,7 +120,10 @@ struct Battle {
     return fixed.back().get();
   }
 
-  explicit Battle(int enemyCount) {
+  BattleUIManager* ui = nullptr;
+
+  // With numbers and gauges: every hit pops a number, every unit but the followers has a gauge.
+  Battle(int enemyCount, bool withUI) {
     engine::EngineOptions o;
     o.clock = clock;
     o.fixedStepNanos = engine::kNanosPerSecond / 64;
@@ -163,8 +169,15 @@ struct Battle {
     side.guardians = &guardians;
     side.rigs = &rigs;
     allies = engine::GameObject::Create("Allies", scene)->AddComponent<AllyUnitManager>();
-
     enemies = engine::GameObject::Create("Enemies", scene)->AddComponent<EnemyUnitManager>();
+    if (withUI) {
+      auto* uiObject = engine::GameObject::Create("BattleUI", scene);
+      ui = uiObject->AddComponent<BattleUIManager>();
+      ui->damageUIManager = engine::GameObject::Create("Numbers", uiObject)->AddComponent<DamageUIManager>();
+      ui->hitPointGaugeManager = engine::GameObject::Create("Gauges", uiObject)->AddComponent<HitPointGaugeManager>();
+      ui->InitializeUnits(allies, enemies);
+    }
+
     enemies->SetRigLoader([this](const auto&, auto completed) { completed(rig); });
     const Orvane::EnemyAttackType types[] = {Orvane::EnemyAttackType::Slash, Orvane::EnemyAttackType::NormalShoot,
                                              Orvane::EnemyAttackType::NeedleShoot};
@@ -186,6 +199,7 @@ struct Battle {
     battle->allyUnitManager = allies;
     battle->enemyUnitManager = enemies;
     battle->moveCamera = camera;
+    battle->battleUIManager = ui;
     battle->InitializeWith(status, Reference<bool>([] { return false; }), Reference<bool>([] { return true; }),
                            Reference<bool>([] { return false; }));
     auto* main = engine::GameObject::Create("MainGameManager", scene)->AddComponent<MainGameManager>();
@@ -215,7 +229,7 @@ struct Battle {
 };
 
 void BM_BattleTicks(benchmark::State& state) {
-  Battle b(static_cast<int>(state.range(0)));
+  Battle b(static_cast<int>(state.range(0)), state.range(1) != 0);
   b.tickAllocations = 0;
   b.ticks = 0;
   for (auto _ : state) b.Frame();
@@ -223,11 +237,15 @@ void BM_BattleTicks(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(b.ticks), benchmark::Counter::kIsRate);
   state.counters["allocs_per_tick"] = b.ticks > 0 ? static_cast<double>(b.tickAllocations) / b.ticks : -1;
   state.counters["battle_objects"] = static_cast<double>(b.objects->BattleObjectList().size());
+  state.counters["numbers"] =
+      b.ui != nullptr && b.ui->damageUIManager->UsingObjects(false) != nullptr
+          ? static_cast<double>(b.ui->damageUIManager->UsingObjects(false)->size())
+          : 0;
   state.counters["enemies"] = static_cast<double>(b.enemies->EnemyUnitList().size());
   state.counters["followers"] = static_cast<double>(b.allies->ComradeUnitList().size() +
                                                     (b.allies->GetGuardianUnit() != nullptr ? 1 : 0));
 }
-BENCHMARK(BM_BattleTicks)->Arg(50)->Arg(200)->UseRealTime();
+BENCHMARK(BM_BattleTicks)->Args({50, 0})->Args({200, 0})->Args({50, 1})->Args({200, 1})->UseRealTime();
 
 double Counter(const bench_median::Reporter& r, const std::string& name, const std::string& counter) {
   const auto it = r.medians.find(name);
@@ -242,8 +260,12 @@ int main(int argc, char** argv) {
   if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
   std::printf("\nMedians of %d repetitions, wall time, one core; hero, 12 comrades and a guardian\n",
               bench_median::RepetitionsRun());
-  for (auto [n, goal] : {std::pair{50, 20000.0}, std::pair{200, 5000.0}}) {
-    const std::string name = "BM_BattleTicks/" + std::to_string(n) + "/real_time";
+  for (auto [n, goal, withUI] : {std::tuple{50, 20000.0, 0}, std::tuple{200, 5000.0, 0}, std::tuple{50, 20000.0, 1},
+                                 std::tuple{200, 5000.0, 1}}) {
+    const std::string name =
+        "BM_BattleTicks/" + std::to_string(n) + "/" + std::to_string(withUI) + "/real_time";
+    if (withUI != 0) std::printf("  with damage numbers and hit-point gauges (%.0f numbers live):\n",
+                                 Counter(reporter, name, "numbers"));
     const double rate = Counter(reporter, name, "ticks_per_s");
     const double allocs = Counter(reporter, name, "allocs_per_tick");
     std::printf("%3d enemies: %9.0f ticks/s   goal >= %.0f   %s; %.3f allocations per tick (goal 0); %.0f battle "

@@ -6,6 +6,7 @@
 # test suite checks one like it):
 #   xvfb-run -a scripts/run.sh --simulated-clock --frames 75 --screenshot splash.png
 # Development scenes open with --scene (for example --scene TextCheck).
+# `--simulate` runs without the server.
 # The loopback game server starts beside it on a free port, its database and TLS folder
 # in the game's data folder, and stops when the game ends; --no-server leaves it out.
 set -euo pipefail
@@ -21,6 +22,8 @@ for a in "$@"; do
   case "$a" in
     --no-server) with_server=0; previous=""; continue ;;
     --data-dir=*) data_dir="${a#--data-dir=}" ;;
+    # The simulation runs offline and must leave the data folder as it is.
+    --simulate|--simulate=*) with_server=0 ;;
   esac
   [ "$previous" = "--data-dir" ] && data_dir="$a"
   previous="$a"

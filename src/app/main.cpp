@@ -46,6 +46,8 @@
 #include "shell/ResourceCheckManager.h"
 #include "shell/SplashManager.h"
 #include "shell/TextCheckManager.h"
+#include "maingame/BattleSimulation.h"
+#include "screens/hero/SkillTextCheck.h"
 #include "maingame/MainSceneStandIn.h"
 #include "startup/FirstSceneManager.h"
 #include "startup/TitleStub.h"
@@ -79,6 +81,10 @@ struct Options {
   std::optional<int64_t> frames;
   std::string dataDir;
   std::string screenshot;
+  std::optional<double> simulate;
+  std::optional<int32_t> seed;
+  std::optional<int64_t> startTime;
+  std::optional<double> challengeBoss;
 };
 
 // The game's own options, beside the common ones every program has.
@@ -104,6 +110,21 @@ void AddOptions(CLI::App& app, Options& o) {
                "in a window too, each frame is 1/60 s of game time, as fast as the machine goes (headless runs with --frames always are)");
   app.add_flag("--ui-dump", o.uiDump, "print the UI tree after the last frame: path, rectangle, active, raycast target, draw order");
   app.add_flag("--print-clock", o.printClock, "print the clock used (the game server's when one answers, else this machine's), the game day, its boundaries and the texts of Common/OK, then exit");
+  app.add_option("--simulate", o.simulate,
+                 "run the normal stages headless for SECONDS of game time, one fixed step a frame, and print a report; "
+                 "the data folder is not written")
+      ->type_name("SECONDS")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--seed", o.seed, "with --simulate: the app-wide generator's seed")->type_name("N");
+  app.add_option("--start-time", o.startTime,
+                 "with --simulate: the game clock's start, Unix seconds (default: the stored free offline-claim time, "
+                 "else 2026-01-01)")
+      ->type_name("UNIX")
+      ->check(Orvane::CommandLine::WholeNumber(0, std::numeric_limits<int64_t>::max()));
+  app.add_option("--challenge-boss", o.challengeBoss,
+                 "with --simulate: press the boss challenge after S seconds of loop mode (default: an idle player's loop)")
+      ->type_name("S")
+      ->check(CLI::NonNegativeNumber);
   app.add_flag("--print-state", o.printState, "print the inventory and stage the save files of the data folder give, then exit");
 }
 
@@ -132,6 +153,7 @@ void RegisterGame() {
   engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::Prologue)), [](engine::Scene&) {});
   // Development scenes: the game's own flow never loads them; --scene does.
   engine::Scenes::Register(kTextCheckScene, &Orvane::TextCheck::BuildScene);
+  engine::Scenes::Register(Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene);
 }
 
 // Every registered scene a --scene may name, for its error message.
@@ -140,7 +162,7 @@ std::string SceneList() {
   for (auto name : {Orvane::SceneName::Splash, Orvane::SceneName::Prologue, Orvane::SceneName::ResourceCheck,
                     Orvane::SceneName::GameScene, Orvane::SceneName::GameLoading})
     list += std::string(Orvane::SceneNameText(name)) + ", ";
-  return list + kTextCheckScene;
+  return list + kTextCheckScene + ", " + Orvane::SkillTextCheck::SceneName;
 }
 
 // The window's caption: the running scene's name and "Common/OK" in the current
@@ -248,6 +270,31 @@ int PrintState(const Options& options) {
   return Orvane::CommandLine::kExitOk;
 }
 
+// The normal flow headless for the asked game time; the report on standard output,
+// the machine-dependent speed on standard error.
+int Simulate(const Options& options) {
+  Orvane::MainGame::SimulationOptions o;
+  o.seconds = *options.simulate;
+  o.dataDir = options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath()
+                                      : std::filesystem::path(options.dataDir);
+  if (options.seed) o.seed = *options.seed;
+  o.startTime = options.startTime;
+  o.challengeBoss = options.challengeBoss;
+  const auto wallStart = std::chrono::steady_clock::now();
+  Orvane::MainGame::BattleSimulation simulation(o);
+  std::string error;
+  if (!simulation.Open(error)) {
+    std::fprintf(stderr, "orvane: --simulate: %s\n", error.c_str());
+    return Orvane::CommandLine::kExitFailure;
+  }
+  const Orvane::MainGame::SimulationReport report = simulation.RunAll();
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  for (const std::string& line : report.Lines()) std::printf("%s\n", line.c_str());
+  std::fprintf(stderr, "orvane: %.0f simulated seconds per wall second (%.2f s of wall time)\n",
+               wall > 0 ? report.simulatedSeconds / wall : 0.0, wall);
+  return Orvane::CommandLine::kExitOk;
+}
+
 // What the exit record calls the window's state: minimised Cached, unfocused Visible.
 int32_t WindowImportance(bool headless) {
   if (headless) return platform::os::Importance::Foreground;
@@ -257,7 +304,8 @@ int32_t WindowImportance(bool headless) {
 
 // Starts the engine and runs frames until the frame count, a quit or a signal.
 int Run(const Options& options) {
-  if (!options.scene.empty() && !Orvane::ParseSceneName(options.scene) && options.scene != kTextCheckScene) {
+  if (!options.scene.empty() && !Orvane::ParseSceneName(options.scene) && options.scene != kTextCheckScene &&
+      options.scene != Orvane::SkillTextCheck::SceneName) {
     std::fprintf(stderr, "orvane: --scene: no scene %s (the scenes: %s)\n", options.scene.c_str(), SceneList().c_str());
     return Orvane::CommandLine::kExitUsage;
   }
@@ -426,6 +474,11 @@ int main(int argc, char** argv) {
   if (auto exit = program.Configure({.needsSecrets = !options.printClock})) return *exit;
   if (options.printClock) return PrintClock();
   if (options.printState) return PrintState(options);
+  if (!options.simulate && (options.seed || options.startTime || options.challengeBoss)) {
+    program.Report("--seed, --start-time and --challenge-boss go with --simulate");
+    return Orvane::CommandLine::kExitUsage;
+  }
+  if (options.simulate) return Simulate(options);
   if (options.registerUrlScheme) {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);

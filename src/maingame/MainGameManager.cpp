@@ -6,7 +6,10 @@
 
 namespace Orvane::MainGame {
 
-MainGameManager::~MainGameManager() { Unsubscribe(); }
+MainGameManager::~MainGameManager() {
+  UnsubscribeBattle();
+  Unsubscribe();
+}
 
 void MainGameManager::Unsubscribe() {
   if (userStatus_ && subscription_) userStatus_->OnChangeSpeedUp().Disconnect(subscription_);
@@ -73,8 +76,24 @@ void MainGameManager::BattleUpdate() {
   // A held or stopped battle spends the tick without effect.
   if (isStopBattle_ || !IsTickState(battleType_)) return;
   ++tickCount_;
+  inTick_ = true;
   if (battleTick) battleTick();
-  if (timerUpdate) timerUpdate();
+  if (timerUpdate) {
+    timerUpdate();
+  } else if (battleType_ == BattleType::Battle) {
+    // The boss timer stands still during directions.
+    BattleUtility* utility = BattleUtility::Current();
+    if (statusTimer_.Update(utility ? utility->Time().DeltaTime() : 0.0f)) Raise(BattleEvent::TimeUp);
+  }
+  inTick_ = false;
+  if (pendingEvents_.empty()) return;
+  // Handled outside the tick, so nothing new joins the list meanwhile.
+  auto alive = alive_;
+  for (size_t i = 0; i < pendingEvents_.size(); ++i) {
+    Handle(pendingEvents_[i]);
+    if (!*alive) return;
+  }
+  pendingEvents_.clear();
 }
 
 }  // namespace Orvane::MainGame

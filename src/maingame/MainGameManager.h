@@ -1,22 +1,64 @@
 #pragma once
-// The main scene's manager, as far as the battle's tick needs it: the battle state,
-// the fixed-step accumulator that turns the battle speed into whole battle ticks, the
-// gated tick, and the speed-up rate of the battle clock. The battle manager's tick
-// and the HUD timer stand behind two hooks until they exist; the tutorial's hold and a
-// started reincarnation are plain inputs.
+// The main scene's manager, as far as the battle needs it: the battle state, the
+// fixed-step accumulator that turns the battle speed into whole battle ticks, the gated
+// tick, the speed-up rate of the battle clock, the views of the state, the battle's
+// events and the normal stage's flows (BattleFlows.cpp). The tick and the HUD timer may
+// be replaced through two hooks; the tutorial's hold and a started reincarnation are
+// plain inputs.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "battle/core/SpeedUpStatus.h"
+#include "core/GameTypes.h"
 #include "core/Reference.h"
+#include "platform/async/Sequence.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Math.h"
+#include "state/progression/BattleStageData.h"
+#include "state/progression/StageType.h"
 
 namespace Orvane {
 class CooperationDataController;
+class PlayerDataManager;
 class ReincarnationController;
-}
+}  // namespace Orvane
 
 namespace Orvane::MainGame {
+
+class BattleManager;
+class EnemyUnitManager;
+class SoldierUnitBase;
+
+// What the battle flows ask of the HUD: the stage banner and buttons, the battle status
+// panel, the directions and the flying sacred-box icons. None of it takes time until
+// the HUD builds it; the defaults do nothing.
+class IBattleFlowHud {
+ public:
+  virtual ~IBattleFlowHud() = default;
+  virtual void SetStageStatus(const BattleStageData&) {}
+  virtual void OpenHeroDeadDialog(const BattleStageData&) {}
+  // One flying icon of a sacred box from its screen position.
+  virtual void FlySacredBox(RarityType, platform::engine::Vector2) {}
+};
+
+// The battle status panel's timer as the normal stage uses it: the boss wave's
+// BossBattleTime, counted down by battle time per tick, raising the time-up once.
+class BattleStatusTimer {
+ public:
+  void Open(const BattleStageData& data);
+  void Close() { running_ = false; }
+  // One tick of `delta` battle seconds; true when the time ran out in it.
+  bool Update(float delta);
+  bool IsRunning() const { return running_; }
+  float Remaining() const { return remaining_; }
+
+ private:
+  bool running_ = false;
+  float remaining_ = 0;
+};
 
 class MainGameManager : public platform::engine::Behaviour {
  public:
@@ -62,6 +104,61 @@ class MainGameManager : public platform::engine::Behaviour {
   Reference<bool> IsBattleView() const;
   Reference<bool> IsHeroInvincibleView() const;
 
+  // Where the state is handed out: the battle's views and the normal flows.
+  Reference<bool> IsBattleStateView() const;
+  Reference<bool> IsPossibleOpenDialogView() const;
+
+  // Wires the battle to the player's state and to this manager: the battle manager's
+  // Initialize with the views, the speed-up rate, the three battle events and the tick.
+  // The battle and the player must outlive the manager's flows.
+  void InitializeBattle(BattleManager& battleManager, PlayerDataManager& player, Reference<bool> isShakeScreen);
+  void SetHud(IBattleFlowHud* hud) { hud_ = hud != nullptr ? hud : &noHud_; }
+  // The first stage at start-up: the normal stage, run directly.
+  void StartFirstStage();
+
+  // The arbitration: a flow of a lower rank than the state is dropped; otherwise it
+  // replaces the running one.
+  void StartBattleProgressSequence(platform::async::Sequence sequence, BattleType startType);
+  bool IsFlowRunning() const { return battleProgressSequence_.IsRunning(); }
+
+  // The battle's events; each starts the flow of the stage type on the field.
+  void StartNextGroup();
+  void OnDeadlyHero();
+  void OnTimeUp();
+  // The challenge-boss button.
+  void PressChallengeBoss();
+
+  // Battle starts, run inside flows.
+  platform::async::Sequence StartNormalBattle(bool isDisplay, std::function<void()> callback);
+  platform::async::Sequence StartBattle(std::unique_ptr<BattleStageData> battleData, bool isDisplay,
+                                        std::function<void()> callback);
+  platform::async::Sequence SetEnemyGroup(EnemyGroupData* enemyGroupData, std::vector<RarityType> sacredTreasureList,
+                                          bool isDisplay);
+  // The normal stage's flows.
+  platform::async::Sequence NormalBattleStartNextGroup();
+  platform::async::Sequence ChallengeBoss();
+  platform::async::Sequence NormalBattleDeadlyHero();
+  platform::async::Sequence NormalBattleTimeup();
+  platform::async::Sequence NormalBattleDefeatFlow();
+
+  // Beyond this camera x a run of waves restarts the stage with the camera reset.
+  static constexpr float CameraSafeLimit = 50000.0f;
+
+  BattleStageData* GetBattleStageData() const { return battleStageData_.get(); }
+  BattleStatusTimer& StatusTimer() { return statusTimer_; }
+  BattleManager* GetBattleManager() const { return battleManager_; }
+
+  // Counts of what the flows did, for reports.
+  struct FlowCounts {
+    int64_t bossesWon = 0;
+    int64_t bossesLost = 0;
+    int64_t wavesCleared = 0;
+    int64_t stagesStarted = 0;
+    int64_t sacredBoxesFlown = 0;
+    int64_t sacredBoxesGranted = 0;
+  };
+  const FlowCounts& Counts() const { return counts_; }
+
   // The links with sister apps are refreshed whenever the app regains focus.
   void SetCooperation(CooperationDataController* cooperation) { cooperation_ = cooperation; }
 
@@ -75,9 +172,19 @@ class MainGameManager : public platform::engine::Behaviour {
  protected:
   void FixedUpdate() override { FixedStep(); }
   void OnApplicationFocus(bool hasFocus) override;
+  void OnDestroy() override;
 
  private:
   void Unsubscribe();
+  void UnsubscribeBattle();
+  // Events raised inside a tick are handled once the tick has ended, so no flow empties
+  // or fills the field under the unit that raised them.
+  enum class BattleEvent { NextGroup, DeadlyHero, TimeUp };
+  void Raise(BattleEvent event);
+  void Handle(BattleEvent event);
+  StageType FieldStageType() const;
+  void CloseBattleStatusPanel() { statusTimer_.Close(); }
+  void SetBattleStatusPanel(const BattleStageData& data) { statusTimer_.Open(data); }
 
   BattleType battleType_ = BattleType::Initialize;
   bool isStopBattle_ = false;
@@ -88,6 +195,25 @@ class MainGameManager : public platform::engine::Behaviour {
   ISpeedUpStatus* userStatus_ = nullptr;
   uint64_t subscription_ = 0;
   CooperationDataController* cooperation_ = nullptr;
+
+  BattleManager* battleManager_ = nullptr;
+  PlayerDataManager* player_ = nullptr;
+  IBattleFlowHud noHud_;
+  IBattleFlowHud* hud_ = &noHud_;
+  std::unique_ptr<BattleStageData> battleStageData_;
+  // The previous run, kept until the next start has loaded: what it registered may
+  // still read it.
+  std::vector<std::unique_ptr<BattleStageData>> retiredStageData_;
+  platform::async::SequenceHandle battleProgressSequence_;
+  BattleStatusTimer statusTimer_;
+  FlowCounts counts_;
+  bool inTick_ = false;
+  std::vector<BattleEvent> pendingEvents_;
+  int64_t allDeadSubscription_ = 0;
+  int64_t heroDeadSubscription_ = 0;
+  platform::engine::Handle<SoldierUnitBase> hero_;
+  platform::engine::Handle<EnemyUnitManager> enemies_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Orvane::MainGame

@@ -47,8 +47,9 @@ class CommonButton : public platform::engine::Behaviour,
   }
 
   using Action = std::function<void()>;
-  void SetClick(Action action) { clickCallback_ = std::move(action); }
-  void SetUp(Action action) { upCallback_ = std::move(action); }
+  // Virtual: a button with a flow of its own (the ad button) refuses them.
+  virtual void SetClick(Action action) { clickCallback_ = std::move(action); }
+  virtual void SetUp(Action action) { upCallback_ = std::move(action); }
   void SetPress(float pressTime, Action pressCallback, bool isRapidEnabled, Action rapidEndCallback = nullptr);
   void SetPress(Action pressCallback, bool isRapidEnabled, Action rapidEndCallback = nullptr) {
     SetPress(DefaultPressTime, std::move(pressCallback), isRapidEnabled, std::move(rapidEndCallback));

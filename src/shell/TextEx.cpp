@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 #include "platform/async/Waits.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +12,26 @@
 namespace Orvane {
 
 using platform::async::Sequence;
+
+namespace {
+// Everything from a '<' to the next '>' on the same line left out; a '<' with no '>'
+// after it on its line stays.
+std::string WithoutAngleTags(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      const size_t close = text.find_first_of(">\n\r", i + 1);
+      if (close != std::string::npos && text[close] == '>') {
+        i = close;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+}  // namespace
 
 TextLabelEx& TextEx::GetTextLabelEx() {
   if (TextLabelEx* label = exTextLabel_.Get()) return *label;
@@ -158,8 +177,7 @@ void TextEx::BestFit() {
 
 void TextEx::Animation(std::string text, float delayTime, SeDefine seDefine, std::function<void()> onCallback) {
   SetRichText(text);
-  static const std::regex tags("<.*?>");
-  const std::string visible = std::regex_replace(text, tags, "");
+  const std::string visible = WithoutAngleTags(text);
   const int count = static_cast<int>(platform::ui::DecodeUtf8(visible).size());
   if (!IsActiveAndEnabled()) return;
   showSequence_ = platform::async::StartCoroutine(*this, ShowSequence(count, delayTime, seDefine, std::move(onCallback)));

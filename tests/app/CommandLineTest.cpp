@@ -161,7 +161,7 @@ TEST_F(ProgramsTest, TheSplashHandsOverToTheTitleAfterAboutTwoSeconds) {
 TEST_F(ProgramsTest, SceneOpensANamedSceneInsteadOfTheSplash) {
   const std::string game = Quote(Built("orvane").string()) + " --headless --frames 30 --data-dir " +
                            Quote((home_ / "d").string());
-  for (const char* scene : {"TextCheck", "GameScene"}) {
+  for (const char* scene : {"TextCheck", "SkillText", "GameScene"}) {
     const Outcome o = Run(game + " --scene " + scene);
     EXPECT_EQ(o.code, 0) << o.err;
     EXPECT_NE(o.out.find(std::string("orvane: scenes run: ") + scene + "\n"), std::string::npos) << o.out;

@@ -3,6 +3,7 @@
 // the title, each checked by pixel regions. Skipped where xvfb-run is not installed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -26,13 +27,13 @@ class WindowShot : public ProgramsTest {
     if (Run("sh -c 'command -v xvfb-run'").code != 0) GTEST_SKIP() << "xvfb-run is not installed";
   }
   // The window after `frames` frames of 1/60 s.
-  platform::codec::PngImage Shot(int frames) {
+  platform::codec::PngImage Shot(int frames, const std::string& args = "") {
     const fs::path file = home_ / ("shot" + std::to_string(frames) + ".png");
     // Beside the loopback server, as the run script plays: without one the boot's time
     // request ends in the network error dialog over the splash.
     const fs::path script = ScriptWithServer(
         "", "xvfb-run -a -s '-screen 0 1280x1024x24' " + Quote(Built("orvane").string()) +
-                " --simulated-clock --frames " + std::to_string(frames) + " --screenshot " + Quote(file.string()) +
+                " --simulated-clock --frames " + std::to_string(frames) + args + " --screenshot " + Quote(file.string()) +
                 " --data-dir " + Quote((home_ / "data").string()) + R"( "${server[@]}")");
     const Outcome o = Run("bash " + Quote(script.string()),
                           // SDL's video drivers keep allocations of theirs to the end, as in the window suite.
@@ -56,6 +57,19 @@ class WindowShot : public ProgramsTest {
         if (std::abs(p.r - c.r) > tol || std::abs(p.g - c.g) > tol || std::abs(p.b - c.b) > tol) return false;
       }
     return true;
+  }
+  // The longest horizontal run of pixels in the region for which the test holds.
+  template <typename F>
+  static int LongestRun(const platform::codec::PngImage& image, float x0, float y0, float x1, float y1, F test) {
+    int best = 0;
+    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y) {
+      int run = 0;
+      for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); ++x) {
+        run = test(At(image, x, y)) ? run + 1 : 0;
+        best = std::max(best, run);
+      }
+    }
+    return best;
   }
   // Pixels of the region for which the test holds.
   template <typename F>
@@ -89,6 +103,20 @@ TEST_F(WindowShot, TheSplashRevealsTheLogoThenTheTitleFollows) {
   EXPECT_GT(CountWhere(title, 0.1f, 0.38f, 0.9f, 0.50f, whiteish), 500) << "the title";
   EXPECT_GT(CountWhere(title, 0.3f, 0.60f, 0.7f, 0.67f, whiteish), 50) << "the tap label";
   EXPECT_EQ(CountWhere(title, 0.1f, 0.52f, 0.9f, 0.58f, whiteish), 0) << "nothing between them";
+}
+
+TEST_F(WindowShot, TheSkillTextSceneShowsUnderlinedLinksAndTickedConditions) {
+  const auto shot = Shot(30, " --scene SkillText");
+  ASSERT_GT(shot.width, 0);
+  // Links and favourable values in #ff360e; an underline is a long unbroken run of it,
+  // which the glyphs alone never make.
+  auto linkRed = [](Rgb p) { return p.r > 200 && p.g > 20 && p.g < 110 && p.b < 80; };
+  EXPECT_GT(CountWhere(shot, 0.05f, 0.15f, 0.95f, 0.35f, linkRed), 100) << "the tactic's red values and link";
+  EXPECT_GT(LongestRun(shot, 0.05f, 0.15f, 0.95f, 0.35f, linkRed), 25) << "an underlined red link";
+  // The first condition holds (yellow box), the second does not (no yellow).
+  auto yellow = [](Rgb p) { return p.r > 220 && p.g > 200 && p.b < 60; };
+  EXPECT_GT(CountWhere(shot, 0.05f, 0.66f, 0.20f, 0.71f, yellow), 40) << "the ticked box";
+  EXPECT_EQ(CountWhere(shot, 0.05f, 0.73f, 0.20f, 0.78f, yellow), 0) << "the unticked box";
 }
 
 }  // namespace

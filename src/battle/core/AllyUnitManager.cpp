@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/core/BattleRigAnimation.h"
+#include "battle/core/StateAllyRigSource.h"
 #include "battle/core/UnitCollision.h"
 #include "battle/specialmoves/ShootObject.h"
 #include "core/EnumExtension.h"
@@ -97,6 +98,12 @@ void AllyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager, Playe
   state.guardians = &playerDataManager.GetGuardianStatusController();
   state.skills = &playerDataManager.GetMainSkillManager();
   state.updateAttackRate = [&playerDataManager] { playerDataManager.UpdateAttackRate(); };
+  state.heroLevelUp = &playerDataManager.GetHeroStatusController().OnLevelUpCallback;
+  state.weapons = &playerDataManager.GetWeaponStatusController();
+  if (rigs_ == nullptr) {
+    stateRigs_ = std::make_unique<StateAllyRigSource>(playerDataManager);
+    rigs_ = stateRigs_.get();
+  }
   state.rigs = rigs_;
   Initialize(opponentUnitManager, state, std::move(isHeroInvincible));
 }
@@ -158,6 +165,7 @@ HeroUnit* AllyUnitManager::SummonHeroUnit() {
   heroRigSource_ = rigs_ != nullptr ? rigs_->GetUnitRigData(CostumeType::Hero) : nullptr;
   hero->RigAnimation().SetRigData(RigDataAssetInstance::Instantiate(heroRigSource_));
   hero->Initialize(opponentUnitManager_, state_.hero);
+  hero->SetLooks(reinforceEffect, state_.heroLevelUp, state_.weapons);
   SetHeroUnit(hero);
   return hero;
 }

@@ -28,6 +28,7 @@ class GuardianStatusController;
 class GuardianStatusData;
 class MainSkillManager;
 class PlayerDataManager;
+class WeaponStatusController;
 }  // namespace Orvane
 
 namespace Orvane::MainGame {
@@ -55,6 +56,10 @@ struct AllySideState {
   // The state's attack-rate push, run again whenever the hero's condition factor changes.
   std::function<void()> updateAttackRate;
   IAllyRigSource* rigs = nullptr;
+  // The hero stat controller's level-up event and the weapon controller, for the hero's
+  // sparkle and weapon picture; either may be missing.
+  Callbacks<int32_t>* heroLevelUp = nullptr;
+  WeaponStatusController* weapons = nullptr;
 };
 
 class AllyUnitManager : public ObjectManager<SoldierUnitBase, std::string>, public ISoldierUnitManager {
@@ -86,12 +91,16 @@ class AllyUnitManager : public ObjectManager<SoldierUnitBase, std::string>, publ
   // Keeps the enemy side and the hero's invincibility; places the hero at its start.
   void Initialize(ISoldierUnitManager* opponentUnitManager, Reference<bool> isHeroInvincible);
   // Once per scene: summons the hero, the opened comrades and the main guardian from
-  // the state and follows its changes. The rig source must be set first.
+  // the state and follows its changes. Without a rig source set first, the looks come
+  // from the state's costume and guardian controllers and the app's rig cache.
   void Initialize(ISoldierUnitManager* opponentUnitManager, PlayerDataManager& playerDataManager,
                   Reference<bool> isHeroInvincible);
   void Initialize(ISoldierUnitManager* opponentUnitManager, const AllySideState& state,
                   Reference<bool> isHeroInvincible);
   void SetRigSource(IAllyRigSource* rigs) { rigs_ = rigs; }
+  IAllyRigSource* RigSource() const { return rigs_; }
+  // The hero's level-up sparkle, set in the scene.
+  BattleRigAnimation* reinforceEffect = nullptr;
   // First in the battle tick.
   void ObjectUpdate();
   // A new run: the hero back at its start, comrades opened since summoned.
@@ -143,6 +152,7 @@ class AllyUnitManager : public ObjectManager<SoldierUnitBase, std::string>, publ
 
   AllySideState state_;
   IAllyRigSource* rigs_ = nullptr;
+  std::unique_ptr<IAllyRigSource> stateRigs_;
   std::shared_ptr<platform::rig::RigDataAsset> heroRigSource_;
   std::vector<ComradeLook> comradeLooks_;
   std::string guardianKey_;

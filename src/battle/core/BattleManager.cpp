@@ -14,7 +14,10 @@ namespace Orvane::MainGame {
 void BattleManager::Initialize(PlayerDataManager& playerDataManager, ISpeedUpStatus& userStatus,
                                Reference<bool> isShakeScreen, Reference<bool> isBattle,
                                Reference<bool> isHeroInvincible) {
-  if (battleUIManager != nullptr) battleUIManager->Initialize(playerDataManager);
+  if (battleUIManager != nullptr) {
+    battleUIManager->Initialize(playerDataManager);
+    battleUIManager->InitializeUnits(allyUnitManager, enemyUnitManager);
+  }
   if (allyUnitManager != nullptr)
     allyUnitManager->Initialize(enemyUnitManager, playerDataManager, std::move(isHeroInvincible));
   if (enemyUnitManager != nullptr)
@@ -38,6 +41,8 @@ void BattleManager::InitializeUtility(ISpeedUpStatus& userStatus, Reference<bool
 
 void BattleManager::InitializeWith(ISpeedUpStatus& userStatus, Reference<bool> isShakeScreen, Reference<bool> isBattle,
                                    Reference<bool> isHeroInvincible) {
+  // Units the sides summoned before this get no numbers or gauges.
+  if (battleUIManager != nullptr) battleUIManager->InitializeUnits(allyUnitManager, enemyUnitManager);
   // Without a player state the ally side is wired here; with one, Initialize did it.
   if (allyUnitManager != nullptr && allyUnitManager->OpponentUnitManager() == nullptr)
     allyUnitManager->Initialize(enemyUnitManager, std::move(isHeroInvincible));

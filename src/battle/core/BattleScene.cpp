@@ -4,6 +4,7 @@
 #include "battle/core/BackgroundRenderer.h"
 #include "battle/core/BattleManager.h"
 #include "battle/core/BattleObjectManager.h"
+#include "battle/core/BattleRigAnimation.h"
 #include "battle/core/BattleUIManager.h"
 #include "battle/core/BattleUtility.h"
 #include "battle/core/EffectManager.h"
@@ -60,8 +61,15 @@ BattleScene BattleScene::Build(const BattleSceneLooks& looks, GameObject* parent
   s.utility->SetEffect(s.effects);
 
   s.allies = Child<AllyUnitManager>("Allies", s.root);
+  // The hero's level-up sparkle, hidden until a stat levels up.
+  s.reinforceEffect = Child<BattleRigAnimation>("ReinforceEffect", s.root);
+  if (looks.reinforceEffect) s.reinforceEffect->SetRigData(looks.reinforceEffect);
+  s.reinforceEffect->GetGameObject().SetActive(false);
+  s.allies->reinforceEffect = s.reinforceEffect;
   s.enemies = Child<EnemyUnitManager>("Enemies", s.root);
   s.ui = Child<BattleUIManager>("BattleUI", s.root);
+  s.ui->damageUIManager = Child<DamageUIManager>("DamageUI", &s.ui->GetGameObject());
+  s.ui->hitPointGaugeManager = Child<HitPointGaugeManager>("HitPointGauges", &s.ui->GetGameObject());
   s.sacredBoxes = Child<SacredTreasureBoxObjectManager>("SacredBoxes", s.root);
 
   s.battleManager = Child<BattleManager>("BattleManager", s.root);

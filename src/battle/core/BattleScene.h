@@ -1,7 +1,7 @@
 #pragma once
 // The game scene's battle components, set up as the battle expects to find them: the
 // access point, the camera, the field with its four layers and boss backdrop, the
-// battle-object pool with its shot looks, the effect pool with its six rigs, both
+// battle-object pool with its shot looks, the effect pool with its six rigs, the hero's sparkle, both
 // sides' pools, the battle UI and the battle manager wired to them. Used wherever a
 // battle runs without the game scene's own set-up.
 #include <memory>
@@ -14,6 +14,7 @@ namespace Orvane::MainGame {
 
 class AllyUnitManager;
 class BattleManager;
+class BattleRigAnimation;
 class BattleObjectManager;
 class BattleUIManager;
 class BattleUtility;
@@ -29,6 +30,8 @@ struct BattleSceneLooks {
   std::shared_ptr<platform::rig::RigDataAsset> effectRig;
   std::shared_ptr<platform::rig::RigDataAsset> slashEffect, hitEffect, unitDeadEffect, reviveEffect,
       avoidanceeEffect, withstandEffect;
+  // The hero's level-up sparkle ("Start", "Roop", "End").
+  std::shared_ptr<platform::rig::RigDataAsset> reinforceEffect;
   std::string comradeShotSprite = "ComradeShot";
   std::string enemyShotSprite = "EnemyShot";
 };
@@ -46,6 +49,7 @@ struct BattleScene {
   EnemyUnitManager* enemies = nullptr;
   BattleUIManager* ui = nullptr;
   SacredTreasureBoxObjectManager* sacredBoxes = nullptr;
+  BattleRigAnimation* reinforceEffect = nullptr;
 
   // Under `parent` (the scene's top when none). The access point is the scene's
   // existing one when there is one, else a new one.

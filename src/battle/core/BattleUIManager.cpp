@@ -31,4 +31,17 @@ void BattleUIManager::Initialize(const std::string& goldIcon, const std::string&
   battleIconManager_.Initialize(std::move(list));
 }
 
+void BattleUIManager::InitializeUnits(ISoldierUnitManager* allyUnitManager, ISoldierUnitManager* enemyUnitManager) {
+  if (unitsInitialized_) return;
+  unitsInitialized_ = true;
+  ISoldierUnitManager* sides[] = {allyUnitManager, enemyUnitManager};
+  if (damageUIManager != nullptr) damageUIManager->Initialize(sides);
+  if (hitPointGaugeManager != nullptr) hitPointGaugeManager->Initialize(sides);
+}
+
+void BattleUIManager::Reflesh() {
+  if (damageUIManager != nullptr) damageUIManager->Reflesh();
+  if (hitPointGaugeManager != nullptr) hitPointGaugeManager->Reflesh();
+}
+
 }  // namespace Orvane::MainGame

@@ -9,15 +9,115 @@
 #include "battle/core/EffectManager.h"
 #include "battle/core/MoveCamera.h"
 #include "core/ColorDefine.h"
+#include "platform/assets/Assets.h"
+#include "platform/async/Waits.h"
+#include "platform/engine/Time.h"
 #include "platform/random/Random.h"
 #include "platform/rig/AnimationState.h"
 #include "platform/rig/Skeleton.h"
 #include "shell/RigDataAssetManager.h"
+#include "state/characters/WeaponStatusController.h"
 
 namespace Orvane::MainGame {
 
+namespace {
+// Level-ups closer together than this share one sparkle.
+constexpr double kReinforceGap = 0.1;
+constexpr const char* kSpriteShader = "Sprites/Default";
+}  // namespace
+
+SpriteAttachment::SpriteAttachment(std::shared_ptr<platform::assets::SpriteAsset> sprite,
+                                   std::shared_ptr<platform::assets::Material> material)
+    : Attachment(platform::rig::AttachmentData{sprite != nullptr ? sprite->Key() : std::string(),
+                                               platform::rig::AttachmentType::Region,
+                                               {}}),
+      sprite_(std::move(sprite)),
+      material_(std::move(material)) {}
+
 HeroUnit::HeroUnit() = default;
-HeroUnit::~HeroUnit() = default;
+
+// The controllers may be gone before the hero: their handlers only see it has died.
+HeroUnit::~HeroUnit() { *alive_ = false; }
+
+void HeroUnit::OnDestroy() {
+  if (weaponMaterial_) weaponMaterial_->Destroy();
+}
+
+void HeroUnit::SetLooks(BattleRigAnimation* reinforceEffect, Callbacks<int32_t>* onLevelUp,
+                        WeaponStatusController* weaponStatusController) {
+  reinforceTime_ = 0;
+  reinforceEffect_ = reinforceEffect;
+  if (reinforceEffect_ != nullptr) {
+    reinforceEffect_->Initialize(false, true);
+    reinforceEffect_->IsNormalUpdate = true;
+    platform::engine::GameObject& sparkle = reinforceEffect_->GetGameObject();
+    sparkle.SetParent(&GetGameObject(), false);
+    sparkle.GetTransform().SetLocalPosition(Vector3{0, 0, 0});
+    sparkle.GetTransform().SetLocalScale(Vector3{1, 1, 1});
+  }
+  if (levelUpSource_ != nullptr) levelUpSource_->Remove(levelUpId_);
+  levelUpSource_ = onLevelUp;
+  if (levelUpSource_ != nullptr)
+    levelUpId_ = levelUpSource_->Add([this, alive = std::weak_ptr<bool>(alive_)](int32_t) {
+      if (auto a = alive.lock(); a && *a) SetReinforceEffect();
+    });
+  if (weaponSource_ != nullptr) weaponSource_->OnChangeBattleWeaponSprite.Remove(weaponId_);
+  weaponSource_ = weaponStatusController;
+  if (weaponSource_ != nullptr) {
+    auto showWeapon = [this] {
+      platform::rig::Skeleton* skeleton = RigAnimation().GetSkeleton();
+      SetWeapon(skeleton != nullptr ? skeleton->FindSlot(WeaponSlotName) : nullptr, weaponSource_->BattleWeaponSprite());
+    };
+    showWeapon();
+    weaponId_ = weaponSource_->OnChangeBattleWeaponSprite.Add([showWeapon, alive = std::weak_ptr<bool>(alive_)] {
+      if (auto a = alive.lock(); a && *a) showWeapon();
+    });
+  }
+}
+
+void HeroUnit::SetWeapon(platform::rig::Slot* slot, std::shared_ptr<platform::assets::SpriteAsset> sprite) {
+  if (!weaponMaterial_) weaponMaterial_ = std::make_shared<platform::assets::Material>(kSpriteShader);
+  if (slot == nullptr || sprite == nullptr) return;
+  weaponMaterial_->SetMainTexture(sprite->GetTexture());
+  RigAnimation().SetCustomAttachment(slot, std::make_shared<SpriteAttachment>(sprite, weaponMaterial_));
+}
+
+void HeroUnit::SetReinforceEffect() {
+  const double now = platform::engine::Time::GameTime();
+  if (now - reinforceTime_ > kReinforceGap && reinforceEffect_ != nullptr)
+    platform::async::StartCoroutine(*this, ReinforceEffectSequence());
+  reinforceTime_ = now;
+}
+
+platform::async::Sequence HeroUnit::PlayReinforceOnce(const char* animationName) {
+  platform::rig::AnimationState* state = reinforceEffect_->GetAnimationState();
+  platform::rig::TrackEntry* entry = state != nullptr ? state->SetAnimation(0, animationName, false) : nullptr;
+  if (entry == nullptr) co_return;
+  auto done = std::make_shared<bool>(false);
+  entry->Complete().Connect([done](platform::rig::TrackEntry&) { *done = true; });
+  // A later sparkle that took the rig over ends this wait too.
+  co_await platform::async::WaitUntil([this, done, state, entry] {
+    return *done || reinforceEffect_->GetAnimationState() != state || state->GetCurrent(0) != entry;
+  });
+}
+
+platform::async::Sequence HeroUnit::ReinforceEffectSequence() {
+  const uint64_t run = ++reinforceRun_;
+  BattleRigAnimation& sparkle = *reinforceEffect_;
+  sparkle.SetSortingOrder(SortingOrder() + 1);
+  sparkle.GetMeshRenderer().sortingLayerName = RigAnimation().GetMeshRenderer().sortingLayerName;
+  sparkle.GetGameObject().SetActive(true);
+  sparkle.Initialize(true, true);  // a fresh state from the set-up pose
+  co_await PlayReinforceOnce("Start");
+  if (run != reinforceRun_) co_return;
+  if (platform::rig::AnimationState* state = sparkle.GetAnimationState()) state->SetAnimation(0, "Roop", true);
+  co_await platform::async::WaitWhile(
+      [this] { return platform::engine::Time::GameTime() - reinforceTime_ <= kReinforceGap; });
+  if (run != reinforceRun_) co_return;
+  co_await PlayReinforceOnce("End");
+  if (run != reinforceRun_) co_return;
+  sparkle.GetGameObject().SetActive(false);
+}
 
 void HeroUnit::Initialize(ISoldierUnitManager* opponentUnitManager, HeroStatusController& heroStatusController) {
   opponentUnitManager_ = opponentUnitManager;

@@ -12,10 +12,18 @@
 #include "battle/core/ISoldierUnitManager.h"
 #include "battle/core/SoldierUnitBase.h"
 #include "core/Reference.h"
+#include "platform/async/Sequence.h"
+#include "platform/rig/Skeleton.h"
 #include "state/player/Callbacks.h"
+
+namespace platform::assets {
+class Material;
+class SpriteAsset;
+}  // namespace platform::assets
 
 namespace Orvane {
 class HeroStatusController;
+class WeaponStatusController;
 }
 
 namespace Orvane::MainGame {
@@ -31,6 +39,17 @@ class HeroUnit : public SoldierUnitBase, public ILeaderUnit {
   // The same over the hero's stat records.
   void Initialize(ISoldierUnitManager* opponentUnitManager, const HeroStatusRecords& records);
   using SoldierUnitBase::Initialize;
+  // Once per scene, after Initialize: the level-up sparkle becomes the hero's child and
+  // plays on every stat level-up; the weapon picture follows the weapon controller.
+  // Any of them may be missing.
+  void SetLooks(BattleRigAnimation* reinforceEffect, Callbacks<int32_t>* onLevelUp,
+                WeaponStatusController* weaponStatusController);
+  // A stat was levelled up: one sparkle for level-ups less than 0.1 s apart.
+  void SetReinforceEffect();
+  // Shows the sprite in the slot, drawn with the hero's weapon material.
+  void SetWeapon(platform::rig::Slot* slot, std::shared_ptr<platform::assets::SpriteAsset> sprite);
+  BattleRigAnimation* ReinforceEffect() const { return reinforceEffect_; }
+  const std::shared_ptr<platform::assets::Material>& WeaponMaterial() const { return weaponMaterial_; }
   void Reflesh();
   // Ended from outside (the battle time ran out).
   void Defeat();
@@ -79,6 +98,10 @@ class HeroUnit : public SoldierUnitBase, public ILeaderUnit {
   void AfterInitialize();
   void OnAnimationComplete();
   void PlaceEffect(int effectType);
+  platform::async::Sequence ReinforceEffectSequence();
+  // Plays the animation once on the sparkle and waits for its end.
+  platform::async::Sequence PlayReinforceOnce(const char* animationName);
+  void OnDestroy() override;
 
   HeroParameter heroParameter_;
   MainGame::AttackParameter attackParameter_{MainGame::AttackType::Normal};
@@ -94,6 +117,29 @@ class HeroUnit : public SoldierUnitBase, public ILeaderUnit {
   int withstandCount_ = 0;
   std::vector<float> withstandAndAttackUpList_;
   float unitConditionAttackRate_ = 1.0f;
+  BattleRigAnimation* reinforceEffect_ = nullptr;
+  double reinforceTime_ = 0;
+  uint64_t reinforceRun_ = 0;  // the newest sparkle sequence
+  std::shared_ptr<platform::assets::Material> weaponMaterial_;
+  Callbacks<int32_t>* levelUpSource_ = nullptr;
+  int64_t levelUpId_ = 0;
+  WeaponStatusController* weaponSource_ = nullptr;
+  int64_t weaponId_ = 0;
+  // Lets handlers left on a longer-lived controller see that the hero is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// A picture hung in a rig slot: the sprite's texture drawn with a material.
+class SpriteAttachment : public platform::rig::Attachment {
+ public:
+  SpriteAttachment(std::shared_ptr<platform::assets::SpriteAsset> sprite,
+                   std::shared_ptr<platform::assets::Material> material);
+  const std::shared_ptr<platform::assets::SpriteAsset>& Sprite() const { return sprite_; }
+  const std::shared_ptr<platform::assets::Material>& GetMaterial() const { return material_; }
+
+ private:
+  std::shared_ptr<platform::assets::SpriteAsset> sprite_;
+  std::shared_ptr<platform::assets::Material> material_;
 };
 
 }  // namespace Orvane::MainGame

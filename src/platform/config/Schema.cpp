@@ -94,6 +94,13 @@ std::vector<SettingRule> ProgramRules() {
       // The store stand-in's answer to a purchase when no prompt asks the player:
       // approve, cancel, decline, defer or fail:<reason>.
       Text("sdk.store.outcome", "approve"),
+      // The rewarded-video stand-in's answers: load fill | nofill; show earned | closed |
+      // failopen; each answer after delay_ms on its worker.
+      Text("sdk.ads.load", "fill"),
+      Text("sdk.ads.show", "earned"),
+      Integer("sdk.ads.delay_ms", 0, 0, 60000),
+      // The rewarded-video unit every load asks for (issued by the ad network).
+      Text("secrets.ad_unit_id", ""),
   };
   for (const char* page : {"maker_site", "static_content", "help_server", "sctl", "twitter", "google_store",
                            "quince_store", "kettlemoor_store", "farshore_store", "dockhound_store", "title701_store"})

@@ -163,6 +163,7 @@ void Engine::Register(Component* c) {
     if (c->frameHooks_ & (1u << h)) hookSlots_[h].push_back(c->slot_);
   unstartedSlots_.push_back(c->slot_);
   ++liveComponents_;
+  ++attachedComponents_;
   AddToTypeList(c);
 }
 

@@ -177,7 +177,18 @@ class Engine {
     }
     return static_cast<T*>(best);
   }
+  // Calls f with every live component of type T (or derived from it), active or not.
+  // Costs the number of matching components. f must not add or remove components.
+  template <typename T, typename F>
+  void ForEachObjectOfType(F&& f) const {
+    const std::vector<TypeList*>& lists = ListsOf(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+    for (TypeList* list : lists)
+      for (Component* c : list->members)
+        if (c && c->IsAlive()) f(static_cast<T*>(c));
+  }
   size_t ComponentCount() const { return liveComponents_; }
+  // Components attached since start-up; moves on with every new one.
+  uint64_t AttachedComponentCount() const { return attachedComponents_; }
   // The root objects of every loaded scene in load order, then those kept across loads.
   std::vector<GameObject*> RootObjects() const;
   // Fixed steps dropped by the clamp since start-up.
@@ -298,6 +309,7 @@ class Engine {
   std::vector<size_t> hookSlots_[kFrameHookCount];
   std::vector<size_t> unstartedSlots_;
   size_t liveComponents_ = 0;
+  uint64_t attachedComponents_ = 0;
   int iterating_ = 0;
   bool registryDirty_ = false;
   size_t firstReleased_ = static_cast<size_t>(-1);  // lowest slot released since the last compaction

@@ -293,6 +293,14 @@ struct SdlBackend::Renderer {
                     baselineY - static_cast<float>(TTF_FontAscent(font) + outline), static_cast<float>(w) * scale,
                     static_cast<float>(h)};
       SDL_RenderCopyF(renderer, t, nullptr, &dst);
+      if (run.underline) {
+        // A line a little under the baseline, as thick as a twelfth of the size.
+        const float thick = std::max(1.0f, run.size / 12.0f);
+        const SDL_FRect line{run.rect.x, baselineY + thick, run.rect.width, thick};
+        const SDL_Color c = ToSdlColor(run.color);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &line);
+      }
     }
   }
 

@@ -109,6 +109,7 @@ void DrawLabel(const DrawnGraphic& d, Text& text, DrawList& list) {
       run.color = r.color;
       run.color.a *= d.alpha;
       run.bold = r.bold;
+      run.underline = r.underline;
       const float ascent = r.size * metrics.ascender, descent = -r.size * metrics.descender;
       const float runTop = r.sprite.empty() ? r.baseline - ascent : r.baseline - r.size * 0.8f;
       const float runHeight = r.sprite.empty() ? ascent + descent : r.size;

@@ -28,6 +28,7 @@ struct DrawTextRun {
   float size = 0;
   engine::Color color{};
   bool bold = false;
+  bool underline = false;
 };
 
 struct DrawCommand {

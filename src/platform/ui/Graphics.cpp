@@ -304,6 +304,19 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform& rec
   return true;
 }
 
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screen,
+                                                              const Camera* camera, Vector2& local) {
+  Vector3 world{screen.x, screen.y, 0};
+  if (camera) {
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    world = camera->ViewportToWorldPoint({w > 0 ? screen.x / w : 0, h > 0 ? screen.y / h : 0, 0});
+  }
+  world.z = rect.GetTransform().Position().z;
+  const Vector3 l = rect.GetTransform().InverseTransformPoint(world);
+  local = {l.x, l.y};
+  return true;
+}
+
 Rect RectTransformUtility::ScreenRect(RectTransform& rect) {
   Canvas* canvas = Canvas::Of(rect.GetGameObject());
   const auto corners = rect.GetWorldCorners();

@@ -289,6 +289,10 @@ class Camera : public engine::Behaviour {
 struct RectTransformUtility {
   // The screen point in the rectangle's local space; false without a canvas.
   static bool ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screen, Vector2& local);
+  // The same through a given camera; without one the screen point is the world point,
+  // as on an overlay canvas.
+  static bool ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screen, const Camera* camera,
+                                                 Vector2& local);
   // The axis-aligned screen rectangle around the element's world corners.
   static Rect ScreenRect(RectTransform& rect);
   static bool RectangleContainsScreenPoint(RectTransform& rect, Vector2 screen);

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Widgets.h"
 
@@ -112,6 +113,43 @@ std::string TestDriver::WhyUnreachable(std::string_view nameOrPath) {
 }
 
 TestDriver::Result TestDriver::Tap(std::string_view nameOrPath) { return Hold(nameOrPath, 0); }
+
+void TestDriver::TapAt(engine::Vector2 at) {
+  Push(engine::InputEvent::Type::PointerDown, at);
+  Step();
+  Push(engine::InputEvent::Type::PointerUp, at);
+  Step();
+}
+
+bool TestDriver::LinkPointOf(std::string_view nameOrPath, std::string_view linkId, engine::Vector2& at) {
+  engine::GameObject* go = FindObject(nameOrPath);
+  Text* text = go ? go->GetComponentInChildren<Text>() : nullptr;
+  Canvas* canvas = text ? Canvas::Of(text->GetGameObject()) : nullptr;
+  if (!canvas) return false;
+  UpdateTree();
+  for (const Text::LinkBox& box : text->LinkBoxes()) {
+    if (box.id != linkId) continue;
+    const engine::Vector3 world = text->GetTransform().TransformPoint(
+        {box.rect.x + box.rect.width / 2, box.rect.y + box.rect.height / 2, 0});
+    at = canvas->WorldToScreenPoint(world);
+    return true;
+  }
+  return false;
+}
+
+TestDriver::Result TestDriver::TapLink(std::string_view nameOrPath, std::string_view linkId) {
+  const std::string name(nameOrPath);
+  engine::Vector2 at;
+  if (!LinkPointOf(nameOrPath, linkId, at)) return {false, "'" + name + "' shows no link " + std::string(linkId)};
+  engine::GameObject* go = FindObject(nameOrPath);
+  if (!go->ActiveInHierarchy()) return {false, "'" + name + "' is inactive"};
+  const RaycastHit hit = Raycast(at);
+  if (!hit) return {false, "nothing takes taps at " + Point(at) + " where '" + name + "' is"};
+  engine::GameObject* got = &hit.graphic->GetGameObject();
+  if (got != go && !got->IsChildOf(go)) return {false, "'" + name + "' is covered by '" + PathOf(*got) + "'"};
+  TapAt(at);
+  return {true, {}};
+}
 
 TestDriver::Result TestDriver::Hold(std::string_view nameOrPath, int frames) {
   engine::Vector2 at;

@@ -32,6 +32,13 @@ class TestDriver {
   bool ScreenPointOf(std::string_view nameOrPath, engine::Vector2& at);
 
   Result Tap(std::string_view nameOrPath);
+  // A tap at a screen point, whatever lies there.
+  void TapAt(engine::Vector2 at);
+  // The screen point at the centre of the first box of a label's link (the label on the
+  // object or below it), or false.
+  bool LinkPointOf(std::string_view nameOrPath, std::string_view linkId, engine::Vector2& at);
+  // Taps the centre of a label's link when a tap there reaches the label.
+  Result TapLink(std::string_view nameOrPath, std::string_view linkId);
   // Down, `frames` frames held, then up.
   Result Hold(std::string_view nameOrPath, int frames);
   // Down at the object's centre, moved by `by` in `steps` frames, then up.

@@ -17,6 +17,8 @@ struct Style {
   bool bold = false;
   float factor = 1;       // of the label's size, unless absolute
   bool absolute = false;  // a <size=N> in pixels
+  bool underline = false;
+  int link = -1;  // index into the parse's link ids
 };
 
 // One character or sprite after the tags are read.
@@ -56,16 +58,25 @@ bool ParseHexColor(std::string_view v, Color& out) {
 }
 
 // Reads a tag's body ("color=#fff", "/b"); false when it is no tag this label knows.
-bool ApplyTag(std::string_view body, std::vector<Style>& stack, float baseSize, std::string& sprite) {
+bool ApplyTag(std::string_view body, std::vector<Style>& stack, float baseSize, std::string& sprite,
+              std::vector<std::string>& links) {
   auto closes = [&](std::string_view name) {
     if (body != std::string("/") + std::string(name)) return false;
     if (stack.size() > 1) stack.pop_back();
     return true;
   };
-  if (closes("color") || closes("size") || closes("b")) return true;
+  if (closes("color") || closes("size") || closes("b") || closes("u") || closes("link")) return true;
   Style s = stack.back();
-  if (body == "b") {
-    s.bold = true;
+  if (body == "b" || body == "u") {
+    (body == "b" ? s.bold : s.underline) = true;
+    stack.push_back(s);
+    return true;
+  }
+  if (body.rfind("link=", 0) == 0) {
+    std::string_view id = body.substr(5);
+    if (id.size() >= 2 && id.front() == '"' && id.back() == '"') id = id.substr(1, id.size() - 2);
+    s.link = static_cast<int>(links.size());
+    links.emplace_back(id);
     stack.push_back(s);
     return true;
   }
@@ -110,8 +121,12 @@ bool ApplyTag(std::string_view body, std::vector<Style>& stack, float baseSize, 
 }
 
 // Characters and sprites of the text with their styles; tags are read when rich.
-std::vector<Item> Parse(const std::string& text, bool rich, float size, Color color) {
+std::vector<Item> Parse(const std::string& text, bool rich, float size, Color color,
+                        std::vector<std::string>* linkIds = nullptr) {
   std::vector<Item> items;
+  std::vector<std::string> ownLinks;
+  std::vector<std::string>& links = linkIds ? *linkIds : ownLinks;
+  links.clear();
   std::vector<Style> stack{{size, color, false}};
   const std::u32string cps = DecodeUtf8(text);
   int visible = 0;
@@ -121,7 +136,7 @@ std::vector<Item> Parse(const std::string& text, bool rich, float size, Color co
       if (close != std::u32string::npos) {
         const std::string body = EncodeUtf8(cps.substr(i + 1, close - i - 1));
         std::string sprite;
-        if (ApplyTag(body, stack, size, sprite)) {
+        if (ApplyTag(body, stack, size, sprite, links)) {
           if (!sprite.empty()) {
             Item it;
             it.sprite = std::move(sprite);
@@ -183,7 +198,15 @@ struct TextCache {
   uint64_t generation = 0;
   float size = -1;
   std::vector<Item> items;
+  std::vector<std::string> links;
 };
+
+namespace {
+const std::string& LinkId(const TextCache& cache, int link) {
+  static const std::string none;
+  return link >= 0 && static_cast<size_t>(link) < cache.links.size() ? cache.links[static_cast<size_t>(link)] : none;
+}
+}  // namespace
 
 void Text::SetText(std::string text) {
   text_ = std::move(text);
@@ -226,7 +249,7 @@ TextLayout Text::Build(float boxWidth, bool runs) const {
     cache.font = font_;
     cache.color = GetColor();
     cache.generation = Fonts::Instance().Generation();
-    cache.items = Parse(text_, richText_, 1, GetColor());
+    cache.items = Parse(text_, richText_, 1, GetColor(), &cache.links);
     Measure(cache.items, font_);
     cache.size = -1;
   }
@@ -299,7 +322,9 @@ TextLayout Text::Build(float boxWidth, bool runs) const {
       if (maxVisible_ >= 0 && it.visibleIndex >= maxVisible_) break;
       const bool sameStyle = !line.runs.empty() && line.runs.back().sprite.empty() && it.sprite.empty() &&
                              line.runs.back().size == it.style.size && line.runs.back().bold == it.style.bold &&
-                             line.runs.back().color == it.style.color;
+                             line.runs.back().color == it.style.color &&
+                             line.runs.back().underline == it.style.underline &&
+                             line.runs.back().link == LinkId(cache, it.style.link);
       if (!sameStyle) {
         TextRun r;
         r.x = x;
@@ -307,6 +332,8 @@ TextLayout Text::Build(float boxWidth, bool runs) const {
         r.size = it.style.size;
         r.color = it.style.color;
         r.bold = it.style.bold;
+        r.underline = it.style.underline;
+        r.link = LinkId(cache, it.style.link);
         r.sprite = it.sprite;
         line.runs.push_back(std::move(r));
       }
@@ -350,6 +377,26 @@ float Text::PreferredWidth() const { return Build(std::numeric_limits<float>::in
 float Text::PreferredHeight() const {
   auto* self = const_cast<Text*>(this);
   return Build(self->GetRectTransform().GetRect().width, false).height;
+}
+
+std::vector<Text::LinkBox> Text::LinkBoxes() {
+  std::vector<LinkBox> boxes;
+  const Rect box = GetRectTransform().GetRect();
+  for (const TextLine& line : LayoutInBox().lines)
+    for (const TextRun& r : line.runs)
+      if (!r.link.empty())
+        // Layout runs from the box's top edge downwards; local space has y up.
+        boxes.push_back({r.link, {box.x + r.x, box.y + box.height - line.top - line.height, r.width, line.height}});
+  return boxes;
+}
+
+std::string Text::FindIntersectingLink(Vector2 screen, const Camera* camera) {
+  RectTransform& rect = GetRectTransform();
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return {};
+  for (const LinkBox& b : LinkBoxes())
+    if (b.rect.Contains(local)) return b.id;
+  return {};
 }
 
 std::u32string Text::MissingGlyphs() const {

@@ -1,7 +1,7 @@
 #pragma once
 // A text label of the UI tree: plain or rich text (tags <color=#RRGGBB[AA]>, <size=N>
-// and <size=N%>, <b>, <sprite name="key"> or <sprite=N>, each closed by its </...>
-// except the sprite; an unknown tag is shown as it stands), a font asset and a shared
+// and <size=N%>, <b>, <u>, <link="id">, <sprite name="key"> or <sprite=N>, each closed
+// by its </...> except the sprite; an unknown tag is shown as it stands), a font asset and a shared
 // material (Fonts.h), size, colour, alignment in its box, word wrapping and a limit on
 // the visible characters. It lays itself out into lines of runs measured with the font
 // file's own advances; a backend draws those runs. Tags are never visible characters.
@@ -28,6 +28,8 @@ struct TextRun {
   float size = 0;
   Color color{};
   bool bold = false;
+  bool underline = false;
+  std::string link;  // the id of the link the run belongs to; empty outside links
 };
 
 struct TextLine {
@@ -82,6 +84,17 @@ class Text : public Graphic {
   TextLayout Layout(float boxWidth) const;
   // The layout in the box, aligned: what is drawn.
   TextLayout LayoutInBox() const;
+  // The id of the link drawn under a screen point, or empty. With a camera the point
+  // is read through it; without one it is taken as the canvas's own pixels (overlay).
+  std::string FindIntersectingLink(Vector2 screen, const Camera* camera);
+  // The boxes of every link's runs, in the label's local space (pivot at the origin,
+  // y up), in text order.
+  struct LinkBox {
+    std::string id;
+    Rect rect;
+  };
+  std::vector<LinkBox> LinkBoxes();
+
   // Characters the font asset cannot draw (spaces and line breaks need none).
   std::u32string MissingGlyphs() const;
   bool HasMissingGlyphs() const { return !MissingGlyphs().empty(); }

@@ -1,6 +1,7 @@
 #include "platform/ui/Tree.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_map>
 
@@ -18,6 +19,68 @@ struct LayoutPass : engine::EngineService {
 };
 [[maybe_unused]] const bool kDeclared = engine::DeclareService<LayoutPass>("ui.layout", 900, engine::kEndOfFrame);
 
+// The objects the layout pass has work on: those holding a canvas, rect transform,
+// layout group or graphic (which takes a rect transform on demand), with their
+// ancestors, so that every other branch (a battle's units and shots, say) is skipped
+// whole. An open-addressed set of addresses whose room is kept from frame to frame.
+struct LayoutBranches {
+  std::vector<const engine::GameObject*> slots;
+  size_t count = 0;
+  uint64_t attached = 0;  // the engine's attach count the set was made at
+
+  static size_t HashOf(const engine::GameObject* go) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull);
+  }
+  // False when it was there already.
+  bool Insert(const engine::GameObject* go) {
+    if ((count + 1) * 2 > slots.size()) Grow();
+    const size_t mask = slots.size() - 1;
+    for (size_t i = HashOf(go) & mask;; i = (i + 1) & mask) {
+      if (slots[i] == go) return false;
+      if (slots[i] == nullptr) {
+        slots[i] = go;
+        ++count;
+        return true;
+      }
+    }
+  }
+  bool Has(const engine::GameObject& go) const {
+    if (slots.empty()) return false;
+    const size_t mask = slots.size() - 1;
+    for (size_t i = HashOf(&go) & mask;; i = (i + 1) & mask) {
+      if (slots[i] == &go) return true;
+      if (slots[i] == nullptr) return false;
+    }
+  }
+  void Grow() {
+    std::vector<const engine::GameObject*> old;
+    old.swap(slots);
+    slots.assign(std::max<size_t>(64, old.size() * 2), nullptr);
+    count = 0;
+    for (const engine::GameObject* go : old)
+      if (go != nullptr) Insert(go);
+  }
+  // An object and its ancestors up to the first already marked.
+  void Mark(const engine::GameObject* go) {
+    for (; go != nullptr && Insert(go); go = go->Parent()) {
+    }
+  }
+  void Build(const engine::Engine& e) {
+    std::fill(slots.begin(), slots.end(), nullptr);
+    count = 0;
+    attached = e.AttachedComponentCount();
+    e.ForEachObjectOfType<RectTransform>([this](RectTransform* c) { Mark(&c->GetGameObject()); });
+    e.ForEachObjectOfType<Canvas>([this](Canvas* c) { Mark(&c->GetGameObject()); });
+    e.ForEachObjectOfType<LayoutGroup>([this](LayoutGroup* c) { Mark(&c->GetGameObject()); });
+    e.ForEachObjectOfType<Graphic>([this](Graphic* c) { Mark(&c->GetGameObject()); });
+  }
+};
+
+LayoutBranches& Branches() {
+  static LayoutBranches branches;
+  return branches;
+}
+
 void Update(engine::GameObject& go) {
   if (!go.ActiveInHierarchy()) return;
   Canvas* canvas = go.GetComponent<Canvas>();
@@ -28,7 +91,21 @@ void Update(engine::GameObject& go) {
     rt->ApplyAnchoredPosition();
   // A group places its children before they lay out their own.
   if (auto* group = go.GetComponent<LayoutGroup>(); group && group->Enabled()) group->SetLayout();
-  for (size_t i = 0; i < go.ChildCount(); ++i) Update(*go.GetChild(i));
+  LayoutBranches& branches = Branches();
+  engine::Engine* e = engine::Engine::Current();
+  for (size_t i = 0; i < go.ChildCount(); ++i) {
+    // Work above may have added UI components: the list is made again before use.
+    if (e != nullptr && e->AttachedComponentCount() != branches.attached) branches.Build(*e);
+    if (branches.Has(*go.GetChild(i))) Update(*go.GetChild(i));
+  }
+}
+
+void UpdateRoot(engine::GameObject& root) {
+  LayoutBranches& branches = Branches();
+  engine::Engine* e = engine::Engine::Current();
+  if (e == nullptr) return;
+  if (e->AttachedComponentCount() != branches.attached) branches.Build(*e);
+  if (branches.Has(root)) Update(root);
 }
 
 struct Batch {
@@ -89,11 +166,17 @@ std::vector<Canvas*> RootCanvases() {
 }  // namespace
 
 void UpdateTree() {
-  if (engine::Engine* e = engine::Engine::Current())
-    for (engine::GameObject* root : e->RootObjects()) Update(*root);
+  if (engine::Engine* e = engine::Engine::Current()) {
+    // Made anew each pass: objects may have moved between branches since the last.
+    Branches().Build(*e);
+    for (engine::GameObject* root : e->RootObjects()) UpdateRoot(*root);
+  }
 }
 
-void UpdateBranch(engine::GameObject& root) { Update(root); }
+void UpdateBranch(engine::GameObject& root) {
+  if (engine::Engine* e = engine::Engine::Current()) Branches().Build(*e);
+  UpdateRoot(root);
+}
 
 std::vector<DrawnGraphic> CollectDrawnGraphics() {
   Walker w;

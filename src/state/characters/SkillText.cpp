@@ -3,8 +3,14 @@
 #include <regex>
 
 #include "core/Localization.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/l10n/Format.h"
+#include "platform/ui/Graphics.h"
+#include "screens/hero/SkillDetailDialogManager.h"
 #include "state/characters/SkillData.h"
+#include "state/player/PlayerDataManager.h"
+#include "store/master/MasterDataManager.h"
 
 namespace Orvane {
 
@@ -38,6 +44,13 @@ void ReplaceAll(std::string& text, const std::regex& pattern, Replace replace) {
     text.replace(at, static_cast<std::size_t>(match.length(0)), replacement);
     from = at + replacement.size();
   }
+}
+
+SkillText::LinkTable& Table() {
+  static SkillText::LinkTable table;
+  static const bool registered = platform::engine::ProcessState::Register("state.skill_link_table", [] { table.clear(); });
+  (void)registered;
+  return table;
 }
 
 }  // namespace
@@ -78,6 +91,79 @@ std::string SkillText::GetLinkText(std::string_view input) {
   ReplaceAll(text, granted,
              [](const std::smatch& m) { return LinkOf(std::string(SkillSpecialMoveLink), WithoutTags(m.str(0))); });
   return text;
+}
+
+const SkillText::LinkTable& SkillText::LinkNameList() { return Table(); }
+
+void SkillText::FillLinkNameList() {
+  LinkTable& table = Table();
+  for (int32_t n = 1; n <= static_cast<int32_t>(ComradeType::Comrade12); ++n)
+    table.emplace(Prefixed(ComradeTypeLink, n), std::pair{LinkType::ComradeType, n});
+  for (int32_t n = 1; n <= static_cast<int32_t>(SpecialMoveCategory::Magic); ++n)
+    table.emplace(Prefixed(SpecialMoveCategoryLink, n), std::pair{LinkType::SpecialMoveCategory, n});
+  for (int32_t n = 1; n <= static_cast<int32_t>(KnowledgeType::Dark); ++n)
+    table.emplace(Prefixed(KnowledgeTypeLink, n), std::pair{LinkType::KnowledgeType, n});
+  if (const Utility::MasterDataManager* master = PlayerDataManager::MasterData()) {
+    auto add = [&table](const auto& rows) {
+      for (const auto& row : rows) table.emplace(GetStatusLinkText(row.Id()), std::pair{LinkType::Status, row.Id()});
+    };
+    add(master->WeaponStatusMasterDataList());
+    add(master->ArmorStatusMasterDataList());
+    add(master->SpecialMoveStatusMasterDataList());
+    add(master->TacticsStatusMasterDataList());
+    add(master->SacredTreasureStatusMasterDataList());
+    add(master->GuardianStatusMasterDataList());
+  }
+  table.emplace(std::string(SkillSpecialMoveLink), std::pair{LinkType::SkillSpecialMove, 0});
+}
+
+void SkillText::SetSkillDetailDialog(SkillDetailDialogManager* manager) { skillDetailDialogManager_ = manager; }
+SkillDetailDialogManager* SkillText::GetSkillDetailDialog() const { return skillDetailDialogManager_.Get(); }
+
+void SkillText::Awake() { GetTextLabelEx().SetRaycastTarget(true); }
+
+void SkillText::OnEnable() {
+  TextEx::OnEnable();
+  if (skillDetailDialogManager_.Get()) return;
+  if (auto* engine = platform::engine::Engine::Current())
+    skillDetailDialogManager_ = engine->FindFirstObjectOfType<SkillDetailDialogManager>(true);
+}
+
+std::string SkillText::LinkAt(platform::engine::Vector2 screen) {
+  using platform::ui::Canvas;
+  const platform::ui::Camera* camera = nullptr;
+  if (Canvas* canvas = Canvas::Of(GetGameObject())) {
+    Canvas* root = canvas->RootCanvas();
+    if (root && root->GetRenderMode() != Canvas::RenderMode::ScreenSpaceOverlay) camera = root->WorldCamera();
+  }
+  return GetTextLabelEx().FindIntersectingLink(screen, camera);
+}
+
+void SkillText::OnPointerClick(platform::ui::PointerEventData& e) {
+  const std::string id = LinkAt(e.position);
+  if (id.empty()) return;
+  if (Table().empty()) FillLinkNameList();
+  const auto it = Table().find(id);
+  SkillDetailDialogManager* manager = skillDetailDialogManager_.Get();
+  if (it == Table().end() || !manager) return;
+  const auto [type, number] = it->second;
+  switch (type) {
+    case LinkType::Status:
+      manager->OpenDialog(number);
+      break;
+    case LinkType::SpecialMoveCategory:
+      manager->OpenDialog(static_cast<SpecialMoveCategory>(number));
+      break;
+    case LinkType::KnowledgeType:
+      manager->OpenDialog(static_cast<KnowledgeType>(number));
+      break;
+    case LinkType::ComradeType:
+      manager->OpenDialog(static_cast<ComradeType>(number));
+      break;
+    case LinkType::SkillSpecialMove:
+      manager->OpenDialogSkillSpecialMove();
+      break;
+  }
 }
 
 }  // namespace Orvane

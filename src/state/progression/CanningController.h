@@ -1,9 +1,16 @@
 #pragma once
-// The can boosts: none active, rates 1.
+// The three can boosts (attack, special-move cool time, gold and matatabi drops) and
+// the rates they give the hero once their stage is cleared.
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
+#include "state/progression/CanningData.h"
+#include "store/records/ProgressRecords.h"
 
 namespace Orvane {
 class StageDataController;
@@ -11,38 +18,49 @@ class UserStatusManager;
 
 class CanningController {
  public:
-  CanningController() { StateOrderLog::Record(StateOrderLog::Step::Create, "CanningController"); }
-  void Initialize(UserStatusManager& /*userStatusManager*/, StageDataController& /*stageDataController*/) {
-    StateOrderLog::Record(StateOrderLog::Step::Initialize, "CanningController");
-  }
-  void SaveCanningData() { StateOrderLog::Record(StateOrderLog::Step::Save, "CanningController"); }
+  static constexpr int64_t BuffTime = 20 * 60;
+  static const std::array<CanningBuffData, 31> BuffList;
 
-  // The boosts taken over all cans.
-  int32_t TotalCount() const { return 0; }
-  float GetAttackRate() const { return 1.0f; }
-  float GetSpecialMoveCoolTimeRate() const { return 1.0f; }
-  float GetGoldMatatabiRate() const { return 1.0f; }
+  CanningController() { StateOrderLog::Record(StateOrderLog::Step::Create, "CanningController"); }
+  ~CanningController();
+  CanningController(const CanningController&) = delete;
+  CanningController& operator=(const CanningController&) = delete;
+
+  void Initialize(UserStatusManager& userStatusManager, StageDataController& stageDataController);
+  // Writes the records every time: the controller keeps no dirty flag.
+  void SaveCanningData();
+
+  const std::map<Orvane::CanningType, std::unique_ptr<CanningData>>& CanningDataList() const {
+    return canningDataList_;
+  }
+  // None before initialisation.
+  CanningData* GetCanningData(Orvane::CanningType type) const;
+  // The uses over all cans.
+  int32_t TotalCount() const;
+
+  // The skill totals' additions and multipliers, one pair per can.
+  void SetBuffRate(float attackAddRate, float attackMultiRate, float coolTimeAddRate, float coolTimeMultiRate,
+                   float goldMatatabiAddRate, float goldMatatabiMultiRate);
+  float GetAttackRate() const;
+  float GetSpecialMoveCoolTimeRate() const;
+  float GetGoldMatatabiRate() const;
+
+  // A can has just started.
+  Callbacks<> OnActive;
+  // A can has started or ended.
+  Callbacks<> OnChangeActiveStatus;
+  // Raised with the value changes of the can of each type.
   Callbacks<> OnAttackRateChange;
   Callbacks<> OnSpecialMoveCoolTimeRateChange;
   Callbacks<> OnGoldMatatabiRateChange;
-  Callbacks<> OnActive;
-  Callbacks<> OnChangeActiveStatus;
-  // The skill totals' shares of the three rates; they count once a boost runs.
-  void SetBuffRate(float attackAddRate, float attackMultiRate, float coolTimeAddRate, float coolTimeMultiRate,
-                   float goldMatatabiAddRate, float goldMatatabiMultiRate) {
-    buffRates_[0] = attackAddRate;
-    buffRates_[1] = attackMultiRate;
-    buffRates_[2] = coolTimeAddRate;
-    buffRates_[3] = coolTimeMultiRate;
-    buffRates_[4] = goldMatatabiAddRate;
-    buffRates_[5] = goldMatatabiMultiRate;
-    OnAttackRateChange.Invoke();
-    OnSpecialMoveCoolTimeRateChange.Invoke();
-    OnGoldMatatabiRateChange.Invoke();
-  }
 
  private:
-  float buffRates_[6] = {0, 1, 0, 1, 0, 1};
+  // The can's value in percent while it counts, else none.
+  const CanningData* InEffect(Orvane::CanningType type) const;
+
+  std::vector<Data::CanningSaveData> saveDataList_;
+  std::map<Orvane::CanningType, std::unique_ptr<CanningData>> canningDataList_;
+  StageDataController* stageDataController_ = nullptr;
 };
 
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 // The hero against enemies: running to the nearest one in range and slashing it in a
 // loop, guarded hits, withstanding and reviving once per run, invincibility, the
 // all-enemies slash, the run's refresh and a costume change.
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "battle/core/GuardianUnit.h"
 #include "battle/specialmoves/ShootObject.h"
 #include "battle/enemies/EnemyFixture.h"
+#include "platform/assets/Assets.h"
+#include "platform/engine/Time.h"
 #include "platform/rig/AnimationState.h"
 #include "shell/RigDataAssetManager.h"
 #include "state/characters/ComradeStatusData.h"
@@ -203,6 +206,91 @@ TEST_F(HeroTest, ACostumeChangeKeepsTheRunningAnimationAndItsTime) {
   EXPECT_EQ(hero->State(), UnitState::Movement);
 }
 
+
+// A sparkle of 0.05 s to start and 0.25 s to end, looping in between; recorded per frame.
+TEST_F(HeroTest, QuickRepeatedLevelUpsShowOneSparkleThatEndsAfterTheLast) {
+  auto* sparkle = platform::engine::GameObject::Create("Sparkle")->AddComponent<BattleRigAnimation>();
+  sparkle->SetRigData(Rig(R"({"bones": [{"name": "Main"}], "animations": [{"name": "Start", "duration": 0.05},
+      {"name": "Roop", "duration": 0.5}, {"name": "End", "duration": 0.25}]})",
+                          "Sparkle"));
+  sparkle->GetGameObject().SetActive(false);
+  Orvane::Callbacks<int32_t> levelUp;
+  hero->SetLooks(sparkle, &levelUp, nullptr);
+  EXPECT_EQ(sparkle->GetGameObject().Parent(), &hero->GetGameObject());
+  EXPECT_TRUE(sparkle->IsNormalUpdate);
+
+  struct Shown {
+    std::vector<std::string> seen;  // each look once, in the order it showed
+    double roopEnd = 0, lastLevelUp = 0;
+  };
+  // Level-ups at the given frames; the sparkle's look after every frame.
+  auto play = [&](std::vector<int> levelUpFrames, int frames) {
+    Shown r;
+    for (int i = 0; i < frames; ++i) {
+      if (std::find(levelUpFrames.begin(), levelUpFrames.end(), i) != levelUpFrames.end()) {
+        levelUp.Invoke(1);
+        r.lastLevelUp = platform::engine::Time::GameTime();
+      }
+      Frames(1);
+      auto* state = sparkle->GetAnimationState();
+      const std::string now = !sparkle->GetGameObject().ActiveSelf() ? "hidden"
+                              : state != nullptr && state->GetCurrent(0) ? state->GetCurrent(0)->AnimationName()
+                                                                         : "none";
+      if (!r.seen.empty() && r.seen.back() == "Roop" && now != "Roop") r.roopEnd = platform::engine::Time::GameTime();
+      if (r.seen.empty() || r.seen.back() != now) r.seen.push_back(now);
+    }
+    return r;
+  };
+  const std::vector<std::string> once{"Start", "Roop", "End", "hidden"};
+  Frames(10);  // past the first 0.1 s of game time
+  // Three level-ups 3 frames (0.047 s) apart: one sparkle looping until 0.1 s after the last.
+  const Shown quick = play({0, 3, 6}, 48);
+  EXPECT_EQ(quick.seen, once);
+  EXPECT_GT(quick.roopEnd - quick.lastLevelUp, 0.1);
+  EXPECT_LE(quick.roopEnd - quick.lastLevelUp, 0.1 + 3 * orvane_test::kStep);
+  EXPECT_EQ(sparkle->SortingOrder(), hero->SortingOrder() + 1);
+  // Level-ups 0.078 s apart for 0.4 s stay one sparkle.
+  EXPECT_EQ(play({0, 5, 10, 15, 20, 25}, 64).seen, once);
+  // Level-ups well apart replay it whole.
+  const std::vector<std::string> twice{"Start", "Roop", "End", "hidden", "Start", "Roop", "End", "hidden"};
+  EXPECT_EQ(play({0, 40}, 80).seen, twice);
+}
+
+TEST_F(HeroTest, TheWeaponPictureHangsInItsSlotAndOutlivesACostumeChange) {
+  hero->UpdateRigData(Rig(UnitSkeleton(), "Armed"));
+  auto sprite = std::make_shared<platform::assets::SpriteAsset>("WeaponBattle_0003", "sprite");
+  auto* slot = hero->RigAnimation().GetSkeleton()->FindSlot(HeroUnit::WeaponSlotName);
+  ASSERT_NE(slot, nullptr);
+  hero->SetWeapon(slot, sprite);
+  const auto material = hero->WeaponMaterial();
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->MainTexture(), sprite->GetTexture());
+  Frames(1);
+  auto shown = [&] {
+    auto* s = hero->RigAnimation().GetSkeleton()->FindSlot(HeroUnit::WeaponSlotName);
+    return s != nullptr ? dynamic_cast<SpriteAttachment*>(s->GetAttachment()) : nullptr;
+  };
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(shown()->Name(), "WeaponBattle_0003");
+  EXPECT_EQ(shown()->Sprite(), sprite);
+  EXPECT_EQ(shown()->GetMaterial(), material);
+
+  // A second picture reuses the one material; the slot keeps it across a new rig.
+  auto other = std::make_shared<platform::assets::SpriteAsset>("WeaponBattle_0004", "sprite");
+  hero->SetWeapon(slot, other);
+  hero->UpdateRigData(Rig(UnitSkeleton(), "Armed2"));
+  Frames(1);
+  EXPECT_EQ(hero->WeaponMaterial(), material);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(shown()->Name(), "WeaponBattle_0004");
+  EXPECT_EQ(hero->RigAnimation().CustomAttachmentOverride().size(), 1u);
+
+  platform::engine::Destroy(&hero->GetGameObject());
+  Frames(1);
+  EXPECT_TRUE(material->IsDestroyed());
+  hero = nullptr;
+  allies.SetHeroUnit(nullptr);
+}
 
 // Followers of the hero: two comrades with different shot styles and a guardian.
 class FollowerTest : public HeroTest {

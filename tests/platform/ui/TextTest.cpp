@@ -96,6 +96,48 @@ TEST_F(TextTest, RunsCarryTheirTagsStyles) {
   EXPECT_FLOAT_EQ(runs[1].x, runs[0].x + runs[0].width);
 }
 
+TEST_F(TextTest, LinksAreUnderlinedRunsFoundUnderAScreenPointThroughTheCanvasCamera) {
+  ui::Text* label = Label("see <u><link=\"a_1\">one</link></u> and <link=b>two</link>", 600, 100);
+  label->SetAlignment(ui::TextAnchor::UpperLeft);
+  EXPECT_EQ(label->VisibleCharacterCount(), 15);
+  const auto runs = label->Layout(INFINITY).lines.at(0).runs;
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[1].text, "one");
+  EXPECT_EQ(runs[1].link, "a_1");
+  EXPECT_TRUE(runs[1].underline);
+  EXPECT_TRUE(runs[2].link.empty());
+  EXPECT_EQ(runs[3].link, "b");
+  EXPECT_FALSE(runs[3].underline);
+  EXPECT_EQ(ui::StripTags("<u><link=\"x\">ab</link></u>"), "ab");
+
+  // Taken as screen pixels on an overlay canvas, and through the camera on a camera
+  // canvas, where the same pixels without the camera miss.
+  GameObject* eye = GameObject::Create("Camera");
+  auto* camera = eye->AddComponent<ui::Camera>();
+  camera->SetOrthographicSize(3);
+  eye->GetTransform().SetPosition({40, -20, -10});
+  for (bool overlay : {true, false}) {
+    SCOPED_TRACE(overlay);
+    auto* canvas = root->GetComponent<ui::Canvas>();
+    canvas->SetRenderMode(overlay ? ui::Canvas::RenderMode::ScreenSpaceOverlay : ui::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    ui::Canvas::ForceUpdateCanvases();
+    const ui::Camera* through = overlay ? nullptr : camera;
+    std::vector<ui::Text::LinkBox> boxes = label->LinkBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const auto& box : boxes) {
+      const engine::Vector3 world = label->GetTransform().TransformPoint(
+          {box.rect.x + box.rect.width / 2, box.rect.y + box.rect.height / 2, 0});
+      const engine::Vector2 screen = canvas->WorldToScreenPoint(world);
+      EXPECT_EQ(label->FindIntersectingLink(screen, through), box.id);
+      if (!overlay) {
+        EXPECT_EQ(label->FindIntersectingLink(screen, nullptr), "");
+      }
+      EXPECT_EQ(label->FindIntersectingLink({screen.x, screen.y + box.rect.height * 4}, through), "") << "above the line";
+    }
+  }
+}
+
 TEST_F(TextTest, WidthsComeFromTheFontAndGrowLinearlyWithTheSize) {
   ui::Text* label = Label("Wide enough?");
   const float w20 = label->PreferredWidth();

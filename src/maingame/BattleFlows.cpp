@@ -1,0 +1,314 @@
+// The main scene's battle flows of the normal stage: the arbitration between flows,
+// the battle start every stage type shares, the decision after each cleared wave, the
+// boss challenge, the hero's death, the time-up and the defeat.
+#include <utility>
+
+#include "battle/core/AllyUnitManager.h"
+#include "battle/core/BattleManager.h"
+#include "battle/core/BattleUtility.h"
+#include "battle/core/EnemyUnitManager.h"
+#include "battle/core/FieldManager.h"
+#include "battle/core/HeroUnit.h"
+#include "battle/core/MoveCamera.h"
+#include "battle/core/SacredTreasureBoxObjectManager.h"
+#include "core/Timer.h"
+#include "maingame/MainGameManager.h"
+#include "platform/async/Waits.h"
+#include "shell/Director.h"
+#include "shell/ResourceManager.h"
+#include "shell/RigDataAssetManager.h"
+#include "shell/SoundManager.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/progression/BattleStageData.h"
+
+namespace Orvane::MainGame {
+
+using platform::async::Sequence;
+
+void BattleStatusTimer::Open(const BattleStageData& data) {
+  running_ = false;
+  if (data.Type() != StageType::Normal) return;
+  const float time = static_cast<const NormalBattleStageData&>(data).BossBattleTime();
+  if (!(time > 0)) return;
+  running_ = true;
+  remaining_ = time;
+}
+
+bool BattleStatusTimer::Update(float delta) {
+  if (!running_) return false;
+  remaining_ -= delta;
+  if (remaining_ > 0) return false;
+  remaining_ = 0;
+  running_ = false;
+  return true;
+}
+
+Reference<bool> MainGameManager::IsBattleStateView() const {
+  return Reference<bool>([this] { return battleType_ == BattleType::Battle; });
+}
+
+Reference<bool> MainGameManager::IsPossibleOpenDialogView() const {
+  return Reference<bool>([this] {
+    const bool state = battleType_ == BattleType::Direction || battleType_ == BattleType::Battle ||
+                       battleType_ == BattleType::NormalBattleClear;
+    return state && FieldStageType() == StageType::Normal;
+  });
+}
+
+StageType MainGameManager::FieldStageType() const {
+  return battleStageData_ ? battleStageData_->Type() : StageType::Normal;
+}
+
+void MainGameManager::InitializeBattle(BattleManager& battleManager, PlayerDataManager& player,
+                                       Reference<bool> isShakeScreen) {
+  UnsubscribeBattle();
+  battleManager_ = &battleManager;
+  player_ = &player;
+  reincarnation_ = &player.GetReincarnationController();
+  battleManager.Initialize(player, player.GetUserStatusManager(), std::move(isShakeScreen), IsBattleView(),
+                           IsHeroInvincibleView());
+  SetUserStatus(&player.GetUserStatusManager());
+  battleTick = [battle = &battleManager] { battle->ObjectUpdate(); };
+  if (EnemyUnitManager* enemies = battleManager.GetEnemyUnitManager()) {
+    enemies_ = enemies;
+    allDeadSubscription_ = enemies->OnAllDeadCallback.Add([this] { Raise(BattleEvent::NextGroup); });
+  }
+  if (AllyUnitManager* allies = battleManager.GetAllyUnitManager())
+    if (HeroUnit* hero = allies->GetHeroUnit()) {
+      hero_ = hero;
+      heroDeadSubscription_ =
+          hero->OnSoldierDeadCallback.Add([this](SoldierUnitBase&) { Raise(BattleEvent::DeadlyHero); });
+    }
+}
+
+void MainGameManager::UnsubscribeBattle() {
+  if (EnemyUnitManager* enemies = enemies_.Get(); enemies != nullptr && allDeadSubscription_ != 0)
+    enemies->OnAllDeadCallback.Remove(allDeadSubscription_);
+  if (SoldierUnitBase* hero = hero_.Get(); hero != nullptr && heroDeadSubscription_ != 0)
+    hero->OnSoldierDeadCallback.Remove(heroDeadSubscription_);
+  allDeadSubscription_ = heroDeadSubscription_ = 0;
+  hero_.Reset();
+  enemies_.Reset();
+}
+
+void MainGameManager::OnDestroy() {
+  *alive_ = false;
+  UnsubscribeBattle();
+}
+
+void MainGameManager::StartFirstStage() {
+  platform::async::StartCoroutine(*this, StartNormalBattle(true, nullptr));
+  battleType_ = BattleType::Direction;
+}
+
+void MainGameManager::StartBattleProgressSequence(Sequence sequence, BattleType startType) {
+  if (static_cast<int>(startType) < static_cast<int>(battleType_)) return;
+  if (battleProgressSequence_.IsRunning()) platform::async::StopCoroutine(battleProgressSequence_);
+  battleProgressSequence_ = platform::async::StartCoroutine(*this, std::move(sequence));
+}
+
+void MainGameManager::Raise(BattleEvent event) {
+  if (inTick_) {
+    pendingEvents_.push_back(event);
+    return;
+  }
+  Handle(event);
+}
+
+void MainGameManager::Handle(BattleEvent event) {
+  switch (event) {
+    case BattleEvent::NextGroup: StartNextGroup(); break;
+    case BattleEvent::DeadlyHero: OnDeadlyHero(); break;
+    case BattleEvent::TimeUp: OnTimeUp(); break;
+  }
+}
+
+// The special stages' flows join these switches with their own issues.
+void MainGameManager::StartNextGroup() {
+  if (!battleStageData_) return;
+  if (battleStageData_->Type() == StageType::Normal)
+    StartBattleProgressSequence(NormalBattleStartNextGroup(), BattleType::Battle);
+}
+
+void MainGameManager::OnDeadlyHero() {
+  if (!battleStageData_) return;
+  if (battleStageData_->Type() == StageType::Normal)
+    StartBattleProgressSequence(NormalBattleDeadlyHero(), BattleType::HeroDead);
+}
+
+void MainGameManager::OnTimeUp() {
+  if (!battleStageData_) return;
+  if (battleStageData_->Type() == StageType::Normal)
+    StartBattleProgressSequence(NormalBattleTimeup(), BattleType::Timeup);
+}
+
+void MainGameManager::PressChallengeBoss() { StartBattleProgressSequence(ChallengeBoss(), BattleType::BattleCancel); }
+
+Sequence MainGameManager::StartNormalBattle(bool isDisplay, std::function<void()> callback) {
+  CloseBattleStatusPanel();
+  if (player_ == nullptr) co_return;
+  std::unique_ptr<BattleStageData> data = player_->GetStageDataController().GetBattleStageData(false);
+  co_await StartBattle(std::move(data), isDisplay, std::move(callback));
+}
+
+Sequence MainGameManager::StartBattle(std::unique_ptr<BattleStageData> battleData, bool isDisplay,
+                                      std::function<void()> callback) {
+  if (!battleData || battleManager_ == nullptr) co_return;
+  // A run replaced mid-load may still be read by what it registered; it is kept until
+  // this start has loaded.
+  if (battleStageData_) retiredStageData_.push_back(std::move(battleStageData_));
+  battleStageData_ = std::move(battleData);
+  BattleStageData& stage = *battleStageData_;
+  const bool isRelease = stage.Type() == StageType::Normal;
+  const std::vector<int32_t> enemyIdList = stage.GetEnemyIdList();
+  EnemyUnitManager* enemies = battleManager_->GetEnemyUnitManager();
+  if (enemies != nullptr) enemies->RegisterEnemyRigData(stage, enemyIdList, isRelease);
+  BattleUtility* utility = BattleUtility::Current();
+  if (utility != nullptr && utility->Field() != nullptr)
+    utility->Field()->RegisterBackgroundData(stage.BackgroundFileName(), isRelease);
+
+  battleType_ = BattleType::LoadResource;
+  auto loaded = std::make_shared<bool>(false);
+  ResourceManager* resources = Director::IsNull() ? nullptr : Director::I()->Resource();
+  if (resources != nullptr) {
+    resources->SetCompleteAll([loaded] { *loaded = true; });
+    resources->StartLoad();
+  } else {
+    *loaded = true;
+  }
+  do {
+    co_await platform::async::NextFrame();
+  } while (!*loaded);
+  retiredStageData_.clear();
+
+  if (!Director::IsNull()) {
+    if (SoundManager* sound = Director::I()->Sound()) sound->StopBattleSe(SeDefine::None);
+    if (RigDataAssetManager* rigs = Director::I()->RigDataAsset()) rigs->Organize();
+  }
+  if (enemies != nullptr) enemies->CreateOriginalEnemy(enemyIdList);
+  hud_->SetStageStatus(stage);
+  ++counts_.stagesStarted;
+
+  EnemyGroupData* wave = nullptr;
+  stage.GetNow(wave);
+  std::vector<RarityType> rarities;
+  if (stage.Type() == StageType::Normal && player_ != nullptr)
+    for (int32_t id : static_cast<const NormalBattleStageData&>(stage).SacredBoxList())
+      if (IItemStatusData* item = player_->GetItemStatusData(id)) rarities.push_back(item->Rarity());
+  const bool boss = wave != nullptr && wave->IsBoss();
+  battleType_ = boss ? BattleType::Direction : BattleType::Battle;
+  co_await SetEnemyGroup(wave, std::move(rarities), isDisplay);
+  if (boss) battleType_ = BattleType::Battle;
+  if (callback) callback();
+}
+
+Sequence MainGameManager::SetEnemyGroup(EnemyGroupData* enemyGroupData, std::vector<RarityType> sacredTreasureList,
+                                        bool isDisplay) {
+  (void)isDisplay;  // the entry fade, FadeIn or LeftIn, takes no time yet
+  (void)sacredTreasureList;  // shown by the boss entrance
+  if (enemyGroupData == nullptr || battleManager_ == nullptr || !battleStageData_) co_return;
+  if (enemyGroupData->IsBoss()) {
+    const BattleType remembered = battleType_;
+    battleType_ = BattleType::Direction;
+    // The boss entrance ends by starting the boss backdrop's fade.
+    if (BattleUtility* utility = BattleUtility::Current(); utility != nullptr && utility->Field() != nullptr)
+      utility->Field()->StartBossBackgroundFade(enemyGroupData->IsBossField());
+    battleType_ = remembered;
+    battleManager_->SetEnemyGroup(*battleStageData_, *enemyGroupData);
+  } else {
+    battleManager_->SetEnemyGroup(*battleStageData_, *enemyGroupData);
+  }
+}
+
+Sequence MainGameManager::NormalBattleStartNextGroup() {
+  if (!battleStageData_ || battleManager_ == nullptr) co_return;
+  BattleStageData& stage = *battleStageData_;
+  ++counts_.wavesCleared;
+  if (stage.IsBoss()) {
+    // Stage clear: the hero is invincible from here.
+    battleType_ = BattleType::NormalBattleClear;
+    ++counts_.bossesWon;
+    if (player_ != nullptr) {
+      player_->GetStageDataController().NextStage();
+      const auto& boxes = static_cast<const NormalBattleStageData&>(stage).SacredBoxList();
+      if (!boxes.empty()) player_->GetSacredTreasureStatusController().AddSacredBox(boxes);
+      counts_.sacredBoxesGranted += static_cast<int64_t>(boxes.size());
+    }
+    if (SacredTreasureBoxObjectManager* field = battleManager_->GetSacredTreasureBoxObjectManager())
+      // By rarity in the map's order, a fixed order: no address reaches the result.
+      for (const auto& [rarity, positions] : field->DisappearSacredBox())
+        for (const Vector2& position : positions) {
+          hud_->FlySacredBox(rarity, position);
+          ++counts_.sacredBoxesFlown;
+        }
+    CloseBattleStatusPanel();
+    battleManager_->Reflesh();
+    co_await Utility::Timer::WaitTime(1.0f);
+    co_await StartNormalBattle(false, nullptr);
+    co_return;
+  }
+  EnemyGroupData* next = nullptr;
+  if (!stage.GetNext(next)) {
+    co_await Utility::Timer::WaitTime(1.0f);
+    battleType_ = BattleType::GameStop;
+    battleManager_->Reflesh();
+    co_await Utility::Timer::WaitTime(1.0f);
+    co_await StartNormalBattle(false, nullptr);
+    co_return;
+  }
+  if (next->IsBoss()) {
+    co_await Utility::Timer::WaitTime(0.5f);
+    battleManager_->Reflesh();
+    battleType_ = BattleType::GameStop;
+    co_await Utility::Timer::WaitTime(0.5f);
+    SetBattleStatusPanel(stage);
+    battleType_ = BattleType::Battle;
+    co_await SetEnemyGroup(next, {}, false);
+    co_return;
+  }
+  MoveCamera* camera = battleManager_->moveCamera;
+  if (camera != nullptr && camera->Position().x >= CameraSafeLimit) {
+    battleManager_->Reflesh();
+    co_await StartNormalBattle(false, nullptr);
+    co_return;
+  }
+  co_await SetEnemyGroup(next, {}, false);
+}
+
+Sequence MainGameManager::ChallengeBoss() {
+  battleType_ = BattleType::BattleCancel;
+  if (battleManager_ == nullptr || player_ == nullptr) co_return;
+  battleManager_->Reflesh();
+  std::unique_ptr<BattleStageData> data = player_->GetStageDataController().GetBattleStageData(true);
+  hud_->SetStageStatus(*data);
+  SetBattleStatusPanel(*data);
+  co_await StartBattle(std::move(data), false, nullptr);
+}
+
+Sequence MainGameManager::NormalBattleDeadlyHero() {
+  battleType_ = BattleType::HeroDead;
+  co_await Utility::Timer::WaitTime(2.0f);
+  co_await NormalBattleDefeatFlow();
+}
+
+Sequence MainGameManager::NormalBattleTimeup() {
+  battleType_ = BattleType::Timeup;
+  // Its death event is refused: the state is above the death flow's rank.
+  if (battleManager_ != nullptr)
+    if (AllyUnitManager* allies = battleManager_->GetAllyUnitManager())
+      if (HeroUnit* hero = allies->GetHeroUnit()) hero->Defeat();
+  co_await NormalBattleDefeatFlow();
+}
+
+Sequence MainGameManager::NormalBattleDefeatFlow() {
+  if (!battleStageData_ || battleManager_ == nullptr) co_return;
+  const bool atBoss = battleStageData_->IsBoss();
+  if (atBoss) ++counts_.bossesLost;
+  if (player_ != nullptr) player_->GetStageDataController().StageLoop(!atBoss);
+  hud_->OpenHeroDeadDialog(*battleStageData_);
+  battleManager_->Reflesh();
+  co_await Utility::Timer::WaitTime(1.0f);
+  co_await StartNormalBattle(false, nullptr);
+}
+
+}  // namespace Orvane::MainGame

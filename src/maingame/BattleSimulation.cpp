@@ -1,0 +1,348 @@
+#include "maingame/BattleSimulation.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <ctime>
+#include <functional>
+#include <system_error>
+
+#include "battle/core/AllyUnitManager.h"
+#include "battle/core/BattleManager.h"
+#include "battle/core/BattleScene.h"
+#include "battle/core/BattleUtility.h"
+#include "battle/core/EnemyUnitManager.h"
+#include "core/Define.h"
+#include "core/ReleaseContentDefine.h"
+#include "core/UserCommonManager.h"
+#include "maingame/MainGameManager.h"
+#include "net/UserRestClient.h"
+#include "platform/assets/Assets.h"
+#include "platform/config/Settings.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/random/Random.h"
+#include "platform/rig/RigDataAsset.h"
+#include "shell/Director.h"
+#include "shell/ResourceManager.h"
+#include "store/records/DeviceClock.h"
+#include "state/progression/ProgressionReportLines.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/player/StateServices.h"
+#include "state/progression/RankingClass.h"
+#include "store/DataStore.h"
+#include "store/groups/StatusGroups.h"
+#include "store/master/MasterDataManager.h"
+
+namespace Orvane::MainGame {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using AssetPtr = std::shared_ptr<platform::rig::RigDataAsset>;
+
+AssetPtr LoadRig(const std::string& folder, const std::string& file) {
+  const std::string key = fmt::format(fmt::runtime(std::string(Define::AssetBundle::BattleUnitRigPath)), folder, file);
+  return std::dynamic_pointer_cast<platform::rig::RigDataAsset>(
+      platform::assets::AssetLoader::Instance().LoadNow(key, platform::assets::AssetType::Any));
+}
+
+// The costume rigs until the costume and guardian controllers hand out their own: every
+// unit wears its first costume and no guardian joins.
+class StandInRigSource final : public IAllyRigSource {
+ public:
+  void Load() {
+    rigs_[0] = LoadRig("Hero", "Hero_001");
+    for (int t = 1; t <= 12; ++t) rigs_[t] = LoadRig(fmt::format("Comrade{}", t), fmt::format("Comrade{}_001", t));
+  }
+  AssetPtr GetUnitRigData(CostumeType type) override {
+    const auto i = static_cast<int32_t>(type);
+    return i >= 0 && i <= 12 ? rigs_[i] : nullptr;
+  }
+  Callbacks<CostumeType>& OnChangeUnitRigData() override { return onChange_; }
+  const GuardianStatusData* MainGuardian() override { return nullptr; }
+  void LoadGuardianRig(const GuardianStatusData&, std::function<void(AssetPtr)> completed) override {
+    if (completed) completed(nullptr);
+  }
+
+ private:
+  AssetPtr rigs_[13];
+  Callbacks<CostumeType> onChange_;
+};
+
+// A folder of its own for the copy of the save files.
+fs::path NewWorkFolder(std::error_code& ec) {
+  static std::atomic<int> counter{0};
+  fs::path dir = fs::temp_directory_path(ec) /
+                 fmt::format("orvane-simulate-{}-{}", static_cast<long>(::getpid()), counter.fetch_add(1));
+  if (ec) return {};
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir, ec);
+  return dir;
+}
+
+}  // namespace
+
+struct BattleSimulation::Impl {
+  SimulationOptions options;
+  fs::path work;
+  std::shared_ptr<platform::engine::ManualClock> clock = std::make_shared<platform::engine::ManualClock>();
+  std::unique_ptr<platform::engine::Engine> engine;
+  std::unique_ptr<PlayerDataManager> player;
+  StandInRigSource rigs;
+  BattleScene scene;
+  MainGameManager* game = nullptr;
+  int64_t stepNanos = 0;
+  int64_t frames = 0;
+  int64_t startTime = 0;
+  int32_t firstStageId = 0;
+  int64_t enemiesDefeated = 0;
+  int64_t bossChallenges = 0;
+  double loopSeconds = 0;
+  Utility::NumeralEx goldStart, matatabiStart;
+  bool opened = false;
+  std::vector<std::pair<std::string, std::optional<std::string>>> savedSettings;
+
+  ~Impl() {
+    if (engine) {
+      game = nullptr;
+      engine->Shutdown();
+      player.reset();
+      engine.reset();
+    }
+    StateServices::SetUserCommon(nullptr);
+    StateServices::SetStorage(nullptr);
+    StateServices::SetSound(nullptr);
+    StateServices::SetRankingUserUpdate(nullptr);
+    Network::UserRestClient::SetTransport(nullptr);
+    PlayerDataManager::SetMasterData(nullptr);
+    ReleaseContentDefine::SetMasterData(nullptr);
+    ReleaseContentDefine::ResetDerivedConditions();
+    Data::DataStore::ClearCache();
+    for (const auto& [key, value] : savedSettings) platform::config::Settings::Instance().Set(key, value.value_or(""));
+    std::error_code ec;
+    if (!work.empty()) fs::remove_all(work, ec);
+  }
+
+  Utility::NumeralEx Gold() const { return player->GetItemStatusController().GoldStatusData()->RealQuantity(); }
+  Utility::NumeralEx Matatabi() const {
+    return player->GetItemStatusController().MatatabiStatusData()->RealQuantity();
+  }
+};
+
+BattleSimulation::BattleSimulation(SimulationOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+}
+
+BattleSimulation::~BattleSimulation() { Data::DeviceClock::SetSource({}); }
+
+MainGameManager& BattleSimulation::Game() const { return *impl_->game; }
+PlayerDataManager& BattleSimulation::Player() const { return *impl_->player; }
+const BattleScene& BattleSimulation::Scene() const { return impl_->scene; }
+double BattleSimulation::Elapsed() const {
+  return static_cast<double>(impl_->frames) * static_cast<double>(impl_->stepNanos) / platform::engine::kNanosPerSecond;
+}
+
+bool BattleSimulation::Open(std::string& error) {
+  Impl& s = *impl_;
+  const SimulationOptions& o = s.options;
+  std::error_code ec;
+  s.work = NewWorkFolder(ec);
+  if (ec || s.work.empty()) {
+    error = "cannot make a work folder: " + ec.message();
+    return false;
+  }
+  if (!o.dataDir.empty() && fs::is_directory(o.dataDir, ec)) {
+    fs::copy(o.dataDir, s.work, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      error = "cannot copy the data folder " + o.dataDir.string() + ": " + ec.message();
+      return false;
+    }
+  }
+
+  // No server: a reply (the clock's synchronisation above all) would make the run
+  // depend on the network.
+  for (const char* key : {"server.api_url", "server.cooperation_url"}) {
+    s.savedSettings.emplace_back(key, platform::config::Settings::Instance().Get(key));
+    platform::config::Settings::Instance().Set(key, "");
+  }
+  platform::engine::EngineOptions engineOptions = platform::engine::EngineOptions::FromSettings();
+  engineOptions.clock = s.clock;
+  s.stepNanos = engineOptions.fixedStepNanos > 0 ? engineOptions.fixedStepNanos : 20'000'000;
+  s.engine = std::make_unique<platform::engine::Engine>(engineOptions);
+  platform::engine::Application::SetPersistentDataPath(s.work);
+  Data::DataStore::SetPersistentDataPath(s.work);
+  Data::DataStore::ClearCache();
+  Director::OnBeforeSceneLoadRuntimeMethod();
+  if (Director::IsNull()) {
+    error = "the app root did not start";
+    return false;
+  }
+  Director* director = Director::I();
+
+  // The master data, as the title scene loads it.
+  std::string failures;
+  bool loaded = false;
+  director->MasterData()->LoadMasterData(
+      *director->Resource(), [&loaded] { loaded = true; },
+      [&failures](const std::vector<Utility::MasterDataLoadError>& errors) {
+        for (const auto& e : errors) failures += fmt::format("{}: {}\n", e.tableName, e.message);
+      });
+  for (int frame = 0; frame < 1000 && !director->MasterData()->IsLoadMasterData() && failures.empty(); ++frame)
+    s.engine->Frame();
+  if (!director->MasterData()->IsLoadMasterData()) {
+    error = failures.empty() ? std::string("the master data did not load") : failures;
+    while (!error.empty() && error.back() == '\n') error.pop_back();
+    return false;
+  }
+  PlayerDataManager::SetMasterData(director->MasterData());
+  ReleaseContentDefine::ResetDerivedConditions();
+  ReleaseContentDefine::SetMasterData(director->MasterData());
+
+  // Offline: what the state would send is answered with success, the league as well.
+  Network::UserRestClient::SetTransport(
+      [](const Network::UserRestClient::Request&, Network::UserRestClient::Deliver deliver) { deliver(true, 0); });
+  StateServices::SetRankingUserUpdate(
+      [](RankingClass, const Utility::NumeralEx&, bool, std::function<void(bool, int32_t)> done) {
+        if (done) done(true, 0);
+      });
+
+  // The game clock from the save or a fixed date, never the wall clock.
+  const int64_t stored = Data::DataStore::Other::LoadOfflineRewardTime();
+  s.startTime = o.startTime ? *o.startTime : (stored > 0 ? stored : SimulationOptions::kDefaultStartTime);
+  director->UserCommon()->Synchronize(s.startTime);
+  // Seeds a new save takes from the device clock follow the start time, so one folder
+  // gives one report.
+  Data::DeviceClock::SetSource([start = s.startTime] {
+    Data::DeviceClock::Reading r;
+    r.minute = static_cast<int32_t>(start / 60 % 60);
+    r.second = static_cast<int32_t>(start % 60);
+    r.unixMilliseconds = start * 1000;
+    return r;
+  });
+  StateServices::SetUserCommon(director->UserCommon());
+  StateServices::SetStorage(director->Storage());
+  StateServices::SetSound(director->Sound());
+  platform::random::App().InitState(o.seed);
+
+  // The scene first: the state counts the battle's enemies.
+  BattleSceneLooks looks;
+  looks.effectRig = LoadRig("Effect", "HitEffect");
+  looks.slashEffect = LoadRig("Effect", "SlashEffect");
+  looks.hitEffect = LoadRig("Effect", "HitEffect");
+  looks.unitDeadEffect = LoadRig("Effect", "UnitDeadEffect");
+  looks.reviveEffect = LoadRig("Effect", "ReviveEffect");
+  looks.avoidanceeEffect = LoadRig("Effect", "AvoidanceeEffect");
+  looks.withstandEffect = LoadRig("Effect", "WithstandEffect");
+  s.scene = BattleScene::Build(looks);
+  s.rigs.Load();
+  s.scene.allies->SetRigSource(&s.rigs);
+  s.player = std::make_unique<PlayerDataManager>();
+  s.player->Initialize(s.scene.allies, s.scene.enemies);
+
+  s.game = s.scene.root->AddComponent<MainGameManager>();
+  s.game->InitializeBattle(*s.scene.battleManager, *s.player, Reference<bool>([] { return true; }));
+  s.scene.enemies->OnRemoveUnit().Add([&s](SoldierUnitBase&) { ++s.enemiesDefeated; });
+  s.firstStageId = s.player->GetStageDataController().StageId();
+  s.goldStart = s.Gold();
+  s.matatabiStart = s.Matatabi();
+  s.game->StartFirstStage();
+  s.opened = true;
+  return true;
+}
+
+void BattleSimulation::Frame() {
+  Impl& s = *impl_;
+  ++s.frames;
+  s.clock->SetNanos(s.frames * s.stepNanos);
+  s.engine->Frame();
+  if (!s.options.challengeBoss) return;
+  // The button shows while the loop run is on the field.
+  const auto* run = dynamic_cast<const NormalBattleStageData*>(s.game->GetBattleStageData());
+  const bool looping = run != nullptr && run->DataType() == NormalBattleStageData::StageDataType::NormalLoop &&
+                       s.player->GetStageDataController().IsLoop();
+  if (!looping) {
+    s.loopSeconds = 0;
+    return;
+  }
+  s.loopSeconds += static_cast<double>(s.stepNanos) / platform::engine::kNanosPerSecond;
+  if (s.loopSeconds + 1e-9 >= *s.options.challengeBoss) {
+    s.loopSeconds = 0;
+    ++s.bossChallenges;
+    s.game->PressChallengeBoss();
+  }
+}
+
+void BattleSimulation::Run(double seconds) {
+  const auto frames = static_cast<int64_t>(std::llround(seconds * platform::engine::kNanosPerSecond /
+                                                        static_cast<double>(impl_->stepNanos)));
+  for (int64_t i = 0; i < frames; ++i) Frame();
+}
+
+SimulationReport BattleSimulation::RunAll() {
+  Run(impl_->options.seconds);
+  return Report();
+}
+
+SimulationReport BattleSimulation::Report() const {
+  const Impl& s = *impl_;
+  SimulationReport r;
+  r.fixedStep = static_cast<double>(s.stepNanos) / platform::engine::kNanosPerSecond;
+  if (BattleUtility* utility = BattleUtility::Current()) r.battleSpeed = utility->Time().BattleSpeed();
+  r.simulatedSeconds = Elapsed();
+  r.startTime = s.startTime;
+  r.firstStageId = s.firstStageId;
+  const StageDataController& stages = s.player->GetStageDataController();
+  r.lastStageId = stages.StageId();
+  r.maxStageId = stages.MaxStageId();
+  r.lastLoop = stages.IsLoop();
+  const MainGameManager::FlowCounts& counts = s.game->Counts();
+  r.bossesWon = counts.bossesWon;
+  r.bossesLost = counts.bossesLost;
+  r.bossChallenges = s.bossChallenges;
+  r.enemiesDefeated = s.enemiesDefeated;
+  r.goldEarned = s.Gold() - s.goldStart;
+  r.matatabiEarned = s.Matatabi() - s.matatabiStart;
+  r.sacredBoxesGranted = counts.sacredBoxesGranted;
+  r.sacredBoxesFlown = counts.sacredBoxesFlown;
+  r.seed = s.options.seed;
+  const platform::random::State state = platform::random::App().GetState();
+  r.generatorState[0] = state.s0;
+  r.generatorState[1] = state.s1;
+  r.generatorState[2] = state.s2;
+  r.generatorState[3] = state.s3;
+  for (const std::string& text : {GachaReportLines(s.player->GetGachaDataController()),
+                                  ReincarnationReportLines(s.player->GetReincarnationController())}) {
+    std::size_t from = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; from = end + 1, end = text.find('\n', from))
+      r.progressionLines.push_back(text.substr(from, end - from));
+  }
+  return r;
+}
+
+std::vector<std::string> SimulationReport::Lines() const {
+  std::vector<std::string> lines;
+  lines.push_back(fmt::format("fixed step: {} s", fixedStep));
+  lines.push_back(fmt::format("battle speed: {}", battleSpeed));
+  lines.push_back(fmt::format("simulated: {} s from {}", simulatedSeconds, startTime));
+  lines.push_back(fmt::format("first stage: {}", firstStageId));
+  lines.push_back(fmt::format("last stage: {}{}", lastStageId, lastLoop ? " (loop)" : ""));
+  lines.push_back(fmt::format("max stage: {}", maxStageId));
+  lines.push_back(fmt::format("bosses: {} won, {} lost, {} challenged", bossesWon, bossesLost, bossChallenges));
+  lines.push_back(fmt::format("enemies defeated: {}", enemiesDefeated));
+  lines.push_back(fmt::format("gold earned: {}", goldEarned.ToNormalString()));
+  lines.push_back(fmt::format("matatabi earned: {}", matatabiEarned.ToNormalString()));
+  lines.push_back(fmt::format("sacred boxes: {} granted, {} flown", sacredBoxesGranted, sacredBoxesFlown));
+  lines.push_back(fmt::format("seed: {}", seed));
+  lines.push_back(fmt::format("generator state: {:08x} {:08x} {:08x} {:08x}", generatorState[0], generatorState[1],
+                              generatorState[2], generatorState[3]));
+  lines.insert(lines.end(), progressionLines.begin(), progressionLines.end());
+  return lines;
+}
+
+}  // namespace Orvane::MainGame

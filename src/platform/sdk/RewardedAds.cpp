@@ -1,0 +1,151 @@
+#include "platform/sdk/RewardedAds.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/config/Settings.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
+
+namespace platform::sdk {
+namespace {
+
+// One worker answers in order, after the scripted delay.
+class Worker {
+ public:
+  ~Worker() { Stop(); }
+  void Post(std::function<void()> work) {
+    std::lock_guard lock(mutex_);
+    if (!thread_.joinable()) {
+      stop_ = false;
+      thread_ = std::thread([this] { Loop(); });
+    }
+    queue_.push_back(std::move(work));
+    ++pending_;
+    wake_.notify_all();
+  }
+  void Flush() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return pending_ == 0; });
+  }
+  void Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    queue_.clear();
+    pending_ = 0;
+  }
+
+ private:
+  void Loop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+      if (stop_) return;
+      auto work = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      work();
+      lock.lock();
+      --pending_;
+      idle_.notify_all();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<std::function<void()>> queue_;
+  std::size_t pending_ = 0;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+Worker& TheWorker() {
+  static Worker worker;
+  return worker;
+}
+RewardedAdScript g_script;
+int g_loads = 0;
+
+const bool g_resetRegistered = engine::ProcessState::Register("sdk.rewarded_ads", [] {
+  TheWorker().Stop();
+  g_script = {};
+  g_loads = 0;
+});
+
+std::string Answer(const std::optional<std::string>& scripted, const char* key, const char* fallback) {
+  if (scripted) return *scripted;
+  return config::Settings::Instance().GetString(key, fallback);
+}
+
+void Later(std::function<void()> work) {
+  (void)g_resetRegistered;
+  int delay = g_script.delayMs.value_or(-1);
+  if (delay < 0) {
+    try {
+      delay = std::stoi(config::Settings::Instance().GetString("sdk.ads.delay_ms", "0"));
+    } catch (const std::exception&) {
+      delay = 0;
+    }
+  }
+  TheWorker().Post([delay, work = std::move(work)] {
+    if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    work();
+  });
+}
+
+}  // namespace
+
+void MobileAds::SetIosAppPauseOnBackground(bool) {}
+
+void MobileAds::Initialize(std::function<void(InitializationStatus)> onInitialized) {
+  Later([cb = std::move(onInitialized)] { cb(InitializationStatus{{{"stand-in", true}}}); });
+}
+
+void MobileAds::OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) {
+  engine::Log::Info("ad inspector: the stand-in has nothing to inspect");
+  Later([cb = std::move(onClosed)] { cb(std::nullopt); });
+}
+
+void RewardedAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallback callback) {
+  const std::string answer = Answer(g_script.load, "sdk.ads.load", "fill");
+  const int number = ++g_loads;
+  Later([answer, number, adUnitId, cb = std::move(callback)] {
+    if (answer != "fill") {
+      cb(nullptr, AdError{3, "No fill for " + adUnitId});
+      return;
+    }
+    auto ad = std::make_shared<RewardedAd>();
+    ad->response_.responseId = "stand-in-" + std::to_string(number);
+    ad->response_.loadedAdapterResponseInfo.adSourceName = "Stand-in Network";
+    cb(ad, std::nullopt);
+  });
+}
+
+void RewardedAd::Show(std::function<void(Reward)> onUserEarnedReward) {
+  shown_ = true;
+  const std::string answer = Answer(g_script.show, "sdk.ads.show", "earned");
+  auto self = shared_from_this();
+  Later([self, answer, reward = std::move(onUserEarnedReward)] {
+    if (answer == "failopen") {
+      if (self->OnAdFullScreenContentFailed) self->OnAdFullScreenContentFailed(AdError{1, "the ad could not open"});
+      return;
+    }
+    if (self->OnAdFullScreenContentOpened) self->OnAdFullScreenContentOpened();
+    if (self->OnAdImpressionRecorded) self->OnAdImpressionRecorded();
+    if (self->OnAdPaid) self->OnAdPaid(AdValue{12'500, "USD"});
+    if (answer == "earned" && reward) reward(Reward{"coins", 1});
+    if (self->OnAdFullScreenContentClosed) self->OnAdFullScreenContentClosed();
+  });
+}
+
+RewardedAdScript& RewardedAdsScript() { return g_script; }
+void RewardedAdsFlush() { TheWorker().Flush(); }
+
+}  // namespace platform::sdk

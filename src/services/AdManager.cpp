@@ -1,0 +1,133 @@
+#include "services/AdManager.h"
+
+#include <fmt/format.h>
+
+#include "core/UserCommonManager.h"
+#include "platform/async/Waits.h"
+#include "platform/config/Settings.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "services/TrackingManager.h"
+#include "shell/DialogManager.h"
+#include "shell/Director.h"
+#include "shell/SoundManager.h"
+#include "terms/ScriptLocalization.h"
+
+namespace Orvane {
+
+namespace async = platform::async;
+using platform::engine::Log;
+
+namespace {
+
+Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
+
+void OpenDialog(const std::string& body) {
+  if (Director* root = Root(); root && root->Dialog())
+    root->Dialog()->OpenDialog1("", body, ScriptLocalization::Common::OK(), nullptr, true, false);
+}
+
+}  // namespace
+
+std::string AdManager::RewardedAdUnitId() {
+  return platform::config::Settings::Instance().GetString("secrets.ad_unit_id");
+}
+
+void AdManager::SelectAdPlatform(int32_t platform) {
+  // Consent comes first once its wait exists; the one provider is the SDK's.
+  rewardedAd_ = std::make_unique<NetworkRewardedAdController>();
+  Log::Debug(fmt::format("AdPlatform : {0}", platform));
+  adRequestType_ = AdRequestType::None;
+  AdRequest();
+}
+
+void AdManager::AdRequest() {
+  if (adRequestType_ == AdRequestType::Loading || adRequestType_ == AdRequestType::Complete) return;
+  adRequestType_ = AdRequestType::Loading;
+  // Made now, so that a request arriving while the provider starts waits for this load.
+  adLoadTask_ = async::CompletionSource<void>();
+  async::Run(*this, [this] { return AdRequestRun(); }).Forget();
+}
+
+async::Task<void> AdManager::AdRequestRun() {
+  async::CompletionSource<void> done = adLoadTask_;
+  bool loaded = false;
+  if (rewardedAd_) {
+    while (rewardedAd_ && !rewardedAd_->IsInitialized()) co_await async::DelayFrame(1);
+    if (rewardedAd_) loaded = co_await rewardedAd_->Request(RewardedAdUnitId());
+  }
+  adRequestType_ = loaded ? AdRequestType::Complete : AdRequestType::Failure;
+  done.TrySetResult();
+}
+
+async::Task<bool> AdManager::Request(AdVideo adVideo) {
+  return async::Run(*this, [this, adVideo] { return RequestRun(adVideo); });
+}
+
+async::Task<bool> AdManager::RequestRun(AdVideo adVideo) {
+  Director* root = Root();
+  Utility::UserCommonManager* user = root ? root->UserCommon() : nullptr;
+  if (user && user->IsAdSkip()) {
+    onCompletedAdVideo_.Emit();
+    co_return true;
+  }
+  DialogManager* dialogs = root ? root->Dialog() : nullptr;
+  isPlayingVideo_ = true;
+  if (dialogs) dialogs->ShowLoadingDialogManual();
+  // Without a provider (no app data yet) nothing can load: the not-ready dialog.
+  if (rewardedAd_ && (adRequestType_ == AdRequestType::None || adRequestType_ == AdRequestType::Failure)) AdRequest();
+  if (adRequestType_ == AdRequestType::Loading) co_await adLoadTask_;
+  if (dialogs) dialogs->HideLoadingDialogManual();
+  if (adRequestType_ != AdRequestType::Complete || !rewardedAd_) {
+    isPlayingVideo_ = false;
+    OpenDialog(ScriptLocalization::ErrorMessageList::NotReadyVideo());
+    co_return false;
+  }
+
+  SoundManager* sound = root ? root->Sound() : nullptr;
+  const float bgm = sound ? sound->BgmVolume() : 0;
+  const float battleSe = sound ? sound->BattleSeVolume() : 0;
+  const float otherSe = sound ? sound->OtherSeVolume() : 0;
+  const float timeScale = platform::engine::Time::TimeScale();
+  if (sound) {
+    sound->SetBgmVolume(0);
+    sound->SetBattleSeVolume(0);
+    sound->SetUISeVolume(0);
+  }
+
+  const RewardedAdStatus status = co_await rewardedAd_->Show();
+  Log::Debug(RewardedAdStatusName(status));
+  switch (status) {
+    case RewardedAdStatus::NotEarned:
+      OpenDialog(ScriptLocalization::ErrorMessageList::VideoHaventSeenTheLast());
+      break;
+    case RewardedAdStatus::Earned:
+      onCompletedAdVideo_.Emit();
+      if (root && root->Tracking()) root->Tracking()->TrackEventAdVideo(adVideo);
+      break;
+    case RewardedAdStatus::NotReady:
+    case RewardedAdStatus::Failed:
+      OpenDialog(ScriptLocalization::ErrorMessageList::NotReadyVideo());
+      break;
+    case RewardedAdStatus::FailedFullScreen:
+      OpenDialog(ScriptLocalization::ErrorMessageList::FailedFullScreen());
+      break;
+  }
+  adRequestType_ = AdRequestType::None;
+  AdRequest();
+
+  isPlayingVideo_ = false;
+  if (sound) {
+    sound->SetBgmVolume(bgm);
+    sound->SetBattleSeVolume(battleSe);
+    sound->SetUISeVolume(otherSe);
+  }
+  platform::engine::Time::SetTimeScale(timeScale);
+  co_return status == RewardedAdStatus::Earned;
+}
+
+void AdManager::OpenDebugger() {
+  if (rewardedAd_) rewardedAd_->OpenDebugger();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,226 @@
+// Damage numbers and hit-point gauges over a running party: a number for every hit,
+// coloured by its kind, rising and waiting out its battle time before it goes back to
+// the pool; gauges for the hero and the enemies only, hidden for a normal enemy until
+// its first hit, shaking by the share of the maximum a hit took.
+#include <cmath>
+
+#include "battle/core/BattleUIManager.h"
+#include "battle/core/DamageUI.h"
+#include "battle/core/EnemyAttachment.h"
+#include "battle/core/HitPointGauge.h"
+#include "battle/party/PartyFixture.h"
+#include "core/ColorDefine.h"
+#include "core/NumberUnit.h"
+#include "shell/GradationController.h"
+#include "shell/TextEx.h"
+
+namespace party_test {
+namespace {
+
+class Immortal final : public EnemyAttachment {
+ public:
+  bool IsImmortal() const override { return true; }
+};
+
+class BattleUITest : public PartyTest {
+ protected:
+  void SetUp() override {
+    PartyTest::SetUp();
+    // The next enemy summoned with this flag set becomes immortal before the UI sees it.
+    enemies->OnAddUnit().Add([this](SoldierUnitBase& unit) {
+      if (makeImmortal) static_cast<EnemyUnit&>(unit).SetAttachment(std::make_unique<Immortal>());
+    });
+    auto* go = platform::engine::GameObject::Create("BattleUI");
+    ui = go->AddComponent<BattleUIManager>();
+    ui->damageUIManager = platform::engine::GameObject::Create("Numbers", go)->AddComponent<DamageUIManager>();
+    ui->hitPointGaugeManager =
+        platform::engine::GameObject::Create("Gauges", go)->AddComponent<HitPointGaugeManager>();
+    ui->InitializeUnits(allies, enemies);
+    AddComrade(ComradeType::Comrade1);
+    rigs.mainGuardian = &Guardian(600001, Orvane::GuardianAttackType::MediumShoot);
+    state.hero.hitPoint = Levelled(HeroStatusType::HitPoint, 1000);
+    StartBattle();
+    battle->battleUIManager = ui;
+    rigs.CompleteGuardianLoad();
+    Prepare({1});
+  }
+  const std::vector<DamageUI*>& Numbers() { return *ui->damageUIManager->UsingObjects(false); }
+  std::vector<HitPointGauge*> Gauges(bool hero) {
+    const auto* used = ui->hitPointGaugeManager->UsingObjects(hero);
+    return used != nullptr ? *used : std::vector<HitPointGauge*>{};
+  }
+  HitPointGauge* GaugeOf(SoldierUnitBase& unit) {
+    for (bool hero : {true, false})
+      for (HitPointGauge* g : Gauges(hero))
+        if (g->Unit() == &unit) return g;
+    return nullptr;
+  }
+  // A plain hit of `damage` on the unit, critical and super-critical when asked.
+  static void Hit(SoldierUnitBase& unit, double damage, bool critical = false, bool super = false) {
+    AttackParameter blow(NumeralEx(damage), AttackType::Normal);
+    blow.SetCriticalRate(critical ? 1.0f : 0.0f);
+    blow.SetSuperCriticalRate(super ? 1.0f : 0.0f);
+    AttackRelay relay(blow);
+    unit.ReceaveAttack(relay);
+  }
+
+  BattleUIManager* ui = nullptr;
+  bool makeImmortal = false;
+};
+
+TEST_F(BattleUITest, EveryHitShowsItsNumberColouredByKind) {
+  HeroUnit& hero = *allies->GetHeroUnit();
+  hero.SetOneTimeAvoidanceCount(1);
+  EnemyUnit& enemy = Summon(1, 200);
+  enemy.SoldierParameter().SetNowHitPoint(enemy.SoldierParameter().MaxHitPoint());
+  Hit(hero, 5);  // guarded: avoided
+  Hit(enemy, 1);
+  Hit(enemy, 1, true);
+  Hit(enemy, 1, true, true);
+  ASSERT_EQ(Numbers().size(), 4u);
+  struct Expect {
+    std::string text;
+    platform::engine::Color color;
+  };
+  const Expect expected[] = {{"Miss", DamageUI::MissColor},
+                             {"", platform::engine::Color{1, 1, 1, 1}},
+                             {"", Orvane::ColorDefine::Yellow1},
+                             {"", Orvane::ColorDefine::Red}};
+  // In the order they were taken.
+  for (size_t i = 0; i < 4; ++i) {
+    DamageUI* n = Numbers()[i];
+    ASSERT_NE(n->text, nullptr);
+    if (!expected[i].text.empty()) EXPECT_EQ(n->text->Text(), expected[i].text) << i;
+    else EXPECT_NE(n->text->Text(), "Miss") << i;
+    EXPECT_EQ(n->text->Color(), expected[i].color) << i;
+    EXPECT_FLOAT_EQ(n->text->FontSize(), DamageUI::TextScale);
+  }
+  // Drawn over the earlier ones: the latest is its parent's last child.
+  platform::engine::GameObject& last = Numbers()[3]->GetGameObject();
+  EXPECT_EQ(last.Parent()->GetChild(last.Parent()->ChildCount() - 1), &last);
+  // At the unit's centre raised by half a unit, bound for a point 0.2-0.4 above.
+  const Vector3 at = Numbers()[1]->StartPosition();
+  EXPECT_NEAR(at.y, enemy.WorldCenter().y + 0.5f, 1e-4);
+  const Vector3 to = Numbers()[1]->TargetPosition();
+  EXPECT_LE(std::fabs(to.x - at.x), 0.2f + 1e-5);
+  EXPECT_GE(to.y - at.y, 0.2f - 1e-5);
+  EXPECT_LE(to.y - at.y, 0.4f + 1e-5);
+}
+
+TEST_F(BattleUITest, ANumberRisesForHalfASecondWaitsSixTenthsOfBattleTimeThenGoesBack) {
+  EnemyUnit& enemy = Summon(1, 200);
+  Hit(enemy, 1);
+  ASSERT_EQ(Numbers().size(), 1u);
+  DamageUI* n = Numbers()[0];
+  const Vector3 to = n->TargetPosition();
+  Frames(32);  // half a second of battle time
+  const Vector3 now = n->GetGameObject().GetTransform().Position();
+  EXPECT_NEAR(now.x, to.x, 1e-4);
+  EXPECT_NEAR(now.y, to.y, 1e-4);
+  // No battle: the wait stands still.
+  isBattle = false;
+  Frames(64);
+  EXPECT_EQ(Numbers().size(), 1u);
+  isBattle = true;
+  Frames(36);  // 0.5625 s
+  EXPECT_EQ(Numbers().size(), 1u);
+  Frames(6);
+  EXPECT_TRUE(Numbers().empty()) << "back in the pool after 0.6 s";
+  EXPECT_FLOAT_EQ(n->text->FontSize(), 0.0f) << "shrunk, never deactivated";
+  EXPECT_TRUE(n->GetGameObject().ActiveSelf());
+
+  // Twice the battle speed: gone well before the 70 frames it takes at normal speed.
+  SpeedUp(true, 0);
+  Frames(1);
+  Hit(enemy, 1);
+  Frames(44);
+  EXPECT_TRUE(Numbers().empty());
+}
+
+TEST_F(BattleUITest, GaugesGoToTheHeroAndEnemiesOnlyAndShowAsTheyShould) {
+  HeroUnit& hero = *allies->GetHeroUnit();
+  ASSERT_EQ(Gauges(true).size(), 1u) << "the hero's, none for comrade or guardian";
+  EXPECT_EQ(ui->hitPointGaugeManager->heroHitPointGauge, GaugeOf(hero));
+  EXPECT_TRUE(GaugeOf(hero)->hitPointParent->ActiveSelf());
+
+  EnemyUnit& normal = Summon(1, 200);
+  EnemyUnit& boss = *enemies->SummonEnemy(1, EnemyGrade::Boss, EnemyType::Normal, 210, 33.3f, NumeralEx(1), NumeralEx(1));
+  makeImmortal = true;
+  EnemyUnit& immortal = Summon(1, 220);
+  makeImmortal = false;
+  EXPECT_EQ(GaugeOf(immortal), nullptr);
+  Hit(immortal, 1);
+  EXPECT_EQ(Numbers().size(), 1u) << "an immortal enemy still shows its numbers";
+
+  HitPointGauge* n = GaugeOf(normal);
+  HitPointGauge* b = GaugeOf(boss);
+  ASSERT_NE(n, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_FALSE(n->hitPointParent->ActiveSelf()) << "hidden until its first hit";
+  EXPECT_TRUE(b->hitPointParent->ActiveSelf());
+  EXPECT_TRUE(b->bossImageIcon->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(n->bossImageIcon->GetGameObject().ActiveSelf());
+  EXPECT_EQ(b->gaugeGradation->ColorTop(), HitPointGauge::BossGaugeColorTop);
+  EXPECT_EQ(n->gaugeGradation->ColorBottom(), HitPointGauge::DefaultGaugeColorBottom);
+  EXPECT_EQ(b->hitPointBackFrame->Sprite(), b->enemyBossHitPointFrameSprite);
+  EXPECT_EQ(n->hitPointBackGauge->Sprite(), n->enemyHitPointGaugeSprite);
+  EXPECT_FLOAT_EQ(b->hitPointBackFrame->GetRectTransform().Size().x, 108);
+  EXPECT_FLOAT_EQ(n->hitPointBackFrame->GetRectTransform().Size().x, 34);
+
+  const double max = static_cast<double>(normal.SoldierParameter().MaxHitPoint().GetValueD());
+  Hit(normal, max / 2);
+  EXPECT_TRUE(n->hitPointParent->ActiveSelf());
+  EXPECT_NEAR(n->FillAmount(), 0.5f, 1e-4);
+
+  // Death takes the enemy's gauge away; a new run returns every enemy gauge, keeps the hero's.
+  Kill(normal);
+  EXPECT_EQ(GaugeOf(normal), nullptr);
+  Hit(hero, 100);
+  battle->Reflesh();
+  EXPECT_TRUE(Gauges(false).empty());
+  ASSERT_EQ(Gauges(true).size(), 1u);
+  EXPECT_FLOAT_EQ(ui->hitPointGaugeManager->heroHitPointGauge->FillAmount(), 1.0f);
+  EXPECT_TRUE(Numbers().empty());
+}
+
+TEST_F(BattleUITest, AHitShakesItsGaugeByItsShareAndASmallerOneLeavesAStrongerShake) {
+  EnemyUnit& enemy = Summon(1, 200);
+  HitPointGauge* g = GaugeOf(enemy);
+  ASSERT_NE(g, nullptr);
+  const double max = static_cast<double>(enemy.SoldierParameter().MaxHitPoint().GetValueD());
+  struct Case {
+    double share;
+    float amplitude, time;
+  };
+  // A quarter saturates the factor of five; one percent shakes a twentieth as wide.
+  for (const Case c : {Case{0.25, 0.1f, 0.125f}, Case{0.01, 0.005f, 0.005f}}) {
+    enemy.SoldierParameter().SetNowHitPoint(enemy.SoldierParameter().MaxHitPoint());
+    Frames(64);  // any shake over
+    Hit(enemy, max * c.share);
+    EXPECT_NEAR(g->ShakeValue(), c.amplitude, 1e-5) << c.share;
+    EXPECT_NEAR(g->ShakeTime(), c.time, 1e-5) << c.share;
+    const Vector3 p = g->hitPointParent->GetTransform().LocalPosition();
+    EXPECT_NEAR(std::hypot(p.x, p.y), c.amplitude, 1e-4) << "the first move is full size";
+  }
+  enemy.SoldierParameter().SetNowHitPoint(enemy.SoldierParameter().MaxHitPoint());
+  Frames(64);
+  EXPECT_FALSE(g->IsShaking());
+  const Vector3 rest = g->hitPointParent->GetTransform().LocalPosition();
+  EXPECT_FLOAT_EQ(rest.x, 0);
+  EXPECT_FLOAT_EQ(rest.y, 0);
+
+  Hit(enemy, max * 0.2);
+  Frames(2);
+  const float time = g->ShakeTime();
+  Hit(enemy, max * 0.01);
+  EXPECT_NEAR(g->ShakeValue(), 0.1f, 1e-5) << "the stronger shake keeps running";
+  EXPECT_FLOAT_EQ(g->ShakeTime(), time);
+  Frames(1);
+  const Vector3 p = g->hitPointParent->GetTransform().LocalPosition();
+  EXPECT_LT(std::hypot(p.x, p.y), 0.1f) << "fading";
+  Frames(16);
+  EXPECT_FALSE(g->IsShaking());
+}
+
+}  // namespace
+}  // namespace party_test
