@@ -64,6 +64,7 @@ void MainGameManager::InitializeBattle(BattleManager& battleManager, PlayerDataM
   UnsubscribeBattle();
   battleManager_ = &battleManager;
   player_ = &player;
+  reincarnation_ = &player.GetReincarnationController();
   battleManager.Initialize(player, player.GetUserStatusManager(), std::move(isShakeScreen), IsBattleView(),
                            IsHeroInvincibleView());
   SetUserStatus(&player.GetUserStatusManager());

@@ -32,6 +32,8 @@
 #include "platform/rig/RigDataAsset.h"
 #include "shell/Director.h"
 #include "shell/ResourceManager.h"
+#include "store/records/DeviceClock.h"
+#include "state/progression/ProgressionReportLines.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateServices.h"
 #include "state/progression/RankingClass.h"
@@ -141,7 +143,7 @@ BattleSimulation::BattleSimulation(SimulationOptions options) : impl_(std::make_
   impl_->options = std::move(options);
 }
 
-BattleSimulation::~BattleSimulation() = default;
+BattleSimulation::~BattleSimulation() { Data::DeviceClock::SetSource({}); }
 
 MainGameManager& BattleSimulation::Game() const { return *impl_->game; }
 PlayerDataManager& BattleSimulation::Player() const { return *impl_->player; }
@@ -218,6 +220,15 @@ bool BattleSimulation::Open(std::string& error) {
   const int64_t stored = Data::DataStore::Other::LoadOfflineRewardTime();
   s.startTime = o.startTime ? *o.startTime : (stored > 0 ? stored : SimulationOptions::kDefaultStartTime);
   director->UserCommon()->Synchronize(s.startTime);
+  // Seeds a new save takes from the device clock follow the start time, so one folder
+  // gives one report.
+  Data::DeviceClock::SetSource([start = s.startTime] {
+    Data::DeviceClock::Reading r;
+    r.minute = static_cast<int32_t>(start / 60 % 60);
+    r.second = static_cast<int32_t>(start % 60);
+    r.unixMilliseconds = start * 1000;
+    return r;
+  });
   StateServices::SetUserCommon(director->UserCommon());
   StateServices::SetStorage(director->Storage());
   StateServices::SetSound(director->Sound());
@@ -290,6 +301,19 @@ void BattleSimulation::Away(int64_t seconds) {
   s.awayTaken = true;
 }
 
+namespace {
+// Report parts that come as one text, a line each.
+void AppendLines(std::vector<std::string>& lines, const std::string& text) {
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    if (end > from) lines.push_back(text.substr(from, end - from));
+    from = end + 1;
+  }
+}
+}  // namespace
+
 SimulationReport BattleSimulation::Report() const {
   const Impl& s = *impl_;
   SimulationReport r;
@@ -317,22 +341,17 @@ SimulationReport BattleSimulation::Report() const {
   r.generatorState[1] = state.s1;
   r.generatorState[2] = state.s2;
   r.generatorState[3] = state.s3;
+  for (const std::string& text : {GachaReportLines(s.player->GetGachaDataController()),
+                                  ReincarnationReportLines(s.player->GetReincarnationController())})
+    AppendLines(r.progressionLines, text);
   if (s.awayTaken) {
     r.awayLines = OfflineRewardReportLines(*s.player);
     PlayerDataManager& p = *s.player;
-    // The timed contents give their lines as one text each.
     for (const std::string& text :
          {TrainingAwayLines(p.GetTrainingDataController(), p.GetResearchDataController()),
           CanningAwayLines(p.GetCanningController()),
-          AdventureAwayLines(p.GetAdventureDataController(), p.GetComradeStatusController())}) {
-      size_t start = 0;
-      while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) r.awayLines.push_back(text.substr(start, end - start));
-        start = end + 1;
-      }
-    }
+          AdventureAwayLines(p.GetAdventureDataController(), p.GetComradeStatusController())})
+      AppendLines(r.awayLines, text);
   }
   return r;
 }
@@ -353,6 +372,7 @@ std::vector<std::string> SimulationReport::Lines() const {
   lines.push_back(fmt::format("seed: {}", seed));
   lines.push_back(fmt::format("generator state: {:08x} {:08x} {:08x} {:08x}", generatorState[0], generatorState[1],
                               generatorState[2], generatorState[3]));
+  lines.insert(lines.end(), progressionLines.begin(), progressionLines.end());
   lines.insert(lines.end(), awayLines.begin(), awayLines.end());
   return lines;
 }

@@ -59,6 +59,8 @@ struct SimulationReport {
   int64_t sacredBoxesFlown = 0;
   int32_t seed = 0;
   uint32_t generatorState[4] = {0, 0, 0, 0};
+  // The summon pools and the reincarnation state, one line each.
+  std::vector<std::string> progressionLines;
   // With an away time: the offline claims then possible and the ad-view level.
   std::vector<std::string> awayLines;
 

@@ -2,6 +2,7 @@
 
 #include "battle/core/BattleUtility.h"
 #include "state/progression/CooperationDataController.h"
+#include "state/progression/ReincarnationController.h"
 
 namespace Orvane::MainGame {
 
@@ -57,8 +58,12 @@ Reference<bool> MainGameManager::IsHeroInvincibleView() const {
   });
 }
 
+bool MainGameManager::IsStartReincarnation() const {
+  return isStartReincarnation_ || (reincarnation_ != nullptr && reincarnation_->IsStartReincarnation());
+}
+
 void MainGameManager::FixedStep() {
-  if (isStartReincarnation_) return;
+  if (IsStartReincarnation()) return;
   BattleUtility* utility = BattleUtility::Current();
   updateCount_ += utility ? utility->Time().BattleSpeed() : 1.0f;
   while (updateCount_ >= 1.0f) {

@@ -23,6 +23,7 @@
 namespace Orvane {
 class CooperationDataController;
 class PlayerDataManager;
+class ReincarnationController;
 }  // namespace Orvane
 
 namespace Orvane::MainGame {
@@ -83,8 +84,10 @@ class MainGameManager : public platform::engine::Behaviour {
   bool IsStopBattle() const { return isStopBattle_; }
   void SetStopBattle(bool stop) { isStopBattle_ = stop; }
   // A reincarnation has started: the accumulator stands still.
-  bool IsStartReincarnation() const { return isStartReincarnation_; }
+  bool IsStartReincarnation() const;
   void SetStartReincarnation(bool started) { isStartReincarnation_ = started; }
+  // The player's reincarnation state: its started request stops the accumulator too.
+  void SetReincarnation(const ReincarnationController* reincarnation) { reincarnation_ = reincarnation; }
 
   // The player's speed-up values; the rate is applied now and on every change.
   void SetUserStatus(ISpeedUpStatus* status);
@@ -186,6 +189,7 @@ class MainGameManager : public platform::engine::Behaviour {
   BattleType battleType_ = BattleType::Initialize;
   bool isStopBattle_ = false;
   bool isStartReincarnation_ = false;
+  const ReincarnationController* reincarnation_ = nullptr;
   float updateCount_ = 0;
   int64_t tickCount_ = 0;
   ISpeedUpStatus* userStatus_ = nullptr;

@@ -41,6 +41,7 @@ void MainSceneStandIn::Awake() {
   player_ = std::make_unique<PlayerDataManager>();
   player_->Initialize(nullptr, nullptr);
   gameManager_.Get()->SetCooperation(&player_->GetCooperationDataController());
+  gameManager_.Get()->SetReincarnation(&player_->GetReincarnationController());
 
   GameObject* hudObject = GameObject::Create("UIManager", &go);
   Stretch(*hudObject->AddComponent<platform::ui::RectTransform>());
@@ -70,7 +71,10 @@ void MainSceneStandIn::OnDestroy() {
   quitSubscription_ = 0;
   // The HUD's queue goes first: it holds the tutorial controller of the state.
   if (HudStandIn* hud = hud_.Get()) hud->ReleaseQueue();
-  if (MainGameManager* manager = gameManager_.Get()) manager->SetCooperation(nullptr);
+  if (MainGameManager* manager = gameManager_.Get()) {
+    manager->SetCooperation(nullptr);
+    manager->SetReincarnation(nullptr);
+  }
   player_.reset();
 }
 

@@ -20,7 +20,9 @@ TEST_F(SimulateTest, AnEmptyFolderGivesTheSameReportTwiceAndStaysEmpty) {
   ASSERT_EQ(first.code, 0) << first.err;
   for (const char* line : {"fixed step: ", "battle speed: ", "first stage: 1\n", "last stage: ", "max stage: ",
                            "bosses: ", "enemies defeated: ", "gold earned: ", "matatabi earned: ", "sacred boxes: ",
-                           "seed: 20240601\n", "generator state: "})
+                           "seed: 20240601\n", "generator state: ", "summon weapon-armor: level 1, count 0 (+0), seed ",
+                           "summon guardian: level 1, count 0 (+0), seed ", "reincarnations: 0\n",
+                           "previous-life dungeon: unavailable"})
     EXPECT_NE(first.out.find(line), std::string::npos) << line << "\n" << first.out;
   EXPECT_NE(first.err.find("simulated seconds per wall second"), std::string::npos) << first.err;
   const Outcome second = Simulate(options);

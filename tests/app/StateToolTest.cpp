@@ -393,12 +393,12 @@ TEST_F(StateToolTest, SpecialMovesTacticsAndCollectionsKeepSlotsMarkersAndTotals
 }
 
 TEST_F(StateToolTest, TreasuresAndSacredBoxesKeepTheirStateAcrossRestarts) {
-  // The packaged reincarnation rows let no stage carry boxes: one that lets stage 1000.
+  // Boxes up to stage 1000 for the first reincarnation.
   const fs::path data = home_ / "data";
   fs::copy(fs::path(ORVANE_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
   const fs::path rows = data / "master" / "ReincarnationData.json";
   std::string text = ReadText(rows);
-  const std::string from = "{\"a\": 1, \"b\": 150, \"c\": 40,";
+  const std::string from = "{\"a\": 1, \"b\": 150, \"c\": 250,";
   const auto at = text.find(from);
   ASSERT_NE(at, std::string::npos);
   text.replace(at, from.size(), "{\"a\": 1, \"b\": 150, \"c\": 1050,");

@@ -163,6 +163,13 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
   if (!hasRowMinus1(m.ReincarnationMasterDataList(), [](auto& r) { return r.ReincarnationCount(); })) {
     c.Problem("ReincarnationData: no row -1 for the counts beyond the table");
   }
+  // Sacred boxes and guardian tickets come up to 50 stage ids short of the previous-life
+  // dungeon's stage; a row below that grants neither in its whole life.
+  for (const auto& r : m.ReincarnationMasterDataList()) {
+    if (r.ReincarnationCount() >= 0 && r.PreviousDungeonLevelStageId() - 50 <= 0)
+      c.Problem(fmt::format("ReincarnationData {}: previous-life stage id {} leaves no stage for boxes or tickets",
+                            r.ReincarnationCount(), r.PreviousDungeonLevelStageId()));
+  }
   if (!hasRowMinus1(m.StageStatusMasterDataList(), [](auto& r) { return r.Cycle(); })) {
     c.Problem("StageStatus: no row -1 for the cycles beyond the table");
   }

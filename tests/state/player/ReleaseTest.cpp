@@ -73,7 +73,8 @@ TEST_F(Release, EachKindComparesItsValueWithTheThreshold) {
       {T::OpenLag, -1, false},
       {T::GetSacredTreasure, 0, false},
       {T::OpenCostume, 0, false},
-      {T::OpenRankingBattle, 1e9f, true},
+      // The hero stands below the ranking level of the first reincarnation's row.
+      {T::OpenRankingBattle, 1e9f, false},
       {static_cast<T>(99), 1e9f, true},
       {static_cast<T>(-1), 1e9f, true},
   };

@@ -115,6 +115,7 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("SpecialStatus 900101: limited special status 900002"));
   EXPECT_TRUE(mentions("skill id 37 does not decode"));
   EXPECT_TRUE(mentions("ReincarnationData: no row -1"));
+  EXPECT_TRUE(mentions("ReincarnationData 1: previous-life stage id 0 leaves no stage"));
   EXPECT_TRUE(mentions("ChallengeDungeonRewardRate: no row -1"));
   EXPECT_TRUE(mentions("PassData: season 2 has no rank -1 row"));
   EXPECT_TRUE(mentions("PassData: season 2 has no guardian reward"));
