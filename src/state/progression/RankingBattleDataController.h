@@ -2,12 +2,16 @@
 // The ranking battle: so far the end of its boost time, loaded from and saved to the
 // save store.
 #include <cstdint>
+#include <optional>
 
 #include "core/NumeralEx.h"
+#include "net/records/RankingRecords.h"
 #include "state/characters/ISkillParent.h"
 #include "state/player/Callbacks.h"
 #include "state/player/IItemStatusData.h"
 #include "state/progression/RankingClass.h"
+#include "store/records/ProgressRecords.h"
+#include "store/records/SaveEnums.h"
 
 namespace Orvane {
 
@@ -37,6 +41,20 @@ class DopingItemStatusData final : public IItemStatusData {
 // Its own skill owner, with no lines until the class rows come.
 class RankingBattleDataController : public SkillParentBase {
  public:
+  static constexpr Orvane::RankingClass BattleCharacteristicsClass = Orvane::RankingClass::CompetG;
+  static constexpr int32_t DopingPrice = 1000;
+  static constexpr int32_t DopingMinute = 30;
+  static constexpr int32_t GemBattleQuantity = 50;
+  static constexpr float BattleTime = 30.0f;
+  static constexpr float DiscountRate = 0.65f;
+  static constexpr int32_t RankingBattleChallengeBonus = 100;
+  static constexpr float DopingAttackRate = 1.1f;
+  static constexpr int32_t ConsecutivePlayBonusMaxCount = 5;
+  static constexpr int64_t LineupUpdateInterval = 21600;
+
+  static Orvane::RankingClass UpClass(Orvane::RankingClass rankingClass);
+  static Orvane::RankingClass DownClass(Orvane::RankingClass rankingClass);
+
   RankingBattleDataController();
   void Initialize(HeroStatusController& heroStatusController, StageDataController& stageDataController,
                   ReincarnationController& reincarnationController, UserStatusManager& userStatusManager,
@@ -59,15 +77,42 @@ class RankingBattleDataController : public SkillParentBase {
   // The daily counters, lineup and challenge bonus start again.
   void DailyReset() { isDirty_ = true; }
   // The league and score sent after a favourite-character change.
-  Orvane::RankingClass NowRankingClass() const { return nowRankingClass_; }
-  const Utility::NumeralEx& Score() const { return score_; }
+  Orvane::RankingClass NowRankingClass() const { return saveData_.NowRankingClass(); }
+  Orvane::RankingClass HighestRankingClass() const { return saveData_.HighestRankingClass(); }
+  const Utility::NumeralEx& Score() const { return saveData_.Score(); }
+  const Data::RankingBattleSaveData& SaveData() const { return saveData_; }
+
+  bool IsDopingEffect() const;
+  int32_t ConsecutivePlayBonusCount() const { return consecutivePlayBonusCount_; }
+  RankingBattleChallengeBonusStatus ChallengeBonusStatus() const { return challengeBonusStatus_; }
+
+  void SetRankingClass(Orvane::RankingClass rankingClass);
+  // Keeps the best score of the running term.
+  void SetScore(const Utility::NumeralEx& score);
+  // One more step of the consecutive-play bonus, up to its cap.
+  void AddConsecutive();
+  // The challenge bonus only moves forward.
+  void SetChallengeBonusStatus(RankingBattleChallengeBonusStatus status);
+  void Dirty() { isDirty_ = true; }
+
+  // The last league reply, or none; stored with the game second it arrived.
+  const std::optional<Data::Network::RankingLeagueData>& RankingLeagueData() const { return rankingLeagueData_; }
+  void SetRankingLeagueData(const Data::Network::RankingLeagueData& data);
+
+  Callbacks<> OnUpdateNowRankingClass;
+  Callbacks<> OnUpdateRankingLeagueData;
+  Callbacks<> OnConsecutivePlayBonusCount;
+  Callbacks<> OnChallengeBonusStatus;
 
  private:
   DopingItemStatusData dopingItemStatusData_{*this};
   int64_t dopingEffectEndTime_ = 0;
   float rankingBattleTime_ = 0;
-  Orvane::RankingClass nowRankingClass_{};
-  Utility::NumeralEx score_;
+  Data::RankingBattleSaveData saveData_;
+  int32_t consecutivePlayBonusCount_ = 0;
+  RankingBattleChallengeBonusStatus challengeBonusStatus_ = RankingBattleChallengeBonusStatus::None;
+  std::optional<Data::Network::RankingLeagueData> rankingLeagueData_;
+  int64_t dataGetTiming_ = 0;
   bool isDirty_ = false;
 };
 
