@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "net/RankingBattleRestClient.h"
 #include "shell/Director.h"
+#include "state/characters/HeroStatusController.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/progression/ReincarnationController.h"
+#include "store/master/MasterDataManager.h"
 #include "state/characters/SkillManager.h"
 #include "state/player/StateOrderLog.h"
 #include "state/player/StateServices.h"
@@ -22,23 +27,79 @@ std::shared_ptr<platform::assets::SpriteAsset> DopingItemStatusData::IconSprite(
 
 bool DopingItemStatusData::Has() const { return owner_.DopingEffectEndTime() > StateServices::Now(); }
 
+void RankingBattleData::RankingOrderReward(int32_t order, int32_t& id1, int32_t& count1, int32_t& id2,
+                                           int32_t& count2) const {
+  const auto& r = *row_;
+  id1 = count1 = id2 = count2 = 0;
+  if (order == 1) {
+    id1 = r.Order1ItemId1(), count1 = r.Order1ItemCount1(), id2 = r.Order1ItemId2(), count2 = r.Order1ItemCount2();
+  } else if (order == 2) {
+    id1 = r.Order2ItemId1(), count1 = r.Order2ItemCount1(), id2 = r.Order2ItemId2(), count2 = r.Order2ItemCount2();
+  } else if (order == 3) {
+    id1 = r.Order3ItemId1(), count1 = r.Order3ItemCount1(), id2 = r.Order3ItemId2(), count2 = r.Order3ItemCount2();
+  } else if (order >= 4 && order <= 10) {
+    id1 = r.Order4_10ItemId1(), count1 = r.Order4_10ItemCount1();
+    id2 = r.Order4_10ItemId2(), count2 = r.Order4_10ItemCount2();
+  }
+}
+
 RankingBattleDataController::RankingBattleDataController() {
   StateOrderLog::Record(StateOrderLog::Step::Create, "RankingBattleDataController");
 }
 
-void RankingBattleDataController::Initialize(HeroStatusController& /*heroStatusController*/,
+RankingBattleDataController::~RankingBattleDataController() { *alive_ = false; }
+
+std::vector<const SkillData*> RankingBattleDataController::SkillDataList() const {
+  std::vector<const SkillData*> list;
+  list.reserve(rankingBattleDataList_.size());
+  for (const auto& data : rankingBattleDataList_) list.push_back(data.get());
+  return list;
+}
+
+const RankingBattleData* RankingBattleDataController::GetData(Orvane::RankingClass rankingClass) const {
+  for (const auto& data : rankingBattleDataList_)
+    if (data->RankingClass() == rankingClass) return data.get();
+  return nullptr;
+}
+
+void RankingBattleDataController::SkillUpdate() {
+  for (const auto& data : rankingBattleDataList_) data->SetHighestRankingClass(saveData_.HighestRankingClass());
+  if (skillManager_) skillManager_->SkillUpdate();
+}
+
+void RankingBattleDataController::Initialize(HeroStatusController& heroStatusController,
                                              StageDataController& /*stageDataController*/,
-                                             ReincarnationController& /*reincarnationController*/,
+                                             ReincarnationController& reincarnationController,
                                              UserStatusManager& /*userStatusManager*/, SkillManager& skillManager) {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "RankingBattleDataController");
-  skillManager.SetSkillData(*this);
-  skillManager.SetSkillEquip({0});
-  skillManager.SkillUpdate();
+  skillManager_ = &skillManager;
+  rankingBattleDataList_.clear();
+  if (const auto* master = PlayerDataManager::MasterData())
+    for (const auto& row : master->RankingBattleMasterDataList())
+      rankingBattleDataList_.push_back(std::make_unique<RankingBattleData>(row));
   dopingEffectEndTime_ = Data::DataStore::RankingBattle::LoadDopingEffectEndTime();
   saveData_ = Data::DataStore::RankingBattle::LoadRankingBattleData();
   consecutivePlayBonusCount_ = Data::DataStore::RankingBattle::LoadConsecutivePlayBonusCount();
   challengeBonusStatus_ = Data::DataStore::RankingBattle::LoadRankingBattleChallengeBonusStatus();
   isDirty_ = false;
+  skillManager.SetSkillData(*this);
+  // The class skills count only once the league opens for the hero.
+  const auto open = [&heroStatusController, &reincarnationController] {
+    return heroStatusController.HeroLevel() >= reincarnationController.OpenRankingBattleHeroLevel();
+  };
+  if (open()) {
+    skillManager.AddSkillEquip(0);
+    SkillUpdate();
+    return;
+  }
+  auto waiter = std::make_shared<int64_t>(0);
+  std::weak_ptr<bool> alive = alive_;
+  *waiter = heroStatusController.OnHeroLevelUpCallback.Add([this, alive, waiter, open, &heroStatusController] {
+    if (!alive.lock() || !open()) return;
+    skillManager_->AddSkillEquip(0);
+    SkillUpdate();
+    heroStatusController.OnHeroLevelUpCallback.Remove(*waiter);
+  });
 }
 
 void RankingBattleDataController::SaveRankingData() {
@@ -63,10 +124,103 @@ bool RankingBattleDataController::IsDopingEffect() const { return StateServices:
 
 void RankingBattleDataController::SetRankingClass(Orvane::RankingClass rankingClass) {
   saveData_.SetNowRankingClass(rankingClass);
-  if (static_cast<int32_t>(rankingClass) > static_cast<int32_t>(saveData_.HighestRankingClass()))
+  if (static_cast<int32_t>(rankingClass) > static_cast<int32_t>(saveData_.HighestRankingClass())) {
     saveData_.SetHighestRankingClass(rankingClass);
+    SkillUpdate();
+  }
   isDirty_ = true;
   OnUpdateNowRankingClass.Invoke();
+}
+
+void RankingBattleDataController::SetEntry(bool isEntry) {
+  if (!saveData_.IsFirstEntry()) saveData_.SetIsFirstEntry(true);
+  saveData_.SetIsEntry(isEntry);
+  isDirty_ = true;
+}
+
+Orvane::RankingClass RankingBattleDataController::NextClass(const Data::Network::RankingOwnUserData& own,
+                                                            int32_t leagueToken) const {
+  const Orvane::RankingClass c = own.RankingClass();
+  const RankingBattleData* row = GetData(c);
+  const int32_t up = row ? row->ClassUpOrder() : -1;
+  const int32_t down = row ? row->ClassDownOrder() : -1;
+  const int32_t r = own.ClassOrder();
+  // Sat out at least one whole term.
+  if (own.UpdateToken() < leagueToken - 1) return down < 0 ? c : DownClass(c);
+  if (up >= 0 && r >= 1 && r <= up) return UpClass(c);
+  if (down < 0 || (r >= 0 && r < down)) return c;
+  return DownClass(c);
+}
+
+void RankingBattleDataController::ClassUpdate(std::function<void(bool)> completed,
+                                              std::function<void(int32_t)> onError) {
+  if (!rankingLeagueData_ || !rankingOwnUserData_ ||
+      rankingOwnUserData_->UpdateToken() == rankingLeagueData_->UpdateToken()) {
+    if (completed) completed(false);
+    return;
+  }
+  const auto& own = *rankingOwnUserData_;
+  int32_t lastOrder = own.ClassOrder();
+  Orvane::RankingClass lastClass = own.RankingClass();
+  Utility::NumeralEx lastScore = own.Score();
+  Orvane::RankingClass next = NextClass(own, rankingLeagueData_->UpdateToken());
+  auto direction = next > lastClass   ? RankingClassChangeDirectionType::RankUp
+                   : next < lastClass ? RankingClassChangeDirectionType::RankDown
+                                      : RankingClassChangeDirectionType::RankStay;
+  if (!saveData_.IsEntry()) {
+    lastOrder = -1;
+    lastScore = Utility::NumeralEx();
+    next = own.RankingClass();
+    direction = RankingClassChangeDirectionType::None;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  Network::RankingBattleRestClient::UpdateRankingBattleOwnData(
+      next, Utility::NumeralEx(), true,
+      [this, alive, lastOrder, lastClass, lastScore, next, direction, completed, onError] {
+        if (!alive.lock()) return;
+        saveData_.SetScore(Utility::NumeralEx());
+        saveData_.SetIsLastEntry(saveData_.IsEntry());
+        saveData_.SetLastRankingClass(lastClass);
+        saveData_.SetLastClassOrder(lastOrder);
+        saveData_.SetLastScore(lastScore);
+        consecutivePlayBonusCount_ = 0;
+        saveData_.SetClassChangeDirection(direction);
+        saveData_.SetIsTopOrderReward(lastOrder >= 1 && lastOrder <= 10);
+        saveData_.SetIsClassUpReward(next > saveData_.HighestRankingClass());
+        OnConsecutivePlayBonusCount.Invoke();
+        SetEntry(false);
+        SetRankingClass(next);
+        isDirty_ = true;
+        SaveRankingData();
+        Data::DataStore::RankingBattle::Sync();
+        Network::RankingBattleRestClient::GetRankingBattleOwnData(
+            [this, alive, completed, onError](const Data::Network::RankingOwnUserData& data) {
+              if (!alive.lock()) return;
+              rankingOwnUserData_ = data;
+              Network::RankingBattleRestClient::GetRankingLeagueData(
+                  NowRankingClass(), false,
+                  [this, alive, completed](const Data::Network::RankingLeagueData& league) {
+                    if (!alive.lock()) return;
+                    SetRankingLeagueData(league);
+                    if (completed) completed(true);
+                  },
+                  onError);
+            },
+            onError);
+      },
+      onError);
+}
+
+void RankingBattleDataController::DailyReset() {
+  saveData_.SetIsDailyReward(true);
+  int32_t recovery = 0;
+  if (const auto* master = PlayerDataManager::MasterData())
+    for (const auto& row : master->ItemStatusMasterDataList())
+      if (row.Id() == 300010) recovery = row.RecoveryCount();
+  saveData_.SetAdBattleCount(recovery);
+  saveData_.SetGemBattleCount(0);
+  challengeBonusStatus_ = RankingBattleChallengeBonusStatus::None;
+  isDirty_ = true;
 }
 
 void RankingBattleDataController::SetScore(const Utility::NumeralEx& score) {

@@ -3,6 +3,9 @@
 // -5/-10/-15 (negative).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "state/characters/MainSkillManager.h"
 #include "state/progression/RankingBattleDataController.h"
 #include "state/progression/StageCharacteristicsController.h"
@@ -101,18 +104,21 @@ TEST_F(RankingLeague, LeagueSkillsComeFromClassThirteenWithTheValueClamped) {
 
 TEST_F(RankingLeague, LeagueSkillsCountOnlyInRankingBattles) {
   PlayerDataManager& p = Open();
+  auto& totals = p.GetMainSkillManager();
+  const int32_t damageUp = static_cast<int32_t>(Orvane::SkillType::RankingBattleDamageUp);
   Ranking().SetRankingClass(RankingClass::CompetG);
+  const float classSkills = totals.GetValue(damageUp);  // the class rows reached
   Ranking().SetRankingLeagueData(League(5, 1));
   const auto& list = Stage().RankingBattleCharacteristicsDataList();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_FALSE(list[0]->IsValidity());
-  EXPECT_FALSE(p.GetMainSkillManager().IsContains(static_cast<int32_t>(Orvane::SkillType::RankingBattleDamageUp)));
+  EXPECT_FLOAT_EQ(totals.GetValue(damageUp), classSkills);
   Stage().SetNowStageType(StageType::Ranking);
   EXPECT_TRUE(list[0]->IsValidity());
-  EXPECT_TRUE(p.GetMainSkillManager().IsContains(static_cast<int32_t>(Orvane::SkillType::RankingBattleDamageUp)));
-  EXPECT_NEAR(Stage().GetDamageRate().AsNumeralEx()->GetValueD(), 1.05, 1e-6);
+  EXPECT_FLOAT_EQ(totals.GetValue(damageUp), classSkills + 5);
+  EXPECT_NEAR(Stage().GetDamageRate().AsNumeralEx()->GetValueD(), totals.GetMultiplRate(damageUp).GetValueD(), 1e-9);
   Stage().SetNowStageType(StageType::Normal);
-  EXPECT_FALSE(p.GetMainSkillManager().IsContains(static_cast<int32_t>(Orvane::SkillType::RankingBattleDamageUp)));
+  EXPECT_FLOAT_EQ(totals.GetValue(damageUp), classSkills);
   EXPECT_TRUE(Stage().GetDamageRate().Equals(int32_t{1}));
 }
 
@@ -166,6 +172,115 @@ TEST_F(RankingLeague, RankingRateTakesTheConsecutiveBonusAndTheLatchedDoping) {
   Stage().SetNowStageType(StageType::Ranking);
   EXPECT_FALSE(Stage().IsRankingBattleDoping());
   EXPECT_NEAR(Stage().GetDamageRate().AsNumeralEx()->GetValueD(), 1.03, 1e-6);
+}
+
+// Four classes of their own: 1 never goes down, 3 never moves, 4 promotes nobody.
+// Rows: a class, b up order, c down order, i skill (28 damage up), j value.
+constexpr const char* kClassRows = R"({"i":[
+{"a":1,"b":2,"c":-1,"i":28,"j":1,"k":1},
+{"a":2,"b":3,"c":8,"i":28,"j":2,"k":1,"aa":300001,"ab":10,"ba":300001,"bb":5,"da":300001,"db":1},
+{"a":3,"b":-1,"c":-1,"i":28,"j":4,"k":1},
+{"a":4,"b":0,"c":5,"i":28,"j":8,"k":1}]})";
+
+class RankingClassRows : public RankingLeague {
+ protected:
+  static void SetUpTestSuite() {
+    RankingLeague::SetUpTestSuite();
+    std::string error;
+    if (!master_->SetMasterData(Orvane::MasterDataKind::RankingBattleData, kClassRows, &error)) ADD_FAILURE() << error;
+  }
+  static void TearDownTestSuite() {
+    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/data/master/RankingBattleData.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!master_->SetMasterData(Orvane::MasterDataKind::RankingBattleData, text.str(), &error)) ADD_FAILURE() << error;
+    RankingLeague::TearDownTestSuite();
+  }
+  static Orvane::Data::Network::RankingOwnUserData Own(int32_t rankingClass, int32_t order, int32_t token) {
+    Orvane::Data::Network::RankingOwnUserData d;
+    d.rc = rankingClass;
+    d.cr = order;
+    d.pv = token;
+    return d;
+  }
+};
+
+TEST_F(RankingClassRows, NextClassFollowsTheOrderRules) {
+  Open();
+  struct Case {
+    int32_t rankingClass, order, ownToken;
+    RankingClass next;
+  };
+  constexpr int32_t league = 5;
+  for (const Case& c : {
+           Case{2, 1, 4, RankingClass::Silver},      // promoted
+           Case{2, 3, 4, RankingClass::Silver},      // the last promoted order
+           Case{2, 0, 4, RankingClass::Bronze},      // order 0 is never a promotion
+           Case{2, 7, 4, RankingClass::Bronze},      // stays below the down order
+           Case{2, 8, 4, RankingClass::Beginner},    // from the down order on
+           Case{2, -1, 4, RankingClass::Beginner},   // no place
+           Case{2, 1, 3, RankingClass::Beginner},    // sat out a term
+           Case{3, 1, 4, RankingClass::Silver},      // both orders negative
+           Case{3, -1, 4, RankingClass::Silver},
+           Case{3, 1, 1, RankingClass::Silver},
+           Case{1, 50, 4, RankingClass::Beginner},   // never demoted
+           Case{1, 1, 2, RankingClass::Beginner},
+           Case{4, 1, 4, RankingClass::Gold3},       // promotes nobody
+           Case{4, 5, 4, RankingClass::Silver},
+       }) {
+    EXPECT_EQ(Ranking().NextClass(Own(c.rankingClass, c.order, c.ownToken), league), c.next)
+        << c.rankingClass << " order " << c.order << " token " << c.ownToken;
+  }
+}
+
+TEST_F(RankingClassRows, ClassUpdateWaitsForAFinishedTerm) {
+  Open();
+  int calls = 0;
+  bool updated = true;
+  const auto run = [&] {
+    Ranking().ClassUpdate([&](bool u) { ++calls, updated = u; }, [&](int32_t) { ADD_FAILURE() << "no server call"; });
+  };
+  run();  // no data
+  Ranking().SetRankingLeagueData(League(5, 1));
+  run();  // no own record
+  Ranking().SetRankingOwnUserData(Own(2, 1, 5));
+  run();  // the same term
+  EXPECT_EQ(calls, 3);
+  EXPECT_FALSE(updated);
+  EXPECT_EQ(Ranking().NowRankingClass(), RankingClass::Beginner);
+}
+
+TEST_F(RankingClassRows, ClassSkillsFollowTheHighestClassAndOrderRewards) {
+  PlayerDataManager& p = Open();
+  const int32_t damageUp = static_cast<int32_t>(Orvane::SkillType::RankingBattleDamageUp);
+  EXPECT_FLOAT_EQ(p.GetMainSkillManager().GetValue(damageUp), 1);
+  Ranking().SetRankingClass(RankingClass::Silver);
+  EXPECT_FLOAT_EQ(p.GetMainSkillManager().GetValue(damageUp), 7);
+  Ranking().SetRankingClass(RankingClass::Beginner);  // a demotion keeps them
+  EXPECT_FLOAT_EQ(p.GetMainSkillManager().GetValue(damageUp), 7);
+
+  struct Case {
+    int32_t order, id1, count1;
+  };
+  for (const Case& c : {Case{1, 300001, 10}, Case{2, 300001, 5}, Case{4, 300001, 1}, Case{10, 300001, 1},
+                        Case{11, 0, 0}, Case{0, 0, 0}, Case{-1, 0, 0}}) {
+    int32_t id1 = -1, count1 = -1, id2 = -1, count2 = -1;
+    Ranking().GetData(RankingClass::Bronze)->RankingOrderReward(c.order, id1, count1, id2, count2);
+    EXPECT_EQ(id1, c.id1) << c.order;
+    EXPECT_EQ(count1, c.count1) << c.order;
+    EXPECT_EQ(id2, 0);
+  }
+}
+
+TEST_F(RankingLeague, DailyResetRefillsTheAllowancesAndTheChallenge) {
+  Open();
+  Ranking().SetChallengeBonusStatus(RankingBattleChallengeBonusStatus::Receaved);
+  Ranking().DailyReset();
+  EXPECT_TRUE(Ranking().SaveData().IsDailyReward());
+  EXPECT_EQ(Ranking().SaveData().AdBattleCount(), 3);
+  EXPECT_EQ(Ranking().SaveData().GemBattleCount(), 0);
+  EXPECT_EQ(Ranking().ChallengeBonusStatus(), RankingBattleChallengeBonusStatus::None);
 }
 
 }  // namespace
