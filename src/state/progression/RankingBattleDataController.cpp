@@ -5,7 +5,10 @@
 
 #include "net/RankingBattleRestClient.h"
 #include "shell/Director.h"
+#include "platform/random/Random.h"
 #include "state/characters/HeroStatusController.h"
+#include "state/player/SpecialStatusData.h"
+#include "state/player/UserStatusManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/ReincarnationController.h"
 #include "store/master/MasterDataManager.h"
@@ -70,9 +73,10 @@ void RankingBattleDataController::SkillUpdate() {
 void RankingBattleDataController::Initialize(HeroStatusController& heroStatusController,
                                              StageDataController& /*stageDataController*/,
                                              ReincarnationController& reincarnationController,
-                                             UserStatusManager& /*userStatusManager*/, SkillManager& skillManager) {
+                                             UserStatusManager& userStatusManager, SkillManager& skillManager) {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "RankingBattleDataController");
   skillManager_ = &skillManager;
+  userStatusManager_ = &userStatusManager;
   rankingBattleDataList_.clear();
   if (const auto* master = PlayerDataManager::MasterData())
     for (const auto& row : master->RankingBattleMasterDataList())
@@ -81,7 +85,10 @@ void RankingBattleDataController::Initialize(HeroStatusController& heroStatusCon
   saveData_ = Data::DataStore::RankingBattle::LoadRankingBattleData();
   consecutivePlayBonusCount_ = Data::DataStore::RankingBattle::LoadConsecutivePlayBonusCount();
   challengeBonusStatus_ = Data::DataStore::RankingBattle::LoadRankingBattleChallengeBonusStatus();
+  lineupUpdateTime_ = Data::DataStore::RankingBattle::LoadUpdateLineupUpdateTime();
+  shopList_ = Data::DataStore::RankingBattle::LoadRankingBattleShopDataList();
   isDirty_ = false;
+  if (shopList_.empty()) UpdateShopItems();
   skillManager.SetSkillData(*this);
   // The class skills count only once the league opens for the hero.
   const auto open = [&heroStatusController, &reincarnationController] {
@@ -106,7 +113,9 @@ void RankingBattleDataController::SaveRankingData() {
   StateOrderLog::Record(StateOrderLog::Step::Save, "RankingBattleDataController");
   if (!isDirty_) return;
   Data::DataStore::RankingBattle::SaveRankingBattleData(saveData_);
+  Data::DataStore::RankingBattle::SaveRankingBattleShopDataList(shopList_);
   Data::DataStore::RankingBattle::SaveDopingEffectEndTime(dopingEffectEndTime_);
+  Data::DataStore::RankingBattle::SaveUpdateLineupUpdateTime(lineupUpdateTime_);
   Data::DataStore::RankingBattle::SaveConsecutivePlayBonusCount(consecutivePlayBonusCount_);
   Data::DataStore::RankingBattle::SaveRankingBattleChallengeBonusStatus(challengeBonusStatus_);
   isDirty_ = false;
@@ -220,6 +229,50 @@ void RankingBattleDataController::DailyReset() {
   saveData_.SetAdBattleCount(recovery);
   saveData_.SetGemBattleCount(0);
   challengeBonusStatus_ = RankingBattleChallengeBonusStatus::None;
+  UpdateShopItems();
+  lineupUpdateTime_ = 0;
+  isDirty_ = true;
+}
+
+bool RankingBattleDataController::IsPossibleUpdateShopLineup() const {
+  const SpecialStatusData* status =
+      userStatusManager_ ? userStatusManager_->GetData(SpecialStatusType::RankingBattleShopReflesh) : nullptr;
+  return StateServices::Now() >= lineupUpdateTime_ && status && status->IsActive();
+}
+
+int64_t RankingBattleDataController::PossibleUpdateShopLineupRemainingTime() const {
+  return lineupUpdateTime_ - StateServices::Now();
+}
+
+void RankingBattleDataController::RefleshShopLineup() {
+  if (!IsPossibleUpdateShopLineup()) return;
+  lineupUpdateTime_ = StateServices::Now() + LineupUpdateInterval;
+  UpdateShopItems();
+}
+
+void RankingBattleDataController::UpdateShopItems() {
+  shopList_.clear();
+  if (const auto* master = PlayerDataManager::MasterData()) {
+    const auto& rows = master->RankingShopMasterDataList();
+    std::vector<int32_t> groups;
+    for (const auto& row : rows)
+      if (std::find(groups.begin(), groups.end(), row.Group1()) == groups.end()) groups.push_back(row.Group1());
+    platform::random::Generator& random = platform::random::App();
+    for (const int32_t group : groups) {
+      std::vector<const Data::RankingShopMasterData*> candidates;
+      int32_t slots = 0;
+      for (const auto& row : rows)
+        if (row.Group1() == group) candidates.push_back(&row), slots += row.GroupCount();
+      for (int32_t i = 0; i < slots && !candidates.empty(); ++i) {
+        const auto* picked = candidates[static_cast<size_t>(random.Range(0, static_cast<int32_t>(candidates.size())))];
+        shopList_.emplace_back(picked->Id());
+        const int32_t key = picked->Group2();
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        [key](const auto* r) { return r->Group2() == key; }),
+                         candidates.end());
+      }
+    }
+  }
   isDirty_ = true;
 }
 

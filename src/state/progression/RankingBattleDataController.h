@@ -130,6 +130,15 @@ class RankingBattleDataController : public SkillParentBase {
   float ExtraRankingBattleTime() const { return rankingBattleTime_; }
   // The daily counters, lineup and challenge bonus start again.
   void DailyReset();
+
+  const std::vector<Data::RankingBattleShopSaveData>& RankingBattleShopSaveDataList() const { return shopList_; }
+  // A manual refresh: with the refresh status, once every six hours and again after
+  // the day change.
+  bool IsPossibleUpdateShopLineup() const;
+  int64_t PossibleUpdateShopLineupRemainingTime() const;
+  void RefleshShopLineup();
+  // A new lineup: per group, its slots drawn from its rows, one row per exclusion key.
+  void UpdateShopItems();
   // The league and score sent after a favourite-character change.
   Orvane::RankingClass NowRankingClass() const { return saveData_.NowRankingClass(); }
   Orvane::RankingClass HighestRankingClass() const { return saveData_.HighestRankingClass(); }
@@ -169,6 +178,9 @@ class RankingBattleDataController : public SkillParentBase {
   std::optional<Data::Network::RankingOwnUserData> rankingOwnUserData_;
   std::vector<std::unique_ptr<RankingBattleData>> rankingBattleDataList_;
   SkillManager* skillManager_ = nullptr;
+  UserStatusManager* userStatusManager_ = nullptr;
+  std::vector<Data::RankingBattleShopSaveData> shopList_;
+  int64_t lineupUpdateTime_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   void SkillUpdate();
   int64_t dataGetTiming_ = 0;

@@ -283,5 +283,31 @@ TEST_F(RankingLeague, DailyResetRefillsTheAllowancesAndTheChallenge) {
   EXPECT_EQ(Ranking().ChallengeBonusStatus(), RankingBattleChallengeBonusStatus::None);
 }
 
+// The packaged shop: group 1 is rows 1-3 and group 2 rows 4-5, each group under one
+// exclusion key, so one row of each however many slots the group has.
+TEST_F(RankingLeague, ShopLineupTakesOneRowPerExclusionKeyAndRefreshesEverySixHours) {
+  Open();
+  for (int round = 0; round < 10; ++round) {
+    Ranking().UpdateShopItems();
+    const auto& lineup = Ranking().RankingBattleShopSaveDataList();
+    ASSERT_EQ(lineup.size(), 2u);
+    EXPECT_GE(lineup[0].Id(), 1);
+    EXPECT_LE(lineup[0].Id(), 3);
+    EXPECT_GE(lineup[1].Id(), 4);
+    EXPECT_LE(lineup[1].Id(), 5);
+    EXPECT_FALSE(lineup[0].IsSale());
+  }
+  EXPECT_FALSE(Ranking().IsPossibleUpdateShopLineup());  // no refresh status
+  Activate(Orvane::SpecialStatusType::RankingBattleShopReflesh);
+  EXPECT_TRUE(Ranking().IsPossibleUpdateShopLineup());
+  Ranking().RefleshShopLineup();
+  EXPECT_FALSE(Ranking().IsPossibleUpdateShopLineup());
+  EXPECT_EQ(Ranking().PossibleUpdateShopLineupRemainingTime(), 21600);
+  Seconds(10);
+  EXPECT_FALSE(Ranking().IsPossibleUpdateShopLineup());
+  Ranking().DailyReset();
+  EXPECT_TRUE(Ranking().IsPossibleUpdateShopLineup());
+}
+
 }  // namespace
 }  // namespace progression_test
