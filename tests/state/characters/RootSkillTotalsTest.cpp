@@ -13,11 +13,9 @@ TEST_F(RootSkillTotals, TheRootRegistersTenSourcesAndStartsTheTotalsOnceAllAreIn
   // Trainings, the ranking battle and the stage characteristics (sources 6, 8 and 10)
   // are their own single owners.
   for (std::size_t i : {5u, 7u, 9u}) EXPECT_EQ(main.SkillManagerList()[i]->EquipList(), (std::vector<int32_t>{0})) << i;
-  // The collections hold lines valid at level 0 with value 0; besides them only the
-  // Beginner class row counts (ranking battle time +1): every other query answers its
-  // neutral value.
-  const int32_t rankingTime = static_cast<int32_t>(Orvane::SkillType::RankingBattleAddTime);
-  for (int32_t id : main.SkillIdList()) EXPECT_FLOAT_EQ(main.GetValue(id), id == rankingTime ? 1 : 0) << id;
+  // Only the collections hold lines yet, valid at level 0 with value 0: every query
+  // answers its neutral value.
+  for (int32_t id : main.SkillIdList()) EXPECT_FLOAT_EQ(main.GetValue(id), 0) << id;
   EXPECT_DOUBLE_EQ(static_cast<double>(main.GetMultiplRate(Orvane::SkillType::AttackUp)), 1);
   // Watched changes of the controllers reach the totals without failing.
   int notified = 0;

@@ -343,8 +343,7 @@ TEST_F(StatusRateTest, TheSkillSettingsAndTheOtherPushersReachTheirControllers) 
   p.UpdateRankingBattleRate();
   EXPECT_FLOAT_EQ(p.GetStageDataController().ExtraBossBattleTime(), 15.0f);
   EXPECT_FLOAT_EQ(p.GetDungeonDataController().ExtraDungeonBattleTime(), 15.0f);
-  // 7 from the settings, 1 from the Beginner class row.
-  EXPECT_FLOAT_EQ(p.GetRankingBattleDataController().ExtraRankingBattleTime(), 8.0f);
+  EXPECT_FLOAT_EQ(p.GetRankingBattleDataController().ExtraRankingBattleTime(), 7.0f);
 }
 
 // What the battle reads of the hero and the equipment, written out in full.

@@ -254,6 +254,13 @@ TEST_F(RankingClassRows, ClassUpdateWaitsForAFinishedTerm) {
 TEST_F(RankingClassRows, ClassSkillsFollowTheHighestClassAndOrderRewards) {
   PlayerDataManager& p = Open();
   const int32_t damageUp = static_cast<int32_t>(Orvane::SkillType::RankingBattleDamageUp);
+  // The class skills wait for the league's opening hero level.
+  EXPECT_FLOAT_EQ(p.GetMainSkillManager().GetValue(damageUp), 0);
+  Orvane::HeroStatusController& hero = p.GetHeroStatusController();
+  const int32_t open = p.GetReincarnationController().OpenRankingBattleHeroLevel();
+  hero.GetLevelUpData(Orvane::HeroStatusType::Attack)->SetLevel((open - 1) * (open - 1) + 1);
+  hero.LevelUpdate();
+  ASSERT_GE(hero.HeroLevel(), open);
   EXPECT_FLOAT_EQ(p.GetMainSkillManager().GetValue(damageUp), 1);
   Ranking().SetRankingClass(RankingClass::Silver);
   EXPECT_FLOAT_EQ(p.GetMainSkillManager().GetValue(damageUp), 7);
