@@ -10,9 +10,10 @@ TEST_F(RootSkillTotals, TheRootRegistersTenSourcesAndStartsTheTotalsOnceAllAreIn
   Orvane::MainSkillManager& main = p.GetMainSkillManager();
   EXPECT_TRUE(main.IsStartCalculation());
   ASSERT_EQ(main.SkillManagerCount(), 10u);
-  // Trainings, the ranking battle and the stage characteristics (sources 6, 8 and 10)
-  // are their own single owners.
-  for (std::size_t i : {5u, 7u, 9u}) EXPECT_EQ(main.SkillManagerList()[i]->EquipList(), (std::vector<int32_t>{0})) << i;
+  // Trainings and the stage characteristics (sources 6 and 10) are their own single
+  // owners; the ranking battle (source 8) joins once the league opens for the hero.
+  for (std::size_t i : {5u, 9u}) EXPECT_EQ(main.SkillManagerList()[i]->EquipList(), (std::vector<int32_t>{0})) << i;
+  EXPECT_TRUE(main.SkillManagerList()[7]->EquipList().empty());
   // Only the collections hold lines yet, valid at level 0 with value 0: every query
   // answers its neutral value.
   for (int32_t id : main.SkillIdList()) EXPECT_FLOAT_EQ(main.GetValue(id), 0) << id;
