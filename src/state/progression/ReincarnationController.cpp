@@ -184,9 +184,9 @@ std::vector<AddItemData> ReincarnationController::GetClearRewardList(PlayerDataM
     }
     protein = protein + training->GetUseProtein(std::min(training->Level(), row.Value()));
   }
-  const auto proteinId = static_cast<int32_t>(ItemType::Protein);
+  static constexpr auto proteinId = static_cast<int32_t>(ItemType::Protein);
   if (protein > 0) {
-    const auto it = std::find_if(list.begin(), list.end(), [proteinId](const AddItemData& i) { return i.Id() == proteinId; });
+    const auto it = std::find_if(list.begin(), list.end(), [](const AddItemData& i) { return i.Id() == proteinId; });
     if (it != list.end() && it->Count() != nullptr)
       it->Count()->Add(*AmountOf(proteinId, protein));
     else
