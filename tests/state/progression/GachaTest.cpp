@@ -58,7 +58,8 @@ TEST_F(GachaTest, LevelsFollowTheTotalCountAndOnlyRise) {
     OpenQuiet();
     GachaData& pool = Pool(GachaType::SpecialMove);
     int levelUps = 0;
-    pool.OnStatusUpdate += [&] { ++levelUps; };
+    // Removed at the end of the case: the pool outlives this loop's counter.
+    const auto levelUpHandler = pool.OnStatusUpdate.Add([&] { ++levelUps; });
     // One jump: every threshold below the total is passed at once.
     if (c.total > 0) pool.Lottery(c.total);
     EXPECT_EQ(pool.Level(), c.level) << c.total;
@@ -68,6 +69,7 @@ TEST_F(GachaTest, LevelsFollowTheTotalCountAndOnlyRise) {
     EXPECT_EQ(levelUps, c.total > 0 ? 1 : 0);
     EXPECT_EQ(Pools().GetTypeEmissionRateMasterData(GachaType::SpecialMove)->Level(), c.level);
     EXPECT_EQ(Pools().GetRequestEmissionRateMasterData(GachaType::SpecialMove, c.total)->Level(), c.level);
+    pool.OnStatusUpdate.Remove(levelUpHandler);
   }
   // The top level stays; a lower saved total never lowers a level.
   GachaData& pool = Pool(GachaType::SpecialMove);
