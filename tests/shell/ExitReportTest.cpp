@@ -59,8 +59,8 @@ class ExitReport : public orvane_test::TestBed {
           ExitRecords::End();
           _exit(0);
         case End::Crash: {
-          volatile int* nowhere = nullptr;
-          *nowhere = 1;
+          // A real fault, not a null store the undefined-behaviour checker would stop first.
+          raise(SIGSEGV);
           _exit(91);
         }
         case End::Abort:

@@ -93,11 +93,10 @@ platform::async::Sequence HeroUnit::PlayReinforceOnce(const char* animationName)
   platform::rig::AnimationState* state = reinforceEffect_->GetAnimationState();
   platform::rig::TrackEntry* entry = state != nullptr ? state->SetAnimation(0, animationName, false) : nullptr;
   if (entry == nullptr) co_return;
-  auto done = std::make_shared<bool>(false);
-  entry->Complete().Connect([done](platform::rig::TrackEntry&) { *done = true; });
-  // A later sparkle that took the rig over ends this wait too.
-  co_await platform::async::WaitUntil([this, done, state, entry] {
-    return *done || reinforceEffect_->GetAnimationState() != state || state->GetCurrent(0) != entry;
+  // A later sparkle that took the rig over ends this wait too; the entry is read only
+  // while it is still the track's current one.
+  co_await platform::async::WaitUntil([this, state, entry] {
+    return reinforceEffect_->GetAnimationState() != state || state->GetCurrent(0) != entry || entry->IsComplete();
   });
 }
 
