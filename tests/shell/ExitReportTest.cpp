@@ -71,7 +71,8 @@ class ExitReport : public orvane_test::TestBed {
           break;
       }
       if (write(ready[1], "r", 1) != 1) _exit(92);
-      while (g_childStop == 0) pause();
+      // Polled, not pause(): a signal landing between the check and pause() would be missed.
+      while (g_childStop == 0) usleep(1000);
       // The graceful stop of the game: the normal end after the signal.
       ExitRecords::End();
       _exit(0);
