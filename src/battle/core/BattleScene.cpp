@@ -77,6 +77,9 @@ BattleScene BattleScene::Build(const BattleSceneLooks& looks, GameObject* parent
   if (looks.catPunchRig) SpecialMoveRigs::Set("CatPunch", looks.catPunchRig);
   if (looks.brambletRig) SpecialMoveRigs::Set("Bramblet", looks.brambletRig);
   if (looks.kobanRig) SpecialMoveRigs::Set("Koban", looks.kobanRig);
+  if (looks.laserBeamRig) SpecialMoveRigs::Set("LaserBeam", looks.laserBeamRig);
+  if (looks.railgunRig) SpecialMoveRigs::Set("Railgun", looks.railgunRig);
+  if (looks.birdRig) SpecialMoveRigs::Set("Bird", looks.birdRig);
 
   s.battleManager = Child<BattleManager>("BattleManager", s.root);
   s.battleManager->moveCamera = s.camera;

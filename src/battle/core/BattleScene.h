@@ -35,6 +35,7 @@ struct BattleSceneLooks {
   std::shared_ptr<platform::rig::RigDataAsset> reinforceEffect;
   // The special-move objects' rigs; none keeps what was set before.
   std::shared_ptr<platform::rig::RigDataAsset> catPunchRig, brambletRig, kobanRig;
+  std::shared_ptr<platform::rig::RigDataAsset> laserBeamRig, railgunRig, birdRig;
   std::string comradeShotSprite = "ComradeShot";
   std::string enemyShotSprite = "EnemyShot";
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/specialmoves/BirdStrikeInvocation.h"
 #include "battle/specialmoves/BrambletAttackInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
@@ -130,6 +131,8 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
       return std::make_unique<BrambletAttackInvocation>(controller);
     case SpecialMoveType::Koban:
       return std::make_unique<KobanInvocation>(controller);
+    case SpecialMoveType::BirdStrike:
+      return std::make_unique<BirdStrikeInvocation>(controller);
     // The other kinds come with their own classes; until then they punch.
     default:
       return std::make_unique<CatPunchInvocation>(controller);

@@ -613,6 +613,52 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
         lacks("bone AssX");
     }
   }
+  // The beams' and birds' rigs: animations, the events their objects wait for, bones
+  // and the bounding boxes they measure.
+  struct BeamRig {
+    const char* file;
+    std::vector<const char*> animations;
+    std::vector<std::pair<const char*, const char*>> events;  // animation, event
+    std::vector<const char*> bones;
+    std::vector<const char*> boxes;
+  };
+  for (const BeamRig& r :
+       {BeamRig{"LaserBeam", {"LaserStart", "LaserRoop", "LaserEnd"}, {{"LaserStart", "AttackStart"}, {"LaserEnd", "AttackEnd"}}, {"EF"}, {"Collision"}},
+        BeamRig{"Railgun", {"LaserStart", "LaserRoop", "LaserEnd"}, {{"LaserStart", "AttackStart"}, {"LaserEnd", "AttackEnd"}}, {"EF"}, {"Collision"}},
+        BeamRig{"Bird", {"Run", "Run2", "Attack", "Attack2"}, {{"Attack2", "Attack"}}, {}, {"Collision", "Collision2"}}}) {
+    const std::string key = Define::AssetBundle::Format(Define::AssetBundle::BattleUnitRigPath, "SpecialMove", r.file);
+    auto rig = std::dynamic_pointer_cast<platform::rig::RigDataAsset>(
+        loader.LoadNow(key, platform::assets::AssetType::Any));
+    auto data = rig ? rig->GetSkeletonData(true) : nullptr;
+    if (!data) {
+      problems.push_back(fmt::format("special move {}: the rig {} is missing or unreadable", r.file, key));
+      continue;
+    }
+    auto lacks = [&](const std::string& what) {
+      problems.push_back(fmt::format("special move {}: the rig {} has no {}", r.file, key, what));
+    };
+    for (const char* name : r.animations)
+      if (!data->FindAnimation(name)) lacks(fmt::format("animation {}", name));
+    for (const auto& [name, event] : r.events) {
+      const auto* animation = data->FindAnimation(name);
+      if (animation && std::none_of(animation->events.begin(), animation->events.end(),
+                                    [&](const auto& e) { return e.name == event; }))
+        lacks(fmt::format("\"{}\" event in its {} animation", event, name));
+    }
+    for (const char* bone : r.bones)
+      if (std::none_of(data->bones.begin(), data->bones.end(), [&](const auto& b) { return b.name == bone; }))
+        lacks(fmt::format("bone {}", bone));
+    for (const char* box : r.boxes) {
+      const platform::rig::SlotData* slot = nullptr;
+      for (const auto& s : data->slots)
+        if (s.name == box) slot = &s;
+      const bool found = slot && std::any_of(data->attachments.begin(), data->attachments.end(), [&](const auto& a) {
+                           return a.name == slot->attachment && a.type == platform::rig::AttachmentType::BoundingBox &&
+                                  !a.vertices.empty();
+                         });
+      if (!found) lacks(fmt::format("{} slot showing a bounding box", box));
+    }
+  }
   return problems;
 }
 

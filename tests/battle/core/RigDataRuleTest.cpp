@@ -68,7 +68,40 @@ TEST_F(RigDataRuleTest, MissingRigsAndMissingPartsAreReported) {
   EXPECT_TRUE(Mentions(problems, "special move Bramblet: the rig Assets/AssetBundle/BattleUnitRig/SpecialMove/"
                                  "Bramblet_RigData.asset is missing"));
   EXPECT_TRUE(Mentions(problems, "special move Koban: the rig"));
-  EXPECT_EQ(problems.size(), 9u);
+  // Three for the missing beam and bird rigs.
+  EXPECT_EQ(problems.size(), 12u);
+}
+
+TEST_F(RigDataRuleTest, BeamsAndBirdsNeedTheirEventsBonesAndBoxes) {
+  const fs::path dir = dataDir / "beamcheck" / "assets" / "BattleUnitRig" / "SpecialMove";
+  fs::create_directories(dir);
+  // A beam that never stops hitting and has no muzzle bone; a bird that cannot burst
+  // and has no box to dive with.
+  std::ofstream(dir / "LaserBeam_RigData.asset") << R"({"name": "LaserBeam", "skeleton": {
+      "bones": [{"name": "Main"}],
+      "slots": [{"name": "Collision", "bone": "Main", "attachment": "Box"}],
+      "attachments": [{"name": "Box", "type": "boundingbox", "vertices": [[0, 0], [6, 0], [6, 1], [0, 1]]}],
+      "animations": [{"name": "LaserStart", "duration": 0.5, "events": [{"name": "AttackStart", "time": 0.2}]},
+                     {"name": "LaserRoop", "duration": 0.5}, {"name": "LaserEnd", "duration": 0.5}]}})";
+  std::ofstream(dir / "Bird_RigData.asset") << R"({"name": "Bird", "skeleton": {
+      "bones": [{"name": "Main"}],
+      "slots": [{"name": "Collision", "bone": "Main", "attachment": "Box"}],
+      "attachments": [{"name": "Box", "type": "boundingbox", "vertices": [[0, 0], [1, 0], [1, 1], [0, 1]]}],
+      "animations": [{"name": "Run", "duration": 0.4}, {"name": "Run2", "duration": 0.4},
+                     {"name": "Attack", "duration": 0.4}, {"name": "Attack2", "duration": 0.4}]}})";
+  const auto problems = Orvane::Data::CheckRigData(master, dataDir / "beamcheck");
+  const std::string at = "the rig Assets/AssetBundle/BattleUnitRig/SpecialMove/";
+  EXPECT_TRUE(Mentions(problems, "special move LaserBeam: " + at + "LaserBeam_RigData.asset has no \"AttackEnd\" event in its LaserEnd animation"));
+  EXPECT_TRUE(Mentions(problems, "special move LaserBeam: " + at + "LaserBeam_RigData.asset has no bone EF"));
+  EXPECT_TRUE(Mentions(problems, "special move Railgun: " + at + "Railgun_RigData.asset is missing"));
+  EXPECT_TRUE(Mentions(problems, "special move Bird: " + at + "Bird_RigData.asset has no \"Attack\" event in its Attack2 animation"));
+  EXPECT_TRUE(Mentions(problems, "special move Bird: " + at + "Bird_RigData.asset has no Collision2 slot showing a bounding box"));
+  for (const auto& p : problems)
+    if (p.find("LaserBeam") != std::string::npos || p.find("Bird") != std::string::npos) {
+      EXPECT_TRUE(p.find("AttackEnd") != std::string::npos || p.find("bone EF") != std::string::npos ||
+                  p.find("Attack2") != std::string::npos || p.find("Collision2") != std::string::npos)
+          << p;
+    }
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 
 #include "battle/party/PartyFixture.h"
 #include "battle/specialmoves/BattleSpecialMoveManager.h"
+#include "battle/specialmoves/BirdStrikeInvocation.h"
 #include "battle/specialmoves/BrambletAttackInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
+#include "battle/specialmoves/LaserBeamInvocation.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
 #include "state/characters/ArmorStatusController.h"
 #include "state/characters/MainSkillManager.h"
@@ -59,6 +61,7 @@ class SpecialMoveTest : public PartyTest {
   void SetUp() override {
     PartyTest::SetUp();
     for (const char* name : {"CatPunch", "Bramblet", "Koban"}) SpecialMoveRigs::Set(name, PackagedMoveRig(name));
+    for (const char* name : {"LaserBeam", "Railgun", "Bird"}) SpecialMoveRigs::Set(name, PackagedMoveRig(name));
   }
   void TearDown() override {
     if (battle != nullptr) battle->battleSpecialMoveManager = nullptr;
