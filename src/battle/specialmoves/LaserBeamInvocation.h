@@ -88,12 +88,15 @@ class LaserBeamObject : public AttackObjectBase {
   AttackFieldCollision hitArea_;
 };
 
+class SpecialMoveSummonUnit;
 class SpecialMoveSummonUnitManager;
 
 class LaserBeamInvocation final : public SpecialMoveInvocationBase {
  public:
   LaserBeamInvocation(SpecialMoveActionControllerBase& controller, SpecialMoveSummonUnitManager* summonUnitManager)
       : SpecialMoveInvocationBase(controller), specialMoveSummonUnitManager_(summonUnitManager) {}
+  ~LaserBeamInvocation() override;
+  static constexpr float MachineBehind = 15.0f;
 
   // Seconds of beam: Common1 plus the skill addition, not truncated.
   float BeamTime() const { return Common1() + ValueAddition(); }
@@ -103,16 +106,22 @@ class LaserBeamInvocation final : public SpecialMoveInvocationBase {
   // Fires the beam from a muzzle; the machine's shot event calls it.
   void Fire(Vector3 muzzle);
   void Reset() override;
+  // The machine while it is on the field.
+  SpecialMoveSummonUnit* MachineUnit() const { return machineUnit_; }
 
  protected:
   void Action() override;
 
  private:
+  SpecialMoveSummonUnitManager* Manager() const;
   void OnBeamUpdate(float timeLeft);
   void EndBeam();
 
   SpecialMoveSummonUnitManager* specialMoveSummonUnitManager_ = nullptr;
+  SpecialMoveSummonUnit* machineUnit_ = nullptr;
   float beamTime_ = 0;
+  // The machine's and the beam's callbacks may come after this invocation is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Orvane::MainGame

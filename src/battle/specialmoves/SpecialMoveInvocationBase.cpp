@@ -7,6 +7,7 @@
 #include "battle/specialmoves/BrambletAttackInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
+#include "battle/specialmoves/LaserBeamInvocation.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveSources.h"
 
@@ -133,6 +134,8 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
       return std::make_unique<KobanInvocation>(controller);
     case SpecialMoveType::BirdStrike:
       return std::make_unique<BirdStrikeInvocation>(controller);
+    case SpecialMoveType::LaserBeam:
+      return std::make_unique<LaserBeamInvocation>(controller, controller.SummonUnitManager());
     // The other kinds come with their own classes; until then they punch.
     default:
       return std::make_unique<CatPunchInvocation>(controller);

@@ -18,6 +18,11 @@ class BeamBirdTest : public SpecialMoveTest {
   // A sturdy enemy that stands and strikes; the move's hits on it are recorded.
   EnemyUnit& Target(float x, float z = 33.3f) {
     invincible = true;  // the hero outlasts the long beams
+    // Three times the fixture's height, so the machine's beam reaches its body.
+    std::string skeleton = unit_test::TestUnitSkeleton();
+    const std::string top = "[10, 40], [-10, 40]";
+    skeleton.replace(skeleton.find(top), top.size(), "[10, 120], [-10, 120]");
+    enemyRig = Rig(skeleton, "TallEnemy");
     Prepare({2});
     EnemyUnit& enemy = *enemies->SummonEnemy(2, Orvane::EnemyGrade::Normal, Orvane::EnemyType::Normal, x, z,
                                              NumeralEx(1e12), NumeralEx(1));
@@ -246,6 +251,86 @@ TEST_F(BeamBirdTest, ACountBelowOneSendsNoBirdAndEndsAtOnce) {
   Frames(1);
   EXPECT_FALSE(Controller(400008)->IsAction());
   EXPECT_TRUE(Objects<BirdObject>().empty());
+}
+
+TEST_F(BeamBirdTest, TheMachineFiresAtItsShotEventAndTheMoveEndsAsTheBeamRunsOut) {
+  Start({{400005, 2, 1.0f, 2}});
+  Equip(400005, 0);
+  battle->Reflesh();
+  moves.SetAuto(false);
+  EquipSpecialMoveActionController& laser = *Controller(400005);
+  auto& invocation = static_cast<LaserBeamInvocation&>(*laser.Invocation());
+  for (bool r2 : {false, true}) {
+    SCOPED_TRACE(r2 ? "R2" : "plain");
+    if (r2) ResearchTo(400005, 2);
+    battle->Reflesh();  // the gauge full again
+    EnemyUnit& enemy = Target(Hero().Position().x + 30);
+    Frames(2);
+    sounds.clear();
+    hits.clear();
+    ASSERT_TRUE(laser.StartAction());
+    ASSERT_EQ(summons->SpecialMoveSummonUnitList().size(), 1u);
+    SpecialMoveSummonUnit* machine = invocation.MachineUnit();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(machine->Type(), SpecialMoveSummonUnit::UnitType::LaserBeamMachine);
+    EXPECT_NEAR(machine->Position().x, Hero().Position().x - LaserBeamInvocation::MachineBehind, 1e-3);
+    EXPECT_NEAR(machine->Position().z, enemy.Position().z, 1e-3) << "at the target's depth";
+    EXPECT_EQ(Count(SeDefine::LaserBeamMachineAppearance), 1);
+    int framesToBeam = 0;
+    while (framesToBeam < 200 && Objects<LaserBeamObject>().empty()) {
+      Frames(1);
+      ++framesToBeam;
+    }
+    ASSERT_FALSE(Objects<LaserBeamObject>().empty());
+    EXPECT_NEAR(framesToBeam * kStep, 0.6, 2 * kStep) << "at the \"Attack\" event of \"Start\"";
+    float last = invocation.AttackAmount();
+    while (laser.IsAction()) {
+      Frames(1);
+      EXPECT_LE(invocation.AttackAmount(), last);
+      last = invocation.AttackAmount();
+    }
+    EXPECT_EQ(Count(SeDefine::LaserBeamMachineExit), 1);
+    EXPECT_EQ(invocation.MachineUnit(), nullptr) << "forgotten as it leaves";
+    // Five volleys of a second's beam (the first as it starts).
+    EXPECT_EQ(hits[&enemy].size(), 5u);
+    EXPECT_NEAR(laser.CoolTimeGaugeAmount(), r2 ? 0.2f : 0.0f, 0.02f);
+    Frames(40);  // "End" plays out, the machine goes back
+    EXPECT_TRUE(summons->SpecialMoveSummonUnitList().empty());
+    EXPECT_TRUE(Objects<LaserBeamObject>().empty());
+  }
+}
+
+TEST_F(BeamBirdTest, TransformedTheRailgunMachineFiresTheStrongerThickerBeam) {
+  Start({{400005, 2, 1.0f, 2}});
+  Equip(400005, 0);
+  Skills({{105005, 50}});  // transformed at half strength
+  battle->Reflesh();
+  moves.SetAuto(false);
+  ResearchTo(400005, 1);
+  EquipSpecialMoveActionController& laser = *Controller(400005);
+  auto& invocation = static_cast<LaserBeamInvocation&>(*laser.Invocation());
+  ASSERT_TRUE(invocation.IsTransform());
+  EXPECT_FLOAT_EQ(invocation.BeamScale(), 1.8f * 2.4f);
+  EXPECT_FLOAT_EQ(invocation.BeamDamageRate(), invocation.TransValueRate() * 25);
+  ASSERT_TRUE(laser.StartAction());
+  ASSERT_NE(invocation.MachineUnit(), nullptr);
+  EXPECT_EQ(invocation.MachineUnit()->Type(), SpecialMoveSummonUnit::UnitType::RailgunMachine);
+  for (int i = 0; i < 200 && Objects<LaserBeamObject>().empty(); ++i) Frames(1);
+  ASSERT_FALSE(Objects<LaserBeamObject>().empty());
+  LaserBeamObject& beam = *Objects<LaserBeamObject>()[0];
+  EXPECT_TRUE(beam.IsRailgun());
+  EXPECT_NEAR(beam.HitArea().BodySizeX, beam.RailgunLaserWidth() * 1.8f * 2.4f, 1e-3);
+  EXPECT_NEAR(static_cast<double>(beam.AttackParameter().AttackRate()),
+              invocation.TransValueRate() * 25 * static_cast<double>(invocation.GetAttack()), 1e-3);
+
+  // A restart takes the machine back at once; the beam ends with the pool's clearing.
+  battle->Reflesh();
+  EXPECT_FALSE(laser.IsAction());
+  EXPECT_EQ(invocation.MachineUnit(), nullptr);
+  EXPECT_TRUE(summons->SpecialMoveSummonUnitList().empty());
+  Frames(64);
+  EXPECT_TRUE(Objects<LaserBeamObject>().empty());
+  EXPECT_EQ(Orvane::HeadlessSound::RunningCount(), 0) << "no beam sound left looping";
 }
 
 }  // namespace
