@@ -258,7 +258,7 @@ struct Battle {
       moves.AddEquipmentId(id, -1);
     }
     moves.SetAuto(true);
-    for (const char* kind : {"CatPunch", "Bramblet", "Koban"}) SpecialMoveRigs::Set(kind, MoveRig(kind));
+    for (const std::string& kind : SpecialMoveRigs::Names()) SpecialMoveRigs::Set(kind, MoveRig(kind));
     specials = engine::GameObject::Create("SpecialMoves", scene)->AddComponent<BattleSpecialMoveManager>();
     SpecialMoveSources sources;
     sources.specialMoves = &moves;

@@ -36,6 +36,11 @@ void LaserBeamInvocation::Action() {
                                                                : SpecialMoveSummonUnit::UnitType::LaserBeamMachine);
   machineUnit_ = unit;
   unit->SetPosition(place);
+  if (unit->RigAnimation().FindAnimation("Start") == nullptr) {
+    // A machine without its rig never reaches its shot: fire at once.
+    Fire(place);
+    return;
+  }
   std::weak_ptr<bool> alive = alive_;
   unit->SetAnimation(
       "Start", false, true,

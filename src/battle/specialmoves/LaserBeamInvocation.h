@@ -4,7 +4,8 @@
 // a unit stronger with R3); transformed, a railgun fires a thicker, stronger one.
 #include <functional>
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "battle/core/BattleRigAnimation.h"
 #include "battle/specialmoves/AttackObjectBase.h"
@@ -82,7 +83,8 @@ class LaserBeamObject : public AttackObjectBase {
   bool isFinishing_ = false;
   float timer_ = 0;
   float hitClock_ = 0;
-  std::unordered_map<int32_t, float> damageMultiplier_;
+  // By unit number; a flat list that keeps its room between beams.
+  std::vector<std::pair<int32_t, float>> damageMultiplier_;
   UpdateCallback updateCallback_;
   std::shared_ptr<SoundData> soundData_;
   AttackFieldCollision hitArea_;

@@ -89,6 +89,11 @@ void LaserBeamObject::Attack(Vector3 position, float time, float scale, float da
   timer_ = time;
   hitClock_ = 0;
   damageMultiplier_.clear();
+  // Without its rig the beam still fires and ends on its timer, rather than never.
+  if (rig.FindAnimation(AnimationNameStart) == nullptr) {
+    StartAttack();
+    return;
+  }
   SpecialMoveRigs::Play(rig, AnimationNameStart, false);
 }
 
@@ -138,7 +143,10 @@ void LaserBeamObject::AttackStep() {
   if (hitClock_ >= HitInterval) {
     hitClock_ -= HitInterval;
     for (SoldierUnitBase* unit : GetHitUnits()) {
-      auto [it, first] = damageMultiplier_.try_emplace(unit->Number(), 1.0f);
+      const int32_t number = unit->Number();
+      auto it = std::find_if(damageMultiplier_.begin(), damageMultiplier_.end(),
+                             [number](const auto& m) { return m.first == number; });
+      if (it == damageMultiplier_.end()) it = damageMultiplier_.insert(damageMultiplier_.end(), {number, 1.0f});
       MainGame::AttackParameter parameter = AttackParameter();
       parameter.AddAttackRate(Utility::NumeralEx(it->second));
       it->second *= damageUpRate_;
@@ -150,7 +158,10 @@ void LaserBeamObject::AttackStep() {
   }
   if (!isEndPlayed_ && timer_ - endTime_ <= 0) {
     isEndPlayed_ = true;
-    SpecialMoveRigs::Play(RigAnimation(), AnimationNameEnd, false);
+    if (RigAnimation().FindAnimation(AnimationNameEnd) != nullptr)
+      SpecialMoveRigs::Play(RigAnimation(), AnimationNameEnd, false);
+    else
+      isCollisionEnd_ = true;
   }
 }
 

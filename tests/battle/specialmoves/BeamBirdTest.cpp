@@ -333,5 +333,20 @@ TEST_F(BeamBirdTest, TransformedTheRailgunMachineFiresTheStrongerThickerBeam) {
   EXPECT_EQ(Orvane::HeadlessSound::RunningCount(), 0) << "no beam sound left looping";
 }
 
+TEST_F(BeamBirdTest, ABeamWithoutItsRigStillFiresForItsSecondsAndEnds) {
+  SpecialMoveRigs::Set("LaserBeam", nullptr);
+  Start({{400005, 2, 1, 2}});
+  EnemyUnit& enemy = Target(Hero().Position().x + 20);
+  Frames(2);
+  LaserBeamObject& beam = Take<LaserBeamObject>();
+  float last = -1;
+  // Without a box there is no length either: the beam reaches nobody, but it ends.
+  beam.Attack(enemy.Center(), 1, 1, 1, false, [&](float t) { last = t; });
+  for (int i = 0; i < 200 && beam.GetGameObject().ActiveSelf(); ++i) Frames(1);
+  EXPECT_FALSE(beam.GetGameObject().ActiveSelf());
+  EXPECT_EQ(last, 0);
+  EXPECT_EQ(Orvane::HeadlessSound::RunningCount(), 0);
+}
+
 }  // namespace
 }  // namespace special_test
