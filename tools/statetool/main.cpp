@@ -34,6 +34,7 @@
 //   quest-claim ID          claim a daily, repeat or beginner quest (looked for in that
 //                           order) and grant its reward (free), as the quest screen does;
 //                           then an active pass quest, adding its season points
+//   quest-claim ID pass     claim an active pass quest only
 //   ad                      a rewarded video played to its end
 //   set-season ID TOKEN END [NEXT]  hand a season record (id, token, end in game-clock
 //                           seconds) and the next season's start to the next restart
@@ -626,17 +627,21 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         std::printf("mission %d cleared, now %d\n", number, mission.MissionNumber());
       }
     } else if (step == "quest-claim") {
-      const auto id = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
-      if (!id) return bad("usage: quest-claim ID");
+      // "pass" looks among the pass quests only: their ids repeat the daily quests' ones.
+      const bool passOnly = words.size() == 3 && words[2] == "pass";
+      const auto id = words.size() == 2 || passOnly ? ParseId(words[1]) : std::nullopt;
+      if (!id) return bad("usage: quest-claim ID [pass]");
       Orvane::QuestDataController& quests = player.GetQuestDataController();
       Orvane::IQuestData* quest = nullptr;
       auto find = [&quest, &id](const auto& list) {
         for (auto* q : list)
           if (quest == nullptr && q->Id() == *id) quest = q;
       };
-      find(quests.DailyQuestDataList());
-      find(quests.RepeatQuestDataList());
-      find(quests.BeginnerQuestDataList());
+      if (!passOnly) {
+        find(quests.DailyQuestDataList());
+        find(quests.RepeatQuestDataList());
+        find(quests.BeginnerQuestDataList());
+      }
       Orvane::PassQuestData* passQuest = nullptr;
       for (Orvane::PassQuestData* q : player.GetPassController().PassQuestDataList())
         if (quest == nullptr && passQuest == nullptr && q->Id() == *id && q->IsActive()) passQuest = q;
