@@ -122,7 +122,7 @@ TEST_F(RigDataRuleTest, BeamsAndBirdsNeedTheirEventsBonesAndBoxes) {
   EXPECT_TRUE(Mentions(problems, "special move Bird: " + at + "Bird_RigData.asset has no \"Attack\" event in its Attack2 animation"));
   EXPECT_TRUE(Mentions(problems, "special move Bird: " + at + "Bird_RigData.asset has no Collision2 slot showing a bounding box"));
   for (const auto& p : problems)
-    if (p.find("LaserBeam") != std::string::npos || p.find("Bird") != std::string::npos) {
+    if (p.starts_with("special move LaserBeam:") || p.starts_with("special move Bird:")) {
       EXPECT_TRUE(p.find("AttackEnd") != std::string::npos || p.find("bone EF") != std::string::npos ||
                   p.find("Attack2") != std::string::npos || p.find("Collision2") != std::string::npos)
           << p;

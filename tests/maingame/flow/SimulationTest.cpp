@@ -120,4 +120,19 @@ TEST_F(SimulationTest, AnAwayTimeListsTheSameOfflineClaimsAndItemsTwice) {
 }
 
 }  // namespace
+TEST_F(SimulationTest, TheLaserAndTheBirdsFireInTheSimulationAndTheRunRepeats) {
+  const fs::path folder = dataDir / "save";
+  SaveRecipe recipe = kStrong;
+  recipe.specialMoves = {400005, 400008};
+  MakeSave(folder, recipe);
+  const std::vector<std::string> first = Report(folder, 11, 120);
+  for (int id : {400005, 400008}) {
+    const std::string line = Line(first, fmt::format("special move {}", id));
+    const std::string prefix = fmt::format("special move {}: fired ", id);
+    ASSERT_TRUE(line.starts_with(prefix)) << line;
+    EXPECT_GE(std::stoi(line.substr(prefix.size())), 2) << line;
+  }
+  EXPECT_EQ(Report(folder, 11, 120), first);
+}
+
 }  // namespace flow_test
