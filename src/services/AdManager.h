@@ -11,6 +11,10 @@
 #include "services/AdVideo.h"
 #include "services/RewardedAdController.h"
 
+namespace com::belvo::Utility {
+class OfferwallController;
+}
+
 namespace Orvane {
 
 class AdManager : public platform::engine::Behaviour {
@@ -28,6 +32,15 @@ class AdManager : public platform::engine::Behaviour {
   // True when the reward is due.
   platform::async::Task<bool> Request(AdVideo adVideo);
   void OpenDebugger();
+
+  // At app start: begins the offerwall's connection without waiting for it.
+  void Initialize();
+  // Opens the offerwall with the game silenced; the error dialog when it cannot show.
+  platform::async::Task<void> RequestOfferwall();
+  // Spends the player's whole offerwall balance; the amount taken, 0 when none was.
+  platform::async::Task<int32_t> PayOfferwallReward();
+  // The offerwall controller beside this component (made on first use).
+  com::belvo::Utility::OfferwallController& Offerwall();
   void CompleteCallbackReflesh() { onCompletedAdVideo_.Clear(); }
 
   // A video request is in progress (the back key does nothing meanwhile).
@@ -41,12 +54,15 @@ class AdManager : public platform::engine::Behaviour {
  private:
   platform::async::Task<void> AdRequestRun();
   platform::async::Task<bool> RequestRun(AdVideo adVideo);
+  platform::async::Task<void> RequestOfferwallRun();
+  platform::async::Task<int32_t> PayOfferwallRewardRun();
 
   std::unique_ptr<IRewardedAdController> rewardedAd_;
   AdRequestType adRequestType_ = AdRequestType::None;
   platform::async::CompletionSource<void> adLoadTask_;
   bool isPlayingVideo_ = false;
   platform::engine::Signal<> onCompletedAdVideo_;
+  com::belvo::Utility::OfferwallController* offerwallController_ = nullptr;
 };
 
 }  // namespace Orvane

@@ -1,73 +1,15 @@
 #include "platform/sdk/RewardedAds.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-
 #include "platform/config/Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/sdk/SdkWorker.h"
 
 namespace platform::sdk {
 namespace {
 
-// One worker answers in order, after the scripted delay.
-class Worker {
- public:
-  ~Worker() { Stop(); }
-  void Post(std::function<void()> work) {
-    std::lock_guard lock(mutex_);
-    if (!thread_.joinable()) {
-      stop_ = false;
-      thread_ = std::thread([this] { Loop(); });
-    }
-    queue_.push_back(std::move(work));
-    ++pending_;
-    wake_.notify_all();
-  }
-  void Flush() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return pending_ == 0; });
-  }
-  void Stop() {
-    {
-      std::lock_guard lock(mutex_);
-      stop_ = true;
-    }
-    wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
-    queue_.clear();
-    pending_ = 0;
-  }
-
- private:
-  void Loop() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-      if (stop_) return;
-      auto work = std::move(queue_.front());
-      queue_.pop_front();
-      lock.unlock();
-      work();
-      lock.lock();
-      --pending_;
-      idle_.notify_all();
-    }
-  }
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::deque<std::function<void()>> queue_;
-  std::size_t pending_ = 0;
-  bool stop_ = false;
-  std::thread thread_;
-};
-
-Worker& TheWorker() {
-  static Worker worker;
+SdkWorker& TheWorker() {
+  static SdkWorker worker;
   return worker;
 }
 RewardedAdScript g_script;
@@ -94,10 +36,7 @@ void Later(std::function<void()> work) {
       delay = 0;
     }
   }
-  TheWorker().Post([delay, work = std::move(work)] {
-    if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-    work();
-  });
+  TheWorker().Post(delay, std::move(work));
 }
 
 }  // namespace
