@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/GameObject.h"
+#include "services/GdprUtility.h"
 #include "services/OfferwallController.h"
 #include "services/TrackingManager.h"
 #include "shell/DialogManager.h"
@@ -36,7 +37,13 @@ std::string AdManager::RewardedAdUnitId() {
 }
 
 void AdManager::SelectAdPlatform(int32_t platform) {
-  // Consent comes first once its wait exists; the one provider is the SDK's.
+  async::Run(*this, [this, platform] { return SelectAdPlatformRun(platform); }).Forget();
+}
+
+async::Task<void> AdManager::SelectAdPlatformRun(int32_t platform) {
+  // No ad loads before the player's consent allows ad requests.
+  co_await com::belvo::Ads::GdprUtility::WaitCanRequestAds();
+  // The one provider whatever the value.
   rewardedAd_ = std::make_unique<NetworkRewardedAdController>();
   Log::Debug(fmt::format("AdPlatform : {0}", platform));
   adRequestType_ = AdRequestType::None;

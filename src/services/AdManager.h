@@ -25,7 +25,7 @@ class AdManager : public platform::engine::Behaviour {
   static std::string RewardedAdUnitId();
 
   // Called by the title's loading sequence with the app data's ad platform value; the
-  // one provider is created whatever the value.
+  // one provider is created, whatever the value, once consent allows ad requests.
   void SelectAdPlatform(int32_t platform);
   // Starts one load unless one runs or an ad is ready; returns at once.
   void AdRequest();
@@ -52,6 +52,7 @@ class AdManager : public platform::engine::Behaviour {
   IRewardedAdController* RewardedAd() const { return rewardedAd_.get(); }
 
  private:
+  platform::async::Task<void> SelectAdPlatformRun(int32_t platform);
   platform::async::Task<void> AdRequestRun();
   platform::async::Task<bool> RequestRun(AdVideo adVideo);
   platform::async::Task<void> RequestOfferwallRun();

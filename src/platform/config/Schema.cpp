@@ -111,6 +111,14 @@ std::vector<SettingRule> ProgramRules() {
       Text("sdk.offerwall.spend", "answer"),
       Integer("sdk.offerwall.earn", 0, 0, 1000000),
       Integer("sdk.offerwall.delay_ms", 0, 0, 60000),
+      // The consent stand-in's answers: update success | error; required yes | no (the
+      // player's region needs a form); form accept | decline (headless); privacy_options
+      // 0 | 1 | 2, empty: 2 where a form is required, else 1.
+      Text("sdk.consent.update", "success"),
+      Text("sdk.consent.required", "no"),
+      Text("sdk.consent.form", "accept"),
+      Text("sdk.consent.privacy_options", ""),
+      Integer("sdk.consent.delay_ms", 0, 0, 60000),
       // The key of the offerwall service's connect call (issued by the service).
       Text("secrets.offerwall_sdk_key", ""),
   };
