@@ -1,5 +1,6 @@
 #include "calltool/AdCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -92,9 +93,11 @@ void PrintVolumes(const char* when) {
               sound->BattleSeVolume(), sound->OtherSeVolume(), platform::engine::Time::TimeScale());
 }
 
-void PrintDialogs() {
+// The dialogs open now but not in `before` (the app root's own start-up notices).
+void PrintDialogs(const std::vector<BaseDialog*>& before) {
   for (BaseDialog* d : Director::I()->Dialog()->DialogList())
-    if (auto* standard = dynamic_cast<StandardCommonDialog*>(d); standard && standard->ContentText())
+    if (std::find(before.begin(), before.end(), d) != before.end()) continue;
+    else if (auto* standard = dynamic_cast<StandardCommonDialog*>(d); standard && standard->ContentText())
       std::printf("dialog: %s\n", standard->ContentText()->Text().c_str());
 }
 
@@ -124,6 +127,7 @@ int RunAd(Bed& bed, AdVideo video) {
   platform::engine::Time::SetTimeScale(2);
   PrintVolumes("before");
   const std::size_t tracked = Director::I()->Tracking()->SentEvents().size();
+  const auto dialogs = Director::I()->Dialog()->DialogList();
   auto request = ads.Request(video);
   PrintVolumes("during");
   if (!bed.Until([&] { return request.IsCompleted(); })) {
@@ -131,7 +135,7 @@ int RunAd(Bed& bed, AdVideo video) {
     return 1;
   }
   std::printf("outcome: %s\n", request.Result() ? "reward earned" : "no reward");
-  PrintDialogs();
+  PrintDialogs(dialogs);
   const auto& events = Director::I()->Tracking()->SentEvents();
   for (std::size_t i = tracked; i < events.size(); ++i) std::printf("tracked: %s\n", events[i].name.c_str());
   PrintLog(bed);
@@ -166,6 +170,7 @@ int RunOfferwall(Bed& bed) {
   const std::size_t before = mailbox.MessageDataList().size();
   SetVolumes();
   PrintVolumes("before");
+  const auto dialogs = Director::I()->Dialog()->DialogList();
   mailbox.ShowOfferwall();
   PrintVolumes("during");
   if (!bed.Until([&] { return !mailbox.IsShowingOfferwall(); })) {
@@ -181,7 +186,7 @@ int RunOfferwall(Bed& bed) {
   } else {
     std::printf("outcome: nothing paid\n");
   }
-  PrintDialogs();
+  PrintDialogs(dialogs);
   PrintLog(bed);
   PrintVolumes("after");
   std::printf("balance at the service: %d\n", sdk::Offerwall::StoredBalance());
