@@ -39,6 +39,7 @@
 #include "platform/http/HttpService.h"
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
+#include "services/WindowedSdkForms.h"
 #include "shell/Director.h"
 #include "shell/DialogManager.h"
 #include "platform/sdk/StorePurchasing.h"
@@ -399,6 +400,8 @@ int Run(const Options& options) {
                                       true, true, [answer](bool yes) { answer(yes); });
     });
   }
+  // The ad, consent and offerwall stand-ins show their forms over the game.
+  if (!headless) Orvane::InstallWindowedSdkForms();
   if (auto* director = Orvane::Director::I()) {
     for (const auto& line : director->ManagerNames()) std::printf("orvane: app root %s\n", line.c_str());
   }

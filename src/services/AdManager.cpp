@@ -7,6 +7,9 @@
 #include "platform/config/Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/GameObject.h"
+#include "services/GdprUtility.h"
+#include "services/OfferwallController.h"
 #include "services/TrackingManager.h"
 #include "shell/DialogManager.h"
 #include "shell/Director.h"
@@ -34,7 +37,13 @@ std::string AdManager::RewardedAdUnitId() {
 }
 
 void AdManager::SelectAdPlatform(int32_t platform) {
-  // Consent comes first once its wait exists; the one provider is the SDK's.
+  async::Run(*this, [this, platform] { return SelectAdPlatformRun(platform); }).Forget();
+}
+
+async::Task<void> AdManager::SelectAdPlatformRun(int32_t platform) {
+  // No ad loads before the player's consent allows ad requests.
+  co_await com::belvo::Ads::GdprUtility::WaitCanRequestAds();
+  // The one provider whatever the value.
   rewardedAd_ = std::make_unique<NetworkRewardedAdController>();
   Log::Debug(fmt::format("AdPlatform : {0}", platform));
   adRequestType_ = AdRequestType::None;
@@ -128,6 +137,75 @@ async::Task<bool> AdManager::RequestRun(AdVideo adVideo) {
 
 void AdManager::OpenDebugger() {
   if (rewardedAd_) rewardedAd_->OpenDebugger();
+}
+
+com::belvo::Utility::OfferwallController& AdManager::Offerwall() {
+  if (!offerwallController_)
+    offerwallController_ = GetGameObject().GetOrAddComponent<com::belvo::Utility::OfferwallController>();
+  return *offerwallController_;
+}
+
+void AdManager::Initialize() { Offerwall().Connect().Forget(); }
+
+async::Task<void> AdManager::RequestOfferwall() {
+  return async::Run(*this, [this] { return RequestOfferwallRun(); });
+}
+
+async::Task<void> AdManager::RequestOfferwallRun() {
+  Director* root = Root();
+  SoundManager* sound = root ? root->Sound() : nullptr;
+  DialogManager* dialogs = root ? root->Dialog() : nullptr;
+  const float bgm = sound ? sound->BgmVolume() : 0;
+  const float battleSe = sound ? sound->BattleSeVolume() : 0;
+  const float otherSe = sound ? sound->OtherSeVolume() : 0;
+  if (sound) {
+    sound->SetBgmVolume(0);
+    sound->SetBattleSeVolume(0);
+    sound->SetUISeVolume(0);
+  }
+  if (dialogs) dialogs->ShowLoadingDialogManual();
+  const bool ready = co_await Offerwall().RequestOfferwall();
+  if (dialogs) dialogs->HideLoadingDialogManual();
+  auto openError = [dialogs] {
+    if (dialogs)
+      dialogs->OpenDialog0(ScriptLocalization::ErrorMessageList::Error(),
+                           ScriptLocalization::ErrorMessageList::ContentsReadyError(), nullptr, true, false);
+  };
+  if (ready) {
+    if (!co_await Offerwall().ShowOfferwall()) {
+      openError();
+      Log::Debug("オファーウォール表示エラー");
+    }
+  } else {
+    openError();
+    Log::Debug("オファーウォールリクエストエラー");
+  }
+  if (sound) {
+    sound->SetBgmVolume(bgm);
+    sound->SetBattleSeVolume(battleSe);
+    sound->SetUISeVolume(otherSe);
+  }
+}
+
+async::Task<int32_t> AdManager::PayOfferwallReward() {
+  return async::Run(*this, [this] { return PayOfferwallRewardRun(); });
+}
+
+async::Task<int32_t> AdManager::PayOfferwallRewardRun() {
+  const auto [gotBalance, balance] = co_await Offerwall().GetCurrencyBalance();
+  if (!gotBalance) {
+    Log::Debug("仮想通貨受け取り失敗");
+    co_return 0;
+  }
+  if (balance < 1) co_return 0;
+  const auto [spent, left] = co_await Offerwall().SpendCurrency(balance);
+  (void)left;
+  if (!spent) {
+    Log::Debug("仮想通貨受け取り失敗");
+    co_return 0;
+  }
+  Log::Debug(fmt::format("仮想通貨受け取り : balance{0}", balance));
+  co_return balance;
 }
 
 }  // namespace Orvane

@@ -11,6 +11,10 @@
 #include "services/AdVideo.h"
 #include "services/RewardedAdController.h"
 
+namespace com::belvo::Utility {
+class OfferwallController;
+}
+
 namespace Orvane {
 
 class AdManager : public platform::engine::Behaviour {
@@ -21,13 +25,22 @@ class AdManager : public platform::engine::Behaviour {
   static std::string RewardedAdUnitId();
 
   // Called by the title's loading sequence with the app data's ad platform value; the
-  // one provider is created whatever the value.
+  // one provider is created, whatever the value, once consent allows ad requests.
   void SelectAdPlatform(int32_t platform);
   // Starts one load unless one runs or an ad is ready; returns at once.
   void AdRequest();
   // True when the reward is due.
   platform::async::Task<bool> Request(AdVideo adVideo);
   void OpenDebugger();
+
+  // At app start: begins the offerwall's connection without waiting for it.
+  void Initialize();
+  // Opens the offerwall with the game silenced; the error dialog when it cannot show.
+  platform::async::Task<void> RequestOfferwall();
+  // Spends the player's whole offerwall balance; the amount taken, 0 when none was.
+  platform::async::Task<int32_t> PayOfferwallReward();
+  // The offerwall controller beside this component (made on first use).
+  com::belvo::Utility::OfferwallController& Offerwall();
   void CompleteCallbackReflesh() { onCompletedAdVideo_.Clear(); }
 
   // A video request is in progress (the back key does nothing meanwhile).
@@ -39,14 +52,18 @@ class AdManager : public platform::engine::Behaviour {
   IRewardedAdController* RewardedAd() const { return rewardedAd_.get(); }
 
  private:
+  platform::async::Task<void> SelectAdPlatformRun(int32_t platform);
   platform::async::Task<void> AdRequestRun();
   platform::async::Task<bool> RequestRun(AdVideo adVideo);
+  platform::async::Task<void> RequestOfferwallRun();
+  platform::async::Task<int32_t> PayOfferwallRewardRun();
 
   std::unique_ptr<IRewardedAdController> rewardedAd_;
   AdRequestType adRequestType_ = AdRequestType::None;
   platform::async::CompletionSource<void> adLoadTask_;
   bool isPlayingVideo_ = false;
   platform::engine::Signal<> onCompletedAdVideo_;
+  com::belvo::Utility::OfferwallController* offerwallController_ = nullptr;
 };
 
 }  // namespace Orvane

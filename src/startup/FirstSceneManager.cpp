@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "services/AdManager.h"
 #include "shell/AndroidExitInfoHelper.h"
 #include "shell/DialogManager.h"
 #include "shell/Dialogs.h"
@@ -34,6 +35,11 @@ void FirstSceneManager::SetHandOver(std::function<void()> handOver) {
 void FirstSceneManager::Start() {
   // Push messaging, the ad manager and the notification permission come first once
   // they exist; the exit report needs none of them.
+
+  // The offerwall connects once at app start; nothing waits for it.
+  if (!Utility::SingletonBehaviour<Director>::IsNull())
+    if (AdManager* ads = Director::I()->Ad()) ads->Initialize();
+
   AndroidExitInfoHelper::CheckPreviousExit();
 
   Director* director = Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I();

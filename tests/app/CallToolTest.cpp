@@ -72,6 +72,35 @@ TEST_F(CallToolTest, PrintsWhatEachReplyGives) {
   }
 }
 
+// The ad flows need no server: the SDK stand-ins answer, keeping their state in the folder.
+TEST_F(CallToolTest, RunsTheAdFlowsEndToEnd) {
+  struct Row {
+    const char* args;
+    int code;
+    std::vector<std::string> printed;
+  };
+  const Row rows[] = {
+      {"ad SpeedUp --data-dir ads", 0,
+       {"during: bgm 0.00, battle se 0.00, other se 0.00", "outcome: reward earned",
+        "after: bgm 0.80, battle se 0.60, other se 0.40, time scale 2.00"}},
+      {"--set sdk.ads.show=closed ad Message --data-dir ads", 0, {"outcome: no reward", "dialog: "}},
+      {"--set sdk.offerwall.earn=250 offerwall --data-dir ads", 0,
+       {"connected: yes", "outcome: mail -3 with 250 gems", "balance at the service: 0", "mail on disk: 1",
+        "after: bgm 0.80, battle se 0.60, other se 0.40"}},
+      {"--set sdk.offerwall.connect=failure offerwall --data-dir ads", 0, {"connected: no", "outcome: nothing paid"}},
+      {"--set sdk.consent.required=yes --set sdk.consent.form=decline consent --data-dir fresh", 0,
+       {"ads may be requested: no", "second network told: consent false, version v1.0.0",
+        "privacy options requirement: 2"}},
+      {"ad NoSuchVideo --data-dir ads", 2, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args);
+    const Outcome o = Call(row.args);
+    EXPECT_EQ(o.code, row.code) << o.out << o.err;
+    for (const std::string& part : row.printed) EXPECT_NE(o.out.find(part), std::string::npos) << part << "\n" << o.out;
+  }
+}
+
 TEST_F(CallToolTest, ABadCommandLineIsAUsageError) {
   for (const char* args : {"send PUT /x", "send GET x", "send GET /x '[1]'", "send GET /x --jwt --api-key", "send", "ranking bogus",
                            "coop link 802"}) {

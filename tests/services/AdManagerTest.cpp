@@ -11,6 +11,7 @@
 #include "core/UserCommonManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/Consent.h"
 #include "platform/sdk/RewardedAds.h"
 #include "platform/sdk/Tracking.h"
 #include "platform/engine/GameObject.h"
@@ -50,6 +51,7 @@ class AdVideos : public orvane_test::TestBed {
   // Frames, each after the SDK's worker has answered what it was asked.
   void Pump(int frames) {
     for (int i = 0; i < frames; ++i) {
+      platform::sdk::ConsentFlush();
       platform::sdk::RewardedAdsFlush();
       Step();
     }

@@ -22,6 +22,7 @@
 
 #include "AreaCalls.h"
 #include "app/CommandLine.h"
+#include "calltool/AdCommands.h"
 #include "calltool/UserCommands.h"
 #include "gameserver/AppArea.h"
 #include "gameserver/CooperationArea.h"
@@ -253,9 +254,19 @@ int main(int argc, char** argv) {
   linkCommand->add_option("PROVIDER", provider, "google or apple")->required()->check(CLI::IsMember({"google", "apple"}));
   linkCommand->add_option("--user", user, "The account's user id")->capture_default_str();
   linkCommand->add_option("--password", password, "The account's password (a started server makes the account)");
+  // The ad flows: no server, only the SDK stand-ins and the app root's services.
+  calltool::AdFlow adFlow;
+  CLI::App* adCommand = app.add_subcommand("ad", "VIDEO: one rewarded video of that use (SpeedUp, Message, ...) from the load to the reward");
+  adCommand->add_option("VIDEO", adFlow.video, "The use of the video")->required();
+  CLI::App* consentCommand = app.add_subcommand("consent", "The consent form of the title's tap, then the privacy-options status");
+  CLI::App* offerwallCommand =
+      app.add_subcommand("offerwall", "The free-gem action: connect, open the offerwall, spend the balance, credit the mail");
+  for (CLI::App* c : {adCommand, consentCommand, offerwallCommand})
+    c->add_option("--data-dir", adFlow.dataDir, "The folder of the stand-ins' state files and the save files")->required();
   if (auto exit = program.Parse(argc, argv)) return *exit;
   const bool userMode = userCommand->parsed() || debugCommand->parsed();
   if (userMode) path = "/";
+  if (adCommand->parsed() || consentCommand->parsed() || offerwallCommand->parsed()) path = "/";
   std::string areaCommand;
   for (CLI::App* c : areaCommands)
     if (c->parsed()) areaCommand = c->get_name();
@@ -276,6 +287,20 @@ int main(int argc, char** argv) {
     if (body.is_discarded() || !body.is_object()) return program.UsageError("JSON must be a JSON object");
   }
   if (auto exit = program.Configure()) return *exit;
+  for (CLI::App* c : {adCommand, consentCommand, offerwallCommand}) {
+    if (!c->parsed()) continue;
+    if (std::string problem = Orvane::CommandLine::PrepareDataFolder(adFlow.dataDir); !problem.empty()) {
+      program.Report("the data folder " + adFlow.dataDir + " " + problem);
+      return Orvane::CommandLine::kExitFailure;
+    }
+    std::string error;
+    if (platform::l10n::Localizer::Instance().LoadDirectory(platform::config::PackagedDataDir() / "l10n", &error))
+      platform::l10n::Localizer::Instance().SetCurrentLanguage("English");
+    adFlow.command = c->get_name();
+    const int code = calltool::RunAdFlow(adFlow);
+    if (code == 2) return program.UsageError("unknown video " + adFlow.video);
+    return code == 0 ? Orvane::CommandLine::kExitOk : Orvane::CommandLine::kExitFailure;
+  }
 
   auto& settings = platform::config::Settings::Instance();
   std::unique_ptr<gameserver::LoopbackServer> loopback;

@@ -101,6 +101,26 @@ std::vector<SettingRule> ProgramRules() {
       Integer("sdk.ads.delay_ms", 0, 0, 60000),
       // The rewarded-video unit every load asks for (issued by the ad network).
       Text("secrets.ad_unit_id", ""),
+      // The offerwall stand-in's answers: connect success | failure | warning; request
+      // ready | failure; show dismissed; balance and spend answer | failure; any of them
+      // stall (never answers); earn: the currency a headless showing adds.
+      Text("sdk.offerwall.connect", "success"),
+      Text("sdk.offerwall.request", "ready"),
+      Text("sdk.offerwall.show", "dismissed"),
+      Text("sdk.offerwall.balance", "answer"),
+      Text("sdk.offerwall.spend", "answer"),
+      Integer("sdk.offerwall.earn", 0, 0, 1000000),
+      Integer("sdk.offerwall.delay_ms", 0, 0, 60000),
+      // The consent stand-in's answers: update success | error; required yes | no (the
+      // player's region needs a form); form accept | decline (headless); privacy_options
+      // 0 | 1 | 2, empty: 2 where a form is required, else 1.
+      Text("sdk.consent.update", "success"),
+      Text("sdk.consent.required", "no"),
+      Text("sdk.consent.form", "accept"),
+      Text("sdk.consent.privacy_options", ""),
+      Integer("sdk.consent.delay_ms", 0, 0, 60000),
+      // The key of the offerwall service's connect call (issued by the service).
+      Text("secrets.offerwall_sdk_key", ""),
   };
   for (const char* page : {"maker_site", "static_content", "help_server", "sctl", "twitter", "google_store",
                            "quince_store", "kettlemoor_store", "farshore_store", "dockhound_store", "title701_store"})

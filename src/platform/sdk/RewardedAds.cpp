@@ -1,81 +1,62 @@
 #include "platform/sdk/RewardedAds.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <deque>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
-#include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/config/Settings.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/sdk/SdkWorker.h"
 
 namespace platform::sdk {
 namespace {
 
-// One worker answers in order, after the scripted delay.
-class Worker {
- public:
-  ~Worker() { Stop(); }
-  void Post(std::function<void()> work) {
-    std::lock_guard lock(mutex_);
-    if (!thread_.joinable()) {
-      stop_ = false;
-      thread_ = std::thread([this] { Loop(); });
-    }
-    queue_.push_back(std::move(work));
-    ++pending_;
-    wake_.notify_all();
-  }
-  void Flush() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return pending_ == 0; });
-  }
-  void Stop() {
-    {
-      std::lock_guard lock(mutex_);
-      stop_ = true;
-    }
-    wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
-    queue_.clear();
-    pending_ = 0;
-  }
-
- private:
-  void Loop() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-      if (stop_) return;
-      auto work = std::move(queue_.front());
-      queue_.pop_front();
-      lock.unlock();
-      work();
-      lock.lock();
-      --pending_;
-      idle_.notify_all();
-    }
-  }
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::deque<std::function<void()>> queue_;
-  std::size_t pending_ = 0;
-  bool stop_ = false;
-  std::thread thread_;
-};
-
-Worker& TheWorker() {
-  static Worker worker;
+SdkWorker& TheWorker() {
+  static SdkWorker worker;
   return worker;
 }
 RewardedAdScript g_script;
+RewardedAdPresenter g_presenter;
 int g_loads = 0;
+std::mutex g_totalsMutex;
+
+std::filesystem::path TotalsPath() { return engine::Application::PersistentDataPath() / "sdk" / "rewarded_ads.json"; }
+
+RewardedAdTotals ReadTotals(const std::filesystem::path& path) {
+  RewardedAdTotals totals;
+  std::ifstream in(path);
+  if (!in) return totals;
+  const auto j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_object()) return totals;
+  totals.impressions = j.value("impressions", 0);
+  totals.rewards = j.value("rewards", 0);
+  return totals;
+}
+
+// Counted on the worker, once per impression and per reward.
+void Count(const std::filesystem::path& path, bool rewarded) {
+  std::lock_guard lock(g_totalsMutex);
+  RewardedAdTotals totals = ReadTotals(path);
+  ++totals.impressions;
+  if (rewarded) ++totals.rewards;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  const std::filesystem::path temp = path.string() + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    out << nlohmann::json{{"impressions", totals.impressions}, {"rewards", totals.rewards}}.dump();
+  }
+  std::filesystem::rename(temp, path, ec);
+}
 
 const bool g_resetRegistered = engine::ProcessState::Register("sdk.rewarded_ads", [] {
   TheWorker().Stop();
   g_script = {};
+  g_presenter = nullptr;
   g_loads = 0;
 });
 
@@ -94,10 +75,7 @@ void Later(std::function<void()> work) {
       delay = 0;
     }
   }
-  TheWorker().Post([delay, work = std::move(work)] {
-    if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-    work();
-  });
+  TheWorker().Post(delay, std::move(work));
 }
 
 }  // namespace
@@ -132,13 +110,30 @@ void RewardedAd::Show(std::function<void(Reward)> onUserEarnedReward) {
   shown_ = true;
   const std::string answer = Answer(g_script.show, "sdk.ads.show", "earned");
   auto self = shared_from_this();
-  Later([self, answer, reward = std::move(onUserEarnedReward)] {
+  const auto path = TotalsPath();
+  if (g_presenter && answer != "failopen") {
+    Later([self] {
+      if (self->OnAdFullScreenContentOpened) self->OnAdFullScreenContentOpened();
+      if (self->OnAdImpressionRecorded) self->OnAdImpressionRecorded();
+    });
+    g_presenter([self, path, reward = std::move(onUserEarnedReward)](bool watchedToEnd) {
+      Later([self, path, reward, watchedToEnd] {
+        Count(path, watchedToEnd);
+        if (self->OnAdPaid) self->OnAdPaid(AdValue{12'500, "USD"});
+        if (watchedToEnd && reward) reward(Reward{"coins", 1});
+        if (self->OnAdFullScreenContentClosed) self->OnAdFullScreenContentClosed();
+      });
+    });
+    return;
+  }
+  Later([self, answer, path, reward = std::move(onUserEarnedReward)] {
     if (answer == "failopen") {
       if (self->OnAdFullScreenContentFailed) self->OnAdFullScreenContentFailed(AdError{1, "the ad could not open"});
       return;
     }
     if (self->OnAdFullScreenContentOpened) self->OnAdFullScreenContentOpened();
     if (self->OnAdImpressionRecorded) self->OnAdImpressionRecorded();
+    Count(path, answer == "earned");
     if (self->OnAdPaid) self->OnAdPaid(AdValue{12'500, "USD"});
     if (answer == "earned" && reward) reward(Reward{"coins", 1});
     if (self->OnAdFullScreenContentClosed) self->OnAdFullScreenContentClosed();
@@ -147,5 +142,11 @@ void RewardedAd::Show(std::function<void(Reward)> onUserEarnedReward) {
 
 RewardedAdScript& RewardedAdsScript() { return g_script; }
 void RewardedAdsFlush() { TheWorker().Flush(); }
+void SetRewardedAdPresenter(RewardedAdPresenter presenter) { g_presenter = std::move(presenter); }
+
+RewardedAdTotals RewardedAdsTotals() {
+  std::lock_guard lock(g_totalsMutex);
+  return ReadTotals(TotalsPath());
+}
 
 }  // namespace platform::sdk

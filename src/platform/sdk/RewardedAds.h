@@ -86,4 +86,18 @@ RewardedAdScript& RewardedAdsScript();
 // Waits until the worker has answered everything asked so far (tests).
 void RewardedAdsFlush();
 
+// Where a showing goes in a window: the full-screen ad, called on the main thread,
+// which calls done(watched to the end) when the player closes it. Unset (headless):
+// sdk.ads.show decides.
+using RewardedAdPresenter = std::function<void(std::function<void(bool watchedToEnd)> done)>;
+void SetRewardedAdPresenter(RewardedAdPresenter presenter);
+
+// The network's record of this player (sdk/rewarded_ads.json in the data folder):
+// impressions and rewards so far, across app starts.
+struct RewardedAdTotals {
+  int impressions = 0;
+  int rewards = 0;
+};
+RewardedAdTotals RewardedAdsTotals();
+
 }  // namespace platform::sdk

@@ -1,16 +1,77 @@
 #pragma once
-// The mailbox.
-#include "state/player/StateOrderLog.h"
+// The mailbox: the player's messages in saved order, each a saved row of the mailbox
+// file. Today it holds the rows and the offerwall's gem message; the mailbox screens'
+// operations grow here.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Signal.h"
+#include "store/records/MessageRecords.h"
+#include "store/records/SaveEnums.h"
 
 namespace Orvane {
 
+// One message over its saved row.
+class MessageData {
+ public:
+  explicit MessageData(Data::MessageSaveData messageSaveData);
+  // A message made on the device: no term, taken by receive-all, texts from the terms.
+  MessageData(int32_t id, Orvane::MessageType messageType, const std::vector<Data::MessageItemSaveData>& items,
+              bool isAd);
+
+  const Data::MessageSaveData& MessageSaveData() const { return messageSaveData_; }
+  int64_t TermTime() const { return messageSaveData_.TermTime(); }
+  int64_t ReceiveDate() const { return messageSaveData_.ReceiveDate(); }
+  bool IsCollectivelyRecieve() const { return messageSaveData_.IsCollectivelyRecieve(); }
+  Orvane::MessageType MessageType() const { return messageSaveData_.MessageType(); }
+  bool IsAd() const { return messageSaveData_.IsAd(); }
+  std::string TitleText() const { return messageSaveData_.TitleText(); }
+  std::string BodyText() const { return messageSaveData_.BodyText(); }
+  bool IsExistItem() const { return !messageSaveData_.Items().empty(); }
+
+ private:
+  Data::MessageSaveData messageSaveData_;
+};
+
 class MessageDataManager {
  public:
-  MessageDataManager() { StateOrderLog::Record(StateOrderLog::Step::Create, "MessageDataManager"); }
-  void Initialize() {
-    StateOrderLog::Record(StateOrderLog::Step::Initialize, "MessageDataManager");
-  }
-  void SaveMessageData() { StateOrderLog::Record(StateOrderLog::Step::Save, "MessageDataManager"); }
+  static constexpr int32_t OfferwallMessageId = -3;
+  static constexpr int32_t GemItemId = 300001;
+
+  MessageDataManager();
+  ~MessageDataManager();
+  MessageDataManager(const MessageDataManager&) = delete;
+  MessageDataManager& operator=(const MessageDataManager&) = delete;
+
+  // The list = one message per saved row, in order.
+  void Initialize();
+  const std::vector<std::shared_ptr<MessageData>>& MessageDataList() const { return messageDataList_; }
+  void AddMessageData(std::shared_ptr<MessageData> messageData);
+  void Dirty() { isDirty_ = true; }
+  bool IsDirty() const { return isDirty_; }
+  // Writes the rows when changed (the root's save).
+  void SaveMessageData();
+
+  // The free-gem buttons' action: opens the offerwall, takes what the player earned
+  // there and credits it as a gem message. Returns at once; a call while one runs is
+  // ignored, so one visit cannot credit twice.
+  void ShowOfferwall();
+  bool IsShowingOfferwall() const { return *showingOfferwall_; }
+  // Appends the offerwall message with that many gems and writes the mailbox file at
+  // once: the service has already taken the currency. 0 or less adds nothing.
+  void AddOfferwallReward(int32_t reward);
+
+  platform::engine::Signal<>& OnChangeStatus() { return onChangeStatus_; }
+
+ private:
+  std::vector<std::shared_ptr<MessageData>> messageDataList_;
+  bool isDirty_ = false;
+  platform::engine::Signal<> onChangeStatus_;
+  // Shared with a running offerwall visit, which may outlive this manager.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<bool> showingOfferwall_ = std::make_shared<bool>(false);
 };
 
 }  // namespace Orvane
