@@ -66,6 +66,8 @@ struct SimulationReport {
   std::vector<std::string> progressionLines;
   // With an away time: the offline claims then possible and the ad-view level.
   std::vector<std::string> awayLines;
+  // The automatic-use setting, the equipped moves and how often each kind fired.
+  std::vector<std::string> specialMoveLines;
   // With a ranking battle: its score, class and bonuses.
   std::vector<std::string> rankingLines;
 
