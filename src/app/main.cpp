@@ -87,6 +87,7 @@ struct Options {
   std::optional<int64_t> startTime;
   std::optional<double> challengeBoss;
   std::optional<int64_t> away;
+  std::optional<int32_t> ranking;
 };
 
 // The game's own options, beside the common ones every program has.
@@ -132,6 +133,11 @@ void AddOptions(CLI::App& app, Options& o) {
                  "possible")
       ->type_name("SECONDS")
       ->check(Orvane::CommandLine::WholeNumber(0, std::numeric_limits<int64_t>::max()));
+  app.add_option("--ranking", o.ranking,
+                 "with --simulate: first play one ranking battle on ranking stage row ID at the saved class, entered "
+                 "nowhere, and print its total damage, class and bonus count")
+      ->type_name("ID")
+      ->check(Orvane::CommandLine::WholeNumber(1, std::numeric_limits<int32_t>::max()));
   app.add_flag("--print-state", o.printState, "print the inventory and stage the save files of the data folder give, then exit");
 }
 
@@ -288,6 +294,7 @@ int Simulate(const Options& options) {
   o.startTime = options.startTime;
   o.challengeBoss = options.challengeBoss;
   o.away = options.away;
+  o.ranking = options.ranking;
   const auto wallStart = std::chrono::steady_clock::now();
   Orvane::MainGame::BattleSimulation simulation(o);
   std::string error;
@@ -484,8 +491,8 @@ int main(int argc, char** argv) {
   if (auto exit = program.Configure({.needsSecrets = !options.printClock})) return *exit;
   if (options.printClock) return PrintClock();
   if (options.printState) return PrintState(options);
-  if (!options.simulate && (options.seed || options.startTime || options.challengeBoss || options.away)) {
-    program.Report("--seed, --start-time, --challenge-boss and --away go with --simulate");
+  if (!options.simulate && (options.seed || options.startTime || options.challengeBoss || options.away || options.ranking)) {
+    program.Report("--seed, --start-time, --challenge-boss, --away and --ranking go with --simulate");
     return Orvane::CommandLine::kExitUsage;
   }
   if (options.simulate) return Simulate(options);

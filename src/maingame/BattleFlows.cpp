@@ -20,6 +20,8 @@
 #include "shell/SoundManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/BattleStageData.h"
+#include "state/progression/RankingBattleStageData.h"
+#include "state/progression/StageCharacteristicsController.h"
 
 namespace Orvane::MainGame {
 
@@ -27,6 +29,11 @@ using platform::async::Sequence;
 
 void BattleStatusTimer::Open(const BattleStageData& data) {
   running_ = false;
+  if (data.Type() == StageType::Ranking) {
+    running_ = true;
+    remaining_ = static_cast<const RankingBattleStageData&>(data).BattleTime();
+    return;
+  }
   if (data.Type() != StageType::Normal) return;
   const float time = static_cast<const NormalBattleStageData&>(data).BossBattleTime();
   if (!(time > 0)) return;
@@ -72,6 +79,13 @@ void MainGameManager::InitializeBattle(BattleManager& battleManager, PlayerDataM
   if (EnemyUnitManager* enemies = battleManager.GetEnemyUnitManager()) {
     enemies_ = enemies;
     allDeadSubscription_ = enemies->OnAllDeadCallback.Add([this] { Raise(BattleEvent::NextGroup); });
+    addUnitSubscription_ = enemies->OnAddUnit().Add([this](SoldierUnitBase& unit) { HookRankingDamage(unit); });
+    removeUnitSubscription_ = enemies->OnRemoveUnit().Add([this](SoldierUnitBase& unit) {
+      const auto hook = rankingDamageHooks_.find(&unit);
+      if (hook == rankingDamageHooks_.end()) return;
+      unit.OnReceaveDamageCallback.Remove(hook->second.second);
+      rankingDamageHooks_.erase(hook);
+    });
   }
   if (AllyUnitManager* allies = battleManager.GetAllyUnitManager())
     if (HeroUnit* hero = allies->GetHeroUnit()) {
@@ -84,6 +98,12 @@ void MainGameManager::InitializeBattle(BattleManager& battleManager, PlayerDataM
 void MainGameManager::UnsubscribeBattle() {
   if (EnemyUnitManager* enemies = enemies_.Get(); enemies != nullptr && allDeadSubscription_ != 0)
     enemies->OnAllDeadCallback.Remove(allDeadSubscription_);
+  if (EnemyUnitManager* enemies = enemies_.Get(); enemies != nullptr && addUnitSubscription_ != 0) {
+    enemies->OnAddUnit().Remove(addUnitSubscription_);
+    enemies->OnRemoveUnit().Remove(removeUnitSubscription_);
+  }
+  addUnitSubscription_ = removeUnitSubscription_ = 0;
+  UnhookRankingDamage();
   if (SoldierUnitBase* hero = hero_.Get(); hero != nullptr && heroDeadSubscription_ != 0)
     hero->OnSoldierDeadCallback.Remove(heroDeadSubscription_);
   allDeadSubscription_ = heroDeadSubscription_ = 0;
@@ -128,18 +148,24 @@ void MainGameManager::StartNextGroup() {
   if (!battleStageData_) return;
   if (battleStageData_->Type() == StageType::Normal)
     StartBattleProgressSequence(NormalBattleStartNextGroup(), BattleType::Battle);
+  if (battleStageData_->Type() == StageType::Ranking)
+    StartBattleProgressSequence(RankingBattleStartNextGroup(), BattleType::Battle);
 }
 
 void MainGameManager::OnDeadlyHero() {
   if (!battleStageData_) return;
   if (battleStageData_->Type() == StageType::Normal)
     StartBattleProgressSequence(NormalBattleDeadlyHero(), BattleType::HeroDead);
+  if (battleStageData_->Type() == StageType::Ranking)
+    StartBattleProgressSequence(RankingBattleDeadlyHero(), BattleType::HeroDead);
 }
 
 void MainGameManager::OnTimeUp() {
   if (!battleStageData_) return;
   if (battleStageData_->Type() == StageType::Normal)
     StartBattleProgressSequence(NormalBattleTimeup(), BattleType::Timeup);
+  if (battleStageData_->Type() == StageType::Ranking)
+    StartBattleProgressSequence(RankingBattleTimeup(), BattleType::Timeup);
 }
 
 void MainGameManager::PressChallengeBoss() { StartBattleProgressSequence(ChallengeBoss(), BattleType::BattleCancel); }
@@ -158,6 +184,8 @@ Sequence MainGameManager::StartBattle(std::unique_ptr<BattleStageData> battleDat
   // this start has loaded.
   if (battleStageData_) retiredStageData_.push_back(std::move(battleStageData_));
   battleStageData_ = std::move(battleData);
+  // The field's enemies are new from here: no damage hook of the last run remains.
+  UnhookRankingDamage();
   BattleStageData& stage = *battleStageData_;
   const bool isRelease = stage.Type() == StageType::Normal;
   const std::vector<int32_t> enemyIdList = stage.GetEnemyIdList();
@@ -191,6 +219,7 @@ Sequence MainGameManager::StartBattle(std::unique_ptr<BattleStageData> battleDat
 
   EnemyGroupData* wave = nullptr;
   stage.GetNow(wave);
+  if (player_ != nullptr) player_->GetStageCharacteristicsController().SetNowStageType(stage.Type());
   std::vector<RarityType> rarities;
   if (stage.Type() == StageType::Normal && player_ != nullptr)
     for (int32_t id : static_cast<const NormalBattleStageData&>(stage).SacredBoxList())

@@ -40,6 +40,7 @@
 #include "state/progression/ProgressionReportLines.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateServices.h"
+#include "state/progression/RankingBattleDataController.h"
 #include "state/progression/RankingClass.h"
 #include "store/DataStore.h"
 #include "store/groups/StatusGroups.h"
@@ -127,6 +128,7 @@ struct BattleSimulation::Impl {
     StateServices::SetStorage(nullptr);
     StateServices::SetSound(nullptr);
     StateServices::SetRankingUserUpdate(nullptr);
+    StateServices::SetRankingLeagueRequest(nullptr);
     Network::UserRestClient::SetTransport(nullptr);
     PlayerDataManager::SetMasterData(nullptr);
     ReleaseContentDefine::SetMasterData(nullptr);
@@ -219,6 +221,9 @@ bool BattleSimulation::Open(std::string& error) {
       [](RankingClass, const Utility::NumeralEx&, bool, std::function<void(bool, int32_t)> done) {
         if (done) done(true, 0);
       });
+  StateServices::SetRankingLeagueRequest(
+      [](RankingClass, bool, std::function<void(const Data::Network::RankingLeagueData&)>,
+         std::function<void(int32_t)>) {});
 
   // The game clock from the save or a fixed date, never the wall clock.
   const int64_t stored = Data::DataStore::Other::LoadOfflineRewardTime();
@@ -260,7 +265,19 @@ bool BattleSimulation::Open(std::string& error) {
   s.firstStageId = s.player->GetStageDataController().StageId();
   s.goldStart = s.Gold();
   s.matatabiStart = s.Matatabi();
-  s.game->StartFirstStage();
+  if (o.ranking) {
+    // Entered nowhere: the end's entry answers at once.
+    s.game->rankingEntry = [](const std::string&, int32_t, const std::string&, const Utility::NumeralEx&, RankingClass,
+                              std::function<void(bool, int32_t)> done) { done(true, 0); };
+    if (!s.player->GetRankingBattleDataController().GetBattleStageData(*o.ranking)) {
+      error = fmt::format("no ranking stage row {}", *o.ranking);
+      return false;
+    }
+    s.game->SetBattleType(MainGameManager::BattleType::BattleCancel);
+    s.game->ChallengeRankingBattle(*o.ranking);
+  } else {
+    s.game->StartFirstStage();
+  }
   s.opened = true;
   return true;
 }
@@ -368,6 +385,15 @@ SimulationReport BattleSimulation::Report() const {
                                   ReincarnationReportLines(s.player->GetReincarnationController())})
     AppendLines(r.progressionLines, text);
   AppendLines(r.specialMoveLines, SpecialMoveReportLines(*s.player, s.scene));
+  if (s.options.ranking) {
+    const MainGameManager::RankingCounts& ranking = s.game->GetRankingCounts();
+    const RankingBattleDataController& league = s.player->GetRankingBattleDataController();
+    r.rankingLines.push_back(fmt::format("ranking battle: stage row {}, {} ended", *s.options.ranking, ranking.battles));
+    r.rankingLines.push_back(fmt::format("ranking total damage: {}", ranking.lastScore.ToNormalString()));
+    r.rankingLines.push_back(fmt::format("ranking hits: {}, killing blows {}", ranking.hits, ranking.killingBlows));
+    r.rankingLines.push_back(fmt::format("ranking class: {}", static_cast<int32_t>(league.NowRankingClass())));
+    r.rankingLines.push_back(fmt::format("ranking bonus count: {}", league.ConsecutivePlayBonusCount()));
+  }
   if (s.awayTaken) {
     r.awayLines = OfflineRewardReportLines(*s.player);
     PlayerDataManager& p = *s.player;
@@ -399,6 +425,7 @@ std::vector<std::string> SimulationReport::Lines() const {
   lines.insert(lines.end(), progressionLines.begin(), progressionLines.end());
   lines.insert(lines.end(), specialMoveLines.begin(), specialMoveLines.end());
   lines.insert(lines.end(), awayLines.begin(), awayLines.end());
+  lines.insert(lines.end(), rankingLines.begin(), rankingLines.end());
   return lines;
 }
 

@@ -34,6 +34,9 @@ struct SimulationOptions {
   std::optional<double> challengeBoss;
   // Seconds the game clock moves on after the battle, before the away lines are taken.
   std::optional<int64_t> away;
+  // A ranking battle on this ranking stage row first, at the saved class, entered
+  // nowhere; the normal stages follow.
+  std::optional<int32_t> ranking;
 
   static constexpr int32_t kDefaultSeed = 20240601;
   static constexpr int64_t kDefaultStartTime = 1767225600;  // 2026-01-01 00:00 UTC
@@ -65,6 +68,8 @@ struct SimulationReport {
   std::vector<std::string> awayLines;
   // The automatic-use setting, the equipped moves and how often each kind fired.
   std::vector<std::string> specialMoveLines;
+  // With a ranking battle: its score, class and bonuses.
+  std::vector<std::string> rankingLines;
 
   // The printed lines, "name: value" each, in a fixed order; later parts append theirs.
   std::vector<std::string> Lines() const;

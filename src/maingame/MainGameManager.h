@@ -20,6 +20,12 @@
 #include "state/progression/BattleStageData.h"
 #include "state/progression/StageType.h"
 
+#include <map>
+#include <string>
+
+#include "core/NumeralEx.h"
+#include "state/progression/RankingClass.h"
+
 namespace Orvane {
 class CooperationDataController;
 class PlayerDataManager;
@@ -42,6 +48,10 @@ class IBattleFlowHud {
   virtual void OpenHeroDeadDialog(const BattleStageData&) {}
   // One flying icon of a sacred box from its screen position.
   virtual void FlySacredBox(RarityType, platform::engine::Vector2) {}
+  // The ranking battle's result; no score after a cancel.
+  virtual void OpenRankingBattleDialog(const Utility::NumeralEx* /*score*/, const Utility::NumeralEx& /*highScore*/) {}
+  // A failed ranking entry; the default opens the app's error dialog.
+  virtual void OpenErrorDialog(int32_t errorCode);
 };
 
 // The battle status panel's timer as the normal stage uses it: the boss wave's
@@ -148,6 +158,33 @@ class MainGameManager : public platform::engine::Behaviour {
   BattleStatusTimer& StatusTimer() { return statusTimer_; }
   BattleManager* GetBattleManager() const { return battleManager_; }
 
+  // Ranking battles: the start on a ranking stage row, the panel's cancel, the flows of
+  // their three ends (RankingBattleFlows.cpp).
+  void ChallengeRankingBattle(int32_t id);
+  void PressCancelChallengeRanking();
+  platform::async::Sequence ChallengeRankingBattleFlow(int32_t id);
+  platform::async::Sequence CancelChallengeRanking();
+  platform::async::Sequence RankingBattleStartNextGroup();
+  platform::async::Sequence RankingBattleDeadlyHero();
+  platform::async::Sequence RankingBattleTimeup();
+  platform::async::Sequence RankingBattleEndFlow(Utility::NumeralEx score);
+  platform::async::Sequence RankingBattleDefeatFlow(Utility::NumeralEx score, Utility::NumeralEx highScore);
+  // This battle's total damage and the best score saved before it.
+  void GetRankingBattleData(Utility::NumeralEx& score, Utility::NumeralEx& highScore) const;
+  // Sends the entry; done(success, error code). None: the ranking server.
+  using RankingEntry =
+      std::function<void(const std::string& name, int32_t level, const std::string& combat,
+                         const Utility::NumeralEx& score, RankingClass rankingClass, std::function<void(bool, int32_t)> done)>;
+  RankingEntry rankingEntry;
+  // Ranking battles ended, and hits counted into their scores.
+  struct RankingCounts {
+    int64_t battles = 0;
+    int64_t hits = 0;
+    int64_t killingBlows = 0;
+    Utility::NumeralEx lastScore;
+  };
+  const RankingCounts& GetRankingCounts() const { return rankingCounts_; }
+
   // Counts of what the flows did, for reports.
   struct FlowCounts {
     int64_t bossesWon = 0;
@@ -214,6 +251,14 @@ class MainGameManager : public platform::engine::Behaviour {
   platform::engine::Handle<SoldierUnitBase> hero_;
   platform::engine::Handle<EnemyUnitManager> enemies_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+  // The ranking damage hook on each enemy that enters the field during a ranking battle.
+  void HookRankingDamage(SoldierUnitBase& unit);
+  void UnhookRankingDamage();
+  int64_t addUnitSubscription_ = 0;
+  int64_t removeUnitSubscription_ = 0;
+  std::map<SoldierUnitBase*, std::pair<platform::engine::Handle<SoldierUnitBase>, int64_t>> rankingDamageHooks_;
+  RankingCounts rankingCounts_;
 };
 
 }  // namespace Orvane::MainGame

@@ -29,6 +29,10 @@ json League(GameServer& s) {
   const auto over = support::Seed(s, "rankingLeague", json::object());
   if (over.is_object())
     for (const auto& [k, v] : over.items()) league[k] = v;
+  // Terms ended by hand come on top of the clock's.
+  const auto ended = s.Db().Query("SELECT count(*) FROM rb_terms", {});
+  if (league["ut"].is_number_integer() && !ended.empty())
+    league["ut"] = league["ut"].get<int64_t>() + Database::Int(ended[0][0]);
   return league;
 }
 
@@ -69,15 +73,37 @@ std::vector<json> Ranking(GameServer& s, int64_t rc, int64_t ut, bool withSeeded
 json RankingOwnRecord(GameServer& s, const std::string& userId) {
   const auto rows = s.Db().Query("SELECT rc, va, di, pv FROM rb_users WHERE user_id = ?1", {userId});
   const int64_t rc = rows.empty() ? 1 : Database::Int(rows[0][0]);
-  const auto ranking = Ranking(s, rc, Token(s), true);
+  const int64_t pv = rows.empty() ? 0 : Database::Int(rows[0][3]);
   int64_t place = 0;
-  for (const auto& p : ranking)
-    if (Text(p, "ui") == userId) place = Int(p, "cr");
+  int64_t population = 0;
+  if (pv < Token(s)) {
+    // A term that ended: the place it was ranked at, none when the player sat it out.
+    const auto final = s.Db().Query("SELECT cr, cp FROM rb_final WHERE user_id = ?1 AND ut = ?2", {userId, pv});
+    if (!final.empty()) place = Database::Int(final[0][0]), population = Database::Int(final[0][1]);
+  } else {
+    const auto ranking = Ranking(s, rc, Token(s), true);
+    population = static_cast<int64_t>(ranking.size());
+    for (const auto& p : ranking)
+      if (Text(p, "ui") == userId) place = Int(p, "cr");
+  }
   return {{"sc", {{"va", rows.empty() ? 0 : Database::Int(rows[0][1])}, {"di", rows.empty() ? 0 : Database::Int(rows[0][2])}}},
           {"rc", rc},
-          {"cp", static_cast<int64_t>(ranking.size())},
+          {"cp", population},
           {"cr", place},
-          {"pv", rows.empty() ? 0 : Database::Int(rows[0][3])}};
+          {"pv", pv}};
+}
+
+void EndRankingTerm(GameServer& s) {
+  const int64_t ut = Token(s);
+  const auto classes = s.Db().Query("SELECT DISTINCT rc FROM rb_entries WHERE ut = ?1", {ut});
+  for (const auto& c : classes) {
+    const int64_t rc = Database::Int(c[0]);
+    const auto ranking = Ranking(s, rc, ut, true);
+    for (const auto& p : ranking)
+      s.Db().Query("INSERT OR REPLACE INTO rb_final (user_id, ut, cr, cp) VALUES (?1, ?2, ?3, ?4)",
+                   {Text(p, "ui"), ut, Int(p, "cr"), static_cast<int64_t>(ranking.size())});
+  }
+  s.Db().Query("INSERT INTO rb_terms (ended) VALUES (?1)", {ut});
 }
 
 void RegisterRankingArea(GameServer& server) {
@@ -86,7 +112,10 @@ void RegisterRankingArea(GameServer& server) {
       " di INTEGER NOT NULL, pv INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS rb_entries (user_id TEXT NOT NULL, ut INTEGER NOT NULL, rc INTEGER NOT NULL,"
       " un TEXT NOT NULL, lv INTEGER NOT NULL, cm TEXT NOT NULL, ci INTEGER NOT NULL, ce INTEGER NOT NULL,"
-      " va INTEGER NOT NULL, di INTEGER NOT NULL, time INTEGER NOT NULL, PRIMARY KEY (user_id, ut));");
+      " va INTEGER NOT NULL, di INTEGER NOT NULL, time INTEGER NOT NULL, PRIMARY KEY (user_id, ut));"
+      "CREATE TABLE IF NOT EXISTS rb_final (user_id TEXT NOT NULL, ut INTEGER NOT NULL, cr INTEGER NOT NULL,"
+      " cp INTEGER NOT NULL, PRIMARY KEY (user_id, ut));"
+      "CREATE TABLE IF NOT EXISTS rb_terms (ended INTEGER NOT NULL);");
   GameServer* s = &server;
   auto route = [s](const char* path, Handler handler) {
     s->Route(Area::Game, "POST", path, Credential::LoginToken, std::move(handler));

@@ -16,6 +16,11 @@ namespace gameserver {
 
 void RegisterRankingArea(GameServer& server);
 
+// Ends the running term: every class's entries are ranked (seeded players included) and
+// the places kept for the own records, and the league moves on to the next token. Once
+// a term ended, "/rb/user" answers a record of it with its final place.
+void EndRankingTerm(GameServer& server);
+
 // The player's own record as "/rb/user" answers it.
 nlohmann::json RankingOwnRecord(GameServer& server, const std::string& userId);
 

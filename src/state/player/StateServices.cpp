@@ -22,6 +22,8 @@ struct Given {
   Buy buy;
   RankingUserUpdate rankingUserUpdate;
   TrackHeroLevel trackHeroLevel;
+  TrackRankingClass trackRankingClass;
+  RankingLeagueRequest rankingLeagueRequest;
 };
 
 Given& Current() {
@@ -44,6 +46,29 @@ void SetConfirmDialog(ConfirmDialog dialog) { Current().dialog = std::move(dialo
 void SetBuy(Buy buy) { Current().buy = std::move(buy); }
 void SetRankingUserUpdate(RankingUserUpdate update) { Current().rankingUserUpdate = std::move(update); }
 void SetTrackHeroLevel(TrackHeroLevel track) { Current().trackHeroLevel = std::move(track); }
+void SetTrackRankingClass(TrackRankingClass track) { Current().trackRankingClass = std::move(track); }
+
+void SetRankingLeagueRequest(RankingLeagueRequest request) { Current().rankingLeagueRequest = std::move(request); }
+
+void RequestRankingLeague(RankingClass rankingClass, bool isBackground,
+                          std::function<void(const Data::Network::RankingLeagueData&)> completed,
+                          std::function<void(int32_t)> onError) {
+  if (const RankingLeagueRequest& request = Current().rankingLeagueRequest) {
+    request(rankingClass, isBackground, std::move(completed), std::move(onError));
+    return;
+  }
+  Network::RankingBattleRestClient::GetRankingLeagueData(rankingClass, isBackground, std::move(completed),
+                                                        std::move(onError));
+}
+
+void TrackEventRankingClass(RankingClass rankingClass) {
+  if (const TrackRankingClass& track = Current().trackRankingClass) {
+    track(rankingClass);
+    return;
+  }
+  if (Director* root = Root())
+    if (TrackingManager* tracking = root->Tracking()) tracking->TrackEventRankingClass(rankingClass);
+}
 
 void TrackEventHeroLevel(int32_t level) {
   if (const TrackHeroLevel& track = Current().trackHeroLevel) {

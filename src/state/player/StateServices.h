@@ -11,6 +11,9 @@ namespace Orvane {
 class SoundManager;
 class NotificationManager;
 enum class RankingClass : int32_t;
+namespace Data::Network {
+struct RankingLeagueData;
+}
 namespace Utility {
 class TemporaryDataStorage;
 class UserCommonManager;
@@ -25,11 +28,19 @@ using ConfirmDialog = std::function<void(const std::string& title, const std::st
                                          const std::string& right, std::function<void(bool right)> answer)>;
 // Reports a new highest hero level to tracking.
 using TrackHeroLevel = std::function<void(int32_t level)>;
+// Reports a ranking class reached to tracking.
+using TrackRankingClass = std::function<void(RankingClass rankingClass)>;
 // Starts the store purchase of a shop group.
 using Buy = std::function<void(int32_t shopItemType)>;
 // Refreshes the player's ranking-league record; done(success, error code).
 using RankingUserUpdate = std::function<void(RankingClass rankingClass, const Utility::NumeralEx& score,
                                              bool isBackground, std::function<void(bool, int32_t)> done)>;
+
+// Asks for the league data of a class.
+using RankingLeagueRequest =
+    std::function<void(RankingClass rankingClass, bool isBackground,
+                       std::function<void(const Data::Network::RankingLeagueData&)> completed,
+                       std::function<void(int32_t)> onError)>;
 
 void SetUserCommon(Utility::UserCommonManager* userCommon);
 void SetSound(SoundManager* sound);
@@ -37,6 +48,8 @@ void SetConfirmDialog(ConfirmDialog dialog);
 void SetBuy(Buy buy);
 void SetRankingUserUpdate(RankingUserUpdate update);
 void SetTrackHeroLevel(TrackHeroLevel track);
+void SetTrackRankingClass(TrackRankingClass track);
+void SetRankingLeagueRequest(RankingLeagueRequest request);
 void SetStorage(Utility::TemporaryDataStorage* storage);
 void SetNotification(NotificationManager* notification);
 
@@ -58,6 +71,11 @@ void Confirm(const std::string& title, const std::string& body, const std::strin
 void StartBuy(int32_t shopItemType);
 // To the given tracking, else the app root's; headless without either, nowhere.
 void TrackEventHeroLevel(int32_t level);
+void TrackEventRankingClass(RankingClass rankingClass);
+// To the given service, else the ranking server.
+void RequestRankingLeague(RankingClass rankingClass, bool isBackground,
+                          std::function<void(const Data::Network::RankingLeagueData&)> completed,
+                          std::function<void(int32_t)> onError);
 // To the given service, else the ranking area's own refresh of the league record.
 void UpdateRankingUser(RankingClass rankingClass, const Utility::NumeralEx& score, bool isBackground,
                        std::function<void(bool, int32_t)> done);

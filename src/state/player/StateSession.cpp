@@ -128,6 +128,10 @@ StateSession::StateSession(int64_t startTime) : clock_(std::make_shared<platform
       [](RankingClass, const Utility::NumeralEx&, bool, std::function<void(bool, int32_t)> done) {
         if (done) done(true, 0);
       });
+  // The league is not asked for: offline it never answers.
+  StateServices::SetRankingLeagueRequest(
+      [](RankingClass, bool, std::function<void(const Data::Network::RankingLeagueData&)>,
+         std::function<void(int32_t)>) {});
 }
 
 StateSession::~StateSession() {
@@ -136,6 +140,7 @@ StateSession::~StateSession() {
   StateServices::SetStorage(nullptr);
   Network::UserRestClient::SetTransport(nullptr);
   StateServices::SetRankingUserUpdate(nullptr);
+  StateServices::SetRankingLeagueRequest(nullptr);
   PlayerDataManager::SetMasterData(nullptr);
   ReleaseContentDefine::SetMasterData(nullptr);
   ReleaseContentDefine::ResetDerivedConditions();

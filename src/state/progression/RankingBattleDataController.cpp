@@ -3,7 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <fmt/format.h>
+
+#include "core/Define.h"
+#include "core/IntegerEx.h"
+#include "core/Localization.h"
+#include "core/UserCommonManager.h"
 #include "net/RankingBattleRestClient.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "services/NotificationManager.h"
+#include "state/progression/StageDataController.h"
 #include "shell/Director.h"
 #include "platform/random/Random.h"
 #include "state/characters/HeroStatusController.h"
@@ -28,7 +38,15 @@ std::shared_ptr<platform::assets::SpriteAsset> DopingItemStatusData::IconSprite(
   return resources ? resources->GetExceptionIconItem(ResourceManager::RankingBattleDopingFileName) : nullptr;
 }
 
-bool DopingItemStatusData::Has() const { return owner_.DopingEffectEndTime() > StateServices::Now(); }
+std::string DopingItemStatusData::Description() const {
+  return Define::AssetBundle::Format(ScriptLocalization::Ranking::DopingEffectDescription(),
+                                     std::to_string(RankingBattleDataController::DopingMinute),
+                                     fmt::format("{}", RankingBattleDataController::DopingAttackRate));
+}
+
+std::string DopingItemStatusData::CountText(const Utility::IReadOnlyNumeralEx& count) const {
+  return Utility::UserCommonManager::GetTimeFormat(Utility::IntegerEx(count).Value());
+}
 
 void RankingBattleData::RankingOrderReward(int32_t order, int32_t& id1, int32_t& count1, int32_t& id2,
                                            int32_t& count2) const {
@@ -71,12 +89,13 @@ void RankingBattleDataController::SkillUpdate() {
 }
 
 void RankingBattleDataController::Initialize(HeroStatusController& heroStatusController,
-                                             StageDataController& /*stageDataController*/,
+                                             StageDataController& stageDataController,
                                              ReincarnationController& reincarnationController,
                                              UserStatusManager& userStatusManager, SkillManager& skillManager) {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "RankingBattleDataController");
   skillManager_ = &skillManager;
   userStatusManager_ = &userStatusManager;
+  stageDataController_ = &stageDataController;
   rankingBattleDataList_.clear();
   if (const auto* master = PlayerDataManager::MasterData())
     for (const auto& row : master->RankingBattleMasterDataList())
@@ -94,6 +113,11 @@ void RankingBattleDataController::Initialize(HeroStatusController& heroStatusCon
   const auto open = [&heroStatusController, &reincarnationController] {
     return heroStatusController.HeroLevel() >= reincarnationController.OpenRankingBattleHeroLevel();
   };
+  // Offline there is no league to ask; a reply would not come.
+  if (platform::engine::Application::InternetReachable())
+    GetRankingLeagueData(true, nullptr, [](int32_t code) {
+      platform::engine::Log::Warning("ranking league data not received: " + std::to_string(code));
+    });
   if (open()) {
     skillManager.AddSkillEquip(0);
     SkillUpdate();
@@ -136,15 +160,151 @@ void RankingBattleDataController::SetRankingClass(Orvane::RankingClass rankingCl
   if (static_cast<int32_t>(rankingClass) > static_cast<int32_t>(saveData_.HighestRankingClass())) {
     saveData_.SetHighestRankingClass(rankingClass);
     SkillUpdate();
+    StateServices::TrackEventRankingClass(rankingClass);
   }
   isDirty_ = true;
   OnUpdateNowRankingClass.Invoke();
 }
 
 void RankingBattleDataController::SetEntry(bool isEntry) {
-  if (!saveData_.IsFirstEntry()) saveData_.SetIsFirstEntry(true);
+  if (!saveData_.IsFirstEntry()) {
+    saveData_.SetIsFirstEntry(true);
+    StateServices::TrackEventRankingClass(Orvane::RankingClass::Beginner);
+  }
   saveData_.SetIsEntry(isEntry);
   isDirty_ = true;
+  SetNotification();
+}
+
+void RankingBattleDataController::SetNotification() const {
+  if (!rankingLeagueData_) return;
+  const int64_t seconds = GetRankingBattleNextTime();
+  if (seconds < 0) return;
+  NotificationManager* notification = StateServices::Notification();
+  if (notification == nullptr) return;
+  const std::string key = "RankingBattle" + std::to_string(platform::random::App().Range(0, 3)) + "_Message";
+  notification->AddLocalNotification(NoticeType::RankingBattle, ScriptLocalization::Notification::RankingBattle_Title(),
+                                     Localization::GetText(LocalizeSheet::Notification, key), seconds,
+                                     StateServices::Now());
+}
+
+int64_t RankingBattleDataController::GetRankingBattleRemainingTime() const {
+  if (!rankingLeagueData_) return 0;
+  return rankingLeagueData_->RemainingTime() + dataGetTiming_ - StateServices::Now();
+}
+
+int64_t RankingBattleDataController::GetRankingBattleNextTime() const {
+  if (!rankingLeagueData_) return 0;
+  return dataGetTiming_ + rankingLeagueData_->NextLeagueTime() - StateServices::Now();
+}
+
+bool RankingBattleDataController::IsHeld() const {
+  return rankingLeagueData_ && GetRankingBattleRemainingTime() > 0 && rankingLeagueData_->IsHeld();
+}
+
+void RankingBattleDataController::UseAdBattleCount() {
+  saveData_.SetAdBattleCount(saveData_.AdBattleCount() - 1);
+  isDirty_ = true;
+}
+
+void RankingBattleDataController::AddGemBattleCount() {
+  saveData_.SetGemBattleCount(saveData_.GemBattleCount() + 1);
+  isDirty_ = true;
+}
+
+void RankingBattleDataController::GettingDailyReward() {
+  saveData_.SetIsDailyReward(false);
+  isDirty_ = true;
+  OnGettingDailyReward.Invoke();
+}
+
+void RankingBattleDataController::GettingClassUpReward() {
+  saveData_.SetIsClassUpReward(false);
+  isDirty_ = true;
+}
+
+void RankingBattleDataController::GettingTopOrderReward() {
+  saveData_.SetIsTopOrderReward(false);
+  isDirty_ = true;
+}
+
+void RankingBattleDataController::ResetClassChangeDirectionType() {
+  saveData_.SetClassChangeDirection(RankingClassChangeDirectionType::None);
+  isDirty_ = true;
+}
+
+void RankingBattleDataController::GetRankingLeagueData(bool isBackground, std::function<void()> callback,
+                                                       std::function<void(int32_t)> onError) {
+  std::weak_ptr<bool> alive = alive_;
+  StateServices::RequestRankingLeague(
+      NowRankingClass(), isBackground,
+      [this, alive, callback = std::move(callback)](const Data::Network::RankingLeagueData& data) {
+        if (!alive.lock()) return;
+        SetRankingLeagueData(data);
+        if (callback) callback();
+      },
+      std::move(onError));
+}
+
+void RankingBattleDataController::GetRankingBattleOwnData(std::function<void()> callback,
+                                                          std::function<void(int32_t)> onError) {
+  std::weak_ptr<bool> alive = alive_;
+  Network::RankingBattleRestClient::GetRankingBattleOwnData(
+      [this, alive, callback = std::move(callback)](const Data::Network::RankingOwnUserData& data) {
+        if (!alive.lock()) return;
+        rankingOwnUserData_ = data;
+        if (callback) callback();
+      },
+      std::move(onError));
+}
+
+void RankingBattleDataController::GetRankingBattleMaintenance(std::function<void()> callback,
+                                                              std::function<void(int32_t)> onError) {
+  std::weak_ptr<bool> alive = alive_;
+  Network::RankingBattleRestClient::GetRankingBattleMaintenance(
+      [this, alive, callback = std::move(callback)](const Data::Network::RankingBattleMaintenanceData& data) {
+        if (!alive.lock()) return;
+        rankingBattleMaintenanceData_ = data;
+        if (callback) callback();
+      },
+      std::move(onError));
+}
+
+void RankingBattleDataController::GetStrengRate(int32_t stageId, Utility::NumeralEx& hitPoint,
+                                                Utility::NumeralEx& attack, Utility::NumeralEx& bossHitPoint,
+                                                Utility::NumeralEx& bossAttack) const {
+  if (stageDataController_ == nullptr) {
+    hitPoint = attack = bossHitPoint = bossAttack = Utility::NumeralEx(int32_t{1});
+    return;
+  }
+  const BattleStageStatusData v = stageDataController_->GetBattleStageStatusData(stageId);
+  hitPoint = v.HitPointRate;
+  attack = v.AttackRate;
+  bossHitPoint = v.BossHitPointRate;
+  bossAttack = v.BossAttackRate;
+}
+
+std::unique_ptr<RankingBattleStageData> RankingBattleDataController::GetBattleStageData(int32_t id) const {
+  const RankingBattleData* row = GetData();
+  const auto* master = PlayerDataManager::MasterData();
+  if (row == nullptr || master == nullptr) return nullptr;
+  const Data::RankingStageContentMasterData* stage = nullptr;
+  for (const auto& r : master->RankingStageContentMasterDataList())
+    if (r.Id() == id) stage = &r;
+  if (stage == nullptr) {
+    platform::engine::Log::Error("no ranking stage row " + std::to_string(id));
+    return nullptr;
+  }
+  Utility::NumeralEx hitPoint, attack, bossHitPoint, bossAttack;
+  GetStrengRate(row->StageId(), hitPoint, attack, bossHitPoint, bossAttack);
+  std::vector<EnemyGroupData> waves;
+  for (const auto& group : stage->NormalGroup())
+    waves.emplace_back(group.EnemyAppearanceDataList(), EnemyType::Normal, false);
+  if (!stage->BossGroup().EnemyAppearanceDataList().empty())
+    waves.emplace_back(stage->BossGroup().EnemyAppearanceDataList(), EnemyType::Immortal, true);
+  return std::make_unique<RankingBattleStageData>(std::move(waves), stage->BackgroundFileName(), hitPoint, attack,
+                                                  bossHitPoint, bossAttack, IsDopingEffect(),
+                                                  BattleTime + rankingBattleTime_);
 }
 
 Orvane::RankingClass RankingBattleDataController::NextClass(const Data::Network::RankingOwnUserData& own,
@@ -299,6 +459,7 @@ void RankingBattleDataController::SetChallengeBonusStatus(RankingBattleChallenge
 void RankingBattleDataController::SetRankingLeagueData(const Data::Network::RankingLeagueData& data) {
   rankingLeagueData_ = data;
   dataGetTiming_ = StateServices::Now();
+  if (saveData_.IsEntry() || saveData_.IsLastEntry()) SetNotification();
   OnUpdateRankingLeagueData.Invoke();
 }
 
@@ -309,5 +470,7 @@ void RankingBattleDataController::StartDopingEffect(int64_t now, int32_t seconds
   isDirty_ = true;
   OnDopingEffect.Invoke();
 }
+
+void RankingBattleDataController::StartDopingEffect(int32_t seconds) { StartDopingEffect(StateServices::Now(), seconds); }
 
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 #pragma once
-// The ranking battle: so far the end of its boost time, loaded from and saved to the
-// save store.
+// The player's side of the ranking league: class, entry and best score, allowances,
+// waiting rewards, the boost, the bonuses, the shop lineup, the server's replies and the
+// class-reward skills; it builds the record of a ranking battle.
 #include <cstdint>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "store/master/StageMasterData.h"
 #include "state/player/Callbacks.h"
 #include "state/player/IItemStatusData.h"
+#include "state/progression/RankingBattleStageData.h"
 #include "state/progression/RankingClass.h"
 #include "store/records/ProgressRecords.h"
 #include "store/records/SaveEnums.h"
@@ -33,11 +35,12 @@ class DopingItemStatusData final : public IItemStatusData {
   explicit DopingItemStatusData(const class RankingBattleDataController& owner) : owner_(owner) {}
   int32_t Id() const override { return -1; }
   std::string Name() const override;
-  std::string Description() const override { return {}; }
+  std::string Description() const override;
   RarityType Rarity() const override { return RarityType::None; }
   std::shared_ptr<platform::assets::SpriteAsset> IconSprite() const override;
-  // The boost runs.
-  bool Has() const override;
+  bool Has() const override { return true; }
+  // A count of seconds as a clock time.
+  std::string CountText(const Utility::IReadOnlyNumeralEx& count) const override;
   bool OverCheck(const Utility::IReadOnlyNumeralEx& /*value*/) const override { return false; }
 
  private:
@@ -124,6 +127,7 @@ class RankingBattleDataController : public SkillParentBase {
   int64_t DopingEffectEndTime() const { return dopingEffectEndTime_; }
   // The boost runs `seconds` longer from the later of now and its current end.
   void StartDopingEffect(int64_t now, int32_t seconds);
+  void StartDopingEffect(int32_t seconds);
   Callbacks<> OnDopingEffect;
 
   void AddRankingBattleTime(float seconds) { rankingBattleTime_ = seconds; }
@@ -158,6 +162,44 @@ class RankingBattleDataController : public SkillParentBase {
   void SetChallengeBonusStatus(RankingBattleChallengeBonusStatus status);
   void Dirty() { isDirty_ = true; }
 
+  bool IsLastEntry() const { return saveData_.IsLastEntry(); }
+  int32_t AdBattleCount() const { return saveData_.AdBattleCount(); }
+  int32_t GemBattleCount() const { return saveData_.GemBattleCount(); }
+  Orvane::RankingClass LastRankingClass() const { return saveData_.LastRankingClass(); }
+  int32_t LastClassOrder() const { return saveData_.LastClassOrder(); }
+  const Utility::NumeralEx& LastScore() const { return saveData_.LastScore(); }
+  RankingClassChangeDirectionType ClassChangeDirection() const { return saveData_.ClassChangeDirection(); }
+  bool IsDailyReward() const { return saveData_.IsDailyReward(); }
+  bool IsClassUpReward() const { return saveData_.IsClassUpReward(); }
+  bool IsTopOrderReward() const { return saveData_.IsTopOrderReward(); }
+  void UseAdBattleCount();
+  void AddGemBattleCount();
+  void GettingDailyReward();
+  void GettingClassUpReward();
+  void GettingTopOrderReward();
+  void ResetClassChangeDirectionType();
+  Callbacks<> OnGettingDailyReward;
+
+  // Seconds left in the running term, and until the next one; 0 without league data.
+  int64_t GetRankingBattleRemainingTime() const;
+  int64_t GetRankingBattleNextTime() const;
+  // A term runs now.
+  bool IsHeld() const;
+
+  // The server's answers; each reply is stored before the callback runs.
+  void GetRankingLeagueData(bool isBackground, std::function<void()> callback, std::function<void(int32_t)> onError);
+  void GetRankingBattleOwnData(std::function<void()> callback, std::function<void(int32_t)> onError);
+  void GetRankingBattleMaintenance(std::function<void()> callback, std::function<void(int32_t)> onError);
+  const std::optional<Data::Network::RankingBattleMaintenanceData>& RankingBattleMaintenanceData() const {
+    return rankingBattleMaintenanceData_;
+  }
+
+  // The battle on ranking stage row `id` at the current class; none without the rows.
+  std::unique_ptr<RankingBattleStageData> GetBattleStageData(int32_t id) const;
+  // The enemy rates of a normal stage id.
+  void GetStrengRate(int32_t stageId, Utility::NumeralEx& hitPoint, Utility::NumeralEx& attack,
+                     Utility::NumeralEx& bossHitPoint, Utility::NumeralEx& bossAttack) const;
+
   // The last league reply, or none; stored with the game second it arrived.
   const std::optional<Data::Network::RankingLeagueData>& RankingLeagueData() const { return rankingLeagueData_; }
   void SetRankingLeagueData(const Data::Network::RankingLeagueData& data);
@@ -176,6 +218,10 @@ class RankingBattleDataController : public SkillParentBase {
   RankingBattleChallengeBonusStatus challengeBonusStatus_ = RankingBattleChallengeBonusStatus::None;
   std::optional<Data::Network::RankingLeagueData> rankingLeagueData_;
   std::optional<Data::Network::RankingOwnUserData> rankingOwnUserData_;
+  std::optional<Data::Network::RankingBattleMaintenanceData> rankingBattleMaintenanceData_;
+  StageDataController* stageDataController_ = nullptr;
+  // The reminder of the next term.
+  void SetNotification() const;
   std::vector<std::unique_ptr<RankingBattleData>> rankingBattleDataList_;
   SkillManager* skillManager_ = nullptr;
   UserStatusManager* userStatusManager_ = nullptr;

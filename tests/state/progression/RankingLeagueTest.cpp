@@ -316,5 +316,66 @@ TEST_F(RankingLeague, ShopLineupTakesOneRowPerExclusionKeyAndRefreshesEverySixHo
   EXPECT_TRUE(Ranking().IsPossibleUpdateShopLineup());
 }
 
+// The packaged ranking stage 1: two normal waves and a boss group; Beginner's enemies
+// have the strength of normal stage 1.
+TEST_F(RankingLeague, TheBattleRecordTakesTheClassStageStrengthTheWavesAndTheBoost) {
+  Open();
+  auto& r = Ranking();
+  r.AddRankingBattleTime(8);
+  EXPECT_EQ(r.GetBattleStageData(99), nullptr);
+  for (const bool doped : {false, true}) {
+    if (doped) r.StartDopingEffect(60);
+    const auto data = r.GetBattleStageData(1);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Type(), StageType::Ranking);
+    EXPECT_EQ(data->IsDoping(), doped);
+    EXPECT_FLOAT_EQ(data->BattleTime(), 38);
+    EXPECT_EQ(data->BackgroundFileName(), "BattleBG_0002");
+    EXPECT_TRUE(data->StageName().empty());
+    EXPECT_EQ(data->Stage(), 0);
+    EXPECT_TRUE(data->Gold().Equals(NumeralEx(0)));
+    const auto& waves = data->GroupList();
+    ASSERT_EQ(waves.size(), 3u);
+    EXPECT_EQ(waves[0].EnemyType(), Orvane::EnemyType::Normal);
+    EXPECT_FALSE(waves[1].IsBoss());
+    EXPECT_EQ(waves[0].EnemyAppearanceDataList().at(0).EnemyId(), 1003);
+    EXPECT_EQ(waves[2].EnemyType(), Orvane::EnemyType::Immortal);
+    EXPECT_EQ(waves[2].EnemyGrade(), Orvane::EnemyGrade::Boss);
+    EXPECT_EQ(waves[2].EnemyAppearanceDataList().size(), 2u);
+    NumeralEx hp, attack, bossHp, bossAttack;
+    r.GetStrengRate(r.GetData()->StageId(), hp, attack, bossHp, bossAttack);
+    EXPECT_TRUE(data->HitPointRate().Equals(hp));
+    EXPECT_TRUE(data->BossAttackRate().Equals(bossAttack));
+    EXPECT_TRUE(data->TotalDamage().Equals(NumeralEx(0)));
+    data->AddDamage(NumeralEx(40));
+    data->AddDamage(NumeralEx(2));
+    EXPECT_TRUE(data->TotalDamage().Equals(NumeralEx(42)));
+  }
+}
+
+TEST_F(RankingLeague, TheBoostEntryAndTheLeagueClockReadFromTheirTimes) {
+  Open();
+  auto& r = Ranking();
+  const auto& boost = r.GetDopingItemStatusData();
+  EXPECT_EQ(boost.Id(), -1);
+  EXPECT_TRUE(boost.Has());
+  EXPECT_EQ(boost.Description(), "Attack ×1.1 for 30 minutes");
+  EXPECT_EQ(boost.CountText(NumeralEx(1800)), Orvane::Utility::UserCommonManager::GetTimeFormat(1800));
+
+  EXPECT_EQ(r.GetRankingBattleRemainingTime(), 0);  // no league data
+  EXPECT_FALSE(r.IsHeld());
+  r.SetRankingLeagueData(League(5, 1));  // 3600 s left, next term in 7200
+  Seconds(600);
+  EXPECT_EQ(r.GetRankingBattleRemainingTime(), 3000);
+  EXPECT_EQ(r.GetRankingBattleNextTime(), 6600);
+  EXPECT_TRUE(r.IsHeld());
+  Seconds(3000);
+  EXPECT_FALSE(r.IsHeld());
+  auto closed = League(5, 1);
+  closed.isHeld = false;
+  r.SetRankingLeagueData(closed);
+  EXPECT_FALSE(r.IsHeld());
+}
+
 }  // namespace
 }  // namespace progression_test
