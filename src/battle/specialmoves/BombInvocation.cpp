@@ -194,7 +194,8 @@ void BombObject::Explode() {
   }
   rig.Update(0.0f);
   const std::span<SoldierUnitBase* const> hits = GetHitUnits();
-  const std::vector<SoldierUnitBase*> units(hits.begin(), hits.end());
+  std::vector<SoldierUnitBase*>& units = units_;
+  units.assign(hits.begin(), hits.end());
   const float width = hitArea_.ScreenRect().width * FieldManager::ScreenToFieldPositionRate.x;
   const Vector3 p = Position();
   for (SoldierUnitBase* unit : units) {
@@ -251,32 +252,24 @@ void BombInvocation::Action() {
   }
   cannonUnit_ = summons->GetUnit(SpecialMoveSummonUnit::UnitType::Cannon);
   cannonUnit_->SetPosition(hero->Position() + Vector3{-20, 0, -20});
-  std::weak_ptr<bool> alive = alive_;
+  cannonUnit_->SetOwnerGuard(alive_);
   cannonUnit_->SetAnimation(
-      "RunAttack", false, true,
-      [this, alive] {
-        if (!alive.expired()) CannonAttack();
-      },
-      [this, alive](const platform::rig::EventData& e) {
-        if (!alive.expired() && e.name == "Attack") ShootBomb();
+      "RunAttack", false, true, [this] { CannonAttack(); },
+      [this](const platform::rig::EventData& e) {
+        if (e.name == "Attack") ShootBomb();
       });
 }
 
 void BombInvocation::CannonAttack() {
   if (cannonUnit_ == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
   if (remainingAttackCount_ >= 1) {
     ShootBomb();
-    cannonUnit_->SetAnimation("Attack", false, false, [this, alive] {
-      if (!alive.expired()) CannonAttack();
-    });
+    cannonUnit_->SetAnimation("Attack", false, false, [this] { CannonAttack(); });
     return;
   }
   BattleSound::Play(SeDefine::CannonExit);
   EndAction();
-  cannonUnit_->SetAnimation("End", false, false, [this, alive] {
-    if (!alive.expired()) ReturnCannon();
-  });
+  cannonUnit_->SetAnimation("End", false, false, [this] { ReturnCannon(); });
 }
 
 void BombInvocation::ShootBomb() {
@@ -359,7 +352,8 @@ void FlySwatterObject::Attack(Vector3 position, float scale, bool isParalysis, f
 
 void FlySwatterObject::Strike() {
   const std::span<SoldierUnitBase* const> hits = GetHitUnits();
-  const std::vector<SoldierUnitBase*> units(hits.begin(), hits.end());
+  std::vector<SoldierUnitBase*>& units = units_;
+  units.assign(hits.begin(), hits.end());
   for (SoldierUnitBase* unit : units) {
     if (unit->SoldierParameter().IsFly()) {
       MainGame::AttackParameter parameter = AttackParameter();
@@ -372,7 +366,7 @@ void FlySwatterObject::Strike() {
     }
   }
   Shake(0.03f, 0.03f);
-  if (onHitUnit_) onHitUnit_(units);
+  if (onHitUnit_ && !(hasGuard_ && ownerGuard_.expired())) onHitUnit_(units);
 }
 
 void FlySwatterObject::ObjectUpdate() {
@@ -383,6 +377,8 @@ void FlySwatterObject::ObjectUpdate() {
 void FlySwatterObject::ClearContent() {
   AttackObjectBase::ClearContent();
   onHitUnit_ = nullptr;
+  ownerGuard_.reset();
+  hasGuard_ = false;
   ClearRig(rigAnimation_);
 }
 
@@ -397,16 +393,16 @@ platform::async::Sequence FlySwatterInvocation::AttackSequence(int count) {
   const SpecialMoveStatusController* moves = Controller().Sources().specialMoves;
   const bool isEquipped = moves != nullptr && moves->GetEquipIndex(static_cast<int32_t>(SpecialMoveType::FlySwatter)) >= 0;
   const int firstCount = count;
-  std::weak_ptr<bool> alive = alive_;
+  isEquipped_ = isEquipped;
   while (count > 0) {
     HeroUnit* hero = GetHeroUnit();
     SoldierUnitBase* leader = GetLeaderUnit();
     const Vector3 target = leader != nullptr ? leader->Center() : hero->Center() + Vector3{AttackRange(), 0, 0};
-    if (auto* swatter = GetAttackObject<FlySwatterObject>(1))
+    if (auto* swatter = GetAttackObject<FlySwatterObject>(1)) {
+      swatter->SetOwnerGuard(alive_);
       swatter->Attack(target, scale, isParalysis, flyKillerRate,
-                      [this, alive, isEquipped](const std::vector<SoldierUnitBase*>& units) {
-                        if (!alive.expired()) OnHitUnit(units, isEquipped);
-                      });
+                      [this](const std::vector<SoldierUnitBase*>& units) { OnHitUnit(units, isEquipped_); });
+    }
     count -= 1;
     SetAttackAmount(static_cast<float>(count) / static_cast<float>(firstCount));
     if (count > 0) co_await WaitForBattleUpdate::Update.Wait(0.2f);

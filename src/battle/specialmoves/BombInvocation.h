@@ -80,6 +80,7 @@ class BombObject final : public AttackObjectBase {
   float flashTimer_ = 0;
   int flashCount_ = 0;
   int hitCount_ = 0;
+  std::vector<SoldierUnitBase*> units_;  // the blast's, reused
 };
 
 class BombInvocation final : public SpecialMoveInvocationBase {
@@ -122,6 +123,11 @@ class FlySwatterObject final : public AttackObjectBase {
   void CopyFrom(const FlySwatterObject&) {}
   BattleRigAnimation& RigAnimation();
   const Rect& AttackRect() const { return attackRect_; }
+  // The hit callback runs only while `guard` lives.
+  void SetOwnerGuard(std::weak_ptr<bool> guard) {
+    ownerGuard_ = std::move(guard);
+    hasGuard_ = true;
+  }
   float DefaultScale() const { return defaultScale_; }
 
  private:
@@ -132,6 +138,9 @@ class FlySwatterObject final : public AttackObjectBase {
   float defaultScale_ = 1;
   float flyKillerRate_ = 1;
   HitCallback onHitUnit_;
+  std::weak_ptr<bool> ownerGuard_;
+  bool hasGuard_ = false;
+  std::vector<SoldierUnitBase*> units_;  // the strike's, reused
 };
 
 class FlySwatterInvocation final : public SpecialMoveInvocationBase {
@@ -147,6 +156,7 @@ class FlySwatterInvocation final : public SpecialMoveInvocationBase {
  private:
   platform::async::Sequence AttackSequence(int count);
   void OnHitUnit(const std::vector<SoldierUnitBase*>& units, bool isEquipped);
+  bool isEquipped_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

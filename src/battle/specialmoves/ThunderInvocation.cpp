@@ -97,8 +97,8 @@ void SwordflashObject::Initialize() {
 
 void SwordflashObject::OnAttackEvent() {
   const std::span<SoldierUnitBase* const> hits = GetHitUnits();
-  const std::vector<SoldierUnitBase*> units(hits.begin(), hits.end());
-  for (SoldierUnitBase* unit : units) Strike(*unit);
+  units_.assign(hits.begin(), hits.end());
+  for (SoldierUnitBase* unit : units_) Strike(*unit);
   Shake(0.15f, 0.15f);
 }
 
@@ -203,7 +203,8 @@ void SummonGenie::Attack(Vector3 position, float risingDamageRate, UpdateCallbac
 
 void SummonGenie::Strike() {
   const std::span<SoldierUnitBase* const> hits = GetHitUnits();
-  const std::vector<SoldierUnitBase*> units(hits.begin(), hits.end());
+  std::vector<SoldierUnitBase*>& units = units_;
+  units.assign(hits.begin(), hits.end());
   AttackParameter().AddAttackRate(
       Utility::NumeralEx(1.0 + static_cast<double>(risingDamageRate_) * static_cast<double>(units.size())));
   for (SoldierUnitBase* unit : units) {
@@ -211,14 +212,14 @@ void SummonGenie::Strike() {
     unit->ReceaveAttack(relay);
   }
   Shake(0.5f, 0.2f);
-  if (onHitAttack_) onHitAttack_(units);
+  if (onHitAttack_ && !OwnerGone()) onHitAttack_(units);
 }
 
 void SummonGenie::ObjectUpdate() {
   AttackObjectBase::ObjectUpdate();
   BattleRigAnimation& rig = RigAnimation();
   SpecialMoveRigs::Step(rig);
-  if (auto* entry = rig.FirstItem(); entry != nullptr && updateCallback_ && entry->AnimationEnd() > 0)
+  if (auto* entry = rig.FirstItem(); entry != nullptr && updateCallback_ && !OwnerGone() && entry->AnimationEnd() > 0)
     updateCallback_(std::min(entry->TrackTime() / entry->AnimationEnd(), 1.0f));
   if (bodyBone_ != nullptr) {
     auto& shadow = BodyShadow().GetTransform();
@@ -232,8 +233,10 @@ void SummonGenie::ClearContent() {
   if (onReturn_) {
     auto onReturn = std::move(onReturn_);
     onReturn_ = nullptr;
-    onReturn();
+    if (!OwnerGone()) onReturn();
   }
+  ownerGuard_.reset();
+  hasGuard_ = false;
   AttackObjectBase::ClearContent();
   updateCallback_ = nullptr;
   onHitAttack_ = nullptr;
@@ -257,7 +260,6 @@ platform::async::Sequence SummonGenieInvocation::AttackSequence(int n) {
     co_return;
   }
   const float risingDamageRate = IsReinforce3() ? 1.5f : 0.0f;
-  std::weak_ptr<bool> alive = alive_;
   while (n > 0) {
     co_await WaitForBattleUpdate::Update.Wait(0.5f);
     Vector3 position;
@@ -267,17 +269,11 @@ platform::async::Sequence SummonGenieInvocation::AttackSequence(int n) {
       position = GetHeroUnit()->Position() + Vector3{50, 0, 0};
     if (auto* genie = GetAttackObject<SummonGenie>(1)) {
       AddRateList(genie);
-      genie->SetReturnCallback([this, alive, genie] {
-        if (!alive.expired()) RateUpdate(genie, 1);
-      });
+      genie->SetOwnerGuard(alive_);
+      genie->SetReturnCallback([this, genie] { RateUpdate(genie, 1); });
       genie->Attack(
-          position, risingDamageRate,
-          [this, alive, genie](float progress) {
-            if (!alive.expired()) RateUpdate(genie, progress);
-          },
-          [this, alive](const std::vector<SoldierUnitBase*>& units) {
-            if (!alive.expired()) OnHitUnit(units);
-          });
+          position, risingDamageRate, [this, genie](float progress) { RateUpdate(genie, progress); },
+          [this](const std::vector<SoldierUnitBase*>& units) { OnHitUnit(units); });
     }
     n -= 1;
   }

@@ -53,6 +53,7 @@ class SwordflashObject final : public ThunderObject {
 
  private:
   AttackScreenCollision hitArea_;
+  std::vector<SoldierUnitBase*> units_;  // the strike's, reused
 };
 
 class ThunderInvocation final : public SpecialMoveInvocationBase {
@@ -83,6 +84,11 @@ class SummonGenie final : public AttackObjectBase {
   void Attack(Vector3 position, float risingDamageRate, UpdateCallback updateCallback, HitCallback onHitAttack);
   // Told once when the genie goes back to its pool, however it goes.
   void SetReturnCallback(std::function<void()> onReturn) { onReturn_ = std::move(onReturn); }
+  // The callbacks run only while `guard` lives (the move may go first).
+  void SetOwnerGuard(std::weak_ptr<bool> guard) {
+    ownerGuard_ = std::move(guard);
+    hasGuard_ = true;
+  }
   MainGame::AttackType AttackType() const override { return MainGame::AttackType::SpecialMove; }
   void OriginalInitialize() override { RigAnimation(); }
   void Initialize() override;
@@ -102,6 +108,10 @@ class SummonGenie final : public AttackObjectBase {
   UpdateCallback updateCallback_;
   HitCallback onHitAttack_;
   std::function<void()> onReturn_;
+  bool OwnerGone() const { return hasGuard_ && ownerGuard_.expired(); }
+  std::weak_ptr<bool> ownerGuard_;
+  bool hasGuard_ = false;
+  std::vector<SoldierUnitBase*> units_;  // the strike's, reused
 };
 
 class SummonGenieInvocation final : public SpecialMoveInvocationBase {

@@ -113,7 +113,9 @@ TEST_F(BombSwatterTest, ABombFliesBouncesFlashesAndExplodesOnceAtItsFuse) {
     }
     if (firstFlashFrame < 0 && bomb.FlashCount() > 0) firstFlashFrame = f;
     swell = std::max(swell, bomb.Scale());
-    if (bomb.Scale() > 1) EXPECT_GT(bomb.FillColorAmount(), 0);
+    if (bomb.Scale() > 1) {
+      EXPECT_GT(bomb.FillColorAmount(), 0);
+    }
   }
   EXPECT_GE(bounces, 2);
   EXPECT_NEAR(firstFlashFrame, 24, 1) << "at half the fuse";

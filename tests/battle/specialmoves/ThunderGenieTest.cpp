@@ -57,7 +57,9 @@ TEST_F(StrikeKindTest, ThunderStrikesEveryEnemyInReachBeforeAnyTwiceAndMissesWit
   for (int i = 0; i < 64 && targets.size() < 5; ++i) {
     for (ThunderObject* bolt : Objects<ThunderObject>())
       if (seen.insert(bolt).second) targets.push_back(bolt->TargetUnit());
-    if (targets.size() == 3) EXPECT_EQ(invocation.TargetUnitNumberList().size(), 3u);
+    if (targets.size() == 3) {
+      EXPECT_EQ(invocation.TargetUnitNumberList().size(), 3u);
+    }
     Frames(1);
   }
   ASSERT_EQ(targets.size(), 5u);
