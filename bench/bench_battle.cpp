@@ -33,6 +33,7 @@
 #include "battle/core/SpeedUpStatus.h"
 #include "battle/specialmoves/BattleSpecialMoveManager.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
+#include "battle/specialmoves/SpecialMoveSummonUnitManager.h"
 #include "state/characters/SpecialMoveStatusController.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/DataStore.h"
@@ -239,7 +240,7 @@ struct Battle {
     battle->enemyUnitManager = enemies;
     battle->moveCamera = camera;
     battle->battleUIManager = ui;
-    // Short cool times so the moves fire often: three built kinds and three that punch.
+    // Short cool times so the moves fire often: five built kinds and one that punches.
     std::string table = R"({"i": [)";
     for (int k = 0; k < 6; ++k) {
       const int id = std::array{400001, 400002, 400007, 400003, 400004, 400005}[static_cast<size_t>(k)];
@@ -260,6 +261,8 @@ struct Battle {
     moves.SetAuto(true);
     for (const std::string& kind : SpecialMoveRigs::Names()) SpecialMoveRigs::Set(kind, MoveRig(kind));
     specials = engine::GameObject::Create("SpecialMoves", scene)->AddComponent<BattleSpecialMoveManager>();
+    specials->specialMoveSummonUnitManager =
+        engine::GameObject::Create("SummonUnits", scene)->AddComponent<SpecialMoveSummonUnitManager>();
     SpecialMoveSources sources;
     sources.specialMoves = &moves;
     specials->Initialize(sources, allies, enemies);

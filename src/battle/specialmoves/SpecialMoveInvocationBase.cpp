@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "battle/specialmoves/BirdStrikeInvocation.h"
+#include "battle/specialmoves/BombInvocation.h"
 #include "battle/specialmoves/BrambletAttackInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
 #include "battle/specialmoves/LaserBeamInvocation.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveSources.h"
+#include "battle/specialmoves/ThunderInvocation.h"
 
 namespace Orvane::MainGame {
 
@@ -136,6 +138,10 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
       return std::make_unique<BirdStrikeInvocation>(controller);
     case SpecialMoveType::LaserBeam:
       return std::make_unique<LaserBeamInvocation>(controller, controller.SummonUnitManager());
+    case SpecialMoveType::Bomb: return std::make_unique<BombInvocation>(controller);
+    case SpecialMoveType::FlySwatter: return std::make_unique<FlySwatterInvocation>(controller);
+    case SpecialMoveType::Thunder: return std::make_unique<ThunderInvocation>(controller);
+    case SpecialMoveType::SummonGenie: return std::make_unique<SummonGenieInvocation>(controller);
     // The other kinds come with their own classes; until then they punch.
     default:
       return std::make_unique<CatPunchInvocation>(controller);

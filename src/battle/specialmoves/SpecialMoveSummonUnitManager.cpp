@@ -45,14 +45,14 @@ BattleRigAnimation& SpecialMoveSummonUnit::RigAnimation() {
     rigAnimation_->SetType(BattleRigAnimation::UpdateType::SelfUpdate);
     rigAnimation_->GetMeshRenderer().sortingLayerName = Sorting::Unit;
     rigAnimation_->CompleteCallback = [this](BattleRigAnimation::TrackEntry& entry) {
-      if (entry.TrackIndex() == 0 && onComplete_) {
-        // Copied: the callback may start the next play, which replaces it.
-        OnComplete done = onComplete_;
-        done();
-      }
+      if (entry.TrackIndex() != 0 || !onComplete_ || OwnerGone()) return;
+      // Copied (small, no allocation): the callback may start the next play, which
+      // replaces it; a looping play keeps it for its next pass.
+      OnComplete done = onComplete_;
+      done();
     };
     rigAnimation_->EventCallback = [this](BattleRigAnimation::TrackEntry&, const BattleRigAnimation::EventData& e) {
-      if (onEvent_) {
+      if (onEvent_ && !OwnerGone()) {
         OnEvent handler = onEvent_;
         handler(e);
       }
@@ -136,6 +136,8 @@ void SpecialMoveSummonUnit::ObjectUpdate() {
 void SpecialMoveSummonUnit::ClearContent() {
   onComplete_ = nullptr;
   onEvent_ = nullptr;
+  ownerGuard_.reset();
+  hasGuard_ = false;
   if (rigAnimation_ != nullptr)
     if (auto* state = rigAnimation_->GetAnimationState()) state->ClearTracks();
 }

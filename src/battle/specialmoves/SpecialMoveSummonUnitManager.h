@@ -4,6 +4,7 @@
 // share. The kinds take a unit, animate it and give it back; the move manager steps
 // the units every tick and takes everything back when the battle restarts.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ class SpecialMoveSummonUnit : public ObjectBase, public IPoolObject {
   void SetRigData(std::shared_ptr<platform::rig::RigDataAsset> rigData);
   void SetAnimation(const std::string& name, bool loop, bool isClear, OnComplete onComplete = nullptr,
                     OnEvent onEvent = nullptr);
+  // The callbacks run only while `guard` lives (the kind that set them may go first).
+  void SetOwnerGuard(std::weak_ptr<bool> guard) {
+    ownerGuard_ = std::move(guard);
+    hasGuard_ = true;
+  }
   // A bone in field units, from the unit's position.
   Vector3 GetBonePosition(const std::string& name, bool isUpdate);
   using ObjectBase::SetPosition;
@@ -52,6 +58,9 @@ class SpecialMoveSummonUnit : public ObjectBase, public IPoolObject {
   // Completion and events of the current play; replaced by the next.
   OnComplete onComplete_;
   OnEvent onEvent_;
+  bool OwnerGone() const { return hasGuard_ && ownerGuard_.expired(); }
+  std::weak_ptr<bool> ownerGuard_;
+  bool hasGuard_ = false;
 };
 
 class SpecialMoveSummonUnitManager : public ObjectManager<SpecialMoveSummonUnit, SpecialMoveSummonUnit::UnitType> {

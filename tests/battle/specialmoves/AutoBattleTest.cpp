@@ -14,7 +14,7 @@ class AutoBattle : public SpecialMoveTest {
  protected:
   void SetUp() override {
     SpecialMoveTest::SetUp();
-    // Three kinds, and three kinds still to come that punch meanwhile.
+    // Five built kinds, and one still to come that punches meanwhile.
     Start({{400001, 1, 3, 1.5f, 10}, {400002, 1, 2, 2, 10}, {400007, 2, 3, 1, 10},
            {400003, 1, 2, 2.5f, 10}, {400004, 2, 2, 3, 10}, {400005, 2, 2, 3.5f, 10}});
     int slot = 0;
@@ -28,8 +28,10 @@ class AutoBattle : public SpecialMoveTest {
 
   // The record of a run of `ticks` from a refresh with this seed.
   std::string Play(int32_t seed, int ticks) {
-    platform::random::App().InitState(seed);
     battle->Reflesh();
+    // A camera shake of the last run's final blows draws on the generator until it ends.
+    Frames(16);
+    platform::random::App().InitState(seed);
     fired.clear();
     std::ostringstream record;
     for (int t = 0; t < ticks; ++t) {
