@@ -22,6 +22,7 @@ struct Given {
   Buy buy;
   RankingUserUpdate rankingUserUpdate;
   TrackHeroLevel trackHeroLevel;
+  WebPages webPages;
 };
 
 Given& Current() {
@@ -44,6 +45,31 @@ void SetConfirmDialog(ConfirmDialog dialog) { Current().dialog = std::move(dialo
 void SetBuy(Buy buy) { Current().buy = std::move(buy); }
 void SetRankingUserUpdate(RankingUserUpdate update) { Current().rankingUserUpdate = std::move(update); }
 void SetTrackHeroLevel(TrackHeroLevel track) { Current().trackHeroLevel = std::move(track); }
+void SetWebPages(WebPages pages) { Current().webPages = std::move(pages); }
+
+void AddWebViewData(const std::string& url, bool isFullWindow) {
+  if (const auto& add = Current().webPages.add) {
+    add(url, isFullWindow);
+    return;
+  }
+  if (Director* root = Root(); root && root->Dialog()) {
+    root->Dialog()->AddWebViewData(url, isFullWindow);
+    return;
+  }
+  platform::engine::Log::Error("no web view for " + url);
+}
+
+void OpenWebViewList(std::function<void()> done) {
+  if (const auto& open = Current().webPages.open) {
+    open(std::move(done));
+    return;
+  }
+  if (Director* root = Root(); root && root->Dialog()) {
+    root->Dialog()->OpenWebViewList(std::move(done));
+    return;
+  }
+  if (done) done();
+}
 
 void TrackEventHeroLevel(int32_t level) {
   if (const TrackHeroLevel& track = Current().trackHeroLevel) {
