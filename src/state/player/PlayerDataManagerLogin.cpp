@@ -28,10 +28,14 @@ void PlayerDataManager::FirstLoginSetting() {
   trainingDataController_.ResetTrainingShortCount();
   // A reincarnation's first login alone renews nothing of the day below.
   if (normal) {
-    // The shop's daily rows renew here.
+    Utility::UserCommonManager* clock = StateServices::UserCommon();
+    const int32_t day = clock != nullptr ? clock->DayCount() : 0;
+    for (const auto& shop : shopDataController_.ShopDataList())
+      if (shop->ShopItemStatus() == ShopItemStatus::Daily) shop->SetToken(day);
     passController_.QuestReset();
     // The mailbox's two daily messages come back here.
-    // The shop's free gems become receivable again here.
+    for (FreeGemKind kind : {FreeGemKind::Shop, FreeGemKind::Special, FreeGemKind::Limited})
+      shopDataController_.SetFreeGemReceaveFlag(kind, true);
     user.SetGemProvidedDailyFlag(false);
     if (user.SnsGameShareStatus() == SnsGameShareStatus::GetReward) user.SetSnsGameShareStatus(SnsGameShareStatus::NoneShare);
     costumeStatusController_.DailyReset();
@@ -44,7 +48,11 @@ void PlayerDataManager::FirstLoginSetting() {
 void PlayerDataManager::WeeklyResetSetting() {
   UserStatusManager& user = userStatusManager_;
   if (!user.IsWeeklyReset()) return;
-  // The shop's weekly and two-week rows renew here.
+  Utility::UserCommonManager* clock = StateServices::UserCommon();
+  for (const auto& shop : shopDataController_.ShopDataList()) {
+    if (shop->ShopItemStatus() == ShopItemStatus::Weekly) shop->SetToken(clock != nullptr ? clock->WeekCount() : 0);
+    if (shop->ShopItemStatus() == ShopItemStatus::Weekly2) shop->SetToken(clock != nullptr ? clock->Week2Count() : 0);
+  }
   user.WeeklyResetProcessingComplete();
   SaveData(SaveDataUpload::Normal);
 }

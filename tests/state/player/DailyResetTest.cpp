@@ -1,6 +1,8 @@
 // The start of a game day or week: the refills and daily resets of a first login,
 // what only a normal first login renews, the weekly mark, one upload for both, and
 // when the day's login bonus becomes claimable.
+#include <map>
+
 #include "core/ReleaseContentDefine.h"
 #include "state/player/StateFixture.h"
 #include "store/groups/StatusGroups.h"
@@ -127,6 +129,63 @@ TEST_F(DailyReset, ANewWeekThatIsANewDayRunsBothEachSavingWithOneUpload) {
   NextStart(false, false, true);
   EXPECT_FALSE(Store::Login::LoadResetWeekly());
   EXPECT_EQ(Uploads(), 1);
+}
+
+TEST_F(DailyReset, ShopRowsRenewByTheirPeriodAndTheFreeGemsComeBack) {
+  using Orvane::ShopItemStatus;
+  // Each kind of row bought once in an old period, the free gems taken; the period
+  // kind of each group as the next start finds it.
+  std::map<int32_t, ShopItemStatus> kindOf;
+  int32_t oldToken = -7;
+  auto stale = [&] {
+    --oldToken;
+    kindOf.clear();
+    for (const auto& shop : player->GetShopDataController().ShopDataList()) {
+      if (shop->ShopItemStatus() == ShopItemStatus::None) continue;
+      shop->SetToken(oldToken);
+      shop->Buy();
+      kindOf[shop->Group()] = shop->ShopItemStatus();
+    }
+    for (Orvane::FreeGemKind kind : {Orvane::FreeGemKind::Shop, Orvane::FreeGemKind::Special, Orvane::FreeGemKind::Limited})
+      player->GetShopDataController().SetFreeGemReceaveFlag(kind, false);
+    player->SaveData(PlayerDataManager::SaveDataUpload::Not);
+  };
+  struct Case {
+    const char* name;
+    bool normal, reincarnation, weekly;
+    bool daily, week, freeGems;  // renewed
+  };
+  const Case cases[] = {
+      {"a reincarnation's first login alone", false, true, false, false, false, false},
+      {"a normal first login", true, false, false, true, false, true},
+      {"a new week", false, false, true, false, true, false},
+      {"a first login of a new week", true, false, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stale();
+    NextStart(c.normal, c.reincarnation, c.weekly);
+    const Orvane::Utility::UserCommonManager& clock = *gameClock;
+    int kinds = 0;
+    for (const auto& shop : player->GetShopDataController().ShopDataList()) {
+      if (!kindOf.count(shop->Group())) continue;
+      const ShopItemStatus status = kindOf[shop->Group()];
+      ++kinds;
+      const bool renewed = status == ShopItemStatus::Daily ? c.daily : c.week;
+      // A group mixing periods may put a row of another period on sale when it
+      // renews; the week's renewal, running second, then renews that one.
+      const ShopItemStatus now = shop->ShopItemStatus();
+      const ShopItemStatus last = c.week && now != ShopItemStatus::Daily ? now : status;
+      const int32_t token = last == ShopItemStatus::Daily    ? clock.DayCount()
+                            : last == ShopItemStatus::Weekly ? clock.WeekCount()
+                                                             : clock.Week2Count();
+      SCOPED_TRACE(testing::Message() << "group " << shop->Group());
+      EXPECT_EQ(shop->ResetToken(), renewed ? token : oldToken);
+      EXPECT_EQ(shop->BuyCount(), renewed ? 0 : 1);
+    }
+    EXPECT_GE(kinds, 3);
+    EXPECT_EQ(player->GetShopDataController().IsFreeGemReceave(Orvane::FreeGemKind::Special), c.freeGems);
+  }
 }
 
 class LoginBonusClaim : public DailyReset {
