@@ -117,6 +117,8 @@ constexpr const char* kEmptyState =
     "volumes: music 0.7, battle 1, interface 1\n"
     "speed-up: off, ends 0\n"
     "login bonus: count 0, receivable off, complete off\n"
+    "next start: first login off, reincarnation first login off, weekly reset off, reincarnation gift off; "
+    "notices remembered []\n"
     "flags: follow reward on, share Notice, account link None, daily gems off, invitation id off, "
     "invitation rewards 0\n"
     "skills held: 7\n"
@@ -658,6 +660,34 @@ TEST_F(StateToolTest, OfflineClaimsAndAdViewsArePlayedAndKeptAcrossARestart) {
                       "> offline-claim ad\nclaimed 300 minutes: gold ",
                       "offline free claim: not possible\noffline ad claim: not possible\n"
                       "ad views: 10, level 1, hit point rate 1, attack rate 1\n"});
+}
+
+TEST_F(StateToolTest, AFirstLoginOfANewWeekRefillsClaimsAndRemembersOnceADay) {
+  const fs::path dir = Folder("login");
+  const fs::path notices = home_ / "notices.json";
+  std::ofstream(notices) << R"([{"id": 2, "force": true, "full": true, "pr": 2, "path": {"en": "new.html"}},
+                                {"id": 1, "force": true, "pr": 1, "path": {"en": "seen.html"}},
+                                {"id": 3, "force": false, "pr": 3, "path": {"en": "plain.html"}}])";
+  const std::string start = "start\nframes 20\nshow\n";
+  const Outcome run = RunSteps(dir, "set-reincarnation 1\nsave\nmark first-login\nmark weekly\nmark reincarnation\n"
+                                    "set-notices " + notices.string() + "\n" + start + "save not\n" + start);
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"3 notices for the next start\n",
+                      "> start\nlogin bonus: day 1 received, count 1\nreincarnation gift: 300023 x 10\n"
+                      "daily gems: nothing due\nnotice page: ",
+                      "new.html (full window)\n",
+                      "notices remembered: [1 2 3]\n"});
+  // Saved, a second start the same day finds nothing due and changes nothing.
+  ExpectHas(run.out, {"> start\nlogin bonus: nothing due\nreincarnation gift: nothing due\ndaily gems: nothing due\n"
+                      "notices remembered: [1 2 3]\n"});
+  EXPECT_EQ(Count(run.out, "notice page: "), 2u) << run.out;
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  ExpectHas(shows[0], {"  300005 saved 3 shown 3\n", "  300023 saved 10 shown 10\n", "gems: paid 0, free 30\n",
+                       "login bonus: count 1, receivable off, complete off\n",
+                       "next start: first login off, reincarnation first login off, weekly reset off, reincarnation "
+                       "gift off; notices remembered [1 2 3]\n"});
 }
 
 }  // namespace

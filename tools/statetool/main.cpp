@@ -74,6 +74,13 @@
 //   offline                 print each offline claim possible now, what it pays and the
 //                           seed it would store, and the ad-view level with its factors
 //   offline-claim free|ad   take an offline claim: grant what it pays, store its next seed
+//   mark first-login|weekly|reincarnation  write a login's mark of a new day or week,
+//                           or the reincarnation reset's writes, for the next start
+//   set-notices FILE        hand the server notices of FILE (a JSON array of notice
+//                           records) to the next start
+//   start                   start a game scene (as restart) and run its start-up checks:
+//                           login bonus, reincarnation gift, daily gems, forced notices,
+//                           each dialog and notice page closed at once
 //   advance SECONDS         move the clock on
 //   frames N                run N frames of 1/60 s (a waiting combat point is recomputed)
 //   save [not|normal|force] save, then upload by the mode (normal by default)
@@ -92,6 +99,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
 #include "core/Define.h"
@@ -106,6 +114,9 @@
 #include "state/player/StateSession.h"
 #include "state/progression/OfflineRewardValue.h"
 #include "SkillTexts.h"
+#include "StartChecks.h"
+#include "startup/TitleSceneWrites.h"
+#include "store/groups/StatusGroups.h"
 
 namespace {
 
@@ -880,6 +891,39 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
           return bad("usage: save [not|normal|force]");
       }
       player.SaveData(mode);
+    } else if (step == "mark") {
+      if (words.size() != 2) return bad("usage: mark first-login|weekly|reincarnation");
+      if (words[1] == "first-login")
+        Orvane::Data::DataStore::Login::SaveNormalFirstLogin(true);
+      else if (words[1] == "weekly")
+        Orvane::Data::DataStore::Login::SaveResetWeekly(true);
+      else if (words[1] == "reincarnation")
+        Orvane::Startup::WriteReincarnationReset();
+      else
+        return bad("usage: mark first-login|weekly|reincarnation");
+      Orvane::Data::DataStore::Sync();
+    } else if (step == "set-notices") {
+      if (words.size() != 2) return bad("usage: set-notices FILE");
+      std::ifstream in(words[1]);
+      if (!in) return bad("cannot read " + words[1]);
+      std::vector<Orvane::Data::Network::NoticeData> notices;
+      try {
+        const nlohmann::json list = nlohmann::json::parse(in);
+        if (!list.is_array()) return bad(words[1] + ": not a JSON array of notices");
+        for (const nlohmann::json& item : list) {
+          Orvane::Data::Network::NoticeData notice;
+          notice.Read(item);
+          notices.push_back(notice);
+        }
+      } catch (const nlohmann::json::exception& e) {
+        return bad(words[1] + ": " + e.what());
+      }
+      session.Storage().Add(Orvane::TempKey::NoticeInfoList, notices);
+      std::printf("%zu notices for the next start\n", notices.size());
+    } else if (step == "start") {
+      if (words.size() != 1) return bad("usage: start");
+      session.Restart();
+      for (const std::string& line : statetool::RunStartChecks(session)) std::printf("%s\n", line.c_str());
     } else if (step == "restart") {
       if (words.size() != 1) return bad("usage: restart");
       session.Restart();

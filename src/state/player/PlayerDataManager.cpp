@@ -138,6 +138,10 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   // 39.
   CalculationCombatPoint();
   WireCombatPoint();
+  // 40.
+  FirstLoginSetting();
+  WeeklyResetSetting();
+  LoginBonusSetting();
   // 41.
   UserUpdate(false);
 }

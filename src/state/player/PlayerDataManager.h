@@ -224,6 +224,14 @@ class PlayerDataManager {
   // purchase; a "no" ends the flow with nothing bought. Returns at once.
   void OnPurchase(ShopItemType shopItemType);
 
+  // The start of a game day or week, run by Initialize from the login marks.
+  // The daily refills and resets; saves when it did anything.
+  void FirstLoginSetting();
+  // The weekly shop renewals; saves when due.
+  void WeeklyResetSetting();
+  // Makes the day's login bonus claimable, now or once its stage is reached.
+  void LoginBonusSetting();
+
  private:
   // The skill-dependent settings, in their order.
   void UpdateSkillSettings();

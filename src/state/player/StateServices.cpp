@@ -24,6 +24,7 @@ struct Given {
   TrackHeroLevel trackHeroLevel;
   TrackRankingClass trackRankingClass;
   RankingLeagueRequest rankingLeagueRequest;
+  WebPages webPages;
 };
 
 Given& Current() {
@@ -68,6 +69,32 @@ void TrackEventRankingClass(RankingClass rankingClass) {
   }
   if (Director* root = Root())
     if (TrackingManager* tracking = root->Tracking()) tracking->TrackEventRankingClass(rankingClass);
+}
+
+void SetWebPages(WebPages pages) { Current().webPages = std::move(pages); }
+
+void AddWebViewData(const std::string& url, bool isFullWindow) {
+  if (const auto& add = Current().webPages.add) {
+    add(url, isFullWindow);
+    return;
+  }
+  if (Director* root = Root(); root && root->Dialog()) {
+    root->Dialog()->AddWebViewData(url, isFullWindow);
+    return;
+  }
+  platform::engine::Log::Error("no web view for " + url);
+}
+
+void OpenWebViewList(std::function<void()> done) {
+  if (const auto& open = Current().webPages.open) {
+    open(std::move(done));
+    return;
+  }
+  if (Director* root = Root(); root && root->Dialog()) {
+    root->Dialog()->OpenWebViewList(std::move(done));
+    return;
+  }
+  if (done) done();
 }
 
 void TrackEventHeroLevel(int32_t level) {

@@ -42,6 +42,13 @@ using RankingLeagueRequest =
                        std::function<void(const Data::Network::RankingLeagueData&)> completed,
                        std::function<void(int32_t)> onError)>;
 
+// The in-app web-page queue: pages are added, then opened one after another; done
+// runs once the player has closed the last.
+struct WebPages {
+  std::function<void(const std::string& url, bool isFullWindow)> add;
+  std::function<void(std::function<void()> done)> open;
+};
+
 void SetUserCommon(Utility::UserCommonManager* userCommon);
 void SetSound(SoundManager* sound);
 void SetConfirmDialog(ConfirmDialog dialog);
@@ -52,6 +59,7 @@ void SetTrackRankingClass(TrackRankingClass track);
 void SetRankingLeagueRequest(RankingLeagueRequest request);
 void SetStorage(Utility::TemporaryDataStorage* storage);
 void SetNotification(NotificationManager* notification);
+void SetWebPages(WebPages pages);
 
 // The given clock, else the app root's; none headless without either.
 Utility::UserCommonManager* UserCommon();
@@ -79,6 +87,10 @@ void RequestRankingLeague(RankingClass rankingClass, bool isBackground,
 // To the given service, else the ranking area's own refresh of the league record.
 void UpdateRankingUser(RankingClass rankingClass, const Utility::NumeralEx& score, bool isBackground,
                        std::function<void(bool, int32_t)> done);
+// To the given queue, else the app root's dialog manager; headless without either a
+// page is logged and dropped, and opening calls done at once.
+void AddWebViewData(const std::string& url, bool isFullWindow);
+void OpenWebViewList(std::function<void()> done);
 
 }  // namespace StateServices
 }  // namespace Orvane

@@ -19,6 +19,7 @@
 #include "state/player/StateServices.h"
 #include "state/progression/RankingClass.h"
 #include "store/DataStore.h"
+#include "store/groups/StatusGroups.h"
 
 namespace Orvane {
 
@@ -542,6 +543,16 @@ std::string StateSession::Report() {
   out += fmt::format("speed-up: {}, ends {}\n", onOff(user.IsSpeedUp()), user.SpeedUpEndTime());
   out += fmt::format("login bonus: count {}, receivable {}, complete {}\n", user.LoginBonusCount(),
                      onOff(user.IsPossibleReceaveLoginBonus()), onOff(user.IsCompleteLoginBonus()));
+  {
+    // The marks the next start acts on, and the notices already shown.
+    std::string seen;
+    for (int64_t id : user.AlreadyNoticeInfoIdList()) seen += (seen.empty() ? "" : " ") + std::to_string(id);
+    out += fmt::format("next start: first login {}, reincarnation first login {}, weekly reset {}, "
+                       "reincarnation gift {}; notices remembered [{}]\n",
+                       onOff(Data::DataStore::Login::LoadNormalFirstLogin()),
+                       onOff(Data::DataStore::Login::LoadReincarnationFirstLogin()),
+                       onOff(Data::DataStore::Login::LoadResetWeekly()), onOff(user.CanReceaveBoiledMackerel()), seen);
+  }
   out += fmt::format("flags: follow reward {}, share {}, account link {}, daily gems {}, invitation id {}, "
                      "invitation rewards {}\n",
                      onOff(user.IsPossibleXFollowReward()), ShareName(user.SnsGameShareStatus()),

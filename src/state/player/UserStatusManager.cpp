@@ -28,9 +28,8 @@ namespace {
 
 namespace Store = Data::DataStore;
 
-Utility::TemporaryDataStorage* Storage() {
-  return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Storage();
-}
+// What the title scene handed on: the given storage, else the app root's.
+Utility::TemporaryDataStorage* Storage() { return StateServices::Storage(); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "core/IntegerEx.h"
 #include "net/records/AppRecords.h"
 #include "platform/async/Disposable.h"
+#include "platform/async/Task.h"
 #include "platform/engine/Signal.h"
 #include "state/player/AddItemData.h"
 #include "state/player/Callbacks.h"
@@ -23,6 +24,11 @@
 namespace Orvane {
 
 class ComradeStatusController;
+class ItemRewardDialog;
+class ItemStatusData;
+class ItemStatusIconControllerManager;
+class PlayerDataManager;
+class TaskDialogManager;
 class CostumeStatusController;
 class RankingBattleDataController;
 
@@ -121,6 +127,23 @@ class UserStatusManager : public MainGame::ISpeedUpStatus {
   void CompleteReview();
   void SetAlreadyNoticeInfoIdList(const std::vector<int64_t>& list);
 
+  // The start-up checks: each grants what is owed with its flag saved, shows its
+  // dialog and ends when the dialog has closed.
+  // True when a bonus dialog was shown or the calendar was found complete.
+  platform::async::Task<bool> CheckLoginBonus(PlayerDataManager& playerDataManager,
+                                              TaskDialogManager& taskDialogManager);
+  platform::async::Task<void> CheckGemProvidedDaily(ItemStatusData& gemStatusData, ItemRewardDialog& itemRewardDialog,
+                                                    ItemStatusIconControllerManager& itemStatusIconControllerManager);
+  platform::async::Task<void> CheckReceaveBoiledMackerel(int32_t reincarnationCount,
+                                                         ItemStatusData& boiledMackerelStatusData,
+                                                         ItemRewardDialog& itemRewardDialog,
+                                                         ItemStatusIconControllerManager& itemStatusIconControllerManager);
+  // The server notices as web pages: with isForce only the forced ones not yet seen,
+  // and then every notice's id is remembered; without it all of them.
+  platform::async::Task<void> OpenNoticeDataAsync(bool isForce);
+  // Gift amount after a reincarnation.
+  static int32_t BoiledMackerelAmount(int32_t reincarnationCount);
+
   // The reaction to a special status turning on or off.
   void OnChangeActive(SpecialStatusData& specialStatusData);
 
@@ -198,6 +221,8 @@ class UserStatusManager : public MainGame::ISpeedUpStatus {
   std::vector<std::shared_ptr<Data::SpecialStatusSaveData>> specialStatusSaveRows_;
 
   platform::engine::Signal<> onChangeSpeedUp_;
+  // Lives as long as the user status: a check waiting on a dialog tests it.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace Orvane

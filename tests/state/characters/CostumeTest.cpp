@@ -623,9 +623,10 @@ TEST_F(CostumeStateTest, DailyQuestsCountAtStartUnlessTheDayIsNew) {
   Orvane::Data::DailyQuestSaveData done;
   done.SetId(row.Id());
   done.SetValue(row.QuestValue());
-  Orvane::Data::DataStore::Quest::SaveDailyQuestStatusData({done});
   for (const bool firstLogin : {true, false}) {
     SCOPED_TRACE(firstLogin);
+    // Written again each time: the day's reset of a first login clears the daily quests.
+    Orvane::Data::DataStore::Quest::SaveDailyQuestStatusData({done});
     Orvane::Data::DataStore::Login::SaveNormalFirstLogin(firstLogin);
     Orvane::Data::DataStore::Sync();
     Restart();

@@ -342,7 +342,8 @@ TEST_F(Quest, EveryKindIsBoundToItsEventInBothBindings) {
     savedRepeat[type] = Repeat(100 + type).Value();
   }
   s.SaveData(PlayerDataManager::SaveDataUpload::Not);
-  Login(3, true);
+  // A later start of the day: the day's reset would clear what binding wrote.
+  Login(3, false);
   PlayerDataManager& p = Again();
 
   auto hero = [&p](int t) { return p.GetHeroStatusController().GetLevelUpData(static_cast<HeroStatusType>(t)); };
@@ -455,7 +456,7 @@ TEST_F(Quest, EveryKindIsBoundToItsEventInBothBindings) {
   EXPECT_EQ(Daily(34).Value(), 4);
   EXPECT_EQ(Daily(47).Value(), 6);
   EXPECT_EQ(Daily(35).Value(), 3) << "the login count";
-  EXPECT_EQ(Repeat(135).Value(), 1) << "the first login of a day";
+  EXPECT_EQ(Repeat(135).Value(), 0) << "not the first login of a day";
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -470,8 +471,13 @@ TEST_F(Quest, EveryKindIsBoundToItsEventInBothBindings) {
   EXPECT_EQ(Repeat(101).Value(), p.StageData().StageId() - 1);
   EXPECT_LT(Repeat(101).Value(), 500);
 
-  // A later start of the same day adds nothing to the login quest.
+  // The first start of a day counts the login quest once, and the day's reset clears
+  // what binding wrote into the daily quests; a later start of the same day adds nothing.
   p.SaveData(PlayerDataManager::SaveDataUpload::Not);
+  Login(3, true);
+  Again().SaveData(PlayerDataManager::SaveDataUpload::Not);
+  EXPECT_EQ(Repeat(135).Value(), 1) << "the first login of a day";
+  EXPECT_EQ(Daily(35).Value(), 0);
   Login(3, false);
   Again();
   EXPECT_EQ(Repeat(135).Value(), 1);
