@@ -503,7 +503,7 @@ int main(int argc, char** argv) {
   Options options;
   AddOptions(program.App(), options);
   if (auto exit = program.Parse(argc, argv)) return *exit;
-  if (auto exit = program.Configure({.needsSecrets = !options.printClock})) return *exit;
+  if (auto exit = program.Configure({.needsSecrets = !options.printClock && !options.listNotifications})) return *exit;
   if (options.printClock) return PrintClock();
   if (options.printState) return PrintState(options);
   if (options.listNotifications) return ListNotifications(options);
