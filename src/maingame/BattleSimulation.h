@@ -63,6 +63,8 @@ struct SimulationReport {
   std::vector<std::string> progressionLines;
   // With an away time: the offline claims then possible and the ad-view level.
   std::vector<std::string> awayLines;
+  // The automatic-use setting, the equipped moves and how often each kind fired.
+  std::vector<std::string> specialMoveLines;
 
   // The printed lines, "name: value" each, in a fixed order; later parts append theirs.
   std::vector<std::string> Lines() const;
