@@ -23,6 +23,7 @@
 #include "platform/os/DeepLinks.h"
 #include "platform/os/ExitRecords.h"
 #include "platform/os/LinkChannel.h"
+#include "platform/os/LocalNotifications.h"
 #include "platform/os/UrlScheme.h"
 #include "platform/l10n/Localizer.h"
 #include "platform/audio/EngineAudio.h"
@@ -74,6 +75,7 @@ struct Options {
   bool headless = false;
   bool printClock = false;
   bool printState = false;
+  bool listNotifications = false;
   bool uiDump = false;
   bool simulatedClock = false;
   std::string openUrl;
@@ -139,6 +141,8 @@ void AddOptions(CLI::App& app, Options& o) {
       ->type_name("ID")
       ->check(Orvane::CommandLine::WholeNumber(1, std::numeric_limits<int32_t>::max()));
   app.add_flag("--print-state", o.printState, "print the inventory and stage the save files of the data folder give, then exit");
+  app.add_flag("--list-notifications", o.listNotifications,
+               "print the local notifications posted from the data folder, with their fire times, then exit");
 }
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -280,6 +284,25 @@ int PrintState(const Options& options) {
     return Orvane::CommandLine::kExitFailure;
   }
   std::fputs(report.c_str(), stdout);
+  return Orvane::CommandLine::kExitOk;
+}
+
+// What the system keeps posted for the game: id, fire time (local), state, channel,
+// title and text. The data folder is left unchanged.
+int ListNotifications(const Options& options) {
+  const std::filesystem::path dataDir =
+      options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath() : std::filesystem::path(options.dataDir);
+  std::vector<platform::os::PostedNotification> posted;
+  if (std::filesystem::is_directory(dataDir)) {
+    engine::Application::SetPersistentDataPath(dataDir);
+    posted = platform::os::LocalNotifications::Posted();
+  }
+  std::printf("orvane: %zu posted notification%s in %s\n", posted.size(), posted.size() == 1 ? "" : "s",
+              dataDir.c_str());
+  for (const auto& p : posted)
+    std::printf("%d\t%s\t%s\t%s\t%s\t%s\n", p.id, platform::os::FormatTicks(p.notification.fireTime).c_str(),
+                p.shown ? "shown" : "scheduled", p.channel.c_str(), p.notification.title.c_str(),
+                p.notification.text.c_str());
   return Orvane::CommandLine::kExitOk;
 }
 
@@ -449,7 +472,9 @@ int Run(const Options& options) {
     eng.Frame();
     platform::os::ExitRecords::SetImportance(WindowImportance(headless));
     caption.Update();
-    backend->Present(ui::BuildDrawList());
+    ui::DrawList frame = ui::BuildDrawList();
+    platform::os::LocalNotifications::DrawBanner(frame);
+    backend->Present(frame);
     ++frames;
   }
 
@@ -488,9 +513,10 @@ int main(int argc, char** argv) {
   Options options;
   AddOptions(program.App(), options);
   if (auto exit = program.Parse(argc, argv)) return *exit;
-  if (auto exit = program.Configure({.needsSecrets = !options.printClock})) return *exit;
+  if (auto exit = program.Configure({.needsSecrets = !options.printClock && !options.listNotifications})) return *exit;
   if (options.printClock) return PrintClock();
   if (options.printState) return PrintState(options);
+  if (options.listNotifications) return ListNotifications(options);
   if (!options.simulate && (options.seed || options.startTime || options.challengeBoss || options.away || options.ranking)) {
     program.Report("--seed, --start-time, --challenge-boss, --away and --ranking go with --simulate");
     return Orvane::CommandLine::kExitUsage;

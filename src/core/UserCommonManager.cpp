@@ -109,8 +109,8 @@ void UserCommonManager::StatusUpdate() {
   UpdateUserId();
   UpdateSound();
   if (NotificationManager* notification = Notification()) {
-    notification->isActiveNotice = Store::UserSetting::LoadActiveNotice();
-    if (!notification->isActiveNotice) notification->DeleteAllNotification();
+    // Switching off deletes every reminder.
+    notification->SetActiveNotice(Store::UserSetting::LoadActiveNotice());
   }
 }
 

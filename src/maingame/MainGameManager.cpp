@@ -1,6 +1,8 @@
 #include "maingame/MainGameManager.h"
 
 #include "battle/core/BattleUtility.h"
+#include "services/NotificationManager.h"
+#include "state/player/StateServices.h"
 #include "state/progression/CooperationDataController.h"
 #include "state/progression/ReincarnationController.h"
 
@@ -18,6 +20,9 @@ void MainGameManager::Unsubscribe() {
 
 void MainGameManager::OnApplicationFocus(bool hasFocus) {
   if (hasFocus && cooperation_) cooperation_->UpdateAppList();
+  // Each departure from the game moves the come-back reminders on.
+  if (!hasFocus)
+    if (NotificationManager* notification = StateServices::Notification()) notification->NotLoginNotification();
 }
 
 void MainGameManager::SetUserStatus(ISpeedUpStatus* status) {

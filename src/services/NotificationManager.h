@@ -1,13 +1,22 @@
 #pragma once
-// Local notifications: the kept schedule and the switch that allows scheduling. The
-// system side (what the OS shows) is reached through a settable canceller until the
-// platform layer provides notifications.
+// Local reminders by kind: the operating system's permission and channel, the schedule
+// kept in the preference store so the next start can post it again, the reminders that
+// fall due while the game is in front taken away, and the come-back reminders moved on
+// each time the player leaves.
+#include <array>
 #include <cstdint>
-#include <functional>
+#include <map>
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "platform/async/Task.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace platform::os {
+struct PostedNotification;
+}
 
 namespace Orvane {
 
@@ -22,51 +31,90 @@ enum class NoticeType : int32_t {
   Pass = 105,
 };
 
+// A local date-time as 100-nanosecond ticks from 0001-01-01.
+struct LocalDateTime {
+  int64_t ticks = 0;
+  static LocalDateTime Now();
+  static constexpr LocalDateTime Max() { return {INT64_MAX}; }
+  LocalDateTime AddSeconds(int64_t seconds) const;
+  friend auto operator<=>(LocalDateTime, LocalDateTime) = default;
+};
+
 // A component of the app root's template.
 class NotificationManager : public platform::engine::Behaviour {
  public:
-  struct ScheduledNotification {
-    int noticeType = 0;       // NoticeType value
+  // The come-back reminders' delays in days.
+  static constexpr std::array<int32_t, 7> NotLoginNoticeList = {3, 5, 7, 14, 30, 60, 90};
+  static constexpr std::string_view ChannelId = "channel_Bramblets";
+  static constexpr std::string_view SmallIcon = "icon_0";
+  static constexpr std::string_view LargeIcon = "icon_1";
+  static constexpr platform::engine::Color IconColor = {1, 1, 1, 1};
+  static constexpr std::string_view LocalNotificationSaveKey = "local_notification_save_key";
+
+  // One scheduled reminder as it is stored.
+  struct LocalNotificationData {
+    LocalNotificationData(NoticeType id, int32_t index, int64_t ticks, std::string title, std::string message)
+        : id(id), index(index), ticks(ticks), title(std::move(title)), message(std::move(message)) {}
+    NoticeType id;
+    int32_t index;
+    int64_t ticks;
     std::string title;
-    std::string body;
-    int64_t fireTime = 0;     // seconds of the game clock
-    int32_t index = -1;       // the kind's slot; -1 for kinds kept once
-    int64_t seconds = 0;      // the delay asked for when scheduled
+    std::string message;
+
+    // {"id":..,"index":..,"ticks":..,"title":..,"message":..}
+    std::string ToJson() const;
+    // None for a text that is not such an object.
+    static std::optional<LocalNotificationData> FromJson(std::string_view text);
   };
 
-  // Whether local notifications may be scheduled; the clock's settings code sets it.
-  bool isActiveNotice = true;
+  NotificationManager();
+  ~NotificationManager() override;
 
-  // Sets the switch; turning it off deletes every notification.
-  void SetActiveNotice(bool isActiveNotice);
-  // Empties the kept schedule, cancels what was scheduled with the system and marks the
-  // schedule as to be saved.
-  void DeleteAllNotification();
+  // The notification id of a (kind, index): the come-back and training kinds append the
+  // index in at least two digits to the kind (NotLogin 3 -> 10003); others are the kind.
+  static int32_t GetScheduleId(NoticeType type, int32_t index);
 
-  void AddScheduled(ScheduledNotification notification);
-  // Schedules a notification `seconds` from `now` under (type, index), replacing one
-  // kept under the same key; nothing for a delay that is not positive or while
-  // notifications are switched off.
-  void AddLocalNotification(NoticeType type, int32_t index, const std::string& title, const std::string& message,
-                            int64_t seconds, int64_t now);
-  // Removes every kept notification of that kind.
-  void DeleteTypeLocalNotification(NoticeType type);
-  // A kind kept once.
-  void AddLocalNotification(NoticeType type, const std::string& title, const std::string& message, int64_t seconds,
-                            int64_t now) {
-    AddLocalNotification(type, -1, title, message, seconds, now);
+  // Permission, channel and the stored schedule posted again; once per app start.
+  platform::async::Task<void> InitializeAsync();
+
+  void AddLocalNotification(NoticeType type, const std::string& title, const std::string& message, int64_t second) {
+    AddLocalNotification(type, 0, title, message, second);
   }
-  const std::vector<ScheduledNotification>& Scheduled() const { return scheduled_; }
-  bool IsScheduleDirty() const { return scheduleDirty_; }
-  void ClearScheduleDirty() { scheduleDirty_ = false; }
+  // At the device's local time now plus `second`; nothing for 0 or fewer seconds.
+  void AddLocalNotification(NoticeType type, int32_t index, const std::string& title, const std::string& message,
+                            int64_t second);
+  // Replaces what was scheduled under the same id; nothing while the switch is off.
+  void AddLocalNotification(NoticeType type, int32_t index, const std::string& title, const std::string& message,
+                            LocalDateTime fireTime);
+  void DeleteTypeLocalNotification(NoticeType type, int32_t index);
+  // Every reminder of the kind.
+  void DeleteTypeLocalNotification(NoticeType type);
+  // Clears the schedule and cancels every notification of the app.
+  void DeleteAllNotification();
+  // Moves the seven come-back reminders to their days after now.
+  void NotLoginNotification();
 
-  // Cancels every notification scheduled with the system.
-  void SetSystemCanceller(std::function<void()> cancelAll) { cancelAll_ = std::move(cancelAll); }
+  bool IsActiveNotice() const { return isActiveNotice_; }
+  // Switching off also deletes every reminder.
+  void SetActiveNotice(bool isActiveNotice);
+
+  const std::map<int32_t, LocalNotificationData>& Schedule() const { return localNotificationSchedule_; }
+  bool NeedSave() const { return needSave_; }
+  LocalDateTime StartTime() const { return startTime_; }
+
+  void OnApplicationPause(bool paused) override;
 
  private:
-  std::vector<ScheduledNotification> scheduled_;
-  bool scheduleDirty_ = false;
-  std::function<void()> cancelAll_;
+  void InitAndroidNotifications();
+  void ReScheduleNotifications();
+  void OnNotificationReceived(const platform::os::PostedNotification& notification);
+  void SaveSchedule();
+
+  std::map<int32_t, LocalNotificationData> localNotificationSchedule_;
+  bool isActiveNotice_ = true;
+  bool needSave_ = false;
+  LocalDateTime startTime_;
+  uint64_t receivedConnection_ = 0;
 };
 
 }  // namespace Orvane

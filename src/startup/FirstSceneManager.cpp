@@ -6,6 +6,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "services/AdManager.h"
+#include "services/NotificationManager.h"
+#include "services/PushMessagingInit.h"
 #include "shell/AndroidExitInfoHelper.h"
 #include "shell/DialogManager.h"
 #include "shell/Dialogs.h"
@@ -32,31 +34,37 @@ void FirstSceneManager::SetHandOver(std::function<void()> handOver) {
   g_handOver = std::move(handOver);
 }
 
-void FirstSceneManager::Start() {
-  // Push messaging, the ad manager and the notification permission come first once
-  // they exist; the exit report needs none of them.
+void FirstSceneManager::Start() { StartUp().Forget(); }
 
+platform::async::Task<void> FirstSceneManager::StartUp() {
+  Director* director = Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I();
+
+  // Push messaging comes first of all, the notification set-up last before Splash.
+  if (auto* push = GetComponent<PushMessagingInit>()) co_await push->InitializeAsync();
   // The offerwall connects once at app start; nothing waits for it.
-  if (!Utility::SingletonBehaviour<Director>::IsNull())
-    if (AdManager* ads = Director::I()->Ad()) ads->Initialize();
+  if (director != nullptr)
+    if (AdManager* ads = director->Ad()) ads->Initialize();
+  if (director != nullptr)
+    if (NotificationManager* notification = director->Notification()) co_await notification->InitializeAsync();
 
   AndroidExitInfoHelper::CheckPreviousExit();
-
-  Director* director = Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I();
-  if (director == nullptr || director->Scene() == nullptr) return;
+  if (director == nullptr || director->Scene() == nullptr) co_return;
   if (SaveDataBroken(*director)) {
     platform::engine::Log::Warning("a save file is broken; the game stays at the save-data-break dialog");
-    return;
+    co_return;
   }
   if (g_handOver) {
     g_handOver();
-    return;
+    co_return;
   }
   director->Scene()->LoadScene(SceneName::Splash);
 }
 
 void BuildFirstScene(platform::engine::Scene&) {
-  platform::engine::GameObject::Create("FirstScene")->AddComponent<FirstSceneManager>();
+  platform::engine::GameObject* first = platform::engine::GameObject::Create("FirstScene");
+  first->AddComponent<PushMessagingInit>();
+  first->AddComponent<MoveIndex>();
+  first->AddComponent<FirstSceneManager>();
 }
 
 }  // namespace Orvane::Startup

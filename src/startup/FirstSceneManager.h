@@ -3,6 +3,7 @@
 // must run before anything is shown, then hands over to Splash. It has no screen.
 #include <functional>
 
+#include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
 
@@ -16,6 +17,9 @@ class FirstSceneManager : public platform::engine::Behaviour {
 
  protected:
   void Start() override;
+
+ private:
+  platform::async::Task<void> StartUp();
 };
 
 void BuildFirstScene(platform::engine::Scene& scene);

@@ -73,7 +73,7 @@ TEST_F(AppRoot, StartsUpInItsOrder) {
   Director* director = Boot();
   ASSERT_NE(director, nullptr);
   EXPECT_FALSE(fs::exists(dataDir / "restore.pending"));
-  EXPECT_TRUE(director->Notification()->IsScheduleDirty()) << "the finished restore reached the notifications";
+  EXPECT_TRUE(director->Notification()->NeedSave()) << "the finished restore reached the notifications";
   EXPECT_EQ(director->Font()->CurrentLocalizeType(), LocalizeType::English);
   EXPECT_EQ(director->UserCommon()->Localize(), LocalizeType::English);
   EXPECT_EQ(platform::engine::Time::TargetFrameRate(), 60);

@@ -99,6 +99,13 @@ std::vector<SettingRule> ProgramRules() {
       Text("sdk.ads.load", "fill"),
       Text("sdk.ads.show", "earned"),
       Integer("sdk.ads.delay_ms", 0, 0, 60000),
+      // The notification permission stand-in: the answer (granted | refused) after
+      // pending_frames frames of a pending request.
+      Text("os.notifications.permission", "granted"),
+      Integer("os.notifications.pending_frames", 3, 0, 600),
+      // The push-messaging stand-in's dependency check: available, or the reason it is
+      // not (missing, disabled, invalid, permission, updaterequired, updating, other).
+      Text("sdk.push.dependencies", "available"),
       // The rewarded-video unit every load asks for (issued by the ad network).
       Text("secrets.ad_unit_id", ""),
       // The offerwall stand-in's answers: connect success | failure | warning; request

@@ -566,6 +566,9 @@ void Engine::RunFrames(int64_t count) {
 
 void Engine::Shutdown() {
   if (shutDown_) return;
+  // A phone pauses an app the player leaves before it ends it; what is written on
+  // pause must be written when the window closes too.
+  SetApplicationPause(true);
   shutDown_ = true;
   ForEachRunning("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
   for (size_t i : creationOrder_) services_[i]->OnShutdown();

@@ -116,7 +116,8 @@ class Engine {
 
   void Frame();
   void RunFrames(int64_t count);
-  // OnApplicationQuit for every component, then everything is destroyed. Idempotent.
+  // Pause (unless paused already), then OnApplicationQuit for every component, then
+  // everything is destroyed. Idempotent.
   void Shutdown();
   bool IsShutDown() const { return shutDown_; }
 

@@ -271,7 +271,7 @@ void PassController::SetPassNotification() {
   const std::string message = Localization::GetText(
       LocalizeSheet::Notification, fmt::format("SeasonPass{}_Message", platform::random::App().Range(0, 3)));
   notification->AddLocalNotification(NoticeType::Pass, ScriptLocalization::Notification::SeasonPass_Title(), message,
-                                     next - now, now);
+                                     next - now);
 }
 
 void PassController::RequestLevelUpTotalPoint(int64_t& lastRequestPoint, int64_t& requestPoint) {

@@ -194,7 +194,7 @@ void QuestDataController::SetBeginnerQuestNotification() {
   const std::string message = Localization::GetText(
       LocalizeSheet::Notification, fmt::format("BeginnerQuest{}_Message", platform::random::App().Range(0, 3)));
   notification->AddLocalNotification(NoticeType::BeginnerQuest, title, message,
-                                     BeginnerReminderTime(beginnerQuestEndTime_) - now, now);
+                                     BeginnerReminderTime(beginnerQuestEndTime_) - now);
 }
 
 void QuestDataController::BeginnerQuestComplete() {

@@ -138,8 +138,7 @@ void OfflineRewardController::SetOfflineRewardNotification() {
   if (notification == nullptr) return;
   const std::string key = "OfflineReward" + std::to_string(platform::random::App().Range(0, 3)) + "_Message";
   notification->AddLocalNotification(NoticeType::OfflineRewared, ScriptLocalization::Notification::OfflineReward_Title(),
-                                     Localization::GetText(LocalizeSheet::Notification, key), seconds,
-                                     StateServices::Now());
+                                     Localization::GetText(LocalizeSheet::Notification, key), seconds);
 }
 
 void OfflineRewardController::SaveOfflineRewardData() {

@@ -395,7 +395,6 @@ void TrainingDataController::SetTrainingNotification() {
   NotificationManager* notification = StateServices::Notification();
   if (notification == nullptr) return;
   notification->DeleteTypeLocalNotification(NoticeType::TrainingComplete);
-  const int64_t now = StateServices::Now();
   for (std::size_t i = 0; i < trainingTimeDataList_.size(); ++i) {
     const TrainingTimeData& record = *trainingTimeDataList_[i];
     if (record.IsEndTraining()) continue;
@@ -403,7 +402,7 @@ void TrainingDataController::SetTrainingNotification() {
     notification->AddLocalNotification(NoticeType::TrainingComplete, static_cast<int32_t>(i),
                                        ScriptLocalization::Notification::Training_Title(),
                                        Localization::GetText(LocalizeSheet::Notification, key),
-                                       record.TrainingRemainingTime(), now);
+                                       record.TrainingRemainingTime());
   }
 }
 

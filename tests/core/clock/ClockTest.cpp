@@ -236,7 +236,7 @@ TEST_F(ClockFixture, StatusUpdateAppliesTheStoredSettings) {
   Store::UserSetting::SaveActiveNotice(false);
   Store::User::SaveUserId(std::string("123456789"));
   Store::User::SavePassWord(std::string("pw"));
-  notification_.AddScheduled({1, "t", "b", 100});
+  notification_.AddLocalNotification(Orvane::NoticeType::Pass, "t", "b", 100);
   tracking_.AddSessionCallbackParameter("user_id", "old");
 
   AnswerTime(kMon1970_0300);
@@ -251,8 +251,8 @@ TEST_F(ClockFixture, StatusUpdateAppliesTheStoredSettings) {
   EXPECT_FLOAT_EQ(sound_->BgmVolume(), 0.25f);
   EXPECT_FLOAT_EQ(sound_->BattleSeVolume(), 1.0f);
   EXPECT_FLOAT_EQ(sound_->OtherSeVolume(), 0.0f);
-  EXPECT_FALSE(notification_.isActiveNotice);
-  EXPECT_TRUE(notification_.Scheduled().empty());
+  EXPECT_FALSE(notification_.IsActiveNotice());
+  EXPECT_TRUE(notification_.Schedule().empty());
   EXPECT_EQ(clock_->UserId(), "123456789");
   EXPECT_EQ(tracking_.SessionCallbackParameters().at("user_id"), "123456789");
   EXPECT_EQ(tracking_.SessionPartnerParameters().at("user_id"), "123456789");
@@ -272,10 +272,10 @@ TEST_F(ClockFixture, LanguageAndNoticeSettingsAreStored) {
   EXPECT_EQ(clock_->Localize(), LocalizeType::TraditionalChinese);
   EXPECT_EQ(platform::l10n::Localizer::Instance().CurrentLanguage(), "Chinese (Taiwan)");
   EXPECT_EQ(Store::UserSetting::LoadLocalizeType(), LocalizeType::TraditionalChinese);
-  notification_.AddScheduled({1, "t", "b", 100});
+  notification_.AddLocalNotification(Orvane::NoticeType::Pass, "t", "b", 100);
   clock_->SetActiveNotice(false);
-  EXPECT_FALSE(notification_.isActiveNotice);
-  EXPECT_TRUE(notification_.Scheduled().empty());
+  EXPECT_FALSE(notification_.IsActiveNotice());
+  EXPECT_TRUE(notification_.Schedule().empty());
   EXPECT_FALSE(Store::UserSetting::LoadActiveNotice());
   clock_->SetActiveNotice(true);
   EXPECT_TRUE(Store::UserSetting::LoadActiveNotice());

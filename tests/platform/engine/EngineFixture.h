@@ -44,6 +44,7 @@ class Recorder : public platform::engine::Behaviour {
   void OnEndOfFrame() override { Note("EndOfFrame"); }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
   void OnApplicationQuit() override { Note("Quit"); }
 };
 

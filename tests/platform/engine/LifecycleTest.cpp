@@ -215,7 +215,20 @@ TEST_F(EngineTest, QuitAndShutdownReachEveryComponentOnce) {
   journal.clear();
   engine->Shutdown();
   engine->Shutdown();
-  EXPECT_THAT(journal, ElementsAre("a.Quit", "a.OnDisable", "a.OnDestroy"));
+  // Pause first, as a phone pauses an app the player leaves.
+  EXPECT_THAT(journal, ElementsAre("a.Pause", "a.Quit", "a.OnDisable", "a.OnDestroy"));
+}
+
+TEST_F(EngineTest, PauseAndResumeReachComponentsOnceEachAndAPausedAppQuitsWithoutAnother) {
+  AddRecorder(GameObject::Create("a"), "a");
+  Step();
+  journal.clear();
+  engine->SetApplicationPause(true);
+  engine->SetApplicationPause(true);
+  engine->SetApplicationPause(false);
+  engine->SetApplicationPause(true);
+  engine->Shutdown();
+  EXPECT_THAT(journal, ElementsAre("a.Pause", "a.Resume", "a.Pause", "a.Quit", "a.OnDisable", "a.OnDestroy"));
 }
 
 TEST_F(EngineTest, TemplateUnderAnInactiveParentAwakesWhenShown) {
@@ -392,6 +405,7 @@ TEST_F(EngineTest, UnloadAndShutdownTakeRootsFromTheBackAndFollowDestroysMadeOnT
   }
   roots[2]->AddComponent<Kills>()->victim = roots[0];  // c takes a with it
   Step();
+  engine->SetApplicationPause(true);
   journal.clear();
   engine->Shutdown();
   EXPECT_THAT(journal, ElementsAre("a.Quit", "b.Quit", "c.Quit", "d.Quit", "d.OnDisable", "d.OnDestroy", "c.OnDisable",

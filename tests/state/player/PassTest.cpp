@@ -264,8 +264,7 @@ TEST_F(Pass, TheNextSeasonsReminderIsScheduledOnlyForAStartStillToCome) {
   Orvane::StateServices::SetNotification(notifications);
   const auto pending = [notifications] {
     std::vector<int64_t> times;
-    for (const auto& n : notifications->Scheduled())
-      if (n.noticeType == static_cast<int>(Orvane::NoticeType::Pass)) times.push_back(n.fireTime);
+    for (const auto& n : statetest::RemindersOf(*notifications, Orvane::NoticeType::Pass)) times.push_back(n.fireTime);
     return times;
   };
   Season(1, "s1", kStart + 30 * 86400);

@@ -294,12 +294,7 @@ TEST_F(Quest, TheReminderFiresAtMidnightJapanTimeAfterTheDateFiveDaysBeforeTheEn
   Login(1, true);
   Scene();
   const int64_t end = Q().BeginnerQuestEndTime();
-  const auto scheduled = [this] {
-    std::vector<Orvane::NotificationManager::ScheduledNotification> kind;
-    for (const auto& n : notifications->Scheduled())
-      if (n.noticeType == static_cast<int>(Orvane::NoticeType::BeginnerQuest)) kind.push_back(n);
-    return kind;
-  };
+  const auto scheduled = [this] { return statetest::RemindersOf(*notifications, Orvane::NoticeType::BeginnerQuest); };
   ASSERT_EQ(scheduled().size(), 1u);
   EXPECT_EQ(scheduled()[0].fireTime, QuestDataController::BeginnerReminderTime(end));
   EXPECT_FALSE(scheduled()[0].title.empty());

@@ -15,6 +15,7 @@
 #include "core/UserCommonManager.h"
 #include "platform/engine/GameObject.h"
 #include "shell/SoundManager.h"
+#include "state/player/Reminders.h"
 #include "state/player/StateServices.h"
 #include "state/progression/RankingClass.h"
 #include "net/UserRestClient.h"
@@ -71,6 +72,7 @@ class StateTest : public orvane_test::TestBed {
     sound = go->AddComponent<Orvane::SoundManager>();
     gameClock->Synchronize(now);
     Orvane::StateServices::SetUserCommon(gameClock);
+    statetest::DeviceClockFollowsGameClock();
     Orvane::StateServices::SetSound(sound);
     return *gameClock;
   }

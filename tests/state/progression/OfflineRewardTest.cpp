@@ -35,11 +35,8 @@ class OfflineReward : public state_test::StateTest {
     Orvane::StateServices::SetNotification(notices);
   }
   // The kept reminders of the free claim's cap.
-  std::vector<Orvane::NotificationManager::ScheduledNotification> Reminders() const {
-    std::vector<Orvane::NotificationManager::ScheduledNotification> list;
-    for (const auto& n : notices->Scheduled())
-      if (n.noticeType == static_cast<int>(Orvane::NoticeType::OfflineRewared)) list.push_back(n);
-    return list;
+  std::vector<statetest::Reminder> Reminders() const {
+    return statetest::RemindersOf(*notices, Orvane::NoticeType::OfflineRewared);
   }
   OfflineRewardController& Offline() { return player->GetOfflineRewardController(); }
   // One frame that moves the game clock on by `seconds`.

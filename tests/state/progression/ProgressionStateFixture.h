@@ -71,12 +71,8 @@ class ProgressionStateTest : public state_test::StateTest {
   void Activate(Orvane::SpecialStatusType type) { Status(type).AddCount(100000); }
 
   // The kept reminders of finished trainings, by index.
-  std::vector<Orvane::NotificationManager::ScheduledNotification> Reminders() const {
-    std::vector<Orvane::NotificationManager::ScheduledNotification> list;
-    for (const auto& n : notices->Scheduled())
-      if (n.noticeType == static_cast<int>(Orvane::NoticeType::TrainingComplete)) list.push_back(n);
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
-    return list;
+  std::vector<statetest::Reminder> Reminders() const {
+    return statetest::RemindersOf(*notices, Orvane::NoticeType::TrainingComplete);
   }
 
   static constexpr int64_t kStart = 1'700'000'000;

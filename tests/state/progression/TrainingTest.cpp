@@ -216,9 +216,9 @@ TEST_F(TrainingTest, ParallelTrainingGivesTwoSlotsAndBothKeepRunningWhenItEnds) 
 
 TEST_F(TrainingTest, RemindersLeaveOtherKindsAlone) {
   OpenQuiet();
-  notices->AddLocalNotification(Orvane::NoticeType::OfflineRewared, -1, "t", "m", 100, Now());
+  notices->AddLocalNotification(Orvane::NoticeType::OfflineRewared, "t", "m", 100);
   Training().StartTraining(1);
-  EXPECT_EQ(notices->Scheduled().size(), 2u);
+  EXPECT_EQ(notices->Schedule().size(), 2u);
   const auto reminder = Reminders().at(0);
   EXPECT_EQ(reminder.title, Orvane::ScriptLocalization::Notification::Training_Title());
   // One of the three messages, drawn at random.
@@ -230,8 +230,8 @@ TEST_F(TrainingTest, RemindersLeaveOtherKindsAlone) {
   EXPECT_NE(messages[0], messages[1]);
   EXPECT_EQ(reminder.fireTime, Now() + 600);
   Training().TrainingCompleteShort(1);
-  ASSERT_EQ(notices->Scheduled().size(), 1u);
-  EXPECT_EQ(notices->Scheduled()[0].noticeType, static_cast<int>(Orvane::NoticeType::OfflineRewared));
+  ASSERT_EQ(notices->Schedule().size(), 1u);
+  EXPECT_EQ(notices->Schedule().begin()->second.id, Orvane::NoticeType::OfflineRewared);
 }
 
 TEST_F(TrainingTest, LevelsAreCutToTheMaximumAndOnlyTheLargestLevelMaxesAnInfiniteTraining) {

@@ -56,7 +56,7 @@ TEST_F(CloudSaveTest, ACopyRestoresTheSaveByteForByte) {
   storage_.Add(TempKey::ClearStageId, 5);
   storage_.Add(TempKey::ReincarnationCount, 2);
   storage_.Add(TempKey::ShopData, 1);
-  notifications_.AddScheduled({100, "t", "b", 10});
+  notifications_.AddLocalNotification(Orvane::NoticeType::NotLogin, "t", "b", 10);
 
   ASSERT_TRUE(DS::OverWrite(copy, Cryption::GetMD5Hash(copy)));
   EXPECT_EQ(Snapshot(), saved);
@@ -64,7 +64,7 @@ TEST_F(CloudSaveTest, ACopyRestoresTheSaveByteForByte) {
   EXPECT_FALSE(storage_.Exists(TempKey::ClearStageId));
   EXPECT_FALSE(storage_.Exists(TempKey::ReincarnationCount));
   EXPECT_TRUE(storage_.Exists(TempKey::ShopData));
-  EXPECT_TRUE(notifications_.Scheduled().empty());
+  EXPECT_TRUE(notifications_.Schedule().empty());
   // A kind marked before the restore stays marked and is written as restored plus its
   // value (the cache was dropped, so the file is read again first).
   EXPECT_TRUE(DS::IsDirty(K::StageData));
