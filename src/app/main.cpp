@@ -86,6 +86,7 @@ struct Options {
   std::optional<int64_t> startTime;
   std::optional<double> challengeBoss;
   std::optional<int64_t> away;
+  std::string dungeon;
 };
 
 // The game's own options, beside the common ones every program has.
@@ -131,6 +132,10 @@ void AddOptions(CLI::App& app, Options& o) {
                  "possible")
       ->type_name("SECONDS")
       ->check(Orvane::CommandLine::WholeNumber(0, std::numeric_limits<int64_t>::max()));
+  app.add_option("--dungeon", o.dungeon,
+                 "with --simulate: one run of that dungeon (gold, matatabi, treasure, bossrush, challenge, "
+                 "previouslife), at LEVEL when given, in place of the normal stage")
+      ->type_name("KIND[:LEVEL]");
   app.add_flag("--print-state", o.printState, "print the inventory and stage the save files of the data folder give, then exit");
 }
 
@@ -287,6 +292,16 @@ int Simulate(const Options& options) {
   o.startTime = options.startTime;
   o.challengeBoss = options.challengeBoss;
   o.away = options.away;
+  if (!options.dungeon.empty()) {
+    int32_t type = 0;
+    std::optional<int32_t> level;
+    if (!Orvane::MainGame::BattleSimulation::ParseDungeon(options.dungeon, type, level)) {
+      std::fprintf(stderr, "orvane: --dungeon: unknown kind or level '%s'\n", options.dungeon.c_str());
+      return Orvane::CommandLine::kExitUsage;
+    }
+    o.dungeon = type;
+    o.dungeonLevel = level;
+  }
   const auto wallStart = std::chrono::steady_clock::now();
   Orvane::MainGame::BattleSimulation simulation(o);
   std::string error;
@@ -481,8 +496,9 @@ int main(int argc, char** argv) {
   if (auto exit = program.Configure({.needsSecrets = !options.printClock})) return *exit;
   if (options.printClock) return PrintClock();
   if (options.printState) return PrintState(options);
-  if (!options.simulate && (options.seed || options.startTime || options.challengeBoss || options.away)) {
-    program.Report("--seed, --start-time, --challenge-boss and --away go with --simulate");
+  if (!options.simulate &&
+      (options.seed || options.startTime || options.challengeBoss || options.away || !options.dungeon.empty())) {
+    program.Report("--seed, --start-time, --challenge-boss, --away and --dungeon go with --simulate");
     return Orvane::CommandLine::kExitUsage;
   }
   if (options.simulate) return Simulate(options);

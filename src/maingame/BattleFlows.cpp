@@ -20,6 +20,7 @@
 #include "shell/SoundManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/BattleStageData.h"
+#include "state/progression/DungeonDataController.h"
 
 namespace Orvane::MainGame {
 
@@ -27,6 +28,11 @@ using platform::async::Sequence;
 
 void BattleStatusTimer::Open(const BattleStageData& data) {
   running_ = false;
+  if (data.Type() == StageType::Dungeon) {
+    remaining_ = static_cast<const DungeonBattleStageData&>(data).BattleTime();
+    running_ = remaining_ > 0;
+    return;
+  }
   if (data.Type() != StageType::Normal) return;
   const float time = static_cast<const NormalBattleStageData&>(data).BossBattleTime();
   if (!(time > 0)) return;
@@ -72,6 +78,7 @@ void MainGameManager::InitializeBattle(BattleManager& battleManager, PlayerDataM
   if (EnemyUnitManager* enemies = battleManager.GetEnemyUnitManager()) {
     enemies_ = enemies;
     allDeadSubscription_ = enemies->OnAllDeadCallback.Add([this] { Raise(BattleEvent::NextGroup); });
+    addUnitSubscription_ = enemies->OnAddUnit().Add([this](SoldierUnitBase& unit) { AddDamageHook(unit); });
   }
   if (AllyUnitManager* allies = battleManager.GetAllyUnitManager())
     if (HeroUnit* hero = allies->GetHeroUnit()) {
@@ -84,6 +91,9 @@ void MainGameManager::InitializeBattle(BattleManager& battleManager, PlayerDataM
 void MainGameManager::UnsubscribeBattle() {
   if (EnemyUnitManager* enemies = enemies_.Get(); enemies != nullptr && allDeadSubscription_ != 0)
     enemies->OnAllDeadCallback.Remove(allDeadSubscription_);
+  if (EnemyUnitManager* enemies = enemies_.Get(); enemies != nullptr && addUnitSubscription_ != 0)
+    enemies->OnAddUnit().Remove(addUnitSubscription_);
+  addUnitSubscription_ = 0;
   if (SoldierUnitBase* hero = hero_.Get(); hero != nullptr && heroDeadSubscription_ != 0)
     hero->OnSoldierDeadCallback.Remove(heroDeadSubscription_);
   allDeadSubscription_ = heroDeadSubscription_ = 0;
@@ -128,18 +138,24 @@ void MainGameManager::StartNextGroup() {
   if (!battleStageData_) return;
   if (battleStageData_->Type() == StageType::Normal)
     StartBattleProgressSequence(NormalBattleStartNextGroup(), BattleType::Battle);
+  else if (battleStageData_->Type() == StageType::Dungeon)
+    StartBattleProgressSequence(DungeonStartNextGroup(), BattleType::Battle);
 }
 
 void MainGameManager::OnDeadlyHero() {
   if (!battleStageData_) return;
   if (battleStageData_->Type() == StageType::Normal)
     StartBattleProgressSequence(NormalBattleDeadlyHero(), BattleType::HeroDead);
+  else if (battleStageData_->Type() == StageType::Dungeon)
+    StartBattleProgressSequence(DungeonBattleDeadlyHero(), BattleType::HeroDead);
 }
 
 void MainGameManager::OnTimeUp() {
   if (!battleStageData_) return;
   if (battleStageData_->Type() == StageType::Normal)
     StartBattleProgressSequence(NormalBattleTimeup(), BattleType::Timeup);
+  else if (battleStageData_->Type() == StageType::Dungeon)
+    StartBattleProgressSequence(DungeonBattleTimeup(), BattleType::Timeup);
 }
 
 void MainGameManager::PressChallengeBoss() { StartBattleProgressSequence(ChallengeBoss(), BattleType::BattleCancel); }

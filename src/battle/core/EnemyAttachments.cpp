@@ -28,7 +28,7 @@ GoldDungeonWallEnemyAttachment::GoldDungeonWallEnemyAttachment(EnemyUnit& enemyU
     return;
   }
   EnemyParameter& p = enemyUnit.SoldierParameter();
-  p.SetStatus(NumeralEx(row->GoldDungeonWallArmor()), NumeralEx(0));
+  p.SetStatus(NumeralEx(static_cast<double>(row->GoldDungeonWallArmor())), NumeralEx(0));
   p.SetDefenceRate(1.0f);
 }
 
@@ -42,13 +42,15 @@ void ItemDropEnemyAttachment::OnReceaveDamage(const NumeralEx& damage) {
   const NumeralEx max = enemyUnit_.SoldierParameter().MaxHitPoint();
   int64_t n = 0;
   if (max > 0.0) {
-    const NumeralEx share = NumeralEx::Floor(damage / max * itemCount_);
+    // Multiplied before the division, so a whole share is not floored one below.
+    const NumeralEx share = NumeralEx::Floor(damage * itemCount_ / max);
     n = share >= static_cast<double>(totalItemCount_) ? totalItemCount_ : static_cast<int64_t>(share);
   }
   n = std::clamp<int64_t>(n, 0, totalItemCount_);
   totalItemCount_ -= static_cast<int32_t>(n);
   if (!enemyUnit_.IsAlive())
-    n += totalItemCount_ + static_cast<int64_t>(std::ceil(static_cast<float>(itemCount_) * KillBonusRate));
+    // Six tenths rounded up in whole numbers: 0.6f times 100 is a hair above 60.
+    n += totalItemCount_ + (static_cast<int64_t>(itemCount_) * 6 + 9) / 10;
   lastDropCount_ = static_cast<int32_t>(n);
   BattleUtility* utility = BattleUtility::Current();
   if (utility == nullptr || utility->BattleObject() == nullptr) return;

@@ -30,8 +30,7 @@ class GoldDungeonWallEnemyAttachment final : public EnemyAttachment {
 
 class ItemDropEnemyAttachment final : public EnemyAttachment {
  public:
-  // The killing blow adds this share of the item count on top of the rest.
-  static constexpr float KillBonusRate = 0.6f;
+  // The killing blow adds six tenths of the item count, rounded up, on top of the rest.
 
   ItemDropEnemyAttachment(EnemyUnit& enemyUnit, DropItemObject::ItemType itemType, int32_t itemCount);
   int32_t ItemCount() const { return itemCount_; }
