@@ -173,5 +173,36 @@ TEST_F(Attachments, PastTheDungeonsLastLevelTheLastGrowthRepeats) {
   for (size_t i = 100; i < list.size(); ++i) EXPECT_EQ(list[i].HitPointRate, list[99].HitPointRate) << i;
 }
 
+TEST_F(Attachments, AGoldRunAccruesTheRocksLostShareAndTracksSingleBlows) {
+  Prepare({1});
+  Orvane::Data::EnemyAppearanceMasterData four;
+  four.a = 1;
+  four.b = 4;
+  four.c = 20;
+  std::vector<Orvane::EnemyGroupData> waves;
+  waves.emplace_back(std::vector{four}, EnemyType::GoldDungeonRock, Orvane::EnemyGrade::Normal, true);
+  Orvane::DungeonBattleStageData record(DungeonType::GoldDungeon, std::move(waves), "", "Gold", 1, NumeralEx(1),
+                                        NumeralEx(1), 60, NumeralEx(1), NumeralEx(1));
+  dungeons.SetDefeatReward(record, 1);
+  int changes = 0;
+  record.OnChangeRewardValue.Add([&] { ++changes; });
+  enemies->StartSummonEnemy(record, record.GroupList()[0], 0);
+  const auto& rocks = enemies->AllEnemyUnitList();
+  ASSERT_EQ(rocks.size(), 4u);
+  for (EnemyUnit* rock : rocks) Hit(*rock, 50);
+  const NumeralEx gold = dungeons.GetGoldRewardValue(1);
+  const NumeralEx perRock = gold * (0.3f / 4.0f);
+  NumeralEx sum(0);
+  for (int i = 0; i < 4; ++i) sum = sum + perRock * 0.5f;
+  EXPECT_EQ(record.RewardValue(), NumeralEx::Floor(sum)) << "half of each rock: half of 0.3 of the reward";
+  EXPECT_EQ(changes, 4);
+  EXPECT_TRUE(record.IsSingleBlow()) << "every rock has taken one hit";
+  EXPECT_EQ(record.MaxDamage(), NumeralEx(50));
+  Frames(1);
+  Hit(*rocks[0], 80);
+  EXPECT_FALSE(record.IsSingleBlow()) << "a second hit on a rock";
+  EXPECT_EQ(record.MaxDamage(), NumeralEx(80));
+}
+
 }  // namespace
 }  // namespace enemy_test

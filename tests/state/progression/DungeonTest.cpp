@@ -363,3 +363,43 @@ TEST_F(Dungeons, RecordsCarryTheWaveKindsOfTheirDungeonAndTheBattleTimeBonus) {
 
 }  // namespace
 }  // namespace progression_test
+
+namespace progression_test {
+namespace {
+
+TEST_F(Dungeons, AFirstSingleBlowClearWithTheJumpStatusPassesAtMostFourLevels) {
+  struct Case {
+    bool status, singleBlow, firstClear;
+    int reach;  // the levels past the selected one the largest hit reaches
+    int32_t cleared;
+    bool jumped;
+  };
+  const Case cases[] = {
+      {false, true, true, 2, 10, false},  // no status: a plain clear
+      {true, false, true, 2, 10, false},  // an enemy took two hits
+      {true, true, false, 2, 10, false},  // the level was cleared before
+      {true, true, true, 2, 12, true},    // levels 11 and 12, not 13
+      {true, true, true, 9, 14, true},    // at most four
+  };
+  for (const auto& k : cases) {
+    Restart();
+    player->GetMainSkillManager().OnSkillUpdateCallback.Clear();
+    DungeonData& d = Dungeon(DungeonType::GoldDungeon);
+    auto bossRate = [&](int32_t level) {
+      return player->GetStageDataController().GetBattleStageStatusData(d.GetStageId(level)).BossHitPointRate;
+    };
+    d.DungeonJump(k.firstClear ? 9 : 10);
+    d.SetSelection(10);
+    if (k.status) Activate(SpecialStatusType::DungeonJump);
+    auto record = Controller().GetBattleStageData(DungeonType::GoldDungeon, 10);
+    if (!k.singleBlow) record->NotSingleBlow();
+    record->SetMaxDamage(bossRate(10 + k.reach));
+    EXPECT_EQ(Controller().DungeonBattleClear(*record), k.jumped) << k.reach;
+    EXPECT_EQ(d.ClearMaxLevel(), k.cleared) << k.reach;
+    EXPECT_EQ(d.SelectLevel(), 10) << "the selection stays";
+    if (k.status) Status(SpecialStatusType::DungeonJump).Delete();
+  }
+}
+
+}  // namespace
+}  // namespace progression_test
