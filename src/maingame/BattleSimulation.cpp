@@ -7,6 +7,7 @@
 #include <cmath>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <system_error>
 
 #include "battle/core/AllyUnitManager.h"
@@ -14,6 +15,9 @@
 #include "battle/core/BattleScene.h"
 #include "battle/core/BattleUtility.h"
 #include "battle/core/EnemyUnitManager.h"
+#include "battle/specialmoves/BattleSpecialMoveManager.h"
+#include "battle/specialmoves/SpecialMoveRigs.h"
+#include "state/characters/SpecialMoveStatusController.h"
 #include "core/Define.h"
 #include "core/ReleaseContentDefine.h"
 #include "core/UserCommonManager.h"
@@ -245,6 +249,7 @@ bool BattleSimulation::Open(std::string& error) {
   looks.reviveEffect = LoadRig("Effect", "ReviveEffect");
   looks.avoidanceeEffect = LoadRig("Effect", "AvoidanceeEffect");
   looks.withstandEffect = LoadRig("Effect", "WithstandEffect");
+  for (const std::string& name : SpecialMoveRigs::Names()) looks.specialMoveRigs[name] = LoadRig("SpecialMove", name);
   s.scene = BattleScene::Build(looks);
   s.rigs.Load();
   s.scene.allies->SetRigSource(&s.rigs);
@@ -374,6 +379,24 @@ std::vector<std::string> BattleSimulation::DungeonLines(const Impl& s) {
   return lines;
 }
 
+// The moves fire by the player's automatic-use setting; a kind that never fired is
+// listed with 0 when it is equipped.
+std::string SpecialMoveReportLines(PlayerDataManager& player, const BattleScene& scene) {
+  const SpecialMoveStatusController& moves = player.GetSpecialMoveStatusController();
+  std::string equipped;
+  std::map<SpecialMoveType, int64_t> counts;
+  for (const SpecialMoveStatusData* move : moves.EquipmentSpecialMoveDataList()) {
+    equipped += fmt::format(" {}", move->Id());
+    counts[static_cast<SpecialMoveType>(move->Id())] = 0;
+  }
+  if (scene.specialMoves != nullptr)
+    for (const auto& [type, count] : scene.specialMoves->ActionCounts()) counts[type] = count;
+  std::string text = fmt::format("special moves: auto {}, equipped{}\n", moves.IsAuto() ? "on" : "off",
+                                 equipped.empty() ? " none" : equipped);
+  for (const auto& [type, count] : counts) text += fmt::format("special move {}: fired {}\n", static_cast<int32_t>(type), count);
+  return text;
+}
+
 SimulationReport BattleSimulation::Report() const {
   const Impl& s = *impl_;
   SimulationReport r;
@@ -405,6 +428,7 @@ SimulationReport BattleSimulation::Report() const {
                                   ReincarnationReportLines(s.player->GetReincarnationController())})
     AppendLines(r.progressionLines, text);
   if (s.options.dungeon) r.dungeonLines = DungeonLines(s);
+  AppendLines(r.specialMoveLines, SpecialMoveReportLines(*s.player, s.scene));
   if (s.awayTaken) {
     r.awayLines = OfflineRewardReportLines(*s.player);
     PlayerDataManager& p = *s.player;
@@ -434,6 +458,7 @@ std::vector<std::string> SimulationReport::Lines() const {
   lines.push_back(fmt::format("generator state: {:08x} {:08x} {:08x} {:08x}", generatorState[0], generatorState[1],
                               generatorState[2], generatorState[3]));
   lines.insert(lines.end(), progressionLines.begin(), progressionLines.end());
+  lines.insert(lines.end(), specialMoveLines.begin(), specialMoveLines.end());
   lines.insert(lines.end(), awayLines.begin(), awayLines.end());
   lines.insert(lines.end(), dungeonLines.begin(), dungeonLines.end());
   return lines;

@@ -69,6 +69,8 @@ struct SimulationReport {
   std::vector<std::string> awayLines;
   // With a dungeon run: what it accrued, what the settle granted and spent, the level.
   std::vector<std::string> dungeonLines;
+  // The automatic-use setting, the equipped moves and how often each kind fired.
+  std::vector<std::string> specialMoveLines;
 
   // The printed lines, "name: value" each, in a fixed order; later parts append theirs.
   std::vector<std::string> Lines() const;

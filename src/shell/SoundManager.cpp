@@ -407,6 +407,11 @@ SoundManager::Handle SoundManager::FadeInSe(SeDefine se, bool isBattle, float fa
   return handle;
 }
 
+float SoundManager::SeClipLength(SeDefine se) const {
+  auto clip = seAudioClips_.find(se);
+  return clip != seAudioClips_.end() && clip->second ? static_cast<float>(clip->second->Length()) : -1.0f;
+}
+
 void SoundManager::FadeOutPool(const std::vector<SoundPlayer*>& pool, SeDefine se, float fadeTime) {
   // A copy: a stop's listeners may start sounds that reorder the pool.
   std::array<SoundPlayer*, BattleSeCount> players{};

@@ -87,6 +87,8 @@ class SoundManager : public platform::engine::Behaviour {
   float LoadProgress() const;
   bool IsLoadedBgm(BgmDefine bgm) const { return bgmAudioClips_.count(bgm) != 0; }
   bool IsLoadedSE(SeDefine se) const { return seAudioClips_.count(se) != 0; }
+  // The loaded clip's length in seconds; below 0 without one.
+  float SeClipLength(SeDefine se) const;
   void ClearLoadBgmList() { loadBgmList_.clear(); }
   void ClearLoadSeList() { loadSeList_.clear(); }
   void ClearLoadList() {

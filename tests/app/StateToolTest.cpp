@@ -165,6 +165,9 @@ constexpr const char* kEmptyState =
     "beginner quests: end 0, ended\n"
     "pass: season 0 token - end 0, no season; points saved 0 shown 0; rank 1 of 0; claims []\n"
     "pass quests active: []\n"
+    "shop: [1: row 1 bought 0 buyable, 2: row 3 bought 0 of 1 buyable, 3: row 4 bought 0 of 3 buyable, "
+    "4: row 5 bought 0 of 1 buyable, 5: row 6 bought 0 of 2 buyable, 7: row 9 bought 0 buyable]\n"
+    "free gems to receive: shop yes, special yes, limited yes\n"
     "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
@@ -583,6 +586,34 @@ TEST_F(StateToolTest, ASeasonsPointsRanksAndClaimsSurviveARestartAndANewTokenRes
                        "claims [2:free 3:free]\n"});
   ExpectHas(shows[2], {"pass: season 2 token s2 end 4102444800, running; points saved 0 shown 0; rank 1 of 50; "
                        "claims []\n"});
+}
+
+TEST_F(StateToolTest, ThePremiumPassBoughtThroughTheGateAndTheStoreSurvivesARestartAndEndsWithTheSeason) {
+  const fs::path dir = Folder("shop");
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tests" / "app" / "scripts" / "shop.txt";
+  const Outcome run = Run(Quote(Built("statetool").string()) + " run " + Quote(dir.string()) + " " + Quote(script.string()));
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> quest-claim 3 pass\npass quest 3 claimed: 200 season points\n", "> rankup\nrank 3\n",
+                      "> pass-claim 2\npass reward 2 taken: ",
+                      "> buy 7\nstore purchase of shop group 7 started\n",
+                      "> purchase 7\nshop group 7 granted: 300001 x 100, 900027 x ",
+                      "\nupload /users/savedata/upload\n", "> pass-claim 1 premium\npass reward 1 premium taken: ",
+                      // The row's paid gems alone push the gems over their cap.
+                      "> buy 1 no\nasked: Gems would go over the holding limit. Buy anyway? -> no\n"
+                      "shop group 1: nothing bought\n",
+                      "-> yes\nstore purchase of shop group 1 started\n",
+                      "> purchase 99\nshop group 99: nothing granted\n> frames 20\n"});
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 3u) << run.out;
+  EXPECT_EQ(shows[0], shows[1]);
+  ExpectHas(shows[0], {"special statuses active: 1\n",
+                       "pass: season 1 token s1 end 4102444800, running; points saved 950 shown 950; rank 3 of 60; "
+                       "claims [2:free 1:premium]\n",
+                       "7: row 9 bought 1 not buyable]\n"});
+  ExpectHas(shows[2], {"special statuses active: 0\n",
+                       "pass: season 2 token s2 end 4102444800, running; points saved 0 shown 0; rank 1 of 50; "
+                       "claims []\n",
+                       "7: row 9 bought 1 buyable]\n"});
 }
 
 TEST_F(StateToolTest, SkillTextsShowEverySkillRowAndNameWhatALanguageLacks) {

@@ -197,7 +197,7 @@ TEST_F(Tracking, APurchaseSendsItsTokenTheRevenueAndTheFirstOfTheDay) {
 TEST_F(Tracking, TheShopReportsThePurchaseBeforeItGrants) {
   auto* shop = platform::engine::GameObject::Create("Shop")->AddComponent<UIShopManager>();
   std::vector<std::string> sentAtGrant;
-  shop->onGranted = [&](ShopItemType, const std::vector<AddedItemData>&) { sentAtGrant = Names(Taken()); };
+  shop->onGranted = [&](ShopItemType, const std::vector<AddItemData>&) { sentAtGrant = Names(Taken()); };
   auto run = shop->OnPurchaseAsync(ShopItemType::ShopGem600, Product(1.99));
   Step();
   EXPECT_EQ(sentAtGrant, (std::vector<std::string>{Token::IAP_01_Gem00600(), Token::Purchase(), Token::DayUniquePurchase()}));

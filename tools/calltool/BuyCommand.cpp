@@ -92,7 +92,7 @@ int RunBuy(const AreaCall& call, const Until& until) {
   shop->SetPlayerDataManager(&player);
   shop->SetPurchaseManager(purchase);
   int grants = 0;
-  shop->onGranted = [&grants, &player](ShopItemType granted, const std::vector<Orvane::AddedItemData>& items) {
+  shop->onGranted = [&grants, &player](ShopItemType granted, const std::vector<Orvane::AddItemData>& items) {
     ++grants;
     std::printf("granted: %d (%zu items), gems now %s\n", static_cast<int>(granted), items.size(), Gems(player).c_str());
     std::fflush(stdout);

@@ -34,12 +34,18 @@
 //   quest-claim ID          claim a daily, repeat or beginner quest (looked for in that
 //                           order) and grant its reward (free), as the quest screen does;
 //                           then an active pass quest, adding its season points
+//   quest-claim ID pass     claim an active pass quest only
 //   ad                      a rewarded video played to its end
 //   set-season ID TOKEN END [NEXT]  hand a season record (id, token, end in game-clock
 //                           seconds) and the next season's start to the next restart
 //   rankup                  one pass rank up, when both point totals reach it
 //   pass-claim RANK [premium]  take a pass rank's free (or premium) reward, as the pass
 //                           screen does
+//   pass-quests             the day's pass quests drawn again, as the first login does
+//   purchase TYPE           a store purchase of shop group TYPE (its number) the server
+//                           confirmed: its row granted as paid, as the shop screen does
+//   buy TYPE [yes|no]...    the purchase gate of shop group TYPE: each cap question takes
+//                           the next answer (none left: no); a purchase it starts is printed
 //   tutorial-complete TYPE  mark a tutorial complete (TYPE is its number)
 //   tutorial-reset TYPE     mark a tutorial not complete, to be played again
 //   clear-stage             win the current stage's boss wave and move on
@@ -79,6 +85,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -95,6 +102,7 @@
 #include "platform/config/Settings.h"
 #include "store/DataStore.h"
 #include "store/groups/ProgressGroups.h"
+#include "state/player/StateServices.h"
 #include "state/player/StateSession.h"
 #include "state/progression/OfflineRewardValue.h"
 #include "SkillTexts.h"
@@ -619,17 +627,21 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         std::printf("mission %d cleared, now %d\n", number, mission.MissionNumber());
       }
     } else if (step == "quest-claim") {
-      const auto id = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
-      if (!id) return bad("usage: quest-claim ID");
+      // "pass" looks among the pass quests only: their ids repeat the daily quests' ones.
+      const bool passOnly = words.size() == 3 && words[2] == "pass";
+      const auto id = words.size() == 2 || passOnly ? ParseId(words[1]) : std::nullopt;
+      if (!id) return bad("usage: quest-claim ID [pass]");
       Orvane::QuestDataController& quests = player.GetQuestDataController();
       Orvane::IQuestData* quest = nullptr;
       auto find = [&quest, &id](const auto& list) {
         for (auto* q : list)
           if (quest == nullptr && q->Id() == *id) quest = q;
       };
-      find(quests.DailyQuestDataList());
-      find(quests.RepeatQuestDataList());
-      find(quests.BeginnerQuestDataList());
+      if (!passOnly) {
+        find(quests.DailyQuestDataList());
+        find(quests.RepeatQuestDataList());
+        find(quests.BeginnerQuestDataList());
+      }
       Orvane::PassQuestData* passQuest = nullptr;
       for (Orvane::PassQuestData* q : player.GetPassController().PassQuestDataList())
         if (quest == nullptr && passQuest == nullptr && q->Id() == *id && q->IsActive()) passQuest = q;
@@ -708,6 +720,47 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         pass.ReceaveReward(*rank, premium);
         std::printf("pass reward %d%s taken: %d x %d\n", *rank, premium ? " premium" : "", item, count);
       }
+    } else if (step == "pass-quests") {
+      if (words.size() != 1) return bad("usage: pass-quests");
+      player.GetPassController().QuestReset();
+    } else if (step == "purchase") {
+      const auto type = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!type) return bad("usage: purchase TYPE");
+      const auto granted =
+          player.GetShopDataController().Purchase(player, static_cast<Orvane::ShopItemType>(*type), true);
+      if (!granted) {
+        std::printf("shop group %d: nothing granted\n", *type);
+      } else {
+        std::string list;
+        for (const Orvane::AddItemData& item : *granted)
+          list += fmt::format("{}{} x {}", list.empty() ? "" : ", ", item.Id(),
+                              item.Count() ? item.Count()->ToNormalString() : std::string("0"));
+        std::printf("shop group %d granted: %s\n", *type, list.c_str());
+      }
+    } else if (step == "buy") {
+      const auto type = words.size() >= 2 ? ParseId(words[1]) : std::nullopt;
+      bool answersOk = true;
+      for (std::size_t i = 2; i < words.size(); ++i) answersOk = answersOk && (words[i] == "yes" || words[i] == "no");
+      if (!type || !answersOk) return bad("usage: buy TYPE [yes|no]...");
+      const int32_t group = type.value_or(0);
+      auto answers = std::make_shared<std::vector<bool>>();
+      for (std::size_t i = words.size(); i > 2; --i) answers->push_back(words[i - 1] == "yes");
+      Orvane::StateServices::SetConfirmDialog([answers](const std::string&, const std::string& body, const std::string&,
+                                                        const std::string&, std::function<void(bool)> answer) {
+        const bool yes = !answers->empty() && answers->back();
+        if (!answers->empty()) answers->pop_back();
+        std::printf("asked: %s -> %s\n", body.c_str(), yes ? "yes" : "no");
+        answer(yes);
+      });
+      bool started = false;
+      Orvane::StateServices::SetBuy([&started](int32_t shopItemType) {
+        started = true;
+        std::printf("store purchase of shop group %d started\n", shopItemType);
+      });
+      player.OnPurchase(static_cast<Orvane::ShopItemType>(group));
+      Orvane::StateServices::SetConfirmDialog(nullptr);
+      Orvane::StateServices::SetBuy(nullptr);
+      if (!started) std::printf("shop group %d: nothing bought\n", group);
     } else if (step == "ad") {
       if (words.size() != 1) return bad("usage: ad");
       session.CompleteAdVideo();

@@ -15,6 +15,7 @@
 #include "battle/core/ShootObjectManager.h"
 #include "battle/specialmoves/BattleSpecialMoveManager.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
+#include "battle/specialmoves/SpecialMoveSummonUnitManager.h"
 #include "platform/ui/Graphics.h"
 
 namespace Orvane::MainGame {
@@ -77,6 +78,20 @@ BattleScene BattleScene::Build(const BattleSceneLooks& looks, GameObject* parent
   if (looks.catPunchRig) SpecialMoveRigs::Set("CatPunch", looks.catPunchRig);
   if (looks.brambletRig) SpecialMoveRigs::Set("Bramblet", looks.brambletRig);
   if (looks.kobanRig) SpecialMoveRigs::Set("Koban", looks.kobanRig);
+  for (const auto& [name, rig] : looks.specialMoveRigs)
+    if (rig) SpecialMoveRigs::Set(name, rig);
+  s.summonUnits = Child<SpecialMoveSummonUnitManager>("SummonUnits", s.root);
+  GameObject* effects = GameObject::Create("SpecialMoveEffects", &s.ui->GetGameObject());
+  auto effect = [&](const char* name, SpecialMoveEffect::EffectType type) {
+    auto* e = Child<SpecialMoveEffect>(name, effects);
+    e->Setup(type, SpecialMoveRigs::Get(name));
+    return e;
+  };
+  s.summonUnits->hotWindEffect = effect("HotWind", SpecialMoveEffect::EffectType::HotWind);
+  s.summonUnits->lionEffect = effect("Lion", SpecialMoveEffect::EffectType::Lion);
+  // The tornado's rain.
+  s.summonUnits->tornadoEffect = effect("Rain", SpecialMoveEffect::EffectType::Rain);
+  s.specialMoves->specialMoveSummonUnitManager = s.summonUnits;
 
   s.battleManager = Child<BattleManager>("BattleManager", s.root);
   s.battleManager->moveCamera = s.camera;

@@ -4,6 +4,7 @@
 // battle-object pool with its shot looks, the effect pool with its six rigs, the hero's sparkle, both
 // sides' pools, the battle UI and the battle manager wired to them. Used wherever a
 // battle runs without the game scene's own set-up.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@ class FieldManager;
 class MoveCamera;
 class BattleSpecialMoveManager;
 class SacredTreasureBoxObjectManager;
+class SpecialMoveSummonUnitManager;
 class ShootObjectManager;
 
 struct BattleSceneLooks {
@@ -35,6 +37,8 @@ struct BattleSceneLooks {
   std::shared_ptr<platform::rig::RigDataAsset> reinforceEffect;
   // The special-move objects' rigs; none keeps what was set before.
   std::shared_ptr<platform::rig::RigDataAsset> catPunchRig, brambletRig, kobanRig;
+  // The other special-move rigs by name (SpecialMoveRigs::Names()); none kept as before.
+  std::map<std::string, std::shared_ptr<platform::rig::RigDataAsset>> specialMoveRigs;
   std::string comradeShotSprite = "ComradeShot";
   std::string enemyShotSprite = "EnemyShot";
 };
@@ -54,6 +58,8 @@ struct BattleScene {
   SacredTreasureBoxObjectManager* sacredBoxes = nullptr;
   BattleRigAnimation* reinforceEffect = nullptr;
   BattleSpecialMoveManager* specialMoves = nullptr;
+  // Its summoned units and the three screen effects (under the battle UI).
+  SpecialMoveSummonUnitManager* summonUnits = nullptr;
 
   // Under `parent` (the scene's top when none). The access point is the scene's
   // existing one when there is one, else a new one.

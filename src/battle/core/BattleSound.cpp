@@ -1,6 +1,7 @@
 #include "battle/core/BattleSound.h"
 
 #include "shell/Director.h"
+#include "shell/HeadlessSound.h"
 
 namespace Orvane::MainGame {
 
@@ -9,6 +10,11 @@ std::function<void(SeDefine)>& Listener() {
   static std::function<void(SeDefine)> listener;
   return listener;
 }
+
+SoundManager* Manager() {
+  if (Director::IsNull()) return nullptr;
+  return Director::I()->Sound();
+}
 }  // namespace
 
 void BattleSound::Play(SeDefine se) {
@@ -16,8 +22,19 @@ void BattleSound::Play(SeDefine se) {
     listener(se);
     return;
   }
-  if (Director::IsNull()) return;
-  if (SoundManager* sound = Director::I()->Sound()) sound->PlayBattleSe(se);
+  if (SoundManager* sound = Manager()) sound->PlayBattleSe(se);
+}
+
+std::shared_ptr<SoundData> BattleSound::PlayBattleSe(SeDefine se, float delayTime, bool isLoop, float timeScale) {
+  float length = -1.0f;
+  if (auto& listener = Listener()) {
+    listener(se);
+  } else if (SoundManager* sound = Manager()) {
+    if (auto handle = sound->PlayBattleSe(se, delayTime, isLoop, timeScale)) return handle;
+    length = sound->SeClipLength(se);
+  }
+  if (length < 0) length = HeadlessSound::Length(se);
+  return HeadlessSound::Play(se, length, delayTime, isLoop, timeScale, true);
 }
 
 void BattleSound::SetListener(std::function<void(SeDefine)> listener) { Listener() = std::move(listener); }

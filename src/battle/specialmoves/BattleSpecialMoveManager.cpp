@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/core/AllyUnitManager.h"
+#include "battle/specialmoves/SpecialMoveSummonUnitManager.h"
 #include "state/characters/ComradeStatusController.h"
 #include "state/characters/HeroStatusController.h"
 #include "state/characters/MainSkillManager.h"
@@ -157,13 +158,14 @@ void BattleSpecialMoveManager::ObjectUpdate() {
   for (size_t i = 0; i < equipList_.size(); ++i) equipList_[i]->Update();
   for (size_t i = 0; i < skillList_.size(); ++i) skillList_[i]->Update();
   for (size_t i = 0; i < randomList_.size(); ++i) randomList_[i]->SpecialMoveUpdate();
-  // The summoned units join this step with their manager.
+  if (specialMoveSummonUnitManager != nullptr) specialMoveSummonUnitManager->ObjectUpdate();
 }
 
 void BattleSpecialMoveManager::Reflesh() {
   for (auto& c : equipList_) c->Reset();
   for (auto& c : skillList_) c->Reset();
   for (auto& c : randomList_) c->Reset();
+  if (specialMoveSummonUnitManager != nullptr) specialMoveSummonUnitManager->AllReturnUnit();
 }
 
 bool BattleSpecialMoveManager::IsEquipAction(const SpecialMoveStatusData* specialMoveStatusData) const {

@@ -4,6 +4,7 @@
 // the equipment and the skill totals by identity of their data, so a move that stays
 // equipped keeps its controller, gauge and running move.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,7 @@ class SpecialMoveSummonUnitManager;
 
 class BattleSpecialMoveManager : public platform::engine::Behaviour {
  public:
-  // Set in the scene; none until summoning kinds exist.
+  // Set in the scene.
   SpecialMoveSummonUnitManager* specialMoveSummonUnitManager = nullptr;
 
   ~BattleSpecialMoveManager() override;
@@ -57,11 +58,16 @@ class BattleSpecialMoveManager : public platform::engine::Behaviour {
 
   Callbacks<> OnChangeEquipSpecialMoveOperator;
 
+  // Firings of each kind from every source since the manager was made (reports).
+  const std::map<SpecialMoveType, int64_t>& ActionCounts() const { return actionCounts_; }
+
  private:
   template <typename T>
   T* GetActionController(T* controller) {
     controller->Initialize(sources_, specialMoveSummonUnitManager, allyUnitManager_, enemyUnitManager_, &equipList_);
     controller->StatusUpdate();
+    const SpecialMoveType type = controller->GetSpecialMoveType();
+    controller->OnStartAction.Add([this, type] { ++actionCounts_[type]; });
     return controller;
   }
   void Unsubscribe();
@@ -73,6 +79,7 @@ class BattleSpecialMoveManager : public platform::engine::Behaviour {
   EquipControllerList equipList_;
   std::vector<std::unique_ptr<SpecialMoveActionControllerBase>> skillList_;
   std::vector<std::unique_ptr<RandomSpecialMoveActionController>> randomList_;
+  std::map<SpecialMoveType, int64_t> actionCounts_;
   int64_t equipSubscription_ = 0;
   int64_t skillSubscription_ = 0;
   int64_t statusSubscription_ = 0;

@@ -22,6 +22,17 @@ std::shared_ptr<platform::rig::RigDataAsset> Get(const std::string& kind) {
 
 void Clear() { Table().clear(); }
 
+const std::vector<std::string>& Names() {
+  static const std::vector<std::string> names = {
+      "CatPunch", "Bramblet", "Koban",
+      "Cannon", "LaserBeamMachine", "RailgunMachine", "Sludge", "Dragon",
+      "HotWind", "Lion", "Rain",
+      "Thunder", "Swordflash", "Genie",
+      "Bomb", "FlySwatter",
+  };
+  return names;
+}
+
 BattleRigAnimation* MakeRig(platform::engine::GameObject& self, const std::string& kind) {
   auto* child = platform::engine::GameObject::Create("Rig", &self);
   auto* rig = child->AddComponent<BattleRigAnimation>();

@@ -43,11 +43,11 @@ async::Task<void> UIShopManager::OnPurchaseAsync(ShopItemType shopItemType, plat
 }
 
 async::Task<void> UIShopManager::PurchaseRun(ShopItemType shopItemType, platform::sdk::Product product) {
-  std::vector<AddedItemData> granted;
+  std::optional<std::vector<AddItemData>> granted;
   if (Director* root = Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()) {
     if (TrackingManager* tracking = root->Tracking()) {
-      const int32_t saleIndex = player_ ? player_->GetShopDataController().SaleIndex(shopItemType) : -1;
-      tracking->TrackEventShopItemType(shopItemType, saleIndex, product);
+      const ShopData* entry = player_ ? player_->GetShopDataController().GetShopData(shopItemType) : nullptr;
+      tracking->TrackEventShopItemType(shopItemType, entry ? entry->GetSaleDataIndex() : -1, product);
     }
   }
   if (player_ != nullptr) {
@@ -55,11 +55,18 @@ async::Task<void> UIShopManager::PurchaseRun(ShopItemType shopItemType, platform
   } else {
     platform::engine::Log::Error(fmt::format("no player state to grant shop group {} to", static_cast<int>(shopItemType)));
   }
-  if (onGranted) onGranted(shopItemType, granted);
+  if (onGranted) onGranted(shopItemType, granted ? *granted : std::vector<AddItemData>{});
+  if (!granted) {
+    // Nothing came: no reward dialog; the order stays ungranted for a later start.
+    if (PurchaseManager* purchase = Purchase()) purchase->EndProcessingPurchase_Manual();
+    co_return;
+  }
   std::string body;
-  for (const AddedItemData& item : granted) {
+  for (const AddItemData& item : *granted) {
     if (!body.empty()) body += "\n";
-    body += item.ItemStatusData().Name() + " x" + (item.Count() ? item.Count()->ToString() : std::string("0"));
+    const IItemStatusData* entry = player_->GetItemStatusData(item.Id());
+    body += (entry ? entry->Name() : std::to_string(item.Id())) + " x" +
+            (item.Count() ? item.Count()->ToString() : std::string("0"));
   }
   if (body.empty()) body = product.metadata.localizedTitle;
   async::CompletionSource<void> closed;

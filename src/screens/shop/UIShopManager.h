@@ -25,8 +25,9 @@ class UIShopManager : public platform::engine::Behaviour {
   // The purchase-completion handler: grants as paid, shows what came and waits until
   // the dialog is closed, then lets the next order start.
   platform::async::Task<void> OnPurchaseAsync(ShopItemType shopItemType, platform::sdk::Product product);
-  // Runs after each grant with what was granted (the screen's panels refresh from it).
-  std::function<void(ShopItemType, const std::vector<AddedItemData>&)> onGranted;
+  // Runs after each grant with what was granted, empty when the grant was refused
+  // (the screen's panels refresh from it).
+  std::function<void(ShopItemType, const std::vector<AddItemData>&)> onGranted;
 
  private:
   platform::async::Task<void> InitializeRun();

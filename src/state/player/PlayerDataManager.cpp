@@ -15,6 +15,7 @@
 #include "net/UserRestClient.h"
 #include "shell/Director.h"
 #include "core/GameTypes.h"
+#include "state/player/ItemType.h"
 #include "state/player/StateServices.h"
 #include "store/DataStore.h"
 #include "terms/ScriptLocalization.h"
@@ -440,11 +441,24 @@ void PlayerDataManager::OnPurchase(ShopItemType shopItemType) {
     platform::engine::Log::Error(fmt::format("shop group {} has nothing on sale", static_cast<int32_t>(shopItemType)));
     return;
   }
+  // The row's paid gems land on the gem entry too: its check counts them with the gem items.
+  constexpr int32_t gemId = static_cast<int32_t>(ItemType::Gem);
+  const Utility::IntegerEx gems = shopData->GetGemCount();
+  bool gemChecked = false;
   std::vector<IItemStatusData*> overItems;
+  auto check = [&](int32_t id, const Utility::IntegerEx& count) {
+    IItemStatusData* entry = GetItemStatusData(id);
+    if (entry != nullptr && entry->OverCheck(count)) overItems.push_back(entry);
+  };
   for (const Data::ShopItemData& content : shopData->ShopItemDataList()) {
-    IItemStatusData* entry = GetItemStatusData(content.Id());
-    if (entry != nullptr && entry->OverCheck(Utility::IntegerEx(content.Count()))) overItems.push_back(entry);
+    if (content.Id() != gemId) {
+      check(content.Id(), Utility::IntegerEx(content.Count()));
+    } else if (!gemChecked) {
+      gemChecked = true;
+      check(gemId, gems);
+    }
   }
+  if (!gemChecked && gems.Value() > 0) check(gemId, gems);
   ConfirmOverItems(shopItemType, std::move(overItems), 0);
 }
 

@@ -375,6 +375,32 @@ std::string PassLines(const PassController& pass) {
   return out;
 }
 
+// Each group's row on sale, its buy count and whether it can be bought, then the
+// day's free-gem flags.
+std::string ShopLines(PlayerDataManager& p) {
+  const ShopDataController& shop = p.GetShopDataController();
+  UserStatusManager& statuses = p.GetUserStatusManager();
+  std::string groups;
+  for (const auto& e : shop.ShopDataList()) {
+    if (e->IsNoneData()) {
+      groups += fmt::format("{}{}: none", groups.empty() ? "" : ", ", e->Group());
+      continue;
+    }
+    const bool buyable = e->IsPossibleBuy(statuses.GetData(e->PossibleBuyFlagItemId()),
+                                          statuses.GetData(e->ImpossibleBuyFlagItemId()));
+    groups += fmt::format("{}{}: row {} bought {}{} {}", groups.empty() ? "" : ", ", e->Group(),
+                          e->ShopMasterData()->Id(), e->BuyCount(),
+                          e->SaleCount() < 1 ? std::string() : fmt::format(" of {}", e->SaleCount()),
+                          buyable ? "buyable" : "not buyable");
+  }
+  std::string out = fmt::format("shop: [{}]\n", groups);
+  out += fmt::format("free gems to receive: shop {}, special {}, limited {}\n",
+                     shop.IsFreeGemReceave(FreeGemKind::Shop) ? "yes" : "no",
+                     shop.IsFreeGemReceave(FreeGemKind::Special) ? "yes" : "no",
+                     shop.IsFreeGemReceave(FreeGemKind::Limited) ? "yes" : "no");
+  return out;
+}
+
 std::string MissionTutorialReport(PlayerDataManager& p) {
   const MissionDataController& m = p.GetMissionDataController();
   std::string out = fmt::format("mission: {} type {} value {} of {} reward {} x {} {}\n", m.MissionNumber(),
@@ -395,6 +421,7 @@ std::string MissionTutorialReport(PlayerDataManager& p) {
   out += fmt::format("mission contents: {}\n", contents);
   out += QuestLines(p.GetQuestDataController());
   out += PassLines(p.GetPassController());
+  out += ShopLines(p);
   const TutorialDataController& t = p.GetTutorialDataController();
   std::string ever;
   for (TutorialType type : t.AlreadyTutorialTypeList())

@@ -577,11 +577,28 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
     const char* file;
     std::vector<const char*> animations;  // each with an "Attack" event unless named in `plain`
     std::vector<const char*> plain;
-    bool box;
+    std::vector<const char*> boxes;  // slots showing a bounding box
+    std::vector<const char*> bones;
   };
-  for (const MoveRig& r : {MoveRig{"CatPunch", {"animation"}, {}, false},
-                           MoveRig{"Bramblet", {"animation", "animation2"}, {}, true},
-                           MoveRig{"Koban", {}, {"Run", "Attack"}, false}}) {
+  const std::vector<MoveRig> moveRigs = {
+      MoveRig{"CatPunch", {"animation"}, {}, {}, {}},
+      MoveRig{"Bramblet", {"animation", "animation2"}, {}, {"Collision"}, {"AssX"}},
+      MoveRig{"Koban", {}, {"Run", "Attack"}, {}, {}},
+      MoveRig{"Cannon", {"RunAttack"}, {"Attack", "End"}, {}, {"Shoot", "CannonMain"}},
+      MoveRig{"LaserBeamMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}},
+      MoveRig{"RailgunMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}},
+      MoveRig{"Sludge", {"Start", "Attack", "Start2", "Attack2"}, {"End", "End2"}, {}, {"root", "Shoot"}},
+      MoveRig{"Dragon", {"RunAttack", "Attack"}, {"Back"}, {}, {"Main2", "Shoot"}},
+      MoveRig{"HotWind", {}, {"Start", "Roop"}, {}, {}},
+      MoveRig{"Lion", {}, {"Start", "Roop", "End"}, {}, {}},
+      MoveRig{"Rain", {}, {"RainStart", "RainRoop", "RainEnd"}, {}, {}},
+      MoveRig{"Thunder", {"animation"}, {}, {}, {}},
+      MoveRig{"Swordflash", {"animation"}, {}, {"Collision"}, {}},
+      MoveRig{"Genie", {"animation"}, {}, {}, {"Body"}},
+      MoveRig{"Bomb", {}, {"BoomWait", "BoomAttack"}, {"Collision"}, {}},
+      MoveRig{"FlySwatter", {"animation"}, {}, {"Collision"}, {}},
+  };
+  for (const MoveRig& r : moveRigs) {
     const std::string key = Define::AssetBundle::Format(Define::AssetBundle::BattleUnitRigPath, "SpecialMove", r.file);
     auto rig = std::dynamic_pointer_cast<platform::rig::RigDataAsset>(
         loader.LoadNow(key, platform::assets::AssetType::Any));
@@ -603,18 +620,19 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
                             [](const auto& e) { return e.name == "Attack"; }))
         lacks(fmt::format("\"Attack\" event in its {} animation", name));
     }
-    if (r.box) {
-      const platform::rig::SlotData* collision = nullptr;
+    for (const char* slotName : r.boxes) {
+      const platform::rig::SlotData* slot = nullptr;
       for (const auto& s : data->slots)
-        if (s.name == "Collision") collision = &s;
-      const bool box = collision && std::any_of(data->attachments.begin(), data->attachments.end(), [&](const auto& a) {
-                         return a.name == collision->attachment &&
-                                a.type == platform::rig::AttachmentType::BoundingBox && !a.vertices.empty();
+        if (s.name == slotName) slot = &s;
+      const bool box = slot && std::any_of(data->attachments.begin(), data->attachments.end(), [&](const auto& a) {
+                         return a.name == slot->attachment && a.type == platform::rig::AttachmentType::BoundingBox &&
+                                !a.vertices.empty();
                        });
-      if (!box) lacks("Collision slot showing a bounding box");
-      if (std::none_of(data->bones.begin(), data->bones.end(), [](const auto& b) { return b.name == "AssX"; }))
-        lacks("bone AssX");
+      if (!box) lacks(fmt::format("{} slot showing a bounding box", slotName));
     }
+    for (const char* bone : r.bones)
+      if (std::none_of(data->bones.begin(), data->bones.end(), [&](const auto& b) { return b.name == bone; }))
+        lacks(fmt::format("bone {}", bone));
   }
   return problems;
 }

@@ -1,6 +1,7 @@
 // The data check's rig rule over the packaged rigs and over a broken data folder.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/Define.h"
@@ -52,6 +53,15 @@ TEST_F(RigDataRuleTest, MissingRigsAndMissingPartsAreReported) {
   std::ofstream(dir / "assets" / "BattleUnitRig" / "SpecialMove" / "CatPunch_RigData.asset")
       << R"({"name": "CatPunch", "skeleton": {"bones": [{"name": "Main"}],
       "animations": [{"name": "animation", "duration": 0.5}]}})";
+  // A cannon that cannot say where its bombs leave; a swatter without its hit box.
+  std::ofstream(dir / "assets" / "BattleUnitRig" / "SpecialMove" / "Cannon_RigData.asset")
+      << R"({"name": "Cannon", "skeleton": {"bones": [{"name": "CannonMain"}],
+      "animations": [{"name": "RunAttack", "duration": 1, "events": [{"name": "Attack", "time": 0.5}]},
+                     {"name": "Attack", "duration": 0.5}, {"name": "End", "duration": 0.5}]}})";
+  std::ofstream(dir / "assets" / "BattleUnitRig" / "SpecialMove" / "FlySwatter_RigData.asset")
+      << R"({"name": "FlySwatter", "skeleton": {"bones": [{"name": "Main"}],
+      "slots": [{"name": "Collision", "bone": "Main", "attachment": "Body"}], "attachments": [{"name": "Body"}],
+      "animations": [{"name": "animation", "duration": 0.5, "events": [{"name": "Attack", "time": 0.2}]}]}})";
   ASSERT_TRUE(master.SetMasterData(Orvane::MasterDataKind::EnemyStatus,
                                    R"({"i":[{"a":1,"g":"Thin","k":"Thin"},{"a":2,"g":"Gone","k":"Gone"}]})"));
   ASSERT_TRUE(master.SetMasterData(Orvane::MasterDataKind::GuardianStatus, R"({"i":[]})"));
@@ -68,7 +78,23 @@ TEST_F(RigDataRuleTest, MissingRigsAndMissingPartsAreReported) {
   EXPECT_TRUE(Mentions(problems, "special move Bramblet: the rig Assets/AssetBundle/BattleUnitRig/SpecialMove/"
                                  "Bramblet_RigData.asset is missing"));
   EXPECT_TRUE(Mentions(problems, "special move Koban: the rig"));
-  EXPECT_EQ(problems.size(), 9u);
+  EXPECT_TRUE(Mentions(problems, "special move Cannon: the rig Assets/AssetBundle/BattleUnitRig/SpecialMove/"
+                                 "Cannon_RigData.asset has no bone Shoot"));
+  EXPECT_TRUE(Mentions(problems, "special move FlySwatter: the rig Assets/AssetBundle/BattleUnitRig/SpecialMove/"
+                                 "FlySwatter_RigData.asset has no Collision slot showing a bounding box"));
+  // Six of the units; each special-move rig is named once, whole or in part.
+  std::map<std::string, int> perMoveRig;
+  size_t unitProblems = 0;
+  for (const auto& p : problems) {
+    if (p.rfind("special move ", 0) != 0) {
+      ++unitProblems;
+      continue;
+    }
+    ++perMoveRig[p.substr(13, p.find(':') - 13)];
+  }
+  EXPECT_EQ(unitProblems, 6u);
+  for (const auto& [rig, count] : perMoveRig) EXPECT_EQ(count, 1) << rig;
+  EXPECT_TRUE(perMoveRig.contains("Rain") && perMoveRig.contains("Genie")) << "every rig is checked";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "battle/specialmoves/CatPunchInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
+#include "battle/specialmoves/SpecialMoveSummonUnitManager.h"
 #include "state/characters/ArmorStatusController.h"
 #include "state/characters/MainSkillManager.h"
 #include "state/characters/SkillFixture.h"
@@ -58,7 +59,7 @@ class SpecialMoveTest : public PartyTest {
 
   void SetUp() override {
     PartyTest::SetUp();
-    for (const char* name : {"CatPunch", "Bramblet", "Koban"}) SpecialMoveRigs::Set(name, PackagedMoveRig(name));
+    for (const std::string& name : SpecialMoveRigs::Names()) SpecialMoveRigs::Set(name, PackagedMoveRig(name));
   }
   void TearDown() override {
     if (battle != nullptr) battle->battleSpecialMoveManager = nullptr;
@@ -98,6 +99,17 @@ class SpecialMoveTest : public PartyTest {
     sources.openComradeCount = [this] { return openComrades; };
     sources.goldHeld = [this] { return goldHeld; };
     specials = platform::engine::GameObject::Create("SpecialMoves")->AddComponent<BattleSpecialMoveManager>();
+    summons = platform::engine::GameObject::Create("SummonUnits")->AddComponent<SpecialMoveSummonUnitManager>();
+    auto* effects = platform::engine::GameObject::Create("SpecialMoveEffects");
+    auto effect = [&](const char* name, SpecialMoveEffect::EffectType type) {
+      auto* e = platform::engine::GameObject::Create(name, effects)->AddComponent<SpecialMoveEffect>();
+      e->Setup(type, SpecialMoveRigs::Get(name));
+      return e;
+    };
+    summons->hotWindEffect = effect("HotWind", SpecialMoveEffect::EffectType::HotWind);
+    summons->lionEffect = effect("Lion", SpecialMoveEffect::EffectType::Lion);
+    summons->tornadoEffect = effect("Rain", SpecialMoveEffect::EffectType::Rain);
+    specials->specialMoveSummonUnitManager = summons;
     specials->OnChangeEquipSpecialMoveOperator += [this] { ++equipRebuilds; };
     specials->Initialize(sources, allies, enemies);
     battle->battleSpecialMoveManager = specials;
@@ -148,6 +160,7 @@ class SpecialMoveTest : public PartyTest {
   std::set<int> unowned;
   SpecialMoveSources sources;
   BattleSpecialMoveManager* specials = nullptr;
+  SpecialMoveSummonUnitManager* summons = nullptr;
   int equipRebuilds = 0;
   int32_t heroLevel = 1;
   int32_t openComrades = 0;

@@ -18,7 +18,10 @@
 #include "maingame/BattleSimulation.h"
 #include "maingame/MainGameManager.h"
 #include "platform/config/Settings.h"
+#include "state/characters/SpecialMoveStatusController.h"
 #include "state/player/PlayerDataManager.h"
+#include "store/DataStore.h"
+#include "store/groups/ItemGroups.h"
 #include "state/player/StateSession.h"
 #include "state/progression/BattleStageData.h"
 #include "support/TestBed.h"
@@ -37,6 +40,8 @@ struct SaveRecipe {
   int attackLevels = 0;
   int hitPointLevels = 0;
   int stagesCleared = 0;
+  // Owned and equipped in slot order (all six slots opened), used automatically.
+  std::vector<int> specialMoves = {};
 };
 
 class FlowTest : public orvane_test::TestBed {
@@ -69,6 +74,22 @@ class FlowTest : public orvane_test::TestBed {
     ASSERT_TRUE(gold->Use(Orvane::Utility::NumeralExBox(gold->RealQuantity())));
     for (int i = 0; i < recipe.stagesCleared; ++i) p.GetStageDataController().NextStage();
     p.SaveData(Orvane::PlayerDataManager::SaveDataUpload::Not);
+    session.Frames(2);
+    if (!recipe.specialMoves.empty()) EquipSpecialMoves(session, recipe.specialMoves);
+  }
+  // The slots open with the smash level, read when the state is built.
+  static void EquipSpecialMoves(Orvane::StateSession& session, const std::vector<int>& ids) {
+    Orvane::Data::DataStore::SpecialMove::SaveSmashLevel(24);
+    Orvane::Data::DataStore::Sync();
+    session.Restart();
+    Orvane::SpecialMoveStatusController& moves = session.Player().GetSpecialMoveStatusController();
+    ASSERT_EQ(moves.PossibleEquipCount(), 6);
+    for (size_t slot = 0; slot < ids.size(); ++slot) {
+      ASSERT_TRUE(moves.AddItem(ids[slot], 1)) << ids[slot];
+      ASSERT_TRUE(moves.AddEquipmentId(ids[slot], static_cast<int32_t>(slot))) << ids[slot];
+    }
+    moves.SetAuto(true);
+    session.Player().SaveData(Orvane::PlayerDataManager::SaveDataUpload::Not);
     session.Frames(2);
   }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "maingame/flow/FlowFixture.h"
 
 namespace flow_test {
@@ -69,6 +71,24 @@ TEST_F(SimulationTest, ANewPlayersEmptyFolderClearsTheFirstStagesAndEarnsGold) {
   EXPECT_EQ(Line(first, "bosses").rfind("bosses: 0 won", 0), std::string::npos) << Line(first, "bosses");
   EXPECT_NE(Line(first, "gold earned"), "gold earned: 0");
   EXPECT_EQ(Line(first, "fixed step"), "fixed step: 0.02 s");
+}
+
+TEST_F(SimulationTest, SixEquippedMovesOnAutomaticUseFireAndTheRunRepeats) {
+  const fs::path folder = dataDir / "save";
+  // The three built kinds and three more.
+  SaveRecipe recipe = kStrong;
+  recipe.specialMoves = {400001, 400002, 400007, 400003, 400004, 400006};
+  MakeSave(folder, recipe);
+  const std::vector<std::string> first = Report(folder, 7, 120);
+  EXPECT_EQ(Line(first, "special moves"), "special moves: auto on, equipped 400001 400002 400007 400003 400004 400006");
+  for (int id : {400001, 400002, 400007, 400003, 400004, 400006}) {
+    const std::string line = Line(first, fmt::format("special move {}", id));
+    const std::string prefix = fmt::format("special move {}: fired ", id);
+    ASSERT_TRUE(line.starts_with(prefix)) << line;
+    // Twelve to twenty-two seconds of cool time each, over two minutes.
+    EXPECT_GE(std::stoi(line.substr(prefix.size())), 2) << line;
+  }
+  EXPECT_EQ(Report(folder, 7, 120), first);
 }
 
 TEST_F(SimulationTest, AnAwayTimeListsTheSameOfflineClaimsAndItemsTwice) {
