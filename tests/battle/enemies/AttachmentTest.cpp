@@ -1,12 +1,16 @@
 // The dungeon attachments on the enemy side: the wall's hit points from its armour at
 // one point a hit, drops in shares of each hit with the rest and more on the kill, the
-// challenge enemy climbing levels at full hit points, and its level list growing ten
-// at a time with the last growth repeated past the dungeon's last level.
+// challenge enemy climbing levels at full hit points, its level list growing ten at a
+// time with the last growth repeated past the dungeon's last level, a gold run's
+// accrual from the rocks, and the former hero with the comrades that fall with it.
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "battle/core/ChallengeEnemyAttachment.h"
 #include "battle/core/EnemyAttachments.h"
+#include "battle/core/PreviousLifeEnemyAttachment.h"
+#include "state/player/PlayerDataManager.h"
 #include "battle/enemies/EnemyFixture.h"
 #include "core/Define.h"
 #include "platform/config/Settings.h"
@@ -202,6 +206,42 @@ TEST_F(Attachments, AGoldRunAccruesTheRocksLostShareAndTracksSingleBlows) {
   Hit(*rocks[0], 80);
   EXPECT_FALSE(record.IsSingleBlow()) << "a second hit on a rock";
   EXPECT_EQ(record.MaxDamage(), NumeralEx(80));
+}
+
+TEST_F(Attachments, TheFormerHeroSharesItsAttackWithComradesThatFollowAndFallWithIt) {
+  Orvane::PlayerDataManager::SetMasterData(&master);
+  Prepare({1});
+  Orvane::Data::PreviousLifeDungeonSaveData saved;
+  std::vector<Orvane::Data::PreviousLifeDungeonCharacterSaveData> party(4);
+  for (int32_t i = 0; i < 4; ++i) party[static_cast<size_t>(i)].SetId(i);  // the hero, comrades 1 to 3
+  saved.SetPreviousLifeDungeonCharacterSaveDataList(party);
+  PreviousLifeEnemyAttachment::RigList rigs;
+  for (int32_t type = 1; type <= 3; ++type)
+    rigs[type + PreviousLifeEnemyAttachment::AdjustId] = EnemyUnitManager::RigData{enemyRig, {"Rig", "Comrade"}};
+  EnemyUnit& hero = *enemies->SummonEnemy(1, Orvane::EnemyGrade::Boss, EnemyType::Normal, 30, 33.3f, NumeralEx(3),
+                                         NumeralEx(10));
+  const NumeralEx hitPoints = hero.SoldierParameter().MaxHitPoint();
+  auto owned = std::make_unique<PreviousLifeEnemyAttachment>(hero, &side, nullptr, saved, rigs);
+  PreviousLifeEnemyAttachment* former = owned.get();
+  hero.SetAttachment(std::move(owned));
+  // The wave's attack rate of 10 over four party members and the hero: 2 each.
+  EXPECT_EQ(hero.SoldierParameter().MaxHitPoint(), hitPoints);
+  EXPECT_NEAR(static_cast<double>(hero.SoldierParameter().Attack()), 10 * 2, 1);
+  const auto& comrades = former->EnemyComradeUnitList();
+  ASSERT_EQ(comrades.size(), 3u);
+  for (size_t i = 0; i < comrades.size(); ++i) {
+    const auto& row = master.ComradeStatusMasterDataList()[i];
+    const double perSecond = row.BaseAttackSpeed() * row.AttackCount();
+    EXPECT_NEAR(static_cast<double>(comrades[i]->SoldierParameter().Attack()), std::ceil(10 * 2 / perSecond), 1) << i;
+    EXPECT_EQ(comrades[i]->LeaderUnit(), former);
+    EXPECT_EQ(comrades[i]->RigAnimation().GetSkeleton() != nullptr, true);
+  }
+  EXPECT_EQ(former->Position().x, hero.Position().x);
+  EXPECT_TRUE(former->IsStageMovement());
+
+  Hit(hero, 1e300);
+  for (EnemyComradeUnit* c : comrades) EXPECT_FALSE(c->IsAlive()) << "they fall with their hero";
+  Orvane::PlayerDataManager::SetMasterData(nullptr);
 }
 
 }  // namespace
