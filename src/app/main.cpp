@@ -90,6 +90,7 @@ struct Options {
   std::optional<double> challengeBoss;
   std::optional<int64_t> away;
   std::optional<int32_t> ranking;
+  std::string dungeon;
 };
 
 // The game's own options, beside the common ones every program has.
@@ -140,6 +141,10 @@ void AddOptions(CLI::App& app, Options& o) {
                  "nowhere, and print its total damage, class and bonus count")
       ->type_name("ID")
       ->check(Orvane::CommandLine::WholeNumber(1, std::numeric_limits<int32_t>::max()));
+  app.add_option("--dungeon", o.dungeon,
+                 "with --simulate: one run of that dungeon (gold, matatabi, treasure, bossrush, challenge, "
+                 "previouslife), at LEVEL when given, in place of the normal stage")
+      ->type_name("KIND[:LEVEL]");
   app.add_flag("--print-state", o.printState, "print the inventory and stage the save files of the data folder give, then exit");
   app.add_flag("--list-notifications", o.listNotifications,
                "print the local notifications posted from the data folder, with their fire times, then exit");
@@ -318,6 +323,16 @@ int Simulate(const Options& options) {
   o.challengeBoss = options.challengeBoss;
   o.away = options.away;
   o.ranking = options.ranking;
+  if (!options.dungeon.empty()) {
+    int32_t type = 0;
+    std::optional<int32_t> level;
+    if (!Orvane::MainGame::BattleSimulation::ParseDungeon(options.dungeon, type, level)) {
+      std::fprintf(stderr, "orvane: --dungeon: unknown kind or level '%s'\n", options.dungeon.c_str());
+      return Orvane::CommandLine::kExitUsage;
+    }
+    o.dungeon = type;
+    o.dungeonLevel = level;
+  }
   const auto wallStart = std::chrono::steady_clock::now();
   Orvane::MainGame::BattleSimulation simulation(o);
   std::string error;
@@ -517,8 +532,9 @@ int main(int argc, char** argv) {
   if (options.printClock) return PrintClock();
   if (options.printState) return PrintState(options);
   if (options.listNotifications) return ListNotifications(options);
-  if (!options.simulate && (options.seed || options.startTime || options.challengeBoss || options.away || options.ranking)) {
-    program.Report("--seed, --start-time, --challenge-boss, --away and --ranking go with --simulate");
+  if (!options.simulate && (options.seed || options.startTime || options.challengeBoss || options.away || options.ranking ||
+                            !options.dungeon.empty())) {
+    program.Report("--seed, --start-time, --challenge-boss, --away, --ranking and --dungeon go with --simulate");
     return Orvane::CommandLine::kExitUsage;
   }
   if (options.simulate) return Simulate(options);

@@ -22,6 +22,7 @@
 #include "state/progression/BattleStageData.h"
 #include "state/progression/RankingBattleStageData.h"
 #include "state/progression/StageCharacteristicsController.h"
+#include "state/progression/DungeonDataController.h"
 
 namespace Orvane::MainGame {
 
@@ -32,6 +33,11 @@ void BattleStatusTimer::Open(const BattleStageData& data) {
   if (data.Type() == StageType::Ranking) {
     running_ = true;
     remaining_ = static_cast<const RankingBattleStageData&>(data).BattleTime();
+    return;
+  }
+  if (data.Type() == StageType::Dungeon) {
+    remaining_ = static_cast<const DungeonBattleStageData&>(data).BattleTime();
+    running_ = remaining_ > 0;
     return;
   }
   if (data.Type() != StageType::Normal) return;
@@ -79,7 +85,10 @@ void MainGameManager::InitializeBattle(BattleManager& battleManager, PlayerDataM
   if (EnemyUnitManager* enemies = battleManager.GetEnemyUnitManager()) {
     enemies_ = enemies;
     allDeadSubscription_ = enemies->OnAllDeadCallback.Add([this] { Raise(BattleEvent::NextGroup); });
-    addUnitSubscription_ = enemies->OnAddUnit().Add([this](SoldierUnitBase& unit) { HookRankingDamage(unit); });
+    addUnitSubscription_ = enemies->OnAddUnit().Add([this](SoldierUnitBase& unit) {
+      HookRankingDamage(unit);
+      AddDamageHook(unit);
+    });
     removeUnitSubscription_ = enemies->OnRemoveUnit().Add([this](SoldierUnitBase& unit) {
       const auto hook = rankingDamageHooks_.find(&unit);
       if (hook == rankingDamageHooks_.end()) return;
@@ -150,6 +159,8 @@ void MainGameManager::StartNextGroup() {
     StartBattleProgressSequence(NormalBattleStartNextGroup(), BattleType::Battle);
   if (battleStageData_->Type() == StageType::Ranking)
     StartBattleProgressSequence(RankingBattleStartNextGroup(), BattleType::Battle);
+  else if (battleStageData_->Type() == StageType::Dungeon)
+    StartBattleProgressSequence(DungeonStartNextGroup(), BattleType::Battle);
 }
 
 void MainGameManager::OnDeadlyHero() {
@@ -158,6 +169,8 @@ void MainGameManager::OnDeadlyHero() {
     StartBattleProgressSequence(NormalBattleDeadlyHero(), BattleType::HeroDead);
   if (battleStageData_->Type() == StageType::Ranking)
     StartBattleProgressSequence(RankingBattleDeadlyHero(), BattleType::HeroDead);
+  else if (battleStageData_->Type() == StageType::Dungeon)
+    StartBattleProgressSequence(DungeonBattleDeadlyHero(), BattleType::HeroDead);
 }
 
 void MainGameManager::OnTimeUp() {
@@ -166,6 +179,8 @@ void MainGameManager::OnTimeUp() {
     StartBattleProgressSequence(NormalBattleTimeup(), BattleType::Timeup);
   if (battleStageData_->Type() == StageType::Ranking)
     StartBattleProgressSequence(RankingBattleTimeup(), BattleType::Timeup);
+  else if (battleStageData_->Type() == StageType::Dungeon)
+    StartBattleProgressSequence(DungeonBattleTimeup(), BattleType::Timeup);
 }
 
 void MainGameManager::PressChallengeBoss() { StartBattleProgressSequence(ChallengeBoss(), BattleType::BattleCancel); }

@@ -40,6 +40,7 @@
 #include "state/progression/ProgressionReportLines.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateServices.h"
+#include "state/progression/DungeonDataController.h"
 #include "state/progression/RankingBattleDataController.h"
 #include "state/progression/RankingClass.h"
 #include "store/DataStore.h"
@@ -115,6 +116,7 @@ struct BattleSimulation::Impl {
   Utility::NumeralEx goldStart, matatabiStart;
   bool opened = false;
   bool awayTaken = false;
+  int32_t dungeonStartLevel = 0;
   std::vector<std::pair<std::string, std::optional<std::string>>> savedSettings;
 
   ~Impl() {
@@ -275,6 +277,17 @@ bool BattleSimulation::Open(std::string& error) {
     }
     s.game->SetBattleType(MainGameManager::BattleType::BattleCancel);
     s.game->ChallengeRankingBattle(*o.ranking);
+  } else if (o.dungeon) {
+    DungeonData* dungeon = s.player->GetDungeonDataController().GetStatusData(static_cast<DungeonType>(*o.dungeon));
+    if (dungeon == nullptr) {
+      error = "no dungeon of kind " + std::to_string(*o.dungeon);
+      return false;
+    }
+    if (o.dungeonLevel) dungeon->SetSelection(*o.dungeonLevel);
+    s.dungeonStartLevel = dungeon->SelectLevel();
+    // Entered as from the running normal stage, which never started here.
+    s.game->SetBattleType(MainGameManager::BattleType::Battle);
+    s.game->ChallengeDungeon(*dungeon);
   } else {
     s.game->StartFirstStage();
   }
@@ -336,6 +349,51 @@ void AppendLines(std::vector<std::string>& lines, const std::string& text) {
 }
 }  // namespace
 
+namespace {
+constexpr const char* kDungeonNames[] = {"", "gold", "matatabi", "treasure", "bossrush", "challenge", "previouslife"};
+}  // namespace
+
+bool BattleSimulation::ParseDungeon(const std::string& text, int32_t& type, std::optional<int32_t>& level) {
+  const std::size_t colon = text.find(':');
+  const std::string name = text.substr(0, colon);
+  type = 0;
+  for (int32_t i = 1; i <= 6; ++i)
+    if (name == kDungeonNames[i]) type = i;
+  if (type == 0) return false;
+  level.reset();
+  if (colon == std::string::npos) return true;
+  const std::string digits = text.substr(colon + 1);
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  level = std::stoi(digits);
+  return *level >= 1;
+}
+
+std::vector<std::string> BattleSimulation::DungeonLines(const Impl& s) {
+  std::vector<std::string> lines;
+  const auto type = static_cast<DungeonType>(*s.options.dungeon);
+  DungeonDataController& controller = s.player->GetDungeonDataController();
+  const DungeonData* dungeon = controller.GetStatusData(type);
+  const MainGameManager::DungeonResult& r = s.game->LastDungeonResult();
+  lines.push_back(fmt::format("dungeon: {} from level {}", kDungeonNames[*s.options.dungeon], s.dungeonStartLevel));
+  if (r.outcome.empty()) {
+    lines.push_back("dungeon end: not reached");
+  } else {
+    lines.push_back(fmt::format("dungeon end: {}", r.outcome));
+    lines.push_back(fmt::format("dungeon accrued: {}", r.accrued.ToNormalString()));
+    lines.push_back(fmt::format("dungeon settle: {} of item {} granted, {} spent", r.granted.ToNormalString(),
+                                r.rewardItemId, r.ticketsSpent));
+    for (const auto& [id, count] : r.items) lines.push_back(fmt::format("dungeon item: {} x{}", id, count));
+    if (type == DungeonType::ChallengeDungeon)
+      lines.push_back(fmt::format("dungeon damage: {}", r.totalDamage.ToNormalString()));
+    lines.push_back(fmt::format("dungeon level: reached {}, cleared up to {}{}", r.level, r.clearMaxLevel,
+                                r.jumped ? " (jumped)" : ""));
+  }
+  if (dungeon != nullptr)
+    lines.push_back(fmt::format("dungeon selection: {}, refills {}", dungeon->SelectLevel(), dungeon->RemainingAdCount()));
+  lines.push_back(fmt::format("challenge seed: {}", controller.ChallengeLotSeed()));
+  return lines;
+}
+
 // The moves fire by the player's automatic-use setting; a kind that never fired is
 // listed with 0 when it is equipped.
 std::string SpecialMoveReportLines(PlayerDataManager& player, const BattleScene& scene) {
@@ -384,6 +442,7 @@ SimulationReport BattleSimulation::Report() const {
   for (const std::string& text : {GachaReportLines(s.player->GetGachaDataController()),
                                   ReincarnationReportLines(s.player->GetReincarnationController())})
     AppendLines(r.progressionLines, text);
+  if (s.options.dungeon) r.dungeonLines = DungeonLines(s);
   AppendLines(r.specialMoveLines, SpecialMoveReportLines(*s.player, s.scene));
   if (s.options.ranking) {
     const MainGameManager::RankingCounts& ranking = s.game->GetRankingCounts();
@@ -426,6 +485,7 @@ std::vector<std::string> SimulationReport::Lines() const {
   lines.insert(lines.end(), specialMoveLines.begin(), specialMoveLines.end());
   lines.insert(lines.end(), awayLines.begin(), awayLines.end());
   lines.insert(lines.end(), rankingLines.begin(), rankingLines.end());
+  lines.insert(lines.end(), dungeonLines.begin(), dungeonLines.end());
   return lines;
 }
 

@@ -37,6 +37,10 @@ struct SimulationOptions {
   // A ranking battle on this ranking stage row first, at the saved class, entered
   // nowhere; the normal stages follow.
   std::optional<int32_t> ranking;
+  // One run of this dungeon kind (1 to 6) in place of the first normal stage; a level
+  // to select first, else the saved selection.
+  std::optional<int32_t> dungeon;
+  std::optional<int32_t> dungeonLevel;
 
   static constexpr int32_t kDefaultSeed = 20240601;
   static constexpr int64_t kDefaultStartTime = 1767225600;  // 2026-01-01 00:00 UTC
@@ -66,6 +70,8 @@ struct SimulationReport {
   std::vector<std::string> progressionLines;
   // With an away time: the offline claims then possible and the ad-view level.
   std::vector<std::string> awayLines;
+  // With a dungeon run: what it accrued, what the settle granted and spent, the level.
+  std::vector<std::string> dungeonLines;
   // The automatic-use setting, the equipped moves and how often each kind fired.
   std::vector<std::string> specialMoveLines;
   // With a ranking battle: its score, class and bonuses.
@@ -94,6 +100,9 @@ class BattleSimulation {
   // Moves the game clock on by `seconds` (the battle does not run meanwhile).
   void Away(int64_t seconds);
   SimulationReport Report() const;
+  // "gold", "matatabi", "treasure", "bossrush", "challenge" or "previouslife", with an
+  // optional ":LEVEL"; false for anything else.
+  static bool ParseDungeon(const std::string& text, int32_t& type, std::optional<int32_t>& level);
 
   MainGameManager& Game() const;
   PlayerDataManager& Player() const;
@@ -102,6 +111,7 @@ class BattleSimulation {
 
  private:
   struct Impl;
+  static std::vector<std::string> DungeonLines(const Impl& s);
   std::unique_ptr<Impl> impl_;
 };
 

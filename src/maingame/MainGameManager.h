@@ -28,6 +28,8 @@
 
 namespace Orvane {
 class CooperationDataController;
+class DungeonData;
+enum class DungeonType : int32_t;
 class PlayerDataManager;
 class ReincarnationController;
 }  // namespace Orvane
@@ -196,6 +198,37 @@ class MainGameManager : public platform::engine::Behaviour {
   };
   const FlowCounts& Counts() const { return counts_; }
 
+  // Dungeon runs: started at the dungeon's selected level, settled through the dungeon
+  // controller, and always left for the normal stage again.
+  void ChallengeDungeon(DungeonData& dungeonStatusData);
+  void PressCancelChallengeDungeon();
+  platform::async::Sequence StartChallengeDungeon(DungeonData& dungeonStatusData);
+  platform::async::Sequence CancelChallengeDungeon();
+  platform::async::Sequence DungeonStartNextGroup();
+  platform::async::Sequence DungeonClear();
+  platform::async::Sequence PreviousLifeDungeonDungeonClear();
+  platform::async::Sequence DungeonBattleDeadlyHero();
+  platform::async::Sequence DungeonBattleTimeup();
+  platform::async::Sequence DungeonBattleDefeatFlow();
+  platform::async::Sequence ChallengeDungeonReward();
+  // What the last dungeon settle did, for reports.
+  struct DungeonResult {
+    bool settled = false;
+    // "clear", "time-up" or "defeat".
+    std::string outcome;
+    int32_t dungeonType = 0;
+    int32_t level = 0;
+    Utility::NumeralEx accrued;
+    int32_t rewardItemId = 0;
+    Utility::NumeralEx granted;
+    int32_t ticketsSpent = 0;
+    bool jumped = false;
+    int32_t clearMaxLevel = 0;
+    Utility::NumeralEx totalDamage;
+    std::vector<std::pair<int32_t, int64_t>> items;
+  };
+  const DungeonResult& LastDungeonResult() const { return dungeonResult_; }
+
   // The links with sister apps are refreshed whenever the app regains focus.
   void SetCooperation(CooperationDataController* cooperation) { cooperation_ = cooperation; }
 
@@ -219,6 +252,10 @@ class MainGameManager : public platform::engine::Behaviour {
   enum class BattleEvent { NextGroup, DeadlyHero, TimeUp };
   void Raise(BattleEvent event);
   void Handle(BattleEvent event);
+  // The challenge dungeon's boss adds every hit to the run's total damage.
+  void AddDamageHook(SoldierUnitBase& unit);
+  // Settles a dungeon clear or payout through the controller and keeps the result.
+  bool SettleDungeon(DungeonType type, int32_t level, bool isAddRealOnly);
   StageType FieldStageType() const;
   void CloseBattleStatusPanel() { statusTimer_.Close(); }
   void SetBattleStatusPanel(const BattleStageData& data) { statusTimer_.Open(data); }
@@ -248,6 +285,8 @@ class MainGameManager : public platform::engine::Behaviour {
   std::vector<BattleEvent> pendingEvents_;
   int64_t allDeadSubscription_ = 0;
   int64_t heroDeadSubscription_ = 0;
+  int64_t addUnitSubscription_ = 0;
+  DungeonResult dungeonResult_;
   platform::engine::Handle<SoldierUnitBase> hero_;
   platform::engine::Handle<EnemyUnitManager> enemies_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

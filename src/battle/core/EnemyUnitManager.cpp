@@ -6,6 +6,9 @@
 #include <set>
 
 #include "battle/core/BattleUtility.h"
+#include "battle/core/ChallengeEnemyAttachment.h"
+#include "battle/core/EnemyAttachments.h"
+#include "battle/core/PreviousLifeEnemyAttachment.h"
 #include "battle/core/MoveCamera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -13,6 +16,8 @@
 #include "shell/Director.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/BattleStageData.h"
+#include "state/progression/DungeonDataController.h"
+#include "state/progression/ReincarnationController.h"
 #include "store/master/MasterDataManager.h"
 #include "ui/MoveUIIconController.h"
 
@@ -67,6 +72,9 @@ void EnemyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager, Play
   const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
   Initialize(opponentUnitManager, master != nullptr ? master->EnemyStatusMasterDataList() : kNone,
              hero.GetNormalData(HeroStatusType::EnemyMoveSpeed), targets, battleIconManager, moveCamera);
+  SetAttachmentSources({&playerDataManager.GetDungeonDataController(), &playerDataManager.GetStageDataController(),
+                        &playerDataManager.GetWeaponStatusController(), &playerDataManager.GetReincarnationController(),
+                        &playerDataManager.GetCostumeStatusController()});
 }
 
 void EnemyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager,
@@ -92,7 +100,6 @@ void EnemyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager,
 
 void EnemyUnitManager::RegisterEnemyRigData(const BattleStageData& battleStageData,
                                             const std::vector<int32_t>& enemyIdList, bool isRelease) {
-  (void)battleStageData;
   std::vector<std::pair<int32_t, FileNamePair>> files;
   for (int32_t id : enemyIdList) {
     if (std::any_of(files.begin(), files.end(), [id](const auto& f) { return f.first == id; })) continue;
@@ -114,6 +121,22 @@ void EnemyUnitManager::RegisterEnemyRigData(const BattleStageData& battleStageDa
       if (!used) unused.insert(loaded);
     }
     for (const FileNamePair& pair : unused) ReleaseEnemyData(pair);
+  }
+  // The former life's wave wears the former hero's and comrades' costumes.
+  const auto& reincarnation = attachmentSources_.reincarnation;
+  const bool hasPreviousLife =
+      std::any_of(battleStageData.GroupList().begin(), battleStageData.GroupList().end(),
+                  [](const EnemyGroupData& g) { return g.EnemyType() == Orvane::EnemyType::PreviousLife; });
+  if (hasPreviousLife && reincarnation != nullptr && attachmentSources_.costume != nullptr &&
+      reincarnation->PreviousLifeDungeonSaveData()) {
+    for (const auto& [key, pair] : PreviousLifeEnemyAttachment::GetRigFileNameList(
+             *attachmentSources_.costume, *reincarnation->PreviousLifeDungeonSaveData())) {
+      auto it = std::find_if(missing.begin(), missing.end(), [key = key](const auto& m) { return m.first == key; });
+      if (it != missing.end())
+        it->second = pair;
+      else
+        missing.emplace_back(key, pair);
+    }
   }
   for (const auto& [key, pair] : missing) {
     std::weak_ptr<bool> alive = alive_;
@@ -208,7 +231,7 @@ EnemyUnit* EnemyUnitManager::SummonEnemy(int32_t enemyId, Orvane::EnemyGrade ene
   enemy->OnSoldierDeadCallback.Add([this, enemy](SoldierUnitBase&) { OnSoldierDead(*enemy); });
   enemy->OnDisappearCallback.Connect([this](EnemyUnit& e) { OnDisappear(e); });
   enemy->SetMoveSpeedRate(enemyMoveSpeedData_ != nullptr ? enemyMoveSpeedData_->FloatValue() : 1.0f);
-  // Attachments by enemy kind join with their kinds; every kind keeps the plain one here.
+  SetAttachment(*enemy);
   enemyUnitList_.push_back(enemy);
   enemy->aliveIndex_ = static_cast<int32_t>(aliveEnemyUnitList_.size());
   aliveEnemyUnitList_.push_back(enemy);
@@ -216,6 +239,47 @@ EnemyUnit* EnemyUnitManager::SummonEnemy(int32_t enemyId, Orvane::EnemyGrade ene
   RefreshQueryData(*enemy);
   onAddUnit_.Invoke(*enemy);
   return enemy;
+}
+
+void EnemyUnitManager::SetAttachment(EnemyUnit& enemyUnit) {
+  using T = Orvane::EnemyType;
+  using Item = DropItemObject::ItemType;
+  const AttachmentSources& s = attachmentSources_;
+  switch (enemyUnit.SoldierParameter().Type()) {
+    case T::Normal: return;
+    case T::Immortal: enemyUnit.SetAttachment(std::make_unique<ImmortalEnemyAttachment>()); return;
+    case T::GoldDungeonWall:
+      if (s.dungeon != nullptr)
+        enemyUnit.SetAttachment(std::make_unique<GoldDungeonWallEnemyAttachment>(enemyUnit, *s.dungeon));
+      return;
+    case T::GoldDungeonRock: enemyUnit.SetAttachment(std::make_unique<ItemDropEnemyAttachment>(enemyUnit, Item::Gold, 100)); return;
+    case T::MatatabiDungeon: enemyUnit.SetAttachment(std::make_unique<ItemDropEnemyAttachment>(enemyUnit, Item::Matatabi, 1)); return;
+    case T::MatatabiDungeonBoss:
+      enemyUnit.SetAttachment(std::make_unique<ItemDropEnemyAttachment>(enemyUnit, Item::Matatabi, 10));
+      return;
+    case T::TreasureDungeon:
+      enemyUnit.SetAttachment(std::make_unique<ItemDropEnemyAttachment>(enemyUnit, Item::HiddenTreasureFragment, 1));
+      return;
+    case T::TreasureDungeonBoss:
+      enemyUnit.SetAttachment(std::make_unique<ItemDropEnemyAttachment>(enemyUnit, Item::HiddenTreasureFragment, 30));
+      return;
+    case T::Challenge: {
+      const DungeonData* challenge =
+          s.dungeon != nullptr ? s.dungeon->GetStatusData(Orvane::DungeonType::ChallengeDungeon) : nullptr;
+      if (challenge != nullptr && s.stage != nullptr)
+        enemyUnit.SetAttachment(std::make_unique<ChallengeEnemyAttachment>(enemyUnit, *s.stage, *challenge));
+      return;
+    }
+    case T::PreviousLife: {
+      static const Data::PreviousLifeDungeonSaveData kNone;
+      const auto* saved = s.reincarnation != nullptr && s.reincarnation->PreviousLifeDungeonSaveData()
+                              ? &*s.reincarnation->PreviousLifeDungeonSaveData()
+                              : &kNone;
+      enemyUnit.SetAttachment(std::make_unique<PreviousLifeEnemyAttachment>(enemyUnit, opponentUnitManager_, s.weapon,
+                                                                            *saved, loadRigDataList_));
+      return;
+    }
+  }
 }
 
 void EnemyUnitManager::SetMoveSpeedRate(float rate) {

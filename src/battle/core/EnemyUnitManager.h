@@ -27,7 +27,12 @@
 
 namespace Orvane {
 class BattleStageData;
+class CostumeStatusController;
+class DungeonDataController;
 class EnemyGroupData;
+class ReincarnationController;
+class StageDataController;
+class WeaponStatusController;
 class HeroNormalStatusData;
 class ItemStatusData;
 class PlayerDataManager;
@@ -69,6 +74,16 @@ class EnemyUnitManager : public ObjectManager<EnemyUnit, int>, public ISoldierUn
     const HeroNormalStatusData* dropMatatabi = nullptr;
   };
 
+  // What the dungeon and former-life attachments read; each may be none, and an
+  // enemy whose attachment lacks its source keeps the plain one.
+  struct AttachmentSources {
+    const DungeonDataController* dungeon = nullptr;
+    const StageDataController* stage = nullptr;
+    WeaponStatusController* weapon = nullptr;
+    const ReincarnationController* reincarnation = nullptr;
+    const CostumeStatusController* costume = nullptr;
+  };
+
   EnemyUnitManager();
   ~EnemyUnitManager() override;
 
@@ -81,6 +96,9 @@ class EnemyUnitManager : public ObjectManager<EnemyUnit, int>, public ISoldierUn
                   MoveCamera* moveCamera);
   // Replaces the rig cache's loader (default: the app root's rig cache).
   void SetRigLoader(RigLoader loader) { rigLoader_ = std::move(loader); }
+  void SetAttachmentSources(const AttachmentSources& sources) { attachmentSources_ = sources; }
+  // Gives a summoned enemy the attachment of its wave's enemy kind.
+  void SetAttachment(EnemyUnit& enemyUnit);
 
   void RegisterEnemyRigData(const BattleStageData& battleStageData, const std::vector<int32_t>& enemyIdList,
                             bool isRelease);
@@ -160,6 +178,7 @@ class EnemyUnitManager : public ObjectManager<EnemyUnit, int>, public ISoldierUn
   MoveCamera* moveCamera_ = nullptr;
   int32_t number_ = FirstNumber;
   RigLoader rigLoader_;
+  AttachmentSources attachmentSources_;
   // The loader's completions that arrive after this manager is gone find this expired.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   mutable std::array<std::vector<SoldierUnitBase*>, ScratchCount> scratch_;

@@ -23,7 +23,7 @@ void PlayerDataManager::FirstLoginSetting() {
   }
   questDataController_.DailyReset();
   gachaDataController_.DailyReset();
-  // The dungeons' ad counts and notice start again here.
+  dungeonDataController_.DailyReset();
   rankingBattleDataController_.DailyReset();
   trainingDataController_.ResetTrainingShortCount();
   // A reincarnation's first login alone renews nothing of the day below.

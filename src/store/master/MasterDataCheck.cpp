@@ -219,6 +219,9 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
   c.Unique("TacticsStatus", m.TacticsStatusMasterDataList(), [](auto& r) { return r.Id(); });
   c.Unique("GuardianStatus", m.GuardianStatusMasterDataList(), [](auto& r) { return r.Id(); });
   c.Unique("EnemyStatus", m.EnemyStatusMasterDataList(), [](auto& r) { return r.Id(); });
+  // An enemy without hit points can never be beaten (the challenge enemy would climb for ever).
+  for (const auto& enemy : m.EnemyStatusMasterDataList())
+    if (!(enemy.MaxHitPoint() > 0)) c.Problem(fmt::format("EnemyStatus {}: MaxHitPoint must be above 0", enemy.Id()));
   c.Unique("ComradeStatus", m.ComradeStatusMasterDataList(), [](auto& r) { return r.Type(); });
   c.Unique("SkillRequests", m.SkillRequestMasterDataList(), [](auto& r) { return r.Id(); });
   c.Unique("MissionData", m.MissionMasterDataList(), [](auto& r) { return r.Id(); });

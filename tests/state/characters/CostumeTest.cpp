@@ -552,12 +552,12 @@ TEST_F(CostumeStateTest, EachMissionTypeCountsItsOwnSource) {
     return [type](PlayerDataManager& p) { p.GetGachaDataController().GetGachaData(type)->Lottery(2); };
   };
   auto clear = [](Orvane::DungeonType type) {
-    return [type](PlayerDataManager& p) { p.GetDungeonDataController().GetStatusData(type)->Clear(1); };
+    return [type](PlayerDataManager& p) { p.GetDungeonDataController().GetStatusData(type)->DungeonJump(1); };
   };
   auto noise = [&](PlayerDataManager& p) {
     // Every other source once: none of them counts for another type.
     p.GetGachaDataController().GetGachaData(Orvane::GachaType::Tactics)->Lottery(1);
-    p.GetDungeonDataController().GetStatusData(Orvane::DungeonType::TreasureDungeon)->Clear(1);
+    p.GetDungeonDataController().GetStatusData(Orvane::DungeonType::TreasureDungeon)->DungeonJump(1);
   };
   const std::vector<Case> cases{
       {CostumeMissionType::DailyQuest,

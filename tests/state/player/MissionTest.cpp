@@ -89,7 +89,7 @@ TEST_F(Mission, TheChainWithGapsThenTheLoopScaledByRepetition) {
     Goto(from);
     Mi().NextMission();
     EXPECT_EQ(Mi().MissionNumber(), from) << "not complete: nothing happens";
-    for (int i = 0; i < 10; ++i) Dungeon(DungeonType::GoldDungeon).Clear(1);
+    for (int i = 0; i < 10; ++i) Dungeon(DungeonType::GoldDungeon).DungeonJump(1);
     Mi().NextMission();
     EXPECT_EQ(Mi().MissionNumber(), to);
   }
@@ -97,10 +97,10 @@ TEST_F(Mission, TheChainWithGapsThenTheLoopScaledByRepetition) {
 
   // A fractional target completes at the next whole value.
   Goto(16);
-  for (int i = 0; i < 17; ++i) Dungeon(DungeonType::GoldDungeon).Clear(1);
+  for (int i = 0; i < 17; ++i) Dungeon(DungeonType::GoldDungeon).DungeonJump(1);
   EXPECT_EQ(Mi().MissionValue(), 17);
   EXPECT_FALSE(Mi().IsComplete());
-  Dungeon(DungeonType::GoldDungeon).Clear(1);
+  Dungeon(DungeonType::GoldDungeon).DungeonJump(1);
   EXPECT_TRUE(Mi().IsComplete());
 }
 
@@ -134,15 +134,15 @@ TEST_F(Mission, CountingStartsAtZeroAndLevelTypesShowTheStateAtOnce) {
   Missions(R"({"a":1,"b":12,"c":2},{"a":2,"b":12,"c":3},{"a":3,"b":1,"c":3},{"a":4,"b":35,"c":1})");
   Open();
   player->StageData().SetMaxStageId(5);
-  Dungeon(DungeonType::MatatabiDungeon).Clear(3);
-  Dungeon(DungeonType::MatatabiDungeon).Clear(4);
+  Dungeon(DungeonType::MatatabiDungeon).DungeonJump(3);
+  Dungeon(DungeonType::MatatabiDungeon).DungeonJump(4);
   EXPECT_EQ(Mi().MissionValue(), 2);
   Mi().NextMission();
   EXPECT_EQ(Mi().MissionNumber(), 2);
   EXPECT_EQ(Mi().MissionValue(), 0) << "the same type counts again from 0";
-  Dungeon(DungeonType::MatatabiDungeon).Clear(5);
+  Dungeon(DungeonType::MatatabiDungeon).DungeonJump(5);
   EXPECT_EQ(Mi().MissionValue(), 1);
-  for (int i = 0; i < 2; ++i) Dungeon(DungeonType::MatatabiDungeon).Clear(5);
+  for (int i = 0; i < 2; ++i) Dungeon(DungeonType::MatatabiDungeon).DungeonJump(5);
   Mi().NextMission();
   EXPECT_EQ(Mi().MissionNumber(), 3);
   EXPECT_EQ(Mi().MissionValue(), 5) << "the highest stage, read when the mission became current";
@@ -157,7 +157,7 @@ TEST_F(Mission, CountingStartsAtZeroAndLevelTypesShowTheStateAtOnce) {
   Mi().OnValueChenge.Add([&updates] { ++updates; });
   player->StageData().NextStage();
   Gacha(GachaType::WeaponArmor).Lottery(1);
-  Dungeon(DungeonType::GoldDungeon).Clear(1);
+  Dungeon(DungeonType::GoldDungeon).DungeonJump(1);
   EXPECT_EQ(Mi().MissionValue(), -7);
   EXPECT_EQ(updates, 0);
 }
@@ -183,11 +183,11 @@ TEST_F(Mission, ComradeLevelCountsComradesAtTheTarget) {
 TEST_F(Mission, NumberAndValueSurviveSaveRestartAndReincarnation) {
   Missions(R"({"a":1,"b":13,"c":9},{"a":4,"b":13,"c":9})");
   Open();
-  Dungeon(DungeonType::TreasureDungeon).Clear(1);
+  Dungeon(DungeonType::TreasureDungeon).DungeonJump(1);
   Mi().SetMissionValue(9);
   Mi().NextMission();
-  Dungeon(DungeonType::TreasureDungeon).Clear(1);
-  Dungeon(DungeonType::TreasureDungeon).Clear(2);
+  Dungeon(DungeonType::TreasureDungeon).DungeonJump(1);
+  Dungeon(DungeonType::TreasureDungeon).DungeonJump(2);
   player->SaveData(PlayerDataManager::SaveDataUpload::Not);
   Restart();
   EXPECT_EQ(Mi().MissionNumber(), 4);
@@ -226,7 +226,7 @@ TEST_F(Mission, EveryTypeFollowsItsOwnEvent) {
   for (int t = 2; t <= 9; ++t)
     cases.push_back({t, [=] { hero(t - 1)->LevelUp(); }, [=] { return hero(t - 1)->Level(); }});
   cases.push_back({10, [&] { Mi().ValueUpdate(1, {M::EnemyClash}); }, [&] { return 1; }});
-  for (int t = 11; t <= 15; ++t) cases.push_back({t, [=] { dungeon(t - 10).Clear(2); }, [] { return 1; }});
+  for (int t = 11; t <= 15; ++t) cases.push_back({t, [=] { dungeon(t - 10).DungeonJump(2); }, [] { return 1; }});
   for (int t = 16; t <= 25; ++t)
     cases.push_back({t, [=] {
                        auto* c = comrade(t - 15);
@@ -261,7 +261,7 @@ TEST_F(Mission, EveryTypeFollowsItsOwnEvent) {
   cases.push_back({45, [&] { p.GetTacticsStatusController().OnLevelUp.Invoke(1); },
                    [&] { return gained(p.GetTacticsStatusController()); }});
   for (int t = 46; t <= 49; ++t)
-    cases.push_back({t, [=] { dungeon(t - 45).Clear(t); }, [=] { return t; }});
+    cases.push_back({t, [=] { dungeon(t - 45).DungeonJump(t); }, [=] { return t; }});
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);

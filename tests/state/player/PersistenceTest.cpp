@@ -112,8 +112,8 @@ TEST_F(Persistence, ProgressionValuesRaiseTheirEventsAndComeBack) {
     ASSERT_NE(dungeon, nullptr);
     int clears = 0;
     dungeon->OnDungeonClear.Add([&](int32_t n) { clears += n; });
-    dungeon->Clear(4);
-    dungeon->Clear(2);
+    dungeon->DungeonJump(4);
+    dungeon->DungeonJump(2);
     EXPECT_EQ(clears, 2);
 
     auto& gacha = root.GetGachaDataController();

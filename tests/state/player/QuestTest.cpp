@@ -329,7 +329,7 @@ TEST_F(Quest, EveryKindIsBoundToItsEventInBothBindings) {
   s.StageData().NextStage();
   s.StageData().NextStage();
   s.GetGachaDataController().GetGachaData(GachaType::Tactics)->Lottery(4);
-  s.GetDungeonDataController().GetStatusData(DungeonType::MatatabiDungeon)->Clear(6);
+  s.GetDungeonDataController().GetStatusData(DungeonType::MatatabiDungeon)->DungeonJump(6);
   s.GetHeroStatusController().GetLevelUpData(HeroStatusType::CriticalRate)->LevelUp();
   std::map<int, int> savedDaily, savedRepeat;
   for (int type = 1; type <= 49; ++type) {
@@ -388,7 +388,7 @@ TEST_F(Quest, EveryKindIsBoundToItsEventInBothBindings) {
                      is([=] { return hero(t - 1)->Level(); }), plus(3)});
   cases.push_back({10, saved, [&] { enemies->OnRemoveUnit().Invoke(*enemy); }, plus(1), plus(1)});
   for (int t = 11; t <= 15; ++t)
-    cases.push_back({t, saved, [=] { dungeon(t - 10)->Clear(20); }, plus(1), plus(1)});
+    cases.push_back({t, saved, [=] { dungeon(t - 10)->DungeonJump(20); }, plus(1), plus(1)});
   for (int t = 16; t <= 25; ++t)
     cases.push_back({t, [=] { return comrade(t - 15)->Level(); },
                      [=] {
@@ -436,7 +436,7 @@ TEST_F(Quest, EveryKindIsBoundToItsEventInBothBindings) {
                    plus(3)});
   cases.push_back({45, saved, [&] { p.GetTacticsStatusController().OnLevelUp.Invoke(5); }, plus(5), plus(5)});
   for (int t = 46; t <= 49; ++t)
-    cases.push_back({t, [=] { return dungeon(t - 45)->ClearMaxLevel(); }, [=] { dungeon(t - 45)->Clear(t); },
+    cases.push_back({t, [=] { return dungeon(t - 45)->ClearMaxLevel(); }, [=] { dungeon(t - 45)->DungeonJump(t); },
                      is([=] { return t; }), is([=] { return dungeon(t - 45)->ClearMaxLevel(); })});
 
   // The values written at binding, before any event moves them.

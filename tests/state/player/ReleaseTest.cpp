@@ -31,7 +31,7 @@ TEST_F(Release, EachKindComparesItsValueWithTheThreshold) {
   LevelUp(HeroStatusType::Attack, 2);
   player->StageData().SetMaxStageId(10);
   player->MissionData().SetMissionNumber(33);
-  player->GetDungeonDataController().GetStatusData(DungeonType::GoldDungeon)->Clear(4);
+  player->GetDungeonDataController().GetStatusData(DungeonType::GoldDungeon)->DungeonJump(4);
   player->GetDungeonDataController().SetChallengeDungeonHighestDamage(NumeralEx(1e6));
   player->GetUserStatusManager().GetData(SpecialStatusType::Comrade11Release)->AddCount(60);
   player->GetReincarnationController().SetReincarnationCount(1);

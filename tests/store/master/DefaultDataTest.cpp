@@ -88,6 +88,15 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
                                    R"({"i":[{"a":1,"e":[{"a":300001,"b":1}],"p":0,"q":0},)"
                                    R"({"a":2,"e":[{"a":300001,"b":1}],"p":100,"q":200}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ResearchData, R"({"i":[{"a":1},{"a":3}]})"));
+  {
+    // The packaged enemies and one without hit points.
+    std::ifstream in(platform::config::PackagedDataDir() / "master" / "EnemyStatus.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string rows = text.str();
+    rows.insert(rows.find('[') + 1, R"({"a":777,"b":1,"c":0.0,"d":1.0,"g":"BattleEnemy_1001","k":"BattleEnemy_1001"},)");
+    ASSERT_TRUE(broken.SetMasterData(MasterDataKind::EnemyStatus, rows));
+  }
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::GuardianGachaEmissionRate,
                                    R"({"i":[{"a":1,"d":5,"e":1},{"a":2,"d":5,"h":0.5}]})"));
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::ComradeStatus,
@@ -117,6 +126,8 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("ReincarnationData: no row -1"));
   EXPECT_TRUE(mentions("ReincarnationData 1: previous-life stage id 0 leaves no stage"));
   EXPECT_TRUE(mentions("ChallengeDungeonRewardRate: no row -1"));
+  EXPECT_TRUE(mentions("EnemyStatus 777: MaxHitPoint must be above 0"));
+  EXPECT_FALSE(mentions("EnemyStatus 1001: MaxHitPoint"));
   EXPECT_TRUE(mentions("PassData: season 2 has no rank -1 row"));
   EXPECT_TRUE(mentions("PassData: season 2 has no guardian reward"));
   EXPECT_FALSE(mentions("PassData: season 1"));
