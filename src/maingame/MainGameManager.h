@@ -285,7 +285,6 @@ class MainGameManager : public platform::engine::Behaviour {
   std::vector<BattleEvent> pendingEvents_;
   int64_t allDeadSubscription_ = 0;
   int64_t heroDeadSubscription_ = 0;
-  int64_t addUnitSubscription_ = 0;
   DungeonResult dungeonResult_;
   platform::engine::Handle<SoldierUnitBase> hero_;
   platform::engine::Handle<EnemyUnitManager> enemies_;

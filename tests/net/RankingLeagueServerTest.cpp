@@ -20,6 +20,7 @@
 #include "platform/http/HttpService.h"
 #include "services/NotificationManager.h"
 #include "state/player/PlayerDataManager.h"
+#include "state/player/Reminders.h"
 #include "state/player/StateServices.h"
 #include "state/progression/RankingBattleDataController.h"
 #include "store/DataStore.h"
@@ -83,6 +84,7 @@ class RankingLeagueServer : public orvane_test::NetFixture {
     clock = go->AddComponent<Orvane::Utility::UserCommonManager>();
     clock->Synchronize(1'700'000'000);
     Orvane::StateServices::SetUserCommon(clock);
+    statetest::DeviceClockFollowsGameClock();
     notices = go->AddComponent<Orvane::NotificationManager>();
     Orvane::StateServices::SetNotification(notices);
     Orvane::Network::Api::jwt = Server().IssueLoginToken(Area::Game, kPlayer);
@@ -129,11 +131,8 @@ class RankingLeagueServer : public orvane_test::NetFixture {
     EXPECT_TRUE(PumpUntil([&] { return updated.has_value() || error.has_value(); }));
     return {updated.has_value(), updated.value_or(false)};
   }
-  std::vector<Orvane::NotificationManager::ScheduledNotification> Reminders() const {
-    std::vector<Orvane::NotificationManager::ScheduledNotification> list;
-    for (const auto& n : notices->Scheduled())
-      if (n.noticeType == static_cast<int>(Orvane::NoticeType::RankingBattle)) list.push_back(n);
-    return list;
+  std::vector<statetest::Reminder> Reminders() const {
+    return statetest::RemindersOf(*notices, Orvane::NoticeType::RankingBattle);
   }
   size_t Sent(const std::string& path) { return Server().Log().ForPath("/prod" + path).size(); }
 
@@ -285,7 +284,7 @@ TEST_F(RankingLeagueServer, TheReminderFollowsTheNextTermOfTheLeagueReply) {
   r.SetEntry(true);
   ASSERT_EQ(Reminders().size(), 1u);
   const auto n = Reminders()[0];
-  EXPECT_EQ(n.noticeType, static_cast<int>(Orvane::NoticeType::RankingBattle));
+  EXPECT_EQ(n.kind, Orvane::NoticeType::RankingBattle);
   EXPECT_EQ(n.seconds, 5000);
   EXPECT_EQ(n.title, "You can fight in the Ranking Battle");
   EXPECT_FALSE(n.body.empty());

@@ -184,8 +184,7 @@ void RankingBattleDataController::SetNotification() const {
   if (notification == nullptr) return;
   const std::string key = "RankingBattle" + std::to_string(platform::random::App().Range(0, 3)) + "_Message";
   notification->AddLocalNotification(NoticeType::RankingBattle, ScriptLocalization::Notification::RankingBattle_Title(),
-                                     Localization::GetText(LocalizeSheet::Notification, key), seconds,
-                                     StateServices::Now());
+                                     Localization::GetText(LocalizeSheet::Notification, key), seconds);
 }
 
 int64_t RankingBattleDataController::GetRankingBattleRemainingTime() const {
