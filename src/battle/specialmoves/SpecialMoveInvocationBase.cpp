@@ -5,7 +5,9 @@
 
 #include "battle/specialmoves/BrambletAttackInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
+#include "battle/specialmoves/HotWindInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
+#include "battle/specialmoves/LionInvocation.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveSources.h"
 
@@ -130,6 +132,8 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
       return std::make_unique<BrambletAttackInvocation>(controller);
     case SpecialMoveType::Koban:
       return std::make_unique<KobanInvocation>(controller);
+    case SpecialMoveType::HotWind: return std::make_unique<HotWindInvocation>(controller);
+    case SpecialMoveType::Lion: return std::make_unique<LionInvocation>(controller);
     // The other kinds come with their own classes; until then they punch.
     default:
       return std::make_unique<CatPunchInvocation>(controller);

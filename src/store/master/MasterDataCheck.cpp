@@ -587,7 +587,7 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
       MoveRig{"Sludge", {"Start", "Attack", "Start2", "Attack2"}, {"End", "End2"}, {}, {"root", "Shoot"}},
       MoveRig{"Dragon", {"RunAttack", "Attack"}, {"Back"}, {}, {"Main2", "Shoot"}},
       MoveRig{"HotWind", {}, {"Start", "Roop"}, {}, {}},
-      MoveRig{"Lion", {}, {"Start", "Roop", "End"}, {}, {}},
+      MoveRig{"Lion", {"Roop"}, {"Start", "End"}, {}, {}},
       MoveRig{"Rain", {}, {"RainStart", "RainRoop", "RainEnd"}, {}, {}},
       MoveRig{"Thunder", {"animation"}, {}, {}, {}},
       MoveRig{"Swordflash", {"animation"}, {}, {"Collision"}, {}},
