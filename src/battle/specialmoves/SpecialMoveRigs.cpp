@@ -29,6 +29,11 @@ const std::vector<std::string>& Names() {
       "HotWind", "Lion", "Rain",
       "Thunder", "Swordflash", "Genie",
       "Bomb", "FlySwatter",
+      "UFO",
+      "Gas",
+      "SpunYarn",
+      "DragonBreath",
+      "Meteor",
   };
   return names;
 }

@@ -12,11 +12,13 @@ namespace {
 
 class WindAndRoarTest : public SpecialMoveTest {
  protected:
+  static constexpr float kAssist = 60;
   // A sturdy enemy that strikes (so it stops in front of the hero), its special-move
   // hits counted with the effects each carried.
   EnemyUnit& Target(float x) {
     EnemyUnit& e = *enemies->SummonEnemy(2, EnemyGrade::Normal, EnemyType::Normal, x, 33.3f, NumeralEx(1e9),
                                          NumeralEx(1));
+    e.SetPosition(Vector3{x, 0, 33.3f});
     e.OnReceaveDamageCallback += [this, &e](const AttackRelay& relay) {
       if (relay.GetAttackType() != AttackType::SpecialMove) return;
       ++hits[&e];
@@ -25,7 +27,7 @@ class WindAndRoarTest : public SpecialMoveTest {
     return e;
   }
   EquipSpecialMoveActionController& Ready(int id, float common1, int research = 0) {
-    Start({{id, 1, common1, 2}});
+    Start({{id, 1, common1, 2, kAssist}});
     Equip(id, 0);
     battle->Reflesh();
     ResearchTo(id, research);
@@ -59,8 +61,8 @@ TEST_P(HotWindCaseTest, StrikesEveryFifthOfABattleSecondInReachForItsTime) {
   const WindCase c = GetParam();
   EquipSpecialMoveActionController& wind = Ready(400009, 3, c.research);
   auto& invocation = static_cast<HotWindInvocation&>(*wind.Invocation());
-  EXPECT_FLOAT_EQ(invocation.AttackRange(), Reach() * (c.research >= 1 ? 1.4f : 1.0f));
-  EnemyUnit& near = Target(Hero().Position().x + Reach() * 0.5f);
+  EXPECT_FLOAT_EQ(invocation.AttackRange(), (Reach() + kAssist) * (c.research >= 1 ? 1.4f : 1.0f));
+  EnemyUnit& near = Target(Hero().Position().x + kAssist * 0.5f);
   EnemyUnit& far = Target(Hero().Position().x + 1000);
   ASSERT_TRUE(wind.StartAction());
   EXPECT_EQ(hits[&near], 1);  // the first volley at once
@@ -136,8 +138,8 @@ TEST_P(LionCaseTest, RoarsStrikeEveryoneInReachAtEachAttackEvent) {
   {
     EquipSpecialMoveActionController& lion = Ready(400017, 3, c.research);
     auto& invocation = static_cast<LionInvocation&>(*lion.Invocation());
-    EnemyUnit& a = Target(Hero().Position().x + Reach() * 0.3f);
-    EnemyUnit& b = Target(Hero().Position().x + Reach() * 0.6f);
+    EnemyUnit& a = Target(Hero().Position().x + kAssist * 0.3f);
+    EnemyUnit& b = Target(Hero().Position().x + kAssist * 0.6f);
     EnemyUnit& far = Target(Hero().Position().x + 1000);
     ASSERT_TRUE(lion.StartAction());
     EXPECT_EQ(invocation.LionEffect()->CurrentAnimation(), "Start");
