@@ -10,6 +10,7 @@
 #include "battle/specialmoves/LionInvocation.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveSources.h"
+#include "battle/specialmoves/SummonSludgeInvocation.h"
 #include "battle/specialmoves/UFOInvocation.h"
 
 namespace Orvane::MainGame {
@@ -136,6 +137,7 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
     case SpecialMoveType::HotWind: return std::make_unique<HotWindInvocation>(controller);
     case SpecialMoveType::Lion: return std::make_unique<LionInvocation>(controller);
     case SpecialMoveType::UFO: return std::make_unique<UFOInvocation>(controller);
+    case SpecialMoveType::SummonSludge: return std::make_unique<SummonSludgeInvocation>(controller);
     // The other kinds come with their own classes; until then they punch.
     default:
       return std::make_unique<CatPunchInvocation>(controller);

@@ -595,6 +595,7 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
       MoveRig{"Bomb", {}, {"BoomWait", "BoomAttack"}, {"Collision"}, {}},
       MoveRig{"FlySwatter", {"animation"}, {}, {"Collision"}, {}},
       MoveRig{"UFO", {"Start", "Start2"}, {"End"}, {}, {}},
+      MoveRig{"Gas", {}, {"Bullet", "SmokeStart", "SmokeRoop", "SmokeEnd"}, {"Collision"}, {}},
   };
   for (const MoveRig& r : moveRigs) {
     const std::string key = Define::AssetBundle::Format(Define::AssetBundle::BattleUnitRigPath, "SpecialMove", r.file);
