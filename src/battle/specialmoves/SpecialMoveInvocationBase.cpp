@@ -5,11 +5,13 @@
 
 #include "battle/specialmoves/BrambletAttackInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
+#include "battle/specialmoves/DragonBreathInvocation.h"
 #include "battle/specialmoves/HotWindInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
 #include "battle/specialmoves/LionInvocation.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveSources.h"
+#include "battle/specialmoves/SpunYarnInvocation.h"
 #include "battle/specialmoves/SummonSludgeInvocation.h"
 #include "battle/specialmoves/UFOInvocation.h"
 
@@ -138,6 +140,8 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
     case SpecialMoveType::Lion: return std::make_unique<LionInvocation>(controller);
     case SpecialMoveType::UFO: return std::make_unique<UFOInvocation>(controller);
     case SpecialMoveType::SummonSludge: return std::make_unique<SummonSludgeInvocation>(controller);
+    case SpecialMoveType::SpunYarn: return std::make_unique<SpunYarnInvocation>(controller);
+    case SpecialMoveType::DragonBreath: return std::make_unique<DragonBreathInvocation>(controller);
     // The other kinds come with their own classes; until then they punch.
     default:
       return std::make_unique<CatPunchInvocation>(controller);

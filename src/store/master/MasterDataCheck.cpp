@@ -596,6 +596,8 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
       MoveRig{"FlySwatter", {"animation"}, {}, {"Collision"}, {}},
       MoveRig{"UFO", {"Start", "Start2"}, {"End"}, {}, {}},
       MoveRig{"Gas", {}, {"Bullet", "SmokeStart", "SmokeRoop", "SmokeEnd"}, {"Collision"}, {}},
+      MoveRig{"SpunYarn", {}, {"animation"}, {}, {}},
+      MoveRig{"DragonBreath", {}, {"FireStrat", "FireRoop", "FireEnd"}, {"Collision"}, {}},
   };
   for (const MoveRig& r : moveRigs) {
     const std::string key = Define::AssetBundle::Format(Define::AssetBundle::BattleUnitRigPath, "SpecialMove", r.file);
