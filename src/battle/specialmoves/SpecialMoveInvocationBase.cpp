@@ -9,6 +9,7 @@
 #include "battle/specialmoves/HotWindInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
 #include "battle/specialmoves/LionInvocation.h"
+#include "battle/specialmoves/MeteorInvocation.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveSources.h"
 #include "battle/specialmoves/SpunYarnInvocation.h"
@@ -142,6 +143,7 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
     case SpecialMoveType::SummonSludge: return std::make_unique<SummonSludgeInvocation>(controller);
     case SpecialMoveType::SpunYarn: return std::make_unique<SpunYarnInvocation>(controller);
     case SpecialMoveType::DragonBreath: return std::make_unique<DragonBreathInvocation>(controller);
+    case SpecialMoveType::Meteor: return std::make_unique<MeteorInvocation>(controller);
     // The other kinds come with their own classes; until then they punch.
     default:
       return std::make_unique<CatPunchInvocation>(controller);

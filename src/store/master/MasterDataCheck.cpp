@@ -598,6 +598,7 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
       MoveRig{"Gas", {}, {"Bullet", "SmokeStart", "SmokeRoop", "SmokeEnd"}, {"Collision"}, {}},
       MoveRig{"SpunYarn", {}, {"animation"}, {}, {}},
       MoveRig{"DragonBreath", {}, {"FireStrat", "FireRoop", "FireEnd"}, {"Collision"}, {}},
+      MoveRig{"Meteor", {}, {"Roop", "Attack"}, {"Collision"}, {}},
   };
   for (const MoveRig& r : moveRigs) {
     const std::string key = Define::AssetBundle::Format(Define::AssetBundle::BattleUnitRigPath, "SpecialMove", r.file);
