@@ -12,12 +12,8 @@
 
 namespace Orvane::MainGame {
 
-LionInvocation::~LionInvocation() {
-  *alive_ = false;
-  // An effect still held by this lion must not call back into it.
-  if (SpecialMoveEffect* effect = LionEffect(); effect != nullptr && IsAction())
-    effect->SetActive(this, false, nullptr, nullptr);
-}
+// The effect may be gone first (scene teardown); its callbacks check alive_.
+LionInvocation::~LionInvocation() { *alive_ = false; }
 
 SpecialMoveEffect* LionInvocation::LionEffect() const {
   SpecialMoveSummonUnitManager* summons = Controller().SummonUnitManager();
