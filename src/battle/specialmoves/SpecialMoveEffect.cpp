@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/core/BattleUtility.h"
+#include "battle/specialmoves/SpecialMoveInvocationBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Graphics.h"
@@ -56,6 +57,10 @@ void SpecialMoveEffect::SetActive(SpecialMoveInvocationBase* invocation, bool is
     return;
   }
   SetActive(std::move(onComplete), std::move(onEvent));
+}
+
+void SpecialMoveEffect::SetActive(SpecialMoveInvocationBase* invocation, OnComplete onComplete, OnEvent onEvent) {
+  SetActive(invocation, invocation != nullptr && invocation->IsAction(), std::move(onComplete), std::move(onEvent));
 }
 
 void SpecialMoveEffect::SetActive(OnComplete onComplete, OnEvent onEvent) {

@@ -7,11 +7,18 @@
 #include "battle/specialmoves/BombInvocation.h"
 #include "battle/specialmoves/BrambletAttackInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
+#include "battle/specialmoves/DragonBreathInvocation.h"
+#include "battle/specialmoves/HotWindInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
 #include "battle/specialmoves/LaserBeamInvocation.h"
+#include "battle/specialmoves/LionInvocation.h"
+#include "battle/specialmoves/MeteorInvocation.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveSources.h"
+#include "battle/specialmoves/SpunYarnInvocation.h"
+#include "battle/specialmoves/SummonSludgeInvocation.h"
 #include "battle/specialmoves/ThunderInvocation.h"
+#include "battle/specialmoves/UFOInvocation.h"
 
 namespace Orvane::MainGame {
 
@@ -142,6 +149,13 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
     case SpecialMoveType::FlySwatter: return std::make_unique<FlySwatterInvocation>(controller);
     case SpecialMoveType::Thunder: return std::make_unique<ThunderInvocation>(controller);
     case SpecialMoveType::SummonGenie: return std::make_unique<SummonGenieInvocation>(controller);
+    case SpecialMoveType::HotWind: return std::make_unique<HotWindInvocation>(controller);
+    case SpecialMoveType::Lion: return std::make_unique<LionInvocation>(controller);
+    case SpecialMoveType::UFO: return std::make_unique<UFOInvocation>(controller);
+    case SpecialMoveType::SummonSludge: return std::make_unique<SummonSludgeInvocation>(controller);
+    case SpecialMoveType::SpunYarn: return std::make_unique<SpunYarnInvocation>(controller);
+    case SpecialMoveType::DragonBreath: return std::make_unique<DragonBreathInvocation>(controller);
+    case SpecialMoveType::Meteor: return std::make_unique<MeteorInvocation>(controller);
     // The other kinds come with their own classes; until then they punch.
     default:
       return std::make_unique<CatPunchInvocation>(controller);

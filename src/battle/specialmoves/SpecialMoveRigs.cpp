@@ -30,6 +30,11 @@ const std::vector<std::string>& Names() {
       "Thunder", "Swordflash", "Genie",
       "Bomb", "FlySwatter",
       "LaserBeam", "Railgun", "Bird",
+      "UFO",
+      "Gas",
+      "SpunYarn",
+      "DragonBreath",
+      "Meteor",
   };
   return names;
 }

@@ -590,13 +590,18 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
       MoveRig{"Sludge", {"Start", "Attack", "Start2", "Attack2"}, {"End", "End2"}, {}, {"root", "Shoot"}},
       MoveRig{"Dragon", {"RunAttack", "Attack"}, {"Back"}, {}, {"Main2", "Shoot"}},
       MoveRig{"HotWind", {}, {"Start", "Roop"}, {}, {}},
-      MoveRig{"Lion", {}, {"Start", "Roop", "End"}, {}, {}},
+      MoveRig{"Lion", {"Roop"}, {"Start", "End"}, {}, {}},
       MoveRig{"Rain", {}, {"RainStart", "RainRoop", "RainEnd"}, {}, {}},
       MoveRig{"Thunder", {"animation"}, {}, {}, {}},
       MoveRig{"Swordflash", {"animation"}, {}, {"Collision"}, {}},
       MoveRig{"Genie", {"animation"}, {}, {}, {"Body"}},
       MoveRig{"Bomb", {}, {"BoomWait", "BoomAttack"}, {"Collision"}, {}},
       MoveRig{"FlySwatter", {"animation"}, {}, {"Collision"}, {}},
+      MoveRig{"UFO", {"Start", "Start2"}, {"End"}, {}, {}},
+      MoveRig{"Gas", {}, {"Bullet", "SmokeStart", "SmokeRoop", "SmokeEnd"}, {"Collision"}, {}},
+      MoveRig{"SpunYarn", {}, {"animation"}, {}, {}},
+      MoveRig{"DragonBreath", {}, {"FireStrat", "FireRoop", "FireEnd"}, {"Collision"}, {}},
+      MoveRig{"Meteor", {}, {"Roop", "Attack"}, {"Collision"}, {}},
   };
   for (const MoveRig& r : moveRigs) {
     const std::string key = Define::AssetBundle::Format(Define::AssetBundle::BattleUnitRigPath, "SpecialMove", r.file);
