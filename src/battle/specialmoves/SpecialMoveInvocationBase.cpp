@@ -6,6 +6,8 @@
 #include "battle/specialmoves/BrambletAttackInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
+#include "battle/specialmoves/RatsLikeTigersInvocation.h"
+#include "battle/specialmoves/TornadoInvocation.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveSources.h"
 
@@ -130,6 +132,9 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
       return std::make_unique<BrambletAttackInvocation>(controller);
     case SpecialMoveType::Koban:
       return std::make_unique<KobanInvocation>(controller);
+    case SpecialMoveType::RatsLikeTigers: return std::make_unique<RatsLikeTigersInvocation>(controller);
+    case SpecialMoveType::Tornado: return std::make_unique<TornadoInvocation>(controller);
+    case SpecialMoveType::Supernova: return std::make_unique<SupernovaInvocation>(controller);
     // The other kinds come with their own classes; until then they punch.
     default:
       return std::make_unique<CatPunchInvocation>(controller);
