@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "battle/core/BattleSound.h"
 #include "battle/core/FieldManager.h"
@@ -185,6 +186,7 @@ platform::async::Sequence RatObject::FadeSequence(bool isFadeIn, std::function<v
 }
 
 void RatObject::ClearContent() {
+  if (auto returned = std::exchange(returnCallback_, nullptr)) returned();
   AttackObjectBase::ClearContent();
   if (hasFade_) platform::async::StopCoroutine(fadeSequence_);
   hasFade_ = false;
@@ -236,7 +238,7 @@ platform::async::Sequence RatsLikeTigersInvocation::AttackSequence(int n) {
     const Vector3 start{hero->Center().x + AttackPositionOffsetX, 0, random.Range(ZRandomRangeMin(), ZRandomRangeMax())};
     if (auto* rat = GetAttackObject<RatObject>(1)) {
       rats->push_back(rat);
-      rat->OnDestroyCallback.Connect([rat, rats, sound] { RatGone(rat, rats, sound); });
+      rat->SetReturnCallback([rat, rats, sound] { RatGone(rat, rats, sound); });
       rat->Attack(start, (AttackRange() - AttackPositionOffsetX) * 2, IsReinforce1(), sergeant && n == 1, rate,
                   [rat, rats, sound] { RatGone(rat, rats, sound); });
     }

@@ -35,6 +35,8 @@ class RatObject : public AttackObjectBase {
   void SetSortingOrder(int order) override;
   void ClearContent() override;
   void CopyFrom(const RatObject&) {}
+  // Runs once when the object goes back to its pool, however it got there.
+  void SetReturnCallback(std::function<void()> callback) { returnCallback_ = std::move(callback); }
   BattleRigAnimation& RigAnimation();
 
   bool IsSergeant() const { return isSergeant_; }
@@ -53,6 +55,7 @@ class RatObject : public AttackObjectBase {
   void SetAlpha(float alpha);
 
   BattleRigAnimation* rigAnimation_ = nullptr;
+  std::function<void()> returnCallback_;
   platform::engine::GameObject* shadow_ = nullptr;
   bool isSergeant_ = false;
   bool isHitCatPunch_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "battle/core/BattleSound.h"
 #include "battle/core/MoveCamera.h"
@@ -135,6 +136,7 @@ platform::async::Sequence TornadoObject::ShadowFadeSequence(bool isFadeIn) {
 }
 
 void TornadoObject::ClearContent() {
+  if (auto returned = std::exchange(returnCallback_, nullptr)) returned();
   AttackObjectBase::ClearContent();
   if (hasShadowFade_) platform::async::StopCoroutine(shadowFade_);
   hasShadowFade_ = false;
@@ -155,7 +157,8 @@ TornadoInvocation::TornadoInvocation(SpecialMoveActionControllerBase& controller
 
 TornadoInvocation::~TornadoInvocation() {
   *alive_ = false;
-  EffectOff();
+  // Only while held: at scene teardown the effect may already be gone.
+  if (effectOn_) EffectOff();
 }
 
 float TornadoInvocation::AttackRange() const {
@@ -174,6 +177,8 @@ SpecialMoveEffect* TornadoInvocation::TornadoEffect() const {
 }
 
 void TornadoInvocation::EffectOff() {
+  if (!effectOn_) return;
+  effectOn_ = false;
   if (SpecialMoveEffect* effect = TornadoEffect()) effect->SetActive(this, false, nullptr, nullptr);
 }
 
@@ -189,14 +194,17 @@ void TornadoInvocation::Action() {
 
 platform::async::Sequence TornadoInvocation::AttackSequence(int n) {
   const float damageRate = TornadoDamageRate();
-  if (SpecialMoveEffect* effect = TornadoEffect()) effect->SetActive(this, true, nullptr, nullptr);
+  if (SpecialMoveEffect* effect = TornadoEffect()) {
+    effect->SetActive(this, true, nullptr, nullptr);
+    effectOn_ = true;
+  }
   std::weak_ptr<bool> alive = alive_;
   while (n > 0) {
     SoldierUnitBase* leader = GetLeaderUnit();
     const Vector3 from = leader != nullptr && leader->IsAlive() ? leader->Position() : GetHeroUnit()->Position();
     if (auto* tornado = GetAttackObject<TornadoObject>(damageRate)) {
       AddRateList(tornado);
-      tornado->OnDestroyCallback.Connect([this, alive, tornado] {
+      tornado->SetReturnCallback([this, alive, tornado] {
         if (auto a = alive.lock(); a && *a) RateUpdate(tornado, 1);
       });
       tornado->Attack(Vector3{from.x + AttackPositionOffsetX, 0, from.z}, AttackRange() * 1.5f + 60, SpeedRate(),
@@ -275,6 +283,7 @@ void SupernovaObject::ObjectUpdate() {
 }
 
 void SupernovaObject::ClearContent() {
+  if (auto returned = std::exchange(returnCallback_, nullptr)) returned();
   AttackObjectBase::ClearContent();
   hitCountCallback_ = nullptr;
   rateCallback_ = nullptr;
@@ -307,7 +316,7 @@ platform::async::Sequence SupernovaInvocation::AttackSequence(int n) {
     *struck = false;
     if (auto* nova = GetAttackObject<SupernovaObject>(1)) {
       AddRateList(nova);
-      nova->OnDestroyCallback.Connect([this, alive, nova, struck] {
+      nova->SetReturnCallback([this, alive, nova, struck] {
         *struck = true;
         if (auto a = alive.lock(); a && *a) RateUpdate(nova, 1);
       });

@@ -34,6 +34,8 @@ class TornadoObject : public AttackObjectBase {
   void SetSortingOrder(int order) override { RigAnimation().SetSortingOrder(order); }
   void ClearContent() override;
   void CopyFrom(const TornadoObject&) {}
+  // Runs once when the object goes back to its pool, however it got there.
+  void SetReturnCallback(std::function<void()> callback) { returnCallback_ = std::move(callback); }
   BattleRigAnimation& RigAnimation();
 
   bool IsAttack() const { return isAttack_; }
@@ -49,6 +51,7 @@ class TornadoObject : public AttackObjectBase {
   void HitRule();
 
   BattleRigAnimation* rigAnimation_ = nullptr;
+  std::function<void()> returnCallback_;
   AttackFieldCollision hitArea_;
   bool isAttack_ = false;
   bool isKnockBack_ = false;
@@ -81,6 +84,7 @@ class TornadoInvocation final : public SpecialMoveInvocationBase {
  private:
   platform::async::Sequence AttackSequence(int count);
   void EffectOff();
+  bool effectOn_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
@@ -97,12 +101,15 @@ class SupernovaObject : public AttackObjectBase {
   void ObjectUpdate() override;
   void ClearContent() override;
   void CopyFrom(const SupernovaObject&) {}
+  // Runs once when the object goes back to its pool, however it got there.
+  void SetReturnCallback(std::function<void()> callback) { returnCallback_ = std::move(callback); }
   BattleRigAnimation& RigAnimation();
   const AttackScreenCollision& HitArea() const { return hitArea_; }
 
  private:
   void Strike();
   BattleRigAnimation* rigAnimation_ = nullptr;
+  std::function<void()> returnCallback_;
   AttackScreenCollision hitArea_;
   float defaultScale_ = 1;
   float risingDamageRate_ = 0;
