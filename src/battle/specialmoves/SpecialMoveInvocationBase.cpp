@@ -5,6 +5,7 @@
 
 #include "battle/specialmoves/BrambletAttackInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
+#include "battle/specialmoves/GrudgeInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
 #include "battle/specialmoves/RatsLikeTigersInvocation.h"
 #include "battle/specialmoves/TornadoInvocation.h"
@@ -133,6 +134,7 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
     case SpecialMoveType::Koban:
       return std::make_unique<KobanInvocation>(controller);
     case SpecialMoveType::RatsLikeTigers: return std::make_unique<RatsLikeTigersInvocation>(controller);
+    case SpecialMoveType::Grudge: return std::make_unique<GrudgeInvocation>(controller);
     case SpecialMoveType::Tornado: return std::make_unique<TornadoInvocation>(controller);
     case SpecialMoveType::Supernova: return std::make_unique<SupernovaInvocation>(controller);
     // The other kinds come with their own classes; until then they punch.

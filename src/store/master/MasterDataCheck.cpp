@@ -584,6 +584,8 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
       MoveRig{"Rat", {}, {"Run", "Run2", "Attack"}, {}, {}},
       MoveRig{"Tornado", {}, {"WindStart", "WindRoop", "WindEnd"}, {"Collision"}, {}},
       MoveRig{"Supernova", {"animation"}, {}, {"Collision"}, {}},
+      MoveRig{"Ghost", {"animation", "Attack"}, {}, {"Collision"}, {}},
+      MoveRig{"GhostSide", {}, {"animation"}, {}, {}},
       MoveRig{"Cannon", {"RunAttack"}, {"Attack", "End"}, {}, {"Shoot", "CannonMain"}},
       MoveRig{"LaserBeamMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}},
       MoveRig{"RailgunMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}},

@@ -1,7 +1,8 @@
 // Rats like tigers: the stream from behind the hero, the bite and the sergeant's run,
-// the cat punch's boost and the run sound's end.
+// the cat punch's boost and the run sound's end; grudge ghosts and their strikes.
 #include <cmath>
 
+#include "battle/specialmoves/GrudgeInvocation.h"
 #include "battle/specialmoves/RatsLikeTigersInvocation.h"
 #include "battle/specialmoves/SpecialMoveFixture.h"
 
@@ -111,6 +112,72 @@ TEST_F(SpecialMoveTest, ANormalRatBitesOneUnitTheSergeantHitsEachOnceAPunchBoost
   punched.HitCatPunch();
   punched.HitCatPunch();
   EXPECT_NEAR(static_cast<double>(punched.AttackParameter().Attack()) / before, 4.1, 1e-4);
+}
+
+}  // namespace
+}  // namespace special_test
+
+namespace special_test {
+namespace {
+
+TEST_F(SpecialMoveTest, GhostsGoRoundTheEnemiesInReachNearestFirst) {
+  Start({{400016, 1, 5, 2}, {400020, 1, 1, 2}});
+  Equip(400016, 0);
+  battle->Reflesh();
+  moves.SetAuto(false);
+  EquipSpecialMoveActionController& move = *Controller(400016);
+  auto& invocation = static_cast<GrudgeInvocation&>(*move.Invocation());
+  Prepare({5});
+  EnemyUnit& far = Summon(5, Hero().Position().x + 2.5f);
+  EnemyUnit& near = Summon(5, Hero().Position().x + 1.5f);
+  Frames(1);
+  ASSERT_TRUE(move.StartAction());
+  std::vector<GhostObject*> seen;
+  std::vector<SoldierUnitBase*> targets;
+  for (int i = 0; i < 64 * 5 && move.IsAction(); ++i) {
+    for (GhostObject* g : Objects<GhostObject>())
+      if (std::find(seen.begin(), seen.end(), g) == seen.end()) {
+        seen.push_back(g);
+        targets.push_back(g->TargetUnit());
+      }
+    Frames(1);
+  }
+  EXPECT_FALSE(move.IsAction());
+  const std::vector<SoldierUnitBase*> expected{&near, &far, &near, &far, &near};
+  EXPECT_EQ(targets, expected);
+  EXPECT_LT(near.SoldierParameter().HitPointRate(), 1.0f);
+  EXPECT_LT(far.SoldierParameter().HitPointRate(), 1.0f);
+
+  // The R3 boost needs destroy melody beside it.
+  ResearchTo(400016, 3);
+  EXPECT_FLOAT_EQ(invocation.GhostDamageRate(), 1.0f);
+  Equip(400020, 1);
+  EXPECT_FLOAT_EQ(invocation.GhostDamageRate(), 3.1f);
+}
+
+TEST_F(SpecialMoveTest, AScopeGhostStrikesItsRectangleASingleOneOnlyALiveTarget) {
+  Start({{400016, 1, 1, 2}});
+  Prepare({5});
+  EnemyUnit& a = Summon(5, Hero().Position().x + 3, 33.3f);
+  EnemyUnit& b = Summon(5, Hero().Position().x + 3.5f, 33.8f);
+  Frames(1);
+  auto ghost = [&] { return objects->GetAttackObject<GhostObject>(Hero().SoldierParameter(), enemies, 0); };
+
+  GhostObject& scope = *ghost();
+  scope.Attack(&a, a.Center(), true, true, nullptr);
+  EXPECT_TRUE(scope.SideRig().GetGameObject().ActiveSelf());
+  const auto& buffs = scope.AttackParameter().BuffTypeList();
+  EXPECT_NE(std::find(buffs.begin(), buffs.end(), BuffType::Panic), buffs.end());
+  for (int i = 0; i < 64 && scope.HitCount() == 0; ++i) Frames(1);
+  EXPECT_EQ(scope.HitCount(), 2);
+
+  // A single ghost whose target dies before the strike hits nobody.
+  GhostObject& single = *ghost();
+  single.Attack(&b, b.Center(), false, false, nullptr);
+  EXPECT_FALSE(single.SideRig().GetGameObject().ActiveSelf());
+  Kill(b);
+  for (int i = 0; i < 64 && single.GetGameObject().ActiveInHierarchy(); ++i) Frames(1);
+  EXPECT_EQ(single.HitCount(), 0);
 }
 
 }  // namespace

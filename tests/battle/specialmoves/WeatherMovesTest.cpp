@@ -107,7 +107,7 @@ TEST_F(SpecialMoveTest, SupernovaBlastsOneAfterAnotherAndGrowsWithTheEnemiesStru
 }
 
 TEST_F(SpecialMoveTest, AMoveWithNothingToSendEndsAtOnceLeavingNoObject) {
-  const int ids[] = {400015, 400018, 400019};
+  const int ids[] = {400015, 400016, 400018, 400019};
   std::vector<MoveRow> rows;
   for (int id : ids) rows.push_back({id, 1, 0, 2});
   Start(rows);
