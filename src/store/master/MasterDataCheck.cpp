@@ -586,6 +586,7 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
       MoveRig{"Supernova", {"animation"}, {}, {"Collision"}, {}},
       MoveRig{"Ghost", {"animation", "Attack"}, {}, {"Collision"}, {}},
       MoveRig{"GhostSide", {}, {"animation"}, {}, {}},
+      MoveRig{"BrambletBurst", {"Attack", "Attack2"}, {"Roop", "Roop2"}, {"Collision"}, {}},
       MoveRig{"Cannon", {"RunAttack"}, {"Attack", "End"}, {}, {"Shoot", "CannonMain"}},
       MoveRig{"LaserBeamMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}},
       MoveRig{"RailgunMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}},

@@ -1,7 +1,8 @@
-// Tornado and supernova: where the whirlwinds start, how far and fast they go, whom they
+// Tornado, supernova and Bramblet burst: where the whirlwinds start, how far and fast they go, whom they
 // hit; the blasts one after another and their growth; and the kinds that send nothing.
 #include <algorithm>
 
+#include "battle/specialmoves/BrambletBurstInvocation.h"
 #include "battle/specialmoves/RatsLikeTigersInvocation.h"
 #include "battle/specialmoves/SpecialMoveEffect.h"
 #include "battle/specialmoves/SpecialMoveFixture.h"
@@ -107,7 +108,7 @@ TEST_F(SpecialMoveTest, SupernovaBlastsOneAfterAnotherAndGrowsWithTheEnemiesStru
 }
 
 TEST_F(SpecialMoveTest, AMoveWithNothingToSendEndsAtOnceLeavingNoObject) {
-  const int ids[] = {400015, 400016, 400018, 400019};
+  const int ids[] = {400015, 400016, 400018, 400019, 400022};
   std::vector<MoveRow> rows;
   for (int id : ids) rows.push_back({id, 1, 0, 2});
   Start(rows);
@@ -123,6 +124,49 @@ TEST_F(SpecialMoveTest, AMoveWithNothingToSendEndsAtOnceLeavingNoObject) {
   }
   EXPECT_TRUE(Objects<AttackObjectBase>().empty());
   EXPECT_FALSE(summons->tornadoEffect->IsActive());
+}
+
+}  // namespace
+}  // namespace special_test
+
+namespace special_test {
+namespace {
+
+TEST_F(SpecialMoveTest, BurstsRiseHangDropAndBlastOneAfterAnother) {
+  Start({{400022, 1, 2, 2}});
+  Equip(400022, 0);
+  battle->Reflesh();
+  moves.SetAuto(false);
+  EquipSpecialMoveActionController& move = *Controller(400022);
+  Prepare({5});
+  EnemyUnit& a = Summon(5, Hero().Position().x + 2, 33.3f);
+  EnemyUnit& b = Summon(5, Hero().Position().x + 2.5f, 33.8f);
+  Frames(1);
+  ASSERT_TRUE(move.StartAction());
+  ASSERT_EQ(Objects<BrambletBurstObject>().size(), 1u);
+  BrambletBurstObject& first = *Objects<BrambletBurstObject>()[0];
+  const Vector3 target = a.Position();
+  double t = 0, peakAt = -1, groundAt = -1;
+  while (!first.IsExploding() && t < 5) {
+    Frames(1);
+    t += 1.0 / 64;
+    EXPECT_LE(Objects<BrambletBurstObject>().size(), 1u);  // one in flight at a time
+    if (peakAt < 0 && first.Position().y >= BrambletBurstObject::RiseHeight - 1e-3) peakAt = t;
+    if (peakAt >= 0 && groundAt < 0 && first.Position().y <= 0) groundAt = t;
+  }
+  EXPECT_NEAR(peakAt, 1.0, 2.0 / 64);
+  EXPECT_NEAR(groundAt - peakAt, 2.0 + 0.1, 3.0 / 64);
+  EXPECT_NEAR(first.Position().x, target.x, 1e-3);  // the spot fixed at launch
+  for (int i = 0; i < 64 && first.HitCount() == 0; ++i) Frames(1);
+  EXPECT_EQ(first.HitCount(), 2);
+  EXPECT_LT(b.SoldierParameter().HitPointRate(), 1.0f);
+  // The next burst leaves once the first is back in its pool.
+  for (int i = 0; i < 64 && first.GetGameObject().ActiveInHierarchy(); ++i) Frames(1);
+  Frames(1);
+  EXPECT_EQ(Objects<BrambletBurstObject>().size(), 1u);
+  for (int i = 0; i < 64 * 6 && !Objects<BrambletBurstObject>().empty(); ++i) Frames(1);
+  EXPECT_TRUE(Objects<BrambletBurstObject>().empty());
+  EXPECT_FALSE(move.IsAction());
 }
 
 }  // namespace
