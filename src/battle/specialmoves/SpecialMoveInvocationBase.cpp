@@ -6,6 +6,7 @@
 #include "battle/specialmoves/BrambletAttackInvocation.h"
 #include "battle/specialmoves/BrambletBurstInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
+#include "battle/specialmoves/GlitteringStarsInvocation.h"
 #include "battle/specialmoves/GrudgeInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
 #include "battle/specialmoves/RatsLikeTigersInvocation.h"
@@ -137,6 +138,7 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
     case SpecialMoveType::RatsLikeTigers: return std::make_unique<RatsLikeTigersInvocation>(controller);
     case SpecialMoveType::Grudge: return std::make_unique<GrudgeInvocation>(controller);
     case SpecialMoveType::BrambletBurst: return std::make_unique<BrambletBurstInvocation>(controller);
+    case SpecialMoveType::GlitteringStars: return std::make_unique<GlitteringStarsInvocation>(controller);
     case SpecialMoveType::Tornado: return std::make_unique<TornadoInvocation>(controller);
     case SpecialMoveType::Supernova: return std::make_unique<SupernovaInvocation>(controller);
     // The other kinds come with their own classes; until then they punch.

@@ -29,7 +29,7 @@ const std::vector<std::string>& Names() {
       "HotWind", "Lion", "Rain",
       "Thunder", "Swordflash", "Genie",
       "Bomb", "FlySwatter",
-      "Rat", "Tornado", "Supernova", "Ghost", "GhostSide", "BrambletBurst",
+      "Rat", "Tornado", "Supernova", "Ghost", "GhostSide", "BrambletBurst", "GlitteringStar",
   };
   return names;
 }

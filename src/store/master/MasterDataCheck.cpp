@@ -587,6 +587,7 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
       MoveRig{"Ghost", {"animation", "Attack"}, {}, {"Collision"}, {}},
       MoveRig{"GhostSide", {}, {"animation"}, {}, {}},
       MoveRig{"BrambletBurst", {"Attack", "Attack2"}, {"Roop", "Roop2"}, {"Collision"}, {}},
+      MoveRig{"GlitteringStar", {}, {"Star", "Attack"}, {}, {}},
       MoveRig{"Cannon", {"RunAttack"}, {"Attack", "End"}, {}, {"Shoot", "CannonMain"}},
       MoveRig{"LaserBeamMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}},
       MoveRig{"RailgunMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}},

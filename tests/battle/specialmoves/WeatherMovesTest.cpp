@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/specialmoves/BrambletBurstInvocation.h"
+#include "battle/specialmoves/GlitteringStarsInvocation.h"
 #include "battle/specialmoves/RatsLikeTigersInvocation.h"
 #include "battle/specialmoves/SpecialMoveEffect.h"
 #include "battle/specialmoves/SpecialMoveFixture.h"
@@ -108,7 +109,7 @@ TEST_F(SpecialMoveTest, SupernovaBlastsOneAfterAnotherAndGrowsWithTheEnemiesStru
 }
 
 TEST_F(SpecialMoveTest, AMoveWithNothingToSendEndsAtOnceLeavingNoObject) {
-  const int ids[] = {400015, 400016, 400018, 400019, 400022};
+  const int ids[] = {400015, 400016, 400018, 400019, 400022, 400023};
   std::vector<MoveRow> rows;
   for (int id : ids) rows.push_back({id, 1, 0, 2});
   Start(rows);
@@ -167,6 +168,65 @@ TEST_F(SpecialMoveTest, BurstsRiseHangDropAndBlastOneAfterAnother) {
   for (int i = 0; i < 64 * 6 && !Objects<BrambletBurstObject>().empty(); ++i) Frames(1);
   EXPECT_TRUE(Objects<BrambletBurstObject>().empty());
   EXPECT_FALSE(move.IsAction());
+}
+
+}  // namespace
+}  // namespace special_test
+
+namespace special_test {
+namespace {
+
+TEST_F(SpecialMoveTest, StarsLightUpInTurnAndLeaveForTheNearestEnemy) {
+  Start({{400023, 1, 3, 2}});
+  Equip(400023, 0);
+  battle->Reflesh();
+  moves.SetAuto(false);
+  EquipSpecialMoveActionController& move = *Controller(400023);
+  Prepare({5});
+  EnemyUnit& enemy = Summon(5, Hero().Position().x + 2);
+  Frames(1);
+  sounds.clear();
+  ASSERT_TRUE(move.StartAction());
+  EXPECT_FALSE(move.IsAction());  // the stars act on their own
+  ASSERT_EQ(Objects<GlitteringStarsObject>().size(), 1u);
+  GlitteringStarsObject& stars = *Objects<GlitteringStarsObject>()[0];
+  EXPECT_EQ(stars.ActiveStarList().size(), 3u);
+  // One lights up every 0.05 s (at the first tick past it).
+  Frames(1);
+  EXPECT_EQ(Count(SeDefine::GlitteringStarsAppearance), 1);
+  Frames(4);
+  EXPECT_EQ(Count(SeDefine::GlitteringStarsAppearance), 1);
+  Frames(1);
+  EXPECT_EQ(Count(SeDefine::GlitteringStarsAppearance), 2);
+  for (int i = 0; i < 64 * 3 && stars.GetGameObject().ActiveInHierarchy(); ++i) Frames(1);
+  EXPECT_FALSE(stars.GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(stars.HitCount(), 3);
+  EXPECT_EQ(Count(SeDefine::GlitteringStarsHit), 3);
+  EXPECT_LT(enemy.SoldierParameter().HitPointRate(), 1.0f);
+
+  // The pooled object reuses its spare stars.
+  auto& again = *objects->GetAttackObject<GlitteringStarsObject>(Hero().SoldierParameter(), enemies, 0);
+  again.Attack(&Hero(), Reach(), 2);
+  EXPECT_EQ(again.ActiveStarList().size(), 2u);
+  if (&again == &stars) {
+    EXPECT_EQ(again.MadeStarCount(), 3u);
+  }
+}
+
+TEST_F(SpecialMoveTest, AStarWhoseTargetDiedStrikesNothing) {
+  Start({{400023, 1, 1, 2}});
+  Prepare({5});
+  EnemyUnit& enemy = Summon(5, Hero().Position().x + 2);
+  Frames(1);
+  auto& stars = *objects->GetAttackObject<GlitteringStarsObject>(Hero().SoldierParameter(), enemies, 0);
+  stars.Attack(&Hero(), Reach(), 1);
+  for (int i = 0; i < 64 && stars.ActiveStarList()[0]->status != GlitteringStarsObject::StarStatus::Move; ++i)
+    Frames(1);
+  ASSERT_EQ(stars.ActiveStarList()[0]->status, GlitteringStarsObject::StarStatus::Move);
+  Kill(enemy);
+  for (int i = 0; i < 64 * 3 && stars.GetGameObject().ActiveInHierarchy(); ++i) Frames(1);
+  EXPECT_FALSE(stars.GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(stars.HitCount(), 0);
 }
 
 }  // namespace
