@@ -92,10 +92,10 @@ void GlitteringStarsObject::ObjectUpdate() {
       StartStarFade(**unlit);
     }
   }
-  // A spent star may end the object: walk a copy.
-  const std::vector<Star*> active = activeStarList_;
-  for (Star* star : active) {
-    if (!GetGameObject().ActiveInHierarchy()) break;
+  // Backwards: a spent star leaves the list (and the last one empties it) mid-walk.
+  for (size_t i = activeStarList_.size(); i-- > 0;) {
+    if (i >= activeStarList_.size() || !GetGameObject().ActiveInHierarchy()) break;
+    Star* star = activeStarList_[i];
     if (star->status == StarStatus::FadeIn) StepFade(*star);
     else if (star->status == StarStatus::Move) StepMove(*star);
     if (star->status != StarStatus::None) SpecialMoveRigs::Step(*star->starAnimation);
