@@ -3,6 +3,7 @@
 #include "battle/core/BattleSound.h"
 #include "battle/core/MoveCamera.h"
 #include "battle/core/SoldierUnitBase.h"
+#include "battle/specialmoves/RatsLikeTigersInvocation.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
 #include "maingame/WaitForBattleUpdate.h"
 #include "platform/random/Random.h"
@@ -87,8 +88,22 @@ platform::async::Sequence CatPunchInvocation::AttackSequence(int n) {
     screen.x += random.Range(-0.2f, 0.2f);
     screen.y += random.Range(-0.2f, 0.2f);
     const Vector3 position = FieldManager::ScreenToFieldPosition(Vector2{screen.x, screen.y}, aim->Center().y);
-    if (auto* punch = GetAttackObject<CatPunchObject>(1)) punch->Attack(position, scale);
-    // The extra punch per punch that reaches a rat comes with the rats.
+    if (auto* punch = GetAttackObject<CatPunchObject>(1)) {
+      punch->Attack(position, scale);
+      bool reachedRat = false;
+      if (BattleObjectManager* objects = BattleUtility::Current()->BattleObject())
+        for (BattleObjectBase* object : objects->BattleObjectList()) {
+          auto* rat = dynamic_cast<RatObject*>(object);
+          if (rat == nullptr || !rat->GetGameObject().ActiveInHierarchy() || rat->Collision() == nullptr) continue;
+          if (!punch->HitArea().IsCollision(*rat->Collision())) continue;
+          rat->HitCatPunch();
+          reachedRat = true;
+        }
+      if (reachedRat && IsReinforce3()) {
+        n += 1;
+        firstCount_ += 1;
+      }
+    }
     n -= 1;
     SetAttackAmount(static_cast<float>(n) / static_cast<float>(firstCount_));
     if (n > 0) co_await WaitForBattleUpdate::Update.Wait(0.1f);

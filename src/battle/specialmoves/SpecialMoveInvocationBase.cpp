@@ -6,13 +6,18 @@
 #include "battle/specialmoves/BirdStrikeInvocation.h"
 #include "battle/specialmoves/BombInvocation.h"
 #include "battle/specialmoves/BrambletAttackInvocation.h"
+#include "battle/specialmoves/BrambletBurstInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
 #include "battle/specialmoves/DragonBreathInvocation.h"
+#include "battle/specialmoves/GlitteringStarsInvocation.h"
+#include "battle/specialmoves/GrudgeInvocation.h"
 #include "battle/specialmoves/HotWindInvocation.h"
 #include "battle/specialmoves/KobanInvocation.h"
 #include "battle/specialmoves/LaserBeamInvocation.h"
 #include "battle/specialmoves/LionInvocation.h"
 #include "battle/specialmoves/MeteorInvocation.h"
+#include "battle/specialmoves/RatsLikeTigersInvocation.h"
+#include "battle/specialmoves/TornadoInvocation.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveSources.h"
 #include "battle/specialmoves/SpunYarnInvocation.h"
@@ -156,6 +161,12 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
     case SpecialMoveType::SpunYarn: return std::make_unique<SpunYarnInvocation>(controller);
     case SpecialMoveType::DragonBreath: return std::make_unique<DragonBreathInvocation>(controller);
     case SpecialMoveType::Meteor: return std::make_unique<MeteorInvocation>(controller);
+    case SpecialMoveType::RatsLikeTigers: return std::make_unique<RatsLikeTigersInvocation>(controller);
+    case SpecialMoveType::Grudge: return std::make_unique<GrudgeInvocation>(controller);
+    case SpecialMoveType::BrambletBurst: return std::make_unique<BrambletBurstInvocation>(controller);
+    case SpecialMoveType::GlitteringStars: return std::make_unique<GlitteringStarsInvocation>(controller);
+    case SpecialMoveType::Tornado: return std::make_unique<TornadoInvocation>(controller);
+    case SpecialMoveType::Supernova: return std::make_unique<SupernovaInvocation>(controller);
     // The other kinds come with their own classes; until then they punch.
     default:
       return std::make_unique<CatPunchInvocation>(controller);

@@ -35,6 +35,7 @@ const std::vector<std::string>& Names() {
       "SpunYarn",
       "DragonBreath",
       "Meteor",
+      "Rat", "Tornado", "Supernova", "Ghost", "GhostSide", "BrambletBurst", "GlitteringStar",
   };
   return names;
 }
