@@ -4,6 +4,7 @@
 
 #include "battle/core/AllyUnitManager.h"
 #include "battle/core/BattleUtility.h"
+#include "battle/specialmoves/SpecialMoveSummonUnitManager.h"
 #include "platform/random/Random.h"
 #include "state/characters/HeroStatusController.h"
 #include "state/characters/MainSkillManager.h"

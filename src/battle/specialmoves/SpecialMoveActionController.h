@@ -82,7 +82,7 @@ class SpecialMoveActionControllerBase {
   const SpecialMoveSources& Sources() const { return sources_; }
   AllyUnitManager* GetAllyUnitManager() const { return allyUnitManager_; }
   ISoldierUnitManager* OpponentUnitManager() const { return opponentUnitManager_; }
-  SpecialMoveSummonUnitManager* SummonUnitManager() const { return summonUnitManager_; }
+  SpecialMoveSummonUnitManager* SummonUnitManager() const { return summonUnitManager_.Get(); }
   const EquipControllerList* EquipControllers() const { return equipControllers_; }
   const std::vector<std::unique_ptr<SpecialMoveInvocationBase>>& InvocationList() const { return invocations_; }
   // The move's data; none for a skill that names a move the state lacks.
@@ -99,7 +99,8 @@ class SpecialMoveActionControllerBase {
 
  private:
   SpecialMoveSources sources_;
-  SpecialMoveSummonUnitManager* summonUnitManager_ = nullptr;
+  // The scene may tear the summoned units down before the moves.
+  platform::engine::Handle<SpecialMoveSummonUnitManager> summonUnitManager_;
   AllyUnitManager* allyUnitManager_ = nullptr;
   ISoldierUnitManager* opponentUnitManager_ = nullptr;
   const EquipControllerList* equipControllers_ = nullptr;

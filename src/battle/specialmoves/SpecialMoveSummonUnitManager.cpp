@@ -161,7 +161,7 @@ void SpecialMoveSummonUnitManager::ObjectUpdate() {
 }
 
 void SpecialMoveSummonUnitManager::AllReturnUnit() {
-  for (SpecialMoveEffect* effect : {hotWindEffect, lionEffect, tornadoEffect})
+  for (SpecialMoveEffect* effect : {hotWindEffect.Get(), lionEffect.Get(), tornadoEffect.Get()})
     if (effect != nullptr) effect->Clear();
   // The hand-out list goes too: a unit left in it would be stepped while pooled, and
   // twice once handed out again.

@@ -68,12 +68,13 @@ class SpecialMoveSummonUnitManager : public ObjectManager<SpecialMoveSummonUnit,
   using UnitType = SpecialMoveSummonUnit::UnitType;
 
   // Set in the scene.
-  SpecialMoveEffect* hotWindEffect = nullptr;
-  SpecialMoveEffect* lionEffect = nullptr;
-  SpecialMoveEffect* tornadoEffect = nullptr;
-  SpecialMoveEffect* HotWindEffect() const { return hotWindEffect; }
-  SpecialMoveEffect* LionEffect() const { return lionEffect; }
-  SpecialMoveEffect* TornadoEffect() const { return tornadoEffect; }
+  // Handles: at scene teardown the effects may go before the moves that hold them.
+  platform::engine::Handle<SpecialMoveEffect> hotWindEffect;
+  platform::engine::Handle<SpecialMoveEffect> lionEffect;
+  platform::engine::Handle<SpecialMoveEffect> tornadoEffect;
+  SpecialMoveEffect* HotWindEffect() const { return hotWindEffect.Get(); }
+  SpecialMoveEffect* LionEffect() const { return lionEffect.Get(); }
+  SpecialMoveEffect* TornadoEffect() const { return tornadoEffect.Get(); }
 
   SpecialMoveSummonUnit* GetUnit(UnitType unitType);
   void ReturnUnit(SpecialMoveSummonUnit* unit);

@@ -672,8 +672,9 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
     };
     for (const char* name : r.animations)
       if (!data->FindAnimation(name)) lacks(fmt::format("animation {}", name));
-    for (const auto& [name, event] : r.events) {
+    for (const auto& [name, wanted] : r.events) {
       const auto* animation = data->FindAnimation(name);
+      const std::string event = wanted;  // Clang 14 lambdas cannot capture a structured binding
       if (animation && std::none_of(animation->events.begin(), animation->events.end(),
                                     [&](const auto& e) { return e.name == event; }))
         lacks(fmt::format("\"{}\" event in its {} animation", event, name));

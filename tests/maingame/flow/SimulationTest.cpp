@@ -120,6 +120,29 @@ TEST_F(SimulationTest, AnAwayTimeListsTheSameOfflineClaimsAndItemsTwice) {
 }
 
 }  // namespace
+// The later kinds in the simulation, six at a time: each fires and the run repeats.
+TEST_F(SimulationTest, EveryLaterKindFiresInTheSimulationAndTheRunRepeats) {
+  const std::vector<std::vector<int>> lineups = {
+      {400009, 400010, 400011, 400012, 400013, 400014},
+      {400015, 400016, 400017, 400018, 400019, 400022},
+      {400021},  // the stars are not on offer in the shipped data
+  };
+  for (const auto& lineup : lineups) {
+    const fs::path folder = dataDir / fmt::format("save-{}", lineup.front());
+    SaveRecipe recipe = kStrong;
+    recipe.specialMoves = lineup;
+    MakeSave(folder, recipe);
+    const std::vector<std::string> first = Report(folder, 13, 120);
+    for (int id : lineup) {
+      const std::string line = Line(first, fmt::format("special move {}", id));
+      const std::string prefix = fmt::format("special move {}: fired ", id);
+      ASSERT_TRUE(line.starts_with(prefix)) << line;
+      EXPECT_GE(std::stoi(line.substr(prefix.size())), 1) << line;
+    }
+    EXPECT_EQ(Report(folder, 13, 120), first) << lineup.front();
+  }
+}
+
 TEST_F(SimulationTest, TheLaserAndTheBirdsFireInTheSimulationAndTheRunRepeats) {
   const fs::path folder = dataDir / "save";
   SaveRecipe recipe = kStrong;
