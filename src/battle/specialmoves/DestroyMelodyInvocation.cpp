@@ -310,10 +310,7 @@ void DestroyMelodyObject::StepMove(MusicNote& note, float dt) {
   target->ReceaveAttack(relay);
   BattleUtility* utility = BattleUtility::Current();
   if (utility != nullptr && utility->Camera() != nullptr) utility->Camera()->Shake(0.05f, 0.03f);
-  if (onHitUnit_) {
-    auto hit = onHitUnit_;
-    hit(*target);
-  }
+  if (onHitUnit_) onHitUnit_(*target);
   BattleSound::PlayBattleSe(SeDefine::DestroyMelodyHit);
   if (topCount_ == note.count) ++topCount_;
   note.isDestroyAnimation = true;
@@ -427,13 +424,20 @@ void DestroyMelodyInvocation::OnHitUnit(SoldierUnitBase&) {
   float help = IsReinforce2() ? 0.2f : 0.0f;
   if (IsTransform()) help += TransValueRate() * 0.2f;
   if (help <= 0 || Controller().EquipControllers() == nullptr) return;
-  std::vector<EquipSpecialMoveActionController*> waiting;
-  for (const auto& controller : *Controller().EquipControllers())
-    if (controller != nullptr && !controller->IsAction() && controller->CoolTimeGaugeAmount() < 1 &&
-        controller->GetSpecialMoveType() != SpecialMoveType::DestroyMelody)
-      waiting.push_back(controller.get());
-  if (waiting.empty()) return;
-  waiting[static_cast<size_t>(platform::random::App().Range(0, static_cast<int32_t>(waiting.size())))]->AddCoolTime(help);
+  // A handful of slots: no list is built per hit.
+  auto qualifies = [](const EquipSpecialMoveActionController* c) {
+    return c != nullptr && !c->IsAction() && c->CoolTimeGaugeAmount() < 1 &&
+           c->GetSpecialMoveType() != SpecialMoveType::DestroyMelody;
+  };
+  const EquipControllerList& list = *Controller().EquipControllers();
+  const auto waiting = std::count_if(list.begin(), list.end(), [&](const auto& c) { return qualifies(c.get()); });
+  if (waiting == 0) return;
+  int32_t pick = platform::random::App().Range(0, static_cast<int32_t>(waiting));
+  for (const auto& c : list)
+    if (qualifies(c.get()) && pick-- == 0) {
+      c->AddCoolTime(help);
+      return;
+    }
 }
 
 void DestroyMelodyInvocation::Reset() {
