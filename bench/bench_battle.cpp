@@ -240,10 +240,10 @@ struct Battle {
     battle->enemyUnitManager = enemies;
     battle->moveCamera = camera;
     battle->battleUIManager = ui;
-    // Short cool times so the moves fire often; rats, tornadoes and stars keep the most objects alive.
+    // Short cool times so the moves fire often; melody, rats, tornadoes and stars keep the most objects alive.
     std::string table = R"({"i": [)";
     for (int k = 0; k < 6; ++k) {
-      const int id = std::array{400001, 400002, 400007, 400015, 400018, 400023}[static_cast<size_t>(k)];
+      const int id = std::array{400001, 400002, 400020, 400015, 400018, 400023}[static_cast<size_t>(k)];
       table += (k ? "," : "") + std::string("{\"a\": ") + std::to_string(id) +
                R"(, "b": 1, "ca": 3, "e": 2, "f": 60, "k": "Icon", "l": [1], "ma": 2, "n": 10, "z": true})";
     }
@@ -254,7 +254,7 @@ struct Battle {
     Orvane::Data::DataStore::SetPersistentDataPath(saveFolder);
     Orvane::Data::DataStore::SpecialMove::SaveSmashLevel(24);
     moves.Initialize();
-    for (int id : {400001, 400002, 400007, 400015, 400018, 400023}) {
+    for (int id : {400001, 400002, 400020, 400015, 400018, 400023}) {
       moves.AddItem(id, 1);
       moves.AddEquipmentId(id, -1);
     }

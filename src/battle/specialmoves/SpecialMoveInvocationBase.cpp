@@ -9,6 +9,7 @@
 #include "battle/specialmoves/BrambletBurstInvocation.h"
 #include "battle/specialmoves/CatPunchInvocation.h"
 #include "battle/specialmoves/DragonBreathInvocation.h"
+#include "battle/specialmoves/DestroyMelodyInvocation.h"
 #include "battle/specialmoves/GlitteringStarsInvocation.h"
 #include "battle/specialmoves/GrudgeInvocation.h"
 #include "battle/specialmoves/HotWindInvocation.h"
@@ -167,7 +168,8 @@ std::unique_ptr<SpecialMoveInvocationBase> SpecialMoveInvocationBase::Create(
     case SpecialMoveType::GlitteringStars: return std::make_unique<GlitteringStarsInvocation>(controller);
     case SpecialMoveType::Tornado: return std::make_unique<TornadoInvocation>(controller);
     case SpecialMoveType::Supernova: return std::make_unique<SupernovaInvocation>(controller);
-    // The other kinds come with their own classes; until then they punch.
+    case SpecialMoveType::DestroyMelody: return std::make_unique<DestroyMelodyInvocation>(controller);
+    // Cat punch, and a value no kind has.
     default:
       return std::make_unique<CatPunchInvocation>(controller);
   }

@@ -36,6 +36,7 @@ const std::vector<std::string>& Names() {
       "DragonBreath",
       "Meteor",
       "Rat", "Tornado", "Supernova", "Ghost", "GhostSide", "BrambletBurst", "GlitteringStar",
+      "Violin", "Harp", "ViolinNote", "HarpNote",
   };
   return names;
 }
