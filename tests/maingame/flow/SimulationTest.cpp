@@ -125,7 +125,7 @@ TEST_F(SimulationTest, EveryLaterKindFiresInTheSimulationAndTheRunRepeats) {
   const std::vector<std::vector<int>> lineups = {
       {400009, 400010, 400011, 400012, 400013, 400014},
       {400015, 400016, 400017, 400018, 400019, 400022},
-      {400021},  // the stars are not on offer in the shipped data
+      {400020, 400021},  // the stars are not on offer in the shipped data
   };
   for (const auto& lineup : lineups) {
     const fs::path folder = dataDir / fmt::format("save-{}", lineup.front());
