@@ -253,9 +253,18 @@ inline Task<void> TaskPromise<void>::get_return_object() {
 
 template <typename T>
 void Task<T>::Forget() const {
-  ContinueWith([](const Task& t) {
-    if (t.state_->error && !t.state_->IsCanceled()) detail::LogUnobserved(t.state_->error);
-  });
+  // No copy of the task in its own continuation: a forgotten task that never ends
+  // (still waiting at exit) would keep itself alive. The continuation runs only
+  // from this state's Finish, so the state is there when it does.
+  State* state = state_.get();
+  auto check = [state] {
+    if (state->error && !state->IsCanceled()) detail::LogUnobserved(state->error);
+  };
+  if (state->done) {
+    check();
+    return;
+  }
+  state->AddContinuation(std::move(check));
 }
 
 // Ends when every task has ended; the values in the tasks' order. A failure is
