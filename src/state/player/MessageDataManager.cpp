@@ -117,11 +117,13 @@ bool IsAdSkip() {
 
 }  // namespace
 
+bool MessageDataManager::IsAllReceaveTarget(const MessageData& m) const {
+  return m.IsCollectivelyRecieve() && m.IsExistItem() && (!m.IsAd() || IsAdSkip());
+}
+
 bool MessageDataManager::IsPossibleAllReceave() const {
-  const bool adSkip = IsAdSkip();
-  return std::any_of(messageDataList_.begin(), messageDataList_.end(), [adSkip](const auto& m) {
-    return m->IsCollectivelyRecieve() && m->IsExistItem() && (!m->IsAd() || adSkip);
-  });
+  return std::any_of(messageDataList_.begin(), messageDataList_.end(),
+                     [this](const auto& m) { return IsAllReceaveTarget(*m); });
 }
 
 bool MessageDataManager::IsActiveNoticeIcon() const {

@@ -72,6 +72,8 @@ class MessageDataManager {
   // Some message can go with "receive all": it may, it carries items, and it needs no
   // video or the player skips videos.
   bool IsPossibleAllReceave() const;
+  // Whether "receive all" takes that message.
+  bool IsAllReceaveTarget(const MessageData& messageData) const;
   // The badge: some message needs no video, or videos are skipped and any is there.
   bool IsActiveNoticeIcon() const;
   // The day's two local gem messages replace yesterday's ones.
