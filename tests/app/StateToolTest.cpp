@@ -170,6 +170,7 @@ constexpr const char* kEmptyState =
     "shop: [1: row 1 bought 0 buyable, 2: row 3 bought 0 of 1 buyable, 3: row 4 bought 0 of 3 buyable, "
     "4: row 5 bought 0 of 1 buyable, 5: row 6 bought 0 of 2 buyable, 7: row 9 bought 0 buyable]\n"
     "free gems to receive: shop yes, special yes, limited yes\n"
+    "mailbox: []\n"
     "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
@@ -686,8 +687,19 @@ TEST_F(StateToolTest, AFirstLoginOfANewWeekRefillsClaimsAndRemembersOnceADay) {
   EXPECT_EQ(shows[0], shows[1]);
   ExpectHas(shows[0], {"  300005 saved 3 shown 3\n", "  300023 saved 10 shown 10\n", "gems: paid 0, free 30\n",
                        "login bonus: count 1, receivable off, complete off\n",
+                       "mailbox: [-1: 300001 x300, -2 (ad): 300001 x1000]\n",
                        "next start: first login off, reincarnation first login off, weekly reset off, reincarnation "
                        "gift off; notices remembered [1 2 3]\n"});
+}
+
+TEST_F(StateToolTest, MailReceiveGrantsAMessageAndReceiveAllSkipsTheVideoOne) {
+  const fs::path dir = Folder("mail");
+  const Outcome run = RunSteps(dir, "mark first-login\nstart\nmail-receive -1\nmail-receive -1\nmail-receive all\n"
+                                    "frames 20\nshow\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> mail-receive -1\nreceived 1 messages: 300001 x300\n",
+                      "> mail-receive -1\nno message to receive\n", "> mail-receive all\nno message to receive\n",
+                      "gems: paid 0, free 300\n", "mailbox: [-2 (ad): 300001 x1000]\n"});
 }
 
 }  // namespace

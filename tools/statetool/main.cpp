@@ -76,6 +76,9 @@
 //   offline-claim free|ad   take an offline claim: grant what it pays, store its next seed
 //   mark first-login|weekly|reincarnation  write a login's mark of a new day or week,
 //                           or the reincarnation reset's writes, for the next start
+//   mail-receive ID|all     receive mailbox message ID (or every message receive-all
+//                           takes) as the mailbox screen does: packs through the shop's
+//                           grant, the other items through the router, then removed
 //   set-notices FILE        hand the server notices of FILE (a JSON array of notice
 //                           records) to the next start
 //   start                   start a game scene (as restart) and run its start-up checks:
@@ -902,6 +905,38 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       else
         return bad("usage: mark first-login|weekly|reincarnation");
       Orvane::Data::DataStore::Sync();
+    } else if (step == "mail-receive") {
+      if (words.size() != 2) return bad("usage: mail-receive ID|all");
+      Orvane::MessageDataManager& box = player.GetMessageDataManager();
+      std::vector<std::shared_ptr<Orvane::MessageData>> taken;
+      for (const auto& m : box.MessageDataList()) {
+        if (words[1] == "all" ? box.IsAllReceaveTarget(*m) : m->MessageSaveData().Id() == words[1]) {
+          taken.push_back(m);
+          if (words[1] != "all") break;
+        }
+      }
+      if (taken.empty()) {
+        std::printf("no message to receive\n");
+      } else {
+        std::vector<Orvane::AddItemData> granted;
+        std::vector<Orvane::AddItemData> itemOnly;
+        for (const auto& m : taken) {
+          for (int32_t pack : m->GetPackIdList())
+            if (auto list = player.GetShopDataController().Purchase(player, pack, false))
+              for (auto& a : *list) granted.push_back(std::move(a));
+          for (auto& a : m->GetItemOnlyList()) itemOnly.push_back(a);
+        }
+        player.AddItemReal(itemOnly, Orvane::PaymentType::Free);
+        for (auto& a : itemOnly) granted.push_back(std::move(a));
+        if (taken.size() == 1)
+          box.ReceaveMessageData(taken.front());
+        else
+          box.ReceaveMessageData(taken);
+        std::string shown;
+        for (const auto& a : granted)
+          shown += fmt::format(" {} x{}", a.Id(), a.Count() ? a.Count()->ToNormalString() : "?");
+        std::printf("received %zu messages:%s\n", taken.size(), shown.c_str());
+      }
     } else if (step == "set-notices") {
       if (words.size() != 2) return bad("usage: set-notices FILE");
       std::ifstream in(words[1]);

@@ -6,9 +6,16 @@
 #include "services/AdManager.h"
 #include "shell/DialogManager.h"
 #include "shell/Director.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/player/StateServices.h"
+#include "store/master/MasterDataManager.h"
+#include "core/UserCommonManager.h"
 #include "state/player/StateOrderLog.h"
 #include "store/groups/ProgressGroups.h"
 #include "terms/ScriptLocalization.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Orvane {
 
@@ -16,11 +23,61 @@ namespace async = platform::async;
 namespace MessageStore = Data::DataStore::Message;
 using platform::engine::Log;
 
-MessageData::MessageData(Data::MessageSaveData messageSaveData) : messageSaveData_(std::move(messageSaveData)) {}
+MessageData::MessageData(Data::MessageSaveData messageSaveData) : messageSaveData_(std::move(messageSaveData)) {
+  Resolve();
+}
 
 MessageData::MessageData(int32_t id, Orvane::MessageType messageType,
                          const std::vector<Data::MessageItemSaveData>& items, bool isAd)
-    : messageSaveData_(id, messageType, items, isAd) {}
+    : messageSaveData_(id, messageType, items, isAd) {
+  Resolve();
+}
+
+namespace {
+
+const Data::ShopMasterData* FindShopRow(int32_t id) {
+  const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
+  if (master == nullptr) return nullptr;
+  for (const Data::ShopMasterData& row : master->ShopMasterDataList())
+    if (row.Id() == id) return &row;
+  return nullptr;
+}
+
+// A pack of many can name more than an int holds: the product is held at the range.
+int32_t PackCount(int64_t count, int64_t packs) {
+  const int64_t product = count * packs;
+  return static_cast<int32_t>(std::clamp<int64_t>(product, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+void MessageData::Resolve() {
+  auto merge = [this](int32_t id, int32_t count) {
+    auto same = std::find_if(itemDataList_.begin(), itemDataList_.end(), [id](const AddItemData& a) { return a.Id() == id; });
+    if (same != itemDataList_.end() && same->Count() != nullptr)
+      same->Count()->Add(count);
+    else if (same == itemDataList_.end())
+      itemDataList_.emplace_back(id, count);
+  };
+  for (const Data::MessageItemSaveData& item : messageSaveData_.Items()) {
+    if (!item.IsPackItem()) {
+      itemOnlyDataList_.emplace_back(item.Id(), item.Quantity());
+      merge(item.Id(), item.Quantity());
+      continue;
+    }
+    const Data::ShopMasterData* row = FindShopRow(item.PackItemId());
+    if (row == nullptr) {
+      Log::Error("mail " + messageSaveData_.Id() + ": pack " + std::to_string(item.PackItemId()) + " names no shop row");
+      continue;
+    }
+    for (const Data::ShopItemData& content : row->ShopItemDataList())
+      merge(content.Id(), PackCount(content.Count(), item.Quantity()));
+    // The row's paid gems come once per pack mail, not per pack.
+    if (row->PaidGemCount() > 0) merge(MessageDataManager::GemItemId, PackCount(row->PaidGemCount(), 1));
+    packIdList_.push_back(item.PackItemId());
+  }
+}
 
 MessageDataManager::MessageDataManager() { StateOrderLog::Record(StateOrderLog::Step::Create, "MessageDataManager"); }
 
@@ -37,6 +94,51 @@ void MessageDataManager::AddMessageData(std::shared_ptr<MessageData> messageData
   messageDataList_.push_back(std::move(messageData));
   isDirty_ = true;
   onChangeStatus_.Emit();
+}
+
+void MessageDataManager::ReceaveMessageData(const std::shared_ptr<MessageData>& messageData) {
+  std::erase(messageDataList_, messageData);
+  isDirty_ = true;
+  onChangeStatus_.Emit();
+}
+
+void MessageDataManager::ReceaveMessageData(const std::vector<std::shared_ptr<MessageData>>& messageDataList) {
+  for (const auto& message : messageDataList) std::erase(messageDataList_, message);
+  isDirty_ = true;
+  onChangeStatus_.Emit();
+}
+
+namespace {
+
+bool IsAdSkip() {
+  const Utility::UserCommonManager* clock = StateServices::UserCommon();
+  return clock != nullptr && clock->IsAdSkip();
+}
+
+}  // namespace
+
+bool MessageDataManager::IsAllReceaveTarget(const MessageData& m) const {
+  return m.IsCollectivelyRecieve() && m.IsExistItem() && (!m.IsAd() || IsAdSkip());
+}
+
+bool MessageDataManager::IsPossibleAllReceave() const {
+  return std::any_of(messageDataList_.begin(), messageDataList_.end(),
+                     [this](const auto& m) { return IsAllReceaveTarget(*m); });
+}
+
+bool MessageDataManager::IsActiveNoticeIcon() const {
+  if (IsAdSkip() && !messageDataList_.empty()) return true;
+  return std::any_of(messageDataList_.begin(), messageDataList_.end(), [](const auto& m) { return !m->IsAd(); });
+}
+
+void MessageDataManager::ResetDailyMessage() {
+  std::erase_if(messageDataList_, [](const auto& m) { return m->MessageType() == Orvane::MessageType::Local; });
+  messageDataList_.push_back(std::make_shared<MessageData>(
+      LocalMessageId, Orvane::MessageType::Local, std::vector<Data::MessageItemSaveData>{{GemItemId, 300}}, false));
+  messageDataList_.push_back(std::make_shared<MessageData>(
+      LocalAdMessageId, Orvane::MessageType::Local, std::vector<Data::MessageItemSaveData>{{GemItemId, 1000}}, true));
+  onChangeStatus_.Emit();
+  isDirty_ = true;
 }
 
 void MessageDataManager::SaveMessageData() {

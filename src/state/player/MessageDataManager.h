@@ -1,13 +1,13 @@
 #pragma once
 // The mailbox: the player's messages in saved order, each a saved row of the mailbox
-// file. Today it holds the rows and the offerwall's gem message; the mailbox screens'
-// operations grow here.
+// file with its attachments resolved into grant records (packs through their shop rows).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Signal.h"
+#include "state/player/AddItemData.h"
 #include "store/records/MessageRecords.h"
 #include "store/records/SaveEnums.h"
 
@@ -30,13 +30,29 @@ class MessageData {
   std::string TitleText() const { return messageSaveData_.TitleText(); }
   std::string BodyText() const { return messageSaveData_.BodyText(); }
   bool IsExistItem() const { return !messageSaveData_.Items().empty(); }
+  // Entries of the resolved list: equal ids count once.
+  int32_t ItemCount() const { return static_cast<int32_t>(itemDataList_.size()); }
+
+  // The attachments that are not packs, as attached.
+  std::vector<AddItemData> GetItemOnlyList() const { return itemOnlyDataList_; }
+  // Every attachment with packs expanded and equal ids merged.
+  std::vector<AddItemData> GetItemList() const { return itemDataList_; }
+  // The shop row ids of the packs whose rows exist.
+  std::vector<int32_t> GetPackIdList() const { return packIdList_; }
 
  private:
+  void Resolve();
+
   Data::MessageSaveData messageSaveData_;
+  std::vector<AddItemData> itemOnlyDataList_;
+  std::vector<AddItemData> itemDataList_;
+  std::vector<int32_t> packIdList_;
 };
 
 class MessageDataManager {
  public:
+  static constexpr int32_t LocalMessageId = -1;
+  static constexpr int32_t LocalAdMessageId = -2;
   static constexpr int32_t OfferwallMessageId = -3;
   static constexpr int32_t GemItemId = 300001;
 
@@ -49,6 +65,19 @@ class MessageDataManager {
   void Initialize();
   const std::vector<std::shared_ptr<MessageData>>& MessageDataList() const { return messageDataList_; }
   void AddMessageData(std::shared_ptr<MessageData> messageData);
+  // Removes that very message (by identity); one not in the list changes nothing but
+  // still counts as a change.
+  void ReceaveMessageData(const std::shared_ptr<MessageData>& messageData);
+  void ReceaveMessageData(const std::vector<std::shared_ptr<MessageData>>& messageDataList);
+  // Some message can go with "receive all": it may, it carries items, and it needs no
+  // video or the player skips videos.
+  bool IsPossibleAllReceave() const;
+  // Whether "receive all" takes that message.
+  bool IsAllReceaveTarget(const MessageData& messageData) const;
+  // The badge: some message needs no video, or videos are skipped and any is there.
+  bool IsActiveNoticeIcon() const;
+  // The day's two local gem messages replace yesterday's ones.
+  void ResetDailyMessage();
   void Dirty() { isDirty_ = true; }
   bool IsDirty() const { return isDirty_; }
   // Writes the rows when changed (the root's save).

@@ -33,7 +33,7 @@ void PlayerDataManager::FirstLoginSetting() {
     for (const auto& shop : shopDataController_.ShopDataList())
       if (shop->ShopItemStatus() == ShopItemStatus::Daily) shop->SetToken(day);
     passController_.QuestReset();
-    // The mailbox's two daily messages come back here.
+    messageDataManager_.ResetDailyMessage();
     for (FreeGemKind kind : {FreeGemKind::Shop, FreeGemKind::Special, FreeGemKind::Limited})
       shopDataController_.SetFreeGemReceaveFlag(kind, true);
     user.SetGemProvidedDailyFlag(false);

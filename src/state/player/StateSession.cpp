@@ -407,6 +407,19 @@ std::string ShopLines(PlayerDataManager& p) {
   return out;
 }
 
+// The mailbox in list order: each message's id, its video need and what it grants.
+std::string MailboxLines(PlayerDataManager& p) {
+  std::string mails;
+  for (const auto& m : p.GetMessageDataManager().MessageDataList()) {
+    std::string items;
+    for (const AddItemData& a : m->GetItemList())
+      items += fmt::format("{}{} x{}", items.empty() ? "" : " ", a.Id(), a.Count() ? a.Count()->ToNormalString() : "?");
+    mails += fmt::format("{}{}{}: {}", mails.empty() ? "" : ", ", m->MessageSaveData().Id(), m->IsAd() ? " (ad)" : "",
+                         items.empty() ? "no items" : items);
+  }
+  return fmt::format("mailbox: [{}]\n", mails);
+}
+
 std::string MissionTutorialReport(PlayerDataManager& p) {
   const MissionDataController& m = p.GetMissionDataController();
   std::string out = fmt::format("mission: {} type {} value {} of {} reward {} x {} {}\n", m.MissionNumber(),
@@ -428,6 +441,7 @@ std::string MissionTutorialReport(PlayerDataManager& p) {
   out += QuestLines(p.GetQuestDataController());
   out += PassLines(p.GetPassController());
   out += ShopLines(p);
+  out += MailboxLines(p);
   const TutorialDataController& t = p.GetTutorialDataController();
   std::string ever;
   for (TutorialType type : t.AlreadyTutorialTypeList())
