@@ -24,8 +24,6 @@ using Orvane::EnemyType;
 using Orvane::SpecialStatusType;
 using Orvane::Utility::NumeralEx;
 
-constexpr int32_t kGoldTicket = 300005;
-constexpr int32_t kChallengeTicket = 300009;
 constexpr int64_t kHour = 3600;
 
 // The packaged kinds, with the challenge dungeon unbounded and the treasure dungeon's
