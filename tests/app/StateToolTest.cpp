@@ -702,5 +702,36 @@ TEST_F(StateToolTest, MailReceiveGrantsAMessageAndReceiveAllSkipsTheVideoOne) {
                       "gems: paid 0, free 300\n", "mailbox: [-2 (ad): 300001 x1000]\n"});
 }
 
+TEST_F(StateToolTest, ADeliveredPackMailIsReceivedWithItsContentsGranted) {
+  const fs::path dir = Folder("pack");
+  const fs::path mails = home_ / "mails.json";
+  // Two of shop row 3 (10 gems and a gold ticket each) beside a loose ticket.
+  std::ofstream(mails) << R"([{"id": "pack", "expDiff": 86400, "gt": 1700000000, "cr": true,
+                               "item": [{"iid": 1000000003, "n": 2}, {"iid": 300005, "n": 1}]}])";
+  const Outcome run = RunSteps(dir, "deliver-mail " + mails.string() + "\nrestart\nshow\nmail-receive pack\n"
+                                    "frames 20\nshow\nsave not\nrestart\nshow\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> deliver-mail ", "1 mails for the next start\n", "> mail-receive pack\nreceived 1 messages:"});
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 3u) << run.out;
+  ExpectHas(shows[0], {"mailbox: [pack: "});
+  ExpectHas(shows[1], {"mailbox: []\n", "  300005 saved 3 shown 3\n", "gems: paid 0, free 20\n"});
+  EXPECT_EQ(shows[1], shows[2]);
+}
+
+TEST_F(StateToolTest, AnOfferwallVisitIsCreditedAsAGemMailOnDiskAtOnce) {
+  const fs::path dir = Folder("offerwall");
+  // No save between the visit and the restart: the mail is written when it is made.
+  const Outcome run = RunSteps(dir, "offerwall 40\nofferwall 0\nrestart\nshow\nmail-receive -3\nshow\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> offerwall 40\nofferwall paid 40 gems: mail -3\nbalance at the service: 0\n",
+                      "> offerwall 0\nofferwall paid nothing\nbalance at the service: 0\n",
+                      "> mail-receive -3\nreceived 1 messages: 300001 x40\n"});
+  const auto shows = Shows(run.out);
+  ASSERT_EQ(shows.size(), 2u) << run.out;
+  ExpectHas(shows[0], {"mailbox: [-3: 300001 x40]\n"});
+  ExpectHas(shows[1], {"mailbox: []\n", "gems: paid 0, free 40\n"});
+}
+
 }  // namespace
 }  // namespace programs_test

@@ -78,7 +78,16 @@
 //                           or the reincarnation reset's writes, for the next start
 //   mail-receive ID|all     receive mailbox message ID (or every message receive-all
 //                           takes) as the mailbox screen does: packs through the shop's
-//                           grant, the other items through the router, then removed
+//                           grant (a pack of many: its further copies through the
+//                           router), the other items through the router, then removed;
+//                           the shown amounts follow
+//   deliver-mail FILE       append the server mails of FILE (a JSON array of mail
+//                           records) to the saved mailbox as the title scene does, read
+//                           at the next start or restart (the running mailbox is saved
+//                           first)
+//   offerwall REWARD        a visit to a scripted offerwall service where the player
+//                           earns REWARD: the service's balance is taken and credited as
+//                           a gem mail, as the free-gem buttons do
 //   set-notices FILE        hand the server notices of FILE (a JSON array of notice
 //                           records) to the next start
 //   start                   start a game scene (as restart) and run its start-up checks:
@@ -94,6 +103,7 @@
 // skill-carrying master row at its base value, then what any row lacks in any language.
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -111,8 +121,12 @@
 #include "core/TemporaryDataStorage.h"
 #include "net/UserRestClient.h"
 #include "platform/config/Settings.h"
+#include "platform/sdk/Offerwall.h"
+#include "services/AdManager.h"
+#include "services/OfferwallController.h"
 #include "store/DataStore.h"
 #include "store/groups/ProgressGroups.h"
+#include "state/player/MessageReceive.h"
 #include "state/player/StateServices.h"
 #include "state/player/StateSession.h"
 #include "state/progression/OfflineRewardValue.h"
@@ -918,25 +932,64 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       if (taken.empty()) {
         std::printf("no message to receive\n");
       } else {
-        std::vector<Orvane::AddItemData> granted;
-        std::vector<Orvane::AddItemData> itemOnly;
-        for (const auto& m : taken) {
-          for (int32_t pack : m->GetPackIdList())
-            if (auto list = player.GetShopDataController().Purchase(player, pack, false))
-              for (auto& a : *list) granted.push_back(std::move(a));
-          for (auto& a : m->GetItemOnlyList()) itemOnly.push_back(a);
-        }
-        player.AddItemReal(itemOnly, Orvane::PaymentType::Free);
-        for (auto& a : itemOnly) granted.push_back(std::move(a));
-        if (taken.size() == 1)
-          box.ReceaveMessageData(taken.front());
-        else
-          box.ReceaveMessageData(taken);
+        const Orvane::MessageReceipt receipt = Orvane::ReceiveMessages(player, taken);
+        // The screen's icons fly to the counters: the shown amounts follow.
+        player.AddItemGame(receipt.items);
         std::string shown;
-        for (const auto& a : granted)
+        for (const auto& a : receipt.items)
           shown += fmt::format(" {} x{}", a.Id(), a.Count() ? a.Count()->ToNormalString() : "?");
-        std::printf("received %zu messages:%s\n", taken.size(), shown.c_str());
+        std::printf("received %zu messages:%s\n", taken.size() - receipt.kept.size(), shown.c_str());
+        for (const auto& m : receipt.kept)
+          std::printf("kept %s: a pack of it cannot be granted now\n", m->MessageSaveData().Id().c_str());
       }
+    } else if (step == "deliver-mail") {
+      if (words.size() != 2) return bad("usage: deliver-mail FILE");
+      std::ifstream in(words[1]);
+      if (!in) return bad("cannot read " + words[1]);
+      std::vector<Orvane::Data::Network::MessageData> mails;
+      try {
+        const nlohmann::json list = nlohmann::json::parse(in);
+        if (!list.is_array()) return bad(words[1] + ": not a JSON array of mails");
+        for (const nlohmann::json& item : list) mails.emplace_back().Read(item);
+      } catch (const nlohmann::json::exception& e) {
+        return bad(words[1] + ": " + e.what());
+      }
+      // Unsaved changes of the running mailbox would otherwise overwrite the delivery.
+      player.GetMessageDataManager().SaveMessageData();
+      Orvane::Startup::AppendServerMessages(mails);
+      std::printf("%zu mails for the next start\n", mails.size());
+    } else if (step == "offerwall") {
+      const auto reward = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!reward || *reward < 0) return bad("usage: offerwall REWARD");
+      namespace sdk = platform::sdk;
+      // The stand-in answers from its worker; each frame follows its answers.
+      auto until = [&session](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 3600 && !done(); ++frame) {
+          sdk::OfferwallFlush();
+          session.Frames(1);
+        }
+        return done();
+      };
+      Orvane::AdManager& ads = session.Ads();
+      if (!ads.Offerwall().IsConnected()) {
+        ads.Initialize();
+        if (!until([&ads] { return ads.Offerwall().IsConnected(); })) std::printf("offerwall: not connected\n");
+      }
+      // The scripted visit: the offer page closes at once, having earned REWARD.
+      sdk::OfferwallStandInScript().earn = *reward;
+      Orvane::MessageDataManager& box = player.GetMessageDataManager();
+      const std::size_t before = box.MessageDataList().size();
+      box.ShowOfferwall(ads);
+      if (!until([&box] { return !box.IsShowingOfferwall(); })) {
+        std::printf("offerwall: no answer\n");
+      } else if (box.MessageDataList().size() > before) {
+        const auto& mail = box.MessageDataList().back()->MessageSaveData();
+        std::printf("offerwall paid %d gems: mail %s\n", mail.Items().empty() ? 0 : mail.Items()[0].Quantity(),
+                    mail.Id().c_str());
+      } else {
+        std::printf("offerwall paid nothing\n");
+      }
+      std::printf("balance at the service: %d\n", sdk::Offerwall::StoredBalance());
     } else if (step == "set-notices") {
       if (words.size() != 2) return bad("usage: set-notices FILE");
       std::ifstream in(words[1]);

@@ -71,8 +71,11 @@ void MessageData::Resolve() {
       Log::Error("mail " + messageSaveData_.Id() + ": pack " + std::to_string(item.PackItemId()) + " names no shop row");
       continue;
     }
-    for (const Data::ShopItemData& content : row->ShopItemDataList())
+    std::vector<AddItemData>& copies = packCopyList_.emplace_back();
+    for (const Data::ShopItemData& content : row->ShopItemDataList()) {
       merge(content.Id(), PackCount(content.Count(), item.Quantity()));
+      if (item.Quantity() > 1) copies.emplace_back(content.Id(), PackCount(content.Count(), item.Quantity() - 1));
+    }
     // The row's paid gems come once per pack mail, not per pack.
     if (row->PaidGemCount() > 0) merge(MessageDataManager::GemItemId, PackCount(row->PaidGemCount(), 1));
     packIdList_.push_back(item.PackItemId());
@@ -195,11 +198,15 @@ void MessageDataManager::ShowOfferwall() {
     Log::Error("offerwall: no app root to open it from");
     return;
   }
-  AdManager& ads = *Director::I()->Ad();
+  ShowOfferwall(*Director::I()->Ad());
+}
+
+void MessageDataManager::ShowOfferwall(AdManager& ads) {
+  if (*showingOfferwall_) return;
   *showingOfferwall_ = true;
   auto showing = showingOfferwall_;
   auto visit = async::Run(ads, [&ads, this, alive = alive_, showing] { return OfferwallVisit(ads, this, alive, showing); });
-  // A visit ended by the app root's end frees the next one.
+  // A visit ended by its ad service's end frees the next one.
   visit.ContinueWith([showing](const async::Task<void>&) { *showing = false; });
   visit.Forget();
 }

@@ -13,6 +13,8 @@
 
 namespace Orvane {
 
+class AdManager;
+
 // One message over its saved row.
 class MessageData {
  public:
@@ -39,6 +41,9 @@ class MessageData {
   std::vector<AddItemData> GetItemList() const { return itemDataList_; }
   // The shop row ids of the packs whose rows exist.
   std::vector<int32_t> GetPackIdList() const { return packIdList_; }
+  // For each pack of GetPackIdList, the contents of its copies after the first (a pack
+  // of 2: its contents once): the shop's purchase pays one copy, these the rest.
+  const std::vector<std::vector<AddItemData>>& GetPackCopyList() const { return packCopyList_; }
 
  private:
   void Resolve();
@@ -46,6 +51,7 @@ class MessageData {
   Data::MessageSaveData messageSaveData_;
   std::vector<AddItemData> itemOnlyDataList_;
   std::vector<AddItemData> itemDataList_;
+  std::vector<std::vector<AddItemData>> packCopyList_;
   std::vector<int32_t> packIdList_;
 };
 
@@ -87,6 +93,8 @@ class MessageDataManager {
   // there and credits it as a gem message. Returns at once; a call while one runs is
   // ignored, so one visit cannot credit twice.
   void ShowOfferwall();
+  // The same through a given ad service (a tool's, when no app root runs).
+  void ShowOfferwall(AdManager& ads);
   bool IsShowingOfferwall() const { return *showingOfferwall_; }
   // Appends the offerwall message with that many gems and writes the mailbox file at
   // once: the service has already taken the currency. 0 or less adds nothing.

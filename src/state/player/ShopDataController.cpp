@@ -232,17 +232,27 @@ std::optional<std::vector<AddItemData>> ShopDataController::Purchase(PlayerDataM
   return Purchase(playerDataManager, entry->ShopMasterData()->Id(), isPaid);
 }
 
+namespace {
+
+const Data::ShopMasterData* FindRow(int32_t id) {
+  const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
+  if (master == nullptr) return nullptr;
+  for (const Data::ShopMasterData& r : master->ShopMasterDataList())
+    if (r.Id() == id) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ShopDataController::CanGrant(int32_t id) const {
+  const Data::ShopMasterData* row = FindRow(id);
+  const ShopData* entry = row ? GetShopData(row->Group()) : nullptr;
+  return entry != nullptr && !entry->IsNoneData();
+}
+
 std::optional<std::vector<AddItemData>> ShopDataController::Purchase(PlayerDataManager& playerDataManager, int32_t id,
                                                                      bool isPaid) {
-  const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
-  const Data::ShopMasterData* row = nullptr;
-  if (master != nullptr) {
-    for (const Data::ShopMasterData& r : master->ShopMasterDataList())
-      if (r.Id() == id) {
-        row = &r;
-        break;
-      }
-  }
+  const Data::ShopMasterData* row = FindRow(id);
   ShopData* entry = row ? GetShopData(row->Group()) : nullptr;
   // Refused before anything is granted: the order stays open and is granted once it can be.
   if (row == nullptr || entry == nullptr || entry->IsNoneData()) {

@@ -51,6 +51,8 @@ class StateSession {
   void RemoveEnemies(int count);
   // A rewarded video played to its end.
   void CompleteAdVideo();
+  // The session's ad service (its offerwall answers from the SDK stand-in).
+  AdManager& Ads() { return *ads_; }
   // What the title scene hands on to the next game scene.
   Utility::TemporaryDataStorage& Storage() { return *storage_; }
 

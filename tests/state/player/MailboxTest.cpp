@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "state/player/MessageDataManager.h"
+#include "state/player/MessageReceive.h"
 #include "state/player/StateFixture.h"
 #include "store/groups/ProgressGroups.h"
 #include "store/groups/StatusGroups.h"
@@ -49,9 +50,12 @@ class Mailbox : public StateTest {
     StateTest::SetUp();
     StartClock(kStart);
     // Row 50: ten tickets and 500 paid gems; row 51: gold and tickets, no gems.
-    ASSERT_TRUE(master_->SetMasterData(Orvane::MasterDataKind::ShopData,
-                                       R"({"i":[)" + Row(50, R"({"a":300005,"b":10})", 500) + "," +
-                                           Row(51, R"({"a":300002,"b":7},{"a":300005,"b":1000000})", 0) + "]}"));
+    // Row 60: a group whose sale has ended.
+    ASSERT_TRUE(master_->SetMasterData(
+        Orvane::MasterDataKind::ShopData,
+        R"({"i":[)" + Row(50, R"({"a":300005,"b":10})", 500) + "," +
+            Row(51, R"({"a":300002,"b":7},{"a":300005,"b":1000000})", 0) + "," +
+            R"({"a":60,"b":4,"c":1,"d":0,"e":[{"a":300005,"b":1}],"f":0,"g":0,"h":0,"p":0,"q":1,"r":0}]})"));
   }
   void TearDown() override {
     player.reset();
@@ -188,6 +192,35 @@ TEST_F(Mailbox, EachFirstLoginOfADayLeavesOneOfEachDailyMessageBesideTheOthers) 
   // The first login's save wrote them: a start without one keeps the same list.
   Restart();
   EXPECT_EQ(player->GetMessageDataManager().MessageDataList().size(), 4u);
+}
+
+TEST_F(Mailbox, ReceivingGrantsWhatTheMessagesShowAndKeepsOneWhosePackCannotBeGranted) {
+  Open();
+  MessageDataManager& box = player->GetMessageDataManager();
+  Orvane::ItemStatusController& items = player->GetItemStatusController();
+  auto saved = [&](int32_t id) { return Orvane::Utility::IntegerEx(items.GetItemStatusData(id)->RealQuantity()).Value(); };
+  auto freeGems = [&] { return items.GemStatusData()->FreeQuantity().Value(); };
+  // A pack of two beside loose tickets; a mail whose pack's sale is over; a plain one.
+  auto packs = Mail(5, {{kPack + 50, 2}, {kTicket, 3}});
+  auto ended = Mail(6, {{kPack + 60, 1}, {kGold, 9}});
+  auto plain = Mail(7, {{kGold, 4}});
+  for (const auto& m : {packs, ended, plain}) box.AddMessageData(m);
+  const int64_t tickets = saved(kTicket), gold = saved(kGold), gems = freeGems();
+  int changes = 0;
+  box.OnChangeStatus().Connect([&] { ++changes; });
+
+  const Orvane::MessageReceipt receipt = Orvane::ReceiveMessages(*player, {packs, ended, plain});
+  // Both copies of the pack are paid, the row's gems once: what the mail showed.
+  EXPECT_EQ(Listed(packs->GetItemList()), "300005:23 300001:500");
+  EXPECT_EQ(Listed(receipt.items), "300005:23 300001:500 300002:4");
+  EXPECT_EQ(saved(kTicket), tickets + 23);
+  EXPECT_EQ(freeGems(), gems + 500);
+  EXPECT_EQ(saved(kGold), gold + 4) << "nothing of the kept mail is granted";
+  ASSERT_EQ(receipt.kept.size(), 1u);
+  EXPECT_EQ(receipt.kept[0], ended);
+  ASSERT_EQ(box.MessageDataList().size(), 1u);
+  EXPECT_EQ(box.MessageDataList()[0], ended);
+  EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "state/player/MessageReceive.h"
+
+#include <algorithm>
+
+#include "core/EnumerableExtension.h"
+#include "platform/engine/Log.h"
+#include "state/player/MessageDataManager.h"
+#include "state/player/PaymentType.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/player/ShopDataController.h"
+
+namespace Orvane {
+
+MessageReceipt ReceiveMessages(PlayerDataManager& player, const std::vector<std::shared_ptr<MessageData>>& messages) {
+  MessageReceipt receipt;
+  ShopDataController& shop = player.GetShopDataController();
+  std::vector<std::shared_ptr<MessageData>> received;
+  std::vector<AddItemData> routed;
+  for (const auto& message : messages) {
+    const std::vector<int32_t> packs = message->GetPackIdList();
+    if (!std::all_of(packs.begin(), packs.end(), [&shop](int32_t id) { return shop.CanGrant(id); })) {
+      platform::engine::Log::Error("mail " + message->MessageSaveData().Id() +
+                                   ": a pack of it cannot be granted now; the mail stays");
+      receipt.kept.push_back(message);
+      continue;
+    }
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+      if (auto list = shop.Purchase(player, packs[i], false))
+        for (AddItemData& a : *list) receipt.items.push_back(std::move(a));
+      for (const AddItemData& a : message->GetPackCopyList()[i]) routed.push_back(a);
+    }
+    for (AddItemData& a : message->GetItemOnlyList()) routed.push_back(std::move(a));
+    received.push_back(message);
+  }
+  player.AddItemReal(routed, PaymentType::Free);
+  for (AddItemData& a : routed) receipt.items.push_back(std::move(a));
+  receipt.items = EnumerableExtension::Organize(receipt.items);
+  MessageDataManager& box = player.GetMessageDataManager();
+  if (received.size() == 1)
+    box.ReceaveMessageData(received.front());
+  else if (!received.empty())
+    box.ReceaveMessageData(received);
+  return receipt;
+}
+
+}  // namespace Orvane
