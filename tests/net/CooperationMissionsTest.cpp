@@ -26,6 +26,7 @@
 #include "store/groups/AccountGroups.h"
 #include "store/groups/ProgressGroups.h"
 #include "store/master/MasterDataManager.h"
+#include "support/PackagedMaster.h"
 
 namespace {
 
@@ -69,13 +70,7 @@ class CooperationMissions : public orvane_test::NetFixture {
     platform::engine::Application::SetInternetReachable(true);
     Orvane::Network::SetNetworkDialogs(dialogs);
 
-    for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
-      std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string error;
-      ASSERT_TRUE(master.SetMasterData(kind, text.str(), &error)) << name << ": " << error;
-    }
+    ASSERT_TRUE(orvane_test::LoadPackagedMaster(master));
     std::string error;
     ASSERT_TRUE(master.SetMasterData(Orvane::MasterDataKind::CooperationMissionData, kMissionRows, &error)) << error;
     PlayerDataManager::SetMasterData(&master);

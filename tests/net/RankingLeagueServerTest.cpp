@@ -26,6 +26,7 @@
 #include "store/DataStore.h"
 #include "store/groups/ProgressGroups.h"
 #include "store/master/MasterDataManager.h"
+#include "support/PackagedMaster.h"
 
 namespace {
 
@@ -61,13 +62,7 @@ class RankingLeagueServer : public orvane_test::NetFixture {
  protected:
   void SetUp() override {
     NetFixture::SetUp();
-    for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
-      std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string error;
-      ASSERT_TRUE(master.SetMasterData(kind, text.str(), &error)) << name << ": " << error;
-    }
+    ASSERT_TRUE(orvane_test::LoadPackagedMaster(master));
     std::string error;
     ASSERT_TRUE(master.SetMasterData(Orvane::MasterDataKind::RankingBattleData, kClassRows, &error)) << error;
     PlayerDataManager::SetMasterData(&master);

@@ -13,7 +13,7 @@
 #include "services/AdManager.h"
 #include "services/GdprUtility.h"
 #include "shell/Director.h"
-#include "support/TestBed.h"
+#include "services/AdRootBed.h"
 
 namespace {
 
@@ -21,40 +21,17 @@ using namespace Orvane;
 namespace sdk = platform::sdk;
 using com::belvo::Ads::GdprUtility;
 
-class AdConsent : public orvane_test::TestBed {
+class AdConsent : public orvane_test::AdRootBed {
  protected:
   void SetUp() override {
-    TestBed::SetUp();
-    platform::engine::Scenes::Register("Splash", [](platform::engine::Scene&) {});
+    AdRootBed::SetUp();
     platform::engine::Log::ChooseMinimumLevel(platform::engine::LogLevel::Debug);
-    Director::OnBeforeSceneLoadRuntimeMethod();
-    ads = Director::I()->Ad();
-    ASSERT_NE(ads, nullptr);
-  }
-  void TearDown() override {
-    sdk::ConsentFlush();
-    sdk::RewardedAdsFlush();
-    Step();
-    TestBed::TearDown();
-  }
-  void Pump(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      sdk::ConsentFlush();
-      sdk::RewardedAdsFlush();
-      Step();
-    }
-  }
-  template <typename T>
-  bool PumpUntilDone(const T& task, int frames = 20) {
-    for (int i = 0; i < frames && !task.IsCompleted(); ++i) Pump(1);
-    return task.IsCompleted();
   }
   int RequirementLogs() const {
     int n = 0;
     for (const auto& line : logLines) n += line.text.find("requirementStatus:") != std::string::npos;
     return n;
   }
-  AdManager* ads = nullptr;
 };
 
 TEST_F(AdConsent, TheFormsAnswerDecidesAdsAndWhatTheSecondNetworkHears) {

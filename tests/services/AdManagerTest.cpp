@@ -24,7 +24,7 @@
 #include "shell/Director.h"
 #include "shell/SoundManager.h"
 #include "shell/TextEx.h"
-#include "support/TestBed.h"
+#include "services/AdRootBed.h"
 #include "terms/ScriptLocalization.h"
 
 namespace {
@@ -33,47 +33,17 @@ using namespace Orvane;
 namespace Terms = Orvane::ScriptLocalization::ErrorMessageList;
 using Load = AdManager::AdRequestType;
 
-class AdVideos : public orvane_test::TestBed {
+class AdVideos : public orvane_test::AdRootBed {
  protected:
   void SetUp() override {
-    TestBed::SetUp();
-    platform::engine::Scenes::Register("Splash", [](platform::engine::Scene&) {});
-    Director::OnBeforeSceneLoadRuntimeMethod();
-    ads = Director::I()->Ad();
-    ASSERT_NE(ads, nullptr);
+    AdRootBed::SetUp();
     ads->OnCompletedAdVideo().Connect([this] { ++completed; });
-  }
-  void TearDown() override {
-    platform::sdk::RewardedAdsFlush();
-    Pump(2);
-    TestBed::TearDown();
-  }
-  // Frames, each after the SDK's worker has answered what it was asked.
-  void Pump(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      platform::sdk::ConsentFlush();
-      platform::sdk::RewardedAdsFlush();
-      Step();
-    }
-  }
-  template <typename T>
-  bool PumpUntilDone(const T& task, int frames = 60) {
-    for (int i = 0; i < frames && !task.IsCompleted(); ++i) Pump(1);
-    return task.IsCompleted();
-  }
-  std::vector<std::string> DialogBodies() const {
-    std::vector<std::string> bodies;
-    for (BaseDialog* d : Director::I()->Dialog()->DialogList())
-      if (auto* standard = dynamic_cast<StandardCommonDialog*>(d); standard && standard->ContentText())
-        bodies.push_back(standard->ContentText()->Text());
-    return bodies;
   }
   std::vector<std::string> TrackedNames() const {
     std::vector<std::string> names;
     for (const auto& e : Director::I()->Tracking()->SentEvents()) names.push_back(e.name);
     return names;
   }
-  AdManager* ads = nullptr;
   int completed = 0;
 };
 
@@ -99,15 +69,12 @@ TEST_F(AdVideos, EveryEndOfAShowingHasItsOutcome) {
       SetUp();
     }
     first = false;
-    SoundManager& sound = *Director::I()->Sound();
     auto& script = platform::sdk::RewardedAdsScript();
     script.load = c.load;
     script.show = c.show;
     ads->SelectAdPlatform(0);
     Pump(4);
-    sound.SetBgmVolume(0.7f);
-    sound.SetBattleSeVolume(0.5f);
-    sound.SetUISeVolume(0.3f);
+    SetVolumes();
     platform::engine::Time::SetTimeScale(2);
     const int before = completed;
     const std::size_t tracked = TrackedNames().size();
@@ -137,9 +104,7 @@ TEST_F(AdVideos, EveryEndOfAShowingHasItsOutcome) {
       EXPECT_EQ(names.size(), tracked);
     }
     EXPECT_EQ(DialogBodies(), c.dialog.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.dialog});
-    EXPECT_FLOAT_EQ(sound.BgmVolume(), 0.7f);
-    EXPECT_FLOAT_EQ(sound.BattleSeVolume(), 0.5f);
-    EXPECT_FLOAT_EQ(sound.OtherSeVolume(), 0.3f);
+    ExpectVolumesBack();
     EXPECT_FLOAT_EQ(platform::engine::Time::TimeScale(), 2.0f);
     EXPECT_FALSE(Director::I()->Dialog()->IsActiveLoadingDialog());
     // The next ad is on its way.

@@ -19,7 +19,7 @@
 #include "state/player/MessageDataManager.h"
 #include "store/DataStore.h"
 #include "store/groups/ProgressGroups.h"
-#include "support/TestBed.h"
+#include "services/AdRootBed.h"
 #include "terms/ScriptLocalization.h"
 
 namespace {
@@ -28,63 +28,23 @@ using namespace Orvane;
 namespace sdk = platform::sdk;
 namespace Terms = Orvane::ScriptLocalization;
 
-class Offerwall : public orvane_test::TestBed {
+class Offerwall : public orvane_test::AdRootBed {
  protected:
   void SetUp() override {
-    TestBed::SetUp();
-    platform::engine::Scenes::Register("Splash", [](platform::engine::Scene&) {});
+    AdRootBed::SetUp();
     // The development log carries the outcomes checked below.
     platform::engine::Log::ChooseMinimumLevel(platform::engine::LogLevel::Debug);
-    Director::OnBeforeSceneLoadRuntimeMethod();
-    ads = Director::I()->Ad();
-    ASSERT_NE(ads, nullptr);
-  }
-  void TearDown() override {
-    sdk::OfferwallFlush();
-    Step();
-    TestBed::TearDown();
-  }
-  void Pump(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      sdk::OfferwallFlush();
-      Step();
-    }
-  }
-  template <typename T>
-  bool PumpUntilDone(const T& task, int frames = 40) {
-    for (int i = 0; i < frames && !task.IsCompleted(); ++i) Pump(1);
-    return task.IsCompleted();
   }
   // Connects as the first scene does.
   void Connect() {
     ads->Initialize();
     Pump(3);
   }
-  std::vector<std::string> DialogBodies() const {
-    std::vector<std::string> bodies;
-    for (BaseDialog* d : Director::I()->Dialog()->DialogList())
-      if (auto* standard = dynamic_cast<StandardCommonDialog*>(d); standard && standard->ContentText())
-        bodies.push_back(standard->ContentText()->Text());
-    return bodies;
-  }
-  void SetVolumes() {
-    SoundManager& sound = *Director::I()->Sound();
-    sound.SetBgmVolume(0.7f);
-    sound.SetBattleSeVolume(0.5f);
-    sound.SetUISeVolume(0.3f);
-  }
-  void ExpectVolumesBack() {
-    SoundManager& sound = *Director::I()->Sound();
-    EXPECT_FLOAT_EQ(sound.BgmVolume(), 0.7f);
-    EXPECT_FLOAT_EQ(sound.BattleSeVolume(), 0.5f);
-    EXPECT_FLOAT_EQ(sound.OtherSeVolume(), 0.3f);
-  }
   // The mailbox rows as they are on disk.
   static std::vector<Data::MessageSaveData> StoredMail() {
     Data::DataStore::ClearCache();
     return Data::DataStore::Message::LoadMessageList();
   }
-  AdManager* ads = nullptr;
 };
 
 TEST_F(Offerwall, PayoutSpendsTheWholeBalanceOnceOrNothing) {

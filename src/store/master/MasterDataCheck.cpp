@@ -572,97 +572,62 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
     check(fmt::format("EnemyStatus {}", enemy.Id()), enemy.FolderName(), enemy.FileName());
   for (const auto& guardian : m.GuardianStatusMasterDataList())
     check(fmt::format("GuardianStatus {}", guardian.Id()), guardian.RigName(), guardian.RigName());
-  // The special-move objects' rigs and the keys their objects play and read.
-  struct MoveRig {
-    const char* file;
-    std::vector<const char*> animations;  // each with an "Attack" event unless named in `plain`
-    std::vector<const char*> plain;
-    std::vector<const char*> boxes;  // slots showing a bounding box
-    std::vector<const char*> bones;
-  };
-  const std::vector<MoveRig> moveRigs = {
-      MoveRig{"CatPunch", {"animation"}, {}, {}, {}},
-      MoveRig{"Bramblet", {"animation", "animation2"}, {}, {"Collision"}, {"AssX"}},
-      MoveRig{"Koban", {}, {"Run", "Attack"}, {}, {}},
-      MoveRig{"Rat", {}, {"Run", "Run2", "Attack"}, {}, {}},
-      MoveRig{"Tornado", {}, {"WindStart", "WindRoop", "WindEnd"}, {"Collision"}, {}},
-      MoveRig{"Supernova", {"animation"}, {}, {"Collision"}, {}},
-      MoveRig{"Ghost", {"animation", "Attack"}, {}, {"Collision"}, {}},
-      MoveRig{"GhostSide", {}, {"animation"}, {}, {}},
-      MoveRig{"BrambletBurst", {"Attack", "Attack2"}, {"Roop", "Roop2"}, {"Collision"}, {}},
-      MoveRig{"GlitteringStar", {}, {"Star", "Attack"}, {}, {}},
-      MoveRig{"Violin", {}, {"Start", "Roop", "End"}, {}, {}},
-      MoveRig{"Harp", {}, {"Start", "Roop", "End"}, {}, {}},
-      MoveRig{"ViolinNote", {}, {"Note1", "Note2", "Note3", "Note4", "Note1Attack", "Note2Attack", "Note3Attack", "Note4Attack"}, {}, {}},
-      MoveRig{"HarpNote", {}, {"Note1", "Note2", "Note3", "Note4", "Note1Attack", "Note2Attack", "Note3Attack", "Note4Attack"}, {}, {}},
-      MoveRig{"Cannon", {"RunAttack"}, {"Attack", "End"}, {}, {"Shoot", "CannonMain"}},
-      MoveRig{"LaserBeamMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}},
-      MoveRig{"RailgunMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}},
-      MoveRig{"Sludge", {"Start", "Attack", "Start2", "Attack2"}, {"End", "End2"}, {}, {"root", "Shoot"}},
-      MoveRig{"Dragon", {"RunAttack", "Attack"}, {"Back"}, {}, {"Main2", "Shoot"}},
-      MoveRig{"HotWind", {}, {"Start", "Roop"}, {}, {}},
-      MoveRig{"Lion", {"Roop"}, {"Start", "End"}, {}, {}},
-      MoveRig{"Rain", {}, {"RainStart", "RainRoop", "RainEnd"}, {}, {}},
-      MoveRig{"Thunder", {"animation"}, {}, {}, {}},
-      MoveRig{"Swordflash", {"animation"}, {}, {"Collision"}, {}},
-      MoveRig{"Genie", {"animation"}, {}, {}, {"Body"}},
-      MoveRig{"Bomb", {}, {"BoomWait", "BoomAttack"}, {"Collision"}, {}},
-      MoveRig{"FlySwatter", {"animation"}, {}, {"Collision"}, {}},
-      MoveRig{"UFO", {"Start", "Start2"}, {"End"}, {}, {}},
-      MoveRig{"Gas", {}, {"Bullet", "SmokeStart", "SmokeRoop", "SmokeEnd"}, {"Collision"}, {}},
-      MoveRig{"SpunYarn", {}, {"animation"}, {}, {}},
-      MoveRig{"DragonBreath", {}, {"FireStrat", "FireRoop", "FireEnd"}, {"Collision"}, {}},
-      MoveRig{"Meteor", {}, {"Roop", "Attack"}, {"Collision"}, {}},
-  };
-  for (const MoveRig& r : moveRigs) {
-    const std::string key = Define::AssetBundle::Format(Define::AssetBundle::BattleUnitRigPath, "SpecialMove", r.file);
-    auto rig = std::dynamic_pointer_cast<platform::rig::RigDataAsset>(
-        loader.LoadNow(key, platform::assets::AssetType::Any));
-    auto data = rig ? rig->GetSkeletonData(true) : nullptr;
-    if (!data) {
-      problems.push_back(fmt::format("special move {}: the rig {} is missing or unreadable", r.file, key));
-      continue;
-    }
-    auto lacks = [&](const std::string& what) {
-      problems.push_back(fmt::format("special move {}: the rig {} has no {}", r.file, key, what));
-    };
-    for (const char* name : r.plain)
-      if (!data->FindAnimation(name)) lacks(fmt::format("animation {}", name));
-    for (const char* name : r.animations) {
-      const auto* animation = data->FindAnimation(name);
-      if (!animation)
-        lacks(fmt::format("animation {}", name));
-      else if (std::none_of(animation->events.begin(), animation->events.end(),
-                            [](const auto& e) { return e.name == "Attack"; }))
-        lacks(fmt::format("\"Attack\" event in its {} animation", name));
-    }
-    for (const char* slotName : r.boxes) {
-      const platform::rig::SlotData* slot = nullptr;
-      for (const auto& s : data->slots)
-        if (s.name == slotName) slot = &s;
-      const bool box = slot && std::any_of(data->attachments.begin(), data->attachments.end(), [&](const auto& a) {
-                         return a.name == slot->attachment && a.type == platform::rig::AttachmentType::BoundingBox &&
-                                !a.vertices.empty();
-                       });
-      if (!box) lacks(fmt::format("{} slot showing a bounding box", slotName));
-    }
-    for (const char* bone : r.bones)
-      if (std::none_of(data->bones.begin(), data->bones.end(), [&](const auto& b) { return b.name == bone; }))
-        lacks(fmt::format("bone {}", bone));
-  }
-  // The beams' and birds' rigs: animations, the events their objects wait for, bones
-  // and the bounding boxes they measure.
-  struct BeamRig {
+  // The special-move objects' rigs and the keys their objects play and read: the
+  // animations, the events their objects wait for, the slots showing a bounding box
+  // they measure, and the bones they follow.
+  struct RigNeed {
     const char* file;
     std::vector<const char*> animations;
     std::vector<std::pair<const char*, const char*>> events;  // animation, event
-    std::vector<const char*> bones;
     std::vector<const char*> boxes;
+    std::vector<const char*> bones;
   };
-  for (const BeamRig& r :
-       {BeamRig{"LaserBeam", {"LaserStart", "LaserRoop", "LaserEnd"}, {{"LaserStart", "AttackStart"}, {"LaserEnd", "AttackEnd"}}, {"EF"}, {"Collision"}},
-        BeamRig{"Railgun", {"LaserStart", "LaserRoop", "LaserEnd"}, {{"LaserStart", "AttackStart"}, {"LaserEnd", "AttackEnd"}}, {"EF"}, {"Collision"}},
-        BeamRig{"Bird", {"Run", "Run2", "Attack", "Attack2"}, {{"Attack2", "Attack"}}, {}, {"Collision", "Collision2"}}}) {
+  // Most moves wait for an "Attack" event in the animations they strike with.
+  auto moveRig = [](const char* file, std::vector<const char*> attacks, std::vector<const char*> plain,
+                    std::vector<const char*> boxes, std::vector<const char*> bones) {
+    RigNeed need{file, attacks, {}, std::move(boxes), std::move(bones)};
+    need.animations.insert(need.animations.end(), plain.begin(), plain.end());
+    for (const char* name : attacks) need.events.emplace_back(name, "Attack");
+    return need;
+  };
+  const std::vector<RigNeed> rigNeeds = {
+      moveRig("CatPunch", {"animation"}, {}, {}, {}),
+      moveRig("Bramblet", {"animation", "animation2"}, {}, {"Collision"}, {"AssX"}),
+      moveRig("Koban", {}, {"Run", "Attack"}, {}, {}),
+      moveRig("Rat", {}, {"Run", "Run2", "Attack"}, {}, {}),
+      moveRig("Tornado", {}, {"WindStart", "WindRoop", "WindEnd"}, {"Collision"}, {}),
+      moveRig("Supernova", {"animation"}, {}, {"Collision"}, {}),
+      moveRig("Ghost", {"animation", "Attack"}, {}, {"Collision"}, {}),
+      moveRig("GhostSide", {}, {"animation"}, {}, {}),
+      moveRig("BrambletBurst", {"Attack", "Attack2"}, {"Roop", "Roop2"}, {"Collision"}, {}),
+      moveRig("GlitteringStar", {}, {"Star", "Attack"}, {}, {}),
+      moveRig("Violin", {}, {"Start", "Roop", "End"}, {}, {}),
+      moveRig("Harp", {}, {"Start", "Roop", "End"}, {}, {}),
+      moveRig("ViolinNote", {}, {"Note1", "Note2", "Note3", "Note4", "Note1Attack", "Note2Attack", "Note3Attack", "Note4Attack"}, {}, {}),
+      moveRig("HarpNote", {}, {"Note1", "Note2", "Note3", "Note4", "Note1Attack", "Note2Attack", "Note3Attack", "Note4Attack"}, {}, {}),
+      moveRig("Cannon", {"RunAttack"}, {"Attack", "End"}, {}, {"Shoot", "CannonMain"}),
+      moveRig("LaserBeamMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}),
+      moveRig("RailgunMachine", {"Start"}, {"Roop", "End"}, {}, {"Machine", "Shoot"}),
+      moveRig("Sludge", {"Start", "Attack", "Start2", "Attack2"}, {"End", "End2"}, {}, {"root", "Shoot"}),
+      moveRig("Dragon", {"RunAttack", "Attack"}, {"Back"}, {}, {"Main2", "Shoot"}),
+      moveRig("HotWind", {}, {"Start", "Roop"}, {}, {}),
+      moveRig("Lion", {"Roop"}, {"Start", "End"}, {}, {}),
+      moveRig("Rain", {}, {"RainStart", "RainRoop", "RainEnd"}, {}, {}),
+      moveRig("Thunder", {"animation"}, {}, {}, {}),
+      moveRig("Swordflash", {"animation"}, {}, {"Collision"}, {}),
+      moveRig("Genie", {"animation"}, {}, {}, {"Body"}),
+      moveRig("Bomb", {}, {"BoomWait", "BoomAttack"}, {"Collision"}, {}),
+      moveRig("FlySwatter", {"animation"}, {}, {"Collision"}, {}),
+      moveRig("UFO", {"Start", "Start2"}, {"End"}, {}, {}),
+      moveRig("Gas", {}, {"Bullet", "SmokeStart", "SmokeRoop", "SmokeEnd"}, {"Collision"}, {}),
+      moveRig("SpunYarn", {}, {"animation"}, {}, {}),
+      moveRig("DragonBreath", {}, {"FireStrat", "FireRoop", "FireEnd"}, {"Collision"}, {}),
+      moveRig("Meteor", {}, {"Roop", "Attack"}, {"Collision"}, {}),
+      RigNeed{"LaserBeam", {"LaserStart", "LaserRoop", "LaserEnd"}, {{"LaserStart", "AttackStart"}, {"LaserEnd", "AttackEnd"}}, {"Collision"}, {"EF"}},
+      RigNeed{"Railgun", {"LaserStart", "LaserRoop", "LaserEnd"}, {{"LaserStart", "AttackStart"}, {"LaserEnd", "AttackEnd"}}, {"Collision"}, {"EF"}},
+      RigNeed{"Bird", {"Run", "Run2", "Attack", "Attack2"}, {{"Attack2", "Attack"}}, {"Collision", "Collision2"}, {}},
+  };
+  for (const RigNeed& r : rigNeeds) {
     const std::string key = Define::AssetBundle::Format(Define::AssetBundle::BattleUnitRigPath, "SpecialMove", r.file);
     auto rig = std::dynamic_pointer_cast<platform::rig::RigDataAsset>(
         loader.LoadNow(key, platform::assets::AssetType::Any));
@@ -683,19 +648,19 @@ std::vector<std::string> CheckRigData(const Utility::MasterDataManager& m, const
                                     [&](const auto& e) { return e.name == event; }))
         lacks(fmt::format("\"{}\" event in its {} animation", event, name));
     }
+    for (const char* slotName : r.boxes) {
+      const platform::rig::SlotData* slot = nullptr;
+      for (const auto& s : data->slots)
+        if (s.name == slotName) slot = &s;
+      const bool box = slot && std::any_of(data->attachments.begin(), data->attachments.end(), [&](const auto& a) {
+                         return a.name == slot->attachment && a.type == platform::rig::AttachmentType::BoundingBox &&
+                                !a.vertices.empty();
+                       });
+      if (!box) lacks(fmt::format("{} slot showing a bounding box", slotName));
+    }
     for (const char* bone : r.bones)
       if (std::none_of(data->bones.begin(), data->bones.end(), [&](const auto& b) { return b.name == bone; }))
         lacks(fmt::format("bone {}", bone));
-    for (const char* box : r.boxes) {
-      const platform::rig::SlotData* slot = nullptr;
-      for (const auto& s : data->slots)
-        if (s.name == box) slot = &s;
-      const bool found = slot && std::any_of(data->attachments.begin(), data->attachments.end(), [&](const auto& a) {
-                           return a.name == slot->attachment && a.type == platform::rig::AttachmentType::BoundingBox &&
-                                  !a.vertices.empty();
-                         });
-      if (!found) lacks(fmt::format("{} slot showing a bounding box", box));
-    }
   }
   return problems;
 }

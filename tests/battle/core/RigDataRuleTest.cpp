@@ -9,6 +9,7 @@
 #include "store/master/MasterDataCheck.h"
 #include "store/master/MasterDataManager.h"
 #include "support/TestBed.h"
+#include "support/PackagedMaster.h"
 
 namespace orvane_test {
 namespace {
@@ -20,12 +21,7 @@ class RigDataRuleTest : public TestBed {
  protected:
   void SetUp() override {
     TestBed::SetUp();
-    for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
-      std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-      std::stringstream text;
-      text << in.rdbuf();
-      ASSERT_TRUE(master.SetMasterData(kind, text.str())) << name;
-    }
+    ASSERT_TRUE(orvane_test::LoadPackagedMaster(master));
   }
   static bool Mentions(const std::vector<std::string>& problems, const std::string& part) {
     for (const auto& p : problems)

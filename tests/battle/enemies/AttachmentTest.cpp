@@ -19,6 +19,7 @@
 #include "state/progression/StageDataController.h"
 #include "store/master/MasterDataKind.h"
 #include "store/master/MasterDataManager.h"
+#include "support/PackagedMaster.h"
 
 namespace enemy_test {
 namespace {
@@ -31,13 +32,7 @@ class Attachments : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
-      std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string error;
-      ASSERT_TRUE(master.SetMasterData(kind, text.str(), &error)) << name << ": " << error;
-    }
+    ASSERT_TRUE(orvane_test::LoadPackagedMaster(master));
     stages.SetMasterData(master);
     dungeons.Initialize(master, reincarnation, stages, nullptr, nullptr, nullptr);
   }

@@ -20,6 +20,7 @@
 #include "state/progression/RankingClass.h"
 #include "store/DataStore.h"
 #include "store/master/MasterDataManager.h"
+#include "support/PackagedMaster.h"
 
 namespace party_test {
 namespace {
@@ -58,13 +59,7 @@ class StateSide : public PartyTest {
  protected:
   static void SetUpTestSuite() {
     master_ = new Orvane::Utility::MasterDataManager();
-    for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
-      std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string error;
-      if (!master_->SetMasterData(kind, text.str(), &error)) ADD_FAILURE() << name << ": " << error;
-    }
+    EXPECT_TRUE(orvane_test::LoadPackagedMaster(*master_));
   }
   static void TearDownTestSuite() {
     delete master_;

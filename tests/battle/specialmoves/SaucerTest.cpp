@@ -11,31 +11,14 @@ namespace {
 class SaucerTest : public SpecialMoveTest {
  protected:
   static constexpr float kAssist = 60;
-  EnemyUnit& Target(float x) {
-    EnemyUnit& e = *enemies->SummonEnemy(2, EnemyGrade::Normal, EnemyType::Normal, x, 33.3f, NumeralEx(1e9),
-                                         NumeralEx(1));
-    e.SetPosition(Vector3{x, 0, 33.3f});
-    e.OnReceaveDamageCallback += [this, &e](const AttackRelay& relay) {
-      if (relay.GetAttackType() == AttackType::SpecialMove) ++hits[&e];
-    };
-    return e;
-  }
+  EnemyUnit& Target(float x) { return CountedTarget(x); }
   // The UFO move with the supernova and the meteor in the table, owned.
   EquipSpecialMoveActionController& Ready(float common1, int research = 0) {
-    Start({{400010, 1, common1, 2, kAssist}, {400019, 1, 1, 50}, {400014, 1, 1, 50}});
-    Equip(400010, 0);
-    battle->Reflesh();
-    ResearchTo(400010, research);
-    moves.SetAuto(false);
-    Prepare({2});
-    return *Controller(400010);
+    return ReadyFirst({{400010, 1, common1, 2, kAssist}, {400019, 1, 1, 50}, {400014, 1, 1, 50}}, research);
   }
   int RunOut(SpecialMoveInvocationBase& invocation, int limit = 64 * 20) {
-    int n = 0;
-    for (; invocation.IsAction() && n < limit; ++n) Frames(1);
-    return n;
+    return SpecialMoveTest::RunOut(invocation, limit);
   }
-  std::map<SoldierUnitBase*, int> hits;
 };
 
 TEST_F(SaucerTest, TargetsNearestFirstWithoutRepeatsUntilEveryEnemyInReachHadOne) {

@@ -30,25 +30,9 @@ TEST(LoopFitTest, StartAndWholeLoopsFillTheSpanWithHalvesRoundedToEven) {
 class SludgeTest : public SpecialMoveTest {
  protected:
   static constexpr float kAssist = 60;
-  EnemyUnit& Target(float x) {
-    EnemyUnit& e = *enemies->SummonEnemy(2, EnemyGrade::Normal, EnemyType::Normal, x, 33.3f, NumeralEx(1e9),
-                                         NumeralEx(1));
-    e.SetPosition(Vector3{x, 0, 33.3f});
-    e.OnReceaveDamageCallback += [this, &e](const AttackRelay& relay) {
-      if (relay.GetAttackType() != AttackType::SpecialMove) return;
-      ++hits[&e];
-      for (BuffType b : relay.BuffTypeList()) ++effectsCarried[b];
-    };
-    return e;
-  }
+  EnemyUnit& Target(float x) { return CountedTarget(x); }
   EquipSpecialMoveActionController& Ready(float common1, int research = 0) {
-    Start({{400011, 1, common1, 2, kAssist}});
-    Equip(400011, 0);
-    battle->Reflesh();
-    ResearchTo(400011, research);
-    moves.SetAuto(false);
-    Prepare({2});
-    return *Controller(400011);
+    return ReadyFirst({{400011, 1, common1, 2, kAssist}}, research);
   }
   // Runs the move out, noting every gas seen and the frame the sludge left.
   void RunOut(SpecialMoveInvocationBase& invocation, int limit = 64 * 30) {
@@ -60,8 +44,6 @@ class SludgeTest : public SpecialMoveTest {
       if (endFrame < 0 && !invocation.IsAction()) endFrame = n;
     }
   }
-  std::map<SoldierUnitBase*, int> hits;
-  std::map<BuffType, int> effectsCarried;
   std::set<GasObject*> gases;
   int sludgeLeft = -1, endFrame = -1;
 };

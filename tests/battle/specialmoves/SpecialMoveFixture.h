@@ -3,6 +3,7 @@
 // and the skill totals standing alone, the packaged special-move rigs, and the move
 // manager joined to the battle manager's tick.
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -147,6 +148,37 @@ class SpecialMoveTest : public PartyTest {
     return out;
   }
   HeroUnit& Hero() { return *allies->GetHeroUnit(); }
+  // A sturdy enemy that strikes (so it stops in front of the hero); its special-move
+  // hits are counted in `hits`, with the effects each carried.
+  EnemyUnit& CountedTarget(float x, float z = 33.3f) {
+    EnemyUnit& e =
+        *enemies->SummonEnemy(2, EnemyGrade::Normal, EnemyType::Normal, x, z, NumeralEx(1e9), NumeralEx(1));
+    e.SetPosition(Vector3{x, 0, z});
+    e.OnReceaveDamageCallback += [this, &e](const AttackRelay& relay) {
+      if (relay.GetAttackType() != AttackType::SpecialMove) return;
+      ++hits[&e];
+      for (BuffType b : relay.BuffTypeList()) ++effectsCarried[b];
+    };
+    return e;
+  }
+  // The rows started, the first equipped alone at that research level and played by
+  // hand, with the targets' enemy kind ready.
+  EquipSpecialMoveActionController& ReadyFirst(const std::vector<MoveRow>& rows, int research = 0) {
+    const int id = rows.front().id;
+    Start(rows);
+    Equip(id, 0);
+    battle->Reflesh();
+    ResearchTo(id, research);
+    moves.SetAuto(false);
+    Prepare({2});
+    return *Controller(id);
+  }
+  // Frames until the invocation ends, at most `limit`; the frames it took.
+  int RunOut(SpecialMoveInvocationBase& invocation, int limit) {
+    int n = 0;
+    for (; invocation.IsAction() && n < limit; ++n) Frames(1);
+    return n;
+  }
   float Reach() const { return allies->GetHeroUnit()->SoldierParameter().AttackRange(); }
 
   Orvane::Utility::MasterDataManager master;
@@ -158,6 +190,8 @@ class SpecialMoveTest : public PartyTest {
   Orvane::ResearchDataController research;
   Orvane::MainSkillManager skills;
   std::vector<std::unique_ptr<skill_test::Owner>> owners;
+  std::map<SoldierUnitBase*, int> hits;
+  std::map<BuffType, int> effectsCarried;
   std::vector<skill_test::Line*> skillLines;
   std::set<int> unowned;
   SpecialMoveSources sources;

@@ -13,37 +13,17 @@ namespace {
 class TravelTest : public SpecialMoveTest {
  protected:
   static constexpr float kAssist = 60;
-  EnemyUnit& Target(float x, float z = 33.3f) {
-    EnemyUnit& e =
-        *enemies->SummonEnemy(2, EnemyGrade::Normal, EnemyType::Normal, x, z, NumeralEx(1e9), NumeralEx(1));
-    e.SetPosition(Vector3{x, 0, z});
-    e.OnReceaveDamageCallback += [this, &e](const AttackRelay& relay) {
-      if (relay.GetAttackType() != AttackType::SpecialMove) return;
-      ++hits[&e];
-      for (BuffType b : relay.BuffTypeList()) ++effectsCarried[b];
-    };
-    return e;
-  }
+  EnemyUnit& Target(float x, float z = 33.3f) { return CountedTarget(x, z); }
   EquipSpecialMoveActionController& Ready(int id, float common1, int research = 0) {
-    Start({{id, 1, common1, 2, kAssist}});
-    Equip(id, 0);
-    battle->Reflesh();
-    ResearchTo(id, research);
-    moves.SetAuto(false);
-    Prepare({2});
-    return *Controller(id);
+    return ReadyFirst({{id, 1, common1, 2, kAssist}}, research);
   }
   int RunOut(SpecialMoveInvocationBase& invocation, int limit = 64 * 40) {
-    int n = 0;
-    for (; invocation.IsAction() && n < limit; ++n) Frames(1);
-    return n;
+    return SpecialMoveTest::RunOut(invocation, limit);
   }
   template <typename T>
   T& Object() {
     return *objects->GetAttackObject<T>(Hero().SoldierParameter(), enemies, 0);
   }
-  std::map<SoldierUnitBase*, int> hits;
-  std::map<BuffType, int> effectsCarried;
 };
 
 TEST_F(TravelTest, AYarnFallsBouncesThenRollsItsDistanceAndFadesOut) {

@@ -13,40 +13,13 @@ namespace {
 class WindAndRoarTest : public SpecialMoveTest {
  protected:
   static constexpr float kAssist = 60;
-  // A sturdy enemy that strikes (so it stops in front of the hero), its special-move
-  // hits counted with the effects each carried.
-  EnemyUnit& Target(float x) {
-    EnemyUnit& e = *enemies->SummonEnemy(2, EnemyGrade::Normal, EnemyType::Normal, x, 33.3f, NumeralEx(1e9),
-                                         NumeralEx(1));
-    e.SetPosition(Vector3{x, 0, 33.3f});
-    e.OnReceaveDamageCallback += [this, &e](const AttackRelay& relay) {
-      if (relay.GetAttackType() != AttackType::SpecialMove) return;
-      ++hits[&e];
-      for (BuffType b : relay.BuffTypeList()) ++effectsCarried[b];
-    };
-    return e;
-  }
+  EnemyUnit& Target(float x) { return CountedTarget(x); }
   EquipSpecialMoveActionController& Ready(int id, float common1, int research = 0) {
-    Start({{id, 1, common1, 2, kAssist}});
-    Equip(id, 0);
-    battle->Reflesh();
-    ResearchTo(id, research);
-    moves.SetAuto(false);
-    Prepare({2});
-    return *Controller(id);
+    return ReadyFirst({{id, 1, common1, 2, kAssist}}, research);
   }
-  // Frames until the invocation ends; the frames it took.
   int RunOut(SpecialMoveInvocationBase& invocation, int limit = 64 * 20) {
-    int n = 0;
-    while (invocation.IsAction() && n < limit) {
-      Frames(1);
-      ++n;
-    }
-    return n;
+    return SpecialMoveTest::RunOut(invocation, limit);
   }
-
-  std::map<SoldierUnitBase*, int> hits;
-  std::map<BuffType, int> effectsCarried;
 };
 
 struct WindCase {

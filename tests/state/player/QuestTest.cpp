@@ -18,6 +18,7 @@
 #include "state/progression/CanningController.h"
 #include "store/groups/ProgressGroups.h"
 #include "store/groups/StatusGroups.h"
+#include "support/PackagedMaster.h"
 
 namespace state_test {
 namespace {
@@ -57,10 +58,7 @@ class Quest : public StateTest {
     if (rows != nullptr) {
       text = R"({"i":[)" + *rows + "]}";
     } else {
-      std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-      std::stringstream s;
-      s << in.rdbuf();
-      text = s.str();
+      text = orvane_test::PackagedTableText(name);
     }
     ASSERT_TRUE(master_->SetMasterData(kind, text));
   }

@@ -4,6 +4,7 @@
 #include "state/player/StateFixture.h"
 #include "store/groups/ItemGroups.h"
 #include "terms/ScriptLocalization.h"
+#include "support/PackagedMaster.h"
 
 namespace state_test {
 namespace {
@@ -158,10 +159,7 @@ TEST_F(SpecialStatuses, AnUnlimitedRowWithoutItsSubjectIsLeftOut) {
   // A copy of the master data whose unlimited ad skip names a status that is none.
   Orvane::Utility::MasterDataManager broken;
   for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
-    std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string body = text.str();
+    std::string body = orvane_test::PackagedTableText(name);
     if (name == "SpecialStatus") {
       const std::string from = "\"e\": 900001";
       const std::size_t at = body.find(from);

@@ -25,6 +25,7 @@
 #include "store/master/MasterDataKind.h"
 #include "store/master/MasterDataManager.h"
 #include "support/TestBed.h"
+#include "support/PackagedMaster.h"
 
 namespace state_test {
 
@@ -37,13 +38,7 @@ class StateTest : public orvane_test::TestBed {
  protected:
   static void SetUpTestSuite() {
     master_ = new Orvane::Utility::MasterDataManager();
-    for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
-      std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string error;
-      if (!master_->SetMasterData(kind, text.str(), &error)) ADD_FAILURE() << name << ": " << error;
-    }
+    EXPECT_TRUE(orvane_test::LoadPackagedMaster(*master_));
   }
   static void TearDownTestSuite() {
     delete master_;

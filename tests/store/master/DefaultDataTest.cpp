@@ -16,6 +16,7 @@
 #include "shell/ResourceManager.h"
 #include "store/master/MasterDataCheck.h"
 #include "store/master/MasterDataManager.h"
+#include "support/PackagedMaster.h"
 
 using namespace Orvane;
 using Orvane::Utility::MasterDataManager;
@@ -59,12 +60,7 @@ TEST_F(DefaultMasterData, EveryTableLoadsAndEveryReferenceResolves) {
 
 TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   MasterDataManager broken;
-  for (const auto& [kind, name] : Define::MasterData::MasterDataList()) {
-    std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_TRUE(broken.SetMasterData(kind, text.str())) << name;
-  }
+  ASSERT_TRUE(orvane_test::LoadPackagedMaster(broken));
   ASSERT_TRUE(Data::CheckMasterData(broken).empty());
   ASSERT_TRUE(broken.SetMasterData(MasterDataKind::MissionData, R"({"i":[{"a":1,"b":1,"d":300999,"e":1},)"
                                    R"({"a":2,"b":3,"d":800299},{"a":3,"b":32,"d":800203},{"a":4,"b":33,"d":300001},)"

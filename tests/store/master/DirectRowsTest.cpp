@@ -14,6 +14,7 @@
 #include "platform/config/Settings.h"
 #include "store/master/MasterDataManager.h"
 #include "store/master/MasterRows.h"
+#include "support/PackagedMaster.h"
 
 namespace {
 
@@ -69,13 +70,6 @@ Outcome CompareKind(Orvane::MasterDataKind kind, const std::string& text, const 
   }
 }
 
-std::string ReadTableFile(const std::string& name) {
-  std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Values that probe every rule: null keeps the default, wrong kinds, out of range,
 // fractions, nested structures where scalars belong and the other way round.
 const std::vector<json>& Probes() {
@@ -88,7 +82,7 @@ const std::vector<json>& Probes() {
 
 TEST(DirectRows, ThePackagedTablesReadDirectlyToTheSameRows) {
   for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
-    const std::string text = ReadTableFile(name);
+    const std::string text = orvane_test::PackagedTableText(name);
     ASSERT_FALSE(text.empty()) << name;
     EXPECT_TRUE(CompareKind(kind, text, name).direct) << name << " was not read directly";
   }
@@ -99,7 +93,7 @@ TEST(DirectRows, EveryChangedValueGivesTheDocumentsOutcome) {
   int direct = 0;
   int refused = 0;
   for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
-    const json table = json::parse(ReadTableFile(name));
+    const json table = json::parse(orvane_test::PackagedTableText(name));
     const json& rows = table.at("i");
     if (rows.empty()) continue;
     const json& row = rows[rng() % rows.size()];

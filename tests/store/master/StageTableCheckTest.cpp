@@ -10,6 +10,7 @@
 #include "platform/config/Settings.h"
 #include "store/master/MasterDataCheck.h"
 #include "store/master/MasterDataManager.h"
+#include "support/PackagedMaster.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ using Orvane::MasterDataKind;
 class StageTableCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
-      std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-      std::stringstream text;
-      text << in.rdbuf();
-      ASSERT_TRUE(master.SetMasterData(kind, text.str())) << name;
-    }
+    ASSERT_TRUE(orvane_test::LoadPackagedMaster(master));
     ASSERT_TRUE(Orvane::Data::CheckMasterData(master).empty());
   }
   bool Mentions(const std::string& text) {
