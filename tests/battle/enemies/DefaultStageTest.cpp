@@ -11,16 +11,10 @@
 #include "state/progression/ReincarnationController.h"
 #include "state/progression/StageDataController.h"
 #include "store/master/MasterDataManager.h"
+#include "support/PackagedMaster.h"
 
 namespace enemy_test {
 namespace {
-
-std::string ReadMaster(const std::string& name) {
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/data/master/" + name + ".json");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A rig the size of the game's enemies at scale 1: a body 3.33 field units wide.
 std::string SmallSkeleton() {
@@ -42,7 +36,7 @@ class DefaultStage : public EnemyTest {
     for (auto [kind, file] : {std::pair{Orvane::MasterDataKind::EnemyStatus, "EnemyStatus"},
                               std::pair{Orvane::MasterDataKind::StageStatus, "StageStatus"},
                               std::pair{Orvane::MasterDataKind::StageContents, "StageContent"}})
-      ASSERT_TRUE(master.SetMasterData(kind, ReadMaster(file), &error)) << file << ": " << error;
+      ASSERT_TRUE(master.SetMasterData(kind, orvane_test::PackagedTableText(file), &error)) << file << ": " << error;
     Orvane::PlayerDataManager::SetMasterData(&master);
     Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
     stage.Initialize(reincarnation, treasures);

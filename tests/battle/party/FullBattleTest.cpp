@@ -12,16 +12,10 @@
 #include "state/progression/ReincarnationController.h"
 #include "state/progression/StageDataController.h"
 #include "store/master/MasterDataManager.h"
+#include "support/PackagedMaster.h"
 
 namespace party_test {
 namespace {
-
-std::string ReadMaster(const std::string& name) {
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/data/master/" + name + ".json");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class FullBattle : public PartyTest {
  protected:
@@ -31,7 +25,7 @@ class FullBattle : public PartyTest {
     for (auto [kind, file] : {std::pair{Orvane::MasterDataKind::EnemyStatus, "EnemyStatus"},
                               std::pair{Orvane::MasterDataKind::StageStatus, "StageStatus"},
                               std::pair{Orvane::MasterDataKind::StageContents, "StageContent"}})
-      ASSERT_TRUE(master.SetMasterData(kind, ReadMaster(file), &error)) << file << ": " << error;
+      ASSERT_TRUE(master.SetMasterData(kind, orvane_test::PackagedTableText(file), &error)) << file << ": " << error;
     Orvane::PlayerDataManager::SetMasterData(&master);
     Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
     stage.Initialize(reincarnation, treasures);
