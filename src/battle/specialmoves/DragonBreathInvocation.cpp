@@ -125,11 +125,11 @@ void DragonBreathInvocation::Action() {
   HeroUnit* hero = GetHeroUnit();
   // No breath to wait for (or nowhere to summon): nothing comes, and the move ends here.
   if (attackCount_ < 1 || summons == nullptr || hero == nullptr) {
-    rateList_.clear();
+    rates_.Clear();
     EndAction();
     return;
   }
-  rateList_.assign(static_cast<size_t>(attackCount_), 0.0f);
+  rates_.Assign(attackCount_);
   BattleSound::Play(SeDefine::DragonAppearance);
   ReturnDragon();
   dragonUnit_ = summons->GetUnit(SpecialMoveSummonUnit::UnitType::Dragon);
@@ -172,19 +172,17 @@ void DragonBreathInvocation::DragonAttack() {
 void DragonBreathInvocation::ShootBreath() {
   const int slot = attackCount_ - 1;
   // A breath without a slot of its own is not fired.
-  if (slot < 0 || slot >= static_cast<int>(rateList_.size()) || dragonUnit_ == nullptr) return;
+  if (!rates_.Has(slot) || dragonUnit_ == nullptr) return;
   Vector3 start = dragonUnit_->GetBonePosition("Shoot", true);
   start.z = dragonUnit_->Position().z;
   const float distance = (attackRange_ - start.x) * 2;
   std::weak_ptr<bool> alive = alive_;
   if (DragonBreathObject* breath = GetAttackObject<DragonBreathObject>(1)) {
     breath->OnDestroyCallback.Connect([this, alive, slot](BattleObjectBase&) {
-      if (auto lock = alive.lock(); lock != nullptr && *lock && slot < static_cast<int>(rateList_.size()))
-        rateList_[static_cast<size_t>(slot)] = 1;
+      if (auto lock = alive.lock(); lock != nullptr && *lock) rates_.Set(slot, 1);
     });
     breath->Attack(start, distance, IsReinforce1(), IsReinforce3() ? 0.9f : 0.0f, [this, alive, slot](float rate) {
-      if (auto lock = alive.lock(); lock != nullptr && *lock && slot < static_cast<int>(rateList_.size()))
-        rateList_[static_cast<size_t>(slot)] = std::clamp(rate, 0.0f, 1.0f);
+      if (auto lock = alive.lock(); lock != nullptr && *lock) rates_.Set(slot, rate);
     });
   }
   shotSlots_.push_back(slot);
@@ -192,12 +190,10 @@ void DragonBreathInvocation::ShootBreath() {
 }
 
 void DragonBreathInvocation::SpecialMoveUpdate() {
-  if (!IsAction() || rateList_.empty()) return;
-  float sum = 0;
-  for (float r : rateList_) sum += r;
-  SetAttackAmount(1.0f - sum / static_cast<float>(rateList_.size()));
+  if (!IsAction() || rates_.Empty()) return;
+  SetAttackAmount(rates_.Remaining());
   if (AttackAmount() <= 0) {
-    rateList_.clear();
+    rates_.Clear();
     EndAction();
   }
 }

@@ -11,6 +11,7 @@
 #include "battle/core/UnitCollision.h"
 #include "battle/specialmoves/AttackObjectBase.h"
 #include "battle/specialmoves/SpecialMoveInvocationBase.h"
+#include "battle/specialmoves/SlotRates.h"
 
 namespace Orvane::MainGame {
 
@@ -69,7 +70,7 @@ class DragonBreathInvocation final : public SpecialMoveInvocationBase {
   // Breaths of one use (R2 adds one).
   int BreathCount() const;
   SpecialMoveSummonUnit* DragonUnit() const { return dragonUnit_; }
-  const std::vector<float>& RateList() const { return rateList_; }
+  const std::vector<float>& RateList() const { return rates_.List(); }
   const std::vector<int>& ShotSlots() const { return shotSlots_; }
   float AttackLimitX() const { return attackRange_; }
 
@@ -83,7 +84,7 @@ class DragonBreathInvocation final : public SpecialMoveInvocationBase {
   void ReturnDragon();
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::vector<float> rateList_;
+  SlotRates rates_;
   std::vector<int> shotSlots_;
   float attackRange_ = 0;
   int attackCount_ = 0;

@@ -149,7 +149,7 @@ void SummonSludgeInvocation::Action() {
   shotSlots_.clear();
   // No shot to wait for: nothing is summoned, and the move ends here.
   if (attackCount_ < 1) {
-    rateList_.clear();
+    rates_.Clear();
     EndAction();
     return;
   }
@@ -157,12 +157,12 @@ void SummonSludgeInvocation::Action() {
   animationNameStart_ = transformed ? "Start2" : "Start";
   animationNameAttack_ = transformed ? "Attack2" : "Attack";
   animationNameEnd_ = transformed ? "End2" : "End";
-  rateList_.assign(static_cast<size_t>(attackCount_), 0.0f);
+  rates_.Assign(attackCount_);
   BattleSound::Play(SeDefine::SludgeAppearance);
   SpecialMoveSummonUnitManager* summons = Controller().SummonUnitManager();
   HeroUnit* hero = GetHeroUnit();
   if (summons == nullptr || hero == nullptr) {
-    rateList_.clear();
+    rates_.Clear();
     EndAction();
     return;
   }
@@ -206,7 +206,7 @@ void SummonSludgeInvocation::SludgeAttack() {
 void SummonSludgeInvocation::ShootGus() {
   const int slot = attackCount_ - 1;
   // A shot without a slot of its own is not fired.
-  if (slot < 0 || slot >= static_cast<int>(rateList_.size()) || sludgeUnit_ == nullptr) return;
+  if (!rates_.Has(slot) || sludgeUnit_ == nullptr) return;
   BattleSound::Play(SeDefine::SludgeFiring);
   HeroUnit* hero = GetHeroUnit();
   const Vector3 sludge = sludgeUnit_->Position();
@@ -225,12 +225,10 @@ void SummonSludgeInvocation::ShootGus() {
   std::weak_ptr<bool> alive = alive_;
   if (GasObject* gas = GetAttackObject<GasObject>(damageRate)) {
     gas->OnDestroyCallback.Connect([this, alive, slot](BattleObjectBase&) {
-      if (auto lock = alive.lock(); lock != nullptr && *lock && slot < static_cast<int>(rateList_.size()))
-        rateList_[static_cast<size_t>(slot)] = 1;
+      if (auto lock = alive.lock(); lock != nullptr && *lock) rates_.Set(slot, 1);
     });
     gas->Attack(start, target, rangeRate, IsReinforce2(), countRate, spanRate, [this, alive, slot](float rate) {
-      if (auto lock = alive.lock(); lock != nullptr && *lock && slot < static_cast<int>(rateList_.size()))
-        rateList_[static_cast<size_t>(slot)] = std::clamp(rate, 0.0f, 1.0f);
+      if (auto lock = alive.lock(); lock != nullptr && *lock) rates_.Set(slot, rate);
     });
   }
   if (transformed)
@@ -241,12 +239,10 @@ void SummonSludgeInvocation::ShootGus() {
 }
 
 void SummonSludgeInvocation::SpecialMoveUpdate() {
-  if (!IsAction() || rateList_.empty()) return;
-  float sum = 0;
-  for (float r : rateList_) sum += r;
-  SetAttackAmount(1.0f - sum / static_cast<float>(rateList_.size()));
+  if (!IsAction() || rates_.Empty()) return;
+  SetAttackAmount(rates_.Remaining());
   if (AttackAmount() <= 0) {
-    rateList_.clear();
+    rates_.Clear();
     EndAction();
   }
 }

@@ -11,6 +11,7 @@
 #include "battle/core/UnitCollision.h"
 #include "battle/specialmoves/AttackObjectBase.h"
 #include "battle/specialmoves/SpecialMoveInvocationBase.h"
+#include "battle/specialmoves/SlotRates.h"
 
 namespace Orvane::MainGame {
 
@@ -77,7 +78,7 @@ class SummonSludgeInvocation final : public SpecialMoveInvocationBase {
   void Reset() override;
 
   SpecialMoveSummonUnit* SludgeUnit() const { return sludgeUnit_; }
-  const std::vector<float>& RateList() const { return rateList_; }
+  const std::vector<float>& RateList() const { return rates_.List(); }
   // Slots of the shots fired so far in this use, in order.
   const std::vector<int>& ShotSlots() const { return shotSlots_; }
 
@@ -94,7 +95,7 @@ class SummonSludgeInvocation final : public SpecialMoveInvocationBase {
   SpecialMoveSummonUnit* sludgeUnit_ = nullptr;
   int attackCount_ = 0;
   std::string animationNameStart_, animationNameAttack_, animationNameEnd_;
-  std::vector<float> rateList_;
+  SlotRates rates_;
   std::vector<int> shotSlots_;
 };
 
