@@ -17,12 +17,12 @@ SoundManager* Manager() {
 }
 }  // namespace
 
-void BattleSound::Play(SeDefine se) {
+void BattleSound::Play(SeDefine se, float delayTime) {
   if (auto& listener = Listener()) {
     listener(se);
     return;
   }
-  if (SoundManager* sound = Manager()) sound->PlayBattleSe(se);
+  if (SoundManager* sound = Manager()) sound->PlayBattleSe(se, delayTime);
 }
 
 std::shared_ptr<SoundData> BattleSound::PlayBattleSe(SeDefine se, float delayTime, bool isLoop, float timeScale) {

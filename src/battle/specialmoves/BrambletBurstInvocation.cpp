@@ -45,7 +45,7 @@ void BrambletBurstObject::Attack(Vector3 startPosition, Vector3 targetPosition, 
   hitArea_.Initialize(Rect{collisionRect_.x * s, collisionRect_.y * s, collisionRect_.width * s, collisionRect_.height * s});
   SetCollision(&hitArea_);
   SetPosition(startPosition);
-  BattleSound::PlayBattleSe(SeDefine::BrambletBurstAppearance);
+  BattleSound::Play(SeDefine::BrambletBurstAppearance);
   rig.CompleteCallback = nullptr;
   rig.EventCallback = nullptr;
   SpecialMoveRigs::Play(rig, LoopAnimationName(), true);
@@ -81,7 +81,7 @@ platform::async::Sequence BrambletBurstObject::AttackSequence() {
   };
   rig.CompleteCallback = [this](BattleRigAnimation::TrackEntry&) { Destroy(); };
   SpecialMoveRigs::Play(rig, AttackAnimationName(), false);
-  BattleSound::PlayBattleSe(SeDefine::BrambletBurstExplosion);
+  BattleSound::Play(SeDefine::BrambletBurstExplosion);
   hasFlight_ = false;
 }
 

@@ -82,7 +82,7 @@ void DestroyMelodyObject::Attack(SoldierUnitBase* followUnit, const void* user, 
   const bool poet = isPoetMelody_;
   if (type_ == AnimationType::None) {
     type_ = AnimationType::Start;
-    BattleSound::PlayBattleSe(SeDefine::ViolinAppearance);
+    BattleSound::Play(SeDefine::ViolinAppearance);
     SetAnimation(AnimationNameStart, poet, false, [this, poet] {
       type_ = AnimationType::Loop;
       SetAnimation(AnimationNameLoop, poet, true, nullptr);
@@ -91,7 +91,7 @@ void DestroyMelodyObject::Attack(SoldierUnitBase* followUnit, const void* user, 
   }
   const std::string& current = InstrumentAnimation(poet);
   if (!GetRigAnimation(poet)->GetGameObject().ActiveSelf() || current == AnimationNameEnd) {
-    BattleSound::PlayBattleSe(SeDefine::ViolinAppearance);
+    BattleSound::Play(SeDefine::ViolinAppearance);
     SetAnimation(AnimationNameStart, poet, false, [this, poet] { SetAnimation(AnimationNameLoop, poet, true, nullptr); });
   }
   const bool other = !poet;
@@ -115,7 +115,7 @@ void DestroyMelodyObject::AddMusicNote(const Utility::NumeralEx& damageRate, flo
   // Notes in play and in stock all strike with the latest use's damage.
   if (followUnit_ != nullptr) SetOpponentUnitManager(followUnit_->SoldierParameter(), OpponentUnitManager());
   DamageRate(damageRate);
-  BattleSound::PlayBattleSe(SeDefine::ViolinLoop);
+  BattleSound::Play(SeDefine::ViolinLoop);
 }
 
 void DestroyMelodyObject::ObjectUpdate() {
@@ -311,7 +311,7 @@ void DestroyMelodyObject::StepMove(MusicNote& note, float dt) {
   BattleUtility* utility = BattleUtility::Current();
   if (utility != nullptr && utility->Camera() != nullptr) utility->Camera()->Shake(0.05f, 0.03f);
   if (onHitUnit_) onHitUnit_(*target);
-  BattleSound::PlayBattleSe(SeDefine::DestroyMelodyHit);
+  BattleSound::Play(SeDefine::DestroyMelodyHit);
   if (topCount_ == note.count) ++topCount_;
   note.isDestroyAnimation = true;
   MusicNote* spent = &note;

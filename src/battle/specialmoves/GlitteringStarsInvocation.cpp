@@ -87,7 +87,7 @@ void GlitteringStarsObject::ObjectUpdate() {
     auto unlit = std::find_if(activeStarList_.begin(), activeStarList_.end(),
                               [](const Star* s) { return s->status == StarStatus::None; });
     if (unlit != activeStarList_.end()) {
-      BattleSound::PlayBattleSe(SeDefine::GlitteringStarsAppearance);
+      BattleSound::Play(SeDefine::GlitteringStarsAppearance);
       fadeInterval_ = FadeInterval;
       StartStarFade(**unlit);
     }
@@ -136,7 +136,7 @@ void GlitteringStarsObject::StepMove(Star& star) {
   transform.SetPosition(star.worldPosition);
   if (Overlaps(Centred(RectHitBox, star.worldPosition), star.targetRect)) {
     if (star.target != nullptr && star.target->IsAlive()) {
-      BattleSound::PlayBattleSe(SeDefine::GlitteringStarsHit);
+      BattleSound::Play(SeDefine::GlitteringStarsHit);
       AttackRelay relay(AttackParameter());
       star.target->ReceaveAttack(relay);
       ++hitCount_;

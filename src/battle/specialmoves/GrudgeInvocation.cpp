@@ -52,7 +52,7 @@ void GhostObject::Attack(SoldierUnitBase* targetUnit, Vector3 position, bool isS
     if (e.name == "Attack") GhostAttack();
   };
   center.CompleteCallback = [this](BattleRigAnimation::TrackEntry&) { Destroy(); };
-  BattleSound::PlayBattleSe(SeDefine::Grudge);
+  BattleSound::Play(SeDefine::Grudge);
 }
 
 void GhostObject::GhostAttack() {

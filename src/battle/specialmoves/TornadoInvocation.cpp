@@ -83,7 +83,7 @@ void TornadoObject::Attack(Vector3 position, float attackRange, float speedRate,
   SpecialMoveRigs::Play(rig, AnimationStartName, false);
   if (auto* state = rig.GetAnimationState()) state->AddAnimation(0, AnimationLoopName, true);
   StartShadowFade(true);
-  BattleSound::PlayBattleSe(SeDefine::Tornado);
+  BattleSound::Play(SeDefine::Tornado);
 }
 
 void TornadoObject::ObjectUpdate() {
@@ -250,7 +250,7 @@ void SupernovaObject::Attack(Vector3 position, float sizeRate, float risingDamag
   SetPosition(position);
   const float s = defaultScale_ * sizeRate;
   GetGameObject().GetTransform().SetLocalScale({s, s, 1});
-  BattleSound::PlayBattleSe(SeDefine::Supernova);
+  BattleSound::Play(SeDefine::Supernova);
   BattleRigAnimation& rig = RigAnimation();
   rig.EventCallback = [this](BattleRigAnimation::TrackEntry&, const BattleRigAnimation::EventData& e) {
     if (e.name == "Attack") Strike();

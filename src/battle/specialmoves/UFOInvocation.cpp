@@ -66,7 +66,7 @@ void UFOObject::Strike() {
 void UFOObject::StartEnd() {
   startDone_ = true;
   if (updateCallback_) updateCallback_(1.0f);
-  BattleSound::PlayBattleSe(SeDefine::UFOExit, 0.4f);
+  BattleSound::Play(SeDefine::UFOExit, 0.4f);
   BattleRigAnimation& rig = RigAnimation();
   if (auto* state = rig.GetAnimationState()) state->SetAnimation(0, "End", false);
 }

@@ -27,6 +27,27 @@ struct Life {
   bool Alive() const { return alive && (!ownerLife || ownerLife->alive); }
 };
 
+// Memory for sequence frames and their small shared records, from per-thread free lists
+// by size class: a sequence started again and again (a fade on each use, say) takes the
+// block the last one gave back instead of asking the heap. Blocks are kept for reuse,
+// never returned; sizes past the largest class go to the heap as usual.
+void* PooledAllocate(std::size_t size);
+void PooledRelease(void* block, std::size_t size) noexcept;
+
+template <typename T>
+struct PooledAllocator {
+  using value_type = T;
+  PooledAllocator() = default;
+  template <typename U>
+  PooledAllocator(const PooledAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(PooledAllocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { PooledRelease(p, n * sizeof(T)); }
+  template <typename U>
+  bool operator==(const PooledAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
 // Depth of coroutine resumptions on the stack; a stopped frame is freed only when
 // none is running.
 inline int& ResumeDepth() {

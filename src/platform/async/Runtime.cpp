@@ -154,18 +154,20 @@ void Runtime::RunTimers(TimeKind kind, std::vector<Timed>& heap) {
 void Runtime::OnFixedStepEnd() {
   Sweep();
   if (fixedStepEnd_.empty()) return;
-  std::vector<WaitId> batch;
+  // The batch and the queue trade buffers, so neither is reallocated frame after frame.
+  std::vector<WaitId>& batch = fixedStepBatch_;
   batch.swap(fixedStepEnd_);
   for (WaitId id : batch) Fire(id);
+  batch.clear();
 }
 
 void Runtime::OnFrameUpdate() {
   Sweep();
   int64_t frame = engine::Time::FrameCount();
   if (!nextFrame_.empty()) {
-    std::vector<Later> batch;
+    std::vector<Later>& batch = nextFrameBatch_;
     batch.swap(nextFrame_);
-    std::vector<Later> keep;
+    std::vector<Later>& keep = nextFrameKeep_;
     for (auto& l : batch) {
       if (l.frame < frame)
         Fire(l.id);
@@ -173,13 +175,18 @@ void Runtime::OnFrameUpdate() {
         keep.push_back(l);
     }
     if (!keep.empty()) nextFrame_.insert(nextFrame_.begin(), keep.begin(), keep.end());
+    batch.clear();
+    keep.clear();
   }
   RunTimers(TimeKind::Scaled, scaled_);
   RunTimers(TimeKind::Unscaled, unscaled_);
   if (!pollOrder_.empty()) {
-    std::vector<WaitId> order;
+    // Emptied first: a step that threw past this phase left them as they were.
+    std::vector<WaitId>& order = pollBatch_;
+    std::vector<WaitId>& keep = pollKeep_;
+    order.clear();
+    keep.clear();
     order.swap(pollOrder_);
-    std::vector<WaitId> keep;
     for (WaitId id : order) {
       auto it = polls_.find(id);
       if (it == polls_.end()) continue;
@@ -188,16 +195,25 @@ void Runtime::OnFrameUpdate() {
         continue;
       }
       bool done = true;
+      // Held out of the table while it runs: the step may cancel itself. Moved, not
+      // copied, so a step with a large capture is not reallocated every frame.
+      std::function<bool()> step = std::move(it->second.step);
       try {
-        auto step = it->second.step;  // the step may cancel itself
         done = step();
       } catch (const std::exception& ex) {
         engine::Log::Exception(std::string("polled wait: ") + ex.what());
+      } catch (...) {
+        if (auto back = polls_.find(id); back != polls_.end()) back->second.step = std::move(step);
+        throw;
       }
-      if (done)
-        polls_.erase(id);
-      else if (polls_.count(id))
+      auto again = polls_.find(id);
+      if (again == polls_.end()) continue;  // cancelled while it ran
+      if (done) {
+        polls_.erase(again);
+      } else {
+        again->second.step = std::move(step);
         keep.push_back(id);
+      }
     }
     pollOrder_.insert(pollOrder_.begin(), keep.begin(), keep.end());
   }
@@ -206,9 +222,10 @@ void Runtime::OnFrameUpdate() {
 void Runtime::OnEndOfFrame() {
   Sweep();
   if (endOfFrame_.empty()) return;
-  std::vector<WaitId> batch;
+  std::vector<WaitId>& batch = endOfFrameBatch_;
   batch.swap(endOfFrame_);
   for (WaitId id : batch) Fire(id);
+  batch.clear();
 }
 
 void Runtime::OnShutdown() {

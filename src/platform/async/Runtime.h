@@ -96,6 +96,9 @@ class Runtime : public engine::EngineService {
   };
   std::unordered_map<WaitId, PollEntry> polls_;
   std::vector<WaitId> pollOrder_;
+  // What a phase fires from and what it keeps for later, kept for their buffers.
+  std::vector<Later> nextFrameBatch_, nextFrameKeep_;
+  std::vector<WaitId> endOfFrameBatch_, fixedStepBatch_, pollBatch_, pollKeep_;
   std::vector<std::unique_ptr<Extension>> extensions_;
 };
 

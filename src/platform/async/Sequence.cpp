@@ -1,6 +1,9 @@
 #include "platform/async/Sequence.h"
 
+#include <array>
 #include <map>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "platform/async/Runtime.h"
@@ -9,18 +12,62 @@
 #include "platform/engine/World.h"
 
 namespace platform::async {
+
+namespace detail {
+namespace {
+
+constexpr std::size_t kClassBytes = 32;
+constexpr std::size_t kClasses = 64;  // blocks up to 2 KiB
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+thread_local constinit std::array<FreeBlock*, kClasses> freeBlocks{};
+
+std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes; }
+
+}  // namespace
+
+void* PooledAllocate(std::size_t size) {
+  const std::size_t c = ClassOf(size);
+  if (c == 0 || c > kClasses) return ::operator new(size);
+  if (FreeBlock* block = freeBlocks[c - 1]) {
+    freeBlocks[c - 1] = block->next;
+    return block;
+  }
+  return ::operator new(c * kClassBytes);
+}
+
+void PooledRelease(void* block, std::size_t size) noexcept {
+  if (block == nullptr) return;
+  const std::size_t c = ClassOf(size);
+  if (c == 0 || c > kClasses) {
+    ::operator delete(block);
+    return;
+  }
+  auto* node = static_cast<FreeBlock*>(block);
+  node->next = freeBlocks[c - 1];
+  freeBlocks[c - 1] = node;
+}
+
+}  // namespace detail
+
 namespace {
 
 struct Entry {
-  uint64_t id;
-  engine::Component* owner;
+  uint64_t id = 0;
+  engine::Component* owner = nullptr;
   Sequence sequence;
   std::shared_ptr<detail::Life> life;
   std::shared_ptr<bool> finished;
+  std::string name;  // the owner's at the start, for the log
 };
 
 struct Sequences : Runtime::Extension {
   std::vector<std::unique_ptr<Entry>> entries;
+  // Ended entries, emptied, for the next start; and the sweep's list, kept for its buffer.
+  std::vector<std::unique_ptr<Entry>> spare;
+  std::vector<std::unique_ptr<Entry>> sweepList;
   std::map<engine::Component*, std::pair<uint64_t, uint64_t>> watched;  // owner -> signal ids
 
   void Stop(Entry& e) {
@@ -40,13 +87,23 @@ struct Sequences : Runtime::Extension {
   // (it may be the one that stopped itself); the next sweep gets it then.
   void Sweep() override {
     if (detail::ResumeDepth() > 0) return;
-    std::vector<std::unique_ptr<Entry>> dead;
+    // Taken, not borrowed: a frame's destruction may sweep again.
+    std::vector<std::unique_ptr<Entry>> dead = std::move(sweepList);
+    dead.clear();
     for (auto& e : entries)
       if (!e->life->alive || *e->finished) dead.push_back(std::move(e));
-    if (dead.empty()) return;
-    std::erase(entries, nullptr);
-    for (auto& e : dead) e->life->alive = false;
-    dead.clear();  // destroys the frames; their waits unhook themselves
+    if (!dead.empty()) {
+      std::erase(entries, nullptr);
+      for (auto& e : dead) e->life->alive = false;
+      for (auto& e : dead) {
+        e->sequence = Sequence();  // destroys the frame; its waits unhook themselves
+        e->life.reset();
+        e->finished.reset();
+        spare.push_back(std::move(e));
+      }
+      dead.clear();
+    }
+    sweepList = std::move(dead);
   }
   void OnShutdown() override {
     for (auto& e : entries) e->life->alive = false;
@@ -86,21 +143,29 @@ SequenceHandle StartCoroutine(engine::Component& owner, Sequence sequence) {
   }
   auto& ext = Runtime::Get().Ext<Sequences>();
   ext.Watch(owner);
-  auto entry = std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry;
+  if (!ext.spare.empty()) {
+    entry = std::move(ext.spare.back());
+    ext.spare.pop_back();
+  } else {
+    entry = std::make_unique<Entry>();
+  }
   entry->id = engine::World::Current().NextSequenceId();
   entry->owner = &owner;
-  entry->life = std::make_shared<detail::Life>();
+  entry->life = std::allocate_shared<detail::Life>(detail::PooledAllocator<detail::Life>());
   entry->life->owner = &owner;  // tasks started inside belong to the component
   entry->life->ownerLife = owner.Life();
-  entry->finished = std::make_shared<bool>(false);
+  entry->finished = std::allocate_shared<bool>(detail::PooledAllocator<bool>(), false);
+  entry->name = owner.Name();
   Sequence::Handle h = sequence.Handle_();
   auto& promise = h.promise();
   promise.life = entry->life;
-  std::shared_ptr<bool> finished = entry->finished;
-  std::string name = owner.Name();
-  promise.onRootDone = [finished, h, name] {
-    *finished = true;
+  // The entry outlives the frame's run: it is emptied only once the frame is destroyed.
+  Entry* record = entry.get();
+  promise.onRootDone = [record, h] {
+    *record->finished = true;
     if (h.promise().error) {
+      const std::string& name = record->name;
       try {
         std::rethrow_exception(h.promise().error);
       } catch (const std::exception& ex) {

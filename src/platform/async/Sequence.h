@@ -31,6 +31,9 @@ class Sequence {
     std::exception_ptr error;
     std::function<void()> onRootDone;
 
+    static void* operator new(std::size_t size) { return detail::PooledAllocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { detail::PooledRelease(frame, size); }
+
     Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct Final {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "AsyncFixture.h"
@@ -253,4 +258,99 @@ TEST_F(AsyncTest, WaitOnACallersClockFollowsThatClockOnly) {
   battleTime = 2.0;
   Step();
   EXPECT_TRUE(done);
+}
+
+// A fade started anew on each use: ended runs leave their memory and records to later
+// ones, which must start clean, keep their own locals and leave earlier handles ended.
+TEST_F(AsyncTest, SequencesStartedOneAfterAnotherKeepTheirOwnStateAndHandles) {
+  auto fade = [](int& frames, int length) -> Sequence {
+    for (int i = 0; i < length; ++i) {
+      co_await NextFrame();
+      ++frames;
+    }
+  };
+  // Past the largest pooled block: its frame comes straight from the heap.
+  auto large = [](int& sum) -> Sequence {
+    std::array<int, 1024> values{};
+    for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int>(i % 7);
+    co_await NextFrame();
+    for (int v : values) sum += v;
+  };
+  std::vector<int> frames(4, 0);
+  std::vector<SequenceHandle> handles;
+  int sum = 0;
+  for (int run = 0; run < 4; ++run) {
+    const int length = 2 + run;
+    handles.push_back(StartCoroutine(*host, fade(frames[static_cast<size_t>(run)], length)));
+    if (run == 1) StartCoroutine(*host, large(sum));
+    for (size_t k = 0; k + 1 < handles.size(); ++k) EXPECT_FALSE(handles[k].IsRunning()) << "run " << k;
+    for (size_t k = 0; k + 1 < handles.size(); ++k) EXPECT_NE(handles[k].Id(), handles.back().Id());
+    EXPECT_TRUE(handles.back().IsRunning());
+    for (int f = 1; f < length; ++f) Step();
+    EXPECT_TRUE(handles.back().IsRunning());
+    Step();
+    EXPECT_FALSE(handles.back().IsRunning());
+    EXPECT_EQ(frames[static_cast<size_t>(run)], length);
+  }
+  EXPECT_EQ(sum, 146 * 21 + 0 + 1);  // 146 whole rounds of 0..6, then 0 and 1
+  EXPECT_EQ(RunningCoroutineCount(*host), 0u);
+
+  // A stopped run among running ones: the others go on with their own counts.
+  int a = 0, b = 0;
+  SequenceHandle ha = StartCoroutine(*host, fade(a, 3));
+  SequenceHandle hb = StartCoroutine(*host, fade(b, 3));
+  Step();
+  StopCoroutine(ha);
+  for (int f = 0; f < 3; ++f) Step();
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 3);
+  EXPECT_FALSE(ha.IsRunning());
+  EXPECT_FALSE(hb.IsRunning());
+
+  // A later failure names its own owner, not an earlier one's.
+  std::vector<std::string> logged;
+  auto previous = Log::SetSink([&](LogLevel, std::string_view m) { logged.emplace_back(m); });
+  auto* other = GameObject::Create("other")->AddComponent<orvane_test::Host>();
+  auto failing = []() -> Sequence {
+    co_await NextFrame();
+    throw std::runtime_error("fade failed");
+  };
+  StartCoroutine(*other, failing());
+  Step();
+  Log::SetSink(previous);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("'other'"), std::string::npos) << logged[0];
+}
+
+// A polled wait whose condition holds more than a pointer or two keeps it whole from
+// frame to frame, and one that stops its own sequence is dropped.
+TEST_F(AsyncTest, PolledWaitsKeepTheirConditionAcrossFrames) {
+  std::string label = "a label too long to sit inside the callable itself";
+  int polls = 0, ready = 3;
+  bool done = false;
+  auto seq = [&]() -> Sequence {
+    auto wait = WaitUntil([&polls, &ready, label] { return label.size() > 10 && ++polls >= ready; });
+    co_await wait;
+    done = true;
+  };
+  StartCoroutine(*host, seq());
+  Step();
+  EXPECT_FALSE(done);
+  Step();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(polls, 3);
+
+  int stopPolls = 0;
+  SequenceHandle self;
+  auto stopping = [&]() -> Sequence {
+    auto wait = WaitUntil([&] {
+      if (++stopPolls == 2) StopCoroutine(self);
+      return false;
+    });
+    co_await wait;
+  };
+  self = StartCoroutine(*host, stopping());
+  for (int f = 0; f < 4; ++f) Step();
+  EXPECT_EQ(stopPolls, 2);
+  EXPECT_EQ(Runtime::Get().PendingCount(), 0u);
 }
