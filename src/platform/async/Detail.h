@@ -29,8 +29,8 @@ struct Life {
 
 // Memory for sequence frames and their small shared records, from per-thread free lists
 // by size class: a sequence started again and again (a fade on each use, say) takes the
-// block the last one gave back instead of asking the heap. Blocks are kept for reuse,
-// never returned; sizes past the largest class go to the heap as usual.
+// block the last one gave back instead of asking the heap. Blocks are kept for reuse
+// until the thread ends; sizes past the largest class go to the heap as usual.
 void* PooledAllocate(std::size_t size);
 void PooledRelease(void* block, std::size_t size) noexcept;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -154,20 +155,22 @@ void Runtime::RunTimers(TimeKind kind, std::vector<Timed>& heap) {
 void Runtime::OnFixedStepEnd() {
   Sweep();
   if (fixedStepEnd_.empty()) return;
-  // The batch and the queue trade buffers, so neither is reallocated frame after frame.
-  std::vector<WaitId>& batch = fixedStepBatch_;
+  // The batch and the queue trade buffers, so neither is reallocated frame after frame;
+  // taken, not borrowed, so a phase run again from inside a callback has its own.
+  std::vector<WaitId> batch = std::exchange(fixedStepBatch_, {});
   batch.swap(fixedStepEnd_);
   for (WaitId id : batch) Fire(id);
   batch.clear();
+  fixedStepBatch_ = std::move(batch);
 }
 
 void Runtime::OnFrameUpdate() {
   Sweep();
   int64_t frame = engine::Time::FrameCount();
   if (!nextFrame_.empty()) {
-    std::vector<Later>& batch = nextFrameBatch_;
+    std::vector<Later> batch = std::exchange(nextFrameBatch_, {});
+    std::vector<Later> keep = std::exchange(nextFrameKeep_, {});
     batch.swap(nextFrame_);
-    std::vector<Later>& keep = nextFrameKeep_;
     for (auto& l : batch) {
       if (l.frame < frame)
         Fire(l.id);
@@ -177,15 +180,15 @@ void Runtime::OnFrameUpdate() {
     if (!keep.empty()) nextFrame_.insert(nextFrame_.begin(), keep.begin(), keep.end());
     batch.clear();
     keep.clear();
+    nextFrameBatch_ = std::move(batch);
+    nextFrameKeep_ = std::move(keep);
   }
   RunTimers(TimeKind::Scaled, scaled_);
   RunTimers(TimeKind::Unscaled, unscaled_);
   if (!pollOrder_.empty()) {
-    // Emptied first: a step that threw past this phase left them as they were.
-    std::vector<WaitId>& order = pollBatch_;
-    std::vector<WaitId>& keep = pollKeep_;
+    std::vector<WaitId> order = std::exchange(pollBatch_, {});
+    std::vector<WaitId> keep = std::exchange(pollKeep_, {});
     order.clear();
-    keep.clear();
     order.swap(pollOrder_);
     for (WaitId id : order) {
       auto it = polls_.find(id);
@@ -216,16 +219,21 @@ void Runtime::OnFrameUpdate() {
       }
     }
     pollOrder_.insert(pollOrder_.begin(), keep.begin(), keep.end());
+    order.clear();
+    keep.clear();
+    pollBatch_ = std::move(order);
+    pollKeep_ = std::move(keep);
   }
 }
 
 void Runtime::OnEndOfFrame() {
   Sweep();
   if (endOfFrame_.empty()) return;
-  std::vector<WaitId>& batch = endOfFrameBatch_;
+  std::vector<WaitId> batch = std::exchange(endOfFrameBatch_, {});
   batch.swap(endOfFrame_);
   for (WaitId id : batch) Fire(id);
   batch.clear();
+  endOfFrameBatch_ = std::move(batch);
 }
 
 void Runtime::OnShutdown() {

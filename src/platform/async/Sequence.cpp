@@ -6,6 +6,19 @@
 #include <string>
 #include <vector>
 
+// Under AddressSanitizer a kept frame block is poisoned, so a frame used after its end
+// is still caught although its memory never went back to the heap.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANE_POOL_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANE_POOL_POISON 1
+#endif
+#endif
+#ifdef ORVANE_POOL_POISON
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "platform/async/Runtime.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
@@ -22,7 +35,34 @@ constexpr std::size_t kClasses = 64;  // blocks up to 2 KiB
 struct FreeBlock {
   FreeBlock* next;
 };
-thread_local constinit std::array<FreeBlock*, kClasses> freeBlocks{};
+
+#ifdef ORVANE_POOL_POISON
+void Poison(void* block, std::size_t bytes) { ASAN_POISON_MEMORY_REGION(block, bytes); }
+void Unpoison(void* block, std::size_t bytes) { ASAN_UNPOISON_MEMORY_REGION(block, bytes); }
+#else
+void Poison(void*, std::size_t) {}
+void Unpoison(void*, std::size_t) {}
+#endif
+
+struct FreeLists {
+  std::array<FreeBlock*, kClasses> heads{};
+  ~FreeLists();
+};
+thread_local FreeLists freeLists;
+// Set once this thread's lists are gone (its end, or the program's): blocks go to the
+// heap directly from then on.
+thread_local bool freeListsGone = false;
+
+// A thread's kept blocks go back to the heap when it ends.
+FreeLists::~FreeLists() {
+  freeListsGone = true;
+  for (std::size_t c = 0; c < kClasses; ++c)
+    while (FreeBlock* block = heads[c]) {
+      Unpoison(block, (c + 1) * kClassBytes);
+      heads[c] = block->next;
+      ::operator delete(block);
+    }
+}
 
 std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes; }
 
@@ -31,8 +71,10 @@ std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClass
 void* PooledAllocate(std::size_t size) {
   const std::size_t c = ClassOf(size);
   if (c == 0 || c > kClasses) return ::operator new(size);
-  if (FreeBlock* block = freeBlocks[c - 1]) {
-    freeBlocks[c - 1] = block->next;
+  if (freeListsGone) return ::operator new(c * kClassBytes);
+  if (FreeBlock* block = freeLists.heads[c - 1]) {
+    Unpoison(block, c * kClassBytes);
+    freeLists.heads[c - 1] = block->next;
     return block;
   }
   return ::operator new(c * kClassBytes);
@@ -41,13 +83,14 @@ void* PooledAllocate(std::size_t size) {
 void PooledRelease(void* block, std::size_t size) noexcept {
   if (block == nullptr) return;
   const std::size_t c = ClassOf(size);
-  if (c == 0 || c > kClasses) {
+  if (c == 0 || c > kClasses || freeListsGone) {
     ::operator delete(block);
     return;
   }
   auto* node = static_cast<FreeBlock*>(block);
-  node->next = freeBlocks[c - 1];
-  freeBlocks[c - 1] = node;
+  node->next = freeLists.heads[c - 1];
+  freeLists.heads[c - 1] = node;
+  Poison(block, c * kClassBytes);
 }
 
 }  // namespace detail
