@@ -43,7 +43,8 @@ server_dir="$data_dir/gameserver"
 mkdir -p "$server_dir"
 log="$server_dir/server.log"
 : >"$log"
-"$build_dir/gameserver" --tls-dir "$server_dir/tls" --database "$server_dir/server.db" --port 0 >"$log" 2>&1 &
+# Development mode: the server trusts the desktop store stand-in's receipts.
+"$build_dir/gameserver" --development --tls-dir "$server_dir/tls" --database "$server_dir/server.db" --port 0 >"$log" 2>&1 &
 server_pid=$!
 stop_server() { kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true; }
 trap stop_server EXIT

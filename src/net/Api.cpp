@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <chrono>
+
+#include "platform/savefile/JsonNumber.h"
+#include "platform/savefile/SaveFile.h"
 
 #include "core/Localization.h"
 #include "core/StringExtension.h"
@@ -13,6 +17,7 @@
 #include "net/WebRequestExtension.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/config/Settings.h"
 #include "platform/engine/ProcessState.h"
 #include "shell/Director.h"
 #include "store/groups/AccountGroups.h"
@@ -29,7 +34,7 @@ namespace Terms = ScriptLocalization::ErrorMessageList;
 namespace {
 
 [[maybe_unused]] const bool kResetRegistered = platform::engine::ProcessState::Register("net.api", [] {
-  Api::TimeOut = 30;
+  Api::TimeOut = 0;
   Api::RetryLimit = 3;
   Api::jwt.clear();
   Api::cooperationJwt.clear();
@@ -72,6 +77,10 @@ struct SendContext {
 
 const Api::Body* BodyOrNull(const Api::Body& body) { return body.is_null() ? nullptr : &body; }
 
+std::chrono::milliseconds Deadline() {
+  return std::chrono::milliseconds(static_cast<int64_t>(static_cast<double>(Api::CurrentTimeOut()) * 1000.0));
+}
+
 WebRequestPtr Prepare(RequestType type, std::string url, const Api::Body& body, bool formPost) {
   const int limit = ServerConfig::RedirectLimit();
   if (type == RequestType::Post) {
@@ -89,6 +98,9 @@ WebRequestPtr Prepare(RequestType type, std::string url, const Api::Body& body, 
 
 void HideCover() { NetworkDialogs().HideLoadingDialog(); }
 
+// An address as a log line shows it: the query may carry a password.
+std::string StripQuery(const std::string& url) { return url.substr(0, url.find('?')); }
+
 // Stages 5 and 6 of one exchange, for a failure of the family.
 Stream PassServerError(std::exception_ptr error) {
   try {
@@ -105,12 +117,29 @@ Stream PassServerError(std::exception_ptr error) {
   }
 }
 
-// Reads a transport failure: no network, else the status with the reply's code.
+// Reads a transport failure: no network, a passed deadline (as the stream's time-out),
+// else the status with the reply's code. The player sees the dialogs as always; the log
+// says why.
 Stream ClassifyErrorReply(const WebRequestErrorException& failure, bool identityServer) {
+  const platform::http::Reply* reply = failure.Request() ? &failure.Request()->Reply() : nullptr;
+  if (reply) {
+    // A refusal with the server's code is the server's answer; anything else is a fault
+    // of the network or the peer.
+    const bool fault = !reply->transportError.empty() || reply->status >= 500 || reply->status == 403;
+    const std::string line = fmt::format("{} {} failed: {}", failure.Request()->Method(),
+                                         StripQuery(failure.Request()->Url()), reply->FailureReason());
+    if (fault)
+      platform::engine::Log::Warning(line);
+    else
+      platform::engine::Log::Debug(line);
+  }
   if (!platform::engine::Application::InternetReachable()) return PassServerError(std::make_exception_ptr(NotReachableException()));
+  if (reply && reply->timedOut) return rx::Throw<ResultData>(std::make_exception_ptr(platform::async::TimeoutException()));
   std::string code;
   if (identityServer) {
-    const nlohmann::json doc = nlohmann::json::parse(failure.Text(), nullptr, false);
+    const nlohmann::json doc = platform::savefile::NestingDepth(std::string_view(failure.Text())) > platform::savefile::kMaxNestingDepth
+                                   ? nlohmann::json()
+                                   : nlohmann::json::parse(failure.Text(), nullptr, false);
     if (doc.is_object() && doc.contains("error") && doc["error"].is_string())
       platform::engine::Log::Debug("identity server error: " + doc["error"].get<std::string>());
     code = failure.RawErrorMessage();
@@ -139,6 +168,9 @@ Stream Exchange(WebRequestPtr request, bool identityServer) {
   return rx::Catch<ResultData>(read, [identityServer](std::exception_ptr error) -> Stream {
     try {
       std::rethrow_exception(error);
+    } catch (const ReplyFormatException& bad) {
+      platform::engine::Log::Warning(std::string("a reply could not be read: ") + bad.what());
+      return PassServerError(error);
     } catch (const KeyNotFoundException&) {
       HideCover();
       return PassServerError(std::make_exception_ptr(BadResultException("50013", error)));
@@ -298,12 +330,14 @@ Stream Send(const SendContext& context) {
     return Api::ErrorReturnTop(ScriptLocalization::ErrorMessageList::SessionReload(), std::string("10000"));
   }
   if (!header.empty()) request->SetRequestHeader(header, credential);
+  request->SetTimeout(Deadline());
+  request->SetReplyLimit(Api::ReplyLimit(context.resourcePath));
   platform::engine::Log::Debug(
       fmt::format("{} {} ({})", ToString(context.type), context.resourcePath, context.Credential()));
 
   if (context.ShowsCover()) NetworkDialogs().ShowLoadingDialog();
   Stream stream = identity ? Api::CogniteWebRequestWithErrorHandling(request) : Api::WebRequestWithErrorHandling(request);
-  stream = stream.Timeout(Api::TimeOut, platform::async::Scheduler::MainThreadIgnoreTimeScale());
+  stream = stream.Timeout(Api::CurrentTimeOut(), platform::async::Scheduler::MainThreadIgnoreTimeScale());
   stream = context.Foreground() ? ForegroundPolicy(std::move(stream), context) : BackgroundPolicy(std::move(stream), context);
   return rx::PublishLast(std::move(stream));
 }
@@ -320,6 +354,15 @@ SendContext Context(SendContext::Kind kind, RequestType type, const std::string&
 }
 
 }  // namespace
+
+float Api::CurrentTimeOut() {
+  if (TimeOut > 0) return TimeOut;
+  return static_cast<float>(platform::config::Settings::Instance().GetInt("server.timeout_seconds", 30));
+}
+
+size_t Api::ReplyLimit(const std::string& resourcePath) {
+  return resourcePath == "/users/savedata/download" ? kSaveReplyLimit : platform::http::Request::kDefaultReplyLimit;
+}
 
 const std::string& Api::GetJWT(JwtType jwtType) { return jwtType == JwtType::CooperationJwt ? cooperationJwt : jwt; }
 
@@ -402,6 +445,9 @@ IObservable<WebRequestPtr> Api::ObservableSendRequestDebug(const std::string& re
   auto request = WebRequest::Create(ServerConfig::InvokeDebugUrl() + resourcePath, WebRequest::kHttpVerbPOST);
   WebRequestExtension::InitJsonPost(*request, BodyOrNull(body), ServerConfig::RedirectLimit());
   request->SetRequestHeader("ApiKey", ServerConfig::DebugApiKey());
+  request->SetTimeout(Deadline());
+  // The debug server moves whole save copies.
+  request->SetReplyLimit(kSaveReplyLimit);
   platform::engine::Log::Debug(fmt::format("POST {} (debug API key)", resourcePath));
   NetworkDialogs().ShowLoadingDialog();
   return rx::Finally<WebRequestPtr>(ObservableWebRequest::ToObservable(request), [] { HideCover(); });
@@ -467,7 +513,11 @@ namespace {
 
 bool ReadInt(const nlohmann::json& v, int32_t& out) {
   if (v.is_number_integer()) {
-    out = static_cast<int32_t>(v.get<int64_t>());
+    try {
+      out = platform::savefile::ReadChecked<int32_t>(v);
+    } catch (const nlohmann::json::exception&) {
+      return false;
+    }
     return true;
   }
   if (v.is_null()) {

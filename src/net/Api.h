@@ -43,14 +43,23 @@ class Api {
   using Body = nlohmann::ordered_json;
   using Stream = platform::async::IObservable<ResultData>;
 
-  // Memory only; the process-state reset brings back these values.
-  static inline float TimeOut = 30;
+  // Memory only; the process-state reset brings back these values. TimeOut (seconds)
+  // of 0 stands for the setting server.timeout_seconds.
+  static inline float TimeOut = 0;
   static inline int RetryLimit = 3;
   static inline std::string jwt;
   static inline std::string cooperationJwt;
   static inline std::string authToken;
   static inline bool isShowRetry = false;
   static inline bool isActiveLoadingDialog = false;
+
+  // Seconds a request may take, reply and all: TimeOut, else the setting. One value is
+  // both the stream's time-out and the transfer's deadline.
+  static float CurrentTimeOut();
+  // The most reply bytes a path may send: the save download's copy is larger than the
+  // rest.
+  static size_t ReplyLimit(const std::string& resourcePath);
+  static constexpr size_t kSaveReplyLimit = 48u << 20;
 
   static const std::string& GetJWT(JwtType jwtType);
   static bool ExistJWT(JwtType jwtType);

@@ -47,17 +47,19 @@ void WebRequest::SendWebRequest(std::function<void()> done) {
   request.headers = headers_;
   if (upload_) request.body = *upload_;
   request.redirectLimit = redirectLimit_;
+  request.timeout = timeout_;
+  request.maxReplyBytes = replyLimit_;
   engine_ = &platform::engine::Engine::Require();
   client_ = &platform::http::HttpService::Get();
   // The callback holds the request only weakly: a released request is aborted.
   std::weak_ptr<WebRequest> weak = weak_from_this();
-  transfer_ = client_->Send(std::move(request), [weak, done = std::move(done)](const platform::http::Reply& reply) {
+  transfer_ = client_->Send(std::move(request), [weak, done = std::move(done)](platform::http::Reply&& reply) {
     auto self = weak.lock();
     if (!self) return;
     self->transfer_ = 0;
     self->done_ = true;
-    self->reply_ = reply;
     self->error_ = reply.ErrorText();
+    self->reply_ = std::move(reply);
     if (done) done();
   });
 }

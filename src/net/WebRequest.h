@@ -3,6 +3,8 @@
 // redirect limit, whether the reply is kept), sent through the engine's HTTP client and
 // read back when it finished. A request that is released or aborted before the end
 // calls nothing back.
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,6 +41,12 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   bool HasDownloadBuffer() const { return keepBody_; }
   void SetRedirectLimit(int limit) { redirectLimit_ = limit; }
   int RedirectLimit() const { return redirectLimit_; }
+  // The whole transfer's deadline (0: none), and the most reply bytes kept (a longer
+  // reply ends as a transport error).
+  void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+  std::chrono::milliseconds Timeout() const { return timeout_; }
+  void SetReplyLimit(size_t bytes) { replyLimit_ = bytes; }
+  size_t ReplyLimit() const { return replyLimit_; }
 
   // Starts the transfer; `done` runs from the client's pump once it finished, unless it
   // is aborted first. A request is sent once.
@@ -71,6 +79,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::optional<std::string> upload_;
   bool keepBody_ = false;
   int redirectLimit_ = 32;
+  std::chrono::milliseconds timeout_{0};
+  size_t replyLimit_ = platform::http::Request::kDefaultReplyLimit;
 
   const void* engine_ = nullptr;
   platform::http::Client* client_ = nullptr;

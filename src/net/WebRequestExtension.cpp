@@ -5,19 +5,32 @@
 
 #include "net/Api.h"
 #include "net/RestException.h"
+#include "platform/savefile/JsonNumber.h"
+#include "platform/savefile/SaveFile.h"
 
 namespace Orvane::Network {
 namespace {
 
+// No reply nests as deep as a save file may; a deeper one is refused before it is
+// built, since copying or freeing it would recurse through every level.
 nlohmann::json ParseObject(const std::string& body) {
+  if (platform::savefile::NestingDepth(std::string_view(body)) > platform::savefile::kMaxNestingDepth)
+    throw ReplyFormatException("the reply nests deeper than " + std::to_string(platform::savefile::kMaxNestingDepth) +
+                               " levels");
   nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) throw ReplyFormatException("the reply is not a JSON object");
   return doc;
 }
 
+// A code as a whole number in range; anything else (a fraction, 4e15, true) is 0.
 int AsInt(const nlohmann::json& v) {
-  if (v.is_number_integer()) return static_cast<int>(v.get<int64_t>());
-  if (v.is_number_float()) return static_cast<int>(v.get<double>());
+  if (v.is_number()) {
+    try {
+      return platform::savefile::ReadChecked<int>(v);
+    } catch (const nlohmann::json::exception&) {
+      return 0;
+    }
+  }
   if (v.is_string()) {
     const std::string& s = v.get_ref<const std::string&>();
     int out = 0;
@@ -44,16 +57,16 @@ int ReadErrCode(const std::string& body) {
 
 ResultData WebRequestExtension::GetResultData(const WebRequest& request) {
   ResultData result;
-  const std::string text = request.Text();
+  const std::string& text = request.Bytes();
   const long status = request.ResponseCode();
   // Only an error status may come without a body (a 204 has none by rule).
-  const nlohmann::json doc = status != 200 && text.empty() ? nlohmann::json::object() : ParseObject(text);
+  nlohmann::json doc = status != 200 && text.empty() ? nlohmann::json::object() : ParseObject(text);
   result.ResponseCode = status;
   if (status == 200) {
     result.ErrorCode = 0;
     const auto it = doc.find("data");
     if (it == doc.end()) throw KeyNotFoundException("the reply has no \"data\"");
-    result.JsonObject = it->is_object() ? *it : nlohmann::json();
+    result.JsonObject = it->is_object() ? std::move(*it) : nlohmann::json();
     return result;
   }
   const auto code = doc.find("errCode");
@@ -65,12 +78,12 @@ ResultData WebRequestExtension::GetResultData(const WebRequest& request) {
 
 ResultData WebRequestExtension::GetCognitoResultData(const WebRequest& request) {
   ResultData result;
-  const std::string text = request.Text();
+  const std::string& text = request.Bytes();
   const long status = request.ResponseCode();
-  const nlohmann::json doc = status != 200 && text.empty() ? nlohmann::json::object() : ParseObject(text);
+  nlohmann::json doc = status != 200 && text.empty() ? nlohmann::json::object() : ParseObject(text);
   result.ResponseCode = status;
   if (status == 200) {
-    result.JsonObject = doc;
+    result.JsonObject = std::move(doc);
     return result;
   }
   result.ErrorCode = 40101;

@@ -122,7 +122,8 @@ TEST_F(ShopAreaTest, TheCheckValuesComeFromTheReceiptAndTheProduct) {
   // An explicit transaction id wins over the receipt's, on the wire too.
   const std::string receipt = gameserver::MakeReceipt(LoopbackServer::kReceiptKey, "GooglePlay", "com.orvane.gems100", "GPA.renewal");
   EXPECT_EQ(ShopRestClient::GetPostData(&gems, receipt, std::string("GPA.first")).tid, "GPA.first");
-  EXPECT_EQ(Chain(&gems, receipt, std::string("GPA.first")), "accepted");
+  // The server accepts only the signed order ("GPA.renewal") as the transaction id.
+  EXPECT_EQ(Chain(&gems, receipt, std::string("GPA.first")), "code 21002");
   const auto sent = nlohmann::ordered_json::parse(Server().Log().ForPath("/prod/users/receipt").at(0).body);
   std::vector<std::string> keys;
   for (const auto& [key, value] : sent.items()) keys.push_back(key);

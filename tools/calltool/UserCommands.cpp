@@ -25,7 +25,7 @@ namespace Net = Orvane::Data::Network;
 
 // Frames until `done` holds; the request layer's time-out ends every exchange first.
 bool Pump(platform::engine::Engine& engine, const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::TimeOut) + 10);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::CurrentTimeOut()) + 10);
   while (!done() && std::chrono::steady_clock::now() < limit) {
     engine.Frame();
     platform::http::HttpService::Get().Wait(std::chrono::milliseconds(5));

@@ -40,11 +40,19 @@
 #include "platform/engine/Engine.h"
 #include "platform/http/HttpService.h"
 #include "platform/l10n/Localizer.h"
+#include "platform/sdk/StorePurchasing.h"
 #include "store/DataStore.h"
 
 namespace {
 
 using namespace Orvane::Network;
+
+// What receipts are signed with: the setting, else (as shipped) the store stand-in's
+// development key, which only a development server trusts.
+std::string ReceiptKey(platform::config::Settings& settings) {
+  std::string key = settings.GetString("secrets.receipt_key");
+  return key.empty() ? std::string(platform::sdk::kDevelopmentReceiptKey) : key;
+}
 
 // The dialogs as lines on stdout; each closes at once, as a tap would.
 class PrintedDialogs final : public INetworkDialogs {
@@ -97,7 +105,7 @@ std::string Kind(std::exception_ptr error) {
 
 // Pumps frames until done() holds or the request layer's time-out has surely passed.
 bool PumpUntil(platform::engine::Engine& engine, const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::TimeOut) + 10);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::CurrentTimeOut()) + 10);
   while (!done() && std::chrono::steady_clock::now() < limit) {
     engine.Frame();
     platform::http::HttpService::Get().Wait(std::chrono::milliseconds(5));
@@ -309,7 +317,7 @@ int main(int argc, char** argv) {
     options.apiKey = settings.GetString("secrets.api_key");
     options.cooperationApiKey = settings.GetString("secrets.cooperation_api_key");
     options.debugApiKey = settings.GetString("secrets.debug_api_key");
-    options.receiptKey = settings.GetString("secrets.receipt_key");
+    options.receiptKey = ReceiptKey(settings);
     options.faultFile = faults;
     if (auto apps = gameserver::ParseAppIds(settings.GetString("gameserver.sister_apps"))) options.sisterApps = *apps;
     try {
@@ -366,7 +374,7 @@ int main(int argc, char** argv) {
     Orvane::Data::DataStore::SetPersistentDataPath(buyDataDir);
   }
   if (!areaCommand.empty()) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::TimeOut) * 4 + 10);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::CurrentTimeOut()) * 4 + 10);
     const calltool::Until until = [&](const std::function<bool()>& done) {
       while (!done()) {
         if (std::chrono::steady_clock::now() > limit) return false;
@@ -375,7 +383,7 @@ int main(int argc, char** argv) {
       }
       return true;
     };
-    calltool::AreaCall call{areaCommand, areaArgs, Orvane::Data::Network::LoginInfo(user, password), settings.GetString("secrets.receipt_key"), transaction};
+    calltool::AreaCall call{areaCommand, areaArgs, Orvane::Data::Network::LoginInfo(user, password), ReceiptKey(settings), transaction};
     const int code = calltool::RunAreaCall(call, until);
     std::fflush(stdout);
     if (code == 2) return program.UsageError("unknown arguments for " + areaCommand);
@@ -436,7 +444,7 @@ int main(int argc, char** argv) {
         ended = true;
       });
   // The request layer's own time-out ends every exchange; this only guards the tool.
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::TimeOut) + 10);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(Api::CurrentTimeOut()) + 10);
   while (!ended && std::chrono::steady_clock::now() < limit) {
     engine.Frame();
     platform::http::HttpService::Get().Wait(std::chrono::milliseconds(5));

@@ -1,7 +1,11 @@
 #include "gameserver/AppArea.h"
 
+#include <openssl/crypto.h>
+
 #include <chrono>
 #include <fstream>
+
+#include "gameserver/Tls.h"
 
 namespace gameserver {
 namespace {
@@ -93,8 +97,14 @@ void RegisterAppArea(GameServer& server) {
     const auto rows = s->Db().Query(
         "SELECT password, login_count, last_login FROM accounts WHERE area = ?1 AND user_id = ?2",
         {static_cast<int64_t>(area), userId});
-    if (rows.empty() || Database::Text(rows[0][0]) != password) return std::nullopt;
-    return rows[0];
+    if (rows.empty()) return std::nullopt;
+    if (PasswordMatches(Database::Text(rows[0][0]), password)) return rows[0];
+    // A device move under way: its new password logs in too.
+    if (area == Area::Game) {
+      const auto moving = s->Db().Query("SELECT password FROM transfer_passwords WHERE user_id = ?1", {userId});
+      if (!moving.empty() && PasswordMatches(Database::Text(moving[0][0]), password)) return rows[0];
+    }
+    return std::nullopt;
   };
   server.Route(Area::Game, "POST", "/users/login", Credential::ApiKey, [s, login](Call& c) {
     const std::string id = Text(c.json, "id");
@@ -138,9 +148,36 @@ void RegisterAppArea(GameServer& server) {
   });
 }
 
+std::string PasswordDigest(std::string_view password) {
+  const std::string salt = RandomHex(16);
+  return salt + "$" + Sha256Hex(salt + std::string(password));
+}
+
+bool PasswordMatches(std::string_view stored, std::string_view password) {
+  const size_t dollar = stored.find('$');
+  if (dollar == std::string_view::npos) return false;
+  const std::string expected = Sha256Hex(std::string(stored.substr(0, dollar)) + std::string(password));
+  const std::string_view digest = stored.substr(dollar + 1);
+  return digest.size() == expected.size() && CRYPTO_memcmp(digest.data(), expected.data(), expected.size()) == 0;
+}
+
 void AddAccount(GameServer& server, Area area, std::string_view userId, std::string_view password) {
   server.Db().Query("INSERT OR REPLACE INTO accounts (area, user_id, password) VALUES (?1, ?2, ?3)",
-                    {static_cast<int64_t>(area), std::string(userId), std::string(password)});
+                    {static_cast<int64_t>(area), std::string(userId), PasswordDigest(password)});
+}
+
+bool CreateAccount(GameServer& server, Area area, std::string_view userId, std::string_view password) {
+  return !server.Db()
+              .Query("INSERT INTO accounts (area, user_id, password) VALUES (?1, ?2, ?3)"
+                     " ON CONFLICT (area, user_id) DO NOTHING RETURNING user_id",
+                     {static_cast<int64_t>(area), std::string(userId), PasswordDigest(password)})
+              .empty();
+}
+
+bool CheckPassword(GameServer& server, Area area, std::string_view userId, std::string_view password) {
+  const auto rows = server.Db().Query("SELECT password FROM accounts WHERE area = ?1 AND user_id = ?2",
+                                      {static_cast<int64_t>(area), std::string(userId)});
+  return !rows.empty() && PasswordMatches(Database::Text(rows[0][0]), password);
 }
 
 void ExpireLoginTokens(GameServer& server, Area area) {

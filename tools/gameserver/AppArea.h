@@ -14,8 +14,16 @@ namespace gameserver {
 // "/users/login" and "/time" of the game API, "/login" of the cooperation server.
 void RegisterAppArea(GameServer& server);
 
-// An account of the game server, or of the cooperation server.
+// An account of the game server, or of the cooperation server, replacing one of the
+// same id (seed files and tests). Only a salted digest of the password is stored.
 void AddAccount(GameServer& server, Area area, std::string_view userId, std::string_view password);
+// A new account; false when the id is taken (nothing changes then).
+bool CreateAccount(GameServer& server, Area area, std::string_view userId, std::string_view password);
+// Whether the account exists and the password is its own.
+bool CheckPassword(GameServer& server, Area area, std::string_view userId, std::string_view password);
+// "salt$digest" of a password, and whether a stored form matches one.
+std::string PasswordDigest(std::string_view password);
+bool PasswordMatches(std::string_view stored, std::string_view password);
 // Every login token of the area expires now: the next request with one gets 401.
 void ExpireLoginTokens(GameServer& server, Area area);
 // What an app path answers: "appdata", "pass", "nextPass", "notices" (a list) or

@@ -234,7 +234,15 @@ void RegisterCooperationArea(GameServer& server) {
   route("/user/create", Credential::ApiKey, [s](Call& c) {
     const std::string id = Text(c.json, "userId");
     if (id.empty()) return Error(400, kCodeBadRequest);
-    AddCooperationUser(*s, static_cast<int32_t>(Int(c.json, "appId", kOwnApp)), id, Text(c.json, "passwd"));
+    // The API key alone must not take an account over: an existing id answers success
+    // only to its own password (a resumed create), else it is refused.
+    const std::string password = Text(c.json, "passwd");
+    const bool made = s->Db().Atomically([&] {
+      if (!CreateAccount(*s, Area::Cooperation, id, password)) return false;
+      s->Db().Query("INSERT OR REPLACE INTO coop_apps (user_id, app_id) VALUES (?1, ?2)", {id, Int(c.json, "appId", kOwnApp)});
+      return true;
+    });
+    if (!made && !CheckPassword(*s, Area::Cooperation, id, password)) return Error(400, kCodeCooperationUserTaken);
     s->Db().Query("INSERT OR REPLACE INTO coop_names (app_id, user_id, name) VALUES (?1, ?2, ?3)",
                   {Int(c.json, "appId", kOwnApp), id, Text(c.json, "name")});
     return Data(json::object());

@@ -21,6 +21,8 @@
 namespace gameserver {
 
 inline constexpr int kCodeNoSuchCooperationUser = 40410;
+// "/user/create" of an existing user id with another password.
+inline constexpr int kCodeCooperationUserTaken = 40909;
 
 void RegisterCooperationArea(GameServer& server);
 

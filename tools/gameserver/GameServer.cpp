@@ -15,6 +15,7 @@
 
 #include <cinttypes>
 #include <csignal>
+#include <netinet/in.h>
 #include <cstdio>
 #include <stdexcept>
 
@@ -151,12 +152,88 @@ Answer Json(int status, const nlohmann::json& body) {
   return a;
 }
 
+// Connections that have not yet brought a whole request, by their TLS object, each with
+// its socket and deadline. A watchdog shuts down the socket of one past its deadline, so
+// its worker's handshake or read ends at once. An entry leaves when its request is
+// served or its TLS object is freed; the socket is closed only after that, so the
+// watchdog never touches a reused descriptor.
+struct PendingConnections {
+  std::chrono::milliseconds deadline{5000};
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::map<const SSL*, std::pair<int, Clock::time_point>> open;
+  bool stop = false;
+  std::thread watchdog;
+
+  ~PendingConnections() { Stop(); }
+
+  static int SslIndex() {
+    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &OnFree);
+    return index;
+  }
+  static int ContextIndex() {
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+  }
+  static void OnFree(void* parent, void* ptr, CRYPTO_EX_DATA*, int, long, void*) {
+    if (auto* self = static_cast<PendingConnections*>(ptr)) {
+      std::lock_guard lock(self->mutex);
+      self->open.erase(static_cast<const SSL*>(parent));
+    }
+  }
+  // The handshake's start: the connection's clock starts.
+  static void OnInfo(const SSL* ssl, int where, int) {
+    if (!(where & SSL_CB_HANDSHAKE_START) || SSL_get_ex_data(ssl, SslIndex()) != nullptr) return;
+    auto* self = static_cast<PendingConnections*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), ContextIndex()));
+    if (!self) return;
+    SSL_set_ex_data(const_cast<SSL*>(ssl), SslIndex(), self);
+    std::lock_guard lock(self->mutex);
+    self->open[ssl] = {SSL_get_fd(ssl), Clock::now() + self->deadline};
+  }
+  void Attach(SSL_CTX* ctx) {
+    SSL_CTX_set_ex_data(ctx, ContextIndex(), this);
+    SSL_CTX_set_info_callback(ctx, &OnInfo);
+    watchdog = std::thread([this] { Watch(); });
+  }
+  void Served(const SSL* ssl) {
+    std::lock_guard lock(mutex);
+    open.erase(ssl);
+  }
+  void Watch() {
+    std::unique_lock lock(mutex);
+    while (!stop) {
+      wake.wait_for(lock, std::chrono::milliseconds(50));
+      const auto now = Clock::now();
+      for (auto it = open.begin(); it != open.end();) {
+        if (it->second.second > now) {
+          ++it;
+          continue;
+        }
+        if (it->second.first >= 0) ::shutdown(it->second.first, SHUT_RDWR);
+        it = open.erase(it);
+      }
+    }
+  }
+  void Stop() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    wake.notify_all();
+    if (watchdog.joinable()) watchdog.join();
+  }
+};
+
 struct GameServer::Impl {
-  std::unique_ptr<httplib::SSLServer> server;
   TlsFiles tls;
+  // Before the server: its TLS objects point here until they are freed.
+  std::unique_ptr<PendingConnections> pending;
+  std::unique_ptr<httplib::SSLServer> server;
 };
 
 GameServer::GameServer(Options options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+  log_.SetCapacity(options_.logCapacity);
+  log_.KeepContents(options_.logContents);
   db_ = std::make_unique<Database>(options_.database.empty() ? std::string(":memory:") : options_.database.string());
   db_->Exec(
       "CREATE TABLE IF NOT EXISTS login_tokens ("
@@ -189,6 +266,16 @@ void GameServer::Start() {
   server->set_keep_alive_max_count(1);
   server->set_read_timeout(10, 0);
   server->set_write_timeout(10, 0);
+  server->set_payload_max_length(options_.payloadLimit);
+  // The port is this server's alone: no SO_REUSEPORT, so a second server on a taken
+  // port fails to bind instead of sharing its requests.
+  server->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  auto pending = std::make_unique<PendingConnections>();
+  pending->deadline = options_.requestDeadline;
+  pending->Attach(server->ssl_context());
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
   server->Get(".*", handler);
   server->Post(".*", handler);
@@ -197,10 +284,12 @@ void GameServer::Start() {
     if (port_ <= 0) throw std::runtime_error("cannot listen on " + options_.host);
   } else {
     if (!server->bind_to_port(options_.host, options_.port)) {
-      throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(options_.port));
+      throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(options_.port) + ": port " +
+                               std::to_string(options_.port) + " is taken or not allowed");
     }
     port_ = options_.port;
   }
+  impl_->pending = std::move(pending);
   impl_->server = std::move(server);
   stopping_ = false;
   auto listenEnded = std::make_shared<std::atomic<bool>>(false);
@@ -218,6 +307,8 @@ void GameServer::Start() {
     impl_->server->stop();
     thread_.join();
     impl_->server.reset();
+    impl_->pending->Stop();
+    impl_->pending.reset();
     throw std::runtime_error("the server did not start listening");
   }
   running_ = true;
@@ -229,6 +320,8 @@ void GameServer::Stop() {
   impl_->server->stop();
   if (thread_.joinable()) thread_.join();
   impl_->server.reset();
+  if (impl_->pending) impl_->pending->Stop();
+  impl_->pending.reset();
   running_ = false;
 }
 
@@ -273,6 +366,7 @@ bool GameServer::WaitDelay(int fd, std::chrono::milliseconds delay) {
 
 void GameServer::Serve(const httplib::Request& req, httplib::Response& res) {
   const auto started = Clock::now();
+  if (req.ssl && impl_->pending) impl_->pending->Served(req.ssl);
   const size_t q = req.target.find('?');
   std::string path = req.path;
   std::string query = q == std::string::npos ? std::string() : req.target.substr(q + 1);
@@ -281,8 +375,9 @@ void GameServer::Serve(const httplib::Request& req, httplib::Response& res) {
   entry.method = req.method;
   entry.path = path;
   entry.query = query;
-  entry.body = req.body;
+  if (log_.KeepsContents()) entry.body = req.body;
   for (const auto& [k, v] : req.headers) entry.headers.emplace_back(k, v);
+  Params headers = entry.headers;
   const uint64_t seq = log_.Begin(entry);
   const int fd = req.ssl ? SSL_get_fd(req.ssl) : -1;
 
@@ -369,7 +464,7 @@ void GameServer::Serve(const httplib::Request& req, httplib::Response& res) {
     call.path = std::move(below);
     call.query = query;
     call.params = ParseQuery(query);
-    call.headers = entry.headers;
+    call.headers = std::move(headers);
     call.body = req.body;
     answer = Dispatch(call);
   }

@@ -109,7 +109,18 @@ struct Options {
   std::chrono::seconds tokenLifetime{24 * 3600};
   // Added to this machine's clock for the time the server tells ("/time", login days).
   std::chrono::seconds clockOffset{0};
-  int threads = 32;
+  // Workers: enough that a handful of slow peers cannot hold them all.
+  int threads = 128;
+  // From the connection's TLS handshake to a whole request (head and body): a peer
+  // slower than this is cut off.
+  std::chrono::milliseconds requestDeadline{5000};
+  // Request bodies above this are refused (413) before they are read; above the
+  // largest body the game sends (a save upload).
+  size_t payloadLimit = 48u << 20;
+  // The request log's capacity, and whether it keeps bodies and credential headers
+  // (tests ask for them; the server program never does).
+  size_t logCapacity = 2000;
+  bool logContents = false;
   // Fault script file read at start; empty: none.
   std::filesystem::path faultFile;
   // One line per answered request (method, path, status, time; never headers or

@@ -15,6 +15,8 @@ LoopbackServer::LoopbackServer(Options options) {
   if (options.cooperationApiKey.empty()) options.cooperationApiKey = kCooperationApiKey;
   if (options.debugApiKey.empty()) options.debugApiKey = kDebugApiKey;
   if (options.receiptKey.empty()) options.receiptKey = kReceiptKey;
+  // The suites assert on what was sent.
+  options.logContents = true;
   options.host = "127.0.0.1";
   options.port = 0;
   try {

@@ -11,6 +11,7 @@ namespace gameserver {
 class LoopbackServer {
  public:
   // Keys left empty get fixed test values; an empty tlsDir gets the temporary folder.
+  // The request log keeps bodies and credential headers.
   explicit LoopbackServer(Options options = {});
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;

@@ -1,6 +1,9 @@
 #pragma once
-// Every request the server saw, in arrival order, for tests to assert on: entered when
-// it arrives, completed when it is answered, dropped, or left by the client.
+// The requests the server saw, in arrival order, for tests to assert on: entered when
+// it arrives, completed when it is answered, dropped, or left by the client. A ring: the
+// oldest go once it holds its capacity. Bodies and credential headers ("ApiKey", "Auth",
+// "Authorization") are kept only when a test asks (KeepContents); otherwise a body is
+// left empty and a credential header is not kept.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -40,6 +43,11 @@ class RequestLog {
   // Waits until `until` holds for the entries or `timeout` passes; whether it held.
   bool WaitUntil(const std::function<bool(const Entries&)>& until, std::chrono::milliseconds timeout) const;
 
+  // Entries kept at most (at least 1).
+  void SetCapacity(size_t capacity);
+  void KeepContents(bool keep);
+  bool KeepsContents() const;
+
   uint64_t Begin(LoggedRequest entry);
   void Finish(uint64_t seq, int status, bool dropped, bool aborted);
 
@@ -48,6 +56,8 @@ class RequestLog {
   mutable std::condition_variable changed_;
   Entries entries_;
   uint64_t nextSeq_ = 1;
+  size_t capacity_ = 2000;
+  bool keepContents_ = false;
 };
 
 }  // namespace gameserver

@@ -32,8 +32,15 @@ std::string Hmac(const std::string& key, const std::string& text) {
   return hex;
 }
 
-// The signed product of a payload; empty when the payload or its signature is bad.
-std::string SignedProduct(const std::string& key, const std::string& payload) {
+// What a payload's signed text says; empty fields when the payload or its signature is
+// bad.
+struct SignedOrder {
+  std::string productId;
+  std::string orderId;
+  std::string accountId;  // the store's account of the buyer; empty when it names none
+};
+
+SignedOrder ReadSignedOrder(const std::string& key, const std::string& payload) {
   const auto doc = nlohmann::json::parse(payload, nullptr, false);
   if (!doc.is_object()) return {};
   const std::string text = Text(doc, "json");
@@ -46,20 +53,22 @@ std::string SignedProduct(const std::string& key, const std::string& payload) {
   for (size_t i = 0; i < expected.size(); ++i) diff |= static_cast<unsigned char>(signature[i] ^ expected[i]);
   if (diff != 0) return {};
   const auto inner = nlohmann::json::parse(text, nullptr, false);
-  return Text(inner, "productId");
+  return {Text(inner, "productId"), Text(inner, "orderId"), Text(inner, "accountId")};
 }
 
 }  // namespace
 
 std::string MakeReceipt(const std::string& key, const std::string& store, const std::string& productId,
-                        const std::string& transactionId) {
-  const std::string text = nlohmann::json{{"productId", productId}, {"orderId", transactionId}}.dump();
+                        const std::string& transactionId, const std::string& accountId) {
+  nlohmann::json order = {{"productId", productId}, {"orderId", transactionId}};
+  if (!accountId.empty()) order["accountId"] = accountId;
+  const std::string text = order.dump();
   const nlohmann::json payload = {{"json", text}, {"signature", Hmac(key, text)}};
   return nlohmann::json{{"Store", store}, {"TransactionID", transactionId}, {"Payload", payload.dump()}}.dump();
 }
 
 int AcceptedReceipts(GameServer& server) {
-  return static_cast<int>(Database::Int(server.Db().Query("SELECT COUNT(*) FROM receipts")[0][0]));
+  return static_cast<int>(Database::Int(server.Db().Query("SELECT COUNT(*) FROM receipt_orders")[0][0]));
 }
 
 int InvitationCount(GameServer& server, const std::string& userId) {
@@ -69,7 +78,7 @@ int InvitationCount(GameServer& server, const std::string& userId) {
 
 void RegisterShopArea(GameServer& server) {
   server.Db().Exec(
-      "CREATE TABLE IF NOT EXISTS receipts (tid TEXT PRIMARY KEY, user_id TEXT NOT NULL, pid TEXT NOT NULL,"
+      "CREATE TABLE IF NOT EXISTS receipt_orders (order_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, pid TEXT NOT NULL,"
       " store INTEGER NOT NULL, accepted_at INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS invitations (invitee TEXT PRIMARY KEY, inviter TEXT NOT NULL);");
   GameServer* s = &server;
@@ -79,11 +88,19 @@ void RegisterShopArea(GameServer& server) {
   server.Route(Area::Game, "POST", "/users/receipt", Credential::LoginToken, [s](Call& c) {
     const std::string tid = Text(c.json, "tid");
     const std::string pid = Text(c.json, "pid");
-    const std::string product = SignedProduct(s->GetOptions().receiptKey, Text(c.json, "payload"));
-    if (product.empty() || product != pid || tid.empty()) return Error(400, kCodeReceiptInvalid);
-    if (!s->Db().Query("SELECT 1 FROM receipts WHERE tid = ?1", {tid}).empty()) return Error(400, kCodeReceiptAccepted);
-    s->Db().Query("INSERT INTO receipts (tid, user_id, pid, store, accepted_at) VALUES (?1, ?2, ?3, ?4, ?5)",
-                  {tid, c.userId, pid, support::Int(c.json, "store", 1), support::Now(*s)});
+    const SignedOrder order = ReadSignedOrder(s->GetOptions().receiptKey, Text(c.json, "payload"));
+    // Acceptance is keyed on the signed order: a new "tid" or another account does not
+    // make a paid order new again.
+    if (order.productId.empty() || order.orderId.empty() || order.productId != pid) return Error(400, kCodeReceiptInvalid);
+    const int refusal = s->Db().Atomically([&] {
+      if (!s->Db().Query("SELECT 1 FROM receipt_orders WHERE order_id = ?1", {order.orderId}).empty())
+        return kCodeReceiptAccepted;
+      if (tid != order.orderId || (!order.accountId.empty() && order.accountId != c.userId)) return kCodeReceiptInvalid;
+      s->Db().Query("INSERT INTO receipt_orders (order_id, user_id, pid, store, accepted_at) VALUES (?1, ?2, ?3, ?4, ?5)",
+                    {order.orderId, c.userId, pid, support::Int(c.json, "store", 1), support::Now(*s)});
+      return 0;
+    });
+    if (refusal != 0) return Error(400, refusal);
     return Data(nlohmann::json::object());
   });
   server.Route(Area::Game, "POST", "/users/invite", Credential::LoginToken, [s](Call& c) {

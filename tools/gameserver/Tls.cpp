@@ -10,8 +10,12 @@
 #include <openssl/x509v3.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -194,6 +198,30 @@ std::string Sha256Hex(std::string_view text) {
     out.push_back(digits[digest[i] & 15]);
   }
   return out;
+}
+
+ServerSecrets EnsureServerSecrets(const fs::path& file) {
+  nlohmann::json doc = nlohmann::json::object();
+  if (fs::exists(file)) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!doc.is_object()) throw std::runtime_error("the server's secrets file " + file.string() + " is not a JSON object");
+  }
+  bool changed = false;
+  if (!doc.contains("receipt_key") || !doc["receipt_key"].is_string() || doc["receipt_key"].get<std::string>().empty()) {
+    doc["receipt_key"] = RandomHex(32);
+    changed = true;
+  }
+  if (changed) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    WriteFile(file, doc.dump(2) + "\n", 0600);
+  }
+  // Made by an older start or by hand: still the owner's only.
+  std::error_code ec;
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ec);
+  return ServerSecrets{doc["receipt_key"].get<std::string>()};
 }
 
 }  // namespace gameserver

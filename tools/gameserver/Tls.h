@@ -19,6 +19,14 @@ struct TlsFiles {
 // Throws std::runtime_error with the reason.
 TlsFiles EnsureTlsFiles(const std::filesystem::path& dir);
 
+// What the server alone knows: the store's receipt key. Kept in a file of the owner's
+// only (0600), made with fresh random values at first start.
+struct ServerSecrets {
+  std::string receiptKey;
+};
+// Reads the file, making it (or the keys it lacks) first; throws std::runtime_error.
+ServerSecrets EnsureServerSecrets(const std::filesystem::path& file);
+
 // Random bytes as lower-case hex.
 std::string RandomHex(size_t bytes);
 std::string Sha256Hex(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 
 #include "gameserver/AppArea.h"
 #include "gameserver/Tls.h"
@@ -64,16 +65,20 @@ void EnsureUser(GameServer& s, const std::string& userId) {
 void RegisterUserPaths(GameServer& server) {
   GameServer* s = &server;
   server.Route(Area::Game, "POST", "/users/create", Credential::ApiKey, [s](Call& c) {
-    // Nine-digit ids from 100000001 on, after the highest taken.
-    const auto rows = s->Db().Query("SELECT MAX(CAST(user_id AS INTEGER)) FROM accounts WHERE area = ?1",
-                                    {static_cast<int64_t>(Area::Game)});
-    int64_t next = rows.empty() || std::holds_alternative<std::nullptr_t>(rows[0][0]) ? 0 : Database::Int(rows[0][0]);
-    next = std::max<int64_t>(next + 1, 100000001);
-    const std::string id = std::to_string(next);
+    // Nine-digit ids from 100000001 on, after the highest taken; drawn and taken in one
+    // transaction, so two sign-ups never get the same id.
     const std::string password = RandomHex(12);
-    AddAccount(*s, Area::Game, id, password);
-    s->Db().Query("INSERT OR REPLACE INTO users (user_id, name) VALUES (?1, ?2)",
-                  {id, UndoNameEscaping(Text(c.json, "name"))});
+    const std::string id = s->Db().Atomically([&] {
+      const auto rows = s->Db().Query("SELECT MAX(CAST(user_id AS INTEGER)) FROM accounts WHERE area = ?1",
+                                      {static_cast<int64_t>(Area::Game)});
+      int64_t next = rows.empty() || std::holds_alternative<std::nullptr_t>(rows[0][0]) ? 0 : Database::Int(rows[0][0]);
+      next = std::max<int64_t>(next + 1, 100000001);
+      std::string taken = std::to_string(next);
+      if (!CreateAccount(*s, Area::Game, taken, password)) throw std::runtime_error("the drawn user id is taken");
+      s->Db().Query("INSERT OR REPLACE INTO users (user_id, name) VALUES (?1, ?2)",
+                    {taken, UndoNameEscaping(Text(c.json, "name"))});
+      return taken;
+    });
     return Data({{"id", id}, {"passwd", password}});
   });
   server.Route(Area::Game, "POST", "/users/name/update", Credential::LoginToken, [s](Call& c) {
@@ -132,16 +137,30 @@ void RegisterUserPaths(GameServer& server) {
   server.Route(Area::Game, "POST", "/users/migrations/transfer", Credential::ApiKey, [s, transferOf](Call& c) {
     const std::string id = Text(c.json, "id");
     if (!transferOf(id, Text(c.json, "tid"))) return Error(400, kCodeBadTransferId);
-    const auto rows = s->Db().Query("SELECT password FROM accounts WHERE area = ?1 AND user_id = ?2",
-                                    {static_cast<int64_t>(Area::Game), id});
-    if (rows.empty()) return Error(400, kCodeNoSuchUser);
-    return Data({{"passwd", Database::Text(rows[0][0])}});
+    // Only a digest of the password is kept, so the new device gets a new one. Both log
+    // in until the move ends: completing it keeps the new one, cancelling the old.
+    if (s->Db().Query("SELECT 1 FROM accounts WHERE area = ?1 AND user_id = ?2", {static_cast<int64_t>(Area::Game), id}).empty())
+      return Error(400, kCodeNoSuchUser);
+    const std::string password = RandomHex(12);
+    s->Db().Query("INSERT OR REPLACE INTO transfer_passwords (user_id, password) VALUES (?1, ?2)",
+                  {id, PasswordDigest(password)});
+    return Data({{"passwd", password}});
   });
   for (const char* path : {"/users/migrations/complete", "/users/migrations/cancel"}) {
     server.Route(Area::Game, "POST", path, Credential::ApiKey, [s, transferOf](Call& c) {
       const std::string id = Text(c.json, "id");
       if (!transferOf(id, Text(c.json, "tid"))) return Error(400, kCodeBadTransferId);
-      s->Db().Query("DELETE FROM transfers WHERE user_id = ?1", {id});
+      const bool complete = c.path == "/users/migrations/complete";
+      s->Db().Atomically([&] {
+        if (complete) {
+          s->Db().Query(
+              "UPDATE accounts SET password = (SELECT password FROM transfer_passwords WHERE user_id = ?1)"
+              " WHERE area = ?2 AND user_id = ?1 AND EXISTS (SELECT 1 FROM transfer_passwords WHERE user_id = ?1)",
+              {id, static_cast<int64_t>(Area::Game)});
+        }
+        s->Db().Query("DELETE FROM transfer_passwords WHERE user_id = ?1", {id});
+        s->Db().Query("DELETE FROM transfers WHERE user_id = ?1", {id});
+      });
       return Data(nlohmann::json::object());
     });
   }
@@ -240,6 +259,7 @@ void RegisterUserArea(GameServer& server) {
       " PRIMARY KEY (user_id, id));"
       "CREATE TABLE IF NOT EXISTS gacha_log (user_id TEXT NOT NULL, gid TEXT NOT NULL, draws TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS transfers (user_id TEXT PRIMARY KEY, tid TEXT NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS transfer_passwords (user_id TEXT PRIMARY KEY, password TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS saves (user_id TEXT PRIMARY KEY, savedata TEXT NOT NULL, md5 TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS backups (number INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,"
       " savedata TEXT NOT NULL, md5 TEXT NOT NULL);"

@@ -1,7 +1,11 @@
 // gameserver --tls-dir DIR [--port N] [--database FILE] [--faults FILE] [--seed FILE] [--clock-offset S]
+//            [--secrets FILE] [--development]
 // The loopback game server: serves the game API, cooperation, identity and debug
-// servers over TLS on a loopback address until interrupted. The API keys come from the
-// build settings (secrets.api_key, secrets.cooperation_api_key, secrets.debug_api_key).
+// servers over TLS on a loopback address until interrupted. The API keys, which the
+// client sends, come from the settings (secrets.api_key, secrets.cooperation_api_key,
+// secrets.debug_api_key). The receipt key is the server's own, in its secrets file
+// (made at first start, the owner's only); --development trusts the desktop store
+// stand-in's development key instead.
 #include <arpa/inet.h>
 #include <pthread.h>
 
@@ -14,7 +18,9 @@
 #include "gameserver/AppArea.h"
 #include "gameserver/CooperationArea.h"
 #include "gameserver/GameServer.h"
+#include "gameserver/Tls.h"
 #include "platform/config/Settings.h"
+#include "platform/sdk/StorePurchasing.h"
 
 namespace {
 
@@ -44,6 +50,11 @@ int main(int argc, char** argv) {
   app.add_option("--faults", faults, "Fault script to play (JSON)");
   app.add_option("--threads", options.threads, "Worker threads")->check(CLI::Range(1, 1024));
   app.add_flag("--quiet", quiet, "No line per request");
+  std::string secretsFile;
+  app.add_option("--secrets", secretsFile, "The server's own secrets file (default: secrets.json in the TLS folder)");
+  bool development = false;
+  app.add_flag("--development", development,
+               "Trust the desktop store stand-in's development receipt key (scripts/run.sh and tests)");
   std::string seed;
   app.add_option("--seed", seed, "Seed data (JSON): accounts and what the app paths answer")->check(CLI::ExistingFile);
   int64_t clockOffset = 0;
@@ -57,11 +68,22 @@ int main(int argc, char** argv) {
   options.apiKey = settings.GetString("secrets.api_key");
   options.cooperationApiKey = settings.GetString("secrets.cooperation_api_key");
   options.debugApiKey = settings.GetString("secrets.debug_api_key");
-  options.receiptKey = settings.GetString("secrets.receipt_key");
+  if (development) {
+    options.receiptKey = platform::sdk::kDevelopmentReceiptKey;
+  } else {
+    try {
+      options.receiptKey =
+          gameserver::EnsureServerSecrets(secretsFile.empty() ? std::filesystem::path(tlsDir) / "secrets.json"
+                                                               : std::filesystem::path(secretsFile))
+              .receiptKey;
+    } catch (const std::exception& e) {
+      program.Report(e.what());
+      return Orvane::CommandLine::kExitFailure;
+    }
+  }
   for (const auto& [key, value] : {std::pair{"secrets.api_key", &options.apiKey},
                                    std::pair{"secrets.cooperation_api_key", &options.cooperationApiKey},
-                                   std::pair{"secrets.debug_api_key", &options.debugApiKey},
-                                   std::pair{"secrets.receipt_key", &options.receiptKey}}) {
+                                   std::pair{"secrets.debug_api_key", &options.debugApiKey}}) {
     if (value->empty()) program.Report(std::string(key) + " is not set; its paths refuse every request");
   }
   std::string badAppId;

@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <cctype>
@@ -53,6 +54,24 @@ std::string Reply::ErrorText() const {
   return {};
 }
 
+std::string Reply::FailureReason() const {
+  std::string out;
+  if (!transportError.empty()) {
+    out = transportError + " (curl " + std::to_string(curlCode) + ")";
+    if (tlsVerifyResult != 0) {
+      out += "; TLS verification: " + std::string(X509_verify_cert_error_string(tlsVerifyResult)) + " (" +
+             std::to_string(tlsVerifyResult) + ")";
+    }
+  }
+  if (status >= 400 || (transportError.empty() && !out.empty())) {
+    if (!out.empty()) out += "; ";
+    out += ErrorText().empty() ? "status " + std::to_string(status) : ErrorText();
+  } else if (status > 0 && !out.empty()) {
+    out += "; status " + std::to_string(status);
+  }
+  return out;
+}
+
 double Progress::Download() const {
   if (done) return 1.0;
   if (downloadTotal <= 0) return 0.0;
@@ -74,6 +93,8 @@ struct Client::Transfer {
   Progress progress;
   Callback done;
   char errorBuffer[CURL_ERROR_SIZE] = {};
+  long lineStatus = 0;   // status of the response whose headers are arriving
+  std::string refusedRedirect;  // the origin of a redirect not followed
   bool added = false;    // in the multi handle
   bool finished = false;  // outcome known, callback not yet run
 
@@ -84,8 +105,52 @@ struct Client::Transfer {
 
   static size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->reply.body.append(data, size * count);
-    return size * count;
+    const size_t n = size * count;
+    const size_t cap = t->request.maxReplyBytes;
+    if (cap != 0 && t->reply.body.size() + n > cap) {
+      // Anything but n stops the transfer; the body so far is dropped with it.
+      t->reply.tooLarge = true;
+      return n == 0 ? 1 : 0;
+    }
+    t->reply.body.append(data, n);
+    return n;
+  }
+
+  // A redirect of the current response (at `current`) to `location`: only https, and
+  // none to another origin than the request's when it carries a credential (curl would
+  // send the header on). The target's origin when it is refused; empty when allowed.
+  std::optional<std::string> RefusedRedirect(const char* current, std::string_view location) const {
+    CURLU* origin = curl_url();
+    CURLU* to = curl_url();
+    std::optional<std::string> refused = std::string("an unreadable address");
+    char* parts[6] = {};
+    const std::string target(location);
+    if (origin && to && curl_url_set(origin, CURLUPART_URL, request.url.c_str(), 0) == CURLUE_OK &&
+        curl_url_set(to, CURLUPART_URL, current, 0) == CURLUE_OK &&
+        curl_url_set(to, CURLUPART_URL, target.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(origin, CURLUPART_SCHEME, &parts[0], 0) == CURLUE_OK &&
+        curl_url_get(origin, CURLUPART_HOST, &parts[1], 0) == CURLUE_OK &&
+        curl_url_get(origin, CURLUPART_PORT, &parts[2], CURLU_DEFAULT_PORT) == CURLUE_OK &&
+        curl_url_get(to, CURLUPART_SCHEME, &parts[3], 0) == CURLUE_OK &&
+        curl_url_get(to, CURLUPART_HOST, &parts[4], 0) == CURLUE_OK &&
+        curl_url_get(to, CURLUPART_PORT, &parts[5], CURLU_DEFAULT_PORT) == CURLUE_OK) {
+      const bool https = EqualsIgnoreCase(parts[3], "https");
+      const bool sameOrigin = EqualsIgnoreCase(parts[0], parts[3]) && EqualsIgnoreCase(parts[1], parts[4]) &&
+                              std::string_view(parts[2]) == std::string_view(parts[5]);
+      bool credential = false;
+      for (const auto& [name, value] : request.headers) {
+        if (EqualsIgnoreCase(name, "ApiKey") || EqualsIgnoreCase(name, "Auth") || EqualsIgnoreCase(name, "Authorization"))
+          credential = true;
+      }
+      if (https && (sameOrigin || !credential))
+        refused.reset();
+      else
+        refused = std::string(parts[3]) + "://" + parts[4] + ":" + parts[5];
+    }
+    for (char* p : parts) curl_free(p);
+    curl_url_cleanup(origin);
+    curl_url_cleanup(to);
+    return refused;
   }
 
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -97,13 +162,33 @@ struct Client::Transfer {
       t->reply.reason.clear();
       const size_t sp = line.find(' ');
       t->reply.protocol = std::string(line.substr(0, sp));
+      t->lineStatus = 0;
       if (sp != std::string_view::npos) {
         std::string_view rest = line.substr(sp + 1);
+        for (char c : rest.substr(0, rest.find(' '))) {
+          if (c < '0' || c > '9') break;
+          t->lineStatus = t->lineStatus * 10 + (c - '0');
+        }
         const size_t sp2 = rest.find(' ');
         if (sp2 != std::string_view::npos) t->reply.reason = std::string(Trim(rest.substr(sp2 + 1)));
       }
     } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
-      t->reply.headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+      const std::string_view name = Trim(line.substr(0, colon));
+      const std::string_view value = Trim(line.substr(colon + 1));
+      long followed = 0;
+      curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_COUNT, &followed);
+      // Only a redirect curl will follow is checked; past the limit it is a reply.
+      if (t->lineStatus >= 300 && t->lineStatus < 400 && EqualsIgnoreCase(name, "Location") &&
+          followed < std::max(0, t->request.redirectLimit)) {
+        char* current = nullptr;
+        curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &current);
+        if (auto refused = t->RefusedRedirect(current ? current : t->request.url.c_str(), value)) {
+          // Anything but the line's size stops the transfer before curl follows it.
+          t->refusedRedirect = *refused;
+          return 0;
+        }
+      }
+      t->reply.headers.emplace_back(std::string(name), std::string(value));
     }
     return size * count;
   }
@@ -179,7 +264,8 @@ void Client::Start(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // Credentials never go out in clear: a redirect is followed to https only.
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, r.redirectLimit)));
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(0, r.timeout.count())));
@@ -249,6 +335,17 @@ void Client::Finish(Transfer& t, int curlCode) {
   if (curlCode != CURLE_OK) {
     reply.transportError = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(static_cast<CURLcode>(curlCode));
     reply.timedOut = curlCode == CURLE_OPERATION_TIMEDOUT;
+    if (reply.tooLarge) {
+      reply.transportError = "the reply is larger than " + std::to_string(t.request.maxReplyBytes) + " bytes";
+      reply.body.clear();
+      reply.body.shrink_to_fit();
+    } else if (!t.refusedRedirect.empty()) {
+      reply.transportError = "a redirect to " + t.refusedRedirect + " was not followed (only https, and no credential to another origin)";
+    }
+    if (t.easy) {
+      long verify = 0;
+      if (curl_easy_getinfo(t.easy, CURLINFO_SSL_VERIFYRESULT, &verify) == CURLE_OK) reply.tlsVerifyResult = verify;
+    }
   }
   t.progress.done = true;
   t.finished = true;
@@ -311,7 +408,7 @@ int Client::Pump() {
     std::unique_ptr<Transfer> t = std::move(it->second);
     transfers_.erase(it);
     ++called;
-    if (t->done) t->done(t->reply);
+    if (t->done) t->done(std::move(t->reply));
   }
   return called;
 }

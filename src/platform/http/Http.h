@@ -29,9 +29,15 @@ struct Request {
   // The bytes of a POST; a POST with an empty body sends none.
   std::string body;
   // Redirects followed at most; one more fails the transfer. Negative counts as 0.
+  // Only https redirects are followed; a request that carries a credential header
+  // ("ApiKey", "Auth", "Authorization") follows none to another origin.
   int redirectLimit = 5;
-  // The whole transfer; 0 waits without limit.
+  // The whole transfer, however long the reply keeps flowing; 0 waits without limit.
   std::chrono::milliseconds timeout{0};
+  // The most reply body bytes kept; a longer reply fails as a transport error. 0: no cap.
+  size_t maxReplyBytes = kDefaultReplyLimit;
+
+  static constexpr size_t kDefaultReplyLimit = 4u << 20;
 };
 
 struct Reply {
@@ -48,6 +54,10 @@ struct Reply {
   std::string transportError;
   int curlCode = 0;
   bool timedOut = false;
+  // The body passed maxReplyBytes (the transfer was stopped there).
+  bool tooLarge = false;
+  // The TLS peer verification result (OpenSSL's code; 0 when verified or not reached).
+  long tlsVerifyResult = 0;
   long redirectCount = 0;
   std::string effectiveUrl;
 
@@ -56,6 +66,10 @@ struct Reply {
   // What a web request reports as its error: the transport error, else for a status
   // of 400 or more the status line ("HTTP/1.1 404 Not Found"); empty otherwise.
   std::string ErrorText() const;
+  // Why the exchange failed, for a log line: the transport error with curl's code, the
+  // TLS verification result when the peer was not trusted, and the status line; empty
+  // when it did not fail.
+  std::string FailureReason() const;
 };
 
 struct Progress {
@@ -79,7 +93,8 @@ struct ClientOptions {
 
 class Client {
  public:
-  using Callback = std::function<void(const Reply&)>;
+  // Takes the reply as its own: the body may be moved out, not copied.
+  using Callback = std::function<void(Reply&&)>;
 
   explicit Client(ClientOptions options = {});
   // Drops every transfer without calling back.

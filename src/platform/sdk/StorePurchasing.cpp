@@ -136,7 +136,8 @@ void SetPurchasePrompt(PurchasePrompt prompt) { State().prompt = std::move(promp
 std::filesystem::path OrderFilePath() { return engine::Application::PersistentDataPath() / "store_orders.json"; }
 
 std::string MakeReceipt(const std::string& productId, const std::string& transactionId) {
-  const std::string key = config::Settings::Instance().GetString("secrets.receipt_key");
+  std::string key = config::Settings::Instance().GetString("secrets.receipt_key");
+  if (key.empty()) key = kDevelopmentReceiptKey;
   const std::string text = json{{"productId", productId}, {"orderId", transactionId}}.dump();
   const json payload = {{"json", text}, {"signature", Hmac(key, text)}};
   return json{{"Store", "SimulatedStore"}, {"TransactionID", transactionId}, {"Payload", payload.dump()}}.dump();

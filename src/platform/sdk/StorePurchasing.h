@@ -107,8 +107,12 @@ void SetPurchasePrompt(PurchasePrompt prompt);
 
 // The stand-in's own file of unconfirmed orders, in the data folder.
 std::filesystem::path OrderFilePath();
+// The key the desktop stand-in signs its receipts with when the setting
+// secrets.receipt_key is empty (as shipped). Only a loopback server started in its
+// development mode trusts it; a real store's receipts are signed by the store.
+inline constexpr const char* kDevelopmentReceiptKey = "orvane-development-receipts-only";
 // The receipt text of an order: its store, transaction id and a payload signed with
-// the setting secrets.receipt_key.
+// the setting secrets.receipt_key, else with kDevelopmentReceiptKey.
 std::string MakeReceipt(const std::string& productId, const std::string& transactionId);
 
 class StoreController {
