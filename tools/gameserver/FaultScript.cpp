@@ -78,6 +78,8 @@ bool FaultScript::LoadText(std::string_view text, std::string* error) {
         f.body = value.get<std::string>();
       } else if (key == "content_type" && value.is_string()) {
         f.contentType = value.get<std::string>();
+      } else if (key == "location" && value.is_string()) {
+        f.location = value.get<std::string>();
       } else if (key == "delay_ms" && value.is_number_integer() && value.get<int64_t>() >= 0) {
         f.delay = std::chrono::milliseconds(value.get<int64_t>());
       } else if (key == "redirects" && value.is_number_integer() && value.get<int>() >= 0) {

@@ -5,8 +5,8 @@
 //
 // File form, a JSON list (or {"faults": [...]}) of objects:
 //   {"path": "/prod/test/echo", "method": "GET", "status": 500, "body": "<html></html>",
-//    "content_type": "text/html", "delay_ms": 2000, "redirects": 6, "drop": true,
-//    "count": 1}
+//    "content_type": "text/html", "location": "https://localhost:1/x", "delay_ms": 2000,
+//    "redirects": 6, "drop": true, "count": 1}
 // Only "path" is required; "count" -1 (the default) applies always.
 #include <chrono>
 #include <filesystem>
@@ -24,6 +24,7 @@ struct Fault {
   std::optional<int> status;       // answered with this status (200 when only a body is set)
   std::optional<std::string> body;  // answered with these bytes as they stand
   std::string contentType = "application/json";
+  std::string location;  // sent as the answer's "Location" header; empty: none
   std::chrono::milliseconds delay{0};  // waited before anything else
   int redirects = 0;  // a chain of this many 307 hops before the rest of the fault
   bool drop = false;  // the connection is closed without a reply

@@ -456,6 +456,7 @@ void GameServer::Serve(const httplib::Request& req, httplib::Response& res) {
     answer.status = fault->status.value_or(200);
     answer.body = fault->body.value_or("");
     answer.contentType = fault->contentType;
+    if (!fault->location.empty()) answer.headers.emplace_back("Location", fault->location);
   } else {
     Call call;
     auto [area, below] = Split(path);
