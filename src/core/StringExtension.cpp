@@ -82,13 +82,13 @@ std::vector<std::string> SubstringAtCount(std::string_view str, int count) {
 }
 
 std::string UrlEncode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
     const auto b = static_cast<unsigned char>(c);
     if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '-' || b == '_' ||
-        b == '.' || b == '*') {
+        b == '.' || b == '!' || b == '*' || b == '(' || b == ')') {
       out.push_back(c);
     } else if (b == ' ') {
       out.push_back('+');

@@ -17,8 +17,8 @@ std::string ConvertJsonString(std::string_view str, std::string_view replaceStri
 // split), the last one shorter. Empty text or count <= 0 gives no pieces.
 std::vector<std::string> SubstringAtCount(std::string_view str, int count);
 
-// Form encoding in UTF-8: letters, digits and "-_.*" stay, a space becomes "+",
-// every other byte "%XX".
+// Form encoding in UTF-8: letters, digits and "-_.!*()" stay, a space becomes "+",
+// every other byte "%xx" in lower-case hexadecimal.
 std::string UrlEncode(std::string_view text);
 
 using QueryParameters = std::vector<std::pair<std::string, std::string>>;

@@ -56,9 +56,15 @@ int ReadErrCode(const std::string& body) {
 }
 
 ResultData WebRequestExtension::GetResultData(const WebRequest& request) {
+  return ReadResultData(request.ResponseCode(), request.Bytes());
+}
+
+ResultData WebRequestExtension::GetCognitoResultData(const WebRequest& request) {
+  return ReadCognitoResultData(request.ResponseCode(), request.Bytes());
+}
+
+ResultData WebRequestExtension::ReadResultData(long status, const std::string& text) {
   ResultData result;
-  const std::string& text = request.Bytes();
-  const long status = request.ResponseCode();
   // Only an error status may come without a body (a 204 has none by rule).
   nlohmann::json doc = status != 200 && text.empty() ? nlohmann::json::object() : ParseObject(text);
   result.ResponseCode = status;
@@ -76,10 +82,8 @@ ResultData WebRequestExtension::GetResultData(const WebRequest& request) {
   throw RestException("50014");
 }
 
-ResultData WebRequestExtension::GetCognitoResultData(const WebRequest& request) {
+ResultData WebRequestExtension::ReadCognitoResultData(long status, const std::string& text) {
   ResultData result;
-  const std::string& text = request.Bytes();
-  const long status = request.ResponseCode();
   nlohmann::json doc = status != 200 && text.empty() ? nlohmann::json::object() : ParseObject(text);
   result.ResponseCode = status;
   if (status == 200) {

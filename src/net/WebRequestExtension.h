@@ -18,6 +18,9 @@ class WebRequestExtension {
   // The identity server's: on 200 the payload is the whole reply object; any other
   // status goes to ThrowException with 40101, else RestException "50014".
   static ResultData GetCognitoResultData(const WebRequest& request);
+  // The same readings of a status and a body as they arrived.
+  static ResultData ReadResultData(long status, const std::string& text);
+  static ResultData ReadCognitoResultData(long status, const std::string& text);
 
   // POST of the body as JSON text (none when it is null), "Content-Type"
   // "application/json", the reply kept.

@@ -36,7 +36,7 @@ TEST_F(ApiRequestTest, GetCarriesTheBodyAsAQueryInItsOrder) {
   ASSERT_EQ(out.values, 1);
   const auto seen = Only("/prod/test/echo");
   EXPECT_EQ(seen.method, "GET");
-  EXPECT_EQ(seen.query, "zeta=a+b%26c&alpha=12&flag=True&name=%C3%BC");
+  EXPECT_EQ(seen.query, "zeta=a+b%26c&alpha=12&flag=True&name=%c3%bc");
   EXPECT_EQ(seen.body, "");
   EXPECT_EQ(seen.Header("Content-Type"), "application/json");
 
@@ -68,7 +68,7 @@ TEST_F(ApiRequestTest, IdentityServerPostIsAFormPostWithTheBodyAsItsQuery) {
   ASSERT_EQ(out.values, 1);
   const auto seen = Only("/oauth2/test/echo");
   EXPECT_EQ(seen.method, "POST");
-  EXPECT_EQ(seen.query, "grant_type=authorization_code&redirect_uri=mellowfinch%3A%2F%2Foauth2");
+  EXPECT_EQ(seen.query, "grant_type=authorization_code&redirect_uri=mellowfinch%3a%2f%2foauth2");
   EXPECT_EQ(seen.body, "");
   EXPECT_EQ(seen.Header("Content-Type"), "application/x-www-form-urlencoded");
   for (const char* h : {"ApiKey", "Auth", "Authorization"}) EXPECT_FALSE(seen.Header(h)) << h;

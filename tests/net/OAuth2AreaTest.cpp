@@ -104,7 +104,7 @@ TEST_F(OAuth2Area, TheAuthorizeAddressCarriesItsNamesInOrderFormEncodedWithState
   EXPECT_EQ(values["identity_provider"], "Google");
   EXPECT_EQ(values["response_type"], "CODE");
   EXPECT_EQ(values["scope"], "email+openid");
-  EXPECT_EQ(values["redirect_uri"], "mellowfinch%3A%2F%2Foauth2");
+  EXPECT_EQ(values["redirect_uri"], "mellowfinch%3a%2f%2foauth2");
   EXPECT_EQ(values["code_challenge_method"], "S256");
   EXPECT_GE(values["state"].size(), 16u);
   EXPECT_EQ(values["code_challenge"].size(), 43u) << "base64url of 32 bytes, unpadded";

@@ -146,7 +146,7 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   UserUpdate(false);
 }
 
-void PlayerDataManager::SaveData(SaveDataUpload saveDataUpload) {
+bool PlayerDataManager::SaveData(SaveDataUpload saveDataUpload) {
   weaponStatusController_.SaveWeaponData();
   armorStatusController_.SaveArmorData();
   itemStatusController_.SaveItemData();
@@ -179,10 +179,17 @@ void PlayerDataManager::SaveData(SaveDataUpload saveDataUpload) {
   passController_.SavePassData();
   tutorialDataController_.SaveTutorial();
   cooperationDataController_.SaveCooperationData();
-  Data::DataStore::Sync();
-  platform::engine::Log::Debug("セーブ完了");
+  bool written = true;
+  try {
+    Data::DataStore::Sync();
+    platform::engine::Log::Debug("セーブ完了");
+  } catch (const std::exception& e) {
+    written = false;
+    platform::engine::Log::Error(std::string("the save was not written; its changes stay marked for the next save: ") + e.what());
+  }
   if (saveDataUpload == SaveDataUpload::Normal) UserUpdate(false);
   if (saveDataUpload == SaveDataUpload::Force) UserUpdate(true);
+  return written;
 }
 
 void PlayerDataManager::UserUpdate(bool isForce) {

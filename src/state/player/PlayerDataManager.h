@@ -90,7 +90,10 @@ class PlayerDataManager {
   void Initialize(MainGame::AllyUnitManager* allyUnitManager, MainGame::EnemyUnitManager* enemyUnitManager);
   // Every controller's save operation in the save order, the changed files written,
   // then the mode's upload.
-  void SaveData(SaveDataUpload saveDataUpload);
+  // Whether the files were written. A disk that refuses them (full, read-only) is
+  // logged and answered false: the changed kinds stay marked for the next save, and
+  // the caller's flow goes on.
+  bool SaveData(SaveDataUpload saveDataUpload);
   // Uploads the save and the player's progress, at most once per half second unless
   // forced; the first call of a new root always uploads.
   void UserUpdate(bool isForce);

@@ -45,8 +45,8 @@ TEST(StringExtension, AddQuerieParameter) {
   EXPECT_EQ(AddQuerieParameter("/p", &empty), "/p?");
   const QueryParameters one{{"a", "x y"}};
   EXPECT_EQ(AddQuerieParameter("/p", &one), "/p?a=x+y");
-  const QueryParameters several{{"z", "1"}, {"a b", "&=?/"}, {"n", "名"}};
-  EXPECT_EQ(AddQuerieParameter("/p", &several), "/p?z=1&a b=%26%3D%3F%2F&n=%E5%90%8D");
+  const QueryParameters several{{"z", "1"}, {"a b", "&=?/"}, {"n", "名"}, {"marks", "-_.!*()~'"}};
+  EXPECT_EQ(AddQuerieParameter("/p", &several), "/p?z=1&a b=%26%3d%3f%2f&n=%e5%90%8d&marks=-_.!*()%7e%27");
 
   nlohmann::ordered_json body = {{"id", 12}, {"flag", true}, {"name", "a b"}, {"rate", 1.5}, {"none", nullptr}};
   EXPECT_EQ(AddQuerieParameter("/q", &body), "/q?id=12&flag=True&name=a+b&rate=1.5&none=");

@@ -1,5 +1,7 @@
 // What the state saves comes back exactly after a restart: amounts, paid gems,
 // converted packs and the progression values the save store keys.
+#include <fstream>
+
 #include "state/player/StateFixture.h"
 #include "store/groups/ItemGroups.h"
 
@@ -52,6 +54,26 @@ TEST_F(Persistence, AmountsAndPaidGemsSurviveASaveAndARestart) {
   EXPECT_EQ(Saved(300010), 99999999);
   // The shown amount starts as the saved one.
   EXPECT_EQ(IntegerEx(items.MatatabiStatusData()->Quantity()).Value(), 40);
+}
+
+TEST_F(Persistence, ASaveTheDiskRefusesIsReportedAndItsChangesWaitForTheNext) {
+  PlayerDataManager& root = Open();
+  root.GetItemStatusController().AddItem(300010, IntegerEx(77), PaymentType::Free);
+  // The folder turns into a file: every write in it fails, as on a full or read-only
+  // disk, whoever runs the test.
+  const fs::path away = dataDir.string() + ".away";
+  fs::rename(dataDir, away);
+  { std::ofstream(dataDir) << "not a folder"; }
+  EXPECT_FALSE(root.SaveData(Mode::Not));
+  EXPECT_TRUE(LoggedAt(platform::engine::LogLevel::Error, "the save was not written"));
+  EXPECT_FALSE(Orvane::Data::DataStore::DirtyKinds().empty());
+  fs::remove(dataDir);
+  fs::rename(away, dataDir);
+  // Nothing else changed, and the next save writes what the failed one could not.
+  EXPECT_TRUE(root.SaveData(Mode::Not));
+  EXPECT_EQ(Saved(300010), 77);
+  Restart();
+  EXPECT_EQ(Saved(300010), 77);
 }
 
 TEST_F(Persistence, UnsavedChangesAreGoneAfterARestart) {
