@@ -3,14 +3,20 @@
 // (handshakes, sends, reads, callbacks), not the wait between them.
 #include <benchmark/benchmark.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "gameserver/Loopback.h"
 #include "net/Api.h"
 #include "net/NetworkDialogs.h"
 #include "net/ResultData.h"
+#include "net/WebRequestExtension.h"
 #include "platform/codec/Codec.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Clock.h"
@@ -140,6 +146,86 @@ void BM_InflatePayload(benchmark::State& state) {
   state.counters["packed_kb"] = static_cast<double>(packed.size()) / 1024;
 }
 BENCHMARK(BM_InflatePayload)->Unit(benchmark::kMillisecond);
+
+// A reply of 4 MiB (just within the cap) through the client and the reply reader: the
+// body is appended once as it arrives and moved, not copied, on to the reader.
+void BM_CappedReply(benchmark::State& state) {
+  gameserver::LoopbackServer server;
+  const std::string payload(http::Request::kDefaultReplyLimit - 64, 'x');
+  gameserver::Fault big;
+  big.path = "/prod/big";
+  big.status = 200;
+  big.body = R"({"data": {"x": ")" + payload + R"("}})";
+  server->Faults().Add(big);
+  http::Client client(http::ClientOptions{server->CaFile().string()});
+  http::Request request;
+  request.url = server->Url(gameserver::Area::Game) + "/big";
+  request.timeout = std::chrono::seconds(30);
+  int64_t failed = 0;
+  for (auto _ : state) {
+    bool done = false;
+    client.Send(request, [&](http::Reply&& r) {
+      done = true;
+      if (r.status != 200 || r.tooLarge) {
+        ++failed;
+        return;
+      }
+      benchmark::DoNotOptimize(Orvane::Network::WebRequestExtension::ReadResultData(r.status, r.body));
+    });
+    client.PumpUntil([&] { return done; }, std::chrono::seconds(30));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(big.body->size()));
+  state.counters["failed"] = static_cast<double>(failed);
+}
+BENCHMARK(BM_CappedReply)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The server's rate for 200 concurrent clients, with (argument) that many slow peers
+// holding connections open without a word; the goal is at least 80 % of the rate
+// without them. Each slow peer that is cut off at the request deadline comes back.
+void BM_ServerRateWithSlowPeers(benchmark::State& state) {
+  const int slowCount = static_cast<int>(state.range(0));
+  constexpr int kClients = 200;
+  gameserver::LoopbackServer server;
+  auto connectSilently = [&] {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(server->Port()));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    return fd;
+  };
+  std::vector<int> slow;
+  for (int i = 0; i < slowCount; ++i) slow.push_back(connectSilently());
+  http::Client client(http::ClientOptions{server->CaFile().string()});
+  http::Request request;
+  request.url = server->Url(gameserver::Area::Game) + "/test/echo?n=1";
+  request.headers = {{"ApiKey", gameserver::LoopbackServer::kApiKey}};
+  request.timeout = std::chrono::seconds(30);
+  int64_t failed = 0;
+  for (auto _ : state) {
+    int done = 0;
+    for (int i = 0; i < kClients; ++i) {
+      client.Send(request, [&](const http::Reply& r) {
+        ++done;
+        if (r.status != 200) ++failed;
+      });
+    }
+    client.PumpUntil([&] { return done == kClients; }, std::chrono::seconds(60));
+    // Peers the server cut off come back, so the slow ones stay as many.
+    for (int& fd : slow) {
+      char byte = 0;
+      if (::recv(fd, &byte, 1, MSG_DONTWAIT) == 0) {
+        ::close(fd);
+        fd = connectSilently();
+      }
+    }
+  }
+  for (int fd : slow) ::close(fd);
+  state.SetItemsProcessed(state.iterations() * kClients);
+  state.counters["failed"] = static_cast<double>(failed);
+}
+BENCHMARK(BM_ServerRateWithSlowPeers)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 }  // namespace
 

@@ -1,12 +1,14 @@
 #include "platform/os/LinkChannel.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -19,6 +21,8 @@ namespace platform::os {
 namespace {
 
 constexpr size_t kMostLinkBytes = 8192;
+// What one Poll may spend reading its senders, all of them together.
+constexpr std::chrono::milliseconds kReadDeadline{100};
 
 // The user's own folder: $XDG_RUNTIME_DIR, else /tmp/orvane-<uid>, made 0700 and checked
 // to be this user's real folder.
@@ -110,21 +114,28 @@ bool LinkChannel::Listen(std::string* error) {
 
 void LinkChannel::Poll() {
   if (listener_ < 0) return;
+  // Runs on the main thread once a frame: every sender of this call shares one short
+  // deadline, so a sender that trickles its bytes costs a frame at most, never a freeze.
+  const auto deadline = std::chrono::steady_clock::now() + kReadDeadline;
   for (;;) {
-    const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (peer < 0) return;
     ucred cred{};
     socklen_t len = sizeof cred;
     const bool sameUser =
         ::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::getuid();
     std::string url;
+    bool whole = false;
     if (sameUser) {
-      // The sender writes the link and closes; a short wait is enough on one machine.
-      timeval wait{1, 0};
-      ::setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+      // The sender writes the link and closes.
       char buffer[1024];
       for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd p{peer, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
         const ssize_t n = ::recv(peer, buffer, sizeof buffer, 0);
+        if (n == 0) whole = true;
         if (n <= 0) break;
         url.append(buffer, static_cast<size_t>(n));
         if (url.size() > kMostLinkBytes) break;
@@ -133,10 +144,15 @@ void LinkChannel::Poll() {
     ::close(peer);
     if (!sameUser) {
       engine::Log::Warning("a link from another user was refused");
-    } else if (!url.empty() && url.size() <= kMostLinkBytes) {
+    } else if (url.size() > kMostLinkBytes) {
+      engine::Log::Warning("a link longer than " + std::to_string(kMostLinkBytes) + " bytes was dropped");
+    } else if (!whole) {
+      engine::Log::Warning("a link sender that did not finish in time was dropped");
+    } else if (!url.empty()) {
       engine::Log::Info("a link from a second launch arrived");
       DeliverDeepLink(url);
     }
+    if (std::chrono::steady_clock::now() >= deadline) return;
   }
 }
 
