@@ -3,7 +3,7 @@
 // server (base "/prod"), the cooperation server ("/prod-v3"), the identity server (no
 // base; its paths begin "/oauth2/") and the debug save server ("/debug"). It writes the
 // reply envelope, checks the credential each path needs, keeps its state in SQLite, logs
-// every request for tests and plays a fault script. Tests run it in-process on a free
+// the latest requests for tests (a bounded ring) and plays a fault script. Tests run it in-process on a free
 // port; each server area registers its own paths with Route().
 #include <nlohmann/json.hpp>
 
@@ -101,7 +101,8 @@ struct Options {
   std::string apiKey;
   std::string cooperationApiKey;
   std::string debugApiKey;
-  // Signs the payloads of store receipts; empty: every receipt is refused.
+  // The store's key that signs receipt payloads (the server's own, or in development
+  // mode the stand-in's development key); empty: every receipt is refused.
   std::string receiptKey;
   // The sister apps whose accounts may link with this game's players on the cooperation
   // server; empty: every app but this game's.

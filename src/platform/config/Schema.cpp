@@ -81,7 +81,8 @@ std::vector<SettingRule> ProgramRules() {
       Text("secrets.api_key", ""),
       Text("secrets.cooperation_api_key", ""),
       Text("secrets.debug_api_key", ""),
-      // Signs the store stand-in's receipt payloads; the loopback server checks them.
+      // Signs the store stand-in's receipt payloads in place of its development key
+      // (empty as shipped). The loopback server never reads it: it keeps its own key.
       Text("secrets.receipt_key", ""),
       // The app's client id at the identity server.
       Text("secrets.oauth2_client_id", ""),
