@@ -97,14 +97,8 @@ void RegisterAppArea(GameServer& server) {
     const auto rows = s->Db().Query(
         "SELECT password, login_count, last_login FROM accounts WHERE area = ?1 AND user_id = ?2",
         {static_cast<int64_t>(area), userId});
-    if (rows.empty()) return std::nullopt;
-    if (PasswordMatches(Database::Text(rows[0][0]), password)) return rows[0];
-    // A device move under way: its new password logs in too.
-    if (area == Area::Game) {
-      const auto moving = s->Db().Query("SELECT password FROM transfer_passwords WHERE user_id = ?1", {userId});
-      if (!moving.empty() && PasswordMatches(Database::Text(moving[0][0]), password)) return rows[0];
-    }
-    return std::nullopt;
+    if (rows.empty() || !PasswordMatches(area, Database::Text(rows[0][0]), password)) return std::nullopt;
+    return rows[0];
   };
   server.Route(Area::Game, "POST", "/users/login", Credential::ApiKey, [s, login](Call& c) {
     const std::string id = Text(c.json, "id");
@@ -153,7 +147,14 @@ std::string PasswordDigest(std::string_view password) {
   return salt + "$" + Sha256Hex(salt + std::string(password));
 }
 
-bool PasswordMatches(std::string_view stored, std::string_view password) {
+std::string StoredPassword(Area area, std::string_view password) {
+  return area == Area::Cooperation ? PasswordDigest(password) : std::string(password);
+}
+
+bool PasswordMatches(Area area, std::string_view stored, std::string_view password) {
+  if (area != Area::Cooperation) {
+    return stored.size() == password.size() && CRYPTO_memcmp(stored.data(), password.data(), stored.size()) == 0;
+  }
   const size_t dollar = stored.find('$');
   if (dollar == std::string_view::npos) return false;
   const std::string expected = Sha256Hex(std::string(stored.substr(0, dollar)) + std::string(password));
@@ -163,21 +164,21 @@ bool PasswordMatches(std::string_view stored, std::string_view password) {
 
 void AddAccount(GameServer& server, Area area, std::string_view userId, std::string_view password) {
   server.Db().Query("INSERT OR REPLACE INTO accounts (area, user_id, password) VALUES (?1, ?2, ?3)",
-                    {static_cast<int64_t>(area), std::string(userId), PasswordDigest(password)});
+                    {static_cast<int64_t>(area), std::string(userId), StoredPassword(area, password)});
 }
 
 bool CreateAccount(GameServer& server, Area area, std::string_view userId, std::string_view password) {
   return !server.Db()
               .Query("INSERT INTO accounts (area, user_id, password) VALUES (?1, ?2, ?3)"
                      " ON CONFLICT (area, user_id) DO NOTHING RETURNING user_id",
-                     {static_cast<int64_t>(area), std::string(userId), PasswordDigest(password)})
+                     {static_cast<int64_t>(area), std::string(userId), StoredPassword(area, password)})
               .empty();
 }
 
 bool CheckPassword(GameServer& server, Area area, std::string_view userId, std::string_view password) {
   const auto rows = server.Db().Query("SELECT password FROM accounts WHERE area = ?1 AND user_id = ?2",
                                       {static_cast<int64_t>(area), std::string(userId)});
-  return !rows.empty() && PasswordMatches(Database::Text(rows[0][0]), password);
+  return !rows.empty() && PasswordMatches(area, Database::Text(rows[0][0]), password);
 }
 
 void ExpireLoginTokens(GameServer& server, Area area) {

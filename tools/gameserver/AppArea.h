@@ -15,15 +15,18 @@ namespace gameserver {
 void RegisterAppArea(GameServer& server);
 
 // An account of the game server, or of the cooperation server, replacing one of the
-// same id (seed files and tests). Only a salted digest of the password is stored.
+// same id (seed files and tests). The cooperation server stores only a salted digest of
+// the password; the game server keeps the password itself, since a device move hands it
+// to the new device.
 void AddAccount(GameServer& server, Area area, std::string_view userId, std::string_view password);
 // A new account; false when the id is taken (nothing changes then).
 bool CreateAccount(GameServer& server, Area area, std::string_view userId, std::string_view password);
 // Whether the account exists and the password is its own.
 bool CheckPassword(GameServer& server, Area area, std::string_view userId, std::string_view password);
-// "salt$digest" of a password, and whether a stored form matches one.
+// "salt$digest" of a password; the form an area stores; whether a stored form matches.
 std::string PasswordDigest(std::string_view password);
-bool PasswordMatches(std::string_view stored, std::string_view password);
+std::string StoredPassword(Area area, std::string_view password);
+bool PasswordMatches(Area area, std::string_view stored, std::string_view password);
 // Every login token of the area expires now: the next request with one gets 401.
 void ExpireLoginTokens(GameServer& server, Area area);
 // What an app path answers: "appdata", "pass", "nextPass", "notices" (a list) or

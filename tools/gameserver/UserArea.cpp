@@ -137,30 +137,19 @@ void RegisterUserPaths(GameServer& server) {
   server.Route(Area::Game, "POST", "/users/migrations/transfer", Credential::ApiKey, [s, transferOf](Call& c) {
     const std::string id = Text(c.json, "id");
     if (!transferOf(id, Text(c.json, "tid"))) return Error(400, kCodeBadTransferId);
-    // Only a digest of the password is kept, so the new device gets a new one. Both log
-    // in until the move ends: completing it keeps the new one, cancelling the old.
-    if (s->Db().Query("SELECT 1 FROM accounts WHERE area = ?1 AND user_id = ?2", {static_cast<int64_t>(Area::Game), id}).empty())
-      return Error(400, kCodeNoSuchUser);
-    const std::string password = RandomHex(12);
-    s->Db().Query("INSERT OR REPLACE INTO transfer_passwords (user_id, password) VALUES (?1, ?2)",
-                  {id, PasswordDigest(password)});
+    // The move hands the account's own password to the new device: game passwords
+    // are kept as they are for this (the cooperation server keeps digests only).
+    const auto rows = s->Db().Query("SELECT password FROM accounts WHERE area = ?1 AND user_id = ?2",
+                                    {static_cast<int64_t>(Area::Game), id});
+    if (rows.empty()) return Error(400, kCodeNoSuchUser);
+    const std::string password = Database::Text(rows[0][0]);
     return Data({{"passwd", password}});
   });
   for (const char* path : {"/users/migrations/complete", "/users/migrations/cancel"}) {
     server.Route(Area::Game, "POST", path, Credential::ApiKey, [s, transferOf](Call& c) {
       const std::string id = Text(c.json, "id");
       if (!transferOf(id, Text(c.json, "tid"))) return Error(400, kCodeBadTransferId);
-      const bool complete = c.path == "/users/migrations/complete";
-      s->Db().Atomically([&] {
-        if (complete) {
-          s->Db().Query(
-              "UPDATE accounts SET password = (SELECT password FROM transfer_passwords WHERE user_id = ?1)"
-              " WHERE area = ?2 AND user_id = ?1 AND EXISTS (SELECT 1 FROM transfer_passwords WHERE user_id = ?1)",
-              {id, static_cast<int64_t>(Area::Game)});
-        }
-        s->Db().Query("DELETE FROM transfer_passwords WHERE user_id = ?1", {id});
-        s->Db().Query("DELETE FROM transfers WHERE user_id = ?1", {id});
-      });
+      s->Db().Query("DELETE FROM transfers WHERE user_id = ?1", {id});
       return Data(nlohmann::json::object());
     });
   }
@@ -259,7 +248,6 @@ void RegisterUserArea(GameServer& server) {
       " PRIMARY KEY (user_id, id));"
       "CREATE TABLE IF NOT EXISTS gacha_log (user_id TEXT NOT NULL, gid TEXT NOT NULL, draws TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS transfers (user_id TEXT PRIMARY KEY, tid TEXT NOT NULL);"
-      "CREATE TABLE IF NOT EXISTS transfer_passwords (user_id TEXT PRIMARY KEY, password TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS saves (user_id TEXT PRIMARY KEY, savedata TEXT NOT NULL, md5 TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS backups (number INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,"
       " savedata TEXT NOT NULL, md5 TEXT NOT NULL);"
