@@ -112,7 +112,7 @@ TEST_F(EdgeReplyTest, EachNetworkFailureLogsItsReasonAndShowsTheUsualDialog) {
        },
        "TLS verification"},
       {"a refused connection",
-       [this] {
+       [] {
          // A port that was just free and nothing listens on.
          gameserver::LoopbackServer gone;
          const std::string url = gone->Url(gameserver::Area::Game);

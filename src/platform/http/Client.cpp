@@ -63,11 +63,10 @@ std::string Reply::FailureReason() const {
              std::to_string(tlsVerifyResult) + ")";
     }
   }
-  if (status >= 400 || (transportError.empty() && !out.empty())) {
+  if (status >= 400 || (!out.empty() && status > 0)) {
     if (!out.empty()) out += "; ";
-    out += ErrorText().empty() ? "status " + std::to_string(status) : ErrorText();
-  } else if (status > 0 && !out.empty()) {
-    out += "; status " + std::to_string(status);
+    out += (protocol.empty() ? std::string("HTTP/1.1") : protocol) + " " + std::to_string(status);
+    if (!reason.empty()) out += " " + reason;
   }
   return out;
 }
@@ -110,7 +109,7 @@ struct Client::Transfer {
     if (cap != 0 && t->reply.body.size() + n > cap) {
       // Anything but n stops the transfer; the body so far is dropped with it.
       t->reply.tooLarge = true;
-      return n == 0 ? 1 : 0;
+      return 0;
     }
     t->reply.body.append(data, n);
     return n;
