@@ -110,6 +110,9 @@ struct Options {
   // Added to this machine's clock for the time the server tells ("/time", login days).
   std::chrono::seconds clockOffset{0};
   int threads = 32;
+  // Requests one connection may carry; above 1 clients reuse their connections, and each
+  // kept connection holds a worker while it idles.
+  int requestsPerConnection = 1;
   // Fault script file read at start; empty: none.
   std::filesystem::path faultFile;
   // One line per answered request (method, path, status, time; never headers or
