@@ -120,8 +120,9 @@ int main(int argc, char** argv) {
   bench_median::Line(reporter, "BM_UploadBody/204800/real_time", "Whole client side, 200 KB save", 16.7);
   bench_median::Line(reporter, "BM_UploadBody/2097152/real_time", "Whole client side, 2 MB save", 16.7);
   bench_median::Line(reporter, "BM_UploadStartOnTheFrame/2097152/real_time", "Frame that starts it (snapshot), 2 MB", 2.0);
-  bench_median::Line(reporter, "BM_UploadPackOnTheWorker/2097152/real_time", "Worker: pack, Base64, MD5, 2 MB (off frame)",
-                     16.7);
+  if (const auto it = reporter.medians.find("BM_UploadPackOnTheWorker/2097152/real_time"); it != reporter.medians.end()) {
+    std::printf("%-52s %9.2f ms   off the frame, no goal\n", "Worker: pack, Base64, MD5, 2 MB", it->second.milliseconds);
+  }
   bench_median::Line(reporter, "BM_UploadSendOnTheFrame/2097152/real_time", "Frame it leaves in (JSON body), 2 MB", 16.7);
   return 0;
 }
