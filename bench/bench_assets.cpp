@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSetup.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Log.h"
 #include "platform/rig/RigDataAsset.h"
@@ -124,4 +125,12 @@ BENCHMARK(BM_CopyLargeRig)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The preload writes the save store, which needs the build settings (its password).
+int main(int argc, char** argv) {
+  if (!bench_setup::LoadRepoSettings()) return 1;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -6,9 +6,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -127,6 +129,69 @@ void BM_ApiRequestsPerFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ApiRequestsPerFrame)->Arg(200)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The worst frame of 200 requests sent at once: the CPU time of the main thread in each
+// frame's Pump() (the thread's own clock, so a busy machine's waits do not count). The
+// server keeps connections (Arg 1) or answers one request per connection (Arg 0), where
+// every request needs its own handshake.
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void BM_WorstFrameOf200Requests(benchmark::State& state) {
+  constexpr int kCount = 200;
+  constexpr double kGoalMs = 16.7;
+  gameserver::Options options;
+  options.threads = 64;
+  options.requestsPerConnection = state.range(0) ? 1000 : 1;
+  gameserver::LoopbackServer server(options);
+  http::Client client(http::ClientOptions{server->CaFile().string()});
+  http::Request request;
+  request.url = server->Url(gameserver::Area::Game) + "/test/echo?n=1";
+  request.headers = {{"ApiKey", gameserver::LoopbackServer::kApiKey}};
+  request.timeout = std::chrono::seconds(30);
+
+  double worstCpu = 0;
+  double worstWall = 0;
+  int64_t frames = 0;
+  int64_t failed = 0;
+  for (auto _ : state) {
+    int done = 0;
+    for (int i = 0; i < kCount; ++i) {
+      client.Send(request, [&](const http::Reply& r) {
+        ++done;
+        if (r.status != 200) ++failed;
+      });
+    }
+    double cpu = 0;
+    auto frameStart = Clock::now();
+    while (done < kCount) {
+      const double c0 = ThreadCpuSeconds();
+      const auto t0 = Clock::now();
+      client.Pump();
+      const double took = ThreadCpuSeconds() - c0;
+      cpu += took;
+      worstCpu = std::max(worstCpu, took);
+      worstWall = std::max(worstWall, std::chrono::duration<double>(Clock::now() - t0).count());
+      ++frames;
+      frameStart += kFrame;
+      std::this_thread::sleep_until(frameStart);
+    }
+    state.SetIterationTime(cpu);
+  }
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["worst_frame_cpu_ms"] = worstCpu * 1e3;
+  state.counters["worst_frame_wall_ms"] = worstWall * 1e3;
+  state.counters["failed"] = static_cast<double>(failed);
+  char label[96];
+  std::snprintf(label, sizeof(label), "%s; goal: worst frame <= %.1f ms CPU, %s",
+                state.range(0) ? "connections kept" : "one request per connection", kGoalMs,
+                worstCpu * 1e3 <= kGoalMs ? "met" : "NOT met");
+  state.SetLabel(label);
+}
+BENCHMARK(BM_WorstFrameOf200Requests)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A compressed payload of 5 MB (Base64 of a zlib stream), inflated 4096 bytes at a time.
 void BM_InflatePayload(benchmark::State& state) {

@@ -143,6 +143,24 @@ void BM_GenerateCompressSaveData1MB(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateCompressSaveData1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The copy's two halves: the snapshot the frame takes, and the build the worker does.
+void BM_CopySnapshotOnTheFrame1MB(benchmark::State& state) {
+  Folder folder;
+  Fill((1 << 20) / 25, 0);
+  DS::Sync();
+  for (auto _ : state) benchmark::DoNotOptimize(DS::TakeSaveSnapshot());
+}
+BENCHMARK(BM_CopySnapshotOnTheFrame1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CopyBuildOnTheWorker1MB(benchmark::State& state) {
+  Folder folder;
+  Fill((1 << 20) / 25, 0);
+  DS::Sync();
+  const DS::SaveSnapshot snapshot = DS::TakeSaveSnapshot();
+  for (auto _ : state) benchmark::DoNotOptimize(DS::BuildCompressSaveData(snapshot));
+}
+BENCHMARK(BM_CopyBuildOnTheWorker1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_OverWrite1MB(benchmark::State& state) {
   Folder folder;
   Fill((1 << 20) / 25, 0);
@@ -191,6 +209,10 @@ int main(int argc, char** argv) {
   };
   bench_median::Line(reporter, "BM_SyncOf25ChangedFiles/20480/real_time", "Sync() of 25 changed 20 KB files", 16.0,
                      label("BM_SyncOf25ChangedFiles/20480/real_time").c_str());
+  bench_median::Line(reporter, "BM_GenerateCompressSaveData1MB/real_time", "GenerateCompressSaveData of 1 MB", 16.0,
+                     label("BM_GenerateCompressSaveData1MB/real_time").c_str());
+  bench_median::Line(reporter, "BM_CopySnapshotOnTheFrame1MB/real_time", "  its snapshot, on the frame", 2.0);
+  bench_median::Line(reporter, "BM_CopyBuildOnTheWorker1MB/real_time", "  its build, on the worker (off frame)", 16.0);
   bench_median::Line(reporter, "BM_OverWrite1MB/real_time", "OverWrite of a 1 MB copy", 25.0,
                      label("BM_OverWrite1MB/real_time").c_str());
   return 0;

@@ -90,7 +90,13 @@ int main(int argc, char** argv) {
   for (auto [levels, what] : {std::pair{0, "new player   "}, std::pair{300, "levelled hero"}}) {
     const auto it = reporter.medians.find("BM_Simulate/" + std::to_string(levels) + "/iterations:30000/real_time");
     const double rate = it != reporter.medians.end() ? it->second.counters["sim_s_per_wall_s"] : -1;
-    std::printf("%s: %8.0f simulated seconds per wall second\n", what, rate);
+    // The goal holds for a new player's save; the levelled hero's run is measured beside it.
+    if (levels == 0) {
+      std::printf("%s: %8.0f simulated seconds per wall second   goal >= 20000   %s\n", what, rate,
+                  rate >= 20000 ? "met" : "NOT met");
+    } else {
+      std::printf("%s: %8.0f simulated seconds per wall second\n", what, rate);
+    }
   }
   return 0;
 }

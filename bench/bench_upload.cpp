@@ -1,6 +1,8 @@
 // The client side of a save upload: every save file packed into the cloud copy (Base64
 // of the archive), its MD5, and the request body written as JSON text; for a 200 KB and
-// a 2 MB save, against the 16.7 ms of a frame (the upload runs on the main thread).
+// a 2 MB save. The upload reads the files on the main thread (the frame that starts it),
+// packs and hashes them on a worker, and writes the body on the main thread when the
+// request leaves; each part is timed alone beside the whole.
 // The files live in a temporary folder beside the data folder (ORVANE_BENCH_DIR
 // overrides); every figure is the median of the repetitions, in wall time.
 #include <benchmark/benchmark.h>
@@ -73,6 +75,41 @@ void BM_UploadBody(benchmark::State& state) {
 }
 BENCHMARK(BM_UploadBody)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The frame that starts an upload: the files read into a snapshot.
+void BM_UploadStartOnTheFrame(benchmark::State& state) {
+  Folder folder;
+  Fill(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(DS::TakeSaveSnapshot());
+}
+BENCHMARK(BM_UploadStartOnTheFrame)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The worker's part: the archive, its Base64 and the MD5.
+void BM_UploadPackOnTheWorker(benchmark::State& state) {
+  Folder folder;
+  Fill(static_cast<std::size_t>(state.range(0)));
+  const DS::SaveSnapshot snapshot = DS::TakeSaveSnapshot();
+  for (auto _ : state) {
+    const std::string copy = DS::BuildCompressSaveData(snapshot);
+    benchmark::DoNotOptimize(Orvane::Cryption::GetMD5Hash(copy));
+  }
+}
+BENCHMARK(BM_UploadPackOnTheWorker)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frame the request leaves in: the body written as JSON text.
+void BM_UploadSendOnTheFrame(benchmark::State& state) {
+  Folder folder;
+  Fill(static_cast<std::size_t>(state.range(0)));
+  const std::string copy = DS::GenerateCompressSaveData();
+  const std::string md5 = Orvane::Cryption::GetMD5Hash(copy);
+  for (auto _ : state) {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["savedata"] = copy;
+    body["md5"] = md5;
+    benchmark::DoNotOptimize(body.dump());
+  }
+}
+BENCHMARK(BM_UploadSendOnTheFrame)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,7 +117,12 @@ int main(int argc, char** argv) {
   bench_median::Reporter reporter;
   if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
   std::printf("\nMedians of %d repetitions, wall time\n", bench_median::RepetitionsRun());
-  bench_median::Line(reporter, "BM_UploadBody/204800/real_time", "UploadSaveData client side, 200 KB save", 16.7);
-  bench_median::Line(reporter, "BM_UploadBody/2097152/real_time", "UploadSaveData client side, 2 MB save", 16.7);
+  bench_median::Line(reporter, "BM_UploadBody/204800/real_time", "Whole client side, 200 KB save", 16.7);
+  bench_median::Line(reporter, "BM_UploadBody/2097152/real_time", "Whole client side, 2 MB save", 16.7);
+  bench_median::Line(reporter, "BM_UploadStartOnTheFrame/2097152/real_time", "Frame that starts it (snapshot), 2 MB", 2.0);
+  if (const auto it = reporter.medians.find("BM_UploadPackOnTheWorker/2097152/real_time"); it != reporter.medians.end()) {
+    std::printf("%-52s %9.2f ms   off the frame, no goal\n", "Worker: pack, Base64, MD5, 2 MB", it->second.milliseconds);
+  }
+  bench_median::Line(reporter, "BM_UploadSendOnTheFrame/2097152/real_time", "Frame it leaves in (JSON body), 2 MB", 16.7);
   return 0;
 }

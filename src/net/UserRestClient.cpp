@@ -7,6 +7,7 @@
 #include "net/Api.h"
 #include "net/RestClient.h"
 #include "net/RestException.h"
+#include "platform/async/OffFrame.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "shell/Cryption.h"
@@ -192,17 +193,50 @@ void UserRestClient::CancelMigration(const std::string& userId, const std::strin
 }
 
 void UserRestClient::UploadSaveData(std::function<void()> completed, OnError onError, bool isBackGround) {
-  Request request{"/users/savedata/upload", nlohmann::ordered_json::object(), isBackGround};
-  const std::string saveData = Data::DataStore::GenerateCompressSaveData();
-  request.body["savedata"] = saveData;
-  request.body["md5"] = Cryption::GetMD5Hash(saveData);
-  SendSaved(
-      std::move(request),
-      [](const Request& r) {
-        return Api::UserApi::UploadSaveData(r.body["savedata"].get<std::string>(), r.body["md5"].get<std::string>(),
-                                            r.isBackGround);
+  // The save files are read now; packing and hashing them take a worker, and the request
+  // leaves from the main thread once they are done. A set transport (the tools, the
+  // headless simulation) gets the request at once, as before, so their runs stay in step.
+  struct Packed {
+    std::string saveData;
+    std::string md5;
+  };
+  auto send = [isBackGround](Packed packed, std::function<void()> completed, OnError onError) {
+    Request request{"/users/savedata/upload", nlohmann::ordered_json::object(), isBackGround};
+    request.body["savedata"] = std::move(packed.saveData);
+    request.body["md5"] = std::move(packed.md5);
+    SendSaved(
+        std::move(request),
+        [](const Request& r) {
+          return Api::UserApi::UploadSaveData(r.body["savedata"].get<std::string>(), r.body["md5"].get<std::string>(),
+                                              r.isBackGround);
+        },
+        std::move(completed), std::move(onError));
+  };
+  auto pack = [](const Data::DataStore::SaveSnapshot& snapshot) {
+    Packed packed{Data::DataStore::BuildCompressSaveData(snapshot), {}};
+    packed.md5 = Cryption::GetMD5Hash(packed.saveData);
+    return packed;
+  };
+  if (CurrentTransport()) {
+    send(pack(Data::DataStore::TakeSaveSnapshot()), std::move(completed), std::move(onError));
+    return;
+  }
+  auto snapshot = std::make_shared<const Data::DataStore::SaveSnapshot>(Data::DataStore::TakeSaveSnapshot());
+  platform::async::RunOffFrame<Packed>(
+      [snapshot, pack] { return pack(*snapshot); },
+      [send, completed = std::move(completed), onError](Packed packed) mutable {
+        send(std::move(packed), std::move(completed), std::move(onError));
       },
-      std::move(completed), std::move(onError));
+      [onError](std::exception_ptr error) {
+        try {
+          std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+          platform::engine::Log::Error(std::string("the save copy for the upload failed: ") + e.what());
+        } catch (...) {
+          platform::engine::Log::Error("the save copy for the upload failed");
+        }
+        if (onError) onError(0);
+      });
 }
 
 std::string UserRestClient::StripQuotes(const std::string& etag) {

@@ -23,6 +23,7 @@
 #include <set>
 #include <system_error>
 
+#include "platform/async/OffFrame.h"
 #include "platform/codec/Codec.h"
 #include "shell/Cryption.h"
 #include "store/DataStore.h"
@@ -33,16 +34,32 @@ namespace codec = platform::codec;
 namespace savefile = platform::savefile;
 namespace fs = std::filesystem;
 
-std::string GenerateCompressSaveData() {
+SaveSnapshot TakeSaveSnapshot() {
   Sync();
   ClearCache();
-  codec::ZipWriter writer(9);
-  const std::time_t now = std::time(nullptr);
+  SaveSnapshot snapshot;
+  snapshot.taken = std::time(nullptr);
   for (SaveFileKind kind : BackUpFileList()) {
     if (!IsExistFile(kind)) continue;
-    writer.Add(GetSaveFileName(kind), LoadByteData(kind), now);
+    snapshot.files.emplace_back(GetSaveFileName(kind), LoadByteData(kind));
   }
+  return snapshot;
+}
+
+std::string BuildCompressSaveData(const SaveSnapshot& snapshot) {
+  // The stored files are encrypted and do not compress: they are stored, not deflated.
+  codec::ZipWriter writer(0);
+  for (const auto& [name, bytes] : snapshot.files) writer.Add(name, bytes, snapshot.taken);
   return codec::Base64Encode(writer.Finish());
+}
+
+std::string GenerateCompressSaveData() { return BuildCompressSaveData(TakeSaveSnapshot()); }
+
+void GenerateCompressSaveDataOffFrame(std::function<void(std::string)> done,
+                                      std::function<void(std::exception_ptr)> failed) {
+  platform::async::RunOffFrame<std::string>(
+      [snapshot = std::make_shared<const SaveSnapshot>(TakeSaveSnapshot())] { return BuildCompressSaveData(*snapshot); },
+      std::move(done), std::move(failed));
 }
 
 namespace {

@@ -14,10 +14,13 @@
 // cache: its loads give the defaults, its saves are dropped, and a copy of the broken
 // file is kept aside ("<name>.broken") so the player's data can still be recovered.
 #include <cstdint>
+#include <ctime>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/savefile/SaveFile.h"
@@ -168,6 +171,19 @@ void CompletePendingCommit();
 // Base64 of a zip with one entry per existing stored file (ascending kinds), named by
 // its on-disk name and holding its stored bytes. Writes marked files first.
 std::string GenerateCompressSaveData();
+// The same in two halves, so the costly one can leave the frame: the stored bytes read
+// now (after Sync()), and the copy made of them, which touches nothing else and may run
+// on any thread.
+struct SaveSnapshot {
+  std::vector<std::pair<std::string, Bytes>> files;  // on-disk name, stored bytes
+  std::time_t taken = 0;                             // the entries' time
+};
+SaveSnapshot TakeSaveSnapshot();
+std::string BuildCompressSaveData(const SaveSnapshot& snapshot);
+// The snapshot now, the copy built on a worker, `done` on the main thread in a later
+// frame (at once without a running engine). `failed` hears an error in building.
+void GenerateCompressSaveDataOffFrame(std::function<void(std::string)> done,
+                                      std::function<void(std::exception_ptr)> failed = nullptr);
 // Replaces the local files by the copy. False, with nothing changed, when the tag does
 // not match or the copy is not a valid one (not Base64, not a readable archive, an
 // unknown or oversized entry, more than kMaxCopySize in all, an entry that does not

@@ -262,8 +262,8 @@ void GameServer::Start() {
   if (!server->is_valid()) throw std::runtime_error("cannot load the server certificate from " + options_.tlsDir.string());
   const int threads = std::max(1, options_.threads);
   server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-  // One request per connection: an idle kept-alive connection would hold a worker.
-  server->set_keep_alive_max_count(1);
+  // One request per connection unless told: an idle kept-alive connection holds a worker.
+  server->set_keep_alive_max_count(static_cast<size_t>(std::max(1, options_.requestsPerConnection)));
   server->set_read_timeout(10, 0);
   server->set_write_timeout(10, 0);
   server->set_payload_max_length(options_.payloadLimit);
@@ -376,6 +376,7 @@ void GameServer::Serve(const httplib::Request& req, httplib::Response& res) {
   entry.path = path;
   entry.query = query;
   if (log_.KeepsContents()) entry.body = req.body;
+  entry.remotePort = req.remote_port;
   for (const auto& [k, v] : req.headers) entry.headers.emplace_back(k, v);
   Params headers = entry.headers;
   const uint64_t seq = log_.Begin(entry);

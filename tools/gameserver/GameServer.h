@@ -122,6 +122,9 @@ struct Options {
   // (tests ask for them; the server program never does).
   size_t logCapacity = 2000;
   bool logContents = false;
+  // Requests one connection may carry; above 1 clients reuse their connections, and each
+  // kept connection holds a worker while it idles.
+  int requestsPerConnection = 1;
   // Fault script file read at start; empty: none.
   std::filesystem::path faultFile;
   // One line per answered request (method, path, status, time; never headers or

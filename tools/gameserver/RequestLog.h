@@ -24,6 +24,7 @@ struct LoggedRequest {
   std::string query;  // raw, without "?"
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  int remotePort = 0;  // the client's port: one per connection
   bool finished = false;
   int status = 0;        // the status answered; 0 while open, dropped or aborted
   bool dropped = false;  // closed by a fault without a reply

@@ -243,7 +243,9 @@ void ZipWriter::Add(const std::string& name, std::span<const std::uint8_t> conte
     throw CodecError(ZipMessage("zip entry", impl_->archive));
   }
   const auto i = static_cast<zip_uint64_t>(index);
-  if (zip_set_file_compression(impl_->archive, i, ZIP_CM_DEFLATE, static_cast<zip_uint32_t>(impl_->level)) != 0 ||
+  const zip_int32_t method = impl_->level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+  const auto level = static_cast<zip_uint32_t>(impl_->level == 0 ? 0 : std::clamp(impl_->level, 1, 9));
+  if (zip_set_file_compression(impl_->archive, i, method, level) != 0 ||
       zip_file_set_mtime(impl_->archive, i, modified, 0) != 0) {
     throw CodecError(ZipMessage("zip entry attributes", impl_->archive));
   }

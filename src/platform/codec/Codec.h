@@ -46,12 +46,14 @@ Bytes Deflate(std::span<const std::uint8_t> data, int level = 9);
 // Builds a zip archive in memory. Entries keep the order they were added in.
 class ZipWriter {
  public:
+  // Deflate levels 1 to 9; 0 stores the entries as they are (for content that does not
+  // compress, such as encrypted bytes), which every zip reader reads.
   explicit ZipWriter(int compressionLevel = 9);
   ~ZipWriter();
   ZipWriter(const ZipWriter&) = delete;
   ZipWriter& operator=(const ZipWriter&) = delete;
 
-  // Adds a deflated entry; a name already added throws.
+  // Adds an entry; a name already added throws.
   void Add(const std::string& name, std::span<const std::uint8_t> content, std::time_t modified);
   // Closes the archive and returns its bytes; the writer takes no more entries.
   Bytes Finish();

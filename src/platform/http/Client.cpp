@@ -34,6 +34,33 @@ void GlobalInit() {
 }
 
 CURLM* M(void* multi) { return static_cast<CURLM*>(multi); }
+CURLSH* S(void* share) { return static_cast<CURLSH*>(share); }
+
+// Connections are kept for reuse up to this many in all, whatever transfers are running.
+constexpr long kKeptConnections = 32;
+
+// "scheme://host:port" of a URL, the key of its connections; empty when it does not parse.
+std::string OriginOf(const std::string& url) {
+  CURLU* u = curl_url();
+  if (!u) return {};
+  std::string origin;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  char* port = nullptr;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    origin = std::string(scheme) + "://" + host + ":" + port;
+    std::transform(origin.begin(), origin.end(), origin.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_free(port);
+  curl_url_cleanup(u);
+  return origin;
+}
 
 }  // namespace
 
@@ -94,6 +121,9 @@ struct Client::Transfer {
   char errorBuffer[CURL_ERROR_SIZE] = {};
   long lineStatus = 0;   // status of the response whose headers are arriving
   std::string refusedRedirect;  // the origin of a redirect not followed
+  std::string origin;
+  bool counted = false;  // among its origin's running transfers
+  bool opens = false;    // started as the one to open a new connection
   bool added = false;    // in the multi handle
   bool finished = false;  // outcome known, callback not yet run
 
@@ -206,11 +236,18 @@ Client::Client(ClientOptions options) : options_(std::move(options)) {
   GlobalInit();
   multi_ = curl_multi_init();
   if (!multi_) throw std::runtime_error("curl_multi_init failed");
+  curl_multi_setopt(M(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(kConnectionsPerOrigin));
+  curl_multi_setopt(M(multi_), CURLMOPT_MAXCONNECTS, kKeptConnections);
+  // TLS sessions are resumed across transfers, so a new connection to a known server
+  // skips most of its handshake. Everything runs on the pumping thread: no locks.
+  share_ = curl_share_init();
+  if (share_) curl_share_setopt(S(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
 }
 
 Client::~Client() {
   CancelAll();
   curl_multi_cleanup(M(multi_));
+  if (share_) curl_share_cleanup(S(share_));
 }
 
 bool Client::IsLoopbackUrl(const std::string& url) {
@@ -244,9 +281,47 @@ TransferId Client::Send(Request request, Callback done) {
   t.id = nextId_++;
   t.request = std::move(request);
   t.done = std::move(done);
+  t.origin = OriginOf(t.request.url);
   transfers_.emplace(t.id, std::move(owned));
-  Start(t);
+  queued_.push_back(t.id);
   return t.id;
+}
+
+void Client::StartQueued() {
+  int handshakes = 0;
+  std::deque<TransferId> waiting;
+  std::vector<std::string_view> held;  // origins with a transfer left waiting: the later ones wait behind it
+  for (TransferId id : queued_) {
+    auto it = transfers_.find(id);
+    if (it == transfers_.end()) continue;
+    Transfer& t = *it->second;
+    if (t.origin.empty()) {  // not a URL: it fails at once, without a connection
+      Start(t);
+      continue;
+    }
+    if (std::find(held.begin(), held.end(), t.origin) != held.end()) {
+      waiting.push_back(id);
+      continue;
+    }
+    Origin& o = origins_[t.origin];
+    // An idle kept connection, or the origin's limit reached (curl queues it for the
+    // next free one): no handshake.
+    const bool reuses = o.running < o.connections || o.connections >= kConnectionsPerOrigin;
+    if (!reuses && handshakes >= kHandshakesPerPump) {
+      held.push_back(t.origin);
+      waiting.push_back(id);
+      continue;
+    }
+    if (!reuses) {
+      ++handshakes;
+      ++o.connections;
+      t.opens = true;
+    }
+    ++o.running;
+    t.counted = true;
+    Start(t);
+  }
+  queued_.swap(waiting);
 }
 
 void Client::Start(Transfer& t) {
@@ -261,6 +336,9 @@ void Client::Start(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  if (share_) curl_easy_setopt(e, CURLOPT_SHARE, S(share_));
+  // An HTTP/2 server takes the transfer on its open connection rather than a new one.
+  curl_easy_setopt(e, CURLOPT_PIPEWAIT, 1L);
   curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   // Credentials never go out in clear: a redirect is followed to https only.
@@ -314,10 +392,34 @@ void Client::Start(Transfer& t) {
   t.added = true;
 }
 
+void Client::Release(Transfer& t, bool connectionKept) {
+  if (!t.counted) return;
+  t.counted = false;
+  auto it = origins_.find(t.origin);
+  if (it == origins_.end()) return;
+  Origin& o = it->second;
+  --o.running;
+  if (!connectionKept) --o.connections;
+  o.connections = std::max(o.connections, 0);
+  if (o.running <= 0 && o.connections == 0) origins_.erase(it);
+}
+
 void Client::Finish(Transfer& t, int curlCode) {
   if (t.added) {
+    // Whether the transfer left a connection in the cache: a failed one and one the
+    // server closes do not, and one meant to open a connection may have found a free one.
+    long opened = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_NUM_CONNECTS, &opened);
+    std::string connection = t.reply.Header("Connection").value_or("");
+    std::transform(connection.begin(), connection.end(), connection.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool closed = connection.find("close") != std::string::npos || t.reply.protocol == "HTTP/1.0";
+    const bool kept = curlCode == CURLE_OK && !closed && (opened > 0 || !t.opens);
+    Release(t, kept);
     curl_multi_remove_handle(M(multi_), t.easy);
     t.added = false;
+  } else {
+    Release(t, !t.opens);
   }
   Reply& reply = t.reply;
   reply.curlCode = curlCode;
@@ -355,8 +457,11 @@ bool Client::Cancel(TransferId id) {
   if (it == transfers_.end()) return false;
   Transfer& t = *it->second;
   const bool wasRunning = !t.finished;
+  // A connection cut mid-transfer is closed; an idle one stays.
+  Release(t, !t.opens);
   if (t.added) curl_multi_remove_handle(M(multi_), t.easy);
   transfers_.erase(it);
+  std::erase(queued_, id);
   return wasRunning;
 }
 
@@ -365,6 +470,9 @@ void Client::CancelAll() {
     if (t->added) curl_multi_remove_handle(M(multi_), t->easy);
   }
   transfers_.clear();
+  queued_.clear();
+  // Cut transfers closed their connections; the kept ones are counted again as needed.
+  origins_.clear();
 }
 
 bool Client::IsRunning(TransferId id) const {
@@ -385,6 +493,7 @@ size_t Client::RunningCount() const {
 }
 
 int Client::Pump() {
+  StartQueued();
   int running = 0;
   curl_multi_perform(M(multi_), &running);
   int left = 0;

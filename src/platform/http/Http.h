@@ -6,6 +6,7 @@
 // can be trusted beside the system ones. Loopback addresses never go through a proxy.
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -102,7 +103,7 @@ class Client {
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
 
-  // Queues a transfer; it starts at the next Pump(). `done` runs once from Pump(),
+  // Queues a transfer; it starts at a later Pump(). `done` runs once from Pump(),
   // unless the transfer is cancelled first. A malformed request still answers, with
   // a transport error, at the next Pump().
   TransferId Send(Request request, Callback done);
@@ -114,9 +115,14 @@ class Client {
   std::optional<Progress> ProgressOf(TransferId id) const;
   size_t RunningCount() const;
 
-  // Moves every transfer on without blocking and calls back the finished ones.
-  // Returns how many finished.
+  // Starts what is queued, moves every transfer on without blocking and calls back the
+  // finished ones. Returns how many finished. Connections to an origin are kept and
+  // reused (at most kConnectionsPerOrigin at once); a transfer that needs a new one waits
+  // while kHandshakesPerPump have been started in this pump, so a burst of requests
+  // spreads its handshakes over frames instead of stalling one.
   int Pump();
+  static constexpr int kConnectionsPerOrigin = 6;
+  static constexpr int kHandshakesPerPump = 1;
   // Blocks until a socket is ready or `max` has passed; for callers without a frame
   // loop (tests, tools) between two Pump() calls.
   void Wait(std::chrono::milliseconds max);
@@ -130,11 +136,22 @@ class Client {
 
  private:
   struct Transfer;
+  // What the pacing knows of an origin: the connections believed open, the transfers on it.
+  struct Origin {
+    int connections = 0;
+    int running = 0;
+  };
   void Start(Transfer& t);
+  void StartQueued();
+  // Takes the transfer off its origin's count; connectionKept: its connection stays open.
+  void Release(Transfer& t, bool connectionKept);
   void Finish(Transfer& t, int curlCode);
 
   ClientOptions options_;
   void* multi_ = nullptr;
+  void* share_ = nullptr;
+  std::deque<TransferId> queued_;
+  std::map<std::string, Origin> origins_;
   TransferId nextId_ = 1;
   std::map<TransferId, std::unique_ptr<Transfer>> transfers_;
 };

@@ -77,6 +77,23 @@ TEST(Zip, EntriesRoundTripWithNamesOrderAndTimes) {
   EXPECT_THROW(reader.Read("missing", 100), codec::CodecError);
 }
 
+TEST(Zip, LevelZeroStoresEntriesAndEveryLevelReadsBack) {
+  codec::Bytes text(20000);
+  for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<std::uint8_t>('a' + i % 3);
+  for (int level : {0, 1, 9}) {
+    codec::ZipWriter writer(level);
+    writer.Add("text", text, 1700000000);
+    codec::ZipReader reader(writer.Finish());
+    const auto& entry = reader.Entries().at(0);
+    if (level == 0) {
+      EXPECT_EQ(entry.compressedSize, text.size());
+    } else {
+      EXPECT_LT(entry.compressedSize, text.size() / 10) << level;
+    }
+    EXPECT_EQ(reader.Read("text", text.size()), text) << level;
+  }
+}
+
 TEST(Zip, AnArchiveWithoutEntriesIsValid) {
   codec::ZipWriter writer;
   const codec::Bytes archive = writer.Finish();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,56 @@ TEST_F(HttpClientTest, TwoConcurrentTransfersEachGetTheirOwnAnswer) {
   EXPECT_EQ(client.RunningCount(), 2u);
   ASSERT_TRUE(client.PumpUntil([&] { return order.size() == 2; }, kLongWait));
   EXPECT_EQ(order, (std::vector<std::string>{"200", "slow"}));
+}
+
+TEST_F(HttpClientTest, ABurstStartsAtMostOneHandshakePerPumpAndACancelledQueuedTransferStaysSilent) {
+  // This server closes every connection after its reply: each request is a handshake.
+  constexpr int kCount = 8;
+  int answered = 0;
+  bool cancelledCalled = false;
+  for (int i = 0; i < kCount; ++i) {
+    client.Send(Get("/prod/test/echo"), [&](const http::Reply& r) {
+      EXPECT_EQ(r.status, 200) << r.ErrorText();
+      ++answered;
+    });
+  }
+  const http::TransferId dropped = client.Send(Get("/prod/test/echo"), [&](const http::Reply&) { cancelledCalled = true; });
+  EXPECT_TRUE(client.Cancel(dropped));
+  int pumps = 0;
+  const auto deadline = std::chrono::steady_clock::now() + kLongWait;
+  while (answered < kCount && std::chrono::steady_clock::now() < deadline) {
+    client.Pump();
+    ++pumps;
+    EXPECT_LE(server->Log().Size(), static_cast<size_t>(pumps * http::Client::kHandshakesPerPump));
+    client.Wait(5ms);
+  }
+  EXPECT_EQ(answered, kCount);
+  EXPECT_FALSE(cancelledCalled);
+  EXPECT_EQ(client.RunningCount(), 0u);
+}
+
+TEST(HttpClientReuse, ABurstToOneOriginSharesAFewKeptConnections) {
+  gameserver::Options options;
+  options.requestsPerConnection = 1000;
+  LoopbackServer server(options);
+  http::Client client{http::ClientOptions{server->CaFile().string()}};
+  http::Request r;
+  r.url = server->Url(Area::Game) + "/test/echo";
+  r.headers = {{"ApiKey", LoopbackServer::kApiKey}};
+  for (int round = 0; round < 2; ++round) {
+    int answered = 0;
+    for (int i = 0; i < 30; ++i) {
+      client.Send(r, [&](const http::Reply& reply) {
+        EXPECT_EQ(reply.status, 200) << reply.ErrorText();
+        ++answered;
+      });
+    }
+    ASSERT_TRUE(client.PumpUntil([&] { return answered == 30; }, kLongWait));
+  }
+  std::set<int> ports;
+  for (const auto& e : server->Log().All()) ports.insert(e.remotePort);
+  EXPECT_EQ(server->Log().Size(), 60u);
+  EXPECT_LE(ports.size(), static_cast<size_t>(http::Client::kConnectionsPerOrigin)) << "the second round reuses the first's";
 }
 
 TEST_F(HttpClientTest, TlsIsRefusedWithoutTheLoopbackAuthority) {

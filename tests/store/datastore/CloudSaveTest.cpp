@@ -5,6 +5,7 @@
 
 #include "DataStoreFixture.h"
 #include "core/TempKey.h"
+#include "platform/async/OffFrame.h"
 #include "platform/codec/Codec.h"
 #include "platform/savefile/SaveFile.h"
 #include "shell/Cryption.h"
@@ -68,6 +69,41 @@ TEST_F(CloudSaveTest, ACopyRestoresTheSaveByteForByte) {
   // A kind marked before the restore stays marked and is written as restored plus its
   // value (the cache was dropped, so the file is read again first).
   EXPECT_TRUE(DS::IsDirty(K::StageData));
+}
+
+TEST_F(CloudSaveTest, TheCopyStoresItsEncryptedEntriesAndADeflatedCopyIsAcceptedToo) {
+  FillSave();
+  const auto saved = Snapshot();
+  const std::string copy = DS::GenerateCompressSaveData();
+  codec::ZipReader reader(codec::Base64Decode(copy));
+  for (const auto& e : reader.Entries()) EXPECT_EQ(e.compressedSize, e.size) << e.name;
+
+  // A copy made by an earlier build (deflated at level 9) restores the same files.
+  std::vector<std::pair<std::string, codec::Bytes>> entries;
+  for (const auto& [name, bytes] : DS::TakeSaveSnapshot().files) entries.emplace_back(name, bytes);
+  const std::string deflated = Copy(entries);
+  DS::DeleteFile(K::Cooperation);
+  DS::Sync();
+  ASSERT_TRUE(DS::OverWrite(deflated, Cryption::GetMD5Hash(deflated)));
+  EXPECT_EQ(Snapshot(), saved);
+}
+
+TEST_F(CloudSaveTest, TheCopyOffTheFrameIsTheSnapshotOfWhenItWasAskedFor) {
+  StartEngine();
+  FillSave();
+  const std::string expected = DS::GenerateCompressSaveData();
+  std::string built;
+  DS::GenerateCompressSaveDataOffFrame([&](std::string copy) { built = std::move(copy); });
+  // Play goes on while the worker packs: the copy keeps the files of the moment it was asked for.
+  DS::SaveData(K::UserData, "Id", std::string("player-2"));
+  DS::Sync();
+  platform::async::WaitForOffFrameWork();
+  ASSERT_TRUE(StepUntil([&] { return !built.empty(); }));
+  // The entries' times may differ by the clock's second; the stored bytes may not.
+  codec::ZipReader a(codec::Base64Decode(expected));
+  codec::ZipReader b(codec::Base64Decode(built));
+  ASSERT_EQ(a.Entries().size(), b.Entries().size());
+  for (const auto& e : a.Entries()) EXPECT_EQ(a.Read(e.name, 1 << 20), b.Read(e.name, 1 << 20)) << e.name;
 }
 
 TEST_F(CloudSaveTest, AnEmptyCopyDeletesEveryFile) {
