@@ -264,6 +264,7 @@ int main(int argc, char** argv) {
   for (CLI::App* c : {adCommand, consentCommand, offerwallCommand})
     c->add_option("--data-dir", adFlow.dataDir, "The folder of the stand-ins' state files and the save files")->required();
   if (auto exit = program.Parse(argc, argv)) return *exit;
+  if (program.VersionRequested()) return program.Configure().value_or(Orvane::CommandLine::kExitOk);
   const bool userMode = userCommand->parsed() || debugCommand->parsed();
   if (userMode) path = "/";
   if (adCommand->parsed() || consentCommand->parsed() || offerwallCommand->parsed()) path = "/";
