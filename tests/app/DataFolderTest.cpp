@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "app/ProgramsFixture.h"
 #include "store/DataStore.h"
@@ -113,6 +115,43 @@ TEST_F(DataFolderTest, PrintStateNamesADamagedFile) {
   EXPECT_EQ(state.out.find("items held"), std::string::npos) << state.out;
   // The player's file is left as it was.
   EXPECT_EQ(ReadText(Folder() / name), "not a save file");
+}
+
+// The open dialogs of a --ui-dump: the direct children of the two dialog roots that
+// are active.
+std::vector<std::string> OpenDialogs(const std::string& tree) {
+  std::vector<std::string> open;
+  std::istringstream lines(tree);
+  for (std::string line; std::getline(lines, line);) {
+    for (const std::string root : {"Director/DialogRoot/", "Director/ErrorDialogRoot/"}) {
+      if (line.rfind(root, 0) != 0) continue;
+      const std::string name = line.substr(root.size(), line.find(' ') - root.size());
+      if (name.find('/') == std::string::npos && line.find(" active=1 ") != std::string::npos) open.push_back(name);
+    }
+  }
+  return open;
+}
+
+TEST_F(DataFolderTest, ADamagedSaveShowsOnlyTheSaveDataBreakDialogAndWritesNothing) {
+  fs::create_directories(Folder());
+  using Orvane::Data::DataStore::SaveFileKind;
+  const std::string name = Orvane::Data::DataStore::GetSaveFileName(SaveFileKind::UserData);
+  std::ofstream(Folder() / name) << "damaged";
+  for (const char* scene : {"", "--scene GameScene"}) {
+    SCOPED_TRACE(scene);
+    const Outcome game = Run(Game(std::string("--frames 600 --ui-dump ") + scene));
+    ASSERT_EQ(game.code, 0) << game.err;
+    EXPECT_EQ(OpenDialogs(game.out), std::vector<std::string>{"SaveDataBreakDialog"}) << game.out;
+    EXPECT_NE(game.out.find("orvane: scenes run: (none)"), std::string::npos) << game.out;
+    // No save file was written beside the damaged one and its copy.
+    for (const auto& entry : fs::directory_iterator(Folder())) {
+      const std::string file = entry.path().filename().string();
+      if (Orvane::Data::DataStore::KindOfSaveFileName(file)) {
+        EXPECT_EQ(file, name);
+      }
+    }
+    EXPECT_EQ(ReadText(Folder() / name), "damaged");
+  }
 }
 
 }  // namespace
