@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@
 #include "platform/assets/Assets.h"
 #include "core/ClockReport.h"
 #include "net/Api.h"
+#include "net/NetworkDialogs.h"
 #include "net/AppRestClient.h"
 #include "net/ServerConfig.h"
 #include "platform/http/HttpService.h"
@@ -188,6 +190,24 @@ const GameSceneEntry* FindGameScene(const std::string& name) {
     if (scene.name == name) return &scene;
   return nullptr;
 }
+
+// A development scene runs without the game server: what the request layer would show
+// is only logged, and nothing leads back to Splash.
+class OfflineNetworkDialogs final : public Orvane::Network::INetworkDialogs {
+ public:
+  void ShowLoadingDialog() override {}
+  void HideLoadingDialog() override {}
+  void HideLoadingDialogManual() override {}
+  bool IsActiveLoadingDialog() override { return false; }
+  void OpenDialog0(const std::string& title, const std::string& body, std::function<void()>) override {
+    engine::Log::Info("development scene, no dialog: " + title + ": " + body);
+  }
+  void OpenDialog2(const std::string& title, const std::string& body, const std::string&, const std::string&,
+                   std::function<void(int)>) override {
+    engine::Log::Info("development scene, no dialog: " + title + ": " + body);
+  }
+  void FadeAndLoadSplash() override {}
+};
 
 // The game's scenes and start-up hooks are registered here.
 void RegisterGame() {
@@ -486,6 +506,8 @@ int Run(const Options& options) {
   if (audioRenderer) audio::EngineAudio::Current().SetBackend(audioRenderer.get());
 
   RegisterGame();
+  if (const GameSceneEntry* scene = FindGameScene(options.scene); scene && scene->development)
+    Orvane::Network::SetNetworkDialogs(std::make_shared<OfflineNetworkDialogs>());
   if (!options.openUrl.empty()) platform::os::SetLaunchDeepLink(options.openUrl);
   eng.Boot(kFirstScene);
   // In the window the store asks the player over the game, with the product's title

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -115,21 +114,6 @@ TEST_F(DataFolderTest, PrintStateNamesADamagedFile) {
   EXPECT_EQ(state.out.find("items held"), std::string::npos) << state.out;
   // The player's file is left as it was.
   EXPECT_EQ(ReadText(Folder() / name), "not a save file");
-}
-
-// The open dialogs of a --ui-dump: the direct children of the two dialog roots that
-// are active.
-std::vector<std::string> OpenDialogs(const std::string& tree) {
-  std::vector<std::string> open;
-  std::istringstream lines(tree);
-  for (std::string line; std::getline(lines, line);) {
-    for (const std::string root : {"Director/DialogRoot/", "Director/ErrorDialogRoot/"}) {
-      if (line.rfind(root, 0) != 0) continue;
-      const std::string name = line.substr(root.size(), line.find(' ') - root.size());
-      if (name.find('/') == std::string::npos && line.find(" active=1 ") != std::string::npos) open.push_back(name);
-    }
-  }
-  return open;
 }
 
 TEST_F(DataFolderTest, ADamagedSaveShowsOnlyTheSaveDataBreakDialogAndWritesNothing) {
