@@ -219,6 +219,12 @@ std::optional<int> Program::Parse(int argc, char** argv) {
   } catch (const CLI::CallForAllHelp&) {
     std::fputs(app_.help("", CLI::AppFormatMode::All).c_str(), stdout);
     return kExitOk;
+  } catch (const CLI::RequiredError& e) {
+    // A misspelt option is the likelier fault than the missing one it stood for.
+    std::vector<std::string> unknown;
+    for (const auto& arg : app_.remaining(true))
+      if (arg.size() > 1 && arg[0] == '-') unknown.push_back(Unexpected(arg, argv_));
+    return UsageError(unknown.empty() ? WithoutInlineValues(e.what(), argv_) : Join(unknown));
   } catch (const CLI::ParseError& e) {
     return UsageError(WithoutInlineValues(e.what(), argv_));
   }

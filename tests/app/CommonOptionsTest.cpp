@@ -65,7 +65,7 @@ TEST_F(CommonOptionsTest, EveryProgramAnswersHelpVersionAndABadOption) {
 
     const Outcome bad = RunProgram(c, "--no-such-option");
     EXPECT_EQ(bad.code, 2);
-    EXPECT_EQ(FirstLine(bad.err).rfind(std::string(c.program) + ": ", 0), 0u) << bad.err;
+    EXPECT_EQ(FirstLine(bad.err), std::string(c.program) + ": unknown option --no-such-option") << bad.err;
     EXPECT_NE(bad.err.find("Usage: " + std::string(c.program)), std::string::npos) << bad.err;
     EXPECT_TRUE(bad.out.empty()) << bad.out;
 
