@@ -492,3 +492,24 @@ TEST_F(DialogTest, TheRequestLayersDialogsAreTheAppRootsAndTheNetworkDialogLeads
   ASSERT_TRUE(StepUntil([&] { return dialogs->DialogList().empty(); }, 60));
   EXPECT_EQ(answers, (std::vector<int>{1, 0, 0}));
 }
+
+// Several requests failing alike while the first one's dialog is open share it.
+TEST_F(DialogTest, RequestsThatFailAlikeShareOneNetworkDialog) {
+  std::vector<std::string> closed;
+  for (const char* who : {"first", "second", "third"})
+    Network::NetworkDialogs().OpenDialog0("Network", "No answer", [&closed, who] { closed.push_back(who); });
+  Network::NetworkDialogs().OpenDialog0("Network", "Another failure", [&closed] { closed.push_back("other"); });
+  ASSERT_EQ(dialogs->DialogList().size(), 2u);
+  ASSERT_TRUE(Settle());
+  // The newest is on top: the other failure closes first, then the shared one.
+  PressBack();
+  ASSERT_TRUE(StepUntil([&] { return dialogs->DialogList().size() == 1; }, 60));
+  EXPECT_EQ(closed, std::vector<std::string>{"other"});
+  ASSERT_TRUE(Settle());
+  PressBack();
+  ASSERT_TRUE(StepUntil([&] { return dialogs->DialogList().empty(); }, 60));
+  EXPECT_EQ(closed, (std::vector<std::string>{"other", "first", "second", "third"}));
+  // Once it is gone, the next failure opens a dialog of its own.
+  Network::NetworkDialogs().OpenDialog0("Network", "No answer", nullptr);
+  EXPECT_EQ(dialogs->DialogList().size(), 1u);
+}
