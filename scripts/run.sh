@@ -12,6 +12,29 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ORVANE_BUILD_DIR:-build}"
+
+usage() {
+  cat <<EOF
+Usage: scripts/run.sh [--no-server] [GAME OPTIONS...]
+
+Builds the game and the tools (into \$ORVANE_BUILD_DIR, default build/, with
+\$ORVANE_JOBS parallel jobs), starts the loopback game server on a free port and
+the game beside it, and stops the server when the game ends. Without a display the
+game runs headless.
+
+  --no-server   start the game alone (--simulate always does)
+  -h, --help    this text; the game's own options: $build_dir/orvane --help
+
+The server keeps its database, TLS folder and log in gameserver/ of the game's data
+folder (--data-dir DIR, default \$XDG_DATA_HOME/orvane).
+EOF
+}
+for a in "$@"; do
+  case "$a" in
+    -h|--help) usage; exit 0 ;;
+    --) break ;;
+  esac
+done
 ORVANE_TARGET=orvane_programs bash scripts/build.sh >&2
 
 args=()

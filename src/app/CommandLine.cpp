@@ -1,11 +1,14 @@
 #include "app/CommandLine.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -84,26 +87,63 @@ std::string Unexpected(const std::string& arg, const std::vector<char*>& argv) {
 
 }  // namespace
 
-CLI::Validator WholeNumber(int64_t min, int64_t max) {
-  const std::string range = std::to_string(min) + " to " + std::to_string(max);
+std::string Readable(int64_t n) {
+  // The magnitude as unsigned: -INT64_MIN does not fit an int64_t.
+  const uint64_t magnitude = n < 0 ? uint64_t{0} - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  const std::string digits = std::to_string(magnitude);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return (n < 0 ? "-" : "") + out;
+}
+
+namespace {
+
+// "between 1 and 31,536,000 seconds", or "at least 0" for a range without a real top.
+std::string RangeText(int64_t min, int64_t max, const std::string& unit) {
+  const std::string tail = unit.empty() ? "" : " " + unit;
+  if (max == std::numeric_limits<int64_t>::max()) return "of at least " + Readable(min) + tail;
+  return "between " + Readable(min) + " and " + Readable(max) + tail;
+}
+
+}  // namespace
+
+CLI::Validator WholeNumber(int64_t min, int64_t max, const std::string& unit) {
+  const std::string range = RangeText(min, max, unit);
   return CLI::Validator(
       [min, max, range](std::string& text) -> std::string {
         int64_t n = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
         if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n < min || n > max)
-          return "expected a whole number from " + range;
+          return "expected a whole number " + range;
         return {};
       },
-      "INT in " + range);
+      "");
 }
 
-Program::Program(std::string name, std::string description) : name_(std::move(name)), app_(std::move(description), name_) {
-  app_.allow_extras();
-  app_.option_defaults()->always_capture_default(false);
-  app_.add_flag("--version", version_, "print the version (app.version of the settings) and exit");
-  app_.add_option("--settings", settingsFile_, "build settings file (default: $ORVANE_SETTINGS, else the packaged config/settings.json)")
+CLI::Validator Number(int64_t min, int64_t max, const std::string& unit) {
+  const std::string range = RangeText(min, max, unit);
+  return CLI::Validator(
+      [min, max, range](std::string& text) -> std::string {
+        double n = 0;
+        const auto [end, ec] =
+            std::from_chars(text.data(), text.data() + text.size(), n, std::chars_format::fixed);
+        // from_chars takes "nan" and "inf" as numbers: no option means them.
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(n) ||
+            n < static_cast<double>(min) || n > static_cast<double>(max))
+          return "expected a number " + range;
+        return {};
+      },
+      "");
+}
+
+void Program::AddCommonOptions(CLI::App& app) {
+  app.add_flag("--version", version_, "print the version (app.version of the settings) and exit");
+  app.add_option("--settings", settingsFile_, "build settings file (default: $ORVANE_SETTINGS, else the packaged config/settings.json)")
       ->type_name("FILE");
-  app_.add_option("--set", overrides_, "override one build setting (repeatable)")
+  app.add_option("--set", overrides_, "override one build setting (repeatable)")
       ->type_name("KEY=VALUE")
       ->allow_extra_args(false)
       // Checked while parsing, so a value given as the next word is refused before it
@@ -115,14 +155,22 @@ Program::Program(std::string name, std::string description) : name_(std::move(na
             return "expects key=value, got '" + text.substr(0, eq) + (eq == 0 ? "=...'" : "'");
           },
           ""));
-  app_.add_flag("-v,--verbose", verbose_, "log more: -v information, -vv debugging lines");
-  app_.add_option("--log-level", logLevel_, std::string("lowest level logged: ") + kLevelNames + " (wins over -v; default: $ORVANE_LOG_LEVEL, else warning)")
+  app.add_flag("-v,--verbose", verbose_, "log more: -v information, -vv debugging lines");
+  app.add_option("--log-level", logLevel_, std::string("lowest level logged: ") + kLevelNames + " (wins over -v; default: $ORVANE_LOG_LEVEL, else warning)")
       ->type_name("LEVEL")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
             return platform::engine::ParseLogLevel(text) ? std::string() : std::string("expected ") + kLevelNames;
           },
           ""));
+}
+
+Program::Program(std::string name, std::string description) : name_(std::move(name)), app_(std::move(description), name_) {
+  app_.allow_extras();
+  // The common options work after a subcommand too ("statetool run -v").
+  app_.fallthrough();
+  app_.option_defaults()->always_capture_default(false);
+  AddCommonOptions(app_);
 }
 
 void Program::Report(const std::string& message) const {
@@ -144,6 +192,27 @@ int Program::UsageError(const std::string& message) const {
 
 std::optional<int> Program::Parse(int argc, char** argv) {
   argv_.assign(argv, argv + argc);
+  // A subcommand's help does not list the options it inherits: it names them.
+  for (CLI::App* sub : app_.get_subcommands({})) {
+    const std::string common = "The common options work here too: --version, --settings FILE, --set KEY=VALUE, "
+                               "-v,--verbose, --log-level LEVEL (" + name_ + " --help tells them).";
+    const std::string footer = sub->get_footer();
+    sub->footer(footer.empty() ? common : footer + "\n\n" + common);
+  }
+  // --version answers whatever else the line lacks (a subcommand, a required option):
+  // only the common options are read then, for the settings that hold the version.
+  for (int i = 1; i < argc && std::string(argv[i]) != "--"; ++i) {
+    if (std::string(argv[i]) != "--version") continue;
+    CLI::App common(app_.get_description(), name_);
+    common.allow_extras();
+    AddCommonOptions(common);
+    try {
+      common.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+      return UsageError(WithoutInlineValues(e.what(), argv_));
+    }
+    return std::nullopt;
+  }
   try {
     app_.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -152,6 +221,12 @@ std::optional<int> Program::Parse(int argc, char** argv) {
   } catch (const CLI::CallForAllHelp&) {
     std::fputs(app_.help("", CLI::AppFormatMode::All).c_str(), stdout);
     return kExitOk;
+  } catch (const CLI::RequiredError& e) {
+    // A misspelt option is the likelier fault than the missing one it stood for.
+    std::vector<std::string> unknown;
+    for (const auto& arg : app_.remaining(true))
+      if (arg.size() > 1 && arg[0] == '-') unknown.push_back(Unexpected(arg, argv_));
+    return UsageError(unknown.empty() ? WithoutInlineValues(e.what(), argv_) : Join(unknown));
   } catch (const CLI::ParseError& e) {
     return UsageError(WithoutInlineValues(e.what(), argv_));
   }
@@ -257,6 +332,22 @@ std::string PrepareDataFolder(const std::filesystem::path& folder) {
   ::close(fd);
   std::filesystem::remove(probe, ec);
   return {};
+}
+
+FolderLock LockDataFolder(const std::filesystem::path& folder, std::string* why) {
+  const std::filesystem::path file = folder / kLockFile;
+  // Kept open on purpose: the lock lives as long as the descriptor, so to the end.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (why) *why = file.string() + ": " + std::error_code(errno, std::generic_category()).message();
+    return FolderLock::Unavailable;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FolderLock::Held;
+  const int error = errno;
+  ::close(fd);
+  if (error == EWOULDBLOCK) return FolderLock::Busy;
+  if (why) *why = file.string() + ": " + std::error_code(error, std::generic_category()).message();
+  return FolderLock::Unavailable;
 }
 
 }  // namespace Orvane::CommandLine

@@ -50,6 +50,7 @@ class Program {
   int UsageError(const std::string& message) const;
 
  private:
+  void AddCommonOptions(CLI::App& app);
   std::optional<int> ConfigureLog();
   std::optional<int> ConfigureSettings(const ConfigureOptions& options);
 
@@ -64,11 +65,25 @@ class Program {
 };
 
 // A whole number within [min, max], read strictly: "12x", "1e3" and numbers beyond
-// 64 bits are errors, never clamped.
-CLI::Validator WholeNumber(int64_t min, int64_t max);
+// 64 bits are errors, never clamped. The message gives the range as people write it
+// ("must be between 1 and 31,536,000 seconds"), `unit` after it.
+CLI::Validator WholeNumber(int64_t min, int64_t max, const std::string& unit = {});
+// A decimal number ("2.5") within [min, max]: NaN, infinities, exponents and trailing
+// junk are errors.
+CLI::Validator Number(int64_t min, int64_t max, const std::string& unit = {});
+// 31536000 as "31,536,000".
+std::string Readable(int64_t n);
 
 // Makes sure the data folder exists and can be written; empty when it can, else the
 // reason ("cannot be created: Permission denied").
 std::string PrepareDataFolder(const std::filesystem::path& folder);
+
+// The data folder held for one game: an flock on kLockFile in it, kept until the
+// process ends, when the kernel lets it go (a crash never leaves it held).
+constexpr const char* kLockFile = ".orvane.lock";
+enum class FolderLock { Held, Busy, Unavailable };
+// Busy when another process holds the folder; Unavailable (with the reason) when the
+// lock file cannot be made or locked at all.
+FolderLock LockDataFolder(const std::filesystem::path& folder, std::string* why = nullptr);
 
 }  // namespace Orvane::CommandLine

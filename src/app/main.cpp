@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@
 #include "platform/assets/Assets.h"
 #include "core/ClockReport.h"
 #include "net/Api.h"
+#include "net/NetworkDialogs.h"
 #include "net/AppRestClient.h"
 #include "net/ServerConfig.h"
 #include "platform/http/HttpService.h"
@@ -70,6 +72,8 @@ constexpr const char* kFirstScene = "FirstScene";
 constexpr const char* kTextCheckScene = "TextCheck";
 // Headless runs with a frame count simulate this frame length, so 600 frames are 10 s.
 constexpr int64_t kSimulatedFramesPerSecond = 60;
+// --simulate runs at most a year of game time.
+constexpr int64_t kMaxSimulatedSeconds = 365 * 24 * 60 * 60;
 
 struct Options {
   bool headless = false;
@@ -120,7 +124,7 @@ void AddOptions(CLI::App& app, Options& o) {
                  "run the normal stages headless for SECONDS of game time, one fixed step a frame, and print a report; "
                  "the data folder is not written")
       ->type_name("SECONDS")
-      ->check(CLI::PositiveNumber);
+      ->check(Orvane::CommandLine::Number(1, kMaxSimulatedSeconds, "seconds"));
   app.add_option("--seed", o.seed, "with --simulate: the app-wide generator's seed")->type_name("N");
   app.add_option("--start-time", o.startTime,
                  "with --simulate: the game clock's start, Unix seconds (default: the stored free offline-claim time, "
@@ -130,7 +134,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--challenge-boss", o.challengeBoss,
                  "with --simulate: press the boss challenge after S seconds of loop mode (default: an idle player's loop)")
       ->type_name("S")
-      ->check(CLI::NonNegativeNumber);
+      ->check(Orvane::CommandLine::Number(0, kMaxSimulatedSeconds, "seconds"));
   app.add_option("--away", o.away,
                  "with --simulate: after the battle move the game clock on by SECONDS and list the offline claims then "
                  "possible")
@@ -155,6 +159,56 @@ void OnSignal(int) { g_stop = 1; }
 
 bool ShouldStop() { return g_stop != 0 || engine::Application::IsQuitRequested(); }
 
+// The scenes a run can load after the first one, in the order --scene lists them. A
+// new scene is one line here: the registration, the --scene check and its message all
+// read this table.
+struct GameSceneEntry {
+  std::string name;
+  engine::Scenes::Builder build;
+  // The game's own flow never loads it; --scene does, and it runs without the server.
+  bool development = false;
+};
+
+const std::vector<GameSceneEntry>& GameScenes() {
+  using Orvane::SceneName;
+  using Orvane::SceneNameText;
+  static const std::vector<GameSceneEntry> scenes = {
+      {std::string(SceneNameText(SceneName::Splash)), &Orvane::Splash::BuildScene},
+      // Empty until its subsystem builds it.
+      {std::string(SceneNameText(SceneName::Prologue)), [](engine::Scene&) {}},
+      {std::string(SceneNameText(SceneName::ResourceCheck)), &Orvane::ResourceCheck::BuildScene},
+      {std::string(SceneNameText(SceneName::GameScene)), &Orvane::MainGame::BuildGameScene},
+      {std::string(SceneNameText(SceneName::GameLoading)), &Orvane::Startup::BuildTitleScene},
+      {kTextCheckScene, &Orvane::TextCheck::BuildScene, true},
+      {Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene, true},
+  };
+  return scenes;
+}
+
+const GameSceneEntry* FindGameScene(const std::string& name) {
+  for (const auto& scene : GameScenes())
+    if (scene.name == name) return &scene;
+  return nullptr;
+}
+
+// A development scene runs without the game server: what the request layer would show
+// is only logged, and nothing leads back to Splash.
+class OfflineNetworkDialogs final : public Orvane::Network::INetworkDialogs {
+ public:
+  void ShowLoadingDialog() override {}
+  void HideLoadingDialog() override {}
+  void HideLoadingDialogManual() override {}
+  bool IsActiveLoadingDialog() override { return false; }
+  void OpenDialog0(const std::string& title, const std::string& body, std::function<void()>) override {
+    engine::Log::Info("development scene, no dialog: " + title + ": " + body);
+  }
+  void OpenDialog2(const std::string& title, const std::string& body, const std::string&, const std::string&,
+                   std::function<void(int)>) override {
+    engine::Log::Info("development scene, no dialog: " + title + ": " + body);
+  }
+  void FadeAndLoadSplash() override {}
+};
+
 // The game's scenes and start-up hooks are registered here.
 void RegisterGame() {
   engine::Scenes::Register(kFirstScene, &Orvane::Startup::BuildFirstScene);
@@ -163,28 +217,14 @@ void RegisterGame() {
     Orvane::Data::DataStore::SetPersistentDataPath(engine::Application::PersistentDataPath());
     Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
   });
-  using Orvane::SceneName;
-  engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::Splash)), &Orvane::Splash::BuildScene);
-  engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::ResourceCheck)),
-                           &Orvane::ResourceCheck::BuildScene);
-  engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::GameLoading)),
-                           &Orvane::Startup::BuildTitleScene);
-  engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::GameScene)),
-                           &Orvane::MainGame::BuildGameScene);
-  // Empty until its subsystem builds it.
-  engine::Scenes::Register(std::string(Orvane::SceneNameText(SceneName::Prologue)), [](engine::Scene&) {});
-  // Development scenes: the game's own flow never loads them; --scene does.
-  engine::Scenes::Register(kTextCheckScene, &Orvane::TextCheck::BuildScene);
-  engine::Scenes::Register(Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene);
+  for (const auto& scene : GameScenes()) engine::Scenes::Register(scene.name, scene.build);
 }
 
 // Every registered scene a --scene may name, for its error message.
 std::string SceneList() {
   std::string list;
-  for (auto name : {Orvane::SceneName::Splash, Orvane::SceneName::Prologue, Orvane::SceneName::ResourceCheck,
-                    Orvane::SceneName::GameScene, Orvane::SceneName::GameLoading})
-    list += std::string(Orvane::SceneNameText(name)) + ", ";
-  return list + kTextCheckScene + ", " + Orvane::SkillTextCheck::SceneName;
+  for (const auto& scene : GameScenes()) list += (list.empty() ? "" : ", ") + scene.name;
+  return list;
 }
 
 // The window's caption: the running scene's name and "Common/OK" in the current
@@ -276,13 +316,31 @@ int PrintClock() {
   return Orvane::CommandLine::kExitOk;
 }
 
+// The data folder of a command that only reads it. A folder named on the command line
+// must be there (a misspelt one would read as a new player); the default one not made
+// yet is a new player. Empty `error` when it can be read.
+std::filesystem::path ReadOnlyDataFolder(const Options& options, std::string& error) {
+  if (options.dataDir.empty()) return engine::Application::DefaultPersistentDataPath();
+  const std::filesystem::path folder = options.dataDir;
+  std::error_code ec;
+  const auto status = std::filesystem::status(folder, ec);
+  if (!std::filesystem::exists(status))
+    error = "--data-dir " + folder.string() + ": no such folder";
+  else if (!std::filesystem::is_directory(status))
+    error = "--data-dir " + folder.string() + ": not a folder";
+  return folder;
+}
+
 // The state a game scene would build from the save files of the data folder, which is
 // left unchanged.
 int PrintState(const Options& options) {
-  const std::filesystem::path dataDir =
-      options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath() : std::filesystem::path(options.dataDir);
-  std::string report;
   std::string error;
+  const std::filesystem::path dataDir = ReadOnlyDataFolder(options, error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "orvane: %s\n", error.c_str());
+    return Orvane::CommandLine::kExitUsage;
+  }
+  std::string report;
   const bool exists = std::filesystem::is_directory(dataDir);
   if (!Orvane::ReportStateOfFolder(config::PackagedDataDir(), exists ? dataDir : std::filesystem::path(), report, error)) {
     std::fprintf(stderr, "orvane: %s\n", error.c_str());
@@ -295,8 +353,12 @@ int PrintState(const Options& options) {
 // What the system keeps posted for the game: id, fire time (local), state, channel,
 // title and text. The data folder is left unchanged.
 int ListNotifications(const Options& options) {
-  const std::filesystem::path dataDir =
-      options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath() : std::filesystem::path(options.dataDir);
+  std::string error;
+  const std::filesystem::path dataDir = ReadOnlyDataFolder(options, error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "orvane: %s\n", error.c_str());
+    return Orvane::CommandLine::kExitUsage;
+  }
   std::vector<platform::os::PostedNotification> posted;
   if (std::filesystem::is_directory(dataDir)) {
     engine::Application::SetPersistentDataPath(dataDir);
@@ -316,8 +378,12 @@ int ListNotifications(const Options& options) {
 int Simulate(const Options& options) {
   Orvane::MainGame::SimulationOptions o;
   o.seconds = *options.simulate;
-  o.dataDir = options.dataDir.empty() ? engine::Application::DefaultPersistentDataPath()
-                                      : std::filesystem::path(options.dataDir);
+  std::string folderError;
+  o.dataDir = ReadOnlyDataFolder(options, folderError);
+  if (!folderError.empty()) {
+    std::fprintf(stderr, "orvane: %s\n", folderError.c_str());
+    return Orvane::CommandLine::kExitUsage;
+  }
   if (options.seed) o.seed = *options.seed;
   o.startTime = options.startTime;
   o.challengeBoss = options.challengeBoss;
@@ -357,8 +423,7 @@ int32_t WindowImportance(bool headless) {
 
 // Starts the engine and runs frames until the frame count, a quit or a signal.
 int Run(const Options& options) {
-  if (!options.scene.empty() && !Orvane::ParseSceneName(options.scene) && options.scene != kTextCheckScene &&
-      options.scene != Orvane::SkillTextCheck::SceneName) {
+  if (!options.scene.empty() && !FindGameScene(options.scene)) {
     std::fprintf(stderr, "orvane: --scene: no scene %s (the scenes: %s)\n", options.scene.c_str(), SceneList().c_str());
     return Orvane::CommandLine::kExitUsage;
   }
@@ -377,6 +442,18 @@ int Run(const Options& options) {
   if (!options.openUrl.empty() && links.HandOver(options.openUrl)) {
     std::printf("orvane: the link went to the running game\n");
     return Orvane::CommandLine::kExitOk;
+  }
+  // One game per data folder: both would write the same save files.
+  std::string lockWhy;
+  switch (Orvane::CommandLine::LockDataFolder(dataDir, &lockWhy)) {
+    case Orvane::CommandLine::FolderLock::Held:
+      break;
+    case Orvane::CommandLine::FolderLock::Busy:
+      std::fprintf(stderr, "orvane: another Orvane is already running on %s\n", dataDir.c_str());
+      return Orvane::CommandLine::kExitFailure;
+    case Orvane::CommandLine::FolderLock::Unavailable:
+      engine::Log::Warning("the data folder cannot be locked, nothing keeps a second game out: " + lockWhy);
+      break;
   }
   if (std::string why; !links.Listen(&why)) engine::Log::Info("no link socket: " + why);
 
@@ -429,6 +506,8 @@ int Run(const Options& options) {
   if (audioRenderer) audio::EngineAudio::Current().SetBackend(audioRenderer.get());
 
   RegisterGame();
+  if (const GameSceneEntry* scene = FindGameScene(options.scene); scene && scene->development)
+    Orvane::Network::SetNetworkDialogs(std::make_shared<OfflineNetworkDialogs>());
   if (!options.openUrl.empty()) platform::os::SetLaunchDeepLink(options.openUrl);
   eng.Boot(kFirstScene);
   // In the window the store asks the player over the game, with the product's title

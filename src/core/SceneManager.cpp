@@ -18,8 +18,22 @@ namespace Orvane::Utility {
 using platform::engine::AsyncOperation;
 using platform::engine::Scenes;
 
+namespace {
+
+// The save-data-break dialog holds the game where it is: no scene change leads away.
+bool HeldBySaveDataBreak(SceneName sceneName) {
+  if (SingletonBehaviour<Director>::IsNull()) return false;
+  DialogManager* dialog = Director::I()->Dialog();
+  if (dialog == nullptr || !dialog->IsSaveDataBreakOpen()) return false;
+  platform::engine::Log::Warning("no change to the scene " + std::string(SceneNameText(sceneName)) +
+                                 ": a save file is broken and its dialog stays");
+  return true;
+}
+
+}  // namespace
+
 void SceneManager::LoadScene(SceneName sceneName, std::function<void()> onSceneChange) {
-  if (isSceneChange_) return;
+  if (isSceneChange_ || HeldBySaveDataBreak(sceneName)) return;
   platform::async::StartCoroutine(*this, ChangeSequence(sceneName, std::move(onSceneChange)));
 }
 
@@ -33,6 +47,8 @@ platform::async::Sequence SceneManager::ChangeSequence(SceneName sceneName, std:
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::AsyncLoadScene(SceneName sceneName) {
+  // Never done: what waits for the change waits with the game.
+  if (HeldBySaveDataBreak(sceneName)) return std::make_shared<AsyncOperation>();
   BeginChange(sceneName);
   auto op = Scenes::LoadSceneAsync(std::string(SceneNameText(sceneName)));
   op->OnCompleted([sceneName](AsyncOperation& done) {

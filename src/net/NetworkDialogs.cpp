@@ -1,5 +1,8 @@
 #include "net/NetworkDialogs.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/SceneManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
@@ -44,7 +47,22 @@ class AppDialogs final : public INetworkDialogs {
   }
   void OpenDialog0(const std::string& title, const std::string& body, std::function<void()> onClosed) override {
     if (auto* d = Dialogs()) {
-      d->OpenDialog0(title, body, std::move(onClosed), /*isClose=*/true, /*isError=*/true);
+      // Requests that fail alike while the dialog of the first is open share it: one
+      // failure, one dialog; each one's close action runs when it closes.
+      if (open0_.dialog && open0_.text == title + "\n" + body) {
+        if (onClosed) open0_.waiting->push_back(std::move(onClosed));
+        return;
+      }
+      auto waiting = std::make_shared<std::vector<std::function<void()>>>();
+      if (onClosed) waiting->push_back(std::move(onClosed));
+      StandardCommonDialog* dialog = d->OpenDialog0(
+          title, body,
+          [waiting] {
+            for (auto& closed : std::exchange(*waiting, {})) closed();
+          },
+          /*isClose=*/true, /*isError=*/true);
+      open0_ = {title + "\n" + body, platform::engine::Handle<platform::engine::GameObject>(&dialog->GetGameObject()),
+                waiting};
       return;
     }
     platform::engine::Log::Error(title + ": " + body);
@@ -66,6 +84,16 @@ class AppDialogs final : public INetworkDialogs {
     platform::engine::Log::Error(title + ": " + body);
     if (onClosed) onClosed(1);
   }
+
+ private:
+  struct Shared {
+    std::string text;
+    platform::engine::Handle<platform::engine::GameObject> dialog;
+    std::shared_ptr<std::vector<std::function<void()>>> waiting;
+  };
+  Shared open0_;
+
+ public:
   void FadeAndLoadSplash() override {
     if (Director::IsNull()) return;
     auto toSplash = [] {

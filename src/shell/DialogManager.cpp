@@ -59,7 +59,10 @@ void DialogManager::EnsureParts() {
 
 StandardCommonDialog* DialogManager::CreateDialog(const std::string& title, const std::string& body, bool isError) {
   EnsureParts();
-  StandardCommonDialog* dialog = StandardCommonDialog::Create(isError ? errorDialogRoot_ : dialogRoot_);
+  // Nothing covers the save-data-break dialog: a dialog opened behind it waits unseen.
+  GameObject* parent = IsSaveDataBreakOpen() ? HeldDialogRoot() : isError ? errorDialogRoot_ : dialogRoot_;
+  if (IsSaveDataBreakOpen()) platform::engine::Log::Info("dialog held behind the save-data-break dialog: " + title);
+  StandardCommonDialog* dialog = StandardCommonDialog::Create(parent);
   dialog->SetActiveTitle(!title.empty());
   dialog->SetTitle(title);
   dialog->SetContent(body, true);
@@ -87,15 +90,20 @@ StandardCommonDialog* DialogManager::OpenDialog0(const std::string& title, const
   }
   if (!handler) {
     dialog->SetActiveCloseButton(false);
-    dialog->OpenDialog();
-    dialog->SetAndroidBackKey(nullptr);
+    Open(dialog, nullptr);
     return dialog;
   }
   dialog->SetFullScreenButton(handler);
   if (!isClose) dialog->SetActiveCloseButton(false);
-  dialog->OpenDialog();
-  dialog->SetAndroidBackKey(handler);
+  Open(dialog, handler);
   return dialog;
+}
+
+void DialogManager::Open(StandardCommonDialog* dialog, Action backKey) {
+  // A held dialog stays closed: it neither holds the input cover nor takes the back key.
+  if (heldDialogRoot_ != nullptr && dialog->GetGameObject().Parent() == heldDialogRoot_) return;
+  dialog->OpenDialog();
+  dialog->SetAndroidBackKey(std::move(backKey));
 }
 
 StandardCommonDialog* DialogManager::OpenDialog1(const std::string& title, const std::string& body,
@@ -129,9 +137,8 @@ StandardCommonDialog* DialogManager::OpenDialog(const std::string& title, const 
     backKeyButton = dialog->AddButton(buttonText2, false, report(false), isClose2);
   }
   dialog->SetActiveFullScreenButton(false);
-  dialog->OpenDialog();
   platform::engine::Handle<CommonButton> pressed(backKeyButton);
-  dialog->SetAndroidBackKey([pressed] {
+  Open(dialog, [pressed] {
     if (CommonButton* b = pressed.Get())
       if (const auto& click = b->ClickCallback()) click();
   });
@@ -273,10 +280,29 @@ platform::async::Task<void> DialogManager::OpenErrorDialogAsync(int errorCode) {
   return done.GetTask();
 }
 
+GameObject* DialogManager::HeldDialogRoot() {
+  if (heldDialogRoot_ == nullptr) {
+    heldDialogRoot_ = ChildOrNew("HeldDialogRoot", DialogSortingOrder);
+    heldDialogRoot_->SetActive(false);
+  }
+  return heldDialogRoot_;
+}
+
 SaveDataBreakDialog* DialogManager::OpenSaveDataBreakDialog() {
   HideLoadingDialogManual();
   EnsureParts();
+  if (SaveDataBreakDialog* open = SaveDataBreak()) return open;
+  // The dialogs already open step behind it and let go of the back key.
+  BackKeyManager* backkey = CurrentBackKeyManager();
+  for (BaseDialog* other : DialogList()) {
+    if (backkey != nullptr) {
+      backkey->RemoveBackKeyCallback(&other->GetGameObject());
+      backkey->RemoveBackKeyCallback(other->Obj());
+    }
+    (void)other->GetGameObject().SetParent(HeldDialogRoot(), false);
+  }
   SaveDataBreakDialog* dialog = SaveDataBreakDialog::Create(errorDialogRoot_);
+  saveDataBreak_ = dialog;
   AddDialogList(dialog);
   platform::engine::Handle<DialogManager> self(this);
   dialog->SetCloseAction([self, dialog] {
@@ -334,6 +360,10 @@ void DialogManager::RemoveAllDialog() {
   for (auto& handle : dialogs) {
     BaseDialog* dialog = handle.Get();
     if (dialog == nullptr) continue;
+    if (dialog == SaveDataBreak()) {
+      dialogList_.push_back(handle);
+      continue;
+    }
     if (backkey != nullptr) {
       backkey->RemoveBackKeyCallback(&dialog->GetGameObject());
       backkey->RemoveBackKeyCallback(dialog->Obj());

@@ -82,8 +82,12 @@ class DialogManager : public platform::engine::Behaviour {
   static std::string ErrorBody(int errorCode);
 
   // Ends manual mode, hides the cover, opens the dialog under the error root and lists
-  // it; it leaves the list and is destroyed when it closes.
+  // it; it leaves the list and is destroyed when it closes. It is modal: while it is
+  // open every other dialog, shown or yet to open, waits unseen under a hidden root, a
+  // scene change leaves it standing and a second call returns the same dialog.
   SaveDataBreakDialog* OpenSaveDataBreakDialog();
+  SaveDataBreakDialog* SaveDataBreak() const { return saveDataBreak_.Get(); }
+  bool IsSaveDataBreakOpen() const { return SaveDataBreak() != nullptr; }
 
   // ---- Loading cover: the plain pair does nothing while manual mode is on ----
   void ShowLoadingDialog();
@@ -98,7 +102,7 @@ class DialogManager : public platform::engine::Behaviour {
   void AddDialogList(BaseDialog* dialog);
   void RemoveDialogList(BaseDialog* dialog);
   // Removes every listed dialog's back-key handler and destroys its object, then
-  // empties the list and the web pages.
+  // empties the list and the web pages. The save-data-break dialog stays.
   void RemoveAllDialog();
   // The listed dialogs that still exist, in the order they were added.
   std::vector<BaseDialog*> DialogList() const;
@@ -116,6 +120,8 @@ class DialogManager : public platform::engine::Behaviour {
   platform::engine::GameObject* DialogRoot() { return dialogRoot_; }
   platform::engine::GameObject* ErrorDialogRoot() { return errorDialogRoot_; }
   platform::engine::GameObject* LoadingDialogObject() { return loadingDialog_; }
+  // Where dialogs wait while the save-data-break dialog is open; never shown.
+  platform::engine::GameObject* HeldDialogRoot();
 
  protected:
   void Awake() override;
@@ -125,6 +131,8 @@ class DialogManager : public platform::engine::Behaviour {
   platform::engine::GameObject* ChildOrNew(const char* name, int sortingOrder);
   void EnsureParts();
   StandardCommonDialog* CreateDialog(const std::string& title, const std::string& body, bool isError);
+  // Opens the dialog and gives the back key to `backKey` (none: the key does nothing).
+  void Open(StandardCommonDialog* dialog, Action backKey);
   // The shared, replaying observable over a dialog that `open` opens.
   platform::async::IObservable<bool> DialogObservable(std::function<StandardCommonDialog*()> open,
                                                       std::shared_ptr<bool> value);
@@ -133,6 +141,8 @@ class DialogManager : public platform::engine::Behaviour {
   platform::engine::GameObject* dialogRoot_ = nullptr;
   platform::engine::GameObject* errorDialogRoot_ = nullptr;
   platform::engine::GameObject* loadingDialog_ = nullptr;
+  platform::engine::GameObject* heldDialogRoot_ = nullptr;
+  platform::engine::Handle<SaveDataBreakDialog> saveDataBreak_;
   platform::engine::Handle<WebViewManager> webViewManager_;
   std::vector<platform::engine::Handle<BaseDialog>> dialogList_;
   bool isLoadingManual_ = false;

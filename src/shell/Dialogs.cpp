@@ -6,6 +6,7 @@
 #include "core/UserCommonManager.h"
 #include "platform/async/Waits.h"
 #include "platform/config/Settings.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/l10n/Format.h"
@@ -382,7 +383,8 @@ std::string SaveDataBreakDialog::MessageText() {
   const std::string shown = id.empty() ? std::string() : Utility::UserCommonManager::GetFormattedId(id);
   const std::string pattern = ScriptLocalization::ErrorMessageList::SaveDataBreakErrorList_1();
   try {
-    return platform::l10n::Format(pattern, Define::AppVersion, shown);
+    // The version --version prints: the settings' app.version.
+    return platform::l10n::Format(pattern, platform::engine::Application::Version(), shown);
   } catch (const platform::l10n::FormatError&) {
     return pattern;
   }

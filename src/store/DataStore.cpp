@@ -34,6 +34,8 @@ struct State {
   Hooks hooks;
   // Files outside the save kinds that ride with the next Sync(), by full path.
   std::map<fs::path, Companion> companions;
+  // The break dialog opened: no save file is written until the files are opened anew.
+  bool writesHeld = false;
 };
 
 State& S() {
@@ -54,6 +56,7 @@ State& S() {
   s.asyncSaveFileNameList.clear();
   s.hooks = {};
   s.companions.clear();
+  s.writesHeld = false;
 });
 
 // A secret from the settings the program was given; never logged, and never taken from
@@ -79,6 +82,7 @@ void SetPersistentDataPath(const fs::path& folder) {
   s.folder = folder;
   s.saveFileList.clear();
   s.asyncSaveFileNameList.clear();
+  s.writesHeld = false;
 }
 
 fs::path PersistentDataPath() {
@@ -89,6 +93,7 @@ fs::path PersistentDataPath() {
     LogWarning("the data folder changed: open files and marks dropped");
     s.saveFileList.clear();
     s.asyncSaveFileNameList.clear();
+    s.writesHeld = false;
   }
   s.followed = folder;
   return folder;
@@ -171,6 +176,8 @@ SaveFile* GetSaveFile(SaveFileKind saveFileKind) {
     }
     s.saveFileList.emplace(name, nullptr);
     if (saveFileKind != SaveFileKind::UserIdBackUp && s.hooks.openSaveDataBreakDialog) {
+      // The player sees only that dialog now; the game writes nothing behind it.
+      s.writesHeld = true;
       s.hooks.openSaveDataBreakDialog();
     }
     return nullptr;
@@ -214,7 +221,21 @@ bool IsExistData(SaveFileKind saveFileKind, const std::string& keyName) {
   return file != nullptr && file->HasKey(keyName);
 }
 
+bool WritesHeld() { return S().writesHeld; }
+
+namespace {
+
+// A write while the break dialog stands is dropped; the marks stay.
+bool HeldWrite(const std::string& what) {
+  if (!S().writesHeld) return false;
+  LogWarning(what + " not written: a save file is broken and the game is held at its dialog");
+  return true;
+}
+
+}  // namespace
+
 void Sync(SaveFileKind saveFileKind) {
+  if (HeldWrite(FileName(saveFileKind))) return;
   SaveFile* file = GetSaveFile(saveFileKind);
   if (file == nullptr) {
     LogError(fmt::format("{} not written: the stored file failed to open and is kept as it is", FileName(saveFileKind)));
@@ -225,6 +246,7 @@ void Sync(SaveFileKind saveFileKind) {
 
 void Sync() {
   State& s = S();
+  if ((!s.companions.empty() || !s.asyncSaveFileNameList.empty()) && HeldWrite("the changed files")) return;
   if (!s.companions.empty()) {
     CommitTogether();
     return;
@@ -295,7 +317,10 @@ fs::path FullPath(SaveFileKind saveFileKind) {
   return savefile::FullPath(PersistentDataPath(), GetSaveFileName(saveFileKind));
 }
 
-void ClearCache() { S().saveFileList.clear(); }
+void ClearCache() {
+  S().saveFileList.clear();
+  S().writesHeld = false;
+}
 
 void ResetSettings() {
   const Hooks& hooks = S().hooks;

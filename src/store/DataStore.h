@@ -75,6 +75,10 @@ const std::vector<SaveFileKind>& AuthenticationIdFileList();  // the 14 stamped 
 SaveFile* GetSaveFile(SaveFileKind saveFileKind);
 // Whether the kind is cached as a file that failed to open.
 bool IsBroken(SaveFileKind saveFileKind);
+// Whether writes are held: a file failed to open and the break dialog was opened for
+// it. Sync() and Sync(kind) then write nothing (the marks stay) until the files are
+// opened anew (SetPersistentDataPath, ClearCache).
+bool WritesHeld();
 // The stored content of the kind, read and decrypted without touching the cache or the
 // folder (for tools); an empty object when there is no file. Throws SaveFileError.
 nlohmann::json ReadStoredValues(SaveFileKind saveFileKind);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace programs_test {
 
@@ -39,6 +40,21 @@ inline size_t Count(const std::string& text, const std::string& part) {
   size_t n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
   return n;
+}
+
+// The open dialogs of a --ui-dump: the direct children of the two dialog roots that
+// are active.
+inline std::vector<std::string> OpenDialogs(const std::string& tree) {
+  std::vector<std::string> open;
+  std::istringstream lines(tree);
+  for (std::string line; std::getline(lines, line);) {
+    for (const std::string root : {"Director/DialogRoot/", "Director/ErrorDialogRoot/"}) {
+      if (line.rfind(root, 0) != 0) continue;
+      const std::string name = line.substr(root.size(), line.find(' ') - root.size());
+      if (name.find('/') == std::string::npos && line.find(" active=1 ") != std::string::npos) open.push_back(name);
+    }
+  }
+  return open;
 }
 
 class ProgramsTest : public ::testing::Test {

@@ -80,6 +80,15 @@ class WindowShot : public ProgramsTest {
         n += test(At(image, x, y)) ? 1 : 0;
     return n;
   }
+  static void ExpectTitle(const platform::codec::PngImage& title) {
+    const Rgb blue{48, 92, 160};
+    EXPECT_TRUE(AllNear(title, 0.02f, 0.02f, 0.98f, 0.30f, blue, 8));
+    EXPECT_TRUE(AllNear(title, 0.02f, 0.75f, 0.98f, 0.98f, blue, 8));
+    auto whiteish = [](Rgb p) { return p.r > 220 && p.g > 220 && p.b > 220; };
+    EXPECT_GT(CountWhere(title, 0.1f, 0.38f, 0.9f, 0.50f, whiteish), 500) << "the title";
+    EXPECT_GT(CountWhere(title, 0.3f, 0.60f, 0.7f, 0.67f, whiteish), 50) << "the tap label";
+    EXPECT_EQ(CountWhere(title, 0.1f, 0.52f, 0.9f, 0.58f, whiteish), 0) << "nothing between them";
+  }
 };
 
 TEST_F(WindowShot, TheSplashRevealsTheLogoThenTheTitleFollows) {
@@ -96,13 +105,22 @@ TEST_F(WindowShot, TheSplashRevealsTheLogoThenTheTitleFollows) {
   // 4 s: the title stand-in on its blue backdrop, with its two white labels.
   const auto title = Shot(240);
   ASSERT_GT(title.width, 0);
-  const Rgb blue{48, 92, 160};
-  EXPECT_TRUE(AllNear(title, 0.02f, 0.02f, 0.98f, 0.30f, blue, 8));
-  EXPECT_TRUE(AllNear(title, 0.02f, 0.75f, 0.98f, 0.98f, blue, 8));
-  auto whiteish = [](Rgb p) { return p.r > 220 && p.g > 220 && p.b > 220; };
-  EXPECT_GT(CountWhere(title, 0.1f, 0.38f, 0.9f, 0.50f, whiteish), 500) << "the title";
-  EXPECT_GT(CountWhere(title, 0.3f, 0.60f, 0.7f, 0.67f, whiteish), 50) << "the tap label";
-  EXPECT_EQ(CountWhere(title, 0.1f, 0.52f, 0.9f, 0.58f, whiteish), 0) << "nothing between them";
+  ExpectTitle(title);
+
+  // The README's screenshot is this one: ORVANE_UPDATE_SCREENSHOT=1 writes it anew,
+  // otherwise the committed picture must still show what the game shows.
+  const fs::path readmeShot = fs::path(ORVANE_SOURCE_DIR) / "docs" / "images" / "title.png";
+  if (const char* update = std::getenv("ORVANE_UPDATE_SCREENSHOT"); update && std::string(update) == "1") {
+    fs::create_directories(readmeShot.parent_path());
+    fs::copy_file(home_ / "shot240.png", readmeShot, fs::copy_options::overwrite_existing);
+  }
+  const std::string committed = ReadText(readmeShot);
+  ASSERT_FALSE(committed.empty()) << readmeShot << " is missing: run with ORVANE_UPDATE_SCREENSHOT=1";
+  const auto shown = platform::codec::DecodePng(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(committed.data()), committed.size()));
+  EXPECT_EQ(shown.width, title.width);
+  EXPECT_EQ(shown.height, title.height);
+  ExpectTitle(shown);
 }
 
 TEST_F(WindowShot, TheSkillTextSceneShowsUnderlinedLinksAndTickedConditions) {

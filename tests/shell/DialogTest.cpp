@@ -10,6 +10,7 @@
 #include "net/Api.h"
 #include "net/NetworkDialogs.h"
 #include "terms/ScriptLocalization.h"
+#include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -338,13 +339,15 @@ TEST_F(DialogTest, TheSaveDataBreakTextNamesTheVersionAndTheClocksTheBackedUpOrN
     const char* shown;
   };
   const Case cases[] = {{"123456789012", "123.456.789"}, {"", ""}};
+  // The version is the one --version prints: the settings' app.version.
+  platform::config::Settings::Instance().Set("app.version", "2.3.4");
   for (const Case& c : cases) {
     Data::DataStore::UserIdBackUp::SaveUserId(c.backup[0] ? std::optional<std::string>(c.backup) : std::nullopt);
     SaveDataBreakDialog* d = dialogs->OpenSaveDataBreakDialog();
     EXPECT_EQ(d->GetGameObject().Parent(), dialogs->ErrorDialogRoot());
-    EXPECT_NE(d->Message().find("Ver. 1.0.15"), std::string::npos);
+    EXPECT_NE(d->Message().find("Ver. 2.3.4"), std::string::npos) << d->Message();
     EXPECT_NE(d->Message().find(std::string("ID: ") + c.shown + (c.shown[0] ? "" : "")), std::string::npos) << d->Message();
-    dialogs->RemoveAllDialog();
+    platform::engine::Destroy(&d->GetGameObject());
     Step();
   }
   // The clock's id comes first.
@@ -363,6 +366,35 @@ TEST_F(DialogTest, TheSaveDataBreakTextNamesTheVersionAndTheClocksTheBackedUpOrN
   ASSERT_TRUE(Press(d->SupportButton()));
   EXPECT_EQ(opened, std::vector<std::string>{UrlDefine::SupportOnDataBreak()});
   EXPECT_TRUE(d->IsOpen());
+}
+
+TEST_F(DialogTest, TheSaveDataBreakDialogStaysAboveEveryOtherDialogAndEveryClearing) {
+  StandardCommonDialog* before = dialogs->OpenDialog1("before", "open first", "OK");
+  SaveDataBreakDialog* d = dialogs->OpenSaveDataBreakDialog();
+  EXPECT_EQ(dialogs->OpenSaveDataBreakDialog(), d);  // one, however often the store asks
+  StandardCommonDialog* plain = dialogs->OpenDialog1("after", "opened later", "OK");
+  StandardCommonDialog* error = dialogs->OpenErrorDialog(40001);
+  StandardCommonDialog* onErrorRoot = dialogs->OpenDialog0("on the error root", "body", nullptr, true, true);
+  ASSERT_TRUE(Settle());
+  for (StandardCommonDialog* other : {before, plain, error, onErrorRoot}) {
+    EXPECT_EQ(other->GetGameObject().Parent(), dialogs->HeldDialogRoot());
+    EXPECT_FALSE(other->GetGameObject().ActiveInHierarchy());
+  }
+  EXPECT_TRUE(d->GetGameObject().ActiveInHierarchy());
+  // The tree the player sees holds no dialog but it.
+  const std::string tree = platform::ui::DumpTree();
+  for (const char* root : {"Director/DialogRoot/", "Director/ErrorDialogRoot/"})
+    for (size_t at = tree.find(root); at != std::string::npos; at = tree.find(root, at + 1))
+      EXPECT_EQ(tree.compare(at, std::string(root).size() + 19, std::string(root) + "SaveDataBreakDialog"), 0)
+          << tree.substr(at, tree.find('\n', at) - at);
+  // A scene change's clearing leaves it, and the back key does not close it.
+  dialogs->RemoveAllDialog();
+  Step();
+  ASSERT_EQ(dialogs->DialogList(), std::vector<BaseDialog*>{d});
+  PressBack();
+  Step();
+  EXPECT_TRUE(d->IsOpen());
+  EXPECT_TRUE(d->GetGameObject().ActiveInHierarchy());
 }
 
 TEST_F(DialogTest, TheLanguagePickerDisablesTheCurrentLanguageAndReportsTheChoiceWithoutApplyingIt) {
@@ -459,4 +491,25 @@ TEST_F(DialogTest, TheRequestLayersDialogsAreTheAppRootsAndTheNetworkDialogLeads
   PressBack();
   ASSERT_TRUE(StepUntil([&] { return dialogs->DialogList().empty(); }, 60));
   EXPECT_EQ(answers, (std::vector<int>{1, 0, 0}));
+}
+
+// Several requests failing alike while the first one's dialog is open share it.
+TEST_F(DialogTest, RequestsThatFailAlikeShareOneNetworkDialog) {
+  std::vector<std::string> closed;
+  for (const char* who : {"first", "second", "third"})
+    Network::NetworkDialogs().OpenDialog0("Network", "No answer", [&closed, who] { closed.push_back(who); });
+  Network::NetworkDialogs().OpenDialog0("Network", "Another failure", [&closed] { closed.push_back("other"); });
+  ASSERT_EQ(dialogs->DialogList().size(), 2u);
+  ASSERT_TRUE(Settle());
+  // The newest is on top: the other failure closes first, then the shared one.
+  PressBack();
+  ASSERT_TRUE(StepUntil([&] { return dialogs->DialogList().size() == 1; }, 60));
+  EXPECT_EQ(closed, std::vector<std::string>{"other"});
+  ASSERT_TRUE(Settle());
+  PressBack();
+  ASSERT_TRUE(StepUntil([&] { return dialogs->DialogList().empty(); }, 60));
+  EXPECT_EQ(closed, (std::vector<std::string>{"other", "first", "second", "third"}));
+  // Once it is gone, the next failure opens a dialog of its own.
+  Network::NetworkDialogs().OpenDialog0("Network", "No answer", nullptr);
+  EXPECT_EQ(dialogs->DialogList().size(), 1u);
 }

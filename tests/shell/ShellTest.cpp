@@ -104,7 +104,8 @@ TEST_F(ShellTest, BrokenSaveFileOpensTheBreakDialogThroughTheStoreHook) {
   ASSERT_TRUE(platform::l10n::Localizer::Instance().LoadDirectory(platform::config::PackagedDataDir() / "l10n", nullptr));
   platform::l10n::Localizer::Instance().SetCurrentLanguage("English");
   Step();
-  EXPECT_EQ(dialog->Message(), "Your save data is damaged. Please contact support.\nVer. 1.0.15\nID: 123.456.789");
+  EXPECT_EQ(dialog->Message(), "Your save data is damaged. Please contact support.\nVer. " +
+                                   platform::engine::Application::Version() + "\nID: 123.456.789");
 
   // The back key neither closes it nor reaches the screen beneath.
   PressBack();

@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AreaCalls.h"
+#include "Help.h"
 #include "app/CommandLine.h"
 #include "calltool/AdCommands.h"
 #include "calltool/UserCommands.h"
@@ -271,7 +272,10 @@ int main(int argc, char** argv) {
       app.add_subcommand("offerwall", "The free-gem action: connect, open the offerwall, spend the balance, credit the mail");
   for (CLI::App* c : {adCommand, consentCommand, offerwallCommand})
     c->add_option("--data-dir", adFlow.dataDir, "The folder of the stand-ins' state files and the save files")->required();
+  for (CLI::App* sub : app.get_subcommands({}))
+    if (std::string footer = calltool::SubcommandFooter(sub->get_name()); !footer.empty()) sub->footer(footer);
   if (auto exit = program.Parse(argc, argv)) return *exit;
+  if (program.VersionRequested()) return program.Configure().value_or(Orvane::CommandLine::kExitOk);
   const bool userMode = userCommand->parsed() || debugCommand->parsed();
   if (userMode) path = "/";
   if (adCommand->parsed() || consentCommand->parsed() || offerwallCommand->parsed()) path = "/";

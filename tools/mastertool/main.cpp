@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,8 @@ int main(int argc, char** argv) {
   {
     CLI::App* sub = app.add_subcommand("stage", "print each stage id's cycle, stage, name and scaled values "
                                                 "(without ids: the first and last stage of each cycle)");
-    sub->add_option("ID", stageIds, "stage ids, from 1")->check(CLI::PositiveNumber);
+    sub->add_option("ID", stageIds, "stage ids, from 1")
+        ->check(Orvane::CommandLine::WholeNumber(1, std::numeric_limits<int32_t>::max()));
     sub->add_option("--data-dir", dataDir, "the data folder (default: the packaged data/)")
         ->check(CLI::ExistingDirectory);
     sub->callback([&command] { command = "stage"; });

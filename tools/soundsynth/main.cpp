@@ -1,11 +1,10 @@
-// soundsynth --out DIR
+// soundsynth --out DIR [the common options]
 // Writes the stand-in sound clips: SE0001..SE0096.wav and every other file the sound
 // tables name (lettered variants such as SE0015a, the prologue's OP_JP, OP_KR, OP_TW),
 // each a short sound of its own (waveform, pitch, glide and length differ; the
 // "_LOOP" effects a second of steady tone that loops without a seam), and
 // BGM0001..BGM0006.wav, a few seconds of music that loops without a seam. The build
 // runs it into its data folder; nothing it makes is committed.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <array>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "core/SoundDefine.h"
 #include "platform/audio/AudioClip.h"
 
@@ -182,16 +182,17 @@ std::optional<std::pair<int, std::vector<float>>> Synthesize(const std::string& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Writes the stand-in sound clips the sound tables name into a folder."};
+  Orvane::CommandLine::Program program("soundsynth", "Writes the stand-in sound clips the sound tables name into a folder.");
   std::string outDir;
-  app.add_option("--out", outDir, "folder to write the WAV files into")->required();
-  CLI11_PARSE(app, argc, argv);
+  program.App().add_option("--out", outDir, "folder to write the WAV files into")->type_name("DIR")->required();
+  if (auto exit = program.Parse(argc, argv)) return *exit;
+  if (auto exit = program.Configure()) return *exit;
 
   std::error_code ec;
   fs::create_directories(outDir, ec);
   if (ec) {
     fmt::print(stderr, "soundsynth: cannot make {}: {}\n", outDir, ec.message());
-    return 1;
+    return Orvane::CommandLine::kExitFailure;
   }
   std::set<std::string> names;
   for (int n = 1; n <= 96; ++n) names.insert(fmt::format("SE{:04}", n));
@@ -200,12 +201,12 @@ int main(int argc, char** argv) {
     const auto sound = Synthesize(name);
     if (!sound) {
       fmt::print(stderr, "soundsynth: no sound of its kind for the file name {}\n", name);
-      return 1;
+      return Orvane::CommandLine::kExitFailure;
     }
     const fs::path path = fs::path(outDir) / (name + ".wav");
     if (!Write(path, sound->first, sound->second)) {
       fmt::print(stderr, "soundsynth: cannot write {}\n", path.string());
-      return 1;
+      return Orvane::CommandLine::kExitFailure;
     }
   }
   return 0;

@@ -114,6 +114,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "StepHelp.h"
 #include "app/CommandLine.h"
 #include "core/Define.h"
 #include "core/IntegerEx.h"
@@ -1041,6 +1042,7 @@ int main(int argc, char** argv) {
   CLI::App* run = app.add_subcommand("run", "apply the steps of SCRIPT to the save files of DIR");
   run->add_option("DIR", folder, "the folder of the save files")->required()->check(CLI::ExistingDirectory);
   run->add_option("SCRIPT", script, "the steps, one a line")->required()->check(CLI::ExistingFile);
+  run->footer(statetool::StepLanguageHelp());
   run->callback([&command] { command = "run"; });
   std::string language = "English";
   CLI::App* texts = app.add_subcommand("skill-texts", "print the name and text of every skill-carrying master row");

@@ -610,7 +610,22 @@ bool ReportStateOfFolder(const fs::path& dataDir, const fs::path& saveFolder, st
       ok = false;
     } else {
       session.Open(copy);
-      report = session.Report();
+      // A damaged file would read as a new player's: name it and its damage instead.
+      std::string damaged;
+      for (Data::DataStore::SaveFileKind kind : Data::DataStore::kAllSaveFileKinds) {
+        try {
+          (void)Data::DataStore::ReadStoredValues(kind);
+        } catch (const std::exception& e) {
+          damaged += fmt::format("{}{} ({} in {}): {}", damaged.empty() ? "" : "\n", Data::DataStore::FileName(kind),
+                                 Data::DataStore::GetSaveFileName(kind), saveFolder.string(), e.what());
+        }
+      }
+      if (damaged.empty()) {
+        report = session.Report();
+      } else {
+        error = "damaged save files, state not printed:\n" + damaged;
+        ok = false;
+      }
     }
   }
   fs::remove_all(copy, ec);

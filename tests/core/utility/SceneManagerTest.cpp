@@ -46,8 +46,8 @@ TEST_F(SceneManagerTest, ChangeClearsThePreviousSceneAndNamesTheNewOne) {
   GameObject* owner = GameObject::Create("Owner");
   director->Backkey()->AddBackKeyCallback(owner, [] {});
   director->Dialog()->ShowLoadingDialogManual();
-  auto* breakDialog = director->Dialog()->OpenSaveDataBreakDialog();
-  platform::engine::Handle<Orvane::SaveDataBreakDialog> dialogHandle(breakDialog);
+  auto* leftDialog = director->Dialog()->OpenDialog1("left over", "from Splash", "OK");
+  platform::engine::Handle<Orvane::StandardCommonDialog> dialogHandle(leftDialog);
   director->Dialog()->ShowLoadingDialogManual();
   int timerCalls = 0;
   Timer::WaitTimeUnscaled(0.5f, [&] { ++timerCalls; });
@@ -93,6 +93,19 @@ TEST_F(SceneManagerTest, ChangeClearsThePreviousSceneAndNamesTheNewOne) {
   EXPECT_EQ(timerCalls, 0);
   // The app root is the same object after the change.
   EXPECT_EQ(Director::I(), director);
+}
+
+TEST_F(SceneManagerTest, NoSceneChangeLeadsAwayFromTheSaveDataBreakDialog) {
+  Orvane::SaveDataBreakDialog* breakDialog = director->Dialog()->OpenSaveDataBreakDialog();
+  bool changed = false;
+  scenes->LoadScene(SceneName::GameScene, [&] { changed = true; });
+  auto op = scenes->AsyncLoadScene(SceneName::GameLoading);
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_FALSE(changed);
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_FALSE(scenes->IsSceneChange());
+  EXPECT_TRUE(scenes->CheckScene(SceneName::Splash));
+  EXPECT_EQ(director->Dialog()->DialogList(), std::vector<Orvane::BaseDialog*>{breakDialog});
 }
 
 TEST_F(SceneManagerTest, SecondRequestInTheSameFrameIsDropped) {

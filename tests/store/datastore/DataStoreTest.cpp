@@ -111,7 +111,17 @@ TEST_F(DataStoreTest, ABrokenFileIsKeptAndNeverWrittenOver) {
   EXPECT_FALSE(DS::IsExistData(K::ItemStatus, "Gold"));
   EXPECT_EQ(breakDialogs_, 1);
 
-  // Other kinds go on as usual.
+  // While its dialog stands nothing else is written either; the change stays marked.
+  EXPECT_TRUE(DS::WritesHeld());
+  DS::SaveData(K::WeaponStatus, "W", 1);
+  DS::Sync();
+  DS::Sync(K::WeaponStatus);
+  EXPECT_FALSE(DS::IsExistFile(K::WeaponStatus));
+  EXPECT_TRUE(DS::IsDirty(K::WeaponStatus));
+
+  // Opened anew (the file mended), the store writes again.
+  DS::ClearCache();
+  EXPECT_FALSE(DS::WritesHeld());
   DS::SaveData(K::WeaponStatus, "W", 1);
   DS::Sync();
   EXPECT_TRUE(DS::IsExistFile(K::WeaponStatus));
@@ -127,12 +137,12 @@ TEST_F(DataStoreTest, AFileNestedTooDeepIsBrokenLikeAnyOther) {
   EXPECT_TRUE(DS::IsBroken(K::UserStatus));
   EXPECT_EQ(breakDialogs_, 1);
   EXPECT_EQ(ReadRaw(DS::FullPath(K::UserStatus).string() + ".broken"), bytes);
-  // The shutdown's writes go through and leave the file as it was.
+  // The shutdown's writes are held with the dialog and leave the file as it was.
   DS::SaveData(K::UserStatus, "Gold", 5);
   DS::SaveData(K::Pass, "P", 1);
   DS::Sync();
   EXPECT_EQ(ReadRaw(DS::FullPath(K::UserStatus)), bytes);
-  EXPECT_TRUE(DS::IsExistFile(K::Pass));
+  EXPECT_FALSE(DS::IsExistFile(K::Pass));
 }
 
 TEST_F(DataStoreTest, ABrokenUserIdBackUpOpensNoDialog) {
