@@ -26,18 +26,19 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-30G}"
 
 # ---- Timing: step <name> <command...> runs the command and records its wall and CPU time.
 report=()
-cpu_now() {  # user+sys seconds of this shell's finished children
-  local t
-  t=$(times | tail -n 1)
-  awk -v t="$t" 'BEGIN { n = split(t, a, " "); s = 0
-    for (i = 1; i <= n; i++) { split(a[i], p, "m"); s += p[1] * 60 + p[2] } printf "%.0f", s }'
+times_file=$(mktemp)
+cpu_now() {  # cpu_now <var>: user+sys seconds of this shell's finished children
+  times >"$times_file"  # in this shell: a command substitution would time its own subshell
+  printf -v "$1" '%s' "$(awk 'END { s = 0
+    for (i = 1; i <= NF; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } printf "%.0f", s }' "$times_file")"
 }
 step() {
   local name="$1"; shift
-  local w0 c0 rc=0
-  w0=$(date +%s); c0=$(cpu_now)
+  local w0 c0 c1 rc=0
+  w0=$(date +%s); cpu_now c0
   "$@" || rc=$?
-  last_cpu=$(($(cpu_now) - c0))
+  cpu_now c1
+  last_cpu=$((c1 - c0))
   report+=("$(printf '%-30s %6ss %8ss' "$name" "$(($(date +%s) - w0))" "$last_cpu")")
   return "$rc"
 }
@@ -54,7 +55,7 @@ print_report() {
   printf '%s\n' "${disk[@]}"
   echo "==== total wall $(($(date +%s) - start_all)) s; compile cache $(du -sh "$CCACHE_DIR" 2>/dev/null | cut -f1)"
 }
-trap print_report EXIT
+trap 'print_report; rm -f "$times_file"' EXIT
 
 # ---- Runs every test binary of a build folder whole, shuffled, three times over, with
 # up to $2 programs at once; each one's output goes to <folder>/whole/<name>.log.
@@ -118,7 +119,7 @@ run_fuzz() {
 step "install (setup.sh)" bash scripts/setup.sh
 
 # ---- Leg 1: GCC RelWithDebInfo, every test.
-step "gcc: configure" configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+step "gcc: configure" configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_BUILD_TESTS=ON
 step "gcc: build" cmake --build "$build_dir" -j "$jobs"
 step "gcc: ctest" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
 note_disk "$build_dir"
@@ -146,15 +147,15 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   export ORVANE_CRASH_TRIALS="${ORVANE_CRASH_TRIALS:-10}"  # the full count ran above
 
   # ---- Leg 2: GCC with the sanitizers.
-  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" -DORVANE_SANITIZE=ON
+  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" -DORVANE_SANITIZE=ON -DORVANE_BUILD_TESTS=ON
   step "gcc-sanitize: build" cmake --build "$san_dir" -j "$jobs"
 
   # ---- Leg 3: Clang with the sanitizers (and the fuzz coverage), built while leg 2's
   # programs run two at a time.
-  san_start=$(date +%s); san_cpu=$(cpu_now)
+  san_start=$(date +%s); cpu_now san_cpu
   run_whole "$san_dir" 2 >"$san_dir/whole.log" 2>&1 &
   san_pid=$!
-  clang_options=(-DCMAKE_CXX_COMPILER=clang++ "${san_flags[@]}" -DORVANE_SANITIZE=ON -DORVANE_FUZZ="$fuzz")
+  clang_options=(-DCMAKE_CXX_COMPILER=clang++ "${san_flags[@]}" -DORVANE_SANITIZE=ON -DORVANE_FUZZ="$fuzz" -DORVANE_BUILD_TESTS=ON)
   clang_rc=0 clang_cpu=0
   step "clang: configure" configure "$clang_dir" "${clang_options[@]}" || clang_rc=$?
   clang_cpu=$last_cpu
@@ -165,8 +166,9 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   san_rc=0
   wait "$san_pid" || san_rc=$?
   cat "$san_dir/whole.log"
+  cpu_now san_cpu_end
   report+=("$(printf '%-30s %6ss %8ss' "gcc-sanitize: tests (beside)" "$(($(date +%s) - san_start))" \
-    "$(($(cpu_now) - san_cpu - clang_cpu))")")
+    "$((san_cpu_end - san_cpu - clang_cpu))")")
   [ "$san_rc" -eq 0 ] || { echo "gcc-sanitize: tests failed"; exit 1; }
   note_disk "$san_dir"
   [ "$clang_rc" -eq 0 ] || { echo "clang: build failed"; exit 1; }
@@ -177,7 +179,7 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
 elif [ "$fuzz" = 1 ]; then
   # Only the fuzz targets: their own Clang build.
   step "fuzz: configure" configure "$clang_dir" -DCMAKE_CXX_COMPILER="$fuzz_cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORVANE_FUZZ=ON -DORVANE_BUILD_TESTS=OFF
+    -DORVANE_FUZZ=ON -DORVANE_BUILD_TESTS=OFF -DORVANE_SANITIZE=OFF
   step "fuzz: build" cmake --build "$clang_dir" -j "$jobs" --target "${fuzz_targets[@]/#/fuzz_}"
   step "fuzz: run" run_fuzz "$clang_dir"
   note_disk "$clang_dir"
