@@ -147,7 +147,10 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   export ORVANE_CRASH_TRIALS="${ORVANE_CRASH_TRIALS:-10}"  # the full count ran above
 
   # ---- Leg 2: GCC with the sanitizers.
-  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" -DORVANE_SANITIZE=ON -DORVANE_BUILD_TESTS=ON
+  # GCC's sanitizer runtime finds no line numbers in split debug info; line tables alone
+  # (-g1) keep its reports' file:line and the folder small.
+  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+    -DORVANE_SPLIT_DWARF=OFF -DORVANE_SANITIZE=ON -DORVANE_BUILD_TESTS=ON
   step "gcc-sanitize: build" cmake --build "$san_dir" -j "$jobs"
 
   # ---- Leg 3: Clang with the sanitizers (and the fuzz coverage), built while leg 2's
