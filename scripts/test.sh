@@ -154,9 +154,9 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   step "gcc-sanitize: build" cmake --build "$san_dir" -j "$jobs"
 
   # ---- Leg 3: Clang with the sanitizers (and the fuzz coverage), built while leg 2's
-  # programs run two at a time.
+  # programs run, half as many at once as there are jobs.
   san_start=$(date +%s); cpu_now san_cpu
-  run_whole "$san_dir" 2 >"$san_dir/whole.log" 2>&1 &
+  run_whole "$san_dir" "$(( jobs / 2 > 1 ? jobs / 2 : 1 ))" >"$san_dir/whole.log" 2>&1 &
   san_pid=$!
   clang_options=(-DCMAKE_CXX_COMPILER=clang++ "${san_flags[@]}" -DORVANE_SANITIZE=ON -DORVANE_FUZZ="$fuzz" -DORVANE_BUILD_TESTS=ON)
   clang_rc=0 clang_cpu=0
