@@ -1,87 +1,189 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test (each test alone, then each test binary whole,
-# shuffled and repeated); then the whole suite twice more under the address, leak and
-# undefined-behaviour sanitizers: once built by GCC, once by Clang, each binary run whole,
-# shuffled and repeated, so state one test leaves for another and leaks both show.
-# ORVANE_SKIP_SANITIZE=1 skips the sanitizer passes.
-# Then runs each fuzz target (tests/fuzz) for a few seconds under Clang, libFuzzer and the
-# sanitizers; ORVANE_SKIP_FUZZ=1 skips that.
+# The whole CI (docs/testing.md describes it). Three builds of the game:
+#   1. GCC RelWithDebInfo: every test alone, then each test binary whole, shuffled and
+#      repeated (ctest).
+#   2. GCC Debug with the address, leak and undefined-behaviour sanitizers: each test
+#      binary whole, shuffled and repeated, so state one test leaves for another and leaks
+#      show. Its tests run while leg 3 compiles.
+#   3. Clang Debug with the same sanitizers, warnings as errors: the same runs; its objects
+#      also carry libFuzzer's coverage, so the fuzz targets (tests/fuzz) link against them
+#      and each runs for ORVANE_FUZZ_SECONDS (default 3).
+# Every leg fails on a warning. At the end a table gives each step's wall time, CPU time
+# and the disk its build folder holds.
+#   ORVANE_BUILD_DIR  first build folder (default build; the others add -sanitize, -clang)
+#   ORVANE_JOBS       parallel compile jobs and test programs (default 8)
+#   ORVANE_SKIP_SANITIZE=1  skips legs 2 and 3 (the fuzz targets are still built and run)
+#   ORVANE_SKIP_FUZZ=1      skips the fuzzing
+#   CI                set: a leg's build folder is removed once its tests passed
+#   CCACHE_DIR, CCACHE_MAXSIZE  the compile cache (default ~/.cache/ccache, 30G: the
+#                     three legs' objects fit together and do not evict each other)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ORVANE_BUILD_DIR:-build}"
 jobs="${ORVANE_JOBS:-8}"
-bash scripts/build.sh
-ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-30G}"
 
-# Runs every test binary of a build folder whole, shuffled, three times over.
+# ---- Timing: step <name> <command...> runs the command and records its wall and CPU time.
+report=()
+times_file=$(mktemp)
+cpu_now() {  # cpu_now <var>: user+sys seconds of this shell's finished children
+  times >"$times_file"  # in this shell: a command substitution would time its own subshell
+  printf -v "$1" '%s' "$(awk 'END { s = 0
+    for (i = 1; i <= NF; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } printf "%.0f", s }' "$times_file")"
+}
+step() {
+  local name="$1"; shift
+  local w0 c0 c1 rc=0
+  w0=$(date +%s); cpu_now c0
+  "$@" || rc=$?
+  cpu_now c1
+  last_cpu=$((c1 - c0))
+  report+=("$(printf '%-30s %6ss %8ss' "$name" "$(($(date +%s) - w0))" "$last_cpu")")
+  return "$rc"
+}
+disk=()
+note_disk() {  # note_disk <folder>: its size, before CI removes it
+  [ -d "$1" ] && disk+=("$(du -sh "$1" | cut -f1) $1")
+  if [ -n "${CI:-}" ]; then rm -rf "$1"; fi
+}
+start_all=$(date +%s)
+print_report() {
+  echo "==== steps (wall, CPU user+sys)"
+  printf '%s\n' "${report[@]}"
+  echo "==== build folders (at their largest)"
+  printf '%s\n' "${disk[@]}"
+  echo "==== total wall $(($(date +%s) - start_all)) s; compile cache $(du -sh "$CCACHE_DIR" 2>/dev/null | cut -f1)"
+}
+trap 'print_report; rm -f "$times_file"' EXIT
+
+# ---- Runs every test binary of a build folder whole, shuffled, three times over, with
+# up to $2 programs at once; each one's output goes to <folder>/whole/<name>.log.
 run_whole() {
-  local dir="$1" failed=0
+  local dir="$1" width="$2" failed=0 t
+  mkdir -p "$dir/whole"
+  local names=()
   for t in "$dir"/tests/test_*; do
     [ -x "$t" ] && [ -f "$t" ] || continue
     case "$t" in *.cmake) continue ;; esac
-    echo "sanitizer run: $t"
+    while [ "$(jobs -rp | wc -l)" -ge "$width" ]; do wait -n || true; done
     local options="$ASAN_OPTIONS"
     # SDL's video drivers unload the libraries they opened with allocations of theirs
     # still held; LeakSanitizer cannot name them, so the window's suite is not leak-checked.
     case "$t" in */test_platform_sdl) options="$options:detect_leaks=0" ;; esac
-    if ! ASAN_OPTIONS="$options" "$t" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1; then failed=1; fi
+    local log="$dir/whole/$(basename "$t")"
+    rm -f "$log.rc"
+    ( rc=0; ASAN_OPTIONS="$options" "$t" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >"$log.log" 2>&1 || rc=$?
+      echo "$rc" >"$log.rc" ) &
+    names+=("$t")
+  done
+  wait
+  for t in "${names[@]}"; do
+    local log="$dir/whole/$(basename "$t")"
+    if [ "$(cat "$log.rc" 2>/dev/null)" = 0 ]; then
+      echo "sanitizer run: $t passed"
+    else
+      tail -n 60 "$log.log"
+      echo "sanitizer run: $t FAILED (whole log: $log.log)"
+      failed=1
+    fi
   done
   return "$failed"
 }
+
+configure() {  # configure <folder> <cmake options...>: also re-applies them to a kept folder
+  local dir="$1"; shift
+  cmake -S . -B "$dir" -G Ninja -DORVANE_BUILD_BENCH=OFF -DORVANE_WERROR=ON -DORVANE_SPLIT_DWARF=ON "$@" >/dev/null
+}
+
+# ---- Fuzzing: each target of tests/fuzz for ORVANE_FUZZ_SECONDS (default 3) from the
+# committed corpus and regression inputs. New inputs go to a scratch corpus; a finding
+# stops the script and is kept in <folder>/findings/<target>/, to be added to
+# tests/fuzz/regressions/<target>/ once fixed.
+fuzz_targets=()
+for f in tests/fuzz/corpus/*/; do fuzz_targets+=("$(basename "$f")"); done
+run_fuzz() {
+  local dir="$1" t
+  for t in "${fuzz_targets[@]}"; do
+    echo "fuzz: $t for ${ORVANE_FUZZ_SECONDS:-3} s"
+    mkdir -p "$dir/scratch/$t" "$dir/findings/$t"
+    local regressions=()
+    if [ -d "tests/fuzz/regressions/$t" ]; then regressions=("tests/fuzz/regressions/$t"); fi
+    "$dir/fuzz/fuzz_$t" -max_total_time="${ORVANE_FUZZ_SECONDS:-3}" -timeout=10 -rss_limit_mb=2048 \
+      -max_len=65536 -print_final_stats=0 -artifact_prefix="$dir/findings/$t/" \
+      "$dir/scratch/$t" "tests/fuzz/corpus/$t" "${regressions[@]}" 2>"$dir/findings/$t.log" ||
+      { tail -n 40 "$dir/findings/$t.log"; echo "fuzz: $t found a fault, kept in $dir/findings/$t/"; return 1; }
+  done
+}
+
+step "install (setup.sh)" bash scripts/setup.sh
+
+# ---- Leg 1: GCC RelWithDebInfo, every test.
+step "gcc: configure" configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_BUILD_TESTS=ON
+step "gcc: build" cmake --build "$build_dir" -j "$jobs"
+step "gcc: ctest" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+note_disk "$build_dir"
+
+san_dir="${build_dir}-sanitize"
+clang_dir="${build_dir}-clang"
+fuzz_cxx="${ORVANE_FUZZ_CXX:-clang++}"
+fuzz=0
+if [ "${ORVANE_SKIP_FUZZ:-0}" != "1" ]; then
+  if command -v "$fuzz_cxx" >/dev/null 2>&1 &&
+     echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
+       "$fuzz_cxx" -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
+    fuzz=1
+  else
+    echo "fuzz: skipped, $fuzz_cxx with libFuzzer is not available (scripts/setup.sh installs it)"
+  fi
+fi
+# The sanitizer legs: the game at -O1, the test sources at -O0 (most of the compile time,
+# little of the run time).
+san_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DORVANE_TEST_OPTIMIZE=-O0)
 
 if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
   export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
   export ORVANE_CRASH_TRIALS="${ORVANE_CRASH_TRIALS:-10}"  # the full count ran above
 
-  # GCC, the default compiler.
-  san_dir="${build_dir}-sanitize"
-  if [ ! -f "$san_dir/build.ninja" ]; then
-    cmake -S . -B "$san_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-      -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF
-  fi
-  cmake --build "$san_dir" -j "$jobs"
-  run_whole "$san_dir"
+  # ---- Leg 2: GCC with the sanitizers.
+  # GCC's sanitizer runtime finds no line numbers in split debug info; line tables alone
+  # (-g1) keep its reports' file:line and the folder small.
+  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+    -DORVANE_SPLIT_DWARF=OFF -DORVANE_SANITIZE=ON -DORVANE_BUILD_TESTS=ON
+  step "gcc-sanitize: build" cmake --build "$san_dir" -j "$jobs"
 
-  # Clang: one sanitizer build of the whole suite, warnings as errors.
-  clang_dir="${build_dir}-clang"
-  if [ ! -f "$clang_dir/build.ninja" ]; then
-    cmake -S . -B "$clang_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF -DORVANE_WERROR=ON
+  # ---- Leg 3: Clang with the sanitizers (and the fuzz coverage), built while leg 2's
+  # programs run, half as many at once as there are jobs.
+  san_start=$(date +%s); cpu_now san_cpu
+  run_whole "$san_dir" "$(( jobs / 2 > 1 ? jobs / 2 : 1 ))" >"$san_dir/whole.log" 2>&1 &
+  san_pid=$!
+  clang_options=(-DCMAKE_CXX_COMPILER=clang++ "${san_flags[@]}" -DORVANE_SANITIZE=ON -DORVANE_FUZZ="$fuzz" -DORVANE_BUILD_TESTS=ON)
+  clang_rc=0 clang_cpu=0
+  step "clang: configure" configure "$clang_dir" "${clang_options[@]}" || clang_rc=$?
+  clang_cpu=$last_cpu
+  if [ "$clang_rc" -eq 0 ]; then
+    step "clang: build (tests, fuzz)" cmake --build "$clang_dir" -j "$jobs" || clang_rc=$?
+    clang_cpu=$((clang_cpu + last_cpu))
   fi
-  cmake --build "$clang_dir" -j "$jobs"
-  run_whole "$clang_dir"
-fi
+  san_rc=0
+  wait "$san_pid" || san_rc=$?
+  cat "$san_dir/whole.log"
+  cpu_now san_cpu_end
+  report+=("$(printf '%-30s %6ss %8ss' "gcc-sanitize: tests (beside)" "$(($(date +%s) - san_start))" \
+    "$((san_cpu_end - san_cpu - clang_cpu))")")
+  [ "$san_rc" -eq 0 ] || { echo "gcc-sanitize: tests failed"; exit 1; }
+  note_disk "$san_dir"
+  [ "$clang_rc" -eq 0 ] || { echo "clang: build failed"; exit 1; }
 
-# ---- Fuzzing: each target of tests/fuzz under Clang with libFuzzer, ASan and UBSan
-# (float-to-integer overflow included), in its own build folder, for ORVANE_FUZZ_SECONDS
-# (default 3) from the committed corpus and regression inputs. New inputs go to a scratch
-# corpus; a finding stops the script and is kept in $fuzz_dir/findings/<target>/, to be
-# added to tests/fuzz/regressions/<target>/ once fixed. ORVANE_SKIP_FUZZ=1 skips this.
-if [ "${ORVANE_SKIP_FUZZ:-0}" != "1" ]; then
-  fuzz_dir="${build_dir}-fuzz"
-  fuzz_cxx="${ORVANE_FUZZ_CXX:-clang++}"
-  if ! command -v "$fuzz_cxx" >/dev/null 2>&1 ||
-     ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
-       "$fuzz_cxx" -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
-    echo "fuzz: skipped, $fuzz_cxx with libFuzzer is not available (scripts/setup.sh installs it)"
-  else
-    if [ ! -f "$fuzz_dir/build.ninja" ]; then
-      cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$fuzz_cxx" \
-        -DORVANE_FUZZ=ON -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF
-    fi
-    fuzz_targets=()
-    for f in tests/fuzz/corpus/*/; do fuzz_targets+=("$(basename "$f")"); done
-    cmake --build "$fuzz_dir" --target "${fuzz_targets[@]/#/fuzz_}"
-    for t in "${fuzz_targets[@]}"; do
-      echo "fuzz: $t for ${ORVANE_FUZZ_SECONDS:-3} s"
-      mkdir -p "$fuzz_dir/scratch/$t" "$fuzz_dir/findings/$t"
-      regressions=()
-      if [ -d "tests/fuzz/regressions/$t" ]; then regressions=("tests/fuzz/regressions/$t"); fi
-      "$fuzz_dir/fuzz/fuzz_$t" -max_total_time="${ORVANE_FUZZ_SECONDS:-3}" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=65536 -print_final_stats=0 -artifact_prefix="$fuzz_dir/findings/$t/" \
-        "$fuzz_dir/scratch/$t" "tests/fuzz/corpus/$t" "${regressions[@]}" 2>"$fuzz_dir/findings/$t.log" ||
-        { tail -n 40 "$fuzz_dir/findings/$t.log"; echo "fuzz: $t found a fault, kept in $fuzz_dir/findings/$t/"; exit 1; }
-    done
-  fi
+  step "clang: tests" run_whole "$clang_dir" "$jobs"
+  if [ "$fuzz" = 1 ]; then step "clang: fuzz" run_fuzz "$clang_dir"; fi
+  note_disk "$clang_dir"
+elif [ "$fuzz" = 1 ]; then
+  # Only the fuzz targets: their own Clang build.
+  step "fuzz: configure" configure "$clang_dir" -DCMAKE_CXX_COMPILER="$fuzz_cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORVANE_FUZZ=ON -DORVANE_BUILD_TESTS=OFF -DORVANE_SANITIZE=OFF
+  step "fuzz: build" cmake --build "$clang_dir" -j "$jobs" --target "${fuzz_targets[@]/#/fuzz_}"
+  step "fuzz: run" run_fuzz "$clang_dir"
+  note_disk "$clang_dir"
 fi
