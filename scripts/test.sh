@@ -119,7 +119,8 @@ run_fuzz() {
 step "install (setup.sh)" bash scripts/setup.sh
 
 # ---- Leg 1: GCC RelWithDebInfo, every test.
-step "gcc: configure" configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_BUILD_TESTS=ON
+# The benchmarks too: ctest runs each once (label bench), so a broken one is caught.
+step "gcc: configure" configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_BUILD_TESTS=ON -DORVANE_BUILD_BENCH=ON
 step "gcc: build" cmake --build "$build_dir" -j "$jobs"
 step "gcc: ctest" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
 note_disk "$build_dir"
