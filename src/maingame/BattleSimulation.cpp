@@ -42,7 +42,7 @@
 #include "state/player/StateServices.h"
 #include "state/progression/DungeonDataController.h"
 #include "state/progression/RankingBattleDataController.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 #include "store/DataStore.h"
 #include "store/groups/StatusGroups.h"
 #include "store/master/MasterDataManager.h"

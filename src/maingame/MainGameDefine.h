@@ -8,7 +8,7 @@
 
 #include "core/ReleaseContentDefine.h"
 #include "platform/engine/Math.h"
-#include "state/player/ReleaseRequestType.h"
+#include "core/types/ReleaseRequestType.h"
 
 namespace Orvane::Utility {
 class MasterDataManager;

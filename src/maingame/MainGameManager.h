@@ -24,7 +24,7 @@
 #include <string>
 
 #include "core/NumeralEx.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 
 namespace Orvane {
 class CooperationDataController;

@@ -12,7 +12,7 @@
 #include "shell/CommonButton.h"
 #include "shell/GradationController.h"
 #include "shell/NoticeDialog.h"
-#include "state/player/ReleaseRequestType.h"
+#include "core/types/ReleaseRequestType.h"
 #include "ui/NoticeIcon.h"
 
 namespace Orvane {

@@ -7,7 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "shell/Director.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 
 namespace Orvane::StateServices {
 

@@ -17,7 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "services/AdManager.h"
 #include "state/player/StateServices.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 #include "store/DataStore.h"
 #include "store/groups/StatusGroups.h"
 
