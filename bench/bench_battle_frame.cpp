@@ -17,7 +17,7 @@
 #include "battle/core/BattleUtility.h"
 #include "battle/core/ObjectManager.h"
 #include "battle/core/SpeedUpStatus.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 #include "platform/async/Sequence.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Signal.h"

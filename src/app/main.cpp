@@ -56,7 +56,7 @@
 #include "shell/TextEx.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Stretch.h"
-#include "state/player/StateSession.h"
+#include "maingame/StateSession.h"
 #include "store/DataStore.h"
 #include "store/groups/AccountGroups.h"
 #include "core/Define.h"

@@ -7,7 +7,7 @@
 #include "net/ReplyText.h"
 #include "net/RestClient.h"
 #include "net/RestException.h"
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "platform/engine/Log.h"
 #include "state/player/StateServices.h"
 #include "store/groups/AccountGroups.h"

@@ -6,7 +6,7 @@
 #include "net/NetworkDialogs.h"
 #include "net/ReplyText.h"
 #include "net/RestClient.h"
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "state/player/StateServices.h"
 
 namespace Orvane::Network {

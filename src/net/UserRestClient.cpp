@@ -9,7 +9,7 @@
 #include "net/RestException.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/DataStore.h"
 
 namespace Orvane::Network {

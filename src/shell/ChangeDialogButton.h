@@ -13,7 +13,7 @@
 #include "shell/GradationController.h"
 #include "shell/NoticeDialog.h"
 #include "core/types/ReleaseRequestType.h"
-#include "ui/NoticeIcon.h"
+#include "shell/NoticeIcon.h"
 
 namespace Orvane {
 

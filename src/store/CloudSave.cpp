@@ -24,7 +24,7 @@
 #include <system_error>
 
 #include "platform/codec/Codec.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/DataStore.h"
 #include "store/StoreInternal.h"
 

@@ -16,7 +16,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "services/NotificationManager.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/StoreInternal.h"
 
 namespace Orvane::Data::DataStore {

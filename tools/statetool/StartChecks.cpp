@@ -12,7 +12,7 @@
 #include "shell/TaskDialogManager.h"
 #include "state/player/ItemType.h"
 #include "state/player/StateServices.h"
-#include "state/player/StateSession.h"
+#include "maingame/StateSession.h"
 #include "ui/ChannelButtonManager.h"
 #include "ui/ItemStatusIconControllerManager.h"
 

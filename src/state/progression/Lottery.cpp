@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/EnumerableExtension.h"
+#include "state/player/EnumerableExtension.h"
 #include "core/ReleaseContentDefine.h"
 #include "platform/engine/Log.h"
 #include "state/characters/LevelUpItemStatusController.h"

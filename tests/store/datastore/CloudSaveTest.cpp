@@ -7,7 +7,7 @@
 #include "core/TempKey.h"
 #include "platform/codec/Codec.h"
 #include "platform/savefile/SaveFile.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 
 namespace storetest {
 namespace {

@@ -1,4 +1,4 @@
-#include "state/player/StateSession.h"
+#include "maingame/StateSession.h"
 
 #include <unistd.h>
 
