@@ -16,7 +16,7 @@
 #include "battle/core/BattleRigAnimation.h"
 #include "battle/core/BattleUtility.h"
 #include "battle/core/ObjectManager.h"
-#include "battle/core/SpeedUpStatus.h"
+#include "state/player/SpeedUpStatus.h"
 #include "battle/core/WaitForBattleUpdate.h"
 #include "platform/async/Sequence.h"
 #include "platform/engine/Engine.h"

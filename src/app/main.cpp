@@ -44,6 +44,7 @@
 #include "shell/Director.h"
 #include "shell/DialogManager.h"
 #include "platform/sdk/StorePurchasing.h"
+#include "shell/FontManager.h"
 #include "terms/ScriptLocalization.h"
 #include "shell/ResourceCheckManager.h"
 #include "shell/SplashManager.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/core/SpeedUpStatus.h"
+#include "state/player/SpeedUpStatus.h"
 #include "core/GameTypes.h"
 #include "core/Reference.h"
 #include "platform/async/Sequence.h"

@@ -11,7 +11,7 @@
 #include "battle/core/EnemyUnit.h"
 #include "battle/core/EnemyUnitManager.h"
 #include "core/TemporaryDataStorage.h"
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"

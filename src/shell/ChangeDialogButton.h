@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Widgets.h"

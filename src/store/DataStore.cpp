@@ -15,7 +15,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
-#include "services/NotificationManager.h"
 #include "store/Cryption.h"
 #include "store/StoreInternal.h"
 
@@ -299,9 +298,7 @@ void ClearCache() { S().saveFileList.clear(); }
 
 void ResetSettings() {
   const Hooks& hooks = S().hooks;
-  if (hooks.notification) {
-    if (NotificationManager* n = hooks.notification()) n->DeleteAllNotification();
-  }
+  if (hooks.clearNotifications) hooks.clearNotifications();
   if (hooks.storage) {
     if (Utility::TemporaryDataStorage* storage = hooks.storage()) {
       storage->Remove(TempKey::ClearStageId);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "screens/shop/ItemRewardDialog.h"

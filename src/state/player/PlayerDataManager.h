@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/NumeralEx.h"
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/async/Disposable.h"
 #include "platform/async/Reactive.h"
 #include "state/characters/ArmorStatusController.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "state/player/EnumerableExtension.h"
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/engine/Log.h"
 #include "state/characters/LevelUpItemStatusController.h"
 #include "state/player/PlayerDataManager.h"

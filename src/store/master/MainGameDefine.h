@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/engine/Math.h"
 #include "core/types/ReleaseRequestType.h"
 
