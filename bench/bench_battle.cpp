@@ -30,7 +30,7 @@
 #include "battle/core/EffectManager.h"
 #include "battle/core/MoveCamera.h"
 #include "battle/core/ShootObjectManager.h"
-#include "battle/core/SpeedUpStatus.h"
+#include "state/player/SpeedUpStatus.h"
 #include "battle/specialmoves/BattleSpecialMoveManager.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
 #include "battle/specialmoves/SpecialMoveSummonUnitManager.h"

@@ -16,7 +16,7 @@
 #include "battle/core/BattleUtility.h"
 #include "battle/core/BuffManager.h"
 #include "battle/core/SoldierUnitBase.h"
-#include "battle/core/SpeedUpStatus.h"
+#include "state/player/SpeedUpStatus.h"
 #include "battle/core/UnitCollision.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"

@@ -13,7 +13,7 @@
 #include "battle/core/BattleUtility.h"
 #include "battle/core/EnemyUnitManager.h"
 #include "battle/core/ShootObjectManager.h"
-#include "battle/core/SpeedUpStatus.h"
+#include "state/player/SpeedUpStatus.h"
 #include "battle/specialmoves/ShootObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

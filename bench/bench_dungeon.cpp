@@ -17,7 +17,7 @@
 #include "battle/core/BattleUtility.h"
 #include "battle/core/ChallengeEnemyAttachment.h"
 #include "battle/core/EnemyUnitManager.h"
-#include "battle/core/SpeedUpStatus.h"
+#include "state/player/SpeedUpStatus.h"
 #include "core/Define.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -15,7 +15,7 @@
 #include "net/records/AppRecords.h"
 #include "platform/config/Settings.h"
 #include "state/player/QuestDataController.h"
-#include "state/player/StateSession.h"
+#include "maingame/StateSession.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "maingame/BattleSimulation.h"
 #include "platform/config/Settings.h"
 #include "state/player/PlayerDataManager.h"
-#include "state/player/StateSession.h"
+#include "maingame/StateSession.h"
 
 namespace {
 

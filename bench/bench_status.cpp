@@ -18,7 +18,7 @@
 #include "core/Define.h"
 #include "platform/config/Settings.h"
 #include "state/characters/ISkillParent.h"
-#include "state/player/StateSession.h"
+#include "maingame/StateSession.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "BenchSetup.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/DataStore.h"
 
 namespace fs = std::filesystem;

@@ -1,13 +1,12 @@
 #include "core/CurrentLocalize.h"
 
+#include "core/AppHooks.h"
 #include "core/UserCommonManager.h"
-#include "shell/Director.h"
 
 namespace Orvane {
 
 LocalizeType CurrentLocalize() {
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return LocalizeType::None;
-  Utility::UserCommonManager* clock = Director::I()->UserCommon();
+  Utility::UserCommonManager* clock = AppHooks::RootClock();
   return clock ? clock->Localize() : LocalizeType::None;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Mapping between comrades and the costume slots they wear.
-#include "state/characters/ComradeType.h"
-#include "state/characters/CostumeType.h"
+#include "core/types/ComradeType.h"
+#include "core/types/CostumeType.h"
 
 namespace Orvane::EnumExtension {
 

@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "core/AppHooks.h"
 #include "core/SingletonBehaviour.h"
 #include "core/Timer.h"
 #include "core/UserCommonManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "shell/AndroidExitInfoHelper.h"
-#include "shell/BackKeyManager.h"
-#include "shell/DialogManager.h"
-#include "shell/Director.h"
 
 namespace Orvane::Utility {
 
@@ -52,8 +49,7 @@ std::shared_ptr<AsyncOperation> SceneManager::AsyncLoadScene(SceneName sceneName
   BeginChange(sceneName);
   auto op = Scenes::LoadSceneAsync(std::string(SceneNameText(sceneName)));
   op->OnCompleted([sceneName](AsyncOperation& done) {
-    if (SingletonBehaviour<Director>::IsNull()) return;
-    if (SceneManager* manager = Director::I()->Scene()) manager->SceneChangeCompleteProcess(sceneName, done);
+    if (SceneManager* manager = AppHooks::RootScene()) manager->SceneChangeCompleteProcess(sceneName, done);
   });
   return op;
 }
@@ -68,20 +64,13 @@ bool SceneManager::CheckScene(SceneName sceneName) const {
 
 void SceneManager::BeginChange(SceneName sceneName) {
   isSceneChange_ = true;
-  AndroidExitInfoHelper::SetProcessStateByChangeScene(std::string(SceneNameText(sceneName)), true);
+  if (const auto& record = AppHooks::Current().recordSceneChange) record(std::string(SceneNameText(sceneName)), true);
   SceneChangeProcess();
 }
 
 void SceneManager::SceneChangeProcess() {
   platform::engine::Time::SetTimeScale(1.0f);
-  if (!SingletonBehaviour<Director>::IsNull()) {
-    Director* director = Director::I();
-    if (BackKeyManager* backkey = director->Backkey()) backkey->Clear();
-    if (DialogManager* dialog = director->Dialog()) {
-      dialog->HideLoadingDialogManual();
-      dialog->RemoveAllDialog();
-    }
-  }
+  if (const auto& clear = AppHooks::Current().clearBackKeyAndDialogs) clear();
   Timer::Clear();
 }
 
@@ -94,11 +83,10 @@ bool SceneManager::SceneChangeCompleteProcess(SceneName sceneName, const AsyncOp
     return false;
   }
   Scenes::UnloadUnusedAssets();
-  if (!SingletonBehaviour<Director>::IsNull())
-    if (UserCommonManager* userCommon = Director::I()->UserCommon()) userCommon->UpdateSound();
+  if (UserCommonManager* userCommon = AppHooks::RootClock()) userCommon->UpdateSound();
   isSceneChange_ = false;
   platform::engine::Log::Debug("ChangeScene " + name);
-  AndroidExitInfoHelper::SetProcessStateByChangeScene(name, false);
+  if (const auto& record = AppHooks::Current().recordSceneChange) record(name, false);
   return true;
 }
 

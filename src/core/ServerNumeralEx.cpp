@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/NumeralEx.h"
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "platform/savefile/JsonNumber.h"
 
 namespace Orvane::Data::Network {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/core/SpeedUpStatus.h"
+#include "state/player/SpeedUpStatus.h"
 #include "core/GameTypes.h"
 #include "core/Reference.h"
 #include "platform/async/Sequence.h"
@@ -24,7 +24,7 @@
 #include <string>
 
 #include "core/NumeralEx.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 
 namespace Orvane {
 class CooperationDataController;

@@ -10,6 +10,7 @@
 
 #include "core/Localization.h"
 #include "core/StringExtension.h"
+#include "core/UserCommonManager.h"
 #include "net/NetworkDialogs.h"
 #include "net/ObservableWebRequest.h"
 #include "net/ReplyStream.h"

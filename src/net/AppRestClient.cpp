@@ -7,7 +7,7 @@
 
 #include "net/Api.h"
 #include "net/RestClient.h"
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "net/RestException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Log.h"

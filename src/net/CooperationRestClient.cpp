@@ -2,14 +2,14 @@
 
 #include <cctype>
 
+#include "core/GameClock.h"
 #include "core/UserCommonManager.h"
 #include "net/Api.h"
 #include "net/ReplyText.h"
 #include "net/RestClient.h"
 #include "net/RestException.h"
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "platform/engine/Log.h"
-#include "state/player/StateServices.h"
 #include "store/groups/AccountGroups.h"
 
 namespace Orvane::Network {
@@ -21,7 +21,7 @@ namespace {
 
 // The player's id on the game server, which is also the id on the cooperation server.
 std::string UserId() {
-  if (auto* user = StateServices::UserCommon()) return user->UserId();
+  if (auto* user = Utility::GameClock()) return user->UserId();
   return Api::CurrentLoginInfo().id;
 }
 

@@ -7,7 +7,7 @@
 #include "net/Api.h"
 #include "net/NetworkDialogs.h"
 #include "platform/engine/Log.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/DataStore.h"
 
 namespace Orvane::Network {

@@ -6,6 +6,7 @@
 #include "core/SceneManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "shell/DialogManager.h"
 #include "shell/Director.h"
 #include "shell/FadeManager.h"
 

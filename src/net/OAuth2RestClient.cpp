@@ -7,7 +7,7 @@
 #include <vector>
 #include "net/OAuth2Api.h"
 #include "net/RestClient.h"
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "platform/codec/Codec.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"

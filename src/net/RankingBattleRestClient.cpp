@@ -1,13 +1,13 @@
 #include "net/RankingBattleRestClient.h"
 
 #include "core/AwaitExtensions.h"
+#include "core/GameClock.h"
 #include "core/ServerNumeralEx.h"
 #include "net/Api.h"
 #include "net/NetworkDialogs.h"
 #include "net/ReplyText.h"
 #include "net/RestClient.h"
-#include "net/records/FieldReader.h"
-#include "state/player/StateServices.h"
+#include "core/FieldReader.h"
 
 namespace Orvane::Network {
 
@@ -110,7 +110,7 @@ void RankingBattleRestClient::EntryRankingBattle(const std::string& name, int32_
                                                  std::function<void()> onComplete,
                                                  std::function<void(int32_t)> onError) {
   RestClient::Subscribe(
-      Api::RankingBattleApi::EntryRankingBattle(name, level, combat, score, rankingClass, StateServices::Now()),
+      Api::RankingBattleApi::EntryRankingBattle(name, level, combat, score, rankingClass, Utility::GameNow()),
       [onComplete](const ResultData&) {
         if (onComplete) onComplete();
       },

@@ -6,7 +6,7 @@
 #include "net/Api.h"
 #include "net/RestClient.h"
 #include "net/RestException.h"
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "platform/engine/Log.h"
 
 namespace Orvane::Network {

@@ -10,7 +10,7 @@
 #include "platform/async/OffFrame.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/DataStore.h"
 
 namespace Orvane::Network {

@@ -15,7 +15,7 @@
 #include "platform/engine/Component.h"
 #include "platform/sdk/StorePurchasing.h"
 #include "services/StoreIapController.h"
-#include "state/player/ShopItemType.h"
+#include "core/types/ShopItemType.h"
 
 namespace Orvane {
 

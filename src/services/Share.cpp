@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/os/ShareBridge.h"

@@ -10,7 +10,7 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "terms/ScriptLocalization.h"
 
 namespace com::belvo {

@@ -6,7 +6,7 @@
 
 #include "core/TemporaryDataStorage.h"
 #include "core/UserCommonManager.h"
-#include "maingame/MainGameDefine.h"
+#include "store/master/MainGameDefine.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/Tracking.h"

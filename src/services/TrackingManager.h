@@ -12,8 +12,8 @@
 #include "platform/engine/Component.h"
 #include "platform/sdk/StorePurchasing.h"
 #include "services/AdVideo.h"
-#include "state/player/ShopItemType.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/ShopItemType.h"
+#include "core/types/RankingClass.h"
 
 namespace Orvane {
 

@@ -2,7 +2,13 @@
 
 #include "core/SingletonBehaviour.h"
 #include "platform/engine/Engine.h"
+#include "services/AdManager.h"
+#include "shell/BackKeyManager.h"
+#include "shell/DialogManager.h"
 #include "shell/Director.h"
+#include "shell/FontManager.h"
+#include "shell/OverlayManager.h"
+#include "shell/SoundManager.h"
 
 namespace Orvane {
 

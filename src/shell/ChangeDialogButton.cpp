@@ -1,6 +1,6 @@
 #include "shell/ChangeDialogButton.h"
 
-#include "maingame/MainGameDefine.h"
+#include "store/master/MainGameDefine.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

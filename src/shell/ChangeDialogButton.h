@@ -5,15 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Widgets.h"
 #include "shell/CommonButton.h"
 #include "shell/GradationController.h"
 #include "shell/NoticeDialog.h"
-#include "state/player/ReleaseRequestType.h"
-#include "ui/NoticeIcon.h"
+#include "core/types/ReleaseRequestType.h"
+#include "shell/NoticeIcon.h"
 
 namespace Orvane {
 

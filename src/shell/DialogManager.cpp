@@ -13,6 +13,7 @@
 #include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
 #include "shell/Director.h"
+#include "shell/FadeManager.h"
 #include "terms/ScriptLocalization.h"
 
 namespace Orvane {

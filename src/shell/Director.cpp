@@ -2,13 +2,31 @@
 
 #include <exception>
 
+#include "core/AppHooks.h"
 #include "core/Define.h"
+#include "core/SceneManager.h"
+#include "core/TemporaryDataStorage.h"
+#include "core/UserCommonManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "services/AdManager.h"
+#include "services/NotificationManager.h"
+#include "services/PurchaseManager.h"
+#include "services/SchemeManager.h"
+#include "services/TrackingManager.h"
 #include "shell/AndroidExitInfoHelper.h"
+#include "shell/BackKeyManager.h"
+#include "shell/DialogManager.h"
+#include "shell/FadeManager.h"
+#include "shell/FontManager.h"
+#include "shell/OverlayManager.h"
+#include "shell/ResourceManager.h"
+#include "shell/RigDataAssetManager.h"
+#include "shell/SoundManager.h"
 #include "store/DataStore.h"
+#include "store/master/MasterDataManager.h"
 
 namespace Orvane {
 
@@ -22,6 +40,42 @@ std::string Line(const char* field, const char* type, T* manager) {
   return std::string(field) + ": " + (manager != nullptr ? type : "none");
 }
 
+Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
+
+// The core reaches the app root through these; each looks the root up when called.
+void InstallAppHooks() {
+  AppHooks hooks;
+  hooks.clock = []() -> Utility::UserCommonManager* {
+    Director* root = Root();
+    return root ? root->UserCommon() : nullptr;
+  };
+  hooks.scene = []() -> Utility::SceneManager* {
+    Director* root = Root();
+    return root ? root->Scene() : nullptr;
+  };
+  hooks.masterData = []() -> const Utility::MasterDataManager* {
+    Director* root = Root();
+    return root ? root->MasterData() : nullptr;
+  };
+  hooks.clearBackKeyAndDialogs = [] {
+    Director* root = Root();
+    if (root == nullptr) return;
+    if (BackKeyManager* backkey = root->Backkey()) backkey->Clear();
+    if (DialogManager* dialog = root->Dialog()) {
+      dialog->HideLoadingDialogManual();
+      dialog->RemoveAllDialog();
+    }
+  };
+  hooks.recordSceneChange = [](const std::string& sceneKey, bool isBefore) {
+    AndroidExitInfoHelper::SetProcessStateByChangeScene(sceneKey, isBefore);
+  };
+  AppHooks::Set(std::move(hooks));
+}
+
+// Filled as soon as the app root is part of the program, so a scene change records
+// itself in the exit summary even before the root wakes.
+[[maybe_unused]] const bool kAppHooksInstalled = (InstallAppHooks(), true);
+
 }  // namespace
 
 Director::Director()
@@ -31,6 +85,32 @@ Director::Director()
       Storage_(std::make_unique<Utility::TemporaryDataStorage>()) {}
 
 Director::~Director() = default;
+
+template <typename T>
+T* Director::Manager(platform::engine::Handle<T>& slot) {
+  if (T* live = slot.Get()) return live;
+  slot = GetGameObject().GetComponentInChildren<T>(true);
+  return slot.Get();
+}
+
+OverlayManager* Director::Overlay() { return Manager(overlayManager); }
+BackKeyManager* Director::Backkey() { return Manager(backKeyManager); }
+Utility::UserCommonManager* Director::UserCommon() { return Manager(userCommonManager); }
+Utility::SceneManager* Director::Scene() { return Manager(sceneManager); }
+FadeManager* Director::Fade() { return Manager(fadeManager); }
+DialogManager* Director::Dialog() { return Manager(dialogManager); }
+FontManager* Director::Font() { return Manager(fontManager); }
+SoundManager* Director::Sound() { return Manager(soundManager); }
+AdManager* Director::Ad() { return Manager(adManager); }
+NotificationManager* Director::Notification() { return Manager(notificationManager); }
+PurchaseManager* Director::Purchase() { return Manager(purchaseManager); }
+SchemeManager* Director::Scheme() { return Manager(schemeManager); }
+TrackingManager* Director::Tracking() { return Manager(trackingManager); }
+
+void Director::SetResource(std::unique_ptr<ResourceManager> resource) { Resource_ = std::move(resource); }
+void Director::SetRigDataAsset(std::unique_ptr<RigDataAssetManager> rigDataAsset) {
+  RigDataAsset_ = std::move(rigDataAsset);
+}
 
 void Director::BuildTemplate(GameObject& root) {
   root.AddComponent<OverlayManager>();
@@ -87,8 +167,9 @@ void Director::InstallSaveStoreHooks() {
     if (SingletonBehaviour<Director>::IsNull()) return;
     if (DialogManager* dialog = I()->Dialog()) dialog->OpenSaveDataBreakDialog();
   };
-  hooks.notification = []() -> NotificationManager* {
-    return SingletonBehaviour<Director>::IsNull() ? nullptr : I()->Notification();
+  hooks.clearNotifications = [] {
+    if (SingletonBehaviour<Director>::IsNull()) return;
+    if (NotificationManager* notification = I()->Notification()) notification->DeleteAllNotification();
   };
   hooks.storage = []() -> Utility::TemporaryDataStorage* {
     return SingletonBehaviour<Director>::IsNull() ? nullptr : I()->Storage();
@@ -107,6 +188,8 @@ void Director::Awake() {
   SingletonBehaviour<Director>::Awake();
   if (I() != this) return;
 
+  // The core reaches the root's managers through these.
+  InstallAppHooks();
   // The store reaches the dialogs and notifications through these hooks, also while
   // the repair below finishes an interrupted restore of a save copy.
   InstallSaveStoreHooks();

@@ -7,28 +7,34 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneManager.h"
 #include "core/SingletonBehaviour.h"
-#include "core/TemporaryDataStorage.h"
-#include "core/UserCommonManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "services/AdManager.h"
-#include "services/NotificationManager.h"
-#include "services/PurchaseManager.h"
-#include "services/SchemeManager.h"
-#include "services/TrackingManager.h"
-#include "shell/BackKeyManager.h"
-#include "shell/DialogManager.h"
-#include "shell/FadeManager.h"
-#include "shell/FontManager.h"
-#include "shell/OverlayManager.h"
-#include "shell/ResourceManager.h"
-#include "shell/RigDataAssetManager.h"
-#include "shell/SoundManager.h"
-#include "store/master/MasterDataManager.h"
+
+// The managers are only named here; a file that calls one includes its header.
+namespace Orvane::Utility {
+class UserCommonManager;
+class SceneManager;
+class SchemeManager;
+class MasterDataManager;
+class TemporaryDataStorage;
+}  // namespace Orvane::Utility
 
 namespace Orvane {
+
+class OverlayManager;
+class BackKeyManager;
+class FadeManager;
+class DialogManager;
+class FontManager;
+class SoundManager;
+class AdManager;
+class NotificationManager;
+class PurchaseManager;
+class TrackingManager;
+class ResourceManager;
+class RigDataAssetManager;
+using Utility::SchemeManager;
 
 class Director : public Utility::SingletonBehaviour<Director> {
  public:
@@ -44,26 +50,26 @@ class Director : public Utility::SingletonBehaviour<Director> {
   static void BuildTemplate(platform::engine::GameObject& root);
 
   // Components of the template.
-  OverlayManager* Overlay() { return Manager(overlayManager); }
-  BackKeyManager* Backkey() { return Manager(backKeyManager); }
-  Utility::UserCommonManager* UserCommon() { return Manager(userCommonManager); }
-  Utility::SceneManager* Scene() { return Manager(sceneManager); }
-  FadeManager* Fade() { return Manager(fadeManager); }
-  DialogManager* Dialog() { return Manager(dialogManager); }
-  FontManager* Font() { return Manager(fontManager); }
-  SoundManager* Sound() { return Manager(soundManager); }
-  AdManager* Ad() { return Manager(adManager); }
-  NotificationManager* Notification() { return Manager(notificationManager); }
-  PurchaseManager* Purchase() { return Manager(purchaseManager); }
-  SchemeManager* Scheme() { return Manager(schemeManager); }
-  TrackingManager* Tracking() { return Manager(trackingManager); }
+  OverlayManager* Overlay();
+  BackKeyManager* Backkey();
+  Utility::UserCommonManager* UserCommon();
+  Utility::SceneManager* Scene();
+  FadeManager* Fade();
+  DialogManager* Dialog();
+  FontManager* Font();
+  SoundManager* Sound();
+  AdManager* Ad();
+  NotificationManager* Notification();
+  PurchaseManager* Purchase();
+  SchemeManager* Scheme();
+  TrackingManager* Tracking();
 
   // Plain objects created with the Director. The asset queue and the rig cache may be
   // replaced (the Director owns the new one).
   ResourceManager* Resource() { return Resource_.get(); }
-  void SetResource(std::unique_ptr<ResourceManager> resource) { Resource_ = std::move(resource); }
+  void SetResource(std::unique_ptr<ResourceManager> resource);
   RigDataAssetManager* RigDataAsset() { return RigDataAsset_.get(); }
-  void SetRigDataAsset(std::unique_ptr<RigDataAssetManager> rigDataAsset) { RigDataAsset_ = std::move(rigDataAsset); }
+  void SetRigDataAsset(std::unique_ptr<RigDataAssetManager> rigDataAsset);
   Utility::MasterDataManager* MasterData() { return MasterData_.get(); }
   Utility::TemporaryDataStorage* Storage() { return Storage_.get(); }
 
@@ -78,11 +84,7 @@ class Director : public Utility::SingletonBehaviour<Director> {
  private:
   // The manager component of the template, looked up once and then kept.
   template <typename T>
-  T* Manager(platform::engine::Handle<T>& slot) {
-    if (T* live = slot.Get()) return live;
-    slot = GetGameObject().GetComponentInChildren<T>(true);
-    return slot.Get();
-  }
+  T* Manager(platform::engine::Handle<T>& slot);
   void InstallSaveStoreHooks();
   // From here on only errors, assertions and exceptions reach the log.
   static void ApplyStartUpLogFilter();

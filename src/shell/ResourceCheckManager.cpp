@@ -1,7 +1,9 @@
 #include "shell/ResourceCheckManager.h"
 
+#include "core/SceneManager.h"
 #include "platform/engine/GameObject.h"
 #include "shell/Director.h"
+#include "shell/ResourceManager.h"
 
 namespace Orvane::ResourceCheck {
 

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SceneManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Stretch.h"
+#include "shell/BackKeyManager.h"
 #include "shell/Director.h"
+#include "shell/FadeManager.h"
+#include "shell/OverlayManager.h"
 #include "shell/TextEx.h"
 
 namespace Orvane::Splash {

@@ -1,10 +1,5 @@
 #include "shell/TabooWordCheck.h"
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/ucol.h>
-#include <unicode/unistr.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +7,7 @@
 
 #include "platform/config/Settings.h"
 #include "platform/engine/Log.h"
+#include "platform/l10n/Collation.h"
 #include "platform/l10n/Localizer.h"
 
 namespace Orvane {
@@ -26,34 +22,20 @@ const char* LocaleOf(const std::string& language) {
 }
 }  // namespace
 
-// Secondary strength ignores case, width and kana type (tertiary differences) and keeps
-// accents; shifted alternates up to the symbols ignore punctuation and symbols.
+// The collator ignores case, width, kana type, punctuation and symbols, and keeps accents.
 struct TabooWordCheck::Comparer {
-  std::unique_ptr<icu::Collator> collator;
+  platform::l10n::TextCollator collator;
 
-  explicit Comparer(const std::string& language) {
-    UErrorCode status = U_ZERO_ERROR;
-    collator.reset(icu::Collator::createInstance(icu::Locale(LocaleOf(language)), status));
-    if (U_FAILURE(status) || !collator) {
-      platform::engine::Log::Error(std::string("TabooWordCheck: no collator: ") + u_errorName(status));
-      collator.reset();
+  explicit Comparer(const std::string& language) : collator(LocaleOf(language)) {
+    if (!collator.Valid()) {
+      platform::engine::Log::Error("TabooWordCheck: no collator: " + collator.CreateError());
       return;
     }
-    collator->setStrength(icu::Collator::SECONDARY);
-    collator->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, status);
-    collator->setMaxVariable(UCOL_REORDER_CODE_SYMBOL, status);
-    collator->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, status);
-    if (U_FAILURE(status)) platform::engine::Log::Warning(std::string("TabooWordCheck: collator options: ") + u_errorName(status));
+    if (!collator.OptionsError().empty())
+      platform::engine::Log::Warning("TabooWordCheck: collator options: " + collator.OptionsError());
   }
 
-  bool Equal(const std::string& a, const std::string& b) const {
-    if (!collator) return a == b;
-    UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult r =
-        collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                              icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
-    return U_SUCCESS(status) && r == UCOL_EQUAL;
-  }
+  bool Equal(const std::string& a, const std::string& b) const { return collator.Equal(a, b); }
 };
 
 TabooWordCheck::TabooWordCheck()

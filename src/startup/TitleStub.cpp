@@ -2,7 +2,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphics.h"
+#include "shell/BackKeyManager.h"
 #include "shell/Director.h"
+#include "shell/SoundManager.h"
 #include "shell/TextEx.h"
 
 namespace Orvane::Startup {

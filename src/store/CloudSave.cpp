@@ -25,7 +25,7 @@
 
 #include "platform/async/OffFrame.h"
 #include "platform/codec/Codec.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/DataStore.h"
 #include "store/StoreInternal.h"
 

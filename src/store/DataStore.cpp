@@ -15,8 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
-#include "services/NotificationManager.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/StoreInternal.h"
 
 namespace Orvane::Data::DataStore {
@@ -324,9 +323,7 @@ void ClearCache() {
 
 void ResetSettings() {
   const Hooks& hooks = S().hooks;
-  if (hooks.notification) {
-    if (NotificationManager* n = hooks.notification()) n->DeleteAllNotification();
-  }
+  if (hooks.clearNotifications) hooks.clearNotifications();
   if (hooks.storage) {
     if (Utility::TemporaryDataStorage* storage = hooks.storage()) {
       storage->Remove(TempKey::ClearStageId);

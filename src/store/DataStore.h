@@ -30,10 +30,6 @@
 namespace Orvane::Utility {
 class TemporaryDataStorage;
 }
-namespace Orvane {
-class NotificationManager;
-}
-
 namespace Orvane::Data::DataStore {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -52,7 +48,8 @@ std::filesystem::path PersistentDataPath();
 // notifications); an unset hook does nothing (the break dialog is then only logged).
 struct Hooks {
   std::function<void()> openSaveDataBreakDialog;
-  std::function<NotificationManager*()> notification;
+  // Deletes every scheduled local notification.
+  std::function<void()> clearNotifications;
   std::function<Utility::TemporaryDataStorage*()> storage;
 };
 void SetHooks(Hooks hooks);

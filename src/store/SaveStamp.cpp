@@ -1,6 +1,6 @@
 // Ownership stamps: a value derived from the user id in each of the stamped files,
 // under a key derived from the build's stamp word.
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/DataStore.h"
 #include "store/StoreInternal.h"
 

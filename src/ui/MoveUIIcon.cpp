@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/random/Random.h"
 #include "shell/Director.h"
+#include "shell/SoundManager.h"
 
 namespace Orvane {
 

@@ -1,13 +1,20 @@
 // The layering rules, checked on the sources: only the platform layer sees the outside
-// libraries (SDL only its windowed backend), and the platform layer never reaches up
-// into the game.
+// libraries (SDL only its windowed backend), the platform layer never reaches up into
+// the game, each platform module includes only the modules it links, and the game's
+// folders stand on floors whose includes point down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/TestBed.h"
 
 namespace {
 
@@ -40,7 +47,7 @@ std::vector<Include> IncludesUnder(const fs::path& folder) {
 }
 
 bool IsOutsideLibrary(const std::string& target) {
-  static const std::regex outside(R"(^(SDL2?/|SDL[_.]|SDL$|openssl/|zlib\.h$|zconf\.h$|zip\.h$|zipconf\.h$|curl/))");
+  static const std::regex outside(R"(^(SDL2?/|SDL[_.]|SDL$|openssl/|zlib\.h$|zconf\.h$|zip\.h$|zipconf\.h$|curl/|unicode/))");
   return std::regex_search(target, outside);
 }
 
@@ -97,6 +104,234 @@ TEST(IncludeBoundary, TheRulesRecogniseWhatTheyGuard) {
   EXPECT_TRUE(IsGameFolder("store/DataStore.h"));
   EXPECT_TRUE(IsGameFolder("ui/Button.h"));
   EXPECT_FALSE(IsGameFolder("platform/ui/Graphics.h"));
+  for (const char* bad : {"unicode/coll.h", "unicode/ucol.h"}) EXPECT_TRUE(IsOutsideLibrary(bad)) << bad;
+}
+
+// ---- Floors of the game: each folder of src/ stands on one, lowest first. A file may
+// include its own floor and those below; a lower floor reaches up only through a hook it
+// owns, which the composition root fills.
+const std::vector<std::string> kFloors = {"platform", "terms",  "core",    "store",    "shell",
+                                          "net",      "services", "state", "battle",   "ui",
+                                          "startup",  "screens", "tutorial", "maingame", "app"};
+
+// The includes that may point up, each with its reason. A line here that no longer
+// matches an include fails too, so the list only shrinks.
+struct Allowed {
+  const char* file;    // relative to src/
+  const char* target;  // between the quotes
+  const char* reason;
+};
+const std::vector<Allowed> kAllowed = {
+    {"shell/Director.cpp", "services/AdManager.h",
+     "the app root is a composition root: it builds its template of managers, services among them"},
+    {"shell/Director.cpp", "services/NotificationManager.h",
+     "the app root is a composition root: it builds its template of managers, services among them"},
+    {"shell/Director.cpp", "services/PurchaseManager.h",
+     "the app root is a composition root: it builds its template of managers, services among them"},
+    {"shell/Director.cpp", "services/SchemeManager.h",
+     "the app root is a composition root: it builds its template of managers, services among them"},
+    {"shell/Director.cpp", "services/TrackingManager.h",
+     "the app root is a composition root: it builds its template of managers, services among them"},
+    {"shell/AppRootAccess.cpp", "services/AdManager.h",
+     "the shell's finder of the app root's managers, the ad manager among them"},
+    {"battle/core/BattleUIManager.h", "ui/MoveUIIconController.h",
+     "not yet hooked: the battle's flying drop icons, until a drop signal the HUD connects"},
+    {"battle/core/EnemyUnitManager.cpp", "ui/MoveUIIconController.h",
+     "not yet hooked: the battle's flying drop icons, until a drop signal the HUD connects"},
+    {"core/UserCommonManager.cpp", "net/AppRestClient.h",
+     "not yet hooked: the clock applies the font, the volumes, the notice flag and the user id and fetches the server time, until core/AppHooks.h carries those"},
+    {"core/UserCommonManager.cpp", "net/records/UserRecords.h",
+     "not yet hooked: the clock applies the font, the volumes, the notice flag and the user id and fetches the server time, until core/AppHooks.h carries those"},
+    {"core/UserCommonManager.cpp", "services/NotificationManager.h",
+     "not yet hooked: the clock applies the font, the volumes, the notice flag and the user id and fetches the server time, until core/AppHooks.h carries those"},
+    {"core/UserCommonManager.cpp", "services/TrackingManager.h",
+     "not yet hooked: the clock applies the font, the volumes, the notice flag and the user id and fetches the server time, until core/AppHooks.h carries those"},
+    {"core/UserCommonManager.cpp", "shell/Director.h",
+     "not yet hooked: the clock applies the font, the volumes, the notice flag and the user id and fetches the server time, until core/AppHooks.h carries those"},
+    {"core/UserCommonManager.cpp", "shell/FontManager.h",
+     "not yet hooked: the clock applies the font, the volumes, the notice flag and the user id and fetches the server time, until core/AppHooks.h carries those"},
+    {"core/UserCommonManager.cpp", "shell/SoundManager.h",
+     "not yet hooked: the clock applies the font, the volumes, the notice flag and the user id and fetches the server time, until core/AppHooks.h carries those"},
+    {"core/UserCommonManager.cpp", "store/groups/AccountGroups.h",
+     "not yet hooked: the clock applies the font, the volumes, the notice flag and the user id and fetches the server time, until core/AppHooks.h carries those"},
+    {"core/UserCommonManager.cpp", "store/groups/ItemGroups.h",
+     "not yet hooked: the clock applies the font, the volumes, the notice flag and the user id and fetches the server time, until core/AppHooks.h carries those"},
+    {"core/UserCommonManager.h", "net/records/UserRecords.h",
+     "not yet hooked: the clock hands out the login record"},
+    {"net/OAuth2RestClient.cpp", "services/CustomOpenURL.h",
+     "not yet hooked: the identity client opens the browser, until it takes openBrowser(url)"},
+    {"net/OAuth2RestClient.cpp", "services/SchemeManager.h",
+     "not yet hooked: the identity client waits for the deep link, until it takes a link signal"},
+    {"shell/AndroidExitInfoHelper.cpp", "services/TrackingManager.h",
+     "not yet hooked: the exit report goes to tracking"},
+    {"shell/BackKeyManager.cpp", "services/AdManager.h",
+     "not yet hooked: the back key is ignored while an ad video plays"},
+    {"shell/DialogManager.cpp", "services/WebViewManager.h",
+     "not yet hooked: the dialogs own the in-app web pages"},
+    {"shell/ReviewDialog.cpp", "services/RequestStoreReview.h",
+     "not yet hooked: the review dialog starts the store's review flow"},
+    {"shell/ChangeDialogButton.cpp", "state/player/PlayerDataManager.h",
+     "not yet hooked: the button's unlock check, until it takes a condition"},
+    {"shell/TaskDialogManager.h", "state/player/TutorialDataController.h",
+     "not yet hooked: the dialog queue waits for the tutorial, until it takes a condition"},
+    {"shell/TaskDialogManager.h", "ui/ChannelButtonManager.h",
+     "not yet hooked: the dialog queue waits for the channel bar, until it takes a condition"},
+    {"state/characters/CostumeStatusController.cpp", "battle/core/ISoldierUnitManager.h",
+     "not yet hooked: the costume mission counts units added, until state/BattleEvents.h"},
+    {"state/characters/CostumeStatusController.cpp", "battle/core/SoldierUnitBase.h",
+     "not yet hooked: the costume mission counts units added, until state/BattleEvents.h"},
+    {"state/characters/SkillText.cpp", "screens/hero/SkillDetailDialogManager.h",
+     "not yet moved: the skill text opens its popups, until it moves to ui/widgets/ with an opener hook"},
+    {"state/player/MissionDataController.cpp", "battle/core/EnemyUnitManager.h",
+     "not yet hooked: missions count defeated enemies, until state/BattleEvents.h"},
+    {"state/player/PlayerDataManager.cpp", "battle/core/EnemyUnitManager.h",
+     "not yet hooked: the state is wired to the battle's sides, until state/BattleEvents.h"},
+    {"state/player/PlayerDataManagerStatus.cpp", "battle/core/AllyUnitManager.h",
+     "not yet hooked: the state is wired to the battle's sides, until state/BattleEvents.h"},
+    {"state/player/QuestProgress.cpp", "battle/core/EnemyUnitManager.h",
+     "not yet hooked: quests count defeated enemies, until state/BattleEvents.h"},
+    {"state/progression/DungeonDataController.cpp", "battle/core/ChallengeEnemyAttachment.h",
+     "not yet hooked: the dungeon state fits the challenge add-on to its enemies"},
+    {"state/progression/DungeonDataController.cpp", "battle/core/EnemyUnit.h",
+     "not yet hooked: the dungeon state fits the challenge add-on to its enemies"},
+    {"state/player/UserStatusManagerChecks.cpp", "screens/shop/ItemRewardDialog.h",
+     "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
+    {"state/player/UserStatusManagerChecks.cpp", "screens/shop/LoginBonusDialog.h",
+     "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
+    {"state/player/UserStatusManagerChecks.cpp", "ui/ItemStatusIconControllerManager.h",
+     "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
+    {"store/master/MasterDataManager.cpp", "shell/ResourceManager.h",
+     "not yet hooked: the master tables load through the shell's asset queue"},
+};
+
+int FloorOf(const std::string& folder) {
+  const auto it = std::find(kFloors.begin(), kFloors.end(), folder);
+  return it == kFloors.end() ? -1 : static_cast<int>(it - kFloors.begin());
+}
+
+std::string FirstFolder(const fs::path& relative) { return relative.begin()->string(); }
+
+// Every quoted include under srcRoot that names a file of srcRoot on a higher floor, and
+// every folder of srcRoot that stands on no floor; allowed lines are skipped and, when
+// unused, reported.
+std::vector<std::string> UpwardIncludes(const fs::path& srcRoot, const std::vector<Allowed>& allowed) {
+  std::vector<std::string> wrong;
+  for (const auto& entry : fs::directory_iterator(srcRoot))
+    if (entry.is_directory() && FloorOf(entry.path().filename().string()) < 0)
+      wrong.push_back("src/" + entry.path().filename().string() + " stands on no floor: add it to the floors");
+  std::set<std::pair<std::string, std::string>> used;
+  for (const auto& i : IncludesUnder(srcRoot)) {
+    const fs::path from = fs::relative(i.file, srcRoot);
+    const fs::path to(i.target);
+    if (to.begin() == to.end() || !fs::exists(srcRoot / to)) continue;  // a same-folder name or a library
+    const std::string a = FirstFolder(from), b = FirstFolder(to);
+    const int fa = FloorOf(a), fb = FloorOf(b);
+    if (fa < 0 || fb < 0 || fb <= fa) continue;
+    const auto ok = std::find_if(allowed.begin(), allowed.end(), [&](const Allowed& x) {
+      return from.generic_string() == x.file && i.target == x.target;
+    });
+    if (ok != allowed.end()) {
+      used.insert({ok->file, ok->target});
+      continue;
+    }
+    wrong.push_back("src/" + from.generic_string() + ":" + std::to_string(i.line) + " includes " + i.target + " (" +
+                    a + " is below " + b + ")");
+  }
+  for (const auto& x : allowed)
+    if (!used.count({x.file, x.target}))
+      wrong.push_back(std::string("allowed but no longer there: src/") + x.file + " includes " + x.target);
+  return wrong;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\n";
+  return s;
+}
+
+TEST(IncludeBoundary, GameFloorsPointDown) {
+  const auto wrong = UpwardIncludes(kRoot / "src", kAllowed);
+  EXPECT_TRUE(wrong.empty()) << Lines(wrong);
+}
+
+// A planted tree in the test bed's data folder: the check names the file, the line and
+// both floors of an upward include, lets the same include through once allowed, and
+// flags a folder on no floor.
+class PlantedFloors : public orvane_test::TestBed {
+ protected:
+  PlantedFloors() : TestBed(false) {}
+  void Write(const fs::path& relative, const std::string& text) {
+    fs::create_directories((root() / relative).parent_path());
+    std::ofstream(root() / relative) << text;
+  }
+  fs::path root() const { return dataDir / "src"; }
+};
+
+TEST_F(PlantedFloors, AnUpwardIncludeIsCaught) {
+  const fs::path root = this->root();
+  Write("maingame/MainGameManager.h", "#pragma once\n");
+  Write("core/Define.h", "#pragma once\n");
+  Write("state/Down.cpp", "#include \"core/Define.h\"\n#include <vector>\n");
+  Write("core/Planted.cpp", "#include <string>\n\n#include \"core/Define.h\"\n#include \"maingame/MainGameManager.h\"\n");
+
+  auto wrong = UpwardIncludes(root, {});
+  ASSERT_EQ(wrong.size(), 1u) << Lines(wrong);
+  EXPECT_EQ(wrong[0], "src/core/Planted.cpp:4 includes maingame/MainGameManager.h (core is below maingame)");
+
+  EXPECT_TRUE(UpwardIncludes(root, {{"core/Planted.cpp", "maingame/MainGameManager.h", "a test"}}).empty());
+  wrong = UpwardIncludes(root, {{"core/Planted.cpp", "maingame/Gone.h", "a test"}});
+  EXPECT_EQ(wrong.size(), 2u) << Lines(wrong);
+
+  Write("attic/Old.cpp", "\n");
+  wrong = UpwardIncludes(root, {{"core/Planted.cpp", "maingame/MainGameManager.h", "a test"}});
+  ASSERT_EQ(wrong.size(), 1u) << Lines(wrong);
+  EXPECT_NE(wrong[0].find("src/attic stands on no floor"), std::string::npos);
+}
+
+// ---- Platform modules: a module includes exactly the modules its CMakeLists.txt names
+// in DEPS, so what it sees is what it links.
+std::set<std::string> DepsOf(const fs::path& cmakeLists) {
+  std::ifstream in(cmakeLists);
+  std::stringstream text;
+  text << in.rdbuf();
+  static const std::regex call(R"(orvane_platform_module\(\s*\w+([^)]*)\))");
+  std::smatch m;
+  const std::string s = text.str();
+  std::set<std::string> deps;
+  if (!std::regex_search(s, m, call)) return deps;
+  std::istringstream words(m[1].str());
+  bool inDeps = false;
+  for (std::string w; words >> w;) {
+    if (w == "DEPS" || w == "LIBS" || w == "PUBLIC_LIBS") {
+      inDeps = w == "DEPS";
+      continue;
+    }
+    if (inDeps) deps.insert(w);
+  }
+  return deps;
+}
+
+TEST(IncludeBoundary, EachPlatformModuleIncludesItsDeps) {
+  static const std::regex module(R"(^platform/(\w+)/)");
+  std::vector<std::string> wrong;
+  int modules = 0;
+  for (const auto& entry : fs::directory_iterator(kRoot / "src" / "platform")) {
+    if (!entry.is_directory() || !fs::exists(entry.path() / "CMakeLists.txt")) continue;
+    ++modules;
+    const std::string name = entry.path().filename().string();
+    const std::set<std::string> deps = DepsOf(entry.path() / "CMakeLists.txt");
+    std::set<std::string> seen;
+    for (const auto& i : IncludesUnder(entry.path())) {
+      std::smatch m;
+      if (!std::regex_search(i.target, m, module) || m[1] == name) continue;
+      seen.insert(m[1]);
+      if (!deps.count(m[1])) wrong.push_back(Where(i) + ", which is not in the DEPS of platform/" + name);
+    }
+    for (const auto& d : deps)
+      if (!seen.count(d)) wrong.push_back("platform/" + name + " names " + d + " in DEPS but includes none of it");
+  }
+  EXPECT_GT(modules, 10);
+  EXPECT_TRUE(wrong.empty()) << Lines(wrong);
 }
 
 }  // namespace

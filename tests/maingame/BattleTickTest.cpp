@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "battle/core/BattleFixture.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 #include "platform/async/Sequence.h"
 
 namespace orvane_test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "maingame/MainGameDefine.h"
+#include "store/master/MainGameDefine.h"
 #include "platform/config/Settings.h"
 #include "platform/l10n/Localizer.h"
 #include "state/player/PlayerDataManager.h"

@@ -8,7 +8,7 @@
 #include "net/AppRestClient.h"
 #include "net/NetFixture.h"
 #include "net/records/AppRecords.h"
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "store/groups/AccountGroups.h"
 #include "store/groups/StatusGroups.h"
 

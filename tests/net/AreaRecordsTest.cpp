@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "net/records/CooperationRecords.h"
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "net/records/RankingRecords.h"
 #include "net/records/ShopRecords.h"
 

@@ -13,7 +13,7 @@
 #include "net/DebugRestClient.h"
 #include "net/NetFixture.h"
 #include "net/UserRestClient.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/DataStore.h"
 #include "store/groups/AccountGroups.h"
 

@@ -6,7 +6,7 @@
 #include "core/NumeralEx.h"
 #include "core/ServerNumeralEx.h"
 #include "net/records/DebugRecords.h"
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "net/records/UserRecords.h"
 
 namespace {

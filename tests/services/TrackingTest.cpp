@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/TemporaryDataStorage.h"
-#include "maingame/MainGameDefine.h"
+#include "store/master/MainGameDefine.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"

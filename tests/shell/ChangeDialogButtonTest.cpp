@@ -3,7 +3,7 @@
 // selection colours with and without a running colour animator.
 #include <gtest/gtest.h>
 
-#include "maingame/MainGameDefine.h"
+#include "store/master/MainGameDefine.h"
 #include "platform/engine/GameObject.h"
 #include "shell/ChangeDialogButton.h"
 #include "shell/NoticeDialog.h"

@@ -9,6 +9,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/rig/RigDataAsset.h"
 #include "shell/Director.h"
+#include "shell/ResourceManager.h"
+#include "shell/RigDataAssetManager.h"
+#include "store/master/MasterDataManager.h"
 #include "support/TestBed.h"
 
 namespace {

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "core/UrlDefine.h"
+#include "core/UserCommonManager.h"
 #include "net/Api.h"
 #include "net/NetworkDialogs.h"
+#include "shell/BackKeyManager.h"
+#include "shell/DialogManager.h"
+#include "shell/OverlayManager.h"
 #include "terms/ScriptLocalization.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"

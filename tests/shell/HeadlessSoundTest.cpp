@@ -16,6 +16,7 @@
 #include "platform/engine/Time.h"
 #include "shell/Director.h"
 #include "shell/HeadlessSound.h"
+#include "shell/SoundManager.h"
 #include "support/TestBed.h"
 
 namespace {

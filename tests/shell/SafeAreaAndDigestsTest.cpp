@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Graphics.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "shell/SafeAreaPadding.h"
 #include "support/TestBed.h"
 

@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "services/NotificationManager.h"
 #include "shell/AndroidExitInfoHelper.h"
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"

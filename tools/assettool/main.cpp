@@ -21,7 +21,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "shell/Director.h"
+#include "shell/ResourceManager.h"
+#include "shell/RigDataAssetManager.h"
 #include "store/DataStore.h"
+#include "store/master/MasterDataManager.h"
 
 namespace fs = std::filesystem;
 

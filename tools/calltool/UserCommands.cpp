@@ -12,7 +12,7 @@
 #include "net/UserRestClient.h"
 #include "platform/engine/Application.h"
 #include "platform/http/HttpService.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/DataStore.h"
 #include "store/groups/AccountGroups.h"
 

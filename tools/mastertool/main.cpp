@@ -15,7 +15,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/config/Settings.h"
 #include "platform/l10n/Localizer.h"
-#include "maingame/MainGameDefine.h"
+#include "store/master/MainGameDefine.h"
 #include "shell/ResourceManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/StageDataController.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 #include "store/DataStore.h"
 #include "store/StoreInternal.h"
 #include "store/records/RecordDump.h"  // savecontents: records shown readable

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "screens/shop/ItemRewardDialog.h"
@@ -12,7 +12,7 @@
 #include "shell/TaskDialogManager.h"
 #include "state/player/ItemType.h"
 #include "state/player/StateServices.h"
-#include "state/player/StateSession.h"
+#include "maingame/StateSession.h"
 #include "ui/ChannelButtonManager.h"
 #include "ui/ItemStatusIconControllerManager.h"
 

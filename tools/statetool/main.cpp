@@ -129,7 +129,7 @@
 #include "store/groups/ProgressGroups.h"
 #include "state/player/MessageReceive.h"
 #include "state/player/StateServices.h"
-#include "state/player/StateSession.h"
+#include "maingame/StateSession.h"
 #include "state/progression/OfflineRewardValue.h"
 #include "SkillTexts.h"
 #include "StartChecks.h"

@@ -19,7 +19,7 @@
 #include "battle/core/ISoldierUnitManager.h"
 #include "battle/core/ObjectManager.h"
 #include "core/Reference.h"
-#include "state/characters/CostumeType.h"
+#include "core/types/CostumeType.h"
 #include "state/player/Callbacks.h"
 
 namespace Orvane {

@@ -2,6 +2,7 @@
 
 #include "shell/Director.h"
 #include "shell/HeadlessSound.h"
+#include "shell/SoundManager.h"
 
 namespace Orvane::MainGame {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "battle/core/SpeedUpStatus.h"
+#include "state/player/SpeedUpStatus.h"
 #include "platform/async/Sequence.h"
 #include "platform/engine/Component.h"
 

@@ -6,7 +6,7 @@
 #include "battle/core/DependUnit.h"
 #include "state/player/Callbacks.h"
 #include "platform/rig/RigDataAsset.h"
-#include "state/characters/ComradeType.h"
+#include "core/types/ComradeType.h"
 
 namespace Orvane {
 class ComradeStatusData;

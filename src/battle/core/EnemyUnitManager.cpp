@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/random/Random.h"
 #include "shell/Director.h"
+#include "shell/RigDataAssetManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/BattleStageData.h"
 #include "state/progression/DungeonDataController.h"

@@ -6,7 +6,7 @@
 
 #include "battle/core/AttackParameter.h"
 #include "core/NumeralEx.h"
-#include "state/characters/GuardianAttackType.h"
+#include "core/types/GuardianAttackType.h"
 #include "state/progression/StageType.h"
 #include "store/master/StageMasterData.h"
 

@@ -10,7 +10,7 @@
 #include "battle/specialmoves/SpecialMoveRigs.h"
 #include "core/MathEx.h"
 #include "core/RandomEx.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 #include "platform/engine/Time.h"
 #include "platform/random/Random.h"
 

@@ -12,7 +12,7 @@
 #include "battle/specialmoves/SpecialMoveRigs.h"
 #include "battle/specialmoves/SpecialMoveSummonUnitManager.h"
 #include "core/MathEx.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 #include "platform/engine/Time.h"
 #include "platform/random/Random.h"
 #include "state/characters/SpecialMoveStatusController.h"

@@ -8,7 +8,7 @@
 #include "battle/core/Sorting.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 
 namespace Orvane::MainGame {
 

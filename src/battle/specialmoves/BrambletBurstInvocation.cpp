@@ -8,7 +8,7 @@
 #include "battle/core/MoveCamera.h"
 #include "battle/core/SoldierUnitBase.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 
 namespace Orvane::MainGame {
 

@@ -5,7 +5,7 @@
 #include "battle/core/SoldierUnitBase.h"
 #include "battle/specialmoves/RatsLikeTigersInvocation.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 #include "platform/random/Random.h"
 
 namespace Orvane::MainGame {

@@ -10,7 +10,7 @@
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
 #include "battle/specialmoves/UFOInvocation.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 #include "platform/random/Random.h"
 
 namespace Orvane::MainGame {

@@ -9,7 +9,7 @@
 #include "battle/core/MoveCamera.h"
 #include "battle/core/SoldierUnitBase.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 #include "platform/async/Waits.h"
 #include "platform/random/Random.h"
 

@@ -14,7 +14,7 @@
 #include "core/NumeralEx.h"
 #include "core/Reference.h"
 #include "platform/engine/Object.h"
-#include "state/characters/SpecialMoveCategory.h"
+#include "core/types/SpecialMoveCategory.h"
 
 namespace Orvane {
 class ISpecialMoveStatusData;

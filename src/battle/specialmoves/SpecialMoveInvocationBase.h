@@ -16,7 +16,7 @@
 #include "core/GameTypes.h"
 #include "core/NumeralEx.h"
 #include "platform/async/Sequence.h"
-#include "state/characters/SpecialMoveCategory.h"
+#include "core/types/SpecialMoveCategory.h"
 
 namespace Orvane::MainGame {
 

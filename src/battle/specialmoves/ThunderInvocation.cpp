@@ -8,7 +8,7 @@
 #include "battle/core/SoldierUnitBase.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 #include "platform/random/Random.h"
 #include "state/characters/SpecialMoveStatusController.h"
 

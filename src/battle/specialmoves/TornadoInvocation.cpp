@@ -12,7 +12,7 @@
 #include "battle/specialmoves/SpecialMoveEffect.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
 #include "battle/specialmoves/SpecialMoveSummonUnitManager.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 #include "platform/async/Waits.h"
 
 namespace Orvane::MainGame {

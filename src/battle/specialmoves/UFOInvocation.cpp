@@ -9,7 +9,7 @@
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
 #include "battle/specialmoves/SpecialMoveSources.h"
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 #include "platform/random/Random.h"
 #include "shell/SoundData.h"
 #include "state/characters/SpecialMoveStatusController.h"

@@ -1,8 +1,8 @@
 #include "net/records/AppRecords.h"
 
 #include "core/CurrentLocalize.h"
-#include "net/records/FieldReader.h"
-#include "net/records/LanguagePick.h"
+#include "core/FieldReader.h"
+#include "core/LanguagePick.h"
 
 namespace Orvane::Data::Network {
 

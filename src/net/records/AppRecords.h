@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 
 #include "core/GameTypes.h"
 #include "store/master/MasterTypes.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 
 namespace Orvane::Data::Network {
 

@@ -12,7 +12,7 @@
 #include "core/NumeralEx.h"
 #include "core/ServerNumeralEx.h"
 #include "net/records/AppRecords.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 
 namespace Orvane::Data::Network {
 

@@ -1,6 +1,6 @@
 #include "net/records/ShopRecords.h"
 
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 
 namespace Orvane::Data::Network {
 

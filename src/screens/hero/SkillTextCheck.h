@@ -10,7 +10,7 @@
 #include "platform/engine/Scene.h"
 #include "screens/hero/SkillDetailDialogManager.h"
 #include "shell/TaskDialogManager.h"
-#include "state/characters/HeroStatusType.h"
+#include "core/types/HeroStatusType.h"
 #include "state/characters/SkillContent.h"
 #include "state/characters/SkillRequest.h"
 #include "state/characters/SkillText.h"

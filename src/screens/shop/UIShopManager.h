@@ -8,7 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/sdk/StorePurchasing.h"
 #include "state/player/AddItemData.h"
-#include "state/player/ShopItemType.h"
+#include "core/types/ShopItemType.h"
 
 namespace Orvane {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "state/characters/CollectionType.h"
+#include "core/types/CollectionType.h"
 #include "state/characters/ISkillParent.h"
 #include "state/characters/SkillData.h"
 #include "state/player/Callbacks.h"

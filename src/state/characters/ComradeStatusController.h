@@ -9,8 +9,8 @@
 
 #include "core/NumeralEx.h"
 #include "state/characters/ComradeStatusData.h"
-#include "state/characters/ComradeType.h"
-#include "state/characters/KnowledgeType.h"
+#include "core/types/ComradeType.h"
+#include "core/types/KnowledgeType.h"
 #include "state/player/Callbacks.h"
 #include "state/progression/BattleStageData.h"
 

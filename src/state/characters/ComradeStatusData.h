@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/NumeralEx.h"
-#include "state/characters/ComradeType.h"
+#include "core/types/ComradeType.h"
 #include "state/characters/ISkillParent.h"
-#include "state/characters/KnowledgeType.h"
+#include "core/types/KnowledgeType.h"
 #include "state/characters/SkillData.h"
 #include "state/player/Callbacks.h"
 #include "store/master/CharacterMasterData.h"

@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "shell/Director.h"
+#include "shell/ResourceManager.h"
 #include "shell/RigDataAssetManager.h"
 #include "shell/SpriteInstantiate.h"
 #include "state/characters/ComradeStatusController.h"

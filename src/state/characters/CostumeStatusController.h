@@ -13,7 +13,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/rig/RigDataAsset.h"
 #include "state/characters/CostumeStatusData.h"
-#include "state/characters/CostumeType.h"
+#include "core/types/CostumeType.h"
 #include "state/player/AddItemData.h"
 #include "state/player/Callbacks.h"
 #include "state/player/ItemPointController.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "state/characters/CostumeType.h"
+#include "core/types/CostumeType.h"
 #include "state/player/Callbacks.h"
 #include "state/player/IItemStatusData.h"
 #include "state/player/ItemPointController.h"

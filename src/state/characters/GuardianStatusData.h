@@ -9,7 +9,7 @@
 
 #include "core/NumeralEx.h"
 #include "core/SecureValue.h"
-#include "state/characters/GuardianAttackType.h"
+#include "core/types/GuardianAttackType.h"
 #include "state/characters/ISkillParent.h"
 #include "state/characters/SkillData.h"
 #include "state/player/Callbacks.h"

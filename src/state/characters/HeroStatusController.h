@@ -11,9 +11,9 @@
 
 #include "core/NumeralEx.h"
 #include "core/SecureValue.h"
-#include "state/characters/HeroStatusType.h"
+#include "core/types/HeroStatusType.h"
 #include "state/player/Callbacks.h"
-#include "state/player/ReleaseRequestType.h"
+#include "core/types/ReleaseRequestType.h"
 #include "state/player/StateOrderLog.h"
 #include "store/master/CharacterMasterData.h"
 #include "store/records/CharacterRecords.h"

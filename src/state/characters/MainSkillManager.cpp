@@ -5,6 +5,7 @@
 #include "core/SkillIconFileNameDefine.h"
 #include "core/SingletonBehaviour.h"
 #include "shell/Director.h"
+#include "shell/ResourceManager.h"
 #include "state/characters/ArmorStatusController.h"
 #include "state/characters/TacticsStatusController.h"
 #include "state/progression/ResearchDataController.h"

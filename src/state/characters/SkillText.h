@@ -13,7 +13,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/TextEx.h"
-#include "state/characters/ComradeType.h"
+#include "core/types/ComradeType.h"
 
 namespace Orvane {
 

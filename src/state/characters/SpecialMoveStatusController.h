@@ -12,7 +12,7 @@
 #include "core/NumeralEx.h"
 #include "state/characters/EquipSlotRow.h"
 #include "state/characters/LevelUpItemStatusController.h"
-#include "state/characters/SpecialMoveCategory.h"
+#include "core/types/SpecialMoveCategory.h"
 #include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 

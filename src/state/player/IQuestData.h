@@ -4,7 +4,7 @@
 
 #include "core/IntegerEx.h"
 #include "state/player/Callbacks.h"
-#include "state/player/MissionType.h"
+#include "core/types/MissionType.h"
 
 namespace Orvane {
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/l10n/Format.h"
 #include "shell/Director.h"
+#include "shell/ResourceManager.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/EnumerableExtension.h"
+#include "state/player/EnumerableExtension.h"
 #include "platform/engine/Log.h"
 #include "state/player/MessageDataManager.h"
 #include "state/player/PaymentType.h"

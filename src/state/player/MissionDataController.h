@@ -9,7 +9,7 @@
 
 #include "core/SecureValue.h"
 #include "state/player/Callbacks.h"
-#include "state/player/MissionType.h"
+#include "core/types/MissionType.h"
 #include "state/player/StateOrderLog.h"
 #include "store/master/QuestMasterData.h"
 

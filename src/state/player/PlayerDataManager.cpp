@@ -8,8 +8,8 @@
 #include "battle/core/EnemyUnitManager.h"
 #include "platform/engine/Log.h"
 #include "platform/l10n/Format.h"
-#include "state/characters/ComradeType.h"
-#include "state/progression/DungeonType.h"
+#include "core/types/ComradeType.h"
+#include "core/types/DungeonType.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 #include "net/UserRestClient.h"
@@ -18,29 +18,17 @@
 #include "state/player/ItemType.h"
 #include "state/player/StateServices.h"
 #include "store/DataStore.h"
+#include "store/master/GameMasterData.h"
+#include "store/master/MasterDataManager.h"
 #include "terms/ScriptLocalization.h"
 
 namespace Orvane {
 
-namespace {
-
-const Utility::MasterDataManager*& GivenMasterData() {
-  static const Utility::MasterDataManager* masterData = nullptr;
-  return masterData;
+void PlayerDataManager::SetMasterData(const Utility::MasterDataManager* masterData) {
+  Utility::SetGivenMasterData(masterData);
 }
 
-[[maybe_unused]] const bool kResetRegistered =
-    platform::engine::ProcessState::Register("state.master_data", [] { GivenMasterData() = nullptr; });
-
-}  // namespace
-
-void PlayerDataManager::SetMasterData(const Utility::MasterDataManager* masterData) { GivenMasterData() = masterData; }
-
-const Utility::MasterDataManager* PlayerDataManager::MasterData() {
-  if (const auto* given = GivenMasterData()) return given;
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return nullptr;
-  return Director::I()->MasterData();
-}
+const Utility::MasterDataManager* PlayerDataManager::MasterData() { return Utility::GameMasterData(); }
 
 // Members are created in declaration order: the creation order, then the skill totals
 // and the two reactive numbers.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/NumeralEx.h"
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/async/Disposable.h"
 #include "platform/async/Reactive.h"
 #include "state/characters/ArmorStatusController.h"
@@ -32,9 +32,9 @@
 #include "state/player/MissionDataController.h"
 #include "state/player/PassController.h"
 #include "state/player/QuestDataController.h"
-#include "state/player/ReleaseRequestType.h"
+#include "core/types/ReleaseRequestType.h"
 #include "state/player/ShopDataController.h"
-#include "state/player/ShopItemType.h"
+#include "core/types/ShopItemType.h"
 #include "state/player/TutorialDataController.h"
 #include "state/player/UserStatusManager.h"
 #include "state/progression/AdventureDataController.h"

@@ -2,7 +2,7 @@
 // bonus, acted on once per game scene from the marks the login left in the save.
 #include <memory>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "core/UserCommonManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateServices.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "state/player/IQuestData.h"
-#include "state/player/ReleaseRequestType.h"
+#include "core/types/ReleaseRequestType.h"
 #include "store/master/QuestMasterData.h"
 #include "store/records/ProgressRecords.h"
 

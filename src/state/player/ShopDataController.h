@@ -10,7 +10,7 @@
 #include "state/player/AddItemData.h"
 #include "state/player/Callbacks.h"
 #include "state/player/PaymentType.h"
-#include "state/player/ShopItemType.h"
+#include "core/types/ShopItemType.h"
 #include "state/player/StateOrderLog.h"
 #include "store/master/MasterTypes.h"
 #include "store/master/QuestMasterData.h"

@@ -6,6 +6,7 @@
 #include "core/Timer.h"
 #include "core/UserCommonManager.h"
 #include "shell/Director.h"
+#include "shell/ResourceManager.h"
 #include "state/player/StateServices.h"
 #include "terms/ScriptLocalization.h"
 

@@ -2,19 +2,25 @@
 
 #include <fmt/format.h>
 
+#include "core/GameClock.h"
+#include "core/TemporaryDataStorage.h"
 #include "core/UserCommonManager.h"
 #include "net/RankingBattleRestClient.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "services/NotificationManager.h"
+#include "services/PurchaseManager.h"
+#include "services/TrackingManager.h"
+#include "shell/DialogManager.h"
 #include "shell/Director.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
+#include "shell/SoundManager.h"
 
 namespace Orvane::StateServices {
 
 namespace {
 
 struct Given {
-  Utility::UserCommonManager* userCommon = nullptr;
   SoundManager* sound = nullptr;
   NotificationManager* notification = nullptr;
   Utility::TemporaryDataStorage* storage = nullptr;
@@ -39,7 +45,7 @@ Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? null
 
 }  // namespace
 
-void SetUserCommon(Utility::UserCommonManager* userCommon) { Current().userCommon = userCommon; }
+void SetUserCommon(Utility::UserCommonManager* userCommon) { Utility::SetGivenGameClock(userCommon); }
 void SetSound(SoundManager* sound) { Current().sound = sound; }
 void SetStorage(Utility::TemporaryDataStorage* storage) { Current().storage = storage; }
 void SetNotification(NotificationManager* notification) { Current().notification = notification; }
@@ -106,16 +112,9 @@ void TrackEventHeroLevel(int32_t level) {
     if (TrackingManager* tracking = root->Tracking()) tracking->TrackEventHeroLevel(level);
 }
 
-Utility::UserCommonManager* UserCommon() {
-  if (Current().userCommon) return Current().userCommon;
-  Director* root = Root();
-  return root ? root->UserCommon() : nullptr;
-}
+Utility::UserCommonManager* UserCommon() { return Utility::GameClock(); }
 
-int64_t Now() {
-  Utility::UserCommonManager* clock = UserCommon();
-  return clock ? clock->NowTimeValue() : 0;
-}
+int64_t Now() { return Utility::GameNow(); }
 
 SoundManager* Sound() {
   if (Current().sound) return Current().sound;

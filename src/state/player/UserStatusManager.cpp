@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/EnumExtension.h"
+#include "core/TemporaryDataStorage.h"
 #include "core/Timer.h"
 #include "core/UserCommonManager.h"
 #include "net/UserRestClient.h"

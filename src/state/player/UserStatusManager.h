@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/SpeedUpStatus.h"
+#include "state/player/SpeedUpStatus.h"
 #include "core/IntegerEx.h"
 #include "net/records/AppRecords.h"
 #include "platform/async/Disposable.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/NumeralEx.h"
-#include "state/characters/ComradeType.h"
+#include "core/types/ComradeType.h"
 #include "state/player/Callbacks.h"
 #include "state/player/StateOrderLog.h"
 #include "state/progression/AdventureData.h"

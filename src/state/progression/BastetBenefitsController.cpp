@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "services/AdManager.h"
 #include "shell/AppRootAccess.h"
 #include "state/player/StateOrderLog.h"

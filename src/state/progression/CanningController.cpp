@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "state/player/UserStatusManager.h"
 #include "state/progression/StageDataController.h"
 #include "store/groups/StatusGroups.h"

@@ -7,7 +7,7 @@
 #include "battle/core/ChallengeEnemyAttachment.h"
 #include "battle/core/EnemyUnit.h"
 #include "core/Define.h"
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/engine/Log.h"
 #include "platform/random/Random.h"
 #include "state/player/ItemStatusController.h"

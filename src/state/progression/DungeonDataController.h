@@ -12,7 +12,7 @@
 #include "state/player/AddItemData.h"
 #include "state/player/Callbacks.h"
 #include "state/progression/BattleStageData.h"
-#include "state/progression/DungeonType.h"
+#include "core/types/DungeonType.h"
 #include "store/master/StageMasterData.h"
 #include "store/records/ProgressRecords.h"
 

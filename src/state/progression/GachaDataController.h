@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "state/player/Callbacks.h"
-#include "state/progression/GachaType.h"
+#include "core/types/GachaType.h"
 #include "store/records/ProgressRecords.h"
 
 namespace Orvane::Data {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/EnumerableExtension.h"
-#include "core/ReleaseContentDefine.h"
+#include "state/player/EnumerableExtension.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/engine/Log.h"
 #include "state/characters/LevelUpItemStatusController.h"
 #include "state/player/PlayerDataManager.h"

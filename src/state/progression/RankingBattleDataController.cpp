@@ -13,6 +13,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "services/NotificationManager.h"
+#include "shell/ResourceManager.h"
 #include "state/progression/StageDataController.h"
 #include "shell/Director.h"
 #include "platform/random/Random.h"

@@ -17,7 +17,7 @@
 #include "state/player/Callbacks.h"
 #include "state/player/IItemStatusData.h"
 #include "state/progression/RankingBattleStageData.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 #include "store/records/ProgressRecords.h"
 #include "store/records/SaveEnums.h"
 

@@ -9,7 +9,7 @@
 #include "state/characters/ISkillParent.h"
 #include "state/characters/SkillData.h"
 #include "state/player/Callbacks.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 #include "state/progression/StageType.h"
 #include "store/master/StageMasterData.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/Localization.h"
 #include "core/TemporaryDataStorage.h"
-#include "maingame/MainGameDefine.h"
+#include "store/master/MainGameDefine.h"
 #include "platform/engine/Log.h"
 #include "services/TrackingManager.h"
 #include "shell/Director.h"

@@ -12,14 +12,14 @@ namespace Orvane::Data::MasterJson {
 struct RowOps;
 }
 
-#include "state/characters/CollectionType.h"
-#include "state/characters/ComradeType.h"
-#include "state/characters/CostumeType.h"
-#include "state/characters/GuardianAttackType.h"
-#include "state/characters/HeroStatusType.h"
-#include "state/characters/KnowledgeType.h"
-#include "state/characters/SpecialMoveCategory.h"
-#include "state/player/ReleaseRequestType.h"
+#include "core/types/CollectionType.h"
+#include "core/types/ComradeType.h"
+#include "core/types/CostumeType.h"
+#include "core/types/GuardianAttackType.h"
+#include "core/types/HeroStatusType.h"
+#include "core/types/KnowledgeType.h"
+#include "core/types/SpecialMoveCategory.h"
+#include "core/types/ReleaseRequestType.h"
 #include "store/master/MasterTypes.h"
 #include "store/master/SkillMasterData.h"
 

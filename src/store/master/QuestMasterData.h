@@ -11,8 +11,8 @@ namespace Orvane::Data::MasterJson {
 struct RowOps;
 }
 
-#include "state/player/MissionType.h"
-#include "state/player/ReleaseRequestType.h"
+#include "core/types/MissionType.h"
+#include "core/types/ReleaseRequestType.h"
 #include "store/master/ILotteryData.h"
 #include "store/master/MasterTypes.h"
 #include "store/master/StageMasterData.h"

@@ -3,8 +3,8 @@
 // id decodes once into the skill type and what it applies to.
 #include <cstdint>
 
-#include "state/characters/KnowledgeType.h"
-#include "state/characters/SpecialMoveCategory.h"
+#include "core/types/KnowledgeType.h"
+#include "core/types/SpecialMoveCategory.h"
 #include "store/master/SkillTypes.h"
 
 namespace Orvane::Data {

@@ -2,8 +2,8 @@
 // The skill-id decoding the skill rows use, kept behind one function.
 #include <cstdint>
 
-#include "state/characters/KnowledgeType.h"
-#include "state/characters/SpecialMoveCategory.h"
+#include "core/types/KnowledgeType.h"
+#include "core/types/SpecialMoveCategory.h"
 
 #include "core/Define.h"
 

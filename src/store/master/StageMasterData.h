@@ -12,9 +12,9 @@ namespace Orvane::Data::MasterJson {
 struct RowOps;
 }
 
-#include "state/player/ReleaseRequestType.h"
-#include "state/progression/DungeonType.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/ReleaseRequestType.h"
+#include "core/types/DungeonType.h"
+#include "core/types/RankingClass.h"
 #include "store/master/ILotteryData.h"
 #include "store/master/MasterTypes.h"
 #include "store/master/SkillMasterData.h"

@@ -14,9 +14,9 @@
 #include "core/IntegerEx.h"
 #include "core/MemoryProtector.h"
 #include "core/NumeralEx.h"
-#include "state/characters/ComradeType.h"
-#include "state/characters/CostumeType.h"
-#include "state/characters/HeroStatusType.h"
+#include "core/types/ComradeType.h"
+#include "core/types/CostumeType.h"
+#include "core/types/HeroStatusType.h"
 #include "store/records/RecordJson.h"
 
 namespace Orvane::Data {

@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameTypes.h"
-#include "net/records/UserRecords.h"
+#include "store/records/MailboxRecords.h"
 #include "store/records/RecordJson.h"
 #include "store/records/SaveEnums.h"
 

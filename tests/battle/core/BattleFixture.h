@@ -8,7 +8,7 @@
 #include <string>
 
 #include "battle/core/BattleUtility.h"
-#include "battle/core/SpeedUpStatus.h"
+#include "state/player/SpeedUpStatus.h"
 #include "maingame/MainGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rig/RigDataAsset.h"

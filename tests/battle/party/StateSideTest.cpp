@@ -17,7 +17,7 @@
 #include "state/characters/CostumeStatusController.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateServices.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 #include "store/DataStore.h"
 #include "store/master/MasterDataManager.h"
 #include "support/PackagedMaster.h"

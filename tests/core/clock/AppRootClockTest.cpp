@@ -6,7 +6,11 @@
 #include "core/CurrentLocalize.h"
 #include "core/SoundDefine.h"
 #include "core/UrlDefine.h"
+#include "core/UserCommonManager.h"
+#include "services/TrackingManager.h"
 #include "shell/Director.h"
+#include "shell/FontManager.h"
+#include "shell/SoundManager.h"
 #include "store/groups/AccountGroups.h"
 
 namespace clocktest {

@@ -2,7 +2,7 @@
 // that asks for a feature.
 #include <gtest/gtest.h>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/master/MasterDataManager.h"
 

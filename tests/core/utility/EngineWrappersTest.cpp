@@ -9,7 +9,7 @@
 #include "core/BoneAnchorInitialize.h"
 #include "core/CameraExtension.h"
 #include "core/ColorExtension.h"
-#include "core/EnumerableExtension.h"
+#include "state/player/EnumerableExtension.h"
 #include "core/RigGraphicExtension.h"
 #include "core/TransformExtension.h"
 #include "core/Vector3Extension.h"

@@ -22,7 +22,7 @@
 #include "state/player/PlayerDataManager.h"
 #include "store/DataStore.h"
 #include "store/groups/ItemGroups.h"
-#include "state/player/StateSession.h"
+#include "maingame/StateSession.h"
 #include "state/progression/BattleStageData.h"
 #include "support/TestBed.h"
 

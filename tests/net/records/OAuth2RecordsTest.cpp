@@ -2,7 +2,7 @@
 // provider name of a link, and lenient reading of the link records.
 #include <gtest/gtest.h>
 
-#include "net/records/FieldReader.h"
+#include "core/FieldReader.h"
 #include "net/records/OAuth2Records.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // when the day's login bonus becomes claimable.
 #include <map>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "state/player/StateFixture.h"
 #include "store/groups/StatusGroups.h"
 

@@ -2,7 +2,7 @@
 // type through the events each type is bound to, completion and persistence.
 #include <functional>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "state/characters/ComradeStatusController.h"
 #include "state/characters/HeroStatusController.h"
 #include "state/characters/HiddenTreasureStatusController.h"

@@ -17,7 +17,7 @@
 #include "shell/SoundManager.h"
 #include "state/player/Reminders.h"
 #include "state/player/StateServices.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 #include "net/UserRestClient.h"
 #include "platform/config/Settings.h"
 #include "state/player/PlayerDataManager.h"

@@ -5,7 +5,7 @@
 #include "store/groups/StatusGroups.h"
 #include "core/NumeralEx.h"
 #include "state/player/StateServices.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 
 namespace state_test {
 namespace {

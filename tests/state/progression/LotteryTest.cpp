@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Define.h"
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/random/Random.h"
 #include "state/player/StateFixture.h"
 #include "state/progression/Lottery.h"

@@ -1,6 +1,7 @@
 // Moving along the ladder: the next stage after a boss, the step back after a defeat,
 // the events and the first-clear report they raise, the place kept in the save files,
 // and the battle records the controller builds for a place.
+#include "core/TemporaryDataStorage.h"
 #include "services/TrackingManager.h"
 #include "state/player/StateOrderLog.h"
 #include "state/progression/StageFixture.h"

@@ -2,7 +2,7 @@
 // passes once the table's cycles are all played, and the endless loop's numerals.
 #include <gtest/gtest.h>
 
-#include "maingame/MainGameDefine.h"
+#include "store/master/MainGameDefine.h"
 #include "store/master/MasterDataManager.h"
 #include "store/master/MasterText.h"
 #include "support/TestBed.h"

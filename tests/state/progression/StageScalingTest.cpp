@@ -10,6 +10,7 @@
 
 #include "platform/config/Settings.h"
 #include "state/progression/StageFixture.h"
+#include "store/master/MasterDataManager.h"
 
 namespace stage_test {
 namespace {

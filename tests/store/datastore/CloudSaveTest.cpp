@@ -8,7 +8,7 @@
 #include "platform/async/OffFrame.h"
 #include "platform/codec/Codec.h"
 #include "platform/savefile/SaveFile.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 
 namespace storetest {
 namespace {

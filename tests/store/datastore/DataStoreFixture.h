@@ -26,7 +26,8 @@ class DataStoreTest : public orvane_test::TestBed {
   void SetUp() override {
     TestBed::SetUp();
     folder_ = dataDir;
-    DS::SetHooks({[this] { ++breakDialogs_; }, [this] { return &notifications_; }, [this] { return &storage_; }});
+    DS::SetHooks({[this] { ++breakDialogs_; }, [this] { notifications_.DeleteAllNotification(); },
+                  [this] { return &storage_; }});
   }
 
   static void WriteRaw(const fs::path& path, const DS::Bytes& bytes) {

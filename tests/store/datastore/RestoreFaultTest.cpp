@@ -21,7 +21,7 @@
 
 #include "DataStoreFixture.h"
 #include "WriteShim.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 
 namespace storetest {
 namespace {

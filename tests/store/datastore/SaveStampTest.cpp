@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DataStoreFixture.h"
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 
 namespace storetest {
 namespace {

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/assets/Assets.h"
 #include "platform/config/Settings.h"
 #include "platform/l10n/Localizer.h"

@@ -1,4 +1,4 @@
-#include "maingame/MainGameDefine.h"
+#include "store/master/MainGameDefine.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/l10n/Format.h"
 #include "platform/l10n/Localizer.h"
-#include "state/player/PlayerDataManager.h"
+#include "store/master/GameMasterData.h"
 #include "store/master/MasterDataManager.h"
 #include "store/master/MasterText.h"
 
@@ -126,7 +126,7 @@ std::string MainGameDefine::GetReleaseText(ReleaseRequestType releaseRequestType
 }
 
 std::string MainGameDefine::GetStageNameAndNumber(int32_t stageId, bool isColor, std::string_view overrideLanguage) {
-  const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
+  const Utility::MasterDataManager* master = Utility::GameMasterData();
   if (master == nullptr) return {};
   return GetStageNameAndNumber(*master, stageId, isColor, overrideLanguage);
 }
@@ -174,7 +174,7 @@ std::string MainGameDefine::GetStageNameAndNumber(const Utility::MasterDataManag
 }
 
 std::string MainGameDefine::GetStageName(int32_t cycle, std::string_view overrideLanguage) {
-  const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
+  const Utility::MasterDataManager* master = Utility::GameMasterData();
   if (master == nullptr) return {};
   return GetStageName(*master, cycle, overrideLanguage);
 }

@@ -1,4 +1,4 @@
-#include "core/EnumerableExtension.h"
+#include "state/player/EnumerableExtension.h"
 
 #include <unordered_map>
 

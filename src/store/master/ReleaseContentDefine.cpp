@@ -1,10 +1,10 @@
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 
 #include <limits>
 #include <memory>
 
+#include "core/AppHooks.h"
 #include "platform/engine/Log.h"
-#include "shell/Director.h"
 #include "store/master/MasterDataManager.h"
 
 namespace Orvane {
@@ -49,7 +49,7 @@ const ReleaseCondition& ReleaseContentDefine::Derived(MissionType missionType) {
   auto& cache = DerivedCache();
   if (auto it = cache.find(missionType); it != cache.end()) return *it->second;
   const auto* master = MasterData();
-  if (master == nullptr && !Utility::SingletonBehaviour<Director>::IsNull()) master = Director::I()->MasterData();
+  if (master == nullptr) master = AppHooks::RootMasterData();
   if (master == nullptr || !master->HasMasterData(MasterDataKind::MissionData)) {
     platform::engine::Log::Error("unlock conditions asked for before the master data loaded");
     return kNotYetKnown;

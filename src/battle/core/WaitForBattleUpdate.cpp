@@ -1,4 +1,4 @@
-#include "maingame/WaitForBattleUpdate.h"
+#include "battle/core/WaitForBattleUpdate.h"
 
 #include "battle/core/BattleUtility.h"
 #include "platform/engine/Log.h"

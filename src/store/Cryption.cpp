@@ -1,4 +1,4 @@
-#include "shell/Cryption.h"
+#include "store/Cryption.h"
 
 #include <cctype>
 #include <stdexcept>

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <map>
 
-#include "state/player/MissionType.h"
-#include "state/player/ReleaseRequestType.h"
-#include "state/progression/DungeonType.h"
-#include "state/progression/GachaType.h"
+#include "core/types/MissionType.h"
+#include "core/types/ReleaseRequestType.h"
+#include "core/types/DungeonType.h"
+#include "core/types/GachaType.h"
 
 namespace Orvane::Utility {
 class MasterDataManager;

@@ -1,4 +1,4 @@
-#include "state/player/StateSession.h"
+#include "maingame/StateSession.h"
 
 #include <unistd.h>
 
@@ -11,13 +11,13 @@
 #include "battle/core/EnemyUnit.h"
 #include "battle/core/EnemyUnitManager.h"
 #include "core/TemporaryDataStorage.h"
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "services/AdManager.h"
 #include "state/player/StateServices.h"
-#include "state/progression/RankingClass.h"
+#include "core/types/RankingClass.h"
 #include "store/DataStore.h"
 #include "store/groups/StatusGroups.h"
 

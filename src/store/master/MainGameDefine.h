@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/engine/Math.h"
-#include "state/player/ReleaseRequestType.h"
+#include "core/types/ReleaseRequestType.h"
 
 namespace Orvane::Utility {
 class MasterDataManager;

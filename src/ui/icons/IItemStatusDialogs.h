@@ -1,0 +1,21 @@
+#pragma once
+// How the item icons and lists of the UI kit open an item's status dialog and ask whether
+// an item's button may be pressed. The UI kit owns this; the item status dialogs' manager
+// of the hero screens implements it, so no icon includes a screen.
+#include <cstdint>
+
+namespace Orvane {
+
+class ItemStatusData;
+
+class IItemStatusDialogs {
+ public:
+  virtual ~IItemStatusDialogs();
+
+  // Opens the status dialog of the item.
+  virtual void OpenDialog(const ItemStatusData& item) = 0;
+  // Whether the button of the item with this id is enabled (its dialog may open).
+  virtual bool IsButtonEnable(int32_t id) const = 0;
+};
+
+}  // namespace Orvane
