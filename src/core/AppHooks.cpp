@@ -19,4 +19,6 @@ const Utility::MasterDataManager* AppHooks::RootMasterData() {
   return Hooks().masterData ? Hooks().masterData() : nullptr;
 }
 
+bool AppHooks::SaveDataBreakOpen() { return Hooks().isSaveDataBreakOpen && Hooks().isSaveDataBreakOpen(); }
+
 }  // namespace Orvane

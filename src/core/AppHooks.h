@@ -22,6 +22,8 @@ struct AppHooks {
   std::function<void()> clearBackKeyAndDialogs;
   // A scene change begins (isBefore) or has ended: written to the process-state summary.
   std::function<void(const std::string& sceneKey, bool isBefore)> recordSceneChange;
+  // True while the save-data-break dialog stands: no scene change may lead away from it.
+  std::function<bool()> isSaveDataBreakOpen;
 
   static void Set(AppHooks hooks);
   static const AppHooks& Current();
@@ -30,6 +32,7 @@ struct AppHooks {
   static Utility::UserCommonManager* RootClock();
   static Utility::SceneManager* RootScene();
   static const Utility::MasterDataManager* RootMasterData();
+  static bool SaveDataBreakOpen();
 };
 
 }  // namespace Orvane

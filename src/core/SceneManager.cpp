@@ -19,9 +19,7 @@ namespace {
 
 // The save-data-break dialog holds the game where it is: no scene change leads away.
 bool HeldBySaveDataBreak(SceneName sceneName) {
-  if (SingletonBehaviour<Director>::IsNull()) return false;
-  DialogManager* dialog = Director::I()->Dialog();
-  if (dialog == nullptr || !dialog->IsSaveDataBreakOpen()) return false;
+  if (!AppHooks::SaveDataBreakOpen()) return false;
   platform::engine::Log::Warning("no change to the scene " + std::string(SceneNameText(sceneName)) +
                                  ": a save file is broken and its dialog stays");
   return true;

@@ -69,6 +69,11 @@ void InstallAppHooks() {
   hooks.recordSceneChange = [](const std::string& sceneKey, bool isBefore) {
     AndroidExitInfoHelper::SetProcessStateByChangeScene(sceneKey, isBefore);
   };
+  hooks.isSaveDataBreakOpen = [] {
+    Director* root = Root();
+    DialogManager* dialog = root ? root->Dialog() : nullptr;
+    return dialog != nullptr && dialog->IsSaveDataBreakOpen();
+  };
   AppHooks::Set(std::move(hooks));
 }
 
