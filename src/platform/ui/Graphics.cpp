@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <set>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/Tree.h"
 
 namespace platform::ui {
@@ -256,6 +259,64 @@ const std::vector<UIVertex>& Graphic::Mesh() {
   meshRect_ = r;
   dirty_ = false;
   return mesh_;
+}
+
+// ---- Image ----
+
+namespace {
+Image::SpriteSizeLookup spriteSizeLookup = nullptr;
+}
+
+void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) { spriteSizeLookup = lookup; }
+
+void Image::FilledPart(Rect whole, Rect& part, Rect& uv) const {
+  part = whole;
+  uv = {0, 0, 1, 1};
+  if (type_ != Type::Filled) return;
+  const float amount = std::clamp(fillAmount_, 0.0f, 1.0f);
+  const bool far = fillOrigin_ == kFillRightOrTop;
+  if (fillMethod_ == FillMethod::Horizontal) {
+    part.width = whole.width * amount;
+    uv.width = amount;
+    if (far) {
+      part.x = whole.x + whole.width - part.width;
+      uv.x = 1 - amount;
+    }
+  } else {
+    part.height = whole.height * amount;
+    uv.height = amount;
+    if (far) {
+      part.y = whole.y + whole.height - part.height;
+      uv.y = 1 - amount;
+    }
+  }
+}
+
+void Image::SetNativeSize() {
+  Vector2 size;
+  if (!sprite_.empty() && spriteSizeLookup && spriteSizeLookup(sprite_, size) && size.x > 0 && size.y > 0) {
+    auto& rt = GetRectTransform();
+    rt.SetAnchorMax(rt.AnchorMin());
+    rt.SetSizeDelta(size);
+    SetVerticesDirty();
+    return;
+  }
+  // Missing sprites are common while art is placeholder: say so once a key.
+  static std::mutex mutex;
+  static std::set<std::string> told;
+  std::lock_guard lock(mutex);
+  if (told.insert(sprite_).second)
+    engine::Log::Warning("native size of '" + sprite_ + "' is unknown; the image keeps its size");
+}
+
+// ---- HoleMask ----
+
+bool HoleMask::HoleRect(Rect& out) const {
+  RectTransform* target = target_.Get();
+  if (!target || !target->GetGameObject().ActiveInHierarchy()) return false;
+  out = RectTransformUtility::ScreenRect(*target);
+  out = {out.x - padding_, out.y - padding_, out.width + 2 * padding_, out.height + 2 * padding_};
+  return true;
 }
 
 // ---- Camera ----

@@ -116,7 +116,8 @@ struct Batch {
 struct Walker {
   std::vector<Batch> batches;
 
-  void Walk(engine::GameObject& go, size_t batch, CanvasGroup::Effect effect, Canvas* canvas) {
+  void Walk(engine::GameObject& go, size_t batch, CanvasGroup::Effect effect, Canvas* canvas, bool clipped = false,
+            Rect clip = {}) {
     if (!go.ActiveInHierarchy()) return;
     for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
       if (!g->Enabled()) continue;
@@ -140,9 +141,20 @@ struct Walker {
       d.blocksRaycasts = effect.blocksRaycasts;
       d.interactable = effect.interactable;
       d.sortingOrder = batches[batch].order;
+      d.clipped = clipped;
+      d.clip = clip;
+      if (auto* hole = go.GetComponent<HoleMask>(); hole && hole->Enabled()) d.holed = hole->HoleRect(d.hole);
       batches[batch].nodes.push_back(d);
     }
-    for (size_t i = 0; i < go.ChildCount(); ++i) Walk(*go.GetChild(i), batch, effect, canvas);
+    // A mask clips what lies below it, not itself.
+    if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
+      if (auto* rt = go.GetComponent<RectTransform>()) {
+        const Rect own = RectTransformUtility::ScreenRect(*rt);
+        clip = clipped ? Intersect(clip, own) : own;
+        clipped = true;
+      }
+    }
+    for (size_t i = 0; i < go.ChildCount(); ++i) Walk(*go.GetChild(i), batch, effect, canvas, clipped, clip);
   }
 };
 
@@ -198,9 +210,18 @@ RaycastHit Raycast(Vector2 screen, const std::vector<DrawnGraphic>& drawn) {
     const DrawnGraphic& d = drawn[i];
     if (!d.graphic->RaycastTarget() || !d.blocksRaycasts) continue;
     if (d.screen.width <= 0 || d.screen.height <= 0) continue;
+    if (d.clipped && !d.clip.Contains(screen)) continue;
+    if (d.holed && d.hole.Contains(screen)) continue;
     if (d.screen.Contains(screen)) return {d.graphic, static_cast<int>(i)};
   }
   return {};
+}
+
+Rect Intersect(Rect a, Rect b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 RaycastHit Raycast(Vector2 screen) { return Raycast(screen, CollectDrawnGraphics()); }

@@ -23,7 +23,16 @@ struct DrawnGraphic {
   bool blocksRaycasts = true;
   bool interactable = true;
   int sortingOrder = 0;  // of the canvas it sorts with
+  // The masks above it clip it to `clip` (screen pixels) when `clipped`.
+  bool clipped = false;
+  Rect clip{};
+  // A hole mask beside it leaves `hole` undrawn and open to taps.
+  bool holed = false;
+  Rect hole{};
 };
+
+// The overlap of two rectangles (zero size when they miss each other).
+Rect Intersect(Rect a, Rect b);
 
 // Every drawn graphic in draw order: canvases by sorting order (a nested canvas with
 // its own sorting among them), each depth first in sibling order. Inactive branches and
