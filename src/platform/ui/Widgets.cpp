@@ -140,6 +140,13 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
 void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({NormalizedPosition().x, v}); }
 void ScrollRect::SetHorizontalNormalizedPosition(float h) { SetNormalizedPosition({h, NormalizedPosition().y}); }
 
+bool ScrollRect::IsFingerDown() const {
+  if (fingerDown_) return true;
+  // A press on a cell's button goes to the button; the view is still the drag's target.
+  const EventSystem* es = EventSystem::Current();
+  return es && es->Pointer().pointerDrag == &GetGameObject();
+}
+
 Vector2 ScrollRect::ContentOffset() const {
   RectTransform* content = Content();
   return content ? content->AnchoredPosition() : Vector2{};

@@ -81,8 +81,8 @@ class ScrollRect : public engine::Behaviour,
   Vector2 Velocity() const { return velocity_; }
   void SetVelocity(Vector2 v) { velocity_ = v; }
   bool IsDragging() const { return dragging_; }
-  // A finger is down on the scroll view.
-  bool IsFingerDown() const { return fingerDown_; }
+  // A finger is down on the scroll view or on a control inside it.
+  bool IsFingerDown() const;
 
   // 0 at the left or bottom end, 1 at the right or top end.
   Vector2 NormalizedPosition() const;
