@@ -24,6 +24,9 @@ class TestDriver {
   // running engine's Frame().
   explicit TestDriver(std::function<void()> step = {});
 
+  // One frame through the step function.
+  void StepFrame() { Step(); }
+
   // The object by "A/B/C" path from a root or by name (inactive ones too), or nullptr.
   static engine::GameObject* FindObject(std::string_view nameOrPath);
   // Empty when a tap at the object's centre reaches it; else why not.

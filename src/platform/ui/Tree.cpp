@@ -6,7 +6,9 @@
 #include <unordered_map>
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
 
 namespace platform::ui {
 
@@ -246,6 +248,24 @@ void Dump(engine::GameObject& go, const std::unordered_map<const engine::GameObj
                   static_cast<double>(r.height), go.ActiveInHierarchy() ? 1 : 0,
                   g && g->Enabled() && g->RaycastTarget() ? 1 : 0, drawn.c_str());
     out += line;
+    out.pop_back();
+    // What a reader of the dump checks a screen by: its texts, pictures, fills and states.
+    if (const auto* text = go.GetComponent<Text>()) out += " text=\"" + text->GetText() + "\"";
+    if (const auto* image = go.GetComponent<Image>()) {
+      if (!image->Sprite().empty()) out += " sprite=" + image->Sprite();
+      if (image->GetType() == Image::Type::Filled) {
+        std::snprintf(line, sizeof line, " fill=%.3f", static_cast<double>(image->FillAmount()));
+        out += line;
+      }
+    }
+    if (const auto* raw = go.GetComponent<RawImage>(); raw && !raw->Texture().empty()) out += " texture=" + raw->Texture();
+    if (const auto* animator = go.GetComponent<Animator>()) {
+      const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+      std::snprintf(line, sizeof line, " animator=%s@%.2f", info.name.empty() ? "-" : info.name.c_str(),
+                    static_cast<double>(info.normalizedTime));
+      out += line;
+    }
+    out += '\n';
   }
   for (size_t i = 0; i < go.ChildCount(); ++i) Dump(*go.GetChild(i), order, out);
 }
