@@ -31,6 +31,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/Gallery.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/UiScript.h"
@@ -184,6 +185,7 @@ void RegisterGame() {
   // Development scenes: the game's own flow never loads them; --scene does.
   engine::Scenes::Register(kTextCheckScene, &Orvane::TextCheck::BuildScene);
   engine::Scenes::Register(Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene);
+  engine::Scenes::Register(ui::Gallery::kSceneName, &ui::Gallery::BuildScene);
 }
 
 // Every registered scene a --scene may name, for its error message.
@@ -192,7 +194,7 @@ std::string SceneList() {
   for (auto name : {Orvane::SceneName::Splash, Orvane::SceneName::Prologue, Orvane::SceneName::ResourceCheck,
                     Orvane::SceneName::GameScene, Orvane::SceneName::GameLoading})
     list += std::string(Orvane::SceneNameText(name)) + ", ";
-  return list + kTextCheckScene + ", " + Orvane::SkillTextCheck::SceneName;
+  return list + kTextCheckScene + ", " + Orvane::SkillTextCheck::SceneName + ", " + ui::Gallery::kSceneName;
 }
 
 // The window's caption: the running scene's name and "Common/OK" in the current
@@ -366,7 +368,7 @@ int32_t WindowImportance(bool headless) {
 // Starts the engine and runs frames until the frame count, a quit or a signal.
 int Run(const Options& options) {
   if (!options.scene.empty() && !Orvane::ParseSceneName(options.scene) && options.scene != kTextCheckScene &&
-      options.scene != Orvane::SkillTextCheck::SceneName) {
+      options.scene != Orvane::SkillTextCheck::SceneName && options.scene != ui::Gallery::kSceneName) {
     std::fprintf(stderr, "orvane: --scene: no scene %s (the scenes: %s)\n", options.scene.c_str(), SceneList().c_str());
     return Orvane::CommandLine::kExitUsage;
   }
