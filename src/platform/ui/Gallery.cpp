@@ -84,13 +84,15 @@ class GallerySlot : public engine::Behaviour, public IDropHandler, public IPoint
   }
 };
 
+constexpr const char* kFont = "Font_EN";
 constexpr Color kPaper{0.12f, 0.12f, 0.16f, 1};
 constexpr Color kInk{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kDim{0.6f, 0.6f, 0.7f, 1};
 
 Node Section(Node& parent, const std::string& name, const std::string& title, float y) {
   Node s = parent.Child(name).Box({1000, 300}, {0, y}, {0.5f, 1}).AddImage({}, {0.18f, 0.18f, 0.24f, 1});
-  s.Child("titleText").Box({960, 40}, {0, -8}, {0.5f, 1}).AddText(title, 28, kDim, TextAnchor::UpperLeft);
+  s.Child("titleText").Box({960, 40}, {0, -8}, {0.5f, 1}).AddText(title, 28, kDim, TextAnchor::UpperLeft).With<Text>(
+      [](Text& t) { t.SetFont(kFont); });
   return s;
 }
 
@@ -127,7 +129,7 @@ void BuildScene(engine::Scene&) {
   content.Column(4, {8, 8, 4, 4});
   for (int i = 0; i < 20; ++i) {
     Node row = content.Child("Cell" + std::to_string(i)).Prefer(584, 56).AddImage({}, {0.25f, 0.25f, 0.35f, 1}).AddButton();
-    row.Child("Text").Fill().AddText("Row " + std::to_string(i + 1), 26, kInk);
+    row.Child("Text").Fill().AddText("Row " + std::to_string(i + 1), 26, kInk).With<Text>([](Text& t) { t.SetFont(kFont); });
   }
   view.AddScrollView(&content.Rect(), false, true);
   RawImage* dust = nullptr;
@@ -143,7 +145,7 @@ void BuildScene(engine::Scene&) {
   // Tweens: a pulsing badge.
   Node tweens = Section(screen, "Tweens", "Tweens", -980);
   Node badge = tweens.Child("badgeImage").Box({80, 80}, {0, -20}).AddImage({}, {0.9f, 0.2f, 0.3f, 1});
-  badge.Child("Text").Fill().AddText("!", 48, kInk);
+  badge.Child("Text").Fill().AddText("!", 48, kInk).With<Text>([](Text& t) { t.SetFont(kFont); });
   motion->badge = &badge.Object().GetTransform();
 
   // A hole in a dim overlay over one button: taps pass the hole only.
@@ -157,11 +159,15 @@ void BuildScene(engine::Scene&) {
   Node texts = Section(screen, "Languages", "Texts", -1620);
   Node labels = texts.Child("List").Fill({20, 20, 50, 10}).Column(4);
   auto& localizer = l10n::Localizer::Instance();
-  for (const char* language : {"Japanese", "English", "Korean", "Chinese (Taiwan)", "Chinese"}) {
+  const std::pair<const char*, const char*> languages[] = {
+      {"Japanese", "Font_JP"}, {"English", "Font_EN"}, {"Korean", "Font_KR"}, {"Chinese (Taiwan)", "Font_TW"}, {"Chinese", "Font_CN"}};
+  for (const auto& [language, font] : languages) {
     std::string text = localizer.GetTranslation("Common/OK", language);
     if (text.empty()) text = "(" + std::string(language) + ")";
-    labels.Child(std::string("okText_") + language).Prefer(960, 36).AddText(std::string(language) + ": " + text, 26, kInk,
-                                                                          TextAnchor::MiddleLeft);
+    labels.Child(std::string("okText_") + language)
+        .Prefer(960, 36)
+        .AddText(std::string(language) + ": " + text, 26, kInk, TextAnchor::MiddleLeft)
+        .With<Text>([f = font](Text& t) { t.SetFont(f); });
   }
 }
 
