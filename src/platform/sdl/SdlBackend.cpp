@@ -17,6 +17,8 @@
 
 #include "platform/codec/Png.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Widgets.h"
 
 namespace platform::sdl {
 namespace {
@@ -88,7 +90,21 @@ struct SdlBackend::Events {
   int logicalHeight = 1920;
   bool pointerHeld = false;
 
+  // The desktop's clipboard and the engine's are one: a copy in the game reaches the
+  // desktop, Ctrl+V reads the desktop's.
+  std::string clipboardSeen;
+
+  static ui::InputField* FocusedField() {
+    ui::EventSystem* es = ui::EventSystem::Current();
+    engine::GameObject* go = es ? es->CurrentSelectedGameObject() : nullptr;
+    return go ? go->GetComponent<ui::InputField>() : nullptr;
+  }
+
   void Pump(engine::World& world) {
+    if (ui::EventSystem* es = ui::EventSystem::Current(); es && es->Clipboard() != clipboardSeen) {
+      clipboardSeen = es->Clipboard();
+      SDL_SetClipboardText(clipboardSeen.c_str());
+    }
     SDL_Event ev;
     auto push = [&](engine::InputEvent::Type type, int x = 0, int y = 0, bool value = false) {
       engine::InputEvent e;
@@ -104,6 +120,22 @@ struct SdlBackend::Events {
         case SDL_QUIT: push(T::Quit); break;
         case SDL_KEYDOWN:
           if (ev.key.keysym.sym == SDLK_ESCAPE && !ev.key.repeat) push(T::BackKey);
+          if (ui::InputField* field = FocusedField()) {
+            const SDL_Keycode key = ev.key.keysym.sym;
+            if (key == SDLK_BACKSPACE) field->SendText("\b");
+            if (key == SDLK_RETURN || key == SDLK_KP_ENTER) field->SendText("\n");
+            if (key == SDLK_v && (ev.key.keysym.mod & KMOD_CTRL) != 0) {
+              if (char* text = SDL_GetClipboardText()) {
+                clipboardSeen = text;
+                SDL_free(text);
+                if (ui::EventSystem* es = ui::EventSystem::Current()) es->SetClipboard(clipboardSeen);
+              }
+              field->SendPaste();
+            }
+          }
+          break;
+        case SDL_TEXTINPUT:
+          if (ui::InputField* field = FocusedField()) field->SendText(ev.text.text);
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (ev.button.button == SDL_BUTTON_LEFT) {

@@ -1,6 +1,7 @@
 // A real window on a virtual X display: a small UI tree is laid out, drawn in draw
 // order (a rectangle, a PNG sprite, a tinted placeholder for a missing one) and read
 // back from the window's pixels. Skipped where Xvfb is not installed.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,8 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Build.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Text.h"
@@ -206,6 +209,49 @@ TEST_F(WindowTest, FillsMasksHolesRawImagesAndTheGreyMaterialReachThePixels) {
   EXPECT_EQ(g[0], g[1]);
   EXPECT_EQ(g[1], g[2]);
   EXPECT_GT(g[0], 150);  // yellow's brightness, without its colour
+}
+
+// Keyboard events of the window reach the focused field; the clipboard is the desktop's.
+TEST_F(WindowTest, TypedTextBackspaceAndPasteReachTheFocusedFieldAndACopyTheDesktop) {
+  engine::Screen::SetSize(216, 384);
+  ui::Node root = ui::Node::Screen("Root");
+  ui::InputField* field = nullptr;
+  root.Child("nameInput").Box({160, 40}).AddInputField().Into(field);
+  Step();
+  field->ActivateInputField();
+  auto key = [](SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+  };
+  auto text = [](const char* t) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, t, sizeof e.text.text);
+    SDL_PushEvent(&e);
+  };
+  text("ab");
+  text("c");
+  key(SDLK_BACKSPACE);
+  backend->PumpEvents(engine->GetWorld());
+  Step();
+  EXPECT_EQ(field->Text(), "ab");
+
+  ASSERT_EQ(SDL_SetClipboardText("\xE5\x90\x8D"), 0) << SDL_GetError();
+  key(SDLK_v, KMOD_LCTRL);
+  backend->PumpEvents(engine->GetWorld());
+  Step();
+  EXPECT_EQ(field->Text(), "ab\xE5\x90\x8D");
+
+  // A copy button's text reaches the desktop at the next pump.
+  ui::EventSystem::Current()->SetClipboard("ID-1234");
+  backend->PumpEvents(engine->GetWorld());
+  char* desktop = SDL_GetClipboardText();
+  ASSERT_NE(desktop, nullptr);
+  EXPECT_STREQ(desktop, "ID-1234");
+  SDL_free(desktop);
 }
 
 // Each language's text in its own font: no missing glyph, and every lit pixel of the
