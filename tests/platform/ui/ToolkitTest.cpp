@@ -130,11 +130,14 @@ bool KnownSprites(const std::string& key, Vector2& size) {
 }
 
 TEST_F(ToolkitTest, NativeSizeComesFromTheSpriteAndAMissingSpriteKeepsItsSize) {
+  // Logged once a key for the whole process: each run of the test names a new key.
+  static int runs = 0;
+  const std::string missingKey = "icon_missing_toolkit_" + std::to_string(runs++);
   ui::Image::SetSpriteSizeLookup(&KnownSprites);
   Node screen = Node::Screen("Screen");
   ui::Image *known = nullptr, *missing = nullptr;
   screen.Child("Known").Box({10, 10}).AddImage("icon_known").Into(known);
-  screen.Child("Missing").Box({30, 20}).AddImage("icon_missing_toolkit").Into(missing);
+  screen.Child("Missing").Box({30, 20}).AddImage(missingKey).Into(missing);
   known->SetNativeSize();
   missing->SetNativeSize();
   missing->SetNativeSize();
@@ -142,7 +145,7 @@ TEST_F(ToolkitTest, NativeSizeComesFromTheSpriteAndAMissingSpriteKeepsItsSize) {
   EXPECT_EQ(known->GetRectTransform().Size(), (Vector2{64, 48}));
   EXPECT_EQ(missing->GetRectTransform().Size(), (Vector2{30, 20}));
   int told = 0;
-  for (const auto& line : logLines) told += line.text.find("icon_missing_toolkit") != std::string::npos;
+  for (const auto& line : logLines) told += line.text.find(missingKey) != std::string::npos;
   EXPECT_EQ(told, 1);
 }
 
@@ -223,7 +226,8 @@ TEST_F(ToolkitTest, ATapInsideAHoleReachesTheControlUnderTheOverlay) {
   EXPECT_NE(driver.WhyUnreachable("otherButton").find("covered by 'Tutorial/Dim'"), std::string::npos);
   driver.TapAt({700, 250});
   EXPECT_EQ(other, 0);
-  const DrawCommand& dim = Drawn(ui::BuildDrawList(), "Tutorial/Dim");
+  const ui::DrawList drawn = ui::BuildDrawList();
+  const DrawCommand& dim = Drawn(drawn, "Tutorial/Dim");
   EXPECT_TRUE(dim.holed);
   ExpectRect(dim.hole, {192, 192, 216, 116});
 
