@@ -55,7 +55,11 @@ void RectTransform::Rebase(Vector2 anchoredPosition) {
   GetTransform().SetLocalPosition(p);
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 position) { Rebase(position); }
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+  const bool moved = !hasReference_ || position != AnchoredPosition();
+  Rebase(position);
+  if (moved) MarkLayoutDirty(*this);
+}
 
 void RectTransform::ApplyAnchoredPosition() { Rebase(AnchoredPosition()); }
 
@@ -63,18 +67,21 @@ void RectTransform::SetAnchorMin(Vector2 v) {
   const Vector2 at = AnchoredPosition();
   anchorMin_ = v;
   Rebase(at);
+  MarkLayoutDirty(*this);
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
   const Vector2 at = AnchoredPosition();
   anchorMax_ = v;
   Rebase(at);
+  MarkLayoutDirty(*this);
 }
 
 void RectTransform::SetPivot(Vector2 v) {
   const Vector2 at = AnchoredPosition();
   pivot_ = v;
   Rebase(at);
+  MarkLayoutDirty(*this);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -93,6 +100,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
   else
     sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+  MarkLayoutDirty(*this);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -110,6 +118,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     at.y = far ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
   }
   Rebase(at);
+  MarkLayoutDirty(*this);
 }
 
 // ---- Canvas ----

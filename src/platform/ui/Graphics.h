@@ -23,6 +23,10 @@ using engine::Vector3;
 
 class Canvas;
 
+// Tells the tree pass that this component's branch needs laying out again at the
+// frame's end (its setters call it; a pass in progress ignores it).
+void MarkLayoutDirty(const engine::Component& changed);
+
 // Size and placement of a UI element inside its parent's rectangle. The pivot's place is
 // the game object's transform; the anchored position is that place measured from the
 // anchors' reference point, and it is kept when the parent's rectangle changes.
@@ -39,7 +43,11 @@ class RectTransform : public engine::Component {
   void SetAnchorMin(Vector2 v);
   void SetAnchorMax(Vector2 v);
   void SetPivot(Vector2 v);
-  void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+  void SetSizeDelta(Vector2 v) {
+    if (v == sizeDelta_) return;
+    sizeDelta_ = v;
+    MarkLayoutDirty(*this);
+  }
   void SetAnchoredPosition(Vector2 position);
 
   // The rectangle in local space: the pivot at the origin.
@@ -82,7 +90,10 @@ class Canvas : public engine::Behaviour {
   float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
   void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
   RenderMode GetRenderMode() const { return renderMode_; }
-  void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+  void SetRenderMode(RenderMode mode) {
+    renderMode_ = mode;
+    MarkLayoutDirty(*this);
+  }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   // A nested canvas with its own sorting order draws (and takes taps) by that order
@@ -90,11 +101,20 @@ class Canvas : public engine::Behaviour {
   bool OverrideSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool value) { overrideSorting_ = value; }
   float ScaleFactor() const { return scaleFactor_; }
-  void SetScaleFactor(float value) { scaleFactor_ = value > 0 ? value : 1.0f; }
+  void SetScaleFactor(float value) {
+    scaleFactor_ = value > 0 ? value : 1.0f;
+    MarkLayoutDirty(*this);
+  }
   Camera* WorldCamera() const { return worldCamera_; }
-  void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+  void SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+    MarkLayoutDirty(*this);
+  }
   float PlaneDistance() const { return planeDistance_; }
-  void SetPlaneDistance(float d) { planeDistance_ = d; }
+  void SetPlaneDistance(float d) {
+    planeDistance_ = d;
+    MarkLayoutDirty(*this);
+  }
 
   bool IsRootCanvas() const;
   Canvas* RootCanvas();

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/HierarchyHook.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
@@ -14,10 +15,41 @@ namespace platform::ui {
 
 namespace {
 
+// What the end-of-frame pass has to do: the branches setters marked since the last
+// pass, or everything after the hierarchy changed shape (or components came, or another
+// engine runs). Marks made while a pass lays out are its own doing and are dropped.
+struct DirtyState {
+  const engine::Engine* engine = nullptr;
+  bool all = true;
+  bool inPass = false;
+  uint64_t attached = 0;
+  std::vector<const engine::GameObject*> marked;  // kept, never dereferenced after `all`
+  std::vector<engine::GameObject*> roots;         // the branches one pass lays out
+  std::vector<Canvas*> canvases;                  // root canvases, found on a full pass
+  std::vector<Vector2> canvasSizes;
+  size_t laidOut = 0;
+};
+
+DirtyState& Dirty() {
+  static DirtyState state;
+  return state;
+}
+
+void HierarchyChanged() { Dirty().all = true; }
+[[maybe_unused]] const bool kHooked = (engine::SetHierarchyChangedHook(&HierarchyChanged), true);
+
+struct PassScope {
+  bool was;
+  PassScope() : was(Dirty().inPass) { Dirty().inPass = true; }
+  ~PassScope() { Dirty().inPass = was; }
+  PassScope(const PassScope&) = delete;
+  PassScope& operator=(const PassScope&) = delete;
+};
+
 // After the frame's scripts, so what a frame leaves is laid out when it ends (and a
 // backend draws it as laid out).
 struct LayoutPass : engine::EngineService {
-  void OnEndOfFrame() override { UpdateTree(); }
+  void OnEndOfFrame() override { UpdateDirtyBranches(); }
 };
 [[maybe_unused]] const bool kDeclared = engine::DeclareService<LayoutPass>("ui.layout", 900, engine::kEndOfFrame);
 
@@ -85,6 +117,7 @@ LayoutBranches& Branches() {
 
 void Update(engine::GameObject& go) {
   if (!go.ActiveInHierarchy()) return;
+  ++Dirty().laidOut;
   Canvas* canvas = go.GetComponent<Canvas>();
   RectTransform* rt = go.GetComponent<RectTransform>();
   if (canvas && canvas->Enabled() && canvas->IsRootCanvas())
@@ -179,15 +212,87 @@ std::vector<Canvas*> RootCanvases() {
 
 }  // namespace
 
+void MarkLayoutDirty(const engine::Component& changed) {
+  DirtyState& d = Dirty();
+  if (d.inPass || d.all) return;
+  const engine::GameObject* go = &changed.GetGameObject();
+  // Each frame's marks are few; a long run of them without a pass (a test building a
+  // scene, say) is laid out whole instead.
+  if (d.marked.size() >= 4096) {
+    d.all = true;
+    return;
+  }
+  if (d.marked.empty() || d.marked.back() != go) d.marked.push_back(go);
+}
+
+size_t LastLayoutCount() { return Dirty().laidOut; }
+
 void UpdateTree() {
-  if (engine::Engine* e = engine::Engine::Current()) {
-    // Made anew each pass: objects may have moved between branches since the last.
-    Branches().Build(*e);
-    for (engine::GameObject* root : e->RootObjects()) UpdateRoot(*root);
+  DirtyState& d = Dirty();
+  d.laidOut = 0;
+  engine::Engine* e = engine::Engine::Current();
+  if (e == nullptr) return;
+  PassScope scope;
+  // Made anew each pass: objects may have moved between branches since the last.
+  Branches().Build(*e);
+  for (engine::GameObject* root : e->RootObjects()) UpdateRoot(*root);
+  d.engine = e;
+  d.all = false;
+  d.attached = e->AttachedComponentCount();
+  d.marked.clear();
+  d.canvases = RootCanvases();
+  d.canvasSizes.clear();
+  for (Canvas* c : d.canvases) {
+    const RectTransform* rt = c->GetGameObject().GetComponent<RectTransform>();
+    d.canvasSizes.push_back(rt ? rt->Size() : Vector2{});
+  }
+}
+
+void UpdateDirtyBranches() {
+  DirtyState& d = Dirty();
+  engine::Engine* e = engine::Engine::Current();
+  if (e == nullptr) return;
+  if (d.all || d.engine != e || d.attached != e->AttachedComponentCount()) {
+    UpdateTree();
+    return;
+  }
+  d.laidOut = 0;
+  PassScope scope;
+  // Root canvases follow the screen and their cameras: each is fitted again, and laid
+  // out whole when that changed its size.
+  for (size_t i = 0; i < d.canvases.size(); ++i) {
+    Canvas* c = d.canvases[i];
+    RectTransform* rt = c->GetGameObject().GetComponent<RectTransform>();
+    if (rt == nullptr || !c->Enabled() || !c->GetGameObject().ActiveInHierarchy()) continue;
+    c->FitToScreen();
+    if (rt->Size() != d.canvasSizes[i]) {
+      d.canvasSizes[i] = rt->Size();
+      d.marked.push_back(&c->GetGameObject());
+    }
+  }
+  if (d.marked.empty()) return;
+  // A marked element's branch starts where no layout group above places it: a group
+  // sizes and places its children by theirs.
+  d.roots.clear();
+  for (const engine::GameObject* m : d.marked) {
+    auto* go = const_cast<engine::GameObject*>(m);
+    while (go->Parent() != nullptr && go->Parent()->GetComponent<LayoutGroup>() != nullptr) go = go->Parent();
+    d.roots.push_back(go);
+  }
+  d.marked.clear();
+  std::sort(d.roots.begin(), d.roots.end());
+  d.roots.erase(std::unique(d.roots.begin(), d.roots.end()), d.roots.end());
+  auto marked = [&d](const engine::GameObject* go) { return std::binary_search(d.roots.begin(), d.roots.end(), go); };
+  for (engine::GameObject* root : d.roots) {
+    // One under another marked branch is laid out with it.
+    bool covered = false;
+    for (const engine::GameObject* p = root->Parent(); p != nullptr && !covered; p = p->Parent()) covered = marked(p);
+    if (!covered) Update(*root);
   }
 }
 
 void UpdateBranch(engine::GameObject& root) {
+  PassScope scope;
   if (engine::Engine* e = engine::Engine::Current()) Branches().Build(*e);
   UpdateRoot(root);
 }

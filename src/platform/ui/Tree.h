@@ -14,6 +14,12 @@ namespace platform::ui {
 // Lays out the whole tree of the current engine, or one branch of it.
 void UpdateTree();
 void UpdateBranch(engine::GameObject& root);
+// The end-of-frame pass: lays out only the branches whose elements changed since the
+// last pass (their setters mark them), or the whole tree after the hierarchy changed
+// shape or components were added. An idle frame lays out nothing.
+void UpdateDirtyBranches();
+// How many objects the last pass laid out.
+size_t LastLayoutCount();
 
 // One graphic as it will be drawn.
 struct DrawnGraphic {
