@@ -130,6 +130,7 @@ void ReportAllocations(benchmark::State& state, long long before, const char* go
 // A HUD as a screen keeps it: 20 panels of 99 nodes (a frame, icons and a label in
 // every twentieth), 2,000 nodes in all with the canvas and panels; each frame 100 of the
 // labels change their text, then the tree pass and the draw list run as at a frame's end.
+// A whole-tree pass is timed beside it for comparison.
 void BM_HudFrame2000Nodes100Texts(benchmark::State& state) {
   Scene s;
   std::vector<ui::Text*> labels;
@@ -154,7 +155,8 @@ void BM_HudFrame2000Nodes100Texts(benchmark::State& state) {
   int frame = 0;
   auto step = [&] {
     for (size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(kCounts[(frame + i) % 4]);
-    ui::UpdateTree();
+    // The end-of-frame pass: only the marked labels' branches.
+    ui::UpdateDirtyBranches();
     const ui::DrawList list = ui::BuildDrawList();
     benchmark::DoNotOptimize(list.Size());
     ++frame;
@@ -166,6 +168,13 @@ void BM_HudFrame2000Nodes100Texts(benchmark::State& state) {
   state.counters["labels"] = static_cast<double>(labels.size());
 }
 BENCHMARK(BM_HudFrame2000Nodes100Texts)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeTreePass2000Nodes(benchmark::State& state) {
+  Scene s;
+  s.FillGrid();
+  for (auto _ : state) ui::UpdateTree();
+}
+BENCHMARK(BM_WholeTreePass2000Nodes)->Unit(benchmark::kMicrosecond);
 
 struct Owner : engine::Behaviour {};
 
