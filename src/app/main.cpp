@@ -32,7 +32,10 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/ui/Tree.h"
+#include "platform/ui/UiScript.h"
 #include "platform/assets/Assets.h"
 #include "core/ClockReport.h"
 #include "net/Api.h"
@@ -82,6 +85,7 @@ struct Options {
   bool printState = false;
   bool listNotifications = false;
   bool uiDump = false;
+  std::string uiScript;
   bool simulatedClock = false;
   std::string openUrl;
   bool registerUrlScheme = false;
@@ -119,7 +123,12 @@ void AddOptions(CLI::App& app, Options& o) {
                "make this program the desktop's handler of \"mellowfinch:\" links (a desktop entry and xdg-mime), then exit");
   app.add_flag("--simulated-clock", o.simulatedClock,
                "in a window too, each frame is 1/60 s of game time, as fast as the machine goes (headless runs with --frames always are)");
-  app.add_flag("--ui-dump", o.uiDump, "print the UI tree after the last frame: path, rectangle, active, raycast target, draw order");
+  app.add_flag("--ui-dump", o.uiDump,
+               "print the UI tree after the last frame: path, rectangle, active, raycast target, draw order, text, "
+               "sprite, fill, animator state");
+  app.add_option("--ui-script", o.uiScript,
+                 "run a UI script (tap, wait-for, expect-text...; tools/ui-scripts/) after the first scene; a step "
+                 "that cannot be done exits 1 with its line and the reason");
   app.add_flag("--print-clock", o.printClock, "print the clock used (the game server's when one answers, else this machine's), the game day, its boundaries and the texts of Common/OK, then exit");
   app.add_option("--simulate", o.simulate,
                  "run the normal stages headless for SECONDS of game time, one fixed step a frame, and print a report; "
@@ -182,6 +191,7 @@ const std::vector<GameSceneEntry>& GameScenes() {
       {std::string(SceneNameText(SceneName::GameLoading)), &Orvane::Startup::BuildTitleScene},
       {kTextCheckScene, &Orvane::TextCheck::BuildScene, true},
       {Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene, true},
+      {ui::Gallery::kSceneName, &ui::Gallery::BuildScene, true},
   };
   return scenes;
 }
@@ -545,9 +555,17 @@ int Run(const Options& options) {
   if (!options.scene.empty())
     Orvane::Startup::FirstSceneManager::SetHandOver([scene = options.scene] { StartScene(scene); });
 
+  ui::UiScript script;
+  if (!options.uiScript.empty() && !ui::UiScript::Load(options.uiScript, script, &error)) {
+    std::fprintf(stderr, "orvane: --ui-script: %s\n", error.c_str());
+    eng.Shutdown();
+    platform::os::ExitRecords::End();
+    return Orvane::CommandLine::kExitUsage;
+  }
+
   int64_t frames = 0;
   auto nextFrame = std::chrono::steady_clock::now();
-  while (!ShouldStop() && (!options.frames || frames < *options.frames)) {
+  const auto runFrame = [&] {
     backend->PumpEvents(eng.GetWorld());
     links.Poll();
     if (simulated) {
@@ -571,11 +589,31 @@ int Run(const Options& options) {
     platform::os::LocalNotifications::DrawBanner(frame);
     backend->Present(frame);
     ++frames;
+  };
+  int status = Orvane::CommandLine::kExitOk;
+  if (!options.uiScript.empty()) {
+    ui::TestDriver driver(runFrame);
+    ui::UiScript::Hooks hooks;
+    hooks.print = [](const std::string& text) { std::fputs(text.c_str(), stdout); };
+    hooks.screenshot = [&](const std::string& file, std::string* why) {
+      if (headless) {
+        std::printf("orvane: ui script: no screenshot %s headless\n", file.c_str());
+        return true;
+      }
+      return backend->Screenshot(file, why);
+    };
+    const ui::UiScript::Outcome outcome = script.Run(driver, hooks);
+    if (!outcome.ok) {
+      std::fprintf(stderr, "orvane: %s:%d: %s\n", options.uiScript.c_str(), outcome.line, outcome.reason.c_str());
+      status = Orvane::CommandLine::kExitFailure;
+    } else {
+      std::printf("orvane: ui script %s done after %lld frames\n", options.uiScript.c_str(), static_cast<long long>(frames));
+    }
   }
+  while (status == Orvane::CommandLine::kExitOk && !ShouldStop() && (!options.frames || frames < *options.frames)) runFrame();
 
   std::string scene = engine::Scenes::ActiveSceneName();
   double gameTime = engine::Time::GameTime();
-  int status = Orvane::CommandLine::kExitOk;
   if (!options.screenshot.empty()) {
     if (headless) {
       std::fprintf(stderr, "orvane: --screenshot needs a window; none was written\n");

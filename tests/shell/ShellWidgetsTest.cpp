@@ -169,7 +169,7 @@ class AnimatorHelpersTest : public orvane_test::TestBed {};
 
 TEST_F(AnimatorHelpersTest, CallbacksEventsAndTheFirstClipStartingAtItsAddTime) {
   auto c = std::make_shared<ui::AnimatorController>();
-  c->AddClip({"Intro", 2.0f, false, {{1.0f, "Function", 42}}});
+  c->AddClip({"Intro", 2.0f, false, {{1.0f, "Function", 42}}, {}});
   c->AddState(0, "Intro", "Intro");
   c->AddClipState("Other", 1.0f, false);
   GameObject* go = GameObject::Create("A");

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyHook.h"
 
 namespace platform::engine {
 
@@ -28,6 +29,7 @@ bool Component::IsActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  NotifyHierarchyChanged();
   Engine* e = Engine::Current();
   if (e && IsAlive() && gameObject_) e->RefreshRunning(this);
   if (!IsAlive() || !gameObject_ || !gameObject_->ActiveInHierarchy() || !HasAwoken()) return;

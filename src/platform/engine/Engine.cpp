@@ -6,6 +6,7 @@
 
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/HierarchyHook.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 
@@ -312,6 +313,7 @@ void Engine::DestroyNow(Object* object) {
 }
 
 void Engine::TearDown(GameObject* go) {
+  NotifyHierarchyChanged();
   PreOrder(go, [this](GameObject* g) {
     g->destroyRequested_ = true;
     for (auto& c : g->components_) {
@@ -348,6 +350,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
 
 void Engine::DestroyComponentNow(Component* c) {
   if (!c->IsAlive()) return;
+  NotifyHierarchyChanged();
   c->destroyRequested_ = true;
   RefreshRunning(c);
   if (c->enableCalled_) CallDisable(c, DisableReason::Destroy);

@@ -5,10 +5,21 @@
 #include <numbers>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/HierarchyHook.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 
 namespace platform::engine {
+
+namespace {
+HierarchyChangedHook gHierarchyChanged = nullptr;
+}  // namespace
+
+void SetHierarchyChangedHook(HierarchyChangedHook hook) { gHierarchyChanged = hook; }
+void NotifyHierarchyChanged() {
+  if (gHierarchyChanged != nullptr) gHierarchyChanged();
+}
+
 namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
@@ -254,6 +265,7 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   e.RefreshHierarchy(this, parentActive);
   if (activeInHierarchy_ && !was) e.Activate(this);
   if (!activeInHierarchy_ && was) e.Deactivate(this);
+  NotifyHierarchyChanged();
   return true;
 }
 
@@ -268,13 +280,23 @@ GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
 }
 
 size_t GameObject::SiblingIndex() const { return SiblingList().IndexOf(this); }
-void GameObject::SetSiblingIndex(size_t index) { SiblingList().MoveTo(this, index); }
-void GameObject::SetAsFirstSibling() { SiblingList().MoveToFirst(this); }
-void GameObject::SetAsLastSibling() { SiblingList().MoveToLast(this); }
+void GameObject::SetSiblingIndex(size_t index) {
+  SiblingList().MoveTo(this, index);
+  NotifyHierarchyChanged();
+}
+void GameObject::SetAsFirstSibling() {
+  SiblingList().MoveToFirst(this);
+  NotifyHierarchyChanged();
+}
+void GameObject::SetAsLastSibling() {
+  SiblingList().MoveToLast(this);
+  NotifyHierarchyChanged();
+}
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  NotifyHierarchyChanged();
   bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
   bool now = parentActive && active;
   if (now == activeInHierarchy_) return;

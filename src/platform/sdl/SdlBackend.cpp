@@ -7,14 +7,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/codec/Png.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Widgets.h"
 
 namespace platform::sdl {
 namespace {
@@ -86,7 +90,21 @@ struct SdlBackend::Events {
   int logicalHeight = 1920;
   bool pointerHeld = false;
 
+  // The desktop's clipboard and the engine's are one: a copy in the game reaches the
+  // desktop, Ctrl+V reads the desktop's.
+  std::string clipboardSeen;
+
+  static ui::InputField* FocusedField() {
+    ui::EventSystem* es = ui::EventSystem::Current();
+    engine::GameObject* go = es ? es->CurrentSelectedGameObject() : nullptr;
+    return go ? go->GetComponent<ui::InputField>() : nullptr;
+  }
+
   void Pump(engine::World& world) {
+    if (ui::EventSystem* es = ui::EventSystem::Current(); es && es->Clipboard() != clipboardSeen) {
+      clipboardSeen = es->Clipboard();
+      SDL_SetClipboardText(clipboardSeen.c_str());
+    }
     SDL_Event ev;
     auto push = [&](engine::InputEvent::Type type, int x = 0, int y = 0, bool value = false) {
       engine::InputEvent e;
@@ -102,6 +120,22 @@ struct SdlBackend::Events {
         case SDL_QUIT: push(T::Quit); break;
         case SDL_KEYDOWN:
           if (ev.key.keysym.sym == SDLK_ESCAPE && !ev.key.repeat) push(T::BackKey);
+          if (ui::InputField* field = FocusedField()) {
+            const SDL_Keycode key = ev.key.keysym.sym;
+            if (key == SDLK_BACKSPACE) field->SendText("\b");
+            if (key == SDLK_RETURN || key == SDLK_KP_ENTER) field->SendText("\n");
+            if (key == SDLK_v && (ev.key.keysym.mod & KMOD_CTRL) != 0) {
+              if (char* text = SDL_GetClipboardText()) {
+                clipboardSeen = text;
+                SDL_free(text);
+                if (ui::EventSystem* es = ui::EventSystem::Current()) es->SetClipboard(clipboardSeen);
+              }
+              field->SendPaste();
+            }
+          }
+          break;
+        case SDL_TEXTINPUT:
+          if (ui::InputField* field = FocusedField()) field->SendText(ev.text.text);
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (ev.button.button == SDL_BUTTON_LEFT) {
@@ -139,6 +173,7 @@ struct SdlBackend::Renderer {
   std::function<std::optional<std::filesystem::path>(const std::string&)> spriteFile;
   // Loaded once per key; nullptr for a key without a readable file.
   std::map<std::string, SDL_Texture*> textures;
+  std::map<std::string, SDL_Texture*> greyTextures;  // the grey material's copies
 
   // Fonts by file, face and pixel size; rendered runs by their look (dropped when many).
   std::map<std::string, TTF_Font*> fonts;
@@ -147,6 +182,8 @@ struct SdlBackend::Renderer {
 
   ~Renderer() {
     for (auto& [key, t] : textures)
+      if (t) SDL_DestroyTexture(t);
+    for (auto& [key, t] : greyTextures)
       if (t) SDL_DestroyTexture(t);
     DropRunTextures();
     for (auto& [key, f] : fonts)
@@ -176,6 +213,91 @@ struct SdlBackend::Renderer {
     }
     textures[key] = t;
     return t;
+  }
+
+  // "grayMaterial" and its like: drawn desaturated.
+  static bool IsGrey(const std::string& material) {
+    std::string m = material;
+    for (char& ch : m) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return m.find("gray") != std::string::npos || m.find("grey") != std::string::npos;
+  }
+  static engine::Color Desaturate(engine::Color c) {
+    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {y, y, y, c.a};
+  }
+
+  SDL_Texture* GreyTexture(const std::string& key) {
+    if (auto it = greyTextures.find(key); it != greyTextures.end()) return it->second;
+    SDL_Texture* t = nullptr;
+    if (auto file = spriteFile ? spriteFile(key) : std::nullopt) {
+      if (SDL_Surface* loaded = IMG_Load(file->c_str())) {
+        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
+          SDL_LockSurface(rgba);
+          for (int y = 0; y < rgba->h; ++y) {
+            auto* row = static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) {
+              uint8_t* p = row + x * 4;
+              const auto l = static_cast<uint8_t>((299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000);
+              p[0] = p[1] = p[2] = l;
+            }
+          }
+          SDL_UnlockSurface(rgba);
+          t = SDL_CreateTextureFromSurface(renderer, rgba);
+          if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+          SDL_FreeSurface(rgba);
+        }
+        SDL_FreeSurface(loaded);
+      }
+    }
+    greyTextures[key] = t;
+    return t;
+  }
+
+  // A texture through texture coordinates (origin bottom-left); past 0..1 it repeats.
+  void DrawUv(SDL_Texture* t, engine::Rect dst, engine::Rect uv) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    if (uv.width <= 0 || uv.height <= 0 || tw <= 0 || th <= 0) return;
+    const float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+    // Bounded, so a huge repeat count cannot stall the frame.
+    const float ku0 = std::floor(u0), kv0 = std::floor(v0);
+    for (float ku = ku0; ku < u1 && ku < ku0 + 64; ku += 1) {
+      const float a = std::max(u0, ku), b = std::min(u1, ku + 1);
+      if (b <= a) continue;
+      for (float kv = kv0; kv < v1 && kv < kv0 + 64; kv += 1) {
+        const float c = std::max(v0, kv), d = std::min(v1, kv + 1);
+        if (d <= c) continue;
+        SDL_Rect src{static_cast<int>((a - ku) * static_cast<float>(tw)), static_cast<int>((1 - (d - kv)) * static_cast<float>(th)),
+                     std::max(1, static_cast<int>((b - a) * static_cast<float>(tw))),
+                     std::max(1, static_cast<int>((d - c) * static_cast<float>(th)))};
+        const engine::Rect part{dst.x + (a - u0) / uv.width * dst.width, dst.y + (c - v0) / uv.height * dst.height,
+                                (b - a) / uv.width * dst.width, (d - c) / uv.height * dst.height};
+        const SDL_FRect to{part.x, static_cast<float>(logicalHeight) - (part.y + part.height), part.width, part.height};
+        SDL_RenderCopyF(renderer, t, &src, &to);
+      }
+    }
+  }
+
+  // A rectangle with a hole: the four bands around it.
+  void FillWithHole(engine::Rect r, const ui::DrawCommand& c) {
+    if (!c.holed) {
+      const SDL_Rect s = ToSdl(r);
+      SDL_RenderFillRect(renderer, &s);
+      return;
+    }
+    const engine::Rect h = c.hole;
+    const float top = r.y + r.height, holeTop = h.y + h.height;
+    const engine::Rect bands[4] = {
+        {r.x, r.y, r.width, std::max(0.0f, h.y - r.y)},                                   // below
+        {r.x, holeTop, r.width, std::max(0.0f, top - holeTop)},                          // above
+        {r.x, std::max(r.y, h.y), std::max(0.0f, h.x - r.x), std::min(top, holeTop) - std::max(r.y, h.y)},  // left
+        {h.x + h.width, std::max(r.y, h.y), std::max(0.0f, r.x + r.width - (h.x + h.width)),
+         std::min(top, holeTop) - std::max(r.y, h.y)}};  // right
+    for (const engine::Rect& b : bands) {
+      if (b.width <= 0 || b.height <= 0) continue;
+      const SDL_Rect s = ToSdl(b);
+      SDL_RenderFillRect(renderer, &s);
+    }
   }
 
   SDL_Color ToSdlColor(engine::Color c) const { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -314,23 +436,35 @@ struct SdlBackend::Renderer {
       SDL_Rect r = ToSdl(c.rect);
       switch (c.kind) {
         case ui::DrawCommand::Kind::Rect:
-          SetColor(c.color);
-          SDL_RenderFillRect(renderer, &r);
+          SetColor(IsGrey(c.material) ? Desaturate(c.color) : c.color);
+          FillWithHole(c.rect, c);
           break;
         case ui::DrawCommand::Kind::Mesh: DrawMesh(c); break;
         case ui::DrawCommand::Kind::Sprite: {
-          if (SDL_Texture* t = Texture(c.sprite)) {
-            const SDL_Color tint = ToSdlColor(c.color);
+          const bool grey = IsGrey(c.material);
+          const engine::Color tintColor = grey ? Desaturate(c.color) : c.color;
+          if (SDL_Texture* t = grey ? GreyTexture(c.sprite) : Texture(c.sprite)) {
+            const SDL_Color tint = ToSdlColor(tintColor);
             SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(t, tint.a);
-            SDL_RenderCopy(renderer, t, nullptr, &r);
+            if (c.uv == engine::Rect{0, 0, 1, 1})
+              SDL_RenderCopy(renderer, t, nullptr, &r);
+            else
+              DrawUv(t, c.rect, c.uv);
             break;
           }
-          // No art: a tinted placeholder with a darker frame.
-          SetColor(c.color);
-          SDL_RenderFillRect(renderer, &r);
-          SetColor({c.color.r * 0.5f, c.color.g * 0.5f, c.color.b * 0.5f, c.color.a});
+          // No art: a tinted placeholder with a darker frame and the key's last part.
+          SetColor(tintColor);
+          FillWithHole(c.rect, c);
+          SetColor({tintColor.r * 0.5f, tintColor.g * 0.5f, tintColor.b * 0.5f, tintColor.a});
           SDL_RenderDrawRect(renderer, &r);
+          if (r.w >= 24 && r.h >= 12) {
+            const size_t slash = c.sprite.find_last_of('/');
+            const std::string name = slash == std::string::npos ? c.sprite : c.sprite.substr(slash + 1);
+            const int fit = name.empty() ? 1 : static_cast<int>(static_cast<double>(r.w) / (static_cast<double>(name.size()) * 6.0));
+            const int pixel = std::clamp(fit, 1, 2);
+            DrawText(name, {r.x, r.y + r.h - 9 * pixel, r.w, 9 * pixel}, pixel);  // along the bottom edge
+          }
           break;
         }
         case ui::DrawCommand::Kind::Text: {
@@ -478,6 +612,36 @@ void SdlBackend::SimulateClose() {
   SDL_Event e{};
   e.type = SDL_QUIT;
   SDL_PushEvent(&e);
+}
+
+namespace {
+void PushKey(SDL_Keycode sym, Uint16 mod) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
+  SDL_PushEvent(&e);
+}
+}  // namespace
+
+void SdlBackend::SimulateText(const std::string& text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text.c_str(), sizeof e.text.text);
+  SDL_PushEvent(&e);
+}
+
+void SdlBackend::SimulateBackspace() { PushKey(SDLK_BACKSPACE, KMOD_NONE); }
+
+void SdlBackend::SimulatePaste() { PushKey(SDLK_v, KMOD_LCTRL); }
+
+bool SdlBackend::SetDesktopClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+std::string SdlBackend::DesktopClipboard() const {
+  char* text = SDL_GetClipboardText();
+  std::string result = text != nullptr ? text : "";
+  SDL_free(text);
+  return result;
 }
 
 }  // namespace platform::sdl

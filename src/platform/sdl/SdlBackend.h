@@ -48,6 +48,13 @@ class SdlBackend : public ui::Backend {
   void SetWindowSize(int width, int height);
   void SimulateButton(int x, int y, bool pressed);
   void SimulateClose();
+  // Typed text, Backspace and Ctrl+V, as the keyboard sends them; and the desktop's
+  // clipboard as another program would set and read it.
+  void SimulateText(const std::string& text);
+  void SimulateBackspace();
+  void SimulatePaste();
+  bool SetDesktopClipboard(const std::string& text);
+  std::string DesktopClipboard() const;
 
   struct Events;
   struct Renderer;

@@ -10,8 +10,57 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Graphics.h"
 
 namespace platform::ui {
+
+void AnimationCurve::Evaluate(float t, float out[4]) const {
+  const int w = Width();
+  if (keys.empty()) {
+    for (int i = 0; i < w; ++i) out[i] = 0;
+    return;
+  }
+  size_t next = 0;
+  while (next < keys.size() && keys[next].time <= t) ++next;
+  const Keyframe& a = keys[next == 0 ? 0 : next - 1];
+  if (next == 0 || next == keys.size() || constant) {
+    const Keyframe& k = next == 0 ? keys.front() : a;
+    for (int i = 0; i < w; ++i) out[i] = k.value[i];
+    return;
+  }
+  const Keyframe& b = keys[next];
+  const float span = b.time - a.time;
+  const float f = span > 0 ? (t - a.time) / span : 1.0f;
+  for (int i = 0; i < w; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * f;
+}
+
+namespace {
+// "anchoredPosition.y", "float:revealTint" and the like.
+bool ParseCurveProperty(const std::string& text, AnimationCurve& c) {
+  static const std::pair<const char*, CurveProperty> kNames[] = {
+      {"active", CurveProperty::Active},         {"anchoredPosition.x", CurveProperty::AnchoredX},
+      {"anchoredPosition.y", CurveProperty::AnchoredY}, {"scale.x", CurveProperty::ScaleX},
+      {"scale.y", CurveProperty::ScaleY},        {"rotation.z", CurveProperty::RotationZ},
+      {"color", CurveProperty::Color},           {"alpha", CurveProperty::Alpha},
+      {"canvasGroup.alpha", CurveProperty::CanvasGroupAlpha}, {"fillAmount", CurveProperty::FillAmount}};
+  for (auto& [n, p] : kNames)
+    if (text == n) {
+      c.property = p;
+      return true;
+    }
+  if (text.rfind("float:", 0) == 0 && text.size() > 6) {
+    c.property = CurveProperty::NamedFloat;
+    c.name = text.substr(6);
+    return true;
+  }
+  if (text.rfind("color:", 0) == 0 && text.size() > 6) {
+    c.property = CurveProperty::NamedColor;
+    c.name = text.substr(6);
+    return true;
+  }
+  return false;
+}
+}  // namespace
 
 void AnimatorController::AddClip(AnimationClip clip) { clips_.push_back(std::move(clip)); }
 
@@ -22,7 +71,7 @@ void AnimatorController::AddState(int layer, std::string stateName, std::string 
 }
 
 void AnimatorController::AddClipState(const std::string& name, float length, bool loop, int layer) {
-  AddClip({name, length, loop, {}});
+  AddClip({name, length, loop, {}, {}});
   AddState(layer, name, name);
 }
 
@@ -90,6 +139,26 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
       if (!(clip.length >= 0)) return fail("clip " + clip.name + ": a negative length");
       for (const json& e : j.value("events", json::array()))
         clip.events.push_back({e.at("time").get<float>(), e.at("function").get<std::string>(), e.value("int", 0)});
+      for (const json& k : j.value("curves", json::array())) {
+        AnimationCurve curve;
+        curve.path = k.value("path", "");
+        const std::string property = k.at("property").get<std::string>();
+        if (!ParseCurveProperty(property, curve)) return fail("clip " + clip.name + ": unknown curve property " + property);
+        curve.constant = k.value("constant", false);
+        for (const json& key : k.at("keys")) {
+          // [time, value] or [time, r, g, b, a]
+          if (!key.is_array() || static_cast<int>(key.size()) != 1 + curve.Width())
+            return fail("clip " + clip.name + ": a key of " + property + " needs a time and " +
+                        std::to_string(curve.Width()) + " value(s)");
+          Keyframe f;
+          f.time = key[0].get<float>();
+          for (int i = 0; i < curve.Width(); ++i) f.value[i] = key[static_cast<size_t>(i) + 1].get<float>();
+          if (!curve.keys.empty() && f.time < curve.keys.back().time)
+            return fail("clip " + clip.name + ": the keys of " + property + " go back in time");
+          curve.keys.push_back(f);
+        }
+        clip.curves.push_back(std::move(curve));
+      }
       c->AddClip(std::move(clip));
     }
     const json layers = doc.value("layers", json::array());
@@ -165,6 +234,7 @@ const AnimationClip* AnimatorController::FindClip(const std::string& clipName) c
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
+  curveTargets_.clear();
   layers_.clear();
   params_.clear();
   if (controller_)
@@ -273,7 +343,9 @@ void Animator::FireEvents(const AnimatorController::State* state, float from, fl
   std::vector<IAnimationEventReceiver*> receivers;
   for (engine::Component* c : GetGameObject().GetComponents<engine::Component>())
     if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c); r && c->IsActiveAndEnabled()) receivers.push_back(r);
-  auto fire = [&](const AnimationEvent& e) {
+  auto fire = [&](const AnimationEvent& e, float at) {
+    // What the curves show at the event's time, so a receiver sees its moment.
+    if (!clip->curves.empty()) ApplyCurves(state, at);
     bool taken = false;
     for (auto* r : receivers) taken = r->OnAnimationEvent(e.functionName, e.intParameter) || taken;
     if (!taken) engine::Log::Warning("Animator: nothing receives the event '" + e.functionName + "'");
@@ -282,7 +354,7 @@ void Animator::FireEvents(const AnimatorController::State* state, float from, fl
   auto within = [&](float t) { return (includeFrom ? t >= from : t > from) && t <= to; };
   if (!clip->loop || len <= 0) {
     for (const auto& e : clip->events)
-      if (within(e.time)) fire(e);
+      if (within(e.time)) fire(e, e.time);
     return;
   }
   // A looping clip passes each event once per loop, however long the step.
@@ -292,7 +364,7 @@ void Animator::FireEvents(const AnimatorController::State* state, float from, fl
   const long first = static_cast<long>(std::floor(from / len)), last = static_cast<long>(std::floor(to / len));
   for (long k = first; k <= last; ++k)
     for (const AnimationEvent* e : byTime)
-      if (within(static_cast<float>(k) * len + e->time)) fire(*e);
+      if (within(static_cast<float>(k) * len + e->time)) fire(*e, e->time);
 }
 
 // Advances one layer by delta seconds of its state's time, following exit-time
@@ -389,6 +461,101 @@ void Animator::Update(float deltaTime) {
       l.fresh = true;
     }
     AdvanceLayer(l, static_cast<int>(&l - layers_.data()), deltaTime > 0 ? deltaTime : 0);
+  }
+  ApplyAllCurves();
+}
+
+void Animator::ApplyAllCurves() {
+  for (const LayerState& l : layers_) {
+    if (!l.state) continue;
+    const AnimationClip* clip = controller_->FindClip(l.state->clip);
+    if (!clip || clip->curves.empty()) continue;
+    float t = l.time;
+    if (clip->loop && clip->length > 0) t = std::fmod(t, clip->length);
+    ApplyCurves(l.state, t);
+  }
+}
+
+engine::GameObject* Animator::CurveTarget(const AnimationCurve& curve) {
+  CurveTargetEntry* entry = nullptr;
+  for (auto& e : curveTargets_)
+    if (e.curve == &curve) entry = &e;
+  if (!entry) {
+    curveTargets_.push_back({&curve, nullptr, false});
+    entry = &curveTargets_.back();
+  }
+  if (engine::GameObject* go = entry->target.Get()) return go;
+  if (entry->missing) return nullptr;
+  engine::GameObject* go = curve.path.empty() ? &GetGameObject() : GetGameObject().FindChild(curve.path);
+  if (!go) {
+    entry->missing = true;
+    engine::Log::Warning("Animator on '" + GetGameObject().Name() + "': no object at the curve path '" + curve.path + "'");
+    return nullptr;
+  }
+  entry->target = go;
+  return go;
+}
+
+void Animator::ApplyCurves(const AnimatorController::State* state, float time) {
+  const AnimationClip* clip = state && controller_ ? controller_->FindClip(state->clip) : nullptr;
+  if (!clip) return;
+  for (const AnimationCurve& curve : clip->curves) {
+    engine::GameObject* go = CurveTarget(curve);
+    if (!go) continue;
+    float v[4];
+    curve.Evaluate(time, v);
+    auto& t = go->GetTransform();
+    switch (curve.property) {
+      case CurveProperty::Active:
+        if (go != &GetGameObject()) go->SetActive(v[0] > 0.5f);
+        break;
+      case CurveProperty::AnchoredX:
+      case CurveProperty::AnchoredY:
+        if (auto* rt = go->GetComponent<RectTransform>()) {
+          Vector2 p = rt->AnchoredPosition();
+          (curve.property == CurveProperty::AnchoredX ? p.x : p.y) = v[0];
+          rt->SetAnchoredPosition(p);
+        }
+        break;
+      case CurveProperty::ScaleX:
+      case CurveProperty::ScaleY: {
+        engine::Vector3 s = t.LocalScale();
+        (curve.property == CurveProperty::ScaleX ? s.x : s.y) = v[0];
+        t.SetLocalScale(s);
+        break;
+      }
+      case CurveProperty::RotationZ: {
+        engine::Vector3 e = t.LocalEulerAngles();
+        e.z = v[0];
+        t.SetLocalEulerAngles(e);
+        break;
+      }
+      case CurveProperty::Color:
+        if (auto* g = go->GetComponent<Graphic>()) g->SetColor({v[0], v[1], v[2], v[3]});
+        break;
+      case CurveProperty::Alpha:
+        if (auto* g = go->GetComponent<Graphic>()) {
+          engine::Color c = g->GetColor();
+          c.a = v[0];
+          g->SetColor(c);
+        }
+        break;
+      case CurveProperty::CanvasGroupAlpha:
+        if (auto* g = go->GetComponent<CanvasGroup>()) g->SetAlpha(v[0]);
+        break;
+      case CurveProperty::FillAmount:
+        if (auto* image = go->GetComponent<Image>()) image->SetFillAmount(v[0]);
+        break;
+      case CurveProperty::NamedFloat:
+      case CurveProperty::NamedColor:
+        for (engine::Component* c : go->GetComponents<engine::Component>())
+          if (auto* p = dynamic_cast<IAnimatedProperties*>(c)) {
+            if (curve.property == CurveProperty::NamedFloat ? p->SetAnimatedFloat(curve.name, v[0])
+                                                            : p->SetAnimatedColor(curve.name, {v[0], v[1], v[2], v[3]}))
+              break;
+          }
+        break;
+    }
   }
 }
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 
 namespace platform::ui {
 
@@ -22,11 +24,54 @@ struct AnimationEvent {
   int intParameter = 0;
 };
 
+// What a curve drives on its target object.
+enum class CurveProperty {
+  Active,            // on above 0.5
+  AnchoredX,
+  AnchoredY,
+  ScaleX,
+  ScaleY,
+  RotationZ,         // degrees
+  Color,             // the graphic's colour (four values a key)
+  Alpha,             // the graphic's alpha alone
+  CanvasGroupAlpha,
+  FillAmount,        // an image's
+  NamedFloat,        // a component's float property of that name
+  NamedColor,        // a component's colour property of that name (four values a key)
+};
+
+struct Keyframe {
+  float time = 0;
+  float value[4] = {0, 0, 0, 0};
+};
+
+// Keys over a clip's time on one property of the animator's object ("" path) or of a
+// descendant by "A/B" path. Linear keys blend; constant keys hold until the next.
+struct AnimationCurve {
+  std::string path;
+  CurveProperty property = CurveProperty::AnchoredX;
+  std::string name;  // NamedFloat and NamedColor
+  bool constant = false;
+  std::vector<Keyframe> keys;  // by time
+  int Width() const { return property == CurveProperty::Color || property == CurveProperty::NamedColor ? 4 : 1; }
+  // The value at time t (values before the first key and after the last hold).
+  void Evaluate(float t, float out[4]) const;
+};
+
 struct AnimationClip {
   std::string name;
   float length = 0;  // seconds
   bool loop = false;
   std::vector<AnimationEvent> events;
+  std::vector<AnimationCurve> curves;
+};
+
+// A component whose own values a curve may drive by name (a reveal tint, say).
+struct IAnimatedProperties {
+  virtual ~IAnimatedProperties() = default;
+  // True when it has the property.
+  virtual bool SetAnimatedFloat(const std::string& /*name*/, float /*value*/) { return false; }
+  virtual bool SetAnimatedColor(const std::string& /*name*/, engine::Color /*value*/) { return false; }
 };
 
 // What receives a clip's events: a component on the animator's object.
@@ -179,6 +224,16 @@ class Animator : public engine::Behaviour {
   void Enter(LayerState& l, int layer, const AnimatorController::Transition& t);
   void AdvanceLayer(LayerState& l, int layer, float delta);
   void FireEvents(const AnimatorController::State* state, float from, float to, bool includeFrom);
+  // Sets what the state's curves hold at that time of its clip.
+  void ApplyCurves(const AnimatorController::State* state, float time);
+  void ApplyAllCurves();
+  engine::GameObject* CurveTarget(const AnimationCurve& curve);
+  struct CurveTargetEntry {
+    const AnimationCurve* curve = nullptr;
+    engine::Handle<engine::GameObject> target;
+    bool missing = false;
+  };
+  std::vector<CurveTargetEntry> curveTargets_;
   std::unordered_map<std::string, Value> params_;
 
   std::shared_ptr<const AnimatorController> controller_;

@@ -123,31 +123,58 @@ void DrawLabel(const DrawnGraphic& d, Text& text, DrawList& list) {
 
 void DrawGraphic(const DrawnGraphic& d, DrawList& list) {
   Graphic& g = *d.graphic;
+  const size_t first = list.Size();
   if (auto* text = dynamic_cast<Text*>(&g)) {
     DrawLabel(d, *text, list);
-    return;
-  }
-  engine::Color color = g.GetColor();
-  color.a *= d.alpha;
-  const auto* image = dynamic_cast<const Image*>(&g);
-  const std::string sprite = image ? image->Sprite() : std::string();
-  if (g.HasMeshEffect()) {
-    Canvas* canvas = g.GetCanvas();
-    const auto& t = g.GetTransform();
-    std::vector<MeshVertex> tris;
-    for (const UIVertex& v : g.Mesh()) {
-      const Vector3 w = t.TransformPoint(v.position);
-      engine::Color c = v.color.ToColor();
-      c.a *= d.alpha;
-      tris.push_back({canvas ? canvas->WorldToScreenPoint(w) : Vector2{w.x, w.y}, c, v.uv0});
-    }
-    list.AddMesh(d.screen, std::move(tris), sprite, PathOf(g.GetGameObject()));
-  } else if (sprite.empty()) {
-    list.AddRect(d.screen, color, PathOf(g.GetGameObject()));
   } else {
-    list.AddSprite(d.screen, sprite, color, PathOf(g.GetGameObject()));
+    DrawCommand c;
+    c.color = g.GetColor();
+    c.color.a *= d.alpha;
+    c.rect = d.screen;
+    c.path = PathOf(g.GetGameObject());
+    c.material = g.Material();
+    if (const auto* image = dynamic_cast<const Image*>(&g)) {
+      c.sprite = image->Sprite();
+      image->FilledPart(d.screen, c.rect, c.uv);
+      if (image->GetType() == Image::Type::Filled) c.fill = std::clamp(image->FillAmount(), 0.0f, 1.0f);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(&g)) {
+      c.sprite = raw->Texture();
+      c.uv = raw->UvRect();
+    }
+    c.kind = c.sprite.empty() ? DrawCommand::Kind::Rect : DrawCommand::Kind::Sprite;
+    if (g.HasMeshEffect()) {
+      c.kind = DrawCommand::Kind::Mesh;
+      Canvas* canvas = g.GetCanvas();
+      const auto& t = g.GetTransform();
+      for (const UIVertex& v : g.Mesh()) {
+        const Vector3 w = t.TransformPoint(v.position);
+        engine::Color vc = v.color.ToColor();
+        vc.a *= d.alpha;
+        c.vertices.push_back({canvas ? canvas->WorldToScreenPoint(w) : Vector2{w.x, w.y}, vc, v.uv0});
+      }
+    }
+    c.holed = d.holed;
+    c.hole = d.hole;
+    list.Add(std::move(c));
   }
-  if (!g.Material().empty()) list.LastMutable().material = g.Material();
+  // The shadow is the same command, moved and recoloured, drawn first.
+  auto* shadow = g.GetGameObject().GetComponent<Shadow>();
+  if (!shadow || !shadow->Enabled() || list.Size() != first + 1) return;
+  DrawCommand copy = list.Commands()[first];
+  const Rect local = g.GetRectTransform().GetRect();
+  const float sx = local.width > 0 ? d.screen.width / local.width : 1.0f;
+  const float sy = local.height > 0 ? d.screen.height / local.height : sx;
+  const Vector2 by{shadow->EffectDistance().x * sx, shadow->EffectDistance().y * sy};
+  Color tint = shadow->EffectColor();
+  tint.a *= d.alpha;
+  copy.rect.x += by.x, copy.rect.y += by.y;
+  copy.hole.x += by.x, copy.hole.y += by.y;
+  copy.color = tint;
+  for (auto& v : copy.vertices) v.position = v.position + by, v.color = tint;
+  for (auto& r : copy.runs) r.rect.x += by.x, r.rect.y += by.y, r.color = tint;
+  copy.outlineWidth = 0;
+  copy.path += "#shadow";
+  list.InsertAt(first, std::move(copy));
 }
 
 // Top-level canvases (a canvas inside another draws with it) and world sprites.
@@ -192,7 +219,27 @@ DrawList BuildDrawList() {
     }
   }
   UpdateTree();
-  for (const DrawnGraphic& d : CollectDrawnGraphics()) DrawGraphic(d, list);
+  // Masked runs of graphics go between a push and a pop of their clip; graphics the
+  // clip hides whole are left out.
+  bool clipping = false;
+  Rect clip{};
+  for (const DrawnGraphic& d : CollectDrawnGraphics()) {
+    if (d.clipped) {
+      const Rect seen = Intersect(d.screen, d.clip);
+      if (seen.width <= 0 || seen.height <= 0) continue;
+    }
+    if (clipping && (!d.clipped || !(d.clip == clip))) {
+      list.PopClip();
+      clipping = false;
+    }
+    if (d.clipped && !clipping) {
+      list.PushClip(d.clip);
+      clipping = true;
+      clip = d.clip;
+    }
+    DrawGraphic(d, list);
+  }
+  if (clipping) list.PopClip();
   return list;
 }
 

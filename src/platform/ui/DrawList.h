@@ -3,6 +3,7 @@
 // logical screen pixels (origin bottom-left, as the input's positions). A backend only
 // reads it; each command names the node it came from, so tests and tools can find
 // what was drawn for an object.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,13 @@ struct DrawCommand {
   int fontFace = 0;
   engine::Color outlineColor{};
   float outlineWidth = 0;
+  // Rect and Sprite: the part of the sprite drawn over `rect`, in texture coordinates
+  // (past 0..1 wraps); a filled image's fill (0..1, -1 when not filled).
+  engine::Rect uv{0, 0, 1, 1};
+  float fill = -1;
+  // A hole left undrawn inside `rect` (a hole mask's).
+  bool holed = false;
+  engine::Rect hole{};
 };
 
 class DrawList {
@@ -73,6 +81,9 @@ class DrawList {
   void AddMesh(engine::Rect bounds, std::vector<MeshVertex> triangles, std::string sprite, std::string path = {});
   // Appends a command as it stands (a copy of another list's).
   void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
+  void InsertAt(size_t index, DrawCommand command) {
+    commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(index), std::move(command));
+  }
 
   const std::vector<DrawCommand>& Commands() const { return commands_; }
   DrawCommand& LastMutable() { return commands_.back(); }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <set>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/Tree.h"
 
 namespace platform::ui {
@@ -52,7 +55,11 @@ void RectTransform::Rebase(Vector2 anchoredPosition) {
   GetTransform().SetLocalPosition(p);
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 position) { Rebase(position); }
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+  const bool moved = !hasReference_ || position != AnchoredPosition();
+  Rebase(position);
+  if (moved) MarkLayoutDirty(*this);
+}
 
 void RectTransform::ApplyAnchoredPosition() { Rebase(AnchoredPosition()); }
 
@@ -60,18 +67,21 @@ void RectTransform::SetAnchorMin(Vector2 v) {
   const Vector2 at = AnchoredPosition();
   anchorMin_ = v;
   Rebase(at);
+  MarkLayoutDirty(*this);
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
   const Vector2 at = AnchoredPosition();
   anchorMax_ = v;
   Rebase(at);
+  MarkLayoutDirty(*this);
 }
 
 void RectTransform::SetPivot(Vector2 v) {
   const Vector2 at = AnchoredPosition();
   pivot_ = v;
   Rebase(at);
+  MarkLayoutDirty(*this);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -90,6 +100,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
   else
     sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+  MarkLayoutDirty(*this);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -107,6 +118,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     at.y = far ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
   }
   Rebase(at);
+  MarkLayoutDirty(*this);
 }
 
 // ---- Canvas ----
@@ -256,6 +268,64 @@ const std::vector<UIVertex>& Graphic::Mesh() {
   meshRect_ = r;
   dirty_ = false;
   return mesh_;
+}
+
+// ---- Image ----
+
+namespace {
+Image::SpriteSizeLookup spriteSizeLookup = nullptr;
+}
+
+void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) { spriteSizeLookup = lookup; }
+
+void Image::FilledPart(Rect whole, Rect& part, Rect& uv) const {
+  part = whole;
+  uv = {0, 0, 1, 1};
+  if (type_ != Type::Filled) return;
+  const float amount = std::clamp(fillAmount_, 0.0f, 1.0f);
+  const bool far = fillOrigin_ == kFillRightOrTop;
+  if (fillMethod_ == FillMethod::Horizontal) {
+    part.width = whole.width * amount;
+    uv.width = amount;
+    if (far) {
+      part.x = whole.x + whole.width - part.width;
+      uv.x = 1 - amount;
+    }
+  } else {
+    part.height = whole.height * amount;
+    uv.height = amount;
+    if (far) {
+      part.y = whole.y + whole.height - part.height;
+      uv.y = 1 - amount;
+    }
+  }
+}
+
+void Image::SetNativeSize() {
+  Vector2 size;
+  if (!sprite_.empty() && spriteSizeLookup && spriteSizeLookup(sprite_, size) && size.x > 0 && size.y > 0) {
+    auto& rt = GetRectTransform();
+    rt.SetAnchorMax(rt.AnchorMin());
+    rt.SetSizeDelta(size);
+    SetVerticesDirty();
+    return;
+  }
+  // Missing sprites are common while art is placeholder: say so once a key.
+  static std::mutex mutex;
+  static std::set<std::string> told;
+  std::lock_guard lock(mutex);
+  if (told.insert(sprite_).second)
+    engine::Log::Warning("native size of '" + sprite_ + "' is unknown; the image keeps its size");
+}
+
+// ---- HoleMask ----
+
+bool HoleMask::HoleRect(Rect& out) const {
+  RectTransform* target = target_.Get();
+  if (!target || !target->GetGameObject().ActiveInHierarchy()) return false;
+  out = RectTransformUtility::ScreenRect(*target);
+  out = {out.x - padding_, out.y - padding_, out.width + 2 * padding_, out.height + 2 * padding_};
+  return true;
 }
 
 // ---- Camera ----

@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 
 namespace platform::ui {
 
@@ -21,6 +22,10 @@ using engine::Vector2;
 using engine::Vector3;
 
 class Canvas;
+
+// Tells the tree pass that this component's branch needs laying out again at the
+// frame's end (its setters call it; a pass in progress ignores it).
+void MarkLayoutDirty(const engine::Component& changed);
 
 // Size and placement of a UI element inside its parent's rectangle. The pivot's place is
 // the game object's transform; the anchored position is that place measured from the
@@ -38,7 +43,11 @@ class RectTransform : public engine::Component {
   void SetAnchorMin(Vector2 v);
   void SetAnchorMax(Vector2 v);
   void SetPivot(Vector2 v);
-  void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+  void SetSizeDelta(Vector2 v) {
+    if (v == sizeDelta_) return;
+    sizeDelta_ = v;
+    MarkLayoutDirty(*this);
+  }
   void SetAnchoredPosition(Vector2 position);
 
   // The rectangle in local space: the pivot at the origin.
@@ -81,7 +90,10 @@ class Canvas : public engine::Behaviour {
   float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
   void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
   RenderMode GetRenderMode() const { return renderMode_; }
-  void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+  void SetRenderMode(RenderMode mode) {
+    renderMode_ = mode;
+    MarkLayoutDirty(*this);
+  }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   // A nested canvas with its own sorting order draws (and takes taps) by that order
@@ -89,11 +101,20 @@ class Canvas : public engine::Behaviour {
   bool OverrideSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool value) { overrideSorting_ = value; }
   float ScaleFactor() const { return scaleFactor_; }
-  void SetScaleFactor(float value) { scaleFactor_ = value > 0 ? value : 1.0f; }
+  void SetScaleFactor(float value) {
+    scaleFactor_ = value > 0 ? value : 1.0f;
+    MarkLayoutDirty(*this);
+  }
   Camera* WorldCamera() const { return worldCamera_; }
-  void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+  void SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+    MarkLayoutDirty(*this);
+  }
   float PlaneDistance() const { return planeDistance_; }
-  void SetPlaneDistance(float d) { planeDistance_ = d; }
+  void SetPlaneDistance(float d) {
+    planeDistance_ = d;
+    MarkLayoutDirty(*this);
+  }
 
   bool IsRootCanvas() const;
   Canvas* RootCanvas();
@@ -235,12 +256,96 @@ class Graphic : public engine::Behaviour {
 
 class Image : public Graphic {
  public:
+  enum class Type { Simple, Sliced, Filled };
+  enum class FillMethod { Horizontal, Vertical };
+  // Horizontal: 0 fills from the left, 1 from the right; vertical: 0 from the bottom,
+  // 1 from the top.
+  enum FillOrigin { kFillLeftOrBottom = 0, kFillRightOrTop = 1 };
+
   // The sprite's asset key; empty draws a plain rectangle of the tint.
   const std::string& Sprite() const { return sprite_; }
   void SetSprite(std::string key) { sprite_ = std::move(key); }
 
+  Type GetType() const { return type_; }
+  void SetType(Type type) { type_ = type; }
+  FillMethod GetFillMethod() const { return fillMethod_; }
+  void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+  int GetFillOrigin() const { return fillOrigin_; }
+  void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+  // Kept as set; clamped to 0..1 when drawn.
+  float FillAmount() const { return fillAmount_; }
+  void SetFillAmount(float amount) { fillAmount_ = amount; }
+  // Scales a sliced sprite's borders (placeholder sprites have none).
+  float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+  void SetPixelsPerUnitMultiplier(float m) { pixelsPerUnitMultiplier_ = m > 0 ? m : 1.0f; }
+
+  // The part of a rectangle the fill covers, and the matching part of the sprite
+  // (0..1 texture coordinates). The whole of both unless the image is filled.
+  void FilledPart(Rect whole, Rect& part, Rect& uv) const;
+
+  // Sizes the rectangle to the sprite's pixel size; a sprite the lookup does not know
+  // keeps the size (logged once per key).
+  void SetNativeSize();
+  // How sprite keys become pixel sizes (the composition root sets it from the assets).
+  using SpriteSizeLookup = bool (*)(const std::string& key, Vector2& size);
+  static void SetSpriteSizeLookup(SpriteSizeLookup lookup);
+
  private:
   std::string sprite_;
+  Type type_ = Type::Simple;
+  FillMethod fillMethod_ = FillMethod::Horizontal;
+  int fillOrigin_ = kFillLeftOrBottom;
+  float fillAmount_ = 1;
+  float pixelsPerUnitMultiplier_ = 1;
+};
+
+// A texture drawn through a rectangle of texture coordinates; coordinates past 0..1
+// wrap, so moving the rectangle scrolls a repeating background.
+class RawImage : public Graphic {
+ public:
+  const std::string& Texture() const { return texture_; }
+  void SetTexture(std::string key) { texture_ = std::move(key); }
+  Rect UvRect() const { return uvRect_; }
+  void SetUvRect(Rect r) { uvRect_ = r; }
+
+ private:
+  std::string texture_;
+  Rect uvRect_{0, 0, 1, 1};
+};
+
+// An offset copy of the graphic in its own colour, drawn under it while enabled.
+class Shadow : public engine::Behaviour {
+ public:
+  Color EffectColor() const { return color_; }
+  void SetEffectColor(Color c) { color_ = c; }
+  // In the graphic's units; x right, y up.
+  Vector2 EffectDistance() const { return distance_; }
+  void SetEffectDistance(Vector2 d) { distance_ = d; }
+
+ private:
+  Color color_{0, 0, 0, 0.5f};
+  Vector2 distance_{1, -1};
+};
+
+// Clips the drawing and the taps of everything below it to its own rectangle (a scroll
+// viewport's). Nested masks clip to their overlap.
+class RectMask2D : public engine::Behaviour {};
+
+// Cuts a hole the size of a target element out of the graphic beside it (a tutorial's
+// dim overlay): the hole draws nothing and lets taps through to what lies under it.
+class HoleMask : public engine::Behaviour {
+ public:
+  RectTransform* Target() const { return target_.Get(); }
+  void SetTarget(RectTransform* target) { target_ = target; }
+  // Grows the hole past the target on every side, in screen pixels.
+  float Padding() const { return padding_; }
+  void SetPadding(float p) { padding_ = p; }
+  // The hole in screen pixels; false without a live, active target.
+  bool HoleRect(Rect& out) const;
+
+ private:
+  engine::Handle<RectTransform> target_;
+  float padding_ = 0;
 };
 
 // A sprite drawn in the world (battle objects), outside the UI tree.

@@ -20,19 +20,40 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 class LayoutElement : public engine::Behaviour {
  public:
   bool IgnoreLayout() const { return ignoreLayout_; }
-  void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+  void SetIgnoreLayout(bool v) {
+    ignoreLayout_ = v;
+    MarkLayoutDirty(*this);
+  }
   float MinWidth() const { return minWidth_; }
   float MinHeight() const { return minHeight_; }
   float PreferredWidth() const { return preferredWidth_; }
   float PreferredHeight() const { return preferredHeight_; }
   float FlexibleWidth() const { return flexibleWidth_; }
   float FlexibleHeight() const { return flexibleHeight_; }
-  void SetMinWidth(float v) { minWidth_ = v; }
-  void SetMinHeight(float v) { minHeight_ = v; }
-  void SetPreferredWidth(float v) { preferredWidth_ = v; }
-  void SetPreferredHeight(float v) { preferredHeight_ = v; }
-  void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-  void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+  void SetMinWidth(float v) {
+    minWidth_ = v;
+    MarkLayoutDirty(*this);
+  }
+  void SetMinHeight(float v) {
+    minHeight_ = v;
+    MarkLayoutDirty(*this);
+  }
+  void SetPreferredWidth(float v) {
+    preferredWidth_ = v;
+    MarkLayoutDirty(*this);
+  }
+  void SetPreferredHeight(float v) {
+    preferredHeight_ = v;
+    MarkLayoutDirty(*this);
+  }
+  void SetFlexibleWidth(float v) {
+    flexibleWidth_ = v;
+    MarkLayoutDirty(*this);
+  }
+  void SetFlexibleHeight(float v) {
+    flexibleHeight_ = v;
+    MarkLayoutDirty(*this);
+  }
 
  private:
   bool ignoreLayout_ = false;
@@ -43,9 +64,15 @@ class LayoutElement : public engine::Behaviour {
 class LayoutGroup : public engine::Behaviour {
  public:
   RectOffset Padding() const { return padding_; }
-  void SetPadding(RectOffset p) { padding_ = p; }
+  void SetPadding(RectOffset p) {
+    padding_ = p;
+    MarkLayoutDirty(*this);
+  }
   TextAnchor ChildAlignment() const { return alignment_; }
-  void SetChildAlignment(TextAnchor a) { alignment_ = a; }
+  void SetChildAlignment(TextAnchor a) {
+    alignment_ = a;
+    MarkLayoutDirty(*this);
+  }
 
   // Places and sizes the children now.
   virtual void SetLayout() = 0;
@@ -71,15 +98,30 @@ float FlexibleSizeOf(RectTransform& child, int axis);
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }
-  void SetSpacing(float s) { spacing_ = s; }
+  void SetSpacing(float s) {
+    spacing_ = s;
+    MarkLayoutDirty(*this);
+  }
   bool ChildControlWidth() const { return controlWidth_; }
   bool ChildControlHeight() const { return controlHeight_; }
   bool ChildForceExpandWidth() const { return expandWidth_; }
   bool ChildForceExpandHeight() const { return expandHeight_; }
-  void SetChildControlWidth(bool v) { controlWidth_ = v; }
-  void SetChildControlHeight(bool v) { controlHeight_ = v; }
-  void SetChildForceExpandWidth(bool v) { expandWidth_ = v; }
-  void SetChildForceExpandHeight(bool v) { expandHeight_ = v; }
+  void SetChildControlWidth(bool v) {
+    controlWidth_ = v;
+    MarkLayoutDirty(*this);
+  }
+  void SetChildControlHeight(bool v) {
+    controlHeight_ = v;
+    MarkLayoutDirty(*this);
+  }
+  void SetChildForceExpandWidth(bool v) {
+    expandWidth_ = v;
+    MarkLayoutDirty(*this);
+  }
+  void SetChildForceExpandHeight(bool v) {
+    expandHeight_ = v;
+    MarkLayoutDirty(*this);
+  }
 
   void SetLayout() override;
   float PreferredSize(int axis) override;
@@ -108,13 +150,25 @@ class GridLayoutGroup : public LayoutGroup {
  public:
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
   Vector2 CellSize() const { return cellSize_; }
-  void SetCellSize(Vector2 s) { cellSize_ = s; }
+  void SetCellSize(Vector2 s) {
+    cellSize_ = s;
+    MarkLayoutDirty(*this);
+  }
   Vector2 Spacing() const { return spacing_; }
-  void SetSpacing(Vector2 s) { spacing_ = s; }
+  void SetSpacing(Vector2 s) {
+    spacing_ = s;
+    MarkLayoutDirty(*this);
+  }
   Constraint GetConstraint() const { return constraint_; }
-  void SetConstraint(Constraint c) { constraint_ = c; }
+  void SetConstraint(Constraint c) {
+    constraint_ = c;
+    MarkLayoutDirty(*this);
+  }
   int ConstraintCount() const { return constraintCount_; }
-  void SetConstraintCount(int n) { constraintCount_ = n > 0 ? n : 1; }
+  void SetConstraintCount(int n) {
+    constraintCount_ = n > 0 ? n : 1;
+    MarkLayoutDirty(*this);
+  }
 
   void SetLayout() override;
   float PreferredSize(int axis) override;

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
@@ -178,6 +181,101 @@ TestDriver::Result TestDriver::Drag(std::string_view nameOrPath, engine::Vector2
   Push(engine::InputEvent::Type::PointerUp, at + by);
   Step();
   return r;
+}
+
+TestDriver::Result TestDriver::HoldFor(std::string_view nameOrPath, double seconds) {
+  engine::Vector2 at;
+  Result r = Reach(nameOrPath, at);
+  if (!r) return r;
+  Push(engine::InputEvent::Type::PointerDown, at);
+  Step();
+  const double start = engine::Time::UnscaledTime();
+  // Bounded, so a clock that does not move cannot hang the caller.
+  for (int i = 0; i < 100000 && engine::Time::UnscaledTime() - start < seconds; ++i) Step();
+  Push(engine::InputEvent::Type::PointerUp, at);
+  Step();
+  return r;
+}
+
+TestDriver::Result TestDriver::DragTo(std::string_view from, std::string_view to, int steps) {
+  engine::Vector2 at, end;
+  Result r = Reach(from, at);
+  if (!r) return r;
+  if (!ScreenPointOf(to, end)) return {false, "'" + std::string(to) + "' was not found or has no rect transform"};
+  steps = steps < 1 ? 1 : steps;
+  Push(engine::InputEvent::Type::PointerDown, at);
+  Step();
+  for (int i = 1; i <= steps; ++i) {
+    const float k = static_cast<float>(i) / static_cast<float>(steps);
+    Push(engine::InputEvent::Type::PointerMove, at + (end - at) * k);
+    Step();
+  }
+  Push(engine::InputEvent::Type::PointerUp, end);
+  Step();
+  return r;
+}
+
+void TestDriver::Back() {
+  engine::InputEvent e;
+  e.type = engine::InputEvent::Type::BackKey;
+  engine::World::Current().PushInput(e);
+  Step();
+}
+
+bool TestDriver::TextOf(std::string_view nameOrPath, std::string& text) {
+  engine::GameObject* go = FindObject(nameOrPath);
+  if (!go) return false;
+  if (auto* field = go->GetComponent<InputField>()) {
+    text = field->Text();
+    return true;
+  }
+  auto* label = go->GetComponentInChildren<Text>();
+  if (!label) return false;
+  text = label->GetText();
+  return true;
+}
+
+bool TestDriver::IsActive(std::string_view nameOrPath) {
+  engine::GameObject* go = FindObject(nameOrPath);
+  return go && go->ActiveInHierarchy();
+}
+
+bool TestDriver::FillOf(std::string_view nameOrPath, float& amount) {
+  engine::GameObject* go = FindObject(nameOrPath);
+  auto* image = go ? go->GetComponent<Image>() : nullptr;
+  if (!image) return false;
+  amount = image->GetType() == Image::Type::Filled ? image->FillAmount() : 1.0f;
+  return true;
+}
+
+bool TestDriver::SpriteOf(std::string_view nameOrPath, std::string& sprite) {
+  engine::GameObject* go = FindObject(nameOrPath);
+  if (!go) return false;
+  if (auto* image = go->GetComponent<Image>()) {
+    sprite = image->Sprite();
+    return true;
+  }
+  if (auto* raw = go->GetComponent<RawImage>()) {
+    sprite = raw->Texture();
+    return true;
+  }
+  return false;
+}
+
+bool TestDriver::ColorOf(std::string_view nameOrPath, engine::Color& color) {
+  engine::GameObject* go = FindObject(nameOrPath);
+  auto* g = go ? go->GetComponent<Graphic>() : nullptr;
+  if (!g) return false;
+  color = g->GetColor();
+  return true;
+}
+
+bool TestDriver::AnimatorStateOf(std::string_view nameOrPath, std::string& state, int layer) {
+  engine::GameObject* go = FindObject(nameOrPath);
+  auto* a = go ? go->GetComponent<Animator>() : nullptr;
+  if (!a) return false;
+  state = a->GetCurrentAnimatorStateInfo(layer).name;
+  return true;
 }
 
 TestDriver::Result TestDriver::Type(std::string_view nameOrPath, std::string_view text) {

@@ -24,6 +24,9 @@ class TestDriver {
   // running engine's Frame().
   explicit TestDriver(std::function<void()> step = {});
 
+  // One frame through the step function.
+  void StepFrame() { Step(); }
+
   // The object by "A/B/C" path from a root or by name (inactive ones too), or nullptr.
   static engine::GameObject* FindObject(std::string_view nameOrPath);
   // Empty when a tap at the object's centre reaches it; else why not.
@@ -43,6 +46,23 @@ class TestDriver {
   Result Hold(std::string_view nameOrPath, int frames);
   // Down at the object's centre, moved by `by` in `steps` frames, then up.
   Result Drag(std::string_view nameOrPath, engine::Vector2 by, int steps = 5);
+  // Down, held for at least the given seconds of unscaled time, then up.
+  Result HoldFor(std::string_view nameOrPath, double seconds);
+  // Down at the first object's centre, moved to the second's in `steps` frames, then up
+  // there (a drag and drop).
+  Result DragTo(std::string_view from, std::string_view to, int steps = 8);
+  // The back key (Escape on the desktop), then one frame.
+  void Back();
+
+  // ---- queries by name or path; false when the object or its piece is missing ----
+  static bool TextOf(std::string_view nameOrPath, std::string& text);
+  static bool IsActive(std::string_view nameOrPath);
+  static bool FillOf(std::string_view nameOrPath, float& amount);
+  static bool SpriteOf(std::string_view nameOrPath, std::string& sprite);
+  static bool ColorOf(std::string_view nameOrPath, engine::Color& color);
+  // The animator's current state on the layer ("" when it plays none).
+  static bool AnimatorStateOf(std::string_view nameOrPath, std::string& state, int layer = 0);
+
   // Taps the field and types the text, one character a frame.
   Result Type(std::string_view nameOrPath, std::string_view text);
   // Taps the field and pastes the text through the clipboard.

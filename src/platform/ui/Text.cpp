@@ -209,24 +209,29 @@ const std::string& LinkId(const TextCache& cache, int link) {
 }  // namespace
 
 void Text::SetText(std::string text) {
+  const bool changed = text != text_;
   text_ = std::move(text);
   SetVerticesDirty();
+  if (changed) MarkLayoutDirty(*this);
 }
 
 void Text::SetRichText(bool on) {
   richText_ = on;
   SetVerticesDirty();
+  MarkLayoutDirty(*this);
 }
 
 void Text::SetFontSize(float size) {
   fontSize_ = std::max(0.0f, size);
   SetVerticesDirty();
+  MarkLayoutDirty(*this);
 }
 
 void Text::SetFont(std::string asset) {
   font_ = std::move(asset);
   ++rebuilds_;
   SetVerticesDirty();
+  MarkLayoutDirty(*this);
 }
 
 int Text::VisibleCharacterCount() const {

@@ -70,7 +70,10 @@ class Text : public Graphic {
   TextAnchor Alignment() const { return alignment_; }
   void SetAlignment(TextAnchor a) { alignment_ = a; }
   bool WordWrapping() const { return wrapping_; }
-  void SetWordWrapping(bool on) { wrapping_ = on; }
+  void SetWordWrapping(bool on) {
+    wrapping_ = on;
+    MarkLayoutDirty(*this);
+  }
   // -1 shows every character.
   int MaxVisibleCharacters() const { return maxVisible_; }
   void SetMaxVisibleCharacters(int n) { maxVisible_ = n < 0 ? -1 : n; }

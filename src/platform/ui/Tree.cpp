@@ -6,16 +6,50 @@
 #include <unordered_map>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/HierarchyHook.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
 
 namespace platform::ui {
 
 namespace {
 
+// What the end-of-frame pass has to do: the branches setters marked since the last
+// pass, or everything after the hierarchy changed shape (or components came, or another
+// engine runs). Marks made while a pass lays out are its own doing and are dropped.
+struct DirtyState {
+  const engine::Engine* engine = nullptr;
+  bool all = true;
+  bool inPass = false;
+  uint64_t attached = 0;
+  std::vector<const engine::GameObject*> marked;  // kept, never dereferenced after `all`
+  std::vector<engine::GameObject*> roots;         // the branches one pass lays out
+  std::vector<Canvas*> canvases;                  // root canvases, found on a full pass
+  std::vector<Vector2> canvasSizes;
+  size_t laidOut = 0;
+};
+
+DirtyState& Dirty() {
+  static DirtyState state;
+  return state;
+}
+
+void HierarchyChanged() { Dirty().all = true; }
+[[maybe_unused]] const bool kHooked = (engine::SetHierarchyChangedHook(&HierarchyChanged), true);
+
+struct PassScope {
+  bool was;
+  PassScope() : was(Dirty().inPass) { Dirty().inPass = true; }
+  ~PassScope() { Dirty().inPass = was; }
+  PassScope(const PassScope&) = delete;
+  PassScope& operator=(const PassScope&) = delete;
+};
+
 // After the frame's scripts, so what a frame leaves is laid out when it ends (and a
 // backend draws it as laid out).
 struct LayoutPass : engine::EngineService {
-  void OnEndOfFrame() override { UpdateTree(); }
+  void OnEndOfFrame() override { UpdateDirtyBranches(); }
 };
 [[maybe_unused]] const bool kDeclared = engine::DeclareService<LayoutPass>("ui.layout", 900, engine::kEndOfFrame);
 
@@ -83,6 +117,7 @@ LayoutBranches& Branches() {
 
 void Update(engine::GameObject& go) {
   if (!go.ActiveInHierarchy()) return;
+  ++Dirty().laidOut;
   Canvas* canvas = go.GetComponent<Canvas>();
   RectTransform* rt = go.GetComponent<RectTransform>();
   if (canvas && canvas->Enabled() && canvas->IsRootCanvas())
@@ -116,7 +151,8 @@ struct Batch {
 struct Walker {
   std::vector<Batch> batches;
 
-  void Walk(engine::GameObject& go, size_t batch, CanvasGroup::Effect effect, Canvas* canvas) {
+  void Walk(engine::GameObject& go, size_t batch, CanvasGroup::Effect effect, Canvas* canvas, bool clipped = false,
+            Rect clip = {}) {
     if (!go.ActiveInHierarchy()) return;
     for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
       if (!g->Enabled()) continue;
@@ -140,9 +176,20 @@ struct Walker {
       d.blocksRaycasts = effect.blocksRaycasts;
       d.interactable = effect.interactable;
       d.sortingOrder = batches[batch].order;
+      d.clipped = clipped;
+      d.clip = clip;
+      if (auto* hole = go.GetComponent<HoleMask>(); hole && hole->Enabled()) d.holed = hole->HoleRect(d.hole);
       batches[batch].nodes.push_back(d);
     }
-    for (size_t i = 0; i < go.ChildCount(); ++i) Walk(*go.GetChild(i), batch, effect, canvas);
+    // A mask clips what lies below it, not itself.
+    if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
+      if (auto* rt = go.GetComponent<RectTransform>()) {
+        const Rect own = RectTransformUtility::ScreenRect(*rt);
+        clip = clipped ? Intersect(clip, own) : own;
+        clipped = true;
+      }
+    }
+    for (size_t i = 0; i < go.ChildCount(); ++i) Walk(*go.GetChild(i), batch, effect, canvas, clipped, clip);
   }
 };
 
@@ -165,15 +212,87 @@ std::vector<Canvas*> RootCanvases() {
 
 }  // namespace
 
+void MarkLayoutDirty(const engine::Component& changed) {
+  DirtyState& d = Dirty();
+  if (d.inPass || d.all) return;
+  const engine::GameObject* go = &changed.GetGameObject();
+  // Each frame's marks are few; a long run of them without a pass (a test building a
+  // scene, say) is laid out whole instead.
+  if (d.marked.size() >= 4096) {
+    d.all = true;
+    return;
+  }
+  if (d.marked.empty() || d.marked.back() != go) d.marked.push_back(go);
+}
+
+size_t LastLayoutCount() { return Dirty().laidOut; }
+
 void UpdateTree() {
-  if (engine::Engine* e = engine::Engine::Current()) {
-    // Made anew each pass: objects may have moved between branches since the last.
-    Branches().Build(*e);
-    for (engine::GameObject* root : e->RootObjects()) UpdateRoot(*root);
+  DirtyState& d = Dirty();
+  d.laidOut = 0;
+  engine::Engine* e = engine::Engine::Current();
+  if (e == nullptr) return;
+  PassScope scope;
+  // Made anew each pass: objects may have moved between branches since the last.
+  Branches().Build(*e);
+  for (engine::GameObject* root : e->RootObjects()) UpdateRoot(*root);
+  d.engine = e;
+  d.all = false;
+  d.attached = e->AttachedComponentCount();
+  d.marked.clear();
+  d.canvases = RootCanvases();
+  d.canvasSizes.clear();
+  for (Canvas* c : d.canvases) {
+    const RectTransform* rt = c->GetGameObject().GetComponent<RectTransform>();
+    d.canvasSizes.push_back(rt ? rt->Size() : Vector2{});
+  }
+}
+
+void UpdateDirtyBranches() {
+  DirtyState& d = Dirty();
+  engine::Engine* e = engine::Engine::Current();
+  if (e == nullptr) return;
+  if (d.all || d.engine != e || d.attached != e->AttachedComponentCount()) {
+    UpdateTree();
+    return;
+  }
+  d.laidOut = 0;
+  PassScope scope;
+  // Root canvases follow the screen and their cameras: each is fitted again, and laid
+  // out whole when that changed its size.
+  for (size_t i = 0; i < d.canvases.size(); ++i) {
+    Canvas* c = d.canvases[i];
+    RectTransform* rt = c->GetGameObject().GetComponent<RectTransform>();
+    if (rt == nullptr || !c->Enabled() || !c->GetGameObject().ActiveInHierarchy()) continue;
+    c->FitToScreen();
+    if (rt->Size() != d.canvasSizes[i]) {
+      d.canvasSizes[i] = rt->Size();
+      d.marked.push_back(&c->GetGameObject());
+    }
+  }
+  if (d.marked.empty()) return;
+  // A marked element's branch starts where no layout group above places it: a group
+  // sizes and places its children by theirs.
+  d.roots.clear();
+  for (const engine::GameObject* m : d.marked) {
+    auto* go = const_cast<engine::GameObject*>(m);
+    while (go->Parent() != nullptr && go->Parent()->GetComponent<LayoutGroup>() != nullptr) go = go->Parent();
+    d.roots.push_back(go);
+  }
+  d.marked.clear();
+  std::sort(d.roots.begin(), d.roots.end());
+  d.roots.erase(std::unique(d.roots.begin(), d.roots.end()), d.roots.end());
+  auto marked = [&d](const engine::GameObject* go) { return std::binary_search(d.roots.begin(), d.roots.end(), go); };
+  for (engine::GameObject* root : d.roots) {
+    // One under another marked branch is laid out with it.
+    bool covered = false;
+    for (const engine::GameObject* p = root->Parent(); p != nullptr && !covered; p = p->Parent()) covered = marked(p);
+    if (!covered) Update(*root);
   }
 }
 
 void UpdateBranch(engine::GameObject& root) {
+  PassScope scope;
   if (engine::Engine* e = engine::Engine::Current()) Branches().Build(*e);
   UpdateRoot(root);
 }
@@ -198,9 +317,18 @@ RaycastHit Raycast(Vector2 screen, const std::vector<DrawnGraphic>& drawn) {
     const DrawnGraphic& d = drawn[i];
     if (!d.graphic->RaycastTarget() || !d.blocksRaycasts) continue;
     if (d.screen.width <= 0 || d.screen.height <= 0) continue;
+    if (d.clipped && !d.clip.Contains(screen)) continue;
+    if (d.holed && d.hole.Contains(screen)) continue;
     if (d.screen.Contains(screen)) return {d.graphic, static_cast<int>(i)};
   }
   return {};
+}
+
+Rect Intersect(Rect a, Rect b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 RaycastHit Raycast(Vector2 screen) { return Raycast(screen, CollectDrawnGraphics()); }
@@ -225,6 +353,24 @@ void Dump(engine::GameObject& go, const std::unordered_map<const engine::GameObj
                   static_cast<double>(r.height), go.ActiveInHierarchy() ? 1 : 0,
                   g && g->Enabled() && g->RaycastTarget() ? 1 : 0, drawn.c_str());
     out += line;
+    out.pop_back();
+    // What a reader of the dump checks a screen by: its texts, pictures, fills and states.
+    if (const auto* text = go.GetComponent<Text>()) out += " text=\"" + text->GetText() + "\"";
+    if (const auto* image = go.GetComponent<Image>()) {
+      if (!image->Sprite().empty()) out += " sprite=" + image->Sprite();
+      if (image->GetType() == Image::Type::Filled) {
+        std::snprintf(line, sizeof line, " fill=%.3f", static_cast<double>(image->FillAmount()));
+        out += line;
+      }
+    }
+    if (const auto* raw = go.GetComponent<RawImage>(); raw && !raw->Texture().empty()) out += " texture=" + raw->Texture();
+    if (const auto* animator = go.GetComponent<Animator>()) {
+      const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+      std::snprintf(line, sizeof line, " animator=%s@%.2f", info.name.empty() ? "-" : info.name.c_str(),
+                    static_cast<double>(info.normalizedTime));
+      out += line;
+    }
+    out += '\n';
   }
   for (size_t i = 0; i < go.ChildCount(); ++i) Dump(*go.GetChild(i), order, out);
 }

@@ -14,6 +14,12 @@ namespace platform::ui {
 // Lays out the whole tree of the current engine, or one branch of it.
 void UpdateTree();
 void UpdateBranch(engine::GameObject& root);
+// The end-of-frame pass: lays out only the branches whose elements changed since the
+// last pass (their setters mark them), or the whole tree after the hierarchy changed
+// shape or components were added. An idle frame lays out nothing.
+void UpdateDirtyBranches();
+// How many objects the last pass laid out.
+size_t LastLayoutCount();
 
 // One graphic as it will be drawn.
 struct DrawnGraphic {
@@ -23,7 +29,16 @@ struct DrawnGraphic {
   bool blocksRaycasts = true;
   bool interactable = true;
   int sortingOrder = 0;  // of the canvas it sorts with
+  // The masks above it clip it to `clip` (screen pixels) when `clipped`.
+  bool clipped = false;
+  Rect clip{};
+  // A hole mask beside it leaves `hole` undrawn and open to taps.
+  bool holed = false;
+  Rect hole{};
 };
+
+// The overlap of two rectangles (zero size when they miss each other).
+Rect Intersect(Rect a, Rect b);
 
 // Every drawn graphic in draw order: canvases by sorting order (a nested canvas with
 // its own sorting among them), each depth first in sibling order. Inactive branches and

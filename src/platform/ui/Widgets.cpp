@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 
 namespace platform::ui {
@@ -138,6 +139,25 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
 
 void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({NormalizedPosition().x, v}); }
 void ScrollRect::SetHorizontalNormalizedPosition(float h) { SetNormalizedPosition({h, NormalizedPosition().y}); }
+
+bool ScrollRect::IsFingerDown() const {
+  if (fingerDown_) return true;
+  // A press on a cell's button goes to the button; the view is still the drag's target.
+  const EventSystem* es = EventSystem::Current();
+  return es && es->Pointer().pointerDrag == &GetGameObject();
+}
+
+Vector2 ScrollRect::ContentOffset() const {
+  RectTransform* content = Content();
+  return content ? content->AnchoredPosition() : Vector2{};
+}
+
+void ScrollRect::SetContentOffset(Vector2 offset) {
+  RectTransform* content = Content();
+  if (!content) return;
+  SetContentPosition(offset);
+  Notify();
+}
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
 
@@ -285,10 +305,45 @@ void InputField::SetTextWithoutNotify(std::string text) {
   text_ = std::move(text);
 }
 
+char32_t Utf8Decode(const std::string& text, size_t i, size_t& length) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  if (i + length > text.size()) length = 1;
+  if (length == 1) return c;
+  char32_t cp = c & (0x7F >> length);
+  for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  return cp;
+}
+
+void Utf8Append(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (c >> 18));
+    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+void InputField::Changed() {
+  if (notifying_) return;
+  notifying_ = true;
+  onValueChanged_.Emit(text_);
+  notifying_ = false;
+}
+
 void InputField::SetText(std::string text) {
   const std::string before = text_;
   SetTextWithoutNotify(std::move(text));
-  if (text_ != before) onValueChanged_.Emit(text_);
+  if (text_ != before) Changed();
 }
 
 void InputField::ActivateInputField() {
@@ -316,15 +371,13 @@ void InputField::OnDeselect() { DeactivateInputField(); }
 void InputField::Append(const std::string& input) {
   for (size_t i = 0; i < input.size();) {
     size_t len = 1;
-    const auto c = static_cast<unsigned char>(input[i]);
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
-    len = std::min(len, input.size() - i);
-    if (characterLimit_ > 0 && Utf8Length(text_) >= static_cast<size_t>(characterLimit_)) return;
-    text_ += input.substr(i, len);
-    onValueChanged_.Emit(text_);
+    char32_t c = Utf8Decode(input, i, len);
     i += len;
+    if (characterLimit_ > 0 && Utf8Length(text_) >= static_cast<size_t>(characterLimit_)) return;
+    if (validate_) c = validate_(text_, Utf8Length(text_), c);
+    if (c == 0) continue;
+    Utf8Append(text_, c);
+    Changed();
   }
 }
 
@@ -333,7 +386,7 @@ void InputField::DeleteLast() {
   size_t i = text_.size() - 1;
   while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
   text_.resize(i);
-  onValueChanged_.Emit(text_);
+  Changed();
 }
 
 void InputField::LateUpdate() {
@@ -367,6 +420,39 @@ void InputField::LateUpdate() {
 void InputField::OnDisable() {
   DeactivateInputField();
   Selectable::OnDisable();
+}
+
+// ---- DragGhost ----
+
+DragGhost* DragGhost::Show(std::string sprite, Vector2 size, Color color) {
+  engine::GameObject* root = engine::GameObject::Create("DragGhost");
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->SetSortingOrder(kSortingOrder);
+  root->AddComponent<RectTransform>();
+  auto* group = root->AddComponent<CanvasGroup>();
+  group->SetBlocksRaycasts(false);
+  auto* ghost = root->AddComponent<DragGhost>();
+  engine::GameObject* picture = engine::GameObject::Create("Picture", root);
+  ghost->picture_ = picture->AddComponent<Image>();
+  ghost->picture_->SetSprite(std::move(sprite));
+  ghost->picture_->SetColor(color);
+  ghost->picture_->SetRaycastTarget(false);
+  ghost->picture_->GetRectTransform().SetSizeDelta(size);
+  ghost->LateUpdate();
+  return ghost;
+}
+
+void DragGhost::Hide() { engine::Destroy(&GetGameObject()); }
+
+void DragGhost::LateUpdate() {
+  EventSystem* es = EventSystem::Current();
+  if (!es || !picture_) return;
+  Canvas* canvas = GetGameObject().GetComponent<Canvas>();
+  canvas->FitToScreen();
+  const Vector3 world = canvas->ScreenToWorldPoint(es->Pointer().position);
+  RectTransform& rt = picture_->GetRectTransform();
+  Vector3 p = rt.GetTransform().Position();
+  rt.GetTransform().SetPosition({world.x, world.y, p.z});
 }
 
 }  // namespace platform::ui

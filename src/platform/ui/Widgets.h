@@ -1,6 +1,7 @@
 #pragma once
 // The interactive controls of the tree: a selectable base (interactable, pressed and
 // hovered), the scroll view, the slider and the input field.
+#include <functional>
 #include <string>
 
 #include "platform/engine/Signal.h"
@@ -80,8 +81,8 @@ class ScrollRect : public engine::Behaviour,
   Vector2 Velocity() const { return velocity_; }
   void SetVelocity(Vector2 v) { velocity_ = v; }
   bool IsDragging() const { return dragging_; }
-  // A finger is down on the scroll view.
-  bool IsFingerDown() const { return fingerDown_; }
+  // A finger is down on the scroll view or on a control inside it.
+  bool IsFingerDown() const;
 
   // 0 at the left or bottom end, 1 at the right or top end.
   Vector2 NormalizedPosition() const;
@@ -92,8 +93,17 @@ class ScrollRect : public engine::Behaviour,
   void SetHorizontalNormalizedPosition(float v);
   void StopMovement() { velocity_ = {}; }
 
-  // Raised with the normalized position whenever the content moves.
+  // The content's place in the lists' terms: its anchored position, so with the content
+  // pinned at the viewport's top-left, y grows from 0 as a vertical list scrolls down
+  // and x falls from 0 as a horizontal one scrolls right. Setting it raises
+  // value-changed once (at once, not again at the late update).
+  Vector2 ContentOffset() const;
+  void SetContentOffset(Vector2 offset);
+
+  // Raised with the normalized position whenever the content moves; code may raise it
+  // too (a list that re-laid its cells).
   engine::Signal<Vector2>& OnValueChanged() { return onValueChanged_; }
+  void RaiseValueChanged() { onValueChanged_.Emit(NormalizedPosition()); }
 
   void OnInitializePotentialDrag(PointerEventData& e) override;
   void OnBeginDrag(PointerEventData& e) override;
@@ -175,8 +185,14 @@ class InputField : public Selectable, public IPointerClickHandler, public ISelec
   // Ends the edit: raises end-edit with the text when the field was focused.
   void DeactivateInputField();
 
+  // A value-changed handler may set the text again: that raises no second change.
   engine::Signal<const std::string&>& OnValueChanged() { return onValueChanged_; }
   engine::Signal<const std::string&>& OnEndEdit() { return onEndEdit_; }
+  // Each typed or pasted character passes through this first: the text so far, the
+  // character's index and the character; it answers the character to insert, or 0 to
+  // refuse it.
+  using ValidateInput = std::function<char32_t(const std::string& text, size_t index, char32_t c)>;
+  void SetOnValidateInput(ValidateInput validate) { validate_ = std::move(validate); }
 
   // Keyboard input for the focused field, handled at its next per-frame update: text
   // ('\b' deletes the last character, '\n' ends the edit) and a paste of the clipboard.
@@ -201,13 +217,37 @@ class InputField : public Selectable, public IPointerClickHandler, public ISelec
   std::string text_;
   int characterLimit_ = 0;
   bool focused_ = false;
+  void Changed();
   std::string pending_;
   bool pastePending_ = false;
+  bool notifying_ = false;
+  ValidateInput validate_;
   engine::Signal<const std::string&> onValueChanged_;
   engine::Signal<const std::string&> onEndEdit_;
 };
 
+// A picture that follows the pointer on a canvas above everything while a drag runs
+// (an item carried to a slot). It takes no taps, so drops reach the slot under it.
+class DragGhost : public engine::Behaviour {
+ public:
+  static constexpr int kSortingOrder = 30000;
+  // A new ghost at the pointer: a root canvas named "DragGhost" holding the picture.
+  static DragGhost* Show(std::string sprite, Vector2 size, Color color = {1, 1, 1, 0.8f});
+  // Destroys the ghost's canvas.
+  void Hide();
+  Image& Picture() const { return *picture_; }
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  Image* picture_ = nullptr;
+};
+
 // The number of UTF-8 code points in the text.
 size_t Utf8Length(const std::string& text);
+// The code point at text[i] and its length in bytes (a broken byte is itself).
+char32_t Utf8Decode(const std::string& text, size_t i, size_t& length);
+void Utf8Append(std::string& text, char32_t c);
 
 }  // namespace platform::ui

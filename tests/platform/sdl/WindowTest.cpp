@@ -18,7 +18,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Build.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Text.h"
@@ -153,6 +156,85 @@ TEST_F(WindowTest, ASmallTreeIsDrawnIntoTheWindowInDrawOrder) {
   EXPECT_EQ(pixel(80, 50), (std::array<int, 3>{255, 255, 0}));
   EXPECT_EQ(pixel(150, 230), (std::array<int, 3>{255, 0, 0}));
   EXPECT_EQ(pixel(40, 320), (std::array<int, 3>{0, 0, 255}));  // placeholder fill
+}
+
+TEST_F(WindowTest, FillsMasksHolesRawImagesAndTheGreyMaterialReachThePixels) {
+  engine::Screen::SetSize(216, 384);
+  ui::Node root = ui::Node::Screen("Root");
+  root.Rect();
+  root.Child("Back").Fill().AddImage({}, {0, 0, 0, 1});
+  // A gauge 100 wide filled from the left to 0.3 (an amount past 1 would clamp).
+  root.Child("Gauge").Box({100, 20}, {10, 20}, {0, 0}).Pivot({0, 0}).AddFilledImage(
+      {}, ui::Image::FillMethod::Horizontal, ui::Image::kFillLeftOrBottom, 0.3f, {0, 1, 0, 1});
+  // A mask 60 wide over a child 120 wide.
+  root.Child("View").Box({60, 40}, {10, 80}, {0, 0}).Pivot({0, 0}).AddMask().Child("Wide").Box({120, 40}, {0, 0}, {0, 0}).Pivot({0, 0}).AddImage(
+      {}, {1, 0, 0, 1});
+  // The red sprite through a wrapping rectangle: two repeats across.
+  root.Child("Raw").Box({40, 20}, {10, 140}, {0, 0}).Pivot({0, 0}).AddRawImage("Red", {0.5f, 0, 2, 1});
+  // A white panel with a hole over its middle.
+  ui::RectTransform* target = nullptr;
+  root.Child("HoleTarget").Box({20, 20}, {40, 210}, {0, 0}).Pivot({0, 0}).Into(target);
+  root.Child("Panel").Box({80, 60}, {10, 190}, {0, 0}).Pivot({0, 0}).AddImage({}, {1, 1, 1, 1}).AddHole(target);
+  // Yellow drawn with the grey material.
+  ui::Image* grey = nullptr;
+  root.Child("Grey").Box({40, 40}, {150, 20}, {0, 0}).Pivot({0, 0}).AddImage({}, {1, 1, 0, 1}).Into(grey);
+  grey->SetMaterial("grayMaterial");
+  Step();
+  backend->Present(ui::BuildDrawList());
+
+  const auto file = dataDir / "kit.png";
+  std::string error;
+  ASSERT_TRUE(backend->Screenshot(file, &error)) << error;
+  std::ifstream in(file, std::ios::binary);
+  const codec::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const codec::PngImage shot = codec::DecodePng(bytes);
+  ASSERT_GT(shot.width, 0);
+  const double sx = static_cast<double>(shot.width) / 216, sy = static_cast<double>(shot.height) / 384;
+  auto pixel = [&](double x, double y) {
+    const int px = static_cast<int>(x * sx), py = static_cast<int>((384 - y) * sy);
+    const size_t i = (static_cast<size_t>(py) * static_cast<size_t>(shot.width) + static_cast<size_t>(px)) * 4;
+    return std::array<int, 3>{shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2]};
+  };
+  using P = std::array<int, 3>;
+  EXPECT_EQ(pixel(20, 30), (P{0, 255, 0}));   // inside the fill
+  EXPECT_EQ(pixel(60, 30), (P{0, 0, 0}));     // past it
+  EXPECT_EQ(pixel(40, 100), (P{255, 0, 0}));  // inside the mask
+  EXPECT_EQ(pixel(100, 100), (P{0, 0, 0}));   // clipped
+  EXPECT_EQ(pixel(15, 150), (P{255, 0, 0}));  // the raw image's repeats
+  EXPECT_EQ(pixel(45, 150), (P{255, 0, 0}));
+  EXPECT_EQ(pixel(20, 200), (P{255, 255, 255}));  // the panel
+  EXPECT_EQ(pixel(50, 220), (P{0, 0, 0}));        // its hole
+  const P g = pixel(170, 40);
+  EXPECT_EQ(g[0], g[1]);
+  EXPECT_EQ(g[1], g[2]);
+  EXPECT_GT(g[0], 150);  // yellow's brightness, without its colour
+}
+
+// Keyboard events of the window reach the focused field; the clipboard is the desktop's.
+TEST_F(WindowTest, TypedTextBackspaceAndPasteReachTheFocusedFieldAndACopyTheDesktop) {
+  engine::Screen::SetSize(216, 384);
+  ui::Node root = ui::Node::Screen("Root");
+  ui::InputField* field = nullptr;
+  root.Child("nameInput").Box({160, 40}).AddInputField().Into(field);
+  Step();
+  field->ActivateInputField();
+  backend->SimulateText("ab");
+  backend->SimulateText("c");
+  backend->SimulateBackspace();
+  backend->PumpEvents(engine->GetWorld());
+  Step();
+  EXPECT_EQ(field->Text(), "ab");
+
+  ASSERT_TRUE(backend->SetDesktopClipboard("\xE5\x90\x8D"));
+  backend->SimulatePaste();
+  backend->PumpEvents(engine->GetWorld());
+  Step();
+  EXPECT_EQ(field->Text(), "ab\xE5\x90\x8D");
+
+  // A copy button's text reaches the desktop at the next pump.
+  ui::EventSystem::Current()->SetClipboard("ID-1234");
+  backend->PumpEvents(engine->GetWorld());
+  EXPECT_EQ(backend->DesktopClipboard(), "ID-1234");
 }
 
 // Each language's text in its own font: no missing glyph, and every lit pixel of the

@@ -76,8 +76,8 @@ TEST_F(AnimatorStateMachineTest, DialogOpensToStayAndClosesToNone) {
 
 TEST_F(AnimatorStateMachineTest, EventsFireOncePerCrossingAlsoInOneLargeStep) {
   auto c = std::make_shared<ui::AnimatorController>();
-  c->AddClip({"Loop", 1.0f, true, {{0.5f, "Function", 7}, {0.0f, "Function", 1}}});
-  c->AddClip({"Once", 1.0f, false, {{0.25f, "Function", 3}}});
+  c->AddClip({"Loop", 1.0f, true, {{0.5f, "Function", 7}, {0.0f, "Function", 1}}, {}});
+  c->AddClip({"Once", 1.0f, false, {{0.25f, "Function", 3}}, {}});
   c->AddState(0, "Loop", "Loop");
   c->AddState(0, "Once", "Once");
   c->AddParameter({"count", ui::AnimatorController::ParameterType::Int, 0, 0, false});

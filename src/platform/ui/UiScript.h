@@ -1,0 +1,52 @@
+#pragma once
+// Scripted input for a running game: one step a line, each done through the test
+// driver's hit test, so a script reaches only what a finger could.
+//   wait-for PATH [SECONDS]   tap PATH        hold PATH SECONDS   drag PATH DX DY
+//   drag-to PATH PATH         type PATH TEXT  paste PATH TEXT     back
+//   wait SECONDS              expect-scene NAME                   expect-text PATH TEXT
+//   screenshot FILE           dump
+// Blank lines and lines starting with '#' are skipped. A step that cannot be done stops
+// the run with its line number and the driver's reason.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/TestDriver.h"
+
+namespace platform::ui {
+
+class UiScript {
+ public:
+  struct Step {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;  // the last argument of type, paste and expect-text keeps its spaces
+  };
+  struct Hooks {
+    // Writes the window's picture; false and why when it cannot.
+    std::function<bool(const std::string& file, std::string* error)> screenshot;
+    std::function<void(const std::string& text)> print;
+  };
+  struct Outcome {
+    bool ok = true;
+    int line = 0;
+    std::string reason;
+  };
+
+  // The script's steps; false with "line N: why" for a line that is no step.
+  static bool Parse(const std::string& text, UiScript& out, std::string* error);
+  static bool Load(const std::string& file, UiScript& out, std::string* error);
+
+  const std::vector<Step>& Steps() const { return steps_; }
+  // Runs every step in order through the driver; stops at the first that fails.
+  Outcome Run(TestDriver& driver, const Hooks& hooks) const;
+
+  // How long wait-for and expect-scene wait when the line gives no time.
+  static constexpr double kDefaultWaitSeconds = 10;
+
+ private:
+  std::string RunStep(const Step& step, TestDriver& driver, const Hooks& hooks) const;
+  std::vector<Step> steps_;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,125 @@
+// The end-of-frame tree pass lays out only what changed: an idle frame nothing, a
+// changed label the list it sits in, a change of the hierarchy's shape everything.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Tree.h"
+#include "support/TestBed.h"
+
+namespace {
+
+using namespace platform;
+using engine::GameObject;
+
+class DirtyLayoutTest : public orvane_test::TestBed {
+ protected:
+  void SetUp() override {
+    TestBed::SetUp();
+    engine::Screen::SetSize(1080, 1920);
+    canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<ui::RectTransform>();
+    for (int p = 0; p < 2; ++p) {
+      GameObject* panel = GameObject::Create("List" + std::to_string(p), canvas);
+      panel->AddComponent<ui::RectTransform>()->SetSizeDelta({400, 600});
+      auto* group = panel->AddComponent<ui::VerticalLayoutGroup>();
+      group->SetChildForceExpandHeight(false);
+      group->SetChildControlHeight(false);
+      lists.push_back(panel);
+      for (int r = 0; r < 3; ++r) {
+        auto* label = GameObject::Create("Row" + std::to_string(r), panel)->AddComponent<ui::Text>();
+        label->GetRectTransform().SetSizeDelta({400, 50});
+        label->SetText("row");
+        rows.push_back(label);
+      }
+    }
+    Step();
+  }
+  static float Top(ui::Text* label) { return label->GetRectTransform().GetWorldCorners()[1].y; }
+
+  GameObject* canvas = nullptr;
+  std::vector<GameObject*> lists;
+  std::vector<ui::Text*> rows;  // three of the first list, then three of the second
+};
+
+TEST_F(DirtyLayoutTest, AnIdleFrameLaysOutNothingAndAChangedLabelOnlyItsList) {
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 0u);
+
+  rows[1]->SetText("a longer row");
+  rows[1]->SetText("a longer row");  // the same text twice marks once
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 4u);  // the first list and its three rows
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 0u);
+
+  // Setting what is already there changes nothing.
+  rows[4]->SetText("row");
+  rows[4]->GetRectTransform().SetSizeDelta({400, 50});
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 0u);
+}
+
+TEST_F(DirtyLayoutTest, ARelaidBranchComesOutAsAWholePassWouldLayIt) {
+  const float before = Top(rows[2]);
+  rows[0]->GetRectTransform().SetSizeDelta({400, 90});
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 4u);
+  EXPECT_NEAR(Top(rows[2]), before - 40, 1e-3f);
+  const float relaid = Top(rows[2]);
+  ui::UpdateTree();
+  EXPECT_NEAR(Top(rows[2]), relaid, 1e-3f);
+
+  // A group's own setting relays its list; the other list stays where it was.
+  const float other = Top(rows[5]);
+  lists[0]->GetComponent<ui::VerticalLayoutGroup>()->SetSpacing(10);
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 4u);
+  EXPECT_NEAR(Top(rows[2]), relaid - 20, 1e-3f);
+  EXPECT_FLOAT_EQ(Top(rows[5]), other);
+}
+
+TEST_F(DirtyLayoutTest, ShapeChangesLayOutEverythingAndADestroyedMarkIsNeverRead) {
+  const size_t whole = 9;  // the canvas, two lists, six rows
+  rows[3]->GetGameObject().SetActive(false);
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), whole - 1);
+  EXPECT_FLOAT_EQ(rows[4]->GetRectTransform().GetWorldCorners()[1].y,
+                  lists[1]->GetComponent<ui::RectTransform>()->GetWorldCorners()[1].y);
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 0u);
+
+  // A row moved to the other list.
+  rows[2]->GetGameObject().SetParent(lists[1]);
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), whole - 1);
+
+  // Marked, then gone before the pass.
+  rows[1]->SetText("soon gone");
+  engine::DestroyImmediate(&rows[1]->GetGameObject());
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), whole - 2);
+
+  // A new element lays everything out again.
+  GameObject::Create("Extra", lists[0])->AddComponent<ui::RectTransform>();
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), whole - 1);
+}
+
+TEST_F(DirtyLayoutTest, AResizedScreenRefitsTheCanvasAndLaysItOut) {
+  const float top = Top(rows[0]);
+  engine::Screen::SetSize(1080, 2000);
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 9u);
+  EXPECT_NEAR(Top(rows[0]), top + 40, 1e-3f);
+}
+
+}  // namespace

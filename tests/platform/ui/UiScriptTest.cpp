@@ -1,0 +1,99 @@
+// UI scripts: parsing, and a run that taps a button and checks the text it sets, or
+// stops at the line it cannot do with the driver's reason.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/ui/Build.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiScript.h"
+#include "support/TestBed.h"
+
+namespace {
+
+using namespace platform;
+using ui::Node;
+using ui::UiScript;
+
+class UiScriptTest : public orvane_test::TestBed {
+ protected:
+  void SetUp() override {
+    TestBed::SetUp();
+    engine::Screen::SetSize(1080, 1920);
+    Node screen = Node::Screen("Screen");
+    ui::Text* label = nullptr;
+    screen.Child("resultText").Box({600, 80}, {0, 300}).AddText("-").Into(label);
+    screen.Child("okButton1").Box({300, 120}).AddImage().AddButton([label] { label->SetText("tapped once"); });
+    screen.Child("Hidden").Box({100, 100}, {0, -300}).AddImage().AddButton().Active(false);
+    Step();
+  }
+  UiScript::Outcome Run(const std::string& text) {
+    UiScript script;
+    std::string error;
+    EXPECT_TRUE(UiScript::Parse(text, script, &error)) << error;
+    ui::TestDriver driver([this] { Step(); });
+    UiScript::Hooks hooks;
+    hooks.print = [this](const std::string& t) { printed += t; };
+    return script.Run(driver, hooks);
+  }
+  std::string printed;
+};
+
+TEST_F(UiScriptTest, AScriptTapsAButtonAndChecksTheTextItSets) {
+  const auto outcome = Run(
+      "# comment\n"
+      "wait-for okButton1 1\n"
+      "\n"
+      "tap Screen/okButton1\n"
+      "wait 0.1\n"
+      "expect-text resultText tapped once\n"
+      "dump\n");
+  EXPECT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
+  EXPECT_NE(printed.find("Screen/resultText"), std::string::npos);
+  EXPECT_NE(printed.find("text=\"tapped once\""), std::string::npos);
+}
+
+TEST_F(UiScriptTest, AStepThatCannotBeDoneStopsAtItsLineWithTheReason) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"tap okButton1\ntap okButon1\ntap okButton1\n", 2, "'okButon1' was not found"},
+      {"wait-for Hidden 0.2\n", 1, "'Hidden' is inactive"},
+      {"tap okButton1\nexpect-text resultText tapped twice\n", 2, "shows \"tapped once\", not \"tapped twice\""},
+      {"screenshot shot.png\n", 1, "no window"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const auto outcome = Run(c.script);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.line, c.line);
+    EXPECT_NE(outcome.reason.find(c.reason), std::string::npos) << outcome.reason;
+  }
+}
+
+TEST_F(UiScriptTest, LinesThatAreNoStepsAreRefusedWithTheirNumber) {
+  const std::pair<const char*, const char*> bad[] = {
+      {"tap a\njump b\n", "line 2: no step 'jump'"},
+      {"tap\n", "line 1: tap needs 1 argument(s)"},
+      {"wait soon\n", "line 1: wait needs a number"},
+      {"back now\n", "line 1: back takes at most 0 argument(s)"},
+  };
+  for (auto [text, why] : bad) {
+    UiScript script;
+    std::string error;
+    EXPECT_FALSE(UiScript::Parse(text, script, &error)) << text;
+    EXPECT_EQ(error, why);
+  }
+  UiScript script;
+  std::string error;
+  ASSERT_TRUE(UiScript::Parse("type field two words here\ndrag a 0 -200\n", script, &error)) << error;
+  ASSERT_EQ(script.Steps().size(), 2u);
+  EXPECT_EQ(script.Steps()[0].args, (std::vector<std::string>{"field", "two words here"}));
+  EXPECT_EQ(script.Steps()[1].args, (std::vector<std::string>{"a", "0", "-200"}));
+}
+
+}  // namespace
