@@ -691,6 +691,25 @@ TEST_F(StateToolTest, ATrainingACanAndAnExpeditionStartedRunOnAcrossARestartAndF
   EXPECT_EQ(RunSteps(dir, "dungeon-skip lava 1\n").code, 2);
 }
 
+TEST_F(StateToolTest, ResearchAttemptsPayTheirMaterialsAndTheLevelReachedSurvivesARestart) {
+  const fs::path dir = Folder("lab");
+  const Outcome run = RunSteps(dir,
+                               "research 400001\nlab-open\nresearch 400001\ngrant 400001 1\nresearch 400001\n"
+                               "add 300014 100\nadd 300002 100000\nresearch 400001\nresearch 400001\n"
+                               "research 400001\nsave\nrestart\nresearch 400001\nresearch 400001\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> research 400001\nthe lab is not open\n",
+                      "> research 400001\nspecial move 400001 is not held\n",
+                      "> research 400001\nresearch 400001: 10 of item 300014 needed\n",
+                      // A failure raises the next chance.
+                      "research 400001: success at 75%, level 1\n> research 400001\n"
+                      "research 400001: failed at 75%, now 77%\n> research 400001\n"
+                      "research 400001: success at 77%, level 2\n",
+                      "> research 400001\nresearch 400001: success at 75%, level 3\n> research 400001\n"
+                      "research 400001 is at its top level\n"});
+  EXPECT_EQ(RunSteps(dir, "research 1\n").code, 2);
+}
+
 TEST_F(StateToolTest, AFirstLoginOfANewWeekRefillsClaimsAndRemembersOnceADay) {
   const fs::path dir = Folder("login");
   const fs::path notices = home_ / "notices.json";

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/random/Random.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
@@ -18,6 +19,7 @@
 #include "state/progression/CanningController.h"
 #include "state/progression/CanningData.h"
 #include "state/progression/DungeonDataController.h"
+#include "state/progression/ResearchDataController.h"
 #include "state/progression/TrainingDataController.h"
 
 namespace statetool {
@@ -150,6 +152,37 @@ std::string DungeonSkip(PlayerDataManager& player, const std::vector<std::string
   return {};
 }
 
+std::string Research(PlayerDataManager& player, const std::vector<std::string>& words) {
+  const auto id = words.size() == 2 ? Int(words[1]) : std::nullopt;
+  if (!id) return "usage: research ID";
+  Orvane::ResearchDataController& lab = player.GetResearchDataController();
+  Orvane::ResearchData* research = lab.GetResearchData(*id);
+  if (research == nullptr) return fmt::format("no research {}", *id);
+  if (!lab.IsOpenLab()) return "the lab is not open";
+  if (!research->Has()) return fmt::format("special move {} is not held", *id);
+  const Orvane::Data::ResearchDetailData* detail = research->GetResearchDetailData();
+  if (detail == nullptr || research->Level() >= research->MaxLevel())
+    return fmt::format("research {} is at its top level", *id);
+  Orvane::ItemStatusController& items = player.GetItemStatusController();
+  for (const auto& material : detail->ResearchMaterialDataList()) {
+    const Orvane::ItemStatusData* item = items.GetItemStatusData(material.ItemId());
+    if (item == nullptr || !(item->Quantity() >= Orvane::Utility::NumeralEx(material.ItemCount())))
+      return fmt::format("research {}: {} of item {} needed", *id, material.ItemCount(), material.ItemId());
+  }
+  for (const auto& material : detail->ResearchMaterialDataList())
+    items.GetItemStatusData(material.ItemId())->Use(material.ItemCount());
+  const float chance = research->GetSuccessRate();
+  if (platform::random::App().Range(0.0f, 1.0f) < chance) {
+    research->ResearchLevelUp();
+    std::printf("research %d: success at %.0f%%, level %d\n", *id, chance * 100.0f, research->Level());
+  } else {
+    research->ResearchFailure();
+    std::printf("research %d: failed at %.0f%%, now %.0f%%\n", *id, chance * 100.0f,
+                research->GetSuccessRate() * 100.0f);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<std::string> RunTimedStep(PlayerDataManager& player, const std::vector<std::string>& words) {
@@ -163,6 +196,10 @@ std::optional<std::string> RunTimedStep(PlayerDataManager& player, const std::ve
     why = Expedition(player, words);
   else if (step == "dungeon-skip")
     why = DungeonSkip(player, words);
+  else if (step == "research")
+    why = Research(player, words);
+  else if (step == "lab-open" && words.size() == 1)
+    player.GetResearchDataController().OpenLab();
   else
     return std::nullopt;
   // A malformed step stops the script; a refusal the screen would show is printed.

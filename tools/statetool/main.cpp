@@ -101,6 +101,8 @@
 //   expedition-start ID A B send comrades A and B on expedition ID
 //   expedition-finish ID    bring expedition ID's load home once it can be taken, granting it
 //   dungeon-skip KIND N     skip the selected, cleared level of dungeon KIND with N tickets
+//   lab-open                open the research lab, as its release does
+//   research ID             one research attempt on special move ID, paying its materials
 //   frames N                run N frames of 1/60 s (a waiting combat point is recomputed)
 //   save [not|normal|force] save, then upload by the mode (normal by default)
 //   restart                 drop the state and read the save files again
