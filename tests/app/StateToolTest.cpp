@@ -670,7 +670,7 @@ TEST_F(StateToolTest, ATrainingACanAndAnExpeditionStartedRunOnAcrossARestartAndF
                                "advance 100\ntraining-finish 1\ncan-start 1\ncan-start 1\n"
                                "expedition-start 1 1 2\nadd 300005 5\ndungeon-skip gold 2\nsave\nrestart\n"
                                "training-finish 1\ncan 1\nexpedition-finish 1\nadvance 100000\n"
-                               "training-finish 1\ntraining-finish 1\ncan 1\nexpedition-finish 1\n");
+                               "training-finish 1\ntraining-finish 1\ncan 1\nexpedition-finish 1\nleague-shop\n");
   ASSERT_EQ(run.code, 0) << run.err;
   ExpectHas(run.out, {"> training-start 1\ntraining 1: 1 protein needed\n",
                       "> training-start 1\ntraining 1: level 0, 600 s to go\n> training-start 1\n"
@@ -686,7 +686,8 @@ TEST_F(StateToolTest, ATrainingACanAndAnExpeditionStartedRunOnAcrossARestartAndF
                       "expedition 1: nothing to bring back yet",
                       "> training-finish 1\ntraining 1: finished, level 1\n> training-finish 1\n"
                       "training 1: not running, level 1\n> can 1\ncan 1: level 0, uses 1, free 0, not running\n"
-                      "> expedition-finish 1\nexpedition 1: back with 100 of item 300014; expedition level 2\n"});
+                      "> expedition-finish 1\nexpedition 1: back with 100 of item 300014; expedition level 2\n",
+                      "> league-shop\nleague shop: "});
   EXPECT_EQ(RunSteps(dir, "training-start x\n").code, 2);
   EXPECT_EQ(RunSteps(dir, "dungeon-skip lava 1\n").code, 2);
 }

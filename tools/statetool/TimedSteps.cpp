@@ -19,6 +19,7 @@
 #include "state/progression/CanningController.h"
 #include "state/progression/CanningData.h"
 #include "state/progression/DungeonDataController.h"
+#include "state/progression/RankingBattleDataController.h"
 #include "state/progression/ResearchDataController.h"
 #include "state/progression/TrainingDataController.h"
 
@@ -183,6 +184,14 @@ std::string Research(PlayerDataManager& player, const std::vector<std::string>& 
   return {};
 }
 
+void LeagueShop(PlayerDataManager& player) {
+  Orvane::RankingBattleDataController& league = player.GetRankingBattleDataController();
+  league.UpdateShopItems();
+  std::string rows;
+  for (const auto& row : league.RankingBattleShopSaveDataList()) rows += fmt::format(" {}", row.Id());
+  std::printf("league shop:%s\n", rows.c_str());
+}
+
 }  // namespace
 
 std::optional<std::string> RunTimedStep(PlayerDataManager& player, const std::vector<std::string>& words) {
@@ -200,6 +209,8 @@ std::optional<std::string> RunTimedStep(PlayerDataManager& player, const std::ve
     why = Research(player, words);
   else if (step == "lab-open" && words.size() == 1)
     player.GetResearchDataController().OpenLab();
+  else if (step == "league-shop" && words.size() == 1)
+    LeagueShop(player);
   else
     return std::nullopt;
   // A malformed step stops the script; a refusal the screen would show is printed.

@@ -102,6 +102,7 @@
 //   expedition-finish ID    bring expedition ID's load home once it can be taken, granting it
 //   dungeon-skip KIND N     skip the selected, cleared level of dungeon KIND with N tickets
 //   lab-open                open the research lab, as its release does
+//   league-shop             draw the league shop's lineup again and print it
 //   research ID             one research attempt on special move ID, paying its materials
 //   frames N                run N frames of 1/60 s (a waiting combat point is recomputed)
 //   save [not|normal|force] save, then upload by the mode (normal by default)
