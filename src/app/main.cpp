@@ -279,7 +279,13 @@ void StartScene(const std::string& scene) {
   auto* director = Orvane::Director::I();
   if (!director || !director->Scene()) return;
   if (auto name = Orvane::ParseSceneName(scene)) {
-    director->Scene()->AsyncLoadScene(*name);
+    // The title loads the master tables; a start that skips it loads them first.
+    if (*name == Orvane::SceneName::GameScene)
+      Orvane::Startup::LoadMasterData([] {
+        if (auto* d = Orvane::Director::I(); d && d->Scene()) d->Scene()->AsyncLoadScene(Orvane::SceneName::GameScene);
+      });
+    else
+      director->Scene()->AsyncLoadScene(*name);
   } else {
     engine::Scenes::LoadSceneAsync(scene);
   }

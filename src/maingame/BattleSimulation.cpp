@@ -48,6 +48,13 @@
 #include "store/DataStore.h"
 #include "store/groups/StatusGroups.h"
 #include "store/master/MasterDataManager.h"
+#include "battle/core/GuardianUnit.h"
+#include "battle/specialmoves/ShootObject.h"
+#include "battle/core/StateAllyRigSource.h"
+#include "state/characters/ComradeStatusController.h"
+#include "state/characters/CostumeStatusController.h"
+#include "state/characters/GuardianStatusController.h"
+#include "state/characters/GuardianStatusData.h"
 
 namespace Orvane::MainGame {
 
@@ -63,27 +70,36 @@ AssetPtr LoadRig(const std::string& folder, const std::string& file) {
       platform::assets::AssetLoader::Instance().LoadNow(key, platform::assets::AssetType::Any));
 }
 
-// The costume rigs until the costume and guardian controllers hand out their own: every
-// unit wears its first costume and no guardian joins.
-class StandInRigSource final : public IAllyRigSource {
+// The state's own looks, loaded at once from the packaged rigs: a headless run has no
+// frames to spare for the asset queue, and a late rig would make a seeded run depend on
+// load times.
+class SynchronousCostumeFiles final : public ICostumeFileLoader {
  public:
-  void Load() {
-    rigs_[0] = LoadRig("Hero", "Hero_001");
-    for (int t = 1; t <= 12; ++t) rigs_[t] = LoadRig(fmt::format("Comrade{}", t), fmt::format("Comrade{}_001", t));
+  void LoadBattleUnitRig(const std::string& folder, const std::string& file, std::function<void(RigPtr)> done) override {
+    if (done) done(LoadRig(folder, file));
   }
-  AssetPtr GetUnitRigData(CostumeType type) override {
-    const auto i = static_cast<int32_t>(type);
-    return i >= 0 && i <= 12 ? rigs_[i] : nullptr;
+  void LoadCharacterDirectionRig(const std::string&, const std::string&, std::function<void(RigPtr)> done) override {
+    if (done) done(nullptr);
   }
-  Callbacks<CostumeType>& OnChangeUnitRigData() override { return onChange_; }
-  const GuardianStatusData* MainGuardian() override { return nullptr; }
-  void LoadGuardianRig(const GuardianStatusData&, std::function<void(AssetPtr)> completed) override {
-    if (completed) completed(nullptr);
+  void LoadIconCharacter(const std::string&, std::function<void(SpritePtr)> done) override {
+    if (done) done(nullptr);
+  }
+};
+
+// The worn costumes and the placed guardian of the state; the guardian's rig at once.
+class SimulationRigSource final : public IAllyRigSource {
+ public:
+  explicit SimulationRigSource(PlayerDataManager& player) : state_(player) {}
+  AssetPtr GetUnitRigData(CostumeType type) override { return state_.GetUnitRigData(type); }
+  Callbacks<CostumeType>& OnChangeUnitRigData() override { return state_.OnChangeUnitRigData(); }
+  const GuardianStatusData* MainGuardian() override { return state_.MainGuardian(); }
+  void LoadGuardianRig(const GuardianStatusData& guardian, std::function<void(AssetPtr)> completed) override {
+    const std::string name = guardian.MasterData().RigName();
+    if (completed) completed(LoadRig(name, name));
   }
 
  private:
-  AssetPtr rigs_[13];
-  Callbacks<CostumeType> onChange_;
+  StateAllyRigSource state_;
 };
 
 // A folder of its own for the copy of the save files.
@@ -105,7 +121,8 @@ struct BattleSimulation::Impl {
   std::shared_ptr<platform::engine::ManualClock> clock = std::make_shared<platform::engine::ManualClock>();
   std::unique_ptr<platform::engine::Engine> engine;
   std::unique_ptr<PlayerDataManager> player;
-  StandInRigSource rigs;
+  std::unique_ptr<SimulationRigSource> rigs;
+  int64_t guardianHits = 0;
   BattleScene scene;
   MainGameManager* game = nullptr;
   int64_t stepNanos = 0;
@@ -128,6 +145,7 @@ struct BattleSimulation::Impl {
       player.reset();
       engine.reset();
     }
+    CostumeStatusController::SetFileLoader(nullptr);
     StateServices::SetUserCommon(nullptr);
     StateServices::SetStorage(nullptr);
     StateServices::SetSound(nullptr);
@@ -258,9 +276,18 @@ bool BattleSimulation::Open(std::string& error) {
   looks.withstandEffect = LoadRig("Effect", "WithstandEffect");
   for (const std::string& name : SpecialMoveRigs::Names()) looks.specialMoveRigs[name] = LoadRig("SpecialMove", name);
   s.scene = BattleScene::Build(looks);
-  s.rigs.Load();
-  s.scene.allies->SetRigSource(&s.rigs);
+  CostumeStatusController::SetFileLoader(std::make_shared<SynchronousCostumeFiles>());
   s.player = std::make_unique<PlayerDataManager>();
+  s.rigs = std::make_unique<SimulationRigSource>(*s.player);
+  s.scene.allies->SetRigSource(s.rigs.get());
+  // The guardian's hits: its slashes and what its shots strike.
+  s.scene.allies->OnAddUnit().Add([&s](SoldierUnitBase& unit) {
+    auto* guardian = dynamic_cast<GuardianUnit*>(&unit);
+    if (guardian == nullptr) return;
+    guardian->OnSlash.Connect([&s](SoldierUnitBase&) { ++s.guardianHits; });
+    guardian->OnShoot.Connect(
+        [&s](ShootObject& shot) { shot.OnHitUnit.Connect([&s](SoldierUnitBase&) { ++s.guardianHits; }); });
+  });
   s.player->Initialize(s.scene.allies, s.scene.enemies);
 
   s.game = s.scene.root->AddComponent<MainGameManager>();
@@ -414,6 +441,29 @@ std::string SpecialMoveReportLines(PlayerDataManager& player, const BattleScene&
   return text;
 }
 
+std::vector<std::string> BattleSimulation::PartyLines(const Impl& s) {
+  std::vector<std::string> lines;
+  const CostumeStatusController& costumes = s.player->GetCostumeStatusController();
+  auto worn = [&costumes](CostumeType type) -> std::string {
+    const SingleCostumeStatusData* costume = costumes.GetEquipData(type);
+    return costume != nullptr ? std::to_string(costume->Id()) : std::string("none");
+  };
+  lines.push_back("party hero costume: " + worn(CostumeType::Hero));
+  std::string comrades;
+  for (const ComradeStatusData& comrade : s.player->GetComradeStatusController().ComradeStatusDataList()) {
+    if (!comrade.IsOpen()) continue;
+    if (!comrades.empty()) comrades += ", ";
+    comrades += fmt::format("{} (costume {})", comrade.Id(), worn(static_cast<CostumeType>(comrade.Id())));
+  }
+  lines.push_back(fmt::format("party comrades: {} on the field{}{}", s.scene.allies->ComradeUnitList().size(),
+                              comrades.empty() ? "" : ": ", comrades));
+  const GuardianStatusData* guardian = s.player->GetGuardianStatusController().MainGuardian();
+  lines.push_back(guardian != nullptr ? fmt::format("party guardian: {} {}", guardian->Id(), guardian->Name())
+                                      : std::string("party guardian: none"));
+  lines.push_back(fmt::format("guardian hits: {}", s.guardianHits));
+  return lines;
+}
+
 SimulationReport BattleSimulation::Report() const {
   const Impl& s = *impl_;
   SimulationReport r;
@@ -446,6 +496,7 @@ SimulationReport BattleSimulation::Report() const {
     AppendLines(r.progressionLines, text);
   if (s.options.dungeon) r.dungeonLines = DungeonLines(s);
   AppendLines(r.specialMoveLines, SpecialMoveReportLines(*s.player, s.scene));
+  r.partyLines = PartyLines(s);
   if (s.options.ranking) {
     const MainGameManager::RankingCounts& ranking = s.game->GetRankingCounts();
     const RankingBattleDataController& league = s.player->GetRankingBattleDataController();
@@ -484,6 +535,7 @@ std::vector<std::string> SimulationReport::Lines() const {
   lines.push_back(fmt::format("generator state: {:08x} {:08x} {:08x} {:08x}", generatorState[0], generatorState[1],
                               generatorState[2], generatorState[3]));
   lines.insert(lines.end(), progressionLines.begin(), progressionLines.end());
+  lines.insert(lines.end(), partyLines.begin(), partyLines.end());
   lines.insert(lines.end(), specialMoveLines.begin(), specialMoveLines.end());
   lines.insert(lines.end(), awayLines.begin(), awayLines.end());
   lines.insert(lines.end(), rankingLines.begin(), rankingLines.end());

@@ -76,6 +76,8 @@ struct SimulationReport {
   std::vector<std::string> specialMoveLines;
   // With a ranking battle: its score, class and bonuses.
   std::vector<std::string> rankingLines;
+  // The hero's costume, the comrades with theirs, the guardian and its hits.
+  std::vector<std::string> partyLines;
 
   // The printed lines, "name: value" each, in a fixed order; later parts append theirs.
   std::vector<std::string> Lines() const;
@@ -112,6 +114,7 @@ class BattleSimulation {
  private:
   struct Impl;
   static std::vector<std::string> DungeonLines(const Impl& s);
+  static std::vector<std::string> PartyLines(const Impl& s);
   std::unique_ptr<Impl> impl_;
 };
 

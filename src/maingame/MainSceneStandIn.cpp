@@ -1,10 +1,12 @@
 #include "maingame/MainSceneStandIn.h"
 
+#include "core/Define.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Stretch.h"
 #include "shell/BackKeyManager.h"
 #include "shell/Director.h"
+#include "shell/FadeManager.h"
 #include "shell/ReviewDialog.h"
 
 namespace Orvane::MainGame {
@@ -34,7 +36,28 @@ bool MainSceneStandIn::IsPossibleOpenDialog() const {
   return state == B::Direction || state == B::Battle || state == B::NormalBattleClear;
 }
 
+namespace {
+// Loaded by the title, or every table set by hand.
+bool MasterDataReady(const Utility::MasterDataManager* master) {
+  if (master == nullptr) return false;
+  if (master->IsLoadMasterData()) return true;
+  for (const auto& [kind, name] : Define::MasterData::MasterDataList())
+    if (!master->HasMasterData(kind)) return false;
+  return true;
+}
+}  // namespace
+
 void MainSceneStandIn::Awake() {
+  // Without the tables the state would spend the day's marks on empty rows: back to
+  // the title, which loads them.
+  if (!MasterDataReady(PlayerDataManager::MasterData())) {
+    platform::engine::Log::Warning("the game scene opened before the master data loaded: back to the title scene");
+    if (Director* director = Director::I()) {
+      if (FadeManager* fade = director->Fade()) fade->FadeOut(nullptr, 0);
+      if (Utility::SceneManager* scenes = director->Scene()) scenes->LoadScene(SceneName::GameLoading);
+    }
+    return;
+  }
   GameObject& go = GetGameObject();
   gameManager_ = go.AddComponent<MainGameManager>();
   channelBar_ = go.AddComponent<ChannelButtonManager>();

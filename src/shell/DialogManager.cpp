@@ -411,6 +411,11 @@ void DialogManager::OpenWebViewList(Action callback) {
   webViewManager_.Get()->OpenWebViewList(std::move(callback));
 }
 
+Utility::WebView* DialogManager::GetCurrentWebViewDailog() const {
+  WebViewManager* web = webViewManager_.Get();
+  return web != nullptr ? web->CurrentWebView() : nullptr;
+}
+
 void DialogManager::OpenWebView(const std::string& url, bool isFullWindow, Action callback) {
   AddWebViewData(url, isFullWindow);
   OpenWebViewList(std::move(callback));

@@ -19,6 +19,7 @@
 namespace Orvane {
 
 namespace Utility {
+class WebView;
 class WebViewManager;
 }
 using Utility::WebViewManager;
@@ -116,6 +117,8 @@ class DialogManager : public platform::engine::Behaviour {
   void OpenWebViewList(Action callback = nullptr);
   void OpenWebView(const std::string& url, bool isFullWindow, Action callback = nullptr);
   WebViewManager* GetWebViewManager() const { return webViewManager_.Get(); }
+  // The page dialog shown now, or none (power saving waits while a page is open).
+  Utility::WebView* GetCurrentWebViewDailog() const;
 
   platform::engine::GameObject* DialogRoot() { return dialogRoot_; }
   platform::engine::GameObject* ErrorDialogRoot() { return errorDialogRoot_; }

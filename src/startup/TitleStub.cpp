@@ -1,11 +1,14 @@
 #include "startup/TitleStub.h"
 
+#include "core/ReleaseContentDefine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/Graphics.h"
 #include "shell/BackKeyManager.h"
 #include "shell/Director.h"
 #include "shell/SoundManager.h"
 #include "shell/TextEx.h"
+#include "state/player/PlayerDataManager.h"
 
 namespace Orvane::Startup {
 
@@ -16,6 +19,25 @@ void TitleStub::Start() {
   if (!director) return;
   if (BackKeyManager* backKey = director->Backkey()) backKey->Clear();
   if (SoundManager* sound = director->Sound()) sound->PlayBgm(BgmDefine::Bgm1);
+  // Each start of the title reads the tables again.
+  LoadMasterData();
+}
+
+void LoadMasterData(std::function<void()> done) {
+  Director* director = Director::I();
+  if (!director || !director->MasterData() || !director->Resource()) return;
+  Utility::MasterDataManager* master = director->MasterData();
+  master->LoadMasterData(
+      *director->Resource(),
+      [master, done = std::move(done)] {
+        PlayerDataManager::SetMasterData(master);
+        ReleaseContentDefine::ResetDerivedConditions();
+        ReleaseContentDefine::SetMasterData(master);
+        if (done) done();
+      },
+      [](const std::vector<Utility::MasterDataLoadError>& errors) {
+        for (const auto& e : errors) platform::engine::Log::Error("master table " + e.tableName + ": " + e.message);
+      });
 }
 
 namespace {

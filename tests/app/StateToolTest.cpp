@@ -663,6 +663,54 @@ TEST_F(StateToolTest, OfflineClaimsAndAdViewsArePlayedAndKeptAcrossARestart) {
                       "ad views: 10, level 1, hit point rate 1, attack rate 1\n"});
 }
 
+TEST_F(StateToolTest, ATrainingACanAndAnExpeditionStartedRunOnAcrossARestartAndFinish) {
+  const fs::path dir = Folder("timed");
+  const Outcome run = RunSteps(dir,
+                               "training-start 1\nadd 300013 100000\ntraining-start 1\ntraining-start 1\n"
+                               "advance 100\ntraining-finish 1\ncan-start 1\ncan-start 1\n"
+                               "expedition-start 1 1 2\nadd 300005 5\ndungeon-skip gold 2\nsave\nrestart\n"
+                               "training-finish 1\ncan 1\nexpedition-finish 1\nadvance 100000\n"
+                               "training-finish 1\ntraining-finish 1\ncan 1\nexpedition-finish 1\nleague-shop\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> training-start 1\ntraining 1: 1 protein needed\n",
+                      "> training-start 1\ntraining 1: level 0, 600 s to go\n> training-start 1\n"
+                      "training 1 runs already\n",
+                      "> training-finish 1\ntraining 1: 500 s to go\n",
+                      "> can-start 1\ncan 1: level 0, uses 1, free 0, 1200 s to go\n> can-start 1\n"
+                      "can 1 runs already\n",
+                      "> expedition-start 1 1 2\nexpedition 1: under way\n",
+                      "> dungeon-skip gold 2\ngold level 1 is not cleared yet\n",
+                      // Reread from the saves: the same training, can and expedition run on.
+                      "> training-finish 1\ntraining 1: 500 s to go\n> can 1\n"
+                      "can 1: level 0, uses 1, free 0, 1200 s to go\n> expedition-finish 1\n"
+                      "expedition 1: nothing to bring back yet",
+                      "> training-finish 1\ntraining 1: finished, level 1\n> training-finish 1\n"
+                      "training 1: not running, level 1\n> can 1\ncan 1: level 0, uses 1, free 0, not running\n"
+                      "> expedition-finish 1\nexpedition 1: back with 100 of item 300014; expedition level 2\n",
+                      "> league-shop\nleague shop: "});
+  EXPECT_EQ(RunSteps(dir, "training-start x\n").code, 2);
+  EXPECT_EQ(RunSteps(dir, "dungeon-skip lava 1\n").code, 2);
+}
+
+TEST_F(StateToolTest, ResearchAttemptsPayTheirMaterialsAndTheLevelReachedSurvivesARestart) {
+  const fs::path dir = Folder("lab");
+  const Outcome run = RunSteps(dir,
+                               "research 400001\nlab-open\nresearch 400001\ngrant 400001 1\nresearch 400001\n"
+                               "add 300014 100\nadd 300002 100000\nresearch 400001\nresearch 400001\n"
+                               "research 400001\nsave\nrestart\nresearch 400001\nresearch 400001\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> research 400001\nthe lab is not open\n",
+                      "> research 400001\nspecial move 400001 is not held\n",
+                      "> research 400001\nresearch 400001: 10 of item 300014 needed\n",
+                      // A failure raises the next chance.
+                      "research 400001: success at 75%, level 1\n> research 400001\n"
+                      "research 400001: failed at 75%, now 77%\n> research 400001\n"
+                      "research 400001: success at 77%, level 2\n",
+                      "> research 400001\nresearch 400001: success at 75%, level 3\n> research 400001\n"
+                      "research 400001 is at its top level\n"});
+  EXPECT_EQ(RunSteps(dir, "research 1\n").code, 2);
+}
+
 TEST_F(StateToolTest, AFirstLoginOfANewWeekRefillsClaimsAndRemembersOnceADay) {
   const fs::path dir = Folder("login");
   const fs::path notices = home_ / "notices.json";

@@ -10,6 +10,7 @@
 #include "shell/Director.h"
 #include "shell/ReviewDialog.h"
 #include "state/player/StateFixture.h"
+#include "store/groups/StatusGroups.h"
 
 namespace {
 
@@ -95,6 +96,30 @@ TEST_F(GameSceneTest, AQuitAfterTheSceneIsGoneReachesNothing) {
   platform::engine::DestroyImmediate(&scene->GetGameObject());
   Director::I()->Backkey()->OnApplicationQuitEvent().Emit();
   Step();
+}
+
+// Opened before the title loaded the tables, the scene builds no state, spends none of
+// the day's marks and goes back to the title.
+class GameSceneBeforeMasterData : public state_test::StateTest {};
+
+TEST_F(GameSceneBeforeMasterData, GoesBackToTheTitleAndKeepsTheFirstLoginMark) {
+  std::string opened;
+  platform::engine::Scenes::Register("Splash", [](platform::engine::Scene&) {});
+  platform::engine::Scenes::Register("GameLoading", [&opened](platform::engine::Scene&) { opened = "GameLoading"; });
+  Director::OnBeforeSceneLoadRuntimeMethod();
+  StartClock(1'767'225'600);
+  namespace Store = Orvane::Data::DataStore;
+  Store::Login::SaveNormalFirstLogin(true);
+  Store::Sync();
+  Store::ClearCache();
+  PlayerDataManager::SetMasterData(nullptr);
+  MainGame::BuildGameScene(*platform::engine::Scenes::ActiveScene());
+  Run(0.5);
+  auto* found = GameObject::Find("MainGameManager");
+  EXPECT_TRUE(found == nullptr || found->GetComponent<MainSceneStandIn>()->Player() == nullptr);
+  EXPECT_EQ(opened, "GameLoading");
+  Store::ClearCache();
+  EXPECT_TRUE(Store::Login::LoadNormalFirstLogin()) << "the day's first login is still pending";
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ TEST_F(ReleaseText, EachKindGivesItsConditionInsideItsSentence) {
       {T::HitPointLevel, 10, true, true, "Unlocks at HP Lv10\n"},
       {T::HeartLevel, 3, false, false, "Heart Lv3"},
       {T::GoldDungeonClear, 5, false, false, "Gold DungeonFloor 5"},
+      // The clearing kinds keep their condition inside the sentence.
+      {T::GoldDungeonClear, 5, true, false, "Clear Gold DungeonFloor 5 to unlock"},
+      {T::StageProgress, 21, true, false,
+       "Clear <color=#C1>Starting Meadow</color> B-<color=#FFFFFFFF>1</color> to unlock"},
       {T::Comrade11Release, 1, true, false, "Unlock by purchase"},
       {T::Comrade11Release, 1, false, false, "Comrade Unlock Pack"},
       {T::MissionProgress, 12, false, false, "12"},

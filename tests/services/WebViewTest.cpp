@@ -49,7 +49,11 @@ class WebPages : public orvane_test::TestBed {
     });
     Step();
   }
-  WebView* Current() const { return manager->CurrentWebView(); }
+  // The dialog manager answers with the same page.
+  WebView* Current() const {
+    EXPECT_EQ(Director::I()->Dialog()->GetCurrentWebViewDailog(), manager->CurrentWebView());
+    return manager->CurrentWebView();
+  }
   std::string CurrentUrl() const { return Current() && Current()->Url() ? *Current()->Url() : std::string(); }
 
   WebViewManager* manager = nullptr;

@@ -33,7 +33,7 @@ const std::map<std::string, int>& PlaceholderCounts() {
          "FreeGemOnceDay", "FriendCount", "FriendInvitationGetItem2", "GemCount", "Gems", "GetItem", "GetPossible",
          "GettingProportionateReward", "GreatValue2", "GuardianCount", "HourCount", "JoinedTheGroup", "LotteryCount",
          "More", "OfflineRewardGoldHour", "OfflineRewardMatatabiHour", "OrderPlace", "BrambkitsClubDescription",
-         "BrambkitsClubDiscount", "Proportionate", "ReincarnationCountUpwards", "ReleaseRequest", "ScoreMore",
+         "BrambkitsClubDiscount", "Proportionate", "ReincarnationCountUpwards", "ReleaseClearRequest", "ReleaseRequest", "ScoreMore",
          "SuccessRateUpdate", "TicketRecovery", "TrainingDoneNowDetail", "UntilReset", "UpTo", "UserStatusIdFormat",
          "VersionFormat", "AssaultLevel2", "CollectorLevel2", "HeartLevel2", "ResearchLevel2", "SmashLevel2",
          "SpiritLevel2", "StrategyLevel2"},

@@ -77,6 +77,17 @@ Mail, notices and start-up
   set-reincarnation N           the saved reincarnation count, read at the next restart
   offline                       print the offline rewards claimable now
   offline-claim free|ad         claim them, free or after an ad
+Timed content and the league
+  training-start ID             start training ID, paying its protein
+  training-finish ID            level training ID up if its time is over (else print the rest)
+  can-start TYPE                start can boost TYPE (1 attack, 2 cool time, 3 gold and matatabi)
+  can TYPE                      print can boost TYPE: level, uses and the time left
+  expedition-start ID A B       send comrades A and B on expedition ID
+  expedition-finish ID          bring expedition ID's load home once it can be taken, granting it
+  dungeon-skip KIND N           skip the selected, cleared level of dungeon KIND with N tickets
+  lab-open                      open the research lab, as its release does
+  research ID                   one research attempt on special move ID, paying its materials
+  league-shop                   draw the league shop's lineup again and print it
 Time and files
   advance SECONDS               move the clock on
   frames N                      N frames of 1/60 s (the combat point follows a quarter second after a change)

@@ -94,6 +94,16 @@
 //                           login bonus, reincarnation gift, daily gems, forced notices,
 //                           each dialog and notice page closed at once
 //   advance SECONDS         move the clock on
+//   training-start ID       start training ID, paying its protein
+//   training-finish ID      level training ID up if its time is over (else print the rest)
+//   can-start TYPE          start can boost TYPE (1 attack, 2 cool time, 3 gold and matatabi)
+//   can TYPE                print can boost TYPE: level, uses and the time left
+//   expedition-start ID A B send comrades A and B on expedition ID
+//   expedition-finish ID    bring expedition ID's load home once it can be taken, granting it
+//   dungeon-skip KIND N     skip the selected, cleared level of dungeon KIND with N tickets
+//   lab-open                open the research lab, as its release does
+//   league-shop             draw the league shop's lineup again and print it
+//   research ID             one research attempt on special move ID, paying its materials
 //   frames N                run N frames of 1/60 s (a waiting combat point is recomputed)
 //   save [not|normal|force] save, then upload by the mode (normal by default)
 //   restart                 drop the state and read the save files again
@@ -130,6 +140,7 @@
 #include "state/player/MessageReceive.h"
 #include "state/player/StateServices.h"
 #include "maingame/StateSession.h"
+#include "TimedSteps.h"
 #include "state/progression/OfflineRewardValue.h"
 #include "SkillTexts.h"
 #include "StartChecks.h"
@@ -1013,6 +1024,8 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       if (words.size() != 1) return bad("usage: start");
       session.Restart();
       for (const std::string& line : statetool::RunStartChecks(session)) std::printf("%s\n", line.c_str());
+    } else if (const auto timed = statetool::RunTimedStep(player, words)) {
+      if (!timed->empty()) return bad(*timed);
     } else if (step == "restart") {
       if (words.size() != 1) return bad("usage: restart");
       session.Restart();

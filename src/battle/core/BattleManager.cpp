@@ -12,25 +12,40 @@
 
 namespace Orvane::MainGame {
 
+void BattleManager::Step(std::string_view part) const {
+  if (onStep) onStep(part);
+}
+
 void BattleManager::Initialize(PlayerDataManager& playerDataManager, ISpeedUpStatus& userStatus,
                                Reference<bool> isShakeScreen, Reference<bool> isBattle,
                                Reference<bool> isHeroInvincible) {
   if (battleUIManager != nullptr) {
+    Step("ui");
     battleUIManager->Initialize(playerDataManager);
     battleUIManager->InitializeUnits(allyUnitManager, enemyUnitManager);
   }
-  if (allyUnitManager != nullptr)
+  if (allyUnitManager != nullptr) {
+    Step("allies");
     allyUnitManager->Initialize(enemyUnitManager, playerDataManager, std::move(isHeroInvincible));
-  if (enemyUnitManager != nullptr)
+  }
+  if (enemyUnitManager != nullptr) {
+    Step("enemies");
     enemyUnitManager->Initialize(allyUnitManager, playerDataManager,
                                  battleUIManager != nullptr ? &battleUIManager->BattleIconManager() : nullptr,
                                  moveCamera);
-  if (moveCamera != nullptr)
+  }
+  if (moveCamera != nullptr) {
+    Step("camera");
     moveCamera->Initialize(std::move(isShakeScreen), playerDataManager.GetComradeStatusController(), allyUnitManager);
-  if (sacredTreasureBoxObjectManager != nullptr)
-    sacredTreasureBoxObjectManager->Initialize(playerDataManager, allyUnitManager, enemyUnitManager, moveCamera);
-  if (battleSpecialMoveManager != nullptr)
+  }
+  if (battleSpecialMoveManager != nullptr) {
+    Step("special moves");
     battleSpecialMoveManager->Initialize(playerDataManager, allyUnitManager, enemyUnitManager);
+  }
+  if (sacredTreasureBoxObjectManager != nullptr) {
+    Step("sacred boxes");
+    sacredTreasureBoxObjectManager->Initialize(playerDataManager, allyUnitManager, enemyUnitManager, moveCamera);
+  }
   InitializeUtility(userStatus, std::move(isBattle));
 }
 
@@ -55,17 +70,35 @@ void BattleManager::InitializeWith(ISpeedUpStatus& userStatus, Reference<bool> i
 }
 
 void BattleManager::Reflesh() {
-  if (allyUnitManager != nullptr) allyUnitManager->Reflesh();
-  if (enemyUnitManager != nullptr) enemyUnitManager->Reflesh();
-  if (sacredTreasureBoxObjectManager != nullptr) sacredTreasureBoxObjectManager->Reflesh();
-  if (battleSpecialMoveManager != nullptr) battleSpecialMoveManager->Reflesh();
-  if (battleUIManager != nullptr) battleUIManager->Reflesh();
+  if (allyUnitManager != nullptr) {
+    Step("allies");
+    allyUnitManager->Reflesh();
+  }
+  if (enemyUnitManager != nullptr) {
+    Step("enemies");
+    enemyUnitManager->Reflesh();
+  }
+  if (battleSpecialMoveManager != nullptr) {
+    Step("special moves");
+    battleSpecialMoveManager->Reflesh();
+  }
+  if (sacredTreasureBoxObjectManager != nullptr) {
+    Step("sacred boxes");
+    sacredTreasureBoxObjectManager->Reflesh();
+  }
+  if (battleUIManager != nullptr) {
+    Step("ui");
+    battleUIManager->Reflesh();
+  }
   if (BattleUtility* utility = BattleUtility::Current()) {
     utility->Time().Reflesh();
     if (utility->BattleObject() != nullptr) utility->BattleObject()->Reflesh();
     if (utility->Effect() != nullptr) utility->Effect()->Reflesh();
   }
-  if (moveCamera != nullptr) moveCamera->SettingCameraPosition();
+  if (moveCamera != nullptr) {
+    Step("camera");
+    moveCamera->SettingCameraPosition();
+  }
 }
 
 void BattleManager::ObjectUpdate() {

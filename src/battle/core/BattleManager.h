@@ -4,6 +4,9 @@
 // wave at the hero, and runs one battle tick: allies, enemies (newest first), battle
 // objects (newest first), camera, clock. Special moves and sacred boxes join these
 // steps with their managers.
+#include <functional>
+#include <string_view>
+
 #include "battle/core/AllyUnitManager.h"
 #include "battle/core/EnemyUnitManager.h"
 #include "core/Reference.h"
@@ -33,6 +36,8 @@ class BattleManager : public platform::engine::Behaviour {
   BattleUIManager* battleUIManager = nullptr;
   SacredTreasureBoxObjectManager* sacredTreasureBoxObjectManager = nullptr;
   BattleSpecialMoveManager* battleSpecialMoveManager = nullptr;
+  // Hears each part Initialize and Reflesh reach, in their binding order.
+  std::function<void(std::string_view part)> onStep;
 
   // Once per scene, after the player data manager.
   void Initialize(PlayerDataManager& playerDataManager, ISpeedUpStatus& userStatus, Reference<bool> isShakeScreen,
@@ -52,6 +57,7 @@ class BattleManager : public platform::engine::Behaviour {
   BattleSpecialMoveManager* GetBattleSpecialMoveManager() const { return battleSpecialMoveManager; }
 
  private:
+  void Step(std::string_view part) const;
   // The access point (field, clock, object pool) once the camera has its view size.
   void InitializeUtility(ISpeedUpStatus& userStatus, Reference<bool> isBattle);
 };

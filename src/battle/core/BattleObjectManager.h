@@ -29,7 +29,7 @@ class BattleObjectManager : public ObjectManager<BattleObjectBase, BattleObjectK
     const BattleObjectKey key = KeyOf<T>(number);
     T* object = GetObject<T>(key);
     battleObjectList_.push_back(object);
-    object->OnDestroyCallback.Connect([this](BattleObjectBase& o) { OnObjectDestroyed(o); });
+    object->SetReturnAction([this](BattleObjectBase& o) { OnObjectDestroyed(o); });
     return object;
   }
 

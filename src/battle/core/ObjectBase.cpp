@@ -1,5 +1,7 @@
 #include "battle/core/ObjectBase.h"
 
+#include <utility>
+
 #include "battle/core/BattleUtility.h"
 #include "battle/core/Sorting.h"
 #include "platform/engine/Time.h"
@@ -31,6 +33,7 @@ void BattleObjectBase::ObjectUpdate() {
 void BattleObjectBase::Destroy() {
   GetGameObject().SetActive(false);
   OnDestroyCallback.Emit(*this);
+  if (auto action = std::exchange(returnAction_, nullptr)) action(*this);
 }
 
 }  // namespace Orvane::MainGame

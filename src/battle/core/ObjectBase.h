@@ -3,6 +3,7 @@
 // the pooled battle object that the tick updates and that ends itself, and the two
 // interfaces a pooled type may answer.
 #include <compare>
+#include <functional>
 #include <string_view>
 
 #include "battle/core/FieldManager.h"
@@ -86,15 +87,23 @@ class BattleObjectBase : public ObjectBase, public IPoolObject {
   // Once per battle tick while active: one tick of motion.
   virtual void ObjectUpdate();
   virtual void SetSortingOrder(int /*order*/) {}
-  void ClearContent() override { OnDestroyCallback.Clear(); }
-  // Ends the object: deactivated, then its listeners hear of it.
+  void ClearContent() override {
+    OnDestroyCallback.Clear();
+    returnAction_ = nullptr;
+  }
+  // Ends the object: deactivated, then its listeners hear of it, then it goes back to
+  // the pool that handed it out. Returned after the listeners, so that every listener
+  // runs and none sees the object handed out again.
   void Destroy();
+  // The pool's return of this use, run once by Destroy.
+  void SetReturnAction(std::function<void(BattleObjectBase&)> action) { returnAction_ = std::move(action); }
   // The key of the sub-pool this instance belongs to, set when it is made.
   const BattleObjectKey& PoolKey() const { return poolKey_; }
   void SetPoolKey(BattleObjectKey key) { poolKey_ = key; }
 
  private:
   BattleObjectKey poolKey_;
+  std::function<void(BattleObjectBase&)> returnAction_;
 };
 
 }  // namespace Orvane::MainGame

@@ -1,7 +1,11 @@
 #include "battle/specialmoves/SpecialMoveInvocationBase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "battle/specialmoves/BirdStrikeInvocation.h"
 #include "battle/specialmoves/BombInvocation.h"
@@ -25,6 +29,7 @@
 #include "battle/specialmoves/SummonSludgeInvocation.h"
 #include "battle/specialmoves/ThunderInvocation.h"
 #include "battle/specialmoves/UFOInvocation.h"
+#include "platform/engine/Log.h"
 
 namespace Orvane::MainGame {
 
@@ -39,7 +44,36 @@ void SpecialMoveInvocationBase::StartAction(std::function<void()> onEndAction) {
   attackAmount_ = 1;
   isAction_ = true;
   onEndAction_ = std::move(onEndAction);
-  Action();
+  try {
+    Action();
+  } catch (const std::exception& e) {
+    Failed(e.what());
+  } catch (...) {
+    Failed("unknown exception");
+  }
+}
+
+void SpecialMoveInvocationBase::Failed(const std::string& what) {
+  platform::engine::Log::Error(fmt::format("special move {}: a step failed, the move ends: {}",
+                                           static_cast<int>(GetSpecialMoveType()), what));
+  // A move left running would hold its gauge empty for the rest of the battle.
+  if (isAction_) EndAction();
+}
+
+platform::async::Sequence SpecialMoveInvocationBase::Guarded(platform::async::Sequence steps) {
+  std::string failure;
+  try {
+    co_await std::move(steps);
+  } catch (const std::exception& e) {
+    failure = e.what();
+    if (failure.empty()) failure = "exception";
+  } catch (...) {
+    failure = "unknown exception";
+  }
+  if (!failure.empty()) {
+    hasSequence_ = false;
+    Failed(failure);
+  }
 }
 
 void SpecialMoveInvocationBase::EndAction() {
@@ -129,7 +163,7 @@ void SpecialMoveInvocationBase::StartAttackSequence(platform::async::Sequence se
     EndAction();
     return;
   }
-  attackSequence_ = platform::async::StartCoroutine(*heroUnit_, std::move(sequence));
+  attackSequence_ = platform::async::StartCoroutine(*heroUnit_, Guarded(std::move(sequence)));
   hasSequence_ = true;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -96,12 +97,15 @@ class SpecialMoveInvocationBase {
   virtual void Action() = 0;
   void StartAttackSequence(platform::async::Sequence sequence);
   void StopAttackSequence();
+  // A step that throws is logged and ends the move, so that its gauge refills.
+  void Failed(const std::string& what);
   void SetAttackAmount(float amount) { attackAmount_ = amount; }
 
  private:
   SpecialMoveActionControllerBase* controller_;
   HeroUnit* heroUnit_ = nullptr;
   ISoldierUnitManager* opponentUnitManager_ = nullptr;
+  platform::async::Sequence Guarded(platform::async::Sequence steps);
   platform::async::SequenceHandle attackSequence_;
   bool hasSequence_ = false;
   std::unordered_map<AttackObjectBase*, float> rateList_;

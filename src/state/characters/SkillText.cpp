@@ -1,6 +1,8 @@
 #include "state/characters/SkillText.h"
 
-#include <regex>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/Localization.h"
 #include "platform/engine/Engine.h"
@@ -26,23 +28,69 @@ std::string LinkOf(const std::string& linkId, const std::string& label) {
   }
 }
 
-std::string WithoutTags(const std::string& text) {
-  static const std::regex tag("<.*?>");
-  return std::regex_replace(text, tag, "");
+// A tag never spans a line: its text stops at a line feed or a carriage return.
+bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// The text without its tags: each "<" up to the first ">" of its line goes; a "<" with
+// no ">" after it on its line stays.
+std::string WithoutTags(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      std::size_t j = i + 1;
+      while (j < text.size() && text[j] != '>' && !IsLineBreak(text[j])) ++j;
+      if (j < text.size() && text[j] == '>') {
+        i = j;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
 }
 
-// Replaces the first match of `pattern` until none is left. The search goes on after
-// each replacement, so a label that itself holds a tag cannot make it run forever.
-template <class Replace>
-void ReplaceAll(std::string& text, const std::regex& pattern, Replace replace) {
+struct Found {
+  std::size_t at = 0;
+  std::size_t length = 0;
+};
+
+// The first `open`, at or after `from`, that is closed on its own line, taken up to the
+// line's last `close`.
+std::optional<Found> FindSpan(const std::string& text, std::size_t from, std::string_view open, std::string_view close) {
+  for (std::size_t at = text.find(open, from); at != std::string::npos; at = text.find(open, at + 1)) {
+    const std::size_t inner = at + open.size();
+    std::size_t lineEnd = inner;
+    while (lineEnd < text.size() && !IsLineBreak(text[lineEnd])) ++lineEnd;
+    if (lineEnd - inner < close.size()) continue;
+    const std::size_t last = text.rfind(close, lineEnd - close.size());
+    if (last != std::string::npos && last >= inner) return Found{at, last + close.size() - at};
+  }
+  return std::nullopt;
+}
+
+// "<SpecialMoveCategory=" with one digit and ">", at or after `from`.
+std::optional<Found> FindCategory(const std::string& text, std::size_t from) {
+  constexpr std::string_view open = "<SpecialMoveCategory=";
+  for (std::size_t at = text.find(open, from); at != std::string::npos; at = text.find(open, at + 1)) {
+    const std::size_t digit = at + open.size();
+    if (digit + 1 < text.size() && text[digit] >= '0' && text[digit] <= '9' && text[digit + 1] == '>')
+      return Found{at, open.size() + 2};
+  }
+  return std::nullopt;
+}
+
+// Replaces what `find` finds until nothing is left. The search goes on after each
+// replacement, so a label that itself holds a tag cannot make it run forever.
+template <class Find, class Replace>
+void ReplaceAll(std::string& text, Find find, Replace replace) {
   std::size_t from = 0;
-  std::smatch match;
-  while (from <= text.size() &&
-         std::regex_search(text.cbegin() + static_cast<std::ptrdiff_t>(from), text.cend(), match, pattern)) {
-    const std::string replacement = replace(match);
-    const std::size_t at = from + static_cast<std::size_t>(match.position(0));
-    text.replace(at, static_cast<std::size_t>(match.length(0)), replacement);
-    from = at + replacement.size();
+  while (from <= text.size()) {
+    const std::optional<Found> found = find(text, from);
+    if (!found) return;
+    const std::string replacement = replace(std::string_view(text).substr(found->at, found->length));
+    text.replace(found->at, found->length, replacement);
+    from = found->at + replacement.size();
   }
 }
 
@@ -67,29 +115,31 @@ std::string SkillText::GetComradeLinkText(ComradeType comrade) {
 }
 
 std::string SkillText::GetLinkText(std::string_view input) {
-  static const std::regex status("<Status=.*/Status>");
-  static const std::regex statusTag("<Status=.*?>");
-  static const std::regex nonDigit("[^0-9]");
-  static const std::regex category("<SpecialMoveCategory=([0-9])>");
-  static const std::regex granted("<SkillSpecialMove.*/SkillSpecialMove>");
   std::string text(input);
-  ReplaceAll(text, status, [](const std::smatch& m) {
-    const std::string whole = m.str(0);
-    std::smatch tag;
-    std::string digits;
-    if (std::regex_search(whole, tag, statusTag)) digits = std::regex_replace(tag.str(0), nonDigit, "");
-    // Digits beyond an int's range name no item; read them as 0 rather than fail.
-    int32_t id = 0;
-    if (!digits.empty() && digits.size() <= 9) id = std::stoi(digits);
-    return LinkOf(GetStatusLinkText(id), WithoutTags(whole));
-  });
-  ReplaceAll(text, category, [](const std::smatch& m) {
-    const int32_t number = m.str(1)[0] - '0';
+  ReplaceAll(
+      text, [](const std::string& t, std::size_t from) { return FindSpan(t, from, "<Status=", "/Status>"); },
+      [](std::string_view whole) {
+        // The number is the digits of the opening tag, up to its first ">".
+        const std::string_view tag = whole.substr(0, whole.find('>', std::string_view("<Status=").size()) + 1);
+        std::string digits;
+        for (char c : tag)
+          if (c >= '0' && c <= '9') digits += c;
+        // Digits beyond an int's range name no item; read them as 0 rather than fail.
+        int32_t id = 0;
+        if (!digits.empty() && digits.size() <= 9) id = std::stoi(digits);
+        return LinkOf(GetStatusLinkText(id), WithoutTags(whole));
+      });
+  ReplaceAll(text, FindCategory, [](std::string_view tag) {
+    const int32_t number = tag[tag.size() - 2] - '0';
     return LinkOf(Prefixed(SpecialMoveCategoryLink, number),
                   Localization::GetText(LocalizeSheet::Define, "SpecialMoveCategory", number));
   });
-  ReplaceAll(text, granted,
-             [](const std::smatch& m) { return LinkOf(std::string(SkillSpecialMoveLink), WithoutTags(m.str(0))); });
+  ReplaceAll(
+      text,
+      [](const std::string& t, std::size_t from) {
+        return FindSpan(t, from, "<SkillSpecialMove", "/SkillSpecialMove>");
+      },
+      [](std::string_view whole) { return LinkOf(std::string(SkillSpecialMoveLink), WithoutTags(whole)); });
   return text;
 }
 

@@ -311,7 +311,8 @@ std::vector<AddedItemData> PlayerDataManager::Route(Grant grant, const std::vect
         const std::optional<int64_t> count = WholeCount(data, false);
         if (!count || passController_.GetSeasonPointStatusData() == nullptr) break;
         const auto points = static_cast<int32_t>(*count);
-        const int32_t before = grant == Grant::Game ? passController_.GameTotalPoint() : passController_.RealTotalPoint();
+        // The shown total: what the counter reads while earlier points are still flying.
+        const int32_t before = passController_.GameTotalPoint();
         if (grant == Grant::Both) passController_.AddPoint(points);
         if (grant == Grant::Real) passController_.AddPointReal(points);
         if (grant == Grant::Game) {

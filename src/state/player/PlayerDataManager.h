@@ -230,6 +230,8 @@ class PlayerDataManager {
   // The start of a game day or week, run by Initialize from the login marks.
   // The daily refills and resets; saves when it did anything.
   void FirstLoginSetting();
+  // Whether a normal first login makes the day's login bonus claimable now.
+  bool LoginBonusDue() const;
   // The weekly shop renewals; saves when due.
   void WeeklyResetSetting();
   // Makes the day's login bonus claimable, now or once its stage is reached.

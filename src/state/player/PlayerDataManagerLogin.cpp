@@ -41,8 +41,16 @@ void PlayerDataManager::FirstLoginSetting() {
     costumeStatusController_.DailyReset();
     Data::DataStore::Other::SaveDayUniquePurchaseFlag(false);
   }
+  // The day's bonus goes into the same save as the cleared mark: a kill in between
+  // would lose one or the other.
+  if (normal && LoginBonusDue()) user.PossibleReceaveLoginBonus();
   user.NormalFirstLoginProcessingComplete();
   SaveData(SaveDataUpload::Normal);
+}
+
+bool PlayerDataManager::LoginBonusDue() const {
+  return !userStatusManager_.IsCompleteLoginBonus() &&
+         (stageDataController_.MaxStageId() >= ReleaseContentDefine::LoginBonus || reincarnationController_.IsReincarnation());
 }
 
 void PlayerDataManager::WeeklyResetSetting() {
@@ -70,7 +78,7 @@ void PlayerDataManager::LoginBonusSetting() {
     });
     return;
   }
-  if (user.IsNormalFirstLogin()) user.PossibleReceaveLoginBonus();
+  if (user.IsNormalFirstLogin() && !user.IsPossibleReceaveLoginBonus()) user.PossibleReceaveLoginBonus();
 }
 
 }  // namespace Orvane

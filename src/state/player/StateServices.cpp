@@ -140,6 +140,10 @@ void Confirm(const std::string& title, const std::string& body, const std::strin
     dialog(title, body, left, right, std::move(answer));
     return;
   }
+  if (Director* root = Root(); root && root->Dialog()) {
+    root->Dialog()->OpenDialog2(title, body, left, right, true, true, std::move(answer));
+    return;
+  }
   platform::engine::Log::Error("no dialog to confirm with: " + body);
   if (answer) answer(false);
 }

@@ -71,8 +71,8 @@ NotificationManager* Notification();
 // The given temporary storage (what the title scene hands on), else the app root's;
 // none headless without either.
 Utility::TemporaryDataStorage* Storage();
-// Opens the confirmation; without a dialog service the answer is "no" (nothing is
-// bought unconfirmed), with an error log.
+// Opens the confirmation: the given dialog, else the app root's two-button dialog;
+// without either the answer is "no" (nothing is bought unconfirmed), with an error log.
 void Confirm(const std::string& title, const std::string& body, const std::string& left, const std::string& right,
              std::function<void(bool right)> answer);
 // Without a purchase service the purchase fails with an error log.

@@ -156,6 +156,32 @@ TEST_F(BattleObjectTest, ObjectsEndingOrStartingDuringTheWalk) {
   EXPECT_EQ(objects->GetTermsObjects([](BattleObjectBase*) { return true; }).size(), 0u);
 }
 
+// Every listener hears the end, also those connected after the pool, and the object is
+// back in the pool only after them: a listener taking one of its kind gets another.
+TEST_F(BattleObjectTest, EveryDestroyListenerRunsBeforeThePoolHasTheObjectBack) {
+  Token* token = objects->GetBattleObject<Token>(0);
+  std::vector<std::string> heard;
+  Token* taken = nullptr;
+  token->OnDestroyCallback.Connect([&](BattleObjectBase&) {
+    heard.push_back("first");
+    taken = objects->GetBattleObject<Token>(0);
+  });
+  token->OnDestroyCallback.Connect([&](BattleObjectBase&) { heard.push_back("second"); });
+  token->Destroy();
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+  ASSERT_NE(taken, nullptr);
+  EXPECT_NE(taken, token);
+  EXPECT_EQ(objects->BattleObjectList(), (std::vector<BattleObjectBase*>{taken}));
+  EXPECT_TRUE(token->OnDestroyCallback.Empty());
+  // The next use starts with no listener of the last; its end reaches the pool.
+  Token* again = objects->GetBattleObject<Token>(0);
+  EXPECT_EQ(again, token);
+  heard.clear();
+  again->Destroy();
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(objects->BattleObjectList(), (std::vector<BattleObjectBase*>{taken}));
+}
+
 class Shot : public BattleObjectBase, public IShootAppearance {
  public:
   std::string sprite;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/core/BattleManager.h"
 #include "battle/core/BattleScene.h"
 #include "battle/core/FieldManager.h"
 #include "battle/core/MoveCamera.h"
@@ -41,6 +42,15 @@ class FieldTest : public orvane_test::BattleTest {
   std::vector<std::shared_ptr<Material>> originals;
   std::vector<std::pair<std::string, int>> loads, releases;
 };
+
+// Between runs the special moves go before the sacred boxes: a move's summoned units are
+// back before the boxes are cleared away.
+TEST_F(FieldTest, RefleshEmptiesTheSidesThenSpecialMovesThenSacredBoxesThenTheUi) {
+  std::vector<std::string> steps;
+  scene.battleManager->onStep = [&](std::string_view part) { steps.emplace_back(part); };
+  scene.battleManager->Reflesh();
+  EXPECT_EQ(steps, (std::vector<std::string>{"allies", "enemies", "special moves", "sacred boxes", "ui", "camera"}));
+}
 
 TEST(FieldGeometry, ConversionsAndTheirInverse) {
   const Vector3 origin = FieldManager::FieldToScreenPosition(Vector3{0, 0, 0}, 7);

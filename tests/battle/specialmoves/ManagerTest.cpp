@@ -1,6 +1,9 @@
 // The move manager's lists against the equipment and the skill totals, and the
 // controllers' gauges, automatic use, comrade hits and random picks.
 #include "battle/specialmoves/SpecialMoveFixture.h"
+#include <stdexcept>
+
+#include "battle/core/BattleSound.h"
 #include "platform/random/Random.h"
 
 namespace special_test {
@@ -105,6 +108,31 @@ TEST_F(SpecialMoveTest, GaugesFillByBattleTimeAndTapsFireWithoutEnemies) {
   EXPECT_GT(Objects<CatPunchObject>().size() + sounds.size(), 0u);
   Frames(10);
   EXPECT_NEAR(punch.CoolTimeGaugeAmount(), 10 * dt / 2, 1e-4);
+}
+
+// A step that throws (here the sound of the second punch) ends the move: the gauge
+// refills, the move fires again and the battle goes on.
+TEST_F(SpecialMoveTest, AStepThatThrowsEndsTheMoveAndTheGaugeRefills) {
+  Start();
+  Equip(400001, 0);
+  moves.SetAuto(false);
+  battle->Reflesh();
+  EquipSpecialMoveActionController& punch = *Controller(400001);
+  int plays = 0;
+  BattleSound::SetListener([&](SeDefine) {
+    if (++plays == 2) throw std::runtime_error("no sound device");
+  });
+  ASSERT_TRUE(punch.StartAction());
+  for (int i = 0; i < 200 && punch.IsAction(); ++i) Frames(1);
+  EXPECT_FALSE(punch.IsAction()) << "the move ended";
+  EXPECT_GE(plays, 2);
+  Frames(10);
+  EXPECT_GT(punch.CoolTimeGaugeAmount(), 0) << "the gauge refills";
+  Frames(200);
+  BattleSound::SetListener(nullptr);
+  ASSERT_TRUE(punch.StartAction());
+  for (int i = 0; i < 200 && punch.IsAction(); ++i) Frames(1);
+  EXPECT_FALSE(punch.IsAction());
 }
 
 TEST_F(SpecialMoveTest, AutomaticUseWaitsForAnEnemyInReachPlusTheAssistRange) {

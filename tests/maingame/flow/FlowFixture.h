@@ -42,6 +42,8 @@ struct SaveRecipe {
   int stagesCleared = 0;
   // Owned and equipped in slot order (all six slots opened), used automatically.
   std::vector<int> specialMoves = {};
+  // Owned and placed as the main guardian; 0 for none.
+  int guardian = 0;
 };
 
 class FlowTest : public orvane_test::TestBed {
@@ -76,6 +78,13 @@ class FlowTest : public orvane_test::TestBed {
     p.SaveData(Orvane::PlayerDataManager::SaveDataUpload::Not);
     session.Frames(2);
     if (!recipe.specialMoves.empty()) EquipSpecialMoves(session, recipe.specialMoves);
+    if (recipe.guardian != 0) {
+      Orvane::GuardianStatusController& guardians = session.Player().GetGuardianStatusController();
+      ASSERT_TRUE(guardians.AddItem(recipe.guardian, 1));
+      ASSERT_TRUE(guardians.AddEquipmentId(recipe.guardian, 0));
+      session.Player().SaveData(Orvane::PlayerDataManager::SaveDataUpload::Not);
+      session.Frames(2);
+    }
   }
   // The slots open with the smash level, read when the state is built.
   static void EquipSpecialMoves(Orvane::StateSession& session, const std::vector<int>& ids) {

@@ -91,6 +91,33 @@ TEST_F(SimulationTest, SixEquippedMovesOnAutomaticUseFireAndTheRunRepeats) {
   EXPECT_EQ(Report(folder, 7, 120), first);
 }
 
+// A placed guardian fights beside the hero with its own rig, and the report names the
+// party; the run repeats.
+TEST_F(SimulationTest, APlacedGuardianFightsAndTheReportListsTheParty) {
+  const fs::path folder = dataDir / "guardian";
+  SaveRecipe recipe = kStrong;
+  recipe.guardian = 600001;
+  MakeSave(folder, recipe);
+  {
+    SimulationOptions o;
+    o.dataDir = folder;
+    o.seconds = 60;
+    o.startTime = kStart;
+    BattleSimulation run(o);
+    std::string error;
+    ASSERT_TRUE(run.Open(error)) << error;
+    ASSERT_NE(run.Scene().allies->GetGuardianUnit(), nullptr) << "the guardian joined the side";
+    const std::vector<std::string> lines = run.RunAll().Lines();
+    EXPECT_EQ(Line(lines, "party guardian").rfind("party guardian: 600001", 0), 0u) << Line(lines, "party guardian");
+    EXPECT_NE(Line(lines, "party hero costume"), "(no party hero costume)");
+    const std::string hits = Line(lines, "guardian hits");
+    ASSERT_EQ(hits.rfind("guardian hits: ", 0), 0u) << hits;
+    EXPECT_GT(std::stoll(hits.substr(15)), 0) << hits;
+  }
+  EXPECT_EQ(Report(folder, SimulationOptions::kDefaultSeed, 60), Report(folder, SimulationOptions::kDefaultSeed, 60))
+      << "seeded runs repeat";
+}
+
 TEST_F(SimulationTest, AnAwayTimeListsTheSameOfflineClaimsAndItemsTwice) {
   const fs::path folder = dataDir / "save";
   MakeSave(folder, kStrong);

@@ -260,6 +260,43 @@ TEST_F(SkillTextTest, LinkIdsAndTheTagRewrite) {
   for (const auto& c : cases) EXPECT_EQ(SkillText::GetLinkText(c.text), c.linked) << c.text;
 }
 
+// The corners of the tag syntax: a tag ends at its line's end (a line feed or a carriage
+// return), a status number is the digits of its opening tag, read as 0 past nine
+// digits, and a label loses every complete tag.
+TEST_F(SkillTextTest, TheTagSyntaxAtItsCorners) {
+  struct Case {
+    std::string text;
+    std::string linked;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"<Status=3>no close", "<Status=3>no close"},
+      {"<Status=12>a\r</Status>", "<Status=12>a\r</Status>"},
+      {"<Status=1>x</Status>\r<Status=2>y</Status>", Link("Status_1", R, "x") + "\r" + Link("Status_2", R, "y")},
+      {"<Status=1>a\n<Status=2>b</Status>", "<Status=1>a\n" + Link("Status_2", R, "b")},
+      {"<Status=>none</Status>", Link("Status_0", R, "none")},
+      {"<Status=9999999999>big</Status>", Link("Status_0", R, "big")},
+      {"<Status=123456789>nine</Status>", Link("Status_123456789", R, "nine")},
+      {"<Status=1 a2>lbl</Status>", Link("Status_12", R, "lbl")},
+      {"<Status=5>a < b</Status>", Link("Status_5", R, "a ")},
+      {"<Status=5>a > b</Status>", Link("Status_5", R, "a > b")},
+      {"<Status=1>A</Status></Status>", Link("Status_1", R, "A")},
+      {"<Status=7><Status=8>in</Status>", Link("Status_7", R, "in")},
+      {"<Status=1></Status>", Link("Status_1", R, "")},
+      // The closing tag may follow the opening one's equals sign at once.
+      {"<Status=1/Status>", Link("Status_1", R, "")},
+      {"<Status=/Status>", Link("Status_0", R, "")},
+      {"<SpecialMoveCategory=12>", "<SpecialMoveCategory=12>"},
+      {"<SpecialMoveCategory=x>", "<SpecialMoveCategory=x>"},
+      {"<SpecialMoveCategory=2", "<SpecialMoveCategory=2"},
+      {"<SpecialMoveCategory=<SpecialMoveCategory=3>", "<SpecialMoveCategory=" + Link("SpecialMoveCategory_3", R, "Fire")},
+      {"<SkillSpecialMove>x</SkillSpecialMove> and <Status=4>y</Status>",
+       Link("SkillSpecialMove", R, "x") + " and " + Link("Status_4", R, "y")},
+      {"<SkillSpecialMove>x\n</SkillSpecialMove>", "<SkillSpecialMove>x\n</SkillSpecialMove>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SkillText::GetLinkText(c.text), c.linked) << c.text;
+}
+
 TEST_F(SkillTextTest, ACategoryNameHoldingItsOwnTagEndsTheRewrite) {
   platform::l10n::Localizer::Instance().AddTerm("Define/SpecialMoveCategory_1", "English", "<SpecialMoveCategory=1>");
   EXPECT_EQ(SkillText::GetLinkText("<SpecialMoveCategory=1>"),

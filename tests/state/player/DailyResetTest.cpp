@@ -1,7 +1,14 @@
 // The start of a game day or week: the refills and daily resets of a first login,
 // what only a normal first login renews, the weekly mark, one upload for both, and
 // when the day's login bonus becomes claimable.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <map>
+#include <random>
 
 #include "store/master/ReleaseContentDefine.h"
 #include "state/player/StateFixture.h"
@@ -246,6 +253,69 @@ TEST_F(LoginBonusClaim, ACompleteCalendarNeverOffersABonus) {
   Progress(1, 1);
   NextStart(true, false, false);
   EXPECT_FALSE(User().IsPossibleReceaveLoginBonus());
+}
+
+// A start that ends without another save, or is killed at any moment of it, leaves the
+// day's first-login mark or the claimable bonus on disk, never neither.
+TEST_F(LoginBonusClaim, AStartEndedWithoutASaveKeepsTheMarkOrTheBonus) {
+  Progress(Orvane::ReleaseContentDefine::LoginBonus, 0);
+  NextStart(true, false, false);
+  ASSERT_TRUE(User().IsPossibleReceaveLoginBonus());
+  player.reset();
+  Store::ClearCache();
+  EXPECT_FALSE(Store::Login::LoadNormalFirstLogin());
+  EXPECT_TRUE(Store::Login::LoadPossibleReceaveLoginBonusFlag()) << "saved with the cleared mark";
+}
+
+TEST_F(LoginBonusClaim, AStartKilledAtAnyMomentKeepsTheMarkOrTheBonus) {
+  Progress(Orvane::ReleaseContentDefine::LoginBonus, 0);
+  auto pending = [this] {
+    Store::Login::SaveNormalFirstLogin(true);
+    Store::Login::SavePossibleReceaveLoginBonusFlag(false);
+    Store::Sync();
+    player.reset();
+    Store::ClearCache();
+  };
+  // The kill points spread over one and a half starts.
+  pending();
+  const auto start = std::chrono::steady_clock::now();
+  Open();
+  const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  const unsigned seed = std::random_device{}();
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<long> delay(0, std::max<long>(200, cycle.count() * 3 / 2));
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  int trials = 40;
+  if (const char* env = std::getenv("ORVANE_CRASH_TRIALS")) trials = std::max(1, std::atoi(env));
+  for (int t = 0; t < trials; ++t) {
+    pending();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(ready[0]);
+      const char go = 1;
+      if (write(ready[1], &go, 1) != 1) _exit(2);
+      Open();
+      // Lingers so that a late kill lands after the start, too.
+      for (;;) pause();
+    }
+    ASSERT_GT(pid, 0);
+    close(ready[1]);
+    char go = 0;
+    ASSERT_EQ(read(ready[0], &go, 1), 1);
+    close(ready[0]);
+    usleep(static_cast<useconds_t>(delay(rng)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "trial " << t;
+    Store::SetPersistentDataPath(dataDir);
+    Store::AnomalyCorrection();
+    Store::ClearCache();
+    EXPECT_TRUE(Store::Login::LoadNormalFirstLogin() || Store::Login::LoadPossibleReceaveLoginBonusFlag())
+        << "trial " << t << ": the day's bonus is lost";
+  }
 }
 
 }  // namespace

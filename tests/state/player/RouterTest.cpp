@@ -97,6 +97,38 @@ TEST_F(Router, AShownOnlyGrantSkipsTheKindsItDoesNotHandle) {
   EXPECT_FALSE(player->GetUserStatusManager().GetData(kDungeonSkip)->IsActive());
 }
 
+// While an earlier grant is still flying the shown amounts trail the saved ones; every
+// result reports the shown amount before the grant, which the icons count up from.
+TEST_F(Router, AGrantReportsTheShownAmountBeforeItWhileAnEarlierOneIsInFlight) {
+  struct Case {
+    const char* what;
+    int32_t id;
+    bool real;  // AddItemReal, else AddItem
+  };
+  for (const Case& c : {Case{"gold", kGold, false}, Case{"gold, saved only", kGold, true}, Case{"gems", kGem, false},
+                        Case{"gems, saved only", kGem, true}, Case{"tickets", kTicket, false},
+                        Case{"tickets, saved only", kTicket, true}, Case{"season points", -2, false},
+                        Case{"season points, saved only", -2, true}}) {
+    SCOPED_TRACE(c.what);
+    auto& pass = player->GetPassController();
+    const auto shownOf = [&]() -> int64_t {
+      return c.id == -2 ? pass.GameTotalPoint() : Shown(c.id);
+    };
+    // An earlier grant of 10, its icons not landed yet.
+    player->AddItemReal(AddItemData(c.id, 10), PaymentType::Free);
+    const int64_t shown = shownOf();
+    const auto added = c.real ? player->AddItemReal(AddItemData(c.id, 5), PaymentType::Free)
+                              : player->AddItem(AddItemData(c.id, 5), PaymentType::Free);
+    ASSERT_TRUE(added.has_value());
+    EXPECT_EQ(Whole(added->LastCount()), shown);
+    EXPECT_EQ(Whole(*added->Count()), 5);
+    // The icons land: shown catches up with saved.
+    std::vector<AddItemData> landed;
+    landed.emplace_back(c.id, 10);
+    player->AddItemGame(landed);
+  }
+}
+
 TEST_F(Router, TheBoostTimeReportsTheSecondsLeftAsItsCountBefore) {
   const auto first = player->AddItem(AddItemData(-1, 100), PaymentType::Free);
   ASSERT_TRUE(first.has_value());

@@ -7,6 +7,10 @@
 #include <deque>
 
 #include "core/TemporaryDataStorage.h"
+#include "platform/engine/Scene.h"
+#include "shell/Dialogs.h"
+#include "shell/DialogManager.h"
+#include "shell/Director.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/PassController.h"
 #include "state/player/SpecialStatusData.h"
@@ -319,6 +323,35 @@ TEST_F(Shop, ThePurchaseGateAsksOncePerCappedItemAndBuysOnlyWhenAllAreConfirmed)
   bought.clear();
   player->OnPurchase(ShopItemType::TrainingSkipPack);
   EXPECT_TRUE(bought.empty()) << "nothing on sale: no purchase";
+}
+
+// In the game no dialog is given: the app root's two-button dialog asks, and its right
+// button buys.
+TEST_F(Shop, WithoutAGivenDialogTheAppRootsDialogAsks) {
+  Rows({Row(1, 11, 0, 0, R"({"a":300005,"b":10})", 0)});
+  platform::engine::Scenes::Register("Splash", [](platform::engine::Scene&) {});
+  Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
+  Orvane::DialogManager* dialogs = Orvane::Director::I()->Dialog();
+  ASSERT_NE(dialogs, nullptr);
+  Open();
+  std::vector<int32_t> bought;
+  Orvane::StateServices::SetBuy([&](int32_t type) { bought.push_back(type); });
+  player->GetItemStatusController().GetItemStatusData(kRuby)->Set(
+      IntegerEx(Orvane::Data::DataStore::Item::ItemMaxCount - 5));
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    player->OnPurchase(ShopItemType::SeasoningPack);
+    ASSERT_EQ(dialogs->DialogList().size(), 1u);
+    auto* prompt = dynamic_cast<Orvane::StandardCommonDialog*>(dialogs->DialogList()[0]);
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_EQ(prompt->ButtonCount(), 2);
+    EXPECT_TRUE(bought.empty()) << "nothing bought before the answer";
+    Run(1.0);
+    prompt->GetButton(yes ? 1 : 0)->OnClick();
+    Run(1.0);
+    EXPECT_TRUE(dialogs->DialogList().empty());
+    EXPECT_EQ(bought, yes ? std::vector<int32_t>{static_cast<int32_t>(ShopItemType::SeasoningPack)} : std::vector<int32_t>{});
+  }
 }
 
 }  // namespace

@@ -186,6 +186,15 @@ TEST_F(DefaultMasterData, EachFeatureHasSomethingToShow) {
   EXPECT_GE(master_->GuardianStatusMasterDataList().size(), 3u);
 }
 
+// A guardian's sub-slot opens at a limit break: one past the guardian's cap would stay
+// shut for every player.
+TEST_F(DefaultMasterData, EveryGuardianSubSlotOpensWithinTheLimitBreakCap) {
+  for (const auto& g : master_->GuardianStatusMasterDataList()) {
+    ASSERT_FALSE(g.OpenSlotLevelList().empty()) << g.Id();
+    for (int32_t level : g.OpenSlotLevelList()) EXPECT_LE(level, g.MaxLimitBreak()) << g.Id();
+  }
+}
+
 TEST_F(DefaultMasterData, EveryFileIsOneRowALine) {
   for (const auto& [kind, name] : Define::MasterData::MasterDataList()) {
     std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
