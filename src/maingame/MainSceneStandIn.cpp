@@ -1,6 +1,9 @@
 #include "maingame/MainSceneStandIn.h"
 
 #include "core/Define.h"
+#include "core/SceneManager.h"
+#include "store/master/MasterDataKind.h"
+#include "store/master/MasterDataManager.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Stretch.h"

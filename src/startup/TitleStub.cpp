@@ -1,6 +1,7 @@
 #include "startup/TitleStub.h"
 
-#include "core/ReleaseContentDefine.h"
+#include "store/master/MasterDataManager.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Graphics.h"

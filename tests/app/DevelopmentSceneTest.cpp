@@ -33,7 +33,7 @@ TEST_F(DevelopmentSceneTest, AnUnknownSceneIsRefusedWithTheRegisteredOnes) {
   const Outcome game = Run(Quote(Built("orvane").string()) + " --headless --frames 1 --scene Nowhere");
   EXPECT_EQ(game.code, 2);
   EXPECT_NE(game.err.find("no scene Nowhere (the scenes: Splash, Prologue, ResourceCheck, GameScene, GameLoading, "
-                          "TextCheck, SkillText)"),
+                          "TextCheck, SkillText, UiGallery)"),
             std::string::npos)
       << game.err;
 }

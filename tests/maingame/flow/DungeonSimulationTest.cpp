@@ -53,9 +53,10 @@ TEST_F(DungeonSimulation, AGoldRunAndAChallengeRunRepeatExactlyAndPayTheirReward
   const auto gold = Run(1);
   EXPECT_EQ(Run(1), gold);
   EXPECT_EQ(Line(gold, "dungeon"), "dungeon: gold from level 1");
-  EXPECT_EQ(Line(gold, "dungeon end"), "dungeon end: time-up") << ::testing::PrintToString(gold);
-  EXPECT_EQ(Line(gold, "dungeon settle"), "dungeon settle: 0 of item 0 granted, 0 spent");
-  EXPECT_EQ(Line(gold, "dungeon level"), "dungeon level: reached 1, cleared up to 0");
+  // The first level's walls fall to a new hero within the minute.
+  EXPECT_EQ(Line(gold, "dungeon end"), "dungeon end: clear") << ::testing::PrintToString(gold);
+  EXPECT_EQ(Line(gold, "dungeon settle"), "dungeon settle: 1 of item 300002 granted, 1 spent");
+  EXPECT_EQ(Line(gold, "dungeon level"), "dungeon level: reached 1, cleared up to 1");
 
   const auto challenge = Run(5);
   EXPECT_EQ(Run(5), challenge);
