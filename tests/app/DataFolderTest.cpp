@@ -57,14 +57,20 @@ class DataFolderTest : public ProgramsTest {
 
 TEST_F(DataFolderTest, ASecondGameOnTheFolderExitsAndTheFirstRunsOn) {
   StartFirstGame();
-  const std::string record = ReadText(Folder() / "exit_record");
+  // The first game writes its exit record after it took the lock; it names the live game.
+  const std::string own = "pid " + std::to_string(first_) + "\n";
+  for (int i = 0; i < 600 && ReadText(Folder() / "exit_record").find(own) == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_NE(ReadText(Folder() / "exit_record").find(own), std::string::npos) << ReadText(home_ / "first.err");
   const Outcome second = Run(Game("--frames 5"));
   EXPECT_EQ(second.code, 1);
   EXPECT_NE(second.err.find("another Orvane is already running on " + Folder().string()), std::string::npos)
       << second.err;
   EXPECT_TRUE(FirstAlive());
   // The second one never took the live game's exit record for its own.
-  EXPECT_EQ(ReadText(Folder() / "exit_record"), record);
+  const std::string record = ReadText(Folder() / "exit_record");
+  EXPECT_NE(record.find(own), std::string::npos) << record;
+  EXPECT_NE(record.find("state running"), std::string::npos) << record;
 
   // A link still reaches the running game.
   const Outcome link = Run(Game("--open-url mellowfinch://open"));
