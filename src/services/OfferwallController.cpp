@@ -106,7 +106,9 @@ void OfferwallController::OnDisable() { Unsubscribe(currencyOffs_); }
 
 void OfferwallController::OnDestroy() { *alive_ = false; }
 
-bool OfferwallController::IsConnected() const { return sdk::Offerwall::IsConnected(); }
+// The service's flag turns on with its answer, on the worker; the controller can request
+// only once it has made its placement from that answer, on the main thread.
+bool OfferwallController::IsConnected() const { return sdk::Offerwall::IsConnected() && placement_ != nullptr; }
 
 async::Task<bool> OfferwallController::Connect() {
   return async::Run(*this, [this] { return RunConnect(); });
@@ -114,6 +116,10 @@ async::Task<bool> OfferwallController::Connect() {
 
 async::Task<bool> OfferwallController::RunConnect() {
   if (IsConnected()) co_return true;
+  if (sdk::Offerwall::IsConnected() && !connectTaskSource_) {
+    InitPlasements();
+    co_return true;
+  }
   connectTaskSource_ = async::CompletionSource<bool>();
   auto source = *connectTaskSource_;
   sdk::Offerwall::Connect(SdkKey());

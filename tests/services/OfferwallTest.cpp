@@ -215,3 +215,22 @@ TEST_F(Offerwall, TheMailboxLoadsItsSavedRowsInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The service turns connected on its worker before the controller has made its
+// placement from that answer on the main thread: until then the controller is not
+// connected, so a visit started in between does not fail for want of a placement.
+TEST_F(Offerwall, ConnectedOnlyOnceThePlacementIsMade) {
+  ads->Initialize();
+  sdk::OfferwallFlush();
+  ASSERT_TRUE(sdk::Offerwall::IsConnected()) << "the worker answered";
+  EXPECT_FALSE(ads->Offerwall().IsConnected()) << "the answer has not reached the main thread yet";
+  Pump(3);
+  ASSERT_TRUE(ads->Offerwall().IsConnected());
+  auto request = ads->Offerwall().RequestOfferwall();
+  ASSERT_TRUE(PumpUntilDone(request));
+  EXPECT_TRUE(request.Result());
+}
+
+}  // namespace
