@@ -36,7 +36,7 @@ struct Slot {
   uint32_t generation = 1;
   bool running = false;
   engine::Handle<engine::Behaviour> owner;
-  TweenSpec spec;
+  TweenParams params;
   float elapsed = 0;
   uint64_t startedAt = 0;  // the step it was started in
   std::function<void(float)> apply;
@@ -82,11 +82,11 @@ struct TweenPool : engine::EngineService {
         Release(i);
         continue;
       }
-      s.elapsed += s.spec.unscaled ? unscaled : scaled;
-      const bool done = s.spec.seconds <= 0 || s.elapsed >= s.spec.seconds;
-      const float t = done ? 1.0f : s.elapsed / s.spec.seconds;
+      s.elapsed += s.params.unscaled ? unscaled : scaled;
+      const bool done = s.params.seconds <= 0 || s.elapsed >= s.params.seconds;
+      const float t = done ? 1.0f : s.elapsed / s.params.seconds;
       const uint32_t generation = s.generation;
-      if (s.apply) s.apply(s.spec.from + (s.spec.to - s.spec.from) * Evaluate(s.spec.ease, t));
+      if (s.apply) s.apply(s.params.from + (s.params.to - s.params.from) * Evaluate(s.params.ease, t));
       // The action may have stopped it.
       if (!done || !s.running || s.generation != generation) continue;
       std::function<void()> complete = std::move(s.onComplete);
@@ -104,7 +104,7 @@ TweenPool* Pool() {
 
 }  // namespace
 
-TweenId Tween::Run(engine::Behaviour& owner, TweenSpec spec, std::function<void(float)> apply,
+TweenId Tween::Run(engine::Behaviour& owner, TweenParams params, std::function<void(float)> apply,
                    std::function<void()> onComplete) {
   TweenPool* pool = Pool();
   if (!pool) return {};
@@ -119,13 +119,13 @@ TweenId Tween::Run(engine::Behaviour& owner, TweenSpec spec, std::function<void(
   Slot& s = pool->slots[i];
   s.running = true;
   s.owner = &owner;
-  s.spec = spec;
+  s.params = params;
   s.elapsed = 0;
   s.startedAt = pool->step;
   s.apply = std::move(apply);
   s.onComplete = std::move(onComplete);
   ++pool->running;
-  if (s.apply) s.apply(spec.from);
+  if (s.apply) s.apply(params.from);
   return {i, s.generation};
 }
 

@@ -24,7 +24,7 @@ struct TweenId {
   explicit operator bool() const { return generation != 0; }
 };
 
-struct TweenSpec {
+struct TweenParams {
   float from = 0;
   float to = 1;
   float seconds = 1;
@@ -35,7 +35,7 @@ struct TweenSpec {
 class Tween {
  public:
   // Starts a tween owned by `owner`; apply gets the start value at once.
-  static TweenId Run(engine::Behaviour& owner, TweenSpec spec, std::function<void(float)> apply,
+  static TweenId Run(engine::Behaviour& owner, TweenParams params, std::function<void(float)> apply,
                      std::function<void()> onComplete = {});
   // Stops it where it is, without completing; false when it already ended.
   static bool Stop(TweenId id);
