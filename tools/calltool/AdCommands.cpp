@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <fmt/format.h>
@@ -51,7 +52,9 @@ class Bed {
     Data::DataStore::SetPersistentDataPath(dataDir);
     platform::engine::Application::SetInternetReachable(false);
     platform::engine::Log::ChooseMinimumLevel(platform::engine::LogLevel::Debug);
+    // The SDK stand-ins log from their worker.
     platform::engine::Log::SetSink([this](platform::engine::LogLevel, std::string_view line) {
+      std::lock_guard lock(logMutex_);
       log_.emplace_back(line);
     });
     platform::engine::EngineOptions options;
@@ -79,11 +82,15 @@ class Bed {
     return done();
   }
   // The log lines written since the last call.
-  std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
+  std::vector<std::string> TakeLog() {
+    std::lock_guard lock(logMutex_);
+    return std::exchange(log_, {});
+  }
 
  private:
   std::shared_ptr<platform::engine::ManualClock> clock_;
   std::unique_ptr<platform::engine::Engine> engine_;
+  std::mutex logMutex_;
   std::vector<std::string> log_;
 };
 

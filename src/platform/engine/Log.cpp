@@ -15,7 +15,14 @@ std::mutex& LogMutex() {
 }
 LogLevel g_minimum = LogLevel::Debug;
 bool g_chosen = false;
-Log::Sink& CurrentSink() {
+// Held while a line is written, so that a sink sees one line at a time from any
+// thread and SetSink returns only once no line is still going to the old sink (whose
+// captures may be gone then). Recursive: a sink may log.
+std::recursive_mutex& WriteMutex() {
+  static std::recursive_mutex m;
+  return m;
+}
+Log::Sink& CurrentSink() {  // guarded by WriteMutex
   static Log::Sink sink;
   return sink;
 }
@@ -67,20 +74,21 @@ LogLevel Log::MinimumLevel() {
 bool Log::IsEnabled(LogLevel level) { return static_cast<int>(level) >= static_cast<int>(MinimumLevel()); }
 
 Log::Sink Log::SetSink(Sink sink) {
-  std::lock_guard lock(LogMutex());
+  std::lock_guard lock(WriteMutex());
   Sink old = std::move(CurrentSink());
   CurrentSink() = std::move(sink);
   return old;
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-  Sink sink;
   {
     std::lock_guard lock(LogMutex());
     if (static_cast<int>(level) < static_cast<int>(g_minimum)) return;
-    sink = CurrentSink();
   }
-  if (sink) {
+  std::lock_guard writing(WriteMutex());
+  if (CurrentSink()) {
+    // A copy: the sink may replace itself while it runs.
+    const Sink sink = CurrentSink();
     sink(level, message);
     return;
   }

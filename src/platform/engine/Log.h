@@ -27,7 +27,9 @@ class Log {
   static bool MinimumLevelChosen();
   static LogLevel MinimumLevel();
   static bool IsEnabled(LogLevel level);
-  // Replaces the sink; an empty function restores stderr. Returns the previous sink.
+  // Replaces the sink; an empty function restores stderr. Returns the previous sink,
+  // once no call into it is running. A sink is called from any thread that logs, one
+  // line at a time.
   static Sink SetSink(Sink sink);
 
   static void Write(LogLevel level, std::string_view message);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 #include <filesystem>
 #include <thread>
 
@@ -62,6 +66,31 @@ TEST(LogTest, ErrorFilterPassesOnlyErrorsAssertionsAndExceptions) {
   Log::SetMinimumLevel(oldLevel);
   Log::SetSink(previous);
   EXPECT_EQ(seen, (std::vector<LogLevel>{LogLevel::Error, LogLevel::Assert, LogLevel::Exception}));
+}
+
+// Workers log too: a sink that is not thread-safe sees one line at a time, and once
+// SetSink has returned no line reaches the old one, whose state can then go.
+TEST(LogTest, SinkSeesOneLineAtATimeAndNoneAfterItIsReplaced) {
+  auto lines = std::make_unique<std::vector<std::string>>();
+  std::atomic<std::size_t> count = 0;
+  auto previous = Log::SetSink([sink = lines.get(), &count](LogLevel, std::string_view m) {
+    sink->emplace_back(m);
+    count = sink->size();
+  });
+  std::atomic<bool> stop = false;
+  std::vector<std::thread> writers;
+  for (int t = 0; t < 4; ++t)
+    writers.emplace_back([&stop] {
+      while (!stop) Log::Info("a line from a worker, long enough to be allocated");
+    });
+  while (count < 4000) std::this_thread::yield();
+  Log::SetSink([](LogLevel, std::string_view) {});
+  const std::size_t written = lines->size();
+  lines.reset();
+  stop = true;
+  for (auto& w : writers) w.join();
+  Log::SetSink(previous);
+  EXPECT_GE(written, 4000u);
 }
 
 TEST_F(EngineTest, PostedWorkRunsOnTheMainThreadAtTheNextFrame) {
