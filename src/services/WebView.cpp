@@ -5,49 +5,33 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/os/SystemOpener.h"
-#include "platform/ui/Stretch.h"
+#include "platform/ui/Layout.h"
 #include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
+#include "shell/kit/DialogFrame.h"
 
 namespace Orvane::Utility {
 
 using platform::engine::GameObject;
 
-using platform::ui::Stretch;
-
 WebView* WebView::Create(GameObject* parent, bool isFullWindow) {
-  GameObject* go = GameObject::Create(isFullWindow ? "FullWebView" : "NormalWebView", parent);
-  Stretch(*go->AddComponent<platform::ui::RectTransform>());
-  auto* animator = go->AddComponent<platform::ui::Animator>();
-  animator->SetUpdateMode(platform::ui::Animator::UpdateMode::UnscaledTime);
-  animator->SetController(BaseDialog::DialogController());
-  auto* dim = GameObject::Create("Dim", go)->AddComponent<platform::ui::Image>();
-  Stretch(dim->GetRectTransform());
-  dim->SetColor({0, 0, 0, 0.55f});
-  auto* window = GameObject::Create("Window", go)->AddComponent<platform::ui::Image>();
-  if (isFullWindow) {
-    Stretch(window->GetRectTransform());
-  } else {
-    window->GetRectTransform().SetSizeDelta({960, 1500});
-  }
-  window->SetColor({0.96f, 0.93f, 0.86f, 1});
+  Kit::DialogFrame::Options options;
+  // The dim only keeps taps from the screen below; the close button closes.
+  options.closeScreen = "Dim";
+  options.closeScreenCloses = false;
+  options.title = false;
+  options.closeButtonAt = {-60, -60};
+  options.body = "ViewArea";
+  options.fullWindow = isFullWindow;
+  Kit::DialogFrame frame =
+      Kit::DialogFrame::Build(parent, isFullWindow ? "FullWebView" : "NormalWebView", {960, 1500}, {}, options);
   // The page covers the window below a strip for the close button.
-  auto* area = GameObject::Create("ViewArea", &window->GetGameObject())->AddComponent<platform::ui::RectTransform>();
-  area->SetAnchorMin({0, 0});
-  area->SetAnchorMax({1, 1});
-  area->SetSizeDelta({-40, -160});
-  area->SetAnchoredPosition({0, -60});
-  auto* close = CommonButton::Create("CloseButton", &window->GetGameObject());
-  auto& closeRect = *close->GetGameObject().GetComponent<platform::ui::RectTransform>();
-  closeRect.SetSizeDelta({90, 90});
-  closeRect.SetAnchorMin({1, 1});
-  closeRect.SetAnchorMax({1, 1});
-  closeRect.SetAnchoredPosition({-60, -60});
-  close->SetText("×");
-  auto* view = go->AddComponent<WebView>();
-  view->viewArea_ = area;
-  view->SetParts(animator, nullptr, close, &window->GetGameObject());
-  go->SetActive(false);
+  frame.window.With<platform::ui::VerticalLayoutGroup>(
+      [](platform::ui::VerticalLayoutGroup& g) { g.SetPadding({20, 20, 140, 20}); });
+  auto* view = frame.root.Object().AddComponent<WebView>();
+  frame.body.Into(view->viewArea_);
+  frame.Bind(*view);
+  frame.root.Active(false);
   return view;
 }
 

@@ -11,11 +11,12 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/l10n/Format.h"
 #include "platform/os/SystemOpener.h"
-#include "platform/ui/Stretch.h"
 #include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
 #include "shell/Director.h"
 #include "shell/OverlayManager.h"
+#include "shell/kit/DialogFrame.h"
+#include "shell/kit/Presets.h"
 #include "store/groups/AccountGroups.h"
 #include "terms/ScriptLocalization.h"
 
@@ -29,43 +30,6 @@ namespace {
 std::shared_ptr<const platform::ui::AnimatorController> dialogController;
 const bool kResetRegistered =
     platform::engine::ProcessState::Register("shell.dialog_controller", [] { dialogController.reset(); });
-
-using platform::ui::Stretch;
-
-TextEx* MakeText(GameObject* parent, const char* name, platform::engine::Vector2 size, float maxSize) {
-  auto* text = GameObject::Create(name, parent)->AddComponent<TextEx>();
-  text->LabelRect().SetSizeDelta(size);
-  text->GetTextLabelEx().SetRaycastTarget(false);
-  text->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::MiddleCenter);
-  text->SetAutoSizeType(AutoSizeType::WidthHeight);
-  text->SetMaxSize(maxSize);
-  text->SetColor({0.15f, 0.12f, 0.1f, 1});
-  return text;
-}
-
-// The animated root of a dialog: full screen, with its animator.
-platform::ui::Animator* MakeDialogRoot(GameObject* go) {
-  Stretch(*go->AddComponent<platform::ui::RectTransform>());
-  auto* animator = go->AddComponent<platform::ui::Animator>();
-  // Dialogs animate in real time, so a paused game can still show and close them.
-  animator->SetUpdateMode(platform::ui::Animator::UpdateMode::UnscaledTime);
-  animator->SetController(BaseDialog::DialogController());
-  return animator;
-}
-
-platform::ui::Button* MakeScreenButton(GameObject* parent, const char* name, platform::engine::Color color) {
-  auto* image = GameObject::Create(name, parent)->AddComponent<platform::ui::Image>();
-  Stretch(image->GetRectTransform());
-  image->SetColor(color);
-  return image->GetGameObject().AddComponent<platform::ui::Button>();
-}
-
-GameObject* MakeWindow(GameObject* parent, platform::engine::Vector2 size) {
-  auto* image = GameObject::Create("Window", parent)->AddComponent<platform::ui::Image>();
-  image->GetRectTransform().SetSizeDelta(size);
-  image->SetColor({0.96f, 0.93f, 0.86f, 1});
-  return &image->GetGameObject();
-}
 
 }  // namespace
 
@@ -200,57 +164,45 @@ void BaseDialog::OnDestroy() {
 // ---- StandardCommonDialog ----
 
 StandardCommonDialog* StandardCommonDialog::Create(GameObject* parent) {
-  GameObject* go = GameObject::Create("StandardCommonDialog", parent);
-  platform::ui::Animator* animator = MakeDialogRoot(go);
-  platform::ui::Button* closeScreen = MakeScreenButton(go, "CloseScreen", {0, 0, 0, 0.55f});
-  GameObject* window = MakeWindow(go, {900, 620});
-  auto* layout = window->AddComponent<platform::ui::VerticalLayoutGroup>();
+  Kit::DialogFrame::Options options;
+  // Title, contents and the button row stand in the window's own column.
+  options.body = {};
+  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "StandardCommonDialog", {900, 620}, {}, options);
+  Kit::Node window = frame.window;
+  auto* layout = window.Object().GetComponent<platform::ui::VerticalLayoutGroup>();
+  // The contents keep their boxes and fit their text into them.
   layout->SetPadding({40, 40, 70, 40});
-  layout->SetSpacing(20);
-  layout->SetChildAlignment(platform::ui::TextAnchor::UpperCenter);
   layout->SetChildControlWidth(false);
   layout->SetChildControlHeight(false);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
-  TextEx* title = MakeText(window, "Title", {820, 70}, 48);
-  TextEx* content = MakeText(window, "Content", {820, 280}, 40);
-  auto* legacy = GameObject::Create("LegacyContent", window)->AddComponent<platform::ui::Text>();
-  legacy->GetRectTransform().SetSizeDelta({820, 280});
-  legacy->SetRaycastTarget(false);
-  legacy->GetGameObject().SetActive(false);
-  GameObject* buttons = GameObject::Create("ButtonRoot", window);
-  buttons->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({820, 110});
-  auto* row = buttons->AddComponent<platform::ui::HorizontalLayoutGroup>();
-  row->SetSpacing(40);
-  row->SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  buttons->SetActive(false);
-  auto* close = CommonButton::Create("CloseButton", window);
-  close->GetGameObject().AddComponent<platform::ui::LayoutElement>()->SetIgnoreLayout(true);
-  auto& closeRect = *close->GetGameObject().GetComponent<platform::ui::RectTransform>();
-  closeRect.SetSizeDelta({90, 90});
-  closeRect.SetAnchorMin({1, 1});
-  closeRect.SetAnchorMax({1, 1});
-  closeRect.SetAnchoredPosition({-30, -30});
-  close->SetText("×");
-  close->SetSE(SeDefine::CommonButtonOk);
-  platform::ui::Button* full = MakeScreenButton(window, "FullScreenButton", {0, 0, 0, 0});
-  full->GetGameObject().AddComponent<platform::ui::LayoutElement>()->SetIgnoreLayout(true);
-  full->GetGameObject().SetActive(false);
+  frame.title.Size({820, 70});
+  TextEx* content = nullptr;
+  Kit::Label(window.Child("Content"), {}).Size({820, 280}).Into(content);
+  platform::ui::Text* legacy = nullptr;
+  window.Child("LegacyContent").Size({820, 280}).Active(false).With<platform::ui::Text>(
+      [](platform::ui::Text& t) { t.SetRaycastTarget(false); }).Into(legacy);
+  Kit::Node buttons = window.Child("ButtonRoot").Size({820, 110}).Row(40);
+  buttons.With<platform::ui::HorizontalLayoutGroup>([](platform::ui::HorizontalLayoutGroup& row) {
+    row.SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandHeight(false);
+  });
+  buttons.Active(false);
+  frame.closeButton->SetSE(SeDefine::CommonButtonOk);
 
-  auto* dialog = go->AddComponent<StandardCommonDialog>();
-  dialog->titleText_ = title;
-  dialog->title_ = &title->GetGameObject();
+  auto* dialog = frame.root.Object().AddComponent<StandardCommonDialog>();
+  frame.Bind(*dialog);
+  // Over the close button: while it is on, a tap anywhere on the window is its.
+  platform::ui::Button* full = nullptr;
+  window.Child("FullScreenButton").Fill().AddImage({}, {0, 0, 0, 0}).AddButton().IgnoreLayout().Active(false).Into(full);
+  dialog->titleText_ = frame.titleText;
+  dialog->title_ = &frame.title.Object();
   dialog->textExContentText_ = content;
   dialog->legacyContentText_ = legacy;
   dialog->verticalLayoutGroup_ = layout;
-  dialog->buttonRoot_ = buttons;
+  dialog->buttonRoot_ = &buttons.Object();
   dialog->fullScreenButton_ = full;
-  dialog->SetParts(animator, closeScreen, close, window);
-  go->SetActive(false);
+  frame.root.Active(false);
   return dialog;
 }
 
@@ -276,10 +228,8 @@ CommonButton* StandardCommonDialog::AddButton(const std::string& buttonText, boo
   GameObject* root = buttonRoot_.Get();
   if (root == nullptr) return nullptr;
   auto* button = CommonButton::Create("Button" + std::to_string(commonButtons_.size()), root);
-  button->GetGameObject().GetComponent<platform::ui::RectTransform>()->SetSizeDelta({340, 110});
+  Kit::ApplyLook(*button, isYes ? Kit::ButtonStyle::Yes : Kit::ButtonStyle::No);
   button->SetText(buttonText);
-  button->SetSprite(isYes ? YesButtonSprite : NoButtonSprite);
-  button->SetColor(isYes ? platform::engine::Color{0.95f, 0.62f, 0.2f, 1} : platform::engine::Color{0.55f, 0.6f, 0.68f, 1});
   Action click = [this, buttonCallback = std::move(buttonCallback), isClose] {
     if (buttonCallback) buttonCallback();
     if (isClose) CloseDialog();
@@ -354,24 +304,22 @@ void StandardCommonDialog::SetActiveTitle(bool isActive) {
 // ---- SaveDataBreakDialog ----
 
 SaveDataBreakDialog* SaveDataBreakDialog::Create(GameObject* parent) {
-  GameObject* go = GameObject::Create("SaveDataBreakDialog", parent);
-  platform::ui::Animator* animator = MakeDialogRoot(go);
-  MakeScreenButton(go, "Dim", {0, 0, 0, 0.7f});
-  GameObject* window = MakeWindow(go, {900, 560});
-  TextEx* text = MakeText(window, "Text", {820, 300}, 40);
-  text->LabelRect().SetAnchoredPosition({0, 60});
-  auto* support = CommonButton::Create("SupportButton", window);
-  support->GetGameObject().GetComponent<platform::ui::RectTransform>()->SetAnchoredPosition({0, -190});
-  support->SetText(ScriptLocalization::Common::OK());
-  auto* dialog = go->AddComponent<SaveDataBreakDialog>();
-  dialog->text_ = text;
-  dialog->supportButton_ = support;
-  support->SetClick([] {
+  Kit::DialogFrame::Options options;
+  // Nothing leads away from it: the dim only keeps taps from the screen below.
+  options.closeScreen = "Dim";
+  options.closeScreenCloses = false;
+  options.title = false;
+  options.closeButton = false;
+  options.body = "Text";
+  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "SaveDataBreakDialog", {900, 560}, {}, options);
+  auto* dialog = frame.root.Object().AddComponent<SaveDataBreakDialog>();
+  Kit::Label(frame.body, {}).Into(dialog->text_);
+  Kit::Button(frame.window, "SupportButton", ScriptLocalization::Common::OK(), [] {
     // The support page in the device's language: the settings may be what is broken.
     platform::os::OpenUrl(UrlDefine::SupportOnDataBreak());
-  });
-  dialog->SetParts(animator, nullptr, nullptr, window);
-  go->SetActive(false);
+  }).Into(dialog->supportButton_);
+  frame.Bind(*dialog);
+  frame.root.Active(false);
   return dialog;
 }
 
@@ -407,26 +355,32 @@ void SaveDataBreakDialog::OpenDialog() {
 // ---- ChangeLanguageDialog ----
 
 ChangeLanguageDialog* ChangeLanguageDialog::Create(GameObject* parent) {
-  GameObject* go = GameObject::Create("ChangeLanguageDialog", parent);
-  platform::ui::Animator* animator = MakeDialogRoot(go);
-  platform::ui::Button* closeScreen = MakeScreenButton(go, "CloseScreen", {0, 0, 0, 0.55f});
-  GameObject* window = MakeWindow(go, {800, 1000});
-  auto* dialog = go->AddComponent<ChangeLanguageDialog>();
+  Kit::DialogFrame::Options options;
+  options.title = false;
+  options.closeButton = false;
+  options.body = {};
+  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "ChangeLanguageDialog", {800, 1000}, {}, options);
+  frame.window.With<platform::ui::VerticalLayoutGroup>([](platform::ui::VerticalLayoutGroup& g) {
+    g.SetSpacing(30);
+    g.SetChildAlignment(platform::ui::TextAnchor::MiddleCenter);
+  });
+  auto* dialog = frame.root.Object().AddComponent<ChangeLanguageDialog>();
   const char* names[5] = {"Japanese", "English", "Korean", "TraditionalChinese", "SimplifiedChinese"};
+  // Each language's own name, whatever the language now.
   const char* shown[5] = {"日本語", "English", "한국어", "繁體中文", "简体中文"};
   for (int i = 0; i < 5; ++i) {
-    auto* b = CommonButton::Create<CommonScrollButton>(names[i], window);
-    b->GetGameObject().GetComponent<platform::ui::RectTransform>()->SetAnchoredPosition({0, 360.0f - 140.0f * i});
+    auto* b = CommonButton::Create<CommonScrollButton>(names[i], &frame.window.Object());
+    Kit::ApplyLook(*b, Kit::ButtonStyle::Default);
     b->SetText(shown[i]);
     dialog->languageButtons_[static_cast<size_t>(i)] = b;
   }
-  auto* decision = CommonButton::Create<CommonScrollButton>("Decision", window);
-  decision->GetGameObject().GetComponent<platform::ui::RectTransform>()->SetAnchoredPosition({0, -400});
+  auto* decision = CommonButton::Create<CommonScrollButton>("Decision", &frame.window.Object());
+  Kit::ApplyLook(*decision, Kit::ButtonStyle::Default);
   decision->SetText(ScriptLocalization::Common::OK());
   dialog->decisionButton_ = decision;
-  dialog->SetParts(animator, closeScreen, nullptr, window);
+  frame.Bind(*dialog);
   dialog->Initialize();
-  go->SetActive(false);
+  frame.root.Active(false);
   return dialog;
 }
 

@@ -4,10 +4,11 @@
 #include "platform/config/Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
-#include "platform/ui/Graphics.h"
 #include "platform/os/SystemOpener.h"
-#include "platform/ui/Stretch.h"
+#include "platform/ui/Layout.h"
 #include "services/RequestStoreReview.h"
+#include "shell/kit/DialogFrame.h"
+#include "shell/kit/Presets.h"
 
 namespace Orvane {
 
@@ -18,16 +19,10 @@ std::shared_ptr<const platform::ui::AnimatorController> reviewController;
 const bool kResetRegistered =
     platform::engine::ProcessState::Register("shell.review_controller", [] { reviewController.reset(); });
 
-using platform::ui::Stretch;
-
-CommonButton* MakeButton(GameObject* window, const char* name, const char* label, platform::engine::Vector2 at) {
-  auto* button = CommonButton::Create(name, window);
-  auto& rect = *button->GetGameObject().GetComponent<platform::ui::RectTransform>();
-  rect.SetSizeDelta({340, 110});
-  rect.SetAnchoredPosition(at);
-  button->SetText(label);
-  return button;
-}
+// The prompt's texts, in the translation tables beside the other dialogs'.
+constexpr const char* kMessageTerm = "ReviewDialog/Message";
+constexpr const char* kReviewTerm = "ReviewDialog/Review";
+constexpr const char* kOpinionOrRequestTerm = "ReviewDialog/OpinionOrRequest";
 }  // namespace
 
 std::shared_ptr<const platform::ui::AnimatorController> ReviewDialog::ReviewController() {
@@ -42,43 +37,23 @@ std::shared_ptr<const platform::ui::AnimatorController> ReviewDialog::ReviewCont
 }
 
 ReviewDialog* ReviewDialog::Create(GameObject* parent) {
-  GameObject* go = GameObject::Create("ReviewDialog", parent);
-  Stretch(*go->AddComponent<platform::ui::RectTransform>());
-  auto* animator = go->AddComponent<platform::ui::Animator>();
-  // Like every dialog it animates in real time.
-  animator->SetUpdateMode(platform::ui::Animator::UpdateMode::UnscaledTime);
-  animator->SetController(ReviewController());
-  auto* dim = GameObject::Create("CloseScreen", go)->AddComponent<platform::ui::Image>();
-  Stretch(dim->GetRectTransform());
-  dim->SetColor({0, 0, 0, 0.55f});
-  auto* closeScreen = dim->GetGameObject().AddComponent<platform::ui::Button>();
-  auto* windowImage = GameObject::Create("Window", go)->AddComponent<platform::ui::Image>();
-  windowImage->GetRectTransform().SetSizeDelta({900, 560});
-  windowImage->SetColor({0.96f, 0.93f, 0.86f, 1});
-  GameObject* window = &windowImage->GetGameObject();
-  auto* message = GameObject::Create("Message", window)->AddComponent<TextEx>();
-  message->LabelRect().SetSizeDelta({800, 260});
-  message->LabelRect().SetAnchoredPosition({0, 80});
-  message->GetTextLabelEx().SetRaycastTarget(false);
-  message->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::MiddleCenter);
-  message->SetAutoSizeType(AutoSizeType::WidthHeight);
-  message->SetMaxSize(44);
-  message->SetColor({0.15f, 0.12f, 0.1f, 1});
-  message->SetText("Enjoying the game?\nPlease leave a review.");
-  CommonButton* review = MakeButton(window, "ReviewButton", "Review", {190, -170});
-  CommonButton* opinion = MakeButton(window, "OpinionOrRequestButton", "Requests", {-190, -170});
-  auto* close = CommonButton::Create("CloseButton", window);
-  auto& closeRect = *close->GetGameObject().GetComponent<platform::ui::RectTransform>();
-  closeRect.SetSizeDelta({90, 90});
-  closeRect.SetAnchorMin({1, 1});
-  closeRect.SetAnchorMax({1, 1});
-  closeRect.SetAnchoredPosition({-30, -30});
-  close->SetText("×");
+  Kit::DialogFrame::Options options;
+  options.title = false;
+  options.body = "Message";
+  options.controller = ReviewController();
+  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "ReviewDialog", {900, 560}, {}, options);
+  Kit::LabelTerm(frame.body, kMessageTerm);
+  Kit::Node buttons = frame.window.Child("Buttons").Row(40).With<platform::ui::HorizontalLayoutGroup>(
+      [](platform::ui::HorizontalLayoutGroup& g) { g.SetChildAlignment(Kit::TextAnchor::MiddleCenter); });
+  CommonButton* opinion = nullptr;
+  CommonButton* review = nullptr;
+  Kit::ButtonTerm(buttons, "OpinionOrRequestButton", kOpinionOrRequestTerm).Into(opinion);
+  Kit::ButtonTerm(buttons, "ReviewButton", kReviewTerm).Into(review);
 
-  auto* dialog = go->AddComponent<ReviewDialog>();
+  auto* dialog = frame.root.Object().AddComponent<ReviewDialog>();
   dialog->SetButtons(review, opinion);
-  dialog->SetParts(animator, closeScreen, close, window);
-  go->SetActive(false);
+  frame.Bind(*dialog);
+  frame.root.Active(false);
   return dialog;
 }
 

@@ -2,10 +2,9 @@
 
 #include "core/Define.h"
 #include "core/Localization.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/Stretch.h"
-#include "shell/CommonButton.h"
 #include "shell/TaskDialogManager.h"
+#include "shell/kit/DialogFrame.h"
+#include "shell/kit/Presets.h"
 #include "state/characters/SkillData.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/master/MasterDataManager.h"
@@ -13,7 +12,6 @@
 namespace Orvane {
 
 using platform::engine::GameObject;
-using platform::ui::Stretch;
 
 namespace {
 
@@ -55,45 +53,12 @@ std::string ComradeName(const Utility::MasterDataManager& master, ComradeType ty
 }  // namespace
 
 SkillDetailDialog* SkillDetailDialog::Create(GameObject* parent) {
-  GameObject* go = GameObject::Create("SkillDetailDialog", parent);
-  Stretch(*go->AddComponent<platform::ui::RectTransform>());
-  auto* animator = go->AddComponent<platform::ui::Animator>();
-  animator->SetUpdateMode(platform::ui::Animator::UpdateMode::UnscaledTime);
-  animator->SetController(DialogController());
-  auto* dim = GameObject::Create("CloseScreen", go)->AddComponent<platform::ui::Image>();
-  Stretch(dim->GetRectTransform());
-  dim->SetColor({0, 0, 0, 0.55f});
-  auto* closeScreen = dim->GetGameObject().AddComponent<platform::ui::Button>();
-  auto* windowImage = GameObject::Create("Window", go)->AddComponent<platform::ui::Image>();
-  windowImage->GetRectTransform().SetSizeDelta({900, 900});
-  windowImage->SetColor({0.96f, 0.93f, 0.86f, 1});
-  GameObject* window = &windowImage->GetGameObject();
-  auto text = [window](const char* name, platform::engine::Vector2 size, platform::engine::Vector2 at, float maxSize) {
-    auto* t = GameObject::Create(name, window)->AddComponent<TextEx>();
-    t->LabelRect().SetSizeDelta(size);
-    t->LabelRect().SetAnchoredPosition(at);
-    t->GetTextLabelEx().SetRaycastTarget(false);
-    t->SetAutoSizeType(AutoSizeType::WidthHeight);
-    t->SetMaxSize(maxSize);
-    t->SetColor({0.15f, 0.12f, 0.1f, 1});
-    return t;
-  };
-  TextEx* title = text("Title", {820, 90}, {0, 380}, 48);
-  title->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::MiddleCenter);
-  TextEx* body = text("Body", {820, 680}, {0, -40}, 36);
-  auto* close = CommonButton::Create("CloseButton", window);
-  auto& closeRect = *close->GetGameObject().GetComponent<platform::ui::RectTransform>();
-  closeRect.SetSizeDelta({90, 90});
-  closeRect.SetAnchorMin({1, 1});
-  closeRect.SetAnchorMax({1, 1});
-  closeRect.SetAnchoredPosition({-30, -30});
-  close->SetText("×");
-
-  auto* dialog = go->AddComponent<SkillDetailDialog>();
-  dialog->title_ = title;
-  dialog->body_ = body;
-  dialog->SetParts(animator, closeScreen, close, window);
-  go->SetActive(false);
+  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "SkillDetailDialog", {900, 900});
+  auto* dialog = frame.root.Object().AddComponent<SkillDetailDialog>();
+  dialog->title_ = frame.titleText;
+  Kit::Label(frame.body, {}, Kit::TextStyle::Body, Kit::TextAnchor::UpperLeft).Into(dialog->body_);
+  frame.Bind(*dialog);
+  frame.root.Active(false);
   return dialog;
 }
 
