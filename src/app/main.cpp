@@ -50,6 +50,7 @@
 #include "shell/DialogManager.h"
 #include "platform/sdk/StorePurchasing.h"
 #include "shell/FontManager.h"
+#include "shell/kit/GalleryPage.h"
 #include "terms/ScriptLocalization.h"
 #include "shell/ResourceCheckManager.h"
 #include "shell/SplashManager.h"
@@ -229,6 +230,8 @@ void RegisterGame() {
     Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
   });
   for (const auto& scene : GameScenes()) engine::Scenes::Register(scene.name, scene.build);
+  // The gallery stands below the shell; the kit's page reaches it through its hook.
+  ui::Gallery::RegisterPage(Orvane::Kit::kGalleryPageName, &Orvane::Kit::BuildGalleryPage);
 }
 
 // Every registered scene a --scene may name, for its error message.

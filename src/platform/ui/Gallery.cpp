@@ -89,6 +89,15 @@ constexpr Color kPaper{0.12f, 0.12f, 0.16f, 1};
 constexpr Color kInk{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kDim{0.6f, 0.6f, 0.7f, 1};
 
+struct Page {
+  std::string name;
+  PageBuilder build;
+};
+std::vector<Page>& Pages() {
+  static std::vector<Page> pages;
+  return pages;
+}
+
 Node Section(Node& parent, const std::string& name, const std::string& title, float y) {
   Node s = parent.Child(name).Box({1000, 300}, {0, y}, {0.5f, 1}).AddImage({}, {0.18f, 0.18f, 0.24f, 1});
   s.Child("titleText").Box({960, 40}, {0, -8}, {0.5f, 1}).AddText(title, 28, kDim, TextAnchor::UpperLeft).With<Text>(
@@ -169,6 +178,33 @@ void BuildScene(engine::Scene&) {
         .AddText(std::string(language) + ": " + text, 26, kInk, TextAnchor::MiddleLeft)
         .With<Text>([f = font](Text& t) { t.SetFont(f); });
   }
+
+  // Pages from the floors above, each over the gallery behind a tab along its top.
+  float tabAt = -20;
+  for (const Page& p : Pages()) {
+    Node page = screen.Child(p.name + "Page").Fill().AddImage({}, kPaper).SortAbove(100);
+    engine::GameObject* pageObject = &page.Object();
+    p.build(page);
+    page.Child("closePageButton").IgnoreLayout().Box({160, 70}, {-20, -20}, {1, 1}).AddImage({}, kDim).AddButton([pageObject] {
+      pageObject->SetActive(false);
+    });
+    page.Find("closePageButton").Child("Text").Fill().AddText("Close", 28, kPaper).With<Text>([](Text& t) { t.SetFont(kFont); });
+    page.Active(false);
+    Node tab = screen.Child(p.name + "TabButton").Box({160, 70}, {tabAt, -20}, {1, 1}).AddImage({}, kDim).AddButton([pageObject] {
+      pageObject->SetActive(true);
+    });
+    tab.Child("Text").Fill().AddText(p.name, 28, kPaper).With<Text>([](Text& t) { t.SetFont(kFont); });
+    tabAt -= 180;
+  }
+}
+
+void RegisterPage(const std::string& name, PageBuilder builder) {
+  for (Page& p : Pages())
+    if (p.name == name) {
+      p.build = std::move(builder);
+      return;
+    }
+  Pages().push_back({name, std::move(builder)});
 }
 
 }  // namespace platform::ui::Gallery
