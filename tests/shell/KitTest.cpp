@@ -151,8 +151,10 @@ TEST_F(KitTest, ColumnsRowsAndGridsPlaceTheirChildrenWhoseNamesTheDriverReaches)
   for (int i = 0; i < 3; ++i) Kit::Label(column.Child("Line" + std::to_string(i)), "Line " + std::to_string(i));
   Kit::Node row = screen.Child("Row").Box({1000, 120}, {0, 200}).Row(10);
   int a = 0, b = 0;
+  // B's node is made first: the button made in its place must stay before A.
+  Kit::Node placeholder = row.Child("ButtonB");
   Kit::Button(row, "ButtonA", "A", [&a] { ++a; });
-  Kit::Button(row, "ButtonB", "B", [&b] { ++b; });
+  Kit::Button(placeholder, "B", [&b] { ++b; });
   Kit::Node grid = screen.Child("Grid").Box({400, 400}, {0, 0}, {0.5f, 0}).Grid({100, 100}, {10, 10}, 3);
   for (int i = 0; i < 5; ++i) grid.Child("Cell" + std::to_string(i)).AddImage();
   Step();
@@ -168,10 +170,10 @@ TEST_F(KitTest, ColumnsRowsAndGridsPlaceTheirChildrenWhoseNamesTheDriverReaches)
       EXPECT_NEAR(above.y - (line.y + line.height), 10, 0.01) << i;
     }
   }
-  // A row keeps the buttons' own width, left to right.
+  // A row keeps the buttons' own width, left to right in sibling order.
   const Rect ra = RectOf(row.Find("ButtonA")), rb = RectOf(row.Find("ButtonB"));
   EXPECT_FLOAT_EQ(ra.width, Kit::Theme::Current().Button(Kit::ButtonStyle::Default).size.x);
-  EXPECT_NEAR(rb.x - (ra.x + ra.width), 10, 0.01);
+  EXPECT_NEAR(ra.x - (rb.x + rb.width), 10, 0.01);
   // Three cells a row: the fourth starts the second row.
   const Rect c0 = RectOf(grid.Find("Cell0")), c2 = RectOf(grid.Find("Cell2")), c3 = RectOf(grid.Find("Cell3"));
   EXPECT_NEAR(c2.x - c0.x, 220, 0.01);

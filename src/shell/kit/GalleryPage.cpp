@@ -34,7 +34,10 @@ Node Row(Node& parent, const std::string& name, float height) {
 void BuildGalleryPage(Node& page) {
   const Theme& theme = Theme::Current();
   page.AddImage({}, theme.paper).Column(24, {40, 40, 120, 40});
-  page.With<platform::ui::VerticalLayoutGroup>([](platform::ui::VerticalLayoutGroup& g) { g.SetChildForceExpandWidth(false); });
+  page.With<platform::ui::VerticalLayoutGroup>([](platform::ui::VerticalLayoutGroup& g) {
+    g.SetChildAlignment(TextAnchor::UpperCenter);
+    g.SetChildForceExpandWidth(false);
+  });
 
   // The language of every text on the page.
   Node languages = Row(page, "languageRow", 80);
@@ -52,12 +55,13 @@ void BuildGalleryPage(Node& page) {
       {ButtonStyle::Default, "Common/OK"}, {ButtonStyle::Yes, "Common/Yes"}, {ButtonStyle::No, "Common/No"}};
   for (const auto& [look, term] : looks) {
     const std::string name(kButtonStyleNames[static_cast<size_t>(look)].second);
-    ButtonTerm(buttons, name + "Button", term, {}, look);
+    // Narrower than the look, so the four fit the gallery's width.
+    ButtonTerm(buttons, name + "Button", term, {}, look).Size({230, 100}).Prefer(230, 100);
   }
   Button(buttons, "CloseButton", "×", {}, ButtonStyle::Close);
 
   // A dialog on the frame: its title, a text that wraps and a button that closes it.
-  DialogFrame frame = DialogFrame::Build(&page.Object(), "KitDialog", {860, 900},
+  DialogFrame frame = DialogFrame::Build(&page.Object(), "KitDialog", {860, 700},
                                          platform::l10n::Localizer::Instance().GetTranslation(kTitleTerm));
   frame.titleText->Localize().SetTerm(kTitleTerm);
   frame.body.Column(24, {24, 24, 24, 24});

@@ -112,13 +112,35 @@ void ApplyLook(CommonButton& button, ButtonStyle style) {
   Node(button.GetGameObject()).Prefer(look.size.x, look.size.y);
 }
 
-Node Button(const Node& parent, std::string name, std::string text, std::function<void()> onClick, ButtonStyle style) {
-  auto* button = CommonButton::Create(std::move(name), &parent.Object());
+namespace {
+
+Node MakeButton(platform::engine::GameObject* parent, std::string name, std::string text, std::function<void()> onClick,
+                ButtonStyle style) {
+  auto* button = CommonButton::Create(std::move(name), parent);
   ApplyLook(*button, style);
   button->SetText(std::move(text));
   if (onClick) button->SetClick(std::move(onClick));
   if (TextEx* label = button->ButtonText()) label->GetGameObject().AddComponent<LabelStyle>()->SetStyle(TextStyle::Body);
   return Node(button->GetGameObject());
+}
+
+}  // namespace
+
+Node Button(const Node& parent, std::string name, std::string text, std::function<void()> onClick, ButtonStyle style) {
+  return MakeButton(&parent.Object(), std::move(name), std::move(text), std::move(onClick), style);
+}
+
+Node Button(Node node, std::string text, std::function<void()> onClick, ButtonStyle style) {
+  // The button is a template of its own (image, label, animator): it is made afresh
+  // where the node stood.
+  platform::engine::GameObject& stand = node.Object();
+  platform::engine::GameObject* parent = stand.Parent();
+  const size_t at = stand.SiblingIndex();
+  std::string name = stand.Name();
+  platform::engine::DestroyImmediate(&stand);
+  Node button = MakeButton(parent, std::move(name), std::move(text), std::move(onClick), style);
+  button.Object().SetSiblingIndex(at);
+  return button;
 }
 
 Node ButtonTerm(const Node& parent, std::string name, std::string term, std::function<void()> onClick, ButtonStyle style) {

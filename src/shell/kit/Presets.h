@@ -52,6 +52,9 @@ Node LabelTerm(Node node, std::string term, TextStyle style = TextStyle::Body,
 // (also its preferred size in a row or column).
 Node Button(const Node& parent, std::string name, std::string text, std::function<void()> onClick = {},
             ButtonStyle style = ButtonStyle::Default);
+// The same in place of a node just made for it (Button(body.Child("Ok"), text, onClick)):
+// the node gives its name and place among its siblings to the button.
+Node Button(Node node, std::string text, std::function<void()> onClick = {}, ButtonStyle style = ButtonStyle::Default);
 // A button whose label is the term's translation, following the language.
 Node ButtonTerm(const Node& parent, std::string name, std::string term, std::function<void()> onClick = {},
                 ButtonStyle style = ButtonStyle::Default);
