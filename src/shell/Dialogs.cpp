@@ -14,6 +14,7 @@
 #include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
 #include "shell/Director.h"
+#include "shell/FontManager.h"
 #include "shell/OverlayManager.h"
 #include "shell/kit/DialogFrame.h"
 #include "shell/kit/Presets.h"
@@ -366,12 +367,16 @@ ChangeLanguageDialog* ChangeLanguageDialog::Create(GameObject* parent) {
   });
   auto* dialog = frame.root.Object().AddComponent<ChangeLanguageDialog>();
   const char* names[5] = {"Japanese", "English", "Korean", "TraditionalChinese", "SimplifiedChinese"};
-  // Each language's own name, whatever the language now.
   const char* shown[5] = {"日本語", "English", "한국어", "繁體中文", "简体中文"};
   for (int i = 0; i < 5; ++i) {
     auto* b = CommonButton::Create<CommonScrollButton>(names[i], &frame.window.Object());
     Kit::ApplyLook(*b, Kit::ButtonStyle::Default);
     b->SetText(shown[i]);
+    // Each language's own name in its own font, whatever the language now: another
+    // language's font lacks its characters.
+    if (TextEx* label = b->ButtonText())
+      label->GetGameObject().AddComponent<Kit::LabelStyle>()->SetLanguage(
+          FontManager::Localize(static_cast<LocalizeType>(i + 1)));
     dialog->languageButtons_[static_cast<size_t>(i)] = b;
   }
   auto* decision = CommonButton::Create<CommonScrollButton>("Decision", &frame.window.Object());

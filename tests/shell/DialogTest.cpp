@@ -12,6 +12,7 @@
 #include "net/NetworkDialogs.h"
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
+#include "shell/FontManager.h"
 #include "shell/OverlayManager.h"
 #include "terms/ScriptLocalization.h"
 #include "platform/config/Settings.h"
@@ -417,6 +418,23 @@ TEST_F(DialogTest, TheLanguagePickerDisablesTheCurrentLanguageAndReportsTheChoic
   EXPECT_EQ(decided, (std::vector<LocalizeType>{LocalizeType::English, LocalizeType::Korean}));
   EXPECT_TRUE(picker->IsOpen());  // its owner closes it
   EXPECT_EQ(platform::l10n::Localizer::Instance().CurrentLanguage(), "English");
+}
+
+TEST_F(DialogTest, TheLanguagePickerDrawsEachLanguagesNameWithAllItsCharactersWhateverTheLanguage) {
+  FontManager::EnsureFontData();
+  ChangeLanguageDialog* picker = ChangeLanguageDialog::Create(dialogs->DialogRoot());
+  for (const char* current : {"English", "Japanese", "Korean"}) {
+    ASSERT_TRUE(platform::l10n::Localizer::Instance().SetCurrentLanguage(current));
+    picker->OpenDialog(LocalizeType::English, [](LocalizeType) {});
+    ASSERT_TRUE(Settle());
+    for (LocalizeType type : {LocalizeType::Japanese, LocalizeType::English, LocalizeType::Korean,
+                              LocalizeType::TraditionalChinese, LocalizeType::SimplifiedChinese}) {
+      TextLabelEx& label = picker->LanguageButton(type)->ButtonText()->GetTextLabelEx();
+      EXPECT_FALSE(label.HasMissingGlyphs()) << current << ": " << label.GetText() << " in " << label.Font();
+    }
+    picker->CloseDialog();
+    ASSERT_TRUE(Settle());
+  }
 }
 
 TEST_F(DialogTest, WebAddressesGetOneRefreshStampAsAParameterOfTheirOwn) {

@@ -55,10 +55,16 @@ void LabelStyle::SetStyle(TextStyle style) {
   Apply();
 }
 
+void LabelStyle::SetLanguage(std::string language) {
+  language_ = std::move(language);
+  Apply();
+}
+
 void LabelStyle::Apply() {
   TextEx* text = GetGameObject().GetComponent<TextEx>();
   if (text == nullptr) return;
-  const TextLook& look = Theme::Current().Text(style_);
+  const Theme& theme = Theme::Current();
+  const TextLook& look = language_.empty() ? theme.Text(style_) : theme.Text(style_, language_);
   text->SetMaxSize(look.size);
   if (!look.font.empty() && text->GetTextLabelEx().Font() != look.font) text->GetTextLabelEx().SetFont(look.font);
   text->SetAutoSize();

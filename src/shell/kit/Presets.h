@@ -23,6 +23,9 @@ class LabelStyle : public platform::engine::Behaviour, public platform::ui::ILay
  public:
   TextStyle Style() const { return style_; }
   void SetStyle(TextStyle style);
+  // A label that always shows one language (a language's own name in a picker) takes
+  // that language's look; empty: the current language's.
+  void SetLanguage(std::string language);
   // The style's size and font for the current language, now.
   void Apply();
 
@@ -36,6 +39,7 @@ class LabelStyle : public platform::engine::Behaviour, public platform::ui::ILay
 
  private:
   TextStyle style_ = TextStyle::Body;
+  std::string language_;
   platform::engine::Handle<platform::ui::Localize> localize_;
   uint64_t localizeListener_ = 0;
   bool reflow_ = false;
