@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/Math.h"
 #include "platform/ui/Graphics.h"
