@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Layout.h"
 #include "platform/l10n/Localizer.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Localize.h"
 
 namespace Orvane::Kit {
