@@ -220,6 +220,7 @@ class Engine {
   friend class Component;
   friend class Behaviour;
   friend class Scenes;
+  friend class AsyncOperation;
   friend void Destroy(Object*);
   friend void DestroyImmediate(Object*);
 
@@ -260,6 +261,7 @@ class Engine {
   void UnloadSceneNow(const std::string& name, AsyncOperation* op);
   Scene* FindScene(const std::string& name) const;
   Scene* TargetScene();
+  static bool InHeldScene(const GameObject* go) { return go->scene_ && go->scene_->held_; }
   // Runs a component's callback; an exception is logged and goes no further.
   template <typename F>
   void Guard(Component* c, const char* what, F&& call);

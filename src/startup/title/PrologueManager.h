@@ -12,6 +12,7 @@
 #include "core/SceneName.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
+#include "platform/rig/AnimationState.h"
 #include "platform/rig/Skeleton.h"
 
 namespace Orvane {
@@ -24,8 +25,6 @@ namespace Orvane::Startup {
 
 class PrologueManager : public platform::engine::Behaviour {
  public:
-  static constexpr const char* RigKey = "Prologue";
-  static constexpr int CaptionCount = 24;
   static constexpr float SkipSoundFadeTime = 0.5f;
   static constexpr float SkipScreenFadeTime = 0.2f;
 
@@ -54,6 +53,7 @@ class PrologueManager : public platform::engine::Behaviour {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -63,18 +63,20 @@ class PrologueManager : public platform::engine::Behaviour {
   void OnAnimationEvent(const std::string& name);
   void KeepScreenAwake();
   void Unbind();
+  // The animation state of the rig graphic, made for its rig data and advanced here.
+  platform::rig::AnimationState* State();
 
   platform::engine::Handle<platform::rig::SkeletonGraphic> rigGraphic_;
   platform::engine::Handle<TextEx> textEx_;
   platform::engine::Handle<CommonButton> button_;
   std::shared_ptr<SoundData> soundData_;
+  std::unique_ptr<platform::rig::AnimationState> state_;
   std::optional<SceneName> nextScene_;
   bool isEnd_ = false;
   int count_ = 0;
   std::string playingAnimation_;
   uint64_t completeListener_ = 0;
   uint64_t eventListener_ = 0;
-  int sleepTimeoutBefore_ = 0;
   bool holdsSleep_ = false;
 };
 
