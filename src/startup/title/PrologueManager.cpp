@@ -10,7 +10,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/rig/RigDataAsset.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Graphics.h"
@@ -107,24 +106,6 @@ void PrologueManager::KeepScreenAwake() {
   holdsSleep_ = true;
 }
 
-platform::rig::AnimationState* PrologueManager::State() {
-  platform::rig::SkeletonGraphic* graphic = rigGraphic_.Get();
-  if (!graphic || !graphic->GetRigData()) return nullptr;
-  if (!state_ || &state_->Data() != graphic->GetRigData()) {
-    Unbind();
-    state_ = std::make_unique<platform::rig::AnimationState>(
-        std::shared_ptr<const platform::rig::RigData>(graphic->GetRigData(), [](const platform::rig::RigData*) {}));
-  }
-  return state_.get();
-}
-
-void PrologueManager::Update() {
-  if (!state_) return;
-  state_->Update(platform::engine::Time::DeltaTime());
-  if (platform::rig::SkeletonGraphic* graphic = rigGraphic_.Get())
-    if (platform::rig::Skeleton* skeleton = graphic->GetSkeleton()) state_->Apply(*skeleton);
-}
-
 void PrologueManager::OnSoundLoaded() {
   // A skip before the sound was ready has ended the prologue already.
   if (isEnd_) return;
@@ -145,17 +126,15 @@ void PrologueManager::OnSoundLoaded() {
   if (Utility::UserCommonManager* user = Root(&Director::UserCommon)) language = user->Localize();
   platform::rig::SkeletonGraphic* graphic = rigGraphic_.Get();
   if (graphic) graphic->GetGameObject().SetActive(true);
-  platform::rig::AnimationState* state = State();
+  platform::rig::AnimationState* state = graphic ? graphic->GetAnimationState() : nullptr;
   if (state) {
     state->ClearTracks();
     platform::rig::TrackEntry* entry = state->SetAnimation(0, AnimationName(language), false);
     if (entry) playingAnimation_ = entry->AnimationName();
-    if (platform::rig::Skeleton* skeleton = graphic->GetSkeleton()) {
-      skeleton->SetToSetupPose();
-      state->Update(0.0f);
-      state->Apply(*skeleton);
-    }
+    if (platform::rig::Skeleton* skeleton = graphic->GetSkeleton()) skeleton->SetToSetupPose();
+    graphic->Update(0.0f);
     Unbind();
+    boundGeneration_ = graphic->Generation();
     completeListener_ = state->Complete().Connect([this](platform::rig::TrackEntry& e) {
       if (e.TrackIndex() == 0 && !isEnd_) End();
     });
@@ -168,9 +147,12 @@ void PrologueManager::OnSoundLoaded() {
 }
 
 void PrologueManager::Unbind() {
-  if (!state_) return;
-  if (completeListener_) state_->Complete().Disconnect(completeListener_);
-  if (eventListener_) state_->Event().Disconnect(eventListener_);
+  platform::rig::SkeletonGraphic* graphic = rigGraphic_.Get();
+  platform::rig::AnimationState* state = graphic ? graphic->GetAnimationState() : nullptr;
+  if (state && graphic->Generation() == boundGeneration_) {
+    if (completeListener_) state->Complete().Disconnect(completeListener_);
+    if (eventListener_) state->Event().Disconnect(eventListener_);
+  }
   completeListener_ = eventListener_ = 0;
 }
 

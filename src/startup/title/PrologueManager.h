@@ -53,7 +53,6 @@ class PrologueManager : public platform::engine::Behaviour {
 
  protected:
   void Start() override;
-  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -63,18 +62,17 @@ class PrologueManager : public platform::engine::Behaviour {
   void OnAnimationEvent(const std::string& name);
   void KeepScreenAwake();
   void Unbind();
-  // The animation state of the rig graphic, made for its rig data and advanced here.
-  platform::rig::AnimationState* State();
 
   platform::engine::Handle<platform::rig::SkeletonGraphic> rigGraphic_;
   platform::engine::Handle<TextEx> textEx_;
   platform::engine::Handle<CommonButton> button_;
   std::shared_ptr<SoundData> soundData_;
-  std::unique_ptr<platform::rig::AnimationState> state_;
   std::optional<SceneName> nextScene_;
   bool isEnd_ = false;
   int count_ = 0;
   std::string playingAnimation_;
+  // The rig graphic's build the listeners were connected to: a rebuild drops its state.
+  uint64_t boundGeneration_ = 0;
   uint64_t completeListener_ = 0;
   uint64_t eventListener_ = 0;
   bool holdsSleep_ = false;
