@@ -158,13 +158,13 @@ void PrologueManager::Unbind() {
 
 void PrologueManager::OnAnimationEvent(const std::string& name) {
   TextEx* caption = textEx_.Get();
-  if (name == "Appear") {
+  if (name == Data::PrologueRig::AppearEvent) {
     if (caption) {
       caption->SetText(Localization::GetText(LocalizeSheet::Prologue, count_));
       caption->GetGameObject().SetActive(true);
     }
     ++count_;
-  } else if (name == "Desappear") {
+  } else if (name == Data::PrologueRig::DisappearEvent) {
     if (caption) caption->GetGameObject().SetActive(false);
   }
 }
