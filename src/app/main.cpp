@@ -595,7 +595,9 @@ int Run(const Options& options) {
     platform::os::ExitRecords::SetImportance(WindowImportance(headless));
     caption.Update();
     ui::DrawList frame = ui::BuildDrawList();
-    platform::os::LocalNotifications::DrawBanner(frame);
+    auto* director = Orvane::Director::I();
+    platform::os::LocalNotifications::DrawBanner(
+        frame, director && director->Font() ? std::string_view(director->Font()->FontAssetName()) : std::string_view());
     backend->Present(frame);
     ++frames;
   };

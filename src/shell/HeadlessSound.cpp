@@ -89,15 +89,15 @@ class HeadlessSoundService final : public platform::engine::EngineService {
   void OnFrameUpdate() override {
     const double dt = static_cast<double>(platform::engine::Time::UnscaledDeltaNanos()) * 1e-9;
     // Ends are gathered first: a listener may start or stop other sounds.
-    std::vector<Entry> ended;
+    ended_.clear();
     for (Entry& e : entries_) {
       if (e.remaining < 0) continue;
       e.remaining -= dt;
-      if (e.remaining <= 0) ended.push_back(e);
+      if (e.remaining <= 0) ended_.push_back(e);
     }
-    if (ended.empty()) return;
-    for (const Entry& e : ended) Forget(e.handle.get());
-    for (Entry& e : ended) {
+    if (ended_.empty()) return;
+    for (const Entry& e : ended_) Forget(e.handle.get());
+    for (Entry& e : ended_) {
       e.handle->OnStop.Disconnect(e.stopId);
       e.handle->OnFadeOut.Disconnect(e.fadeId);
       if (e.fading)
@@ -105,6 +105,22 @@ class HeadlessSoundService final : public platform::engine::EngineService {
       else
         e.handle->Complete();
     }
+    ended_.clear();
+  }
+
+  // A handle nobody holds any more is made new again rather than freed, so a battle that
+  // keeps firing moves reaches the heap only while its set of sounds grows.
+  std::shared_ptr<SoundData> Take() {
+    for (const auto& spare : spares_) {
+      if (spare.use_count() != 1) continue;
+      spare->OnStop.Clear();
+      spare->OnFadeOut.Clear();
+      spare->OnComplete.Clear();
+      return spare;
+    }
+    auto handle = std::make_shared<SoundData>();
+    if (spares_.size() < kMaxSpares) spares_.push_back(handle);
+    return handle;
   }
 
   int Count() const { return static_cast<int>(entries_.size()); }
@@ -142,7 +158,10 @@ class HeadlessSoundService final : public platform::engine::EngineService {
     entries_.clear();
   }
 
+  static constexpr std::size_t kMaxSpares = 128;
   std::vector<Entry> entries_;
+  std::vector<Entry> ended_;
+  std::vector<std::shared_ptr<SoundData>> spares_;
 };
 
 // Before the audio system (order 300), as a played sound's end watch follows it.
@@ -158,11 +177,11 @@ HeadlessSoundService* Service() {
 
 std::shared_ptr<SoundData> HeadlessSound::Play(SeDefine se, float length, float delayTime, bool isLoop,
                                                float timeScale, bool isBattle) {
-  auto handle = std::make_shared<SoundData>();
+  HeadlessSoundService* service = Service();
+  auto handle = service != nullptr ? service->Take() : std::make_shared<SoundData>();
   handle->Sound = se;
   handle->Type = SoundType::Se;
   handle->IsBattle = isBattle;
-  HeadlessSoundService* service = Service();
   if (service == nullptr) return handle;
   const float pitch = std::isnan(timeScale) ? 1.0f : std::clamp(timeScale, 0.0f, kMaxPitch);
   const double delay = std::isfinite(delayTime) && delayTime > 0 ? delayTime : 0.0;

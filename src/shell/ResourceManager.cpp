@@ -5,6 +5,7 @@
 
 #include "platform/engine/Log.h"
 #include "shell/Director.h"
+#include "shell/FontManager.h"
 #include "shell/RigDataAssetManager.h"
 #include "store/DataStore.h"
 #include "store/groups/ItemGroups.h"
@@ -31,11 +32,46 @@ std::string BattleBGKey(const std::string& fileName, int number) {
   return Format(Define::AssetBundle::BattleBGPath, fileName, TwoDigits(number));
 }
 
+// The name a key template's {0} stands for; empty when the key does not fit it.
+std::string NameIn(std::string_view keyTemplate, const std::string& key) {
+  const auto at = keyTemplate.find("{0}");
+  const auto prefix = keyTemplate.substr(0, at);
+  const auto suffix = keyTemplate.substr(at + 3);
+  if (key.size() <= prefix.size() + suffix.size() || !key.starts_with(prefix) || !key.ends_with(suffix)) return {};
+  return key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
+}
+
+std::string_view PrefixOf(std::string_view keyTemplate) { return keyTemplate.substr(0, keyTemplate.find("{0}")); }
+
+platform::assets::AssetPtr ReadFontAsset(const std::string& key, std::string* error) {
+  FontManager::EnsureFontData();
+  const auto name = NameIn(ResourceManager::LabelFontAssetPath, key);
+  const auto* font = name.empty() ? nullptr : platform::ui::Fonts::Instance().FindAsset(name);
+  if (font == nullptr) {
+    if (error) *error = "no font \"" + name + "\" in the font data";
+    return nullptr;
+  }
+  return std::make_shared<LabelFontAsset>(key, *font);
+}
+
+platform::assets::AssetPtr ReadMaterial(const std::string& key, std::string* error) {
+  FontManager::EnsureFontData();
+  const auto name = NameIn(ResourceManager::MaterialPath, key);
+  const auto* material = name.empty() ? nullptr : platform::ui::Fonts::Instance().FindMaterial(name);
+  if (material == nullptr) {
+    if (error) *error = "no material \"" + name + "\" in the font data";
+    return nullptr;
+  }
+  return std::make_shared<MaterialAsset>(key, *material);
+}
+
 }  // namespace
 
 ResourceManager::ResourceManager(platform::assets::AssetLoader& loader) : loader_(loader) {
   loader_.AddReader(platform::rig::RigDataAsset::FileSuffix, &platform::rig::RigDataAsset::Read);
   loader_.AddReader(AudioClipAsset::FileSuffix, &AudioClipAsset::Read);
+  loader_.AddSource(std::string(PrefixOf(LabelFontAssetPath)), &ReadFontAsset);
+  loader_.AddSource(std::string(PrefixOf(MaterialPath)), &ReadMaterial);
 }
 
 ResourceManager::~ResourceManager() = default;
@@ -184,6 +220,19 @@ std::shared_ptr<ResourceManager::AudioClip> ResourceManager::GetSe(const std::st
   return GetAudioClip(Format(Define::AssetBundle::SePath, fileName));
 }
 void ResourceManager::ReleaseSe(const std::string& fileName) { ReleaseData(Format(Define::AssetBundle::SePath, fileName)); }
+
+void ResourceManager::RegisterLabelFontAsset(const std::string& fontName, Callback<LabelFontAsset> completed) {
+  RegisterLoadData(Format(LabelFontAssetPath, fontName), ResourceType::None, Deliver<LabelFontAsset>(std::move(completed)));
+}
+void ResourceManager::LoadLabelFontAsset(const std::string& fontName, Callback<LabelFontAsset> completed) {
+  SingleLoadData(Format(LabelFontAssetPath, fontName), ResourceType::None, Deliver<LabelFontAsset>(std::move(completed)));
+}
+void ResourceManager::RegisterMaterial(const std::string& materialName, Callback<MaterialAsset> completed) {
+  RegisterLoadData(Format(MaterialPath, materialName), ResourceType::None, Deliver<MaterialAsset>(std::move(completed)));
+}
+void ResourceManager::LoadMaterial(const std::string& materialName, Callback<MaterialAsset> completed) {
+  SingleLoadData(Format(MaterialPath, materialName), ResourceType::None, Deliver<MaterialAsset>(std::move(completed)));
+}
 
 // ---- Lists ------------------------------------------------------------------------
 

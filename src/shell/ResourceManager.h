@@ -20,6 +20,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/rig/RigDataAsset.h"
+#include "platform/ui/Fonts.h"
 #include "shell/ResourceLoadData.h"
 
 namespace Orvane {
@@ -46,6 +47,28 @@ class AudioClipAsset : public platform::assets::Asset {
   platform::audio::AudioClipPtr clip_;
 };
 
+// A packaged font asset of the label renderer, by its name in the font data.
+class LabelFontAsset : public platform::assets::Asset {
+ public:
+  LabelFontAsset(std::string key, platform::ui::FontAsset font) : Asset(std::move(key), std::string()), font_(std::move(font)) {}
+  const platform::ui::FontAsset& Font() const { return font_; }
+
+ private:
+  platform::ui::FontAsset font_;
+};
+
+// A packaged text material (a font's own material or an outline preset), as the font
+// data gave it when it loaded.
+class MaterialAsset : public platform::assets::Asset {
+ public:
+  MaterialAsset(std::string key, platform::ui::TextMaterial material)
+      : Asset(std::move(key), std::string()), material_(std::move(material)) {}
+  const platform::ui::TextMaterial& Material() const { return material_; }
+
+ private:
+  platform::ui::TextMaterial material_;
+};
+
 class ResourceManager {
  public:
   static constexpr int MaxLoad = 100;
@@ -59,6 +82,11 @@ class ResourceManager {
   using AudioClip = const platform::audio::AudioClip;
   template <class T>
   using Callback = std::function<void(std::shared_ptr<T>)>;
+
+  // Fonts and their materials have no files of their own: their keys are answered from
+  // the font data (data/ui/fonts.json).
+  static constexpr std::string_view LabelFontAssetPath = "Assets/AssetBundle/Font/{0}.asset";
+  static constexpr std::string_view MaterialPath = "Assets/AssetBundle/FontMaterial/{0}.mat";
 
   explicit ResourceManager(platform::assets::AssetLoader& loader = platform::assets::AssetLoader::Instance());
   ~ResourceManager();
@@ -154,6 +182,17 @@ class ResourceManager {
     auto asset = GetData<AudioClipAsset>(keyName);
     return asset ? asset->Clip() : nullptr;
   }
+
+  std::shared_ptr<LabelFontAsset> GetLabelFontAsset(const std::string& keyName) const {
+    return GetData<LabelFontAsset>(keyName);
+  }
+  std::shared_ptr<MaterialAsset> GetMaterial(const std::string& keyName) const { return GetData<MaterialAsset>(keyName); }
+  // Font assets by their names in the font data ("Font_JP"); materials by theirs
+  // ("Label Outline1", "Font_JP Material").
+  void RegisterLabelFontAsset(const std::string& fontName, Callback<LabelFontAsset> completed);
+  void LoadLabelFontAsset(const std::string& fontName, Callback<LabelFontAsset> completed);
+  void RegisterMaterial(const std::string& materialName, Callback<MaterialAsset> completed);
+  void LoadMaterial(const std::string& materialName, Callback<MaterialAsset> completed);
 
   // Drops every entry of the key from both lists and hands its loaded asset back.
   void ReleaseData(const std::string& keyName);

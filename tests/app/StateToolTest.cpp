@@ -1,6 +1,7 @@
 // statetool and the game's --print-state as a user runs them: the state of an empty
 // folder and of a folder with saves, scripts whose shows agree byte for byte across a
 // restart, the folder left unchanged by a show, and no master data.
+#include <cstdio>
 #include <fstream>
 #include <map>
 
@@ -690,6 +691,37 @@ TEST_F(StateToolTest, ATrainingACanAndAnExpeditionStartedRunOnAcrossARestartAndF
                       "> league-shop\nleague shop: "});
   EXPECT_EQ(RunSteps(dir, "training-start x\n").code, 2);
   EXPECT_EQ(RunSteps(dir, "dungeon-skip lava 1\n").code, 2);
+}
+
+// A cleared level, read back from the saves, is skipped with tickets: N tickets are N
+// runs at once, the level's reward times N rounded down once; without the tickets
+// nothing moves.
+TEST_F(StateToolTest, AClearedDungeonLevelIsSkippedWithTicketsForAsManyRunsAfterARestart) {
+  const fs::path dir = Folder("skip");
+  const Outcome run = RunSteps(dir,
+                               "add 300005 6\ndungeon-clear gold\nsave\nrestart\ndungeon-skip gold 1\n"
+                               "dungeon-skip gold 2\ndungeon-skip gold 3\ndungeon-skip gold 1\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ExpectHas(run.out, {"> dungeon-clear gold\ngold level 1 won, highest cleared 1\n",
+                      "> dungeon-skip gold 1\n1 tickets are not held\n"});
+  std::vector<double> granted;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    double count = 0;
+    int item = 0, spent = 0;
+    if (std::sscanf(line.c_str(), "gold level 1 skipped: %lf of item %d granted, %d tickets spent", &count, &item,
+                    &spent) == 3) {
+      EXPECT_EQ(item, 300002) << line;
+      EXPECT_EQ(spent, static_cast<int>(granted.size()) + 1) << line;
+      granted.push_back(count);
+    }
+  }
+  ASSERT_EQ(granted.size(), 3u) << run.out;
+  EXPECT_GT(granted[0], 0);
+  for (std::size_t n = 2; n <= 3; ++n) {
+    EXPECT_GE(granted[n - 1], static_cast<double>(n) * granted[0]) << n << " tickets";
+    EXPECT_LT(granted[n - 1], static_cast<double>(n) * (granted[0] + 1)) << n << " tickets";
+  }
 }
 
 TEST_F(StateToolTest, ResearchAttemptsPayTheirMaterialsAndTheLevelReachedSurvivesARestart) {

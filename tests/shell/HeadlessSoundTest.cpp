@@ -135,6 +135,34 @@ TEST_F(HeadlessSoundTest, TimeIsUnscaledAndACompletionMayStartTheNextSound) {
   EXPECT_EQ(HeadlessSound::RunningCount(), 0);
 }
 
+// Handles are made again rather than freed once nobody holds them: the new sound
+// starts clean (the old listeners hear nothing of it), and a handle still held is
+// never handed out twice.
+TEST_F(HeadlessSoundTest, AHandleLetGoIsHandedOutAgainCleanAndAHeldOneNever) {
+  auto first = HeadlessSound::Play(SeDefine::Thunder, 0.2f);
+  Watch old;
+  old.On(*first);
+  SoundData* const address = first.get();
+  auto held = HeadlessSound::Play(SeDefine::Thunder, 0.2f);
+  Run(0.3);
+  EXPECT_EQ(old.completed, 1);
+  first.reset();
+
+  auto again = HeadlessSound::Play(SeDefine::Tornado, 0.2f, 0, true);
+  EXPECT_NE(again.get(), held.get());
+  EXPECT_EQ(again.get(), address) << "the let-go handle is reused";
+  EXPECT_EQ(again->Se(), SeDefine::Tornado);
+  Watch fresh;
+  fresh.On(*again);
+  Run(1.0);
+  EXPECT_EQ(fresh.completed, 0) << "a loop, though the handle's last sound was a one-shot";
+  again->Stop();
+  EXPECT_EQ(fresh.stopped, 1);
+  EXPECT_EQ(old.completed, 1);
+  EXPECT_EQ(old.stopped, 0);
+  EXPECT_EQ(HeadlessSound::RunningCount(), 0);
+}
+
 TEST_F(HeadlessSoundTest, AHandleOutlivingItsEngineIsInert) {
   auto loop = HeadlessSound::Play(SeDefine::LaserBeamLoop, 1.0f, 0, true);
   StopEngine();

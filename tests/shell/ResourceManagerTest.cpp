@@ -1,6 +1,7 @@
 // The asset queue under a loader that completes in any order.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -9,6 +10,8 @@
 #include "FakeAssetLoader.h"
 #include "support/TestBed.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Fonts.h"
+#include "shell/FontManager.h"
 #include "shell/ResourceManager.h"
 
 namespace {
@@ -210,6 +213,51 @@ TEST_F(AssetQueue, ReleaseOfUnregisteredKeysKeepsTheRegisteredOnes) {
   EXPECT_TRUE(resources.LoadedKeys().empty());
   EXPECT_EQ(resources.RemainingCount(), 0u);
   EXPECT_EQ(loader.handedBack.size(), 4u);
+}
+
+// Fonts and their materials come from the font data under keys of their own, through
+// the same queue as files, and a name the data lacks loads as none.
+TEST_F(AssetQueue, FontAssetsAndMaterialsLoadFromTheFontDataByKey) {
+  platform::assets::AssetLoader files(std::filesystem::temp_directory_path() / "orvane_no_assets");
+  ResourceManager fonts(files);
+  std::vector<std::string> logged;
+  auto previous = platform::engine::Log::SetSink([&](platform::engine::LogLevel, std::string_view m) {
+    logged.emplace_back(m);
+  });
+  std::vector<std::string> got;
+  for (const char* name : {"Font_JP", "Font_EN", "Font_XX"})
+    fonts.RegisterLabelFontAsset(name, [&got, name](auto font) { got.push_back(std::string(name) + (font ? "+" : "-")); });
+  const std::string outline3 = Orvane::FontManager::OutlineTemplateName(3);
+  for (const std::string& name : {outline3, std::string("Font_CN Material"), std::string("Label Outline9")})
+    fonts.RegisterMaterial(name, [&got, name](auto m) { got.push_back(name + (m ? "+" : "-")); });
+  bool all = false;
+  fonts.SetCompleteAll([&] { all = true; });
+  fonts.StartLoad();
+  EXPECT_TRUE(got.empty()) << "fonts complete at a later pump, as files do";
+  files.Pump();
+  platform::engine::Log::SetSink(previous);
+  EXPECT_TRUE(all);
+  EXPECT_EQ(got, (std::vector<std::string>{"Font_JP+", "Font_EN+", "Font_XX-", outline3 + "+", "Font_CN Material+",
+                                           "Label Outline9-"}));
+  EXPECT_EQ(logged.size(), 2u);
+
+  const std::string jp = Orvane::Define::AssetBundle::Format(ResourceManager::LabelFontAssetPath, "Font_JP");
+  auto font = fonts.GetLabelFontAsset(jp);
+  ASSERT_TRUE(font);
+  const auto* registered = platform::ui::Fonts::Instance().FindAsset("Font_JP");
+  ASSERT_NE(registered, nullptr);
+  EXPECT_EQ(font->Font().file, registered->file);
+  EXPECT_EQ(font->Font().face, registered->face);
+  auto outline = fonts.GetMaterial(Orvane::Define::AssetBundle::Format(ResourceManager::MaterialPath, outline3));
+  ASSERT_TRUE(outline);
+  EXPECT_GT(outline->Material().outlineWidth, 0.0f);
+  EXPECT_EQ(fonts.GetMaterial(Orvane::Define::AssetBundle::Format(ResourceManager::MaterialPath, "Label Outline9")), nullptr);
+  EXPECT_THROW(fonts.GetMaterial(jp), std::runtime_error) << "a font is not a material";
+
+  // An immediate load of a loaded font answers before it returns.
+  bool answered = false;
+  fonts.LoadLabelFontAsset("Font_JP", [&](auto f) { answered = f == font; });
+  EXPECT_TRUE(answered);
 }
 
 }  // namespace

@@ -153,6 +153,19 @@ std::string DungeonSkip(PlayerDataManager& player, const std::vector<std::string
   return {};
 }
 
+// The selected level won, as the dungeon battle's end records it (no reward: the battle's
+// own settlement pays that).
+std::string DungeonClear(PlayerDataManager& player, const std::vector<std::string>& words) {
+  const auto type = words.size() == 2 ? Dungeon(words[1]) : std::nullopt;
+  if (!type) return "usage: dungeon-clear KIND";
+  Orvane::DungeonData* dungeon = player.GetDungeonDataController().GetStatusData(*type);
+  if (dungeon == nullptr) return "no dungeon " + words[1];
+  dungeon->DungeonClear(1);
+  std::printf("%s level %d won, highest cleared %d\n", words[1].c_str(), dungeon->SelectLevel(),
+              dungeon->ClearMaxLevel());
+  return {};
+}
+
 std::string Research(PlayerDataManager& player, const std::vector<std::string>& words) {
   const auto id = words.size() == 2 ? Int(words[1]) : std::nullopt;
   if (!id) return "usage: research ID";
@@ -205,6 +218,8 @@ std::optional<std::string> RunTimedStep(PlayerDataManager& player, const std::ve
     why = Expedition(player, words);
   else if (step == "dungeon-skip")
     why = DungeonSkip(player, words);
+  else if (step == "dungeon-clear")
+    why = DungeonClear(player, words);
   else if (step == "research")
     why = Research(player, words);
   else if (step == "lab-open" && words.size() == 1)

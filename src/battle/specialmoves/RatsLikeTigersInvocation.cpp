@@ -77,7 +77,7 @@ void RatObject::ObjectUpdate() {
   if (!isFadeOut_ && !isBiting_ && Position().x - startPositionX_ > attackRange_) {
     isFadeOut_ = true;
     StartFade(false, [this] { Destroy(); });
-    if (startFadeOut_) startFadeOut_();
+    if (startFadeOut_ && !OwnerGone()) startFadeOut_();
   }
   HitRule();
   if (!isBiting_) Jump();
@@ -186,7 +186,9 @@ platform::async::Sequence RatObject::FadeSequence(bool isFadeIn, std::function<v
 }
 
 void RatObject::ClearContent() {
-  if (auto returned = std::exchange(returnCallback_, nullptr)) returned();
+  if (auto returned = std::exchange(returnCallback_, nullptr); returned && !OwnerGone()) returned();
+  owner_.reset();
+  hasOwner_ = false;
   AttackObjectBase::ClearContent();
   if (hasFade_) platform::async::StopCoroutine(fadeSequence_);
   hasFade_ = false;
@@ -216,19 +218,24 @@ void RatsLikeTigersInvocation::Action() {
   StartAttackSequence(AttackSequence(n));
 }
 
-void RatsLikeTigersInvocation::RatGone(RatObject* rat, const std::shared_ptr<std::vector<RatObject*>>& rats,
-                                       const std::shared_ptr<SoundData>& sound) {
-  auto it = std::find(rats->begin(), rats->end(), rat);
-  if (it == rats->end()) return;
-  rats->erase(it);
-  if (rats->empty() && sound) sound->FadeOut(3);
+void RatsLikeTigersInvocation::RatGone(RatObject* rat) {
+  for (Run& run : runs_) {
+    auto it = std::find(run.rats.begin(), run.rats.end(), rat);
+    if (it == run.rats.end()) continue;
+    run.rats.erase(it);
+    if (run.rats.empty() && run.sound) std::exchange(run.sound, nullptr)->FadeOut(3);
+    return;
+  }
 }
 
 platform::async::Sequence RatsLikeTigersInvocation::AttackSequence(int n) {
   soundData_ = BattleSound::PlayBattleSe(SeDefine::RatsLikeTigers, 0, true);
-  auto rats = std::make_shared<std::vector<RatObject*>>();
-  rats_ = rats;
-  auto sound = soundData_;
+  size_t index = 0;
+  while (index < runs_.size() && !runs_[index].Free()) ++index;
+  if (index == runs_.size()) runs_.emplace_back();
+  runs_[index].sound = soundData_;
+  runs_[index].sending = true;
+  latest_ = index;
   const int firstCount = n;
   const bool sergeant = IsReinforce3();
   const float rate = IsReinforce2() ? 4.1f : 1.0f;
@@ -237,21 +244,31 @@ platform::async::Sequence RatsLikeTigersInvocation::AttackSequence(int n) {
     HeroUnit* hero = GetHeroUnit();
     const Vector3 start{hero->Center().x + AttackPositionOffsetX, 0, random.Range(ZRandomRangeMin(), ZRandomRangeMax())};
     if (auto* rat = GetAttackObject<RatObject>(1)) {
-      rats->push_back(rat);
-      rat->SetReturnCallback([rat, rats, sound] { RatGone(rat, rats, sound); });
+      // The list is found again each time: a later use may grow runs_ meanwhile.
+      runs_[index].rats.push_back(rat);
+      rat->SetOwner(alive_);
+      rat->SetReturnCallback([this, rat] { RatGone(rat); });
       rat->Attack(start, (AttackRange() - AttackPositionOffsetX) * 2, IsReinforce1(), sergeant && n == 1, rate,
-                  [rat, rats, sound] { RatGone(rat, rats, sound); });
+                  [this, rat] { RatGone(rat); });
     }
     n -= 1;
     SetAttackAmount(static_cast<float>(n) / static_cast<float>(firstCount));
     if (n > 0) co_await WaitForBattleUpdate::Update.Wait(0.1f);
   }
+  // A use that found no rat keeps its sound in soundData_ only, as before, and frees its run.
+  runs_[index].sending = false;
+  if (runs_[index].rats.empty()) runs_[index].sound = nullptr;
   EndAction();
 }
 
 void RatsLikeTigersInvocation::Reset() {
   if (soundData_) soundData_->Stop();
   SpecialMoveInvocationBase::Reset();
+  // The stopped sequence sends no more rats.
+  for (Run& run : runs_) {
+    run.sending = false;
+    if (run.rats.empty()) run.sound = nullptr;
+  }
 }
 
 }  // namespace Orvane::MainGame

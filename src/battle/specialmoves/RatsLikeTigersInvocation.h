@@ -37,6 +37,12 @@ class RatObject : public AttackObjectBase {
   void CopyFrom(const RatObject&) {}
   // Runs once when the object goes back to its pool, however it got there.
   void SetReturnCallback(std::function<void()> callback) { returnCallback_ = std::move(callback); }
+  // The callbacks of this run go quiet once the owner is gone (its flag expired); the
+  // owner's captures stay small enough for std::function to hold without the heap.
+  void SetOwner(std::weak_ptr<bool> ownerAlive) {
+    owner_ = std::move(ownerAlive);
+    hasOwner_ = true;
+  }
   BattleRigAnimation& RigAnimation();
 
   bool IsSergeant() const { return isSergeant_; }
@@ -53,8 +59,11 @@ class RatObject : public AttackObjectBase {
   void HitRule();
   void Jump();
   void SetAlpha(float alpha);
+  bool OwnerGone() const { return hasOwner_ && owner_.expired(); }
 
   BattleRigAnimation* rigAnimation_ = nullptr;
+  std::weak_ptr<bool> owner_;
+  bool hasOwner_ = false;
   std::function<void()> returnCallback_;
   platform::engine::GameObject* shadow_ = nullptr;
   bool isSergeant_ = false;
@@ -86,17 +95,26 @@ class RatsLikeTigersInvocation final : public SpecialMoveInvocationBase {
   // The run sound of the latest use (none before the first).
   const std::shared_ptr<SoundData>& RunSound() const { return soundData_; }
   // Rats of the latest use not yet fading or gone.
-  size_t RunningRatCount() const { return rats_ ? rats_->size() : 0; }
+  size_t RunningRatCount() const { return latest_ < runs_.size() ? runs_[latest_].rats.size() : 0; }
 
  protected:
   void Action() override;
 
  private:
+  // One use's rats and its run sound; a run that sends no more rats and has neither is
+  // free for the next use, so a battle that keeps using the move keeps the same lists.
+  struct Run {
+    std::vector<RatObject*> rats;
+    std::shared_ptr<SoundData> sound;
+    bool sending = false;
+    bool Free() const { return !sending && rats.empty() && !sound; }
+  };
   platform::async::Sequence AttackSequence(int count);
-  static void RatGone(RatObject* rat, const std::shared_ptr<std::vector<RatObject*>>& rats,
-               const std::shared_ptr<SoundData>& sound);
+  void RatGone(RatObject* rat);
   std::shared_ptr<SoundData> soundData_;
-  std::shared_ptr<std::vector<RatObject*>> rats_;
+  std::vector<Run> runs_;
+  size_t latest_ = static_cast<size_t>(-1);
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Orvane::MainGame

@@ -136,10 +136,16 @@ Utility::NumeralEx SpecialMoveInvocationBase::GetAttack() const {
   return Attack() * heroUnit_->BuffManager().GetRate(SpecialMoveCategoryList());
 }
 
-void SpecialMoveInvocationBase::AddRateList(AttackObjectBase* attackObject) { rateList_[attackObject] = 0; }
+void SpecialMoveInvocationBase::AddRateList(AttackObjectBase* attackObject) {
+  auto it = std::find_if(rateList_.begin(), rateList_.end(), [&](const auto& e) { return e.first == attackObject; });
+  if (it != rateList_.end())
+    it->second = 0;
+  else
+    rateList_.emplace_back(attackObject, 0.0f);
+}
 
 void SpecialMoveInvocationBase::RateUpdate(AttackObjectBase* attackObject, float rate) {
-  auto it = rateList_.find(attackObject);
+  auto it = std::find_if(rateList_.begin(), rateList_.end(), [&](const auto& e) { return e.first == attackObject; });
   if (it == rateList_.end()) return;
   it->second = std::clamp(rate, 0.0f, 1.0f);
   float sum = 0;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "battle/core/BattleObjectManager.h"
@@ -108,7 +109,8 @@ class SpecialMoveInvocationBase {
   platform::async::Sequence Guarded(platform::async::Sequence steps);
   platform::async::SequenceHandle attackSequence_;
   bool hasSequence_ = false;
-  std::unordered_map<AttackObjectBase*, float> rateList_;
+  // Few objects a use; a flat list keeps its room from use to use.
+  std::vector<std::pair<AttackObjectBase*, float>> rateList_;
   std::function<void()> onEndAction_;
   float attackAmount_ = 0;
   bool isAction_ = false;

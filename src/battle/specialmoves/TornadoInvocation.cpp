@@ -97,7 +97,7 @@ void TornadoObject::ObjectUpdate() {
     }
   }
   HitRule();
-  if (updateCallback_) updateCallback_(attackRange_ > 0 ? travelled / attackRange_ : 1.0f);
+  if (updateCallback_ && !OwnerGone()) updateCallback_(attackRange_ > 0 ? travelled / attackRange_ : 1.0f);
   SpecialMoveRigs::Step(RigAnimation());
 }
 
@@ -136,7 +136,9 @@ platform::async::Sequence TornadoObject::ShadowFadeSequence(bool isFadeIn) {
 }
 
 void TornadoObject::ClearContent() {
-  if (auto returned = std::exchange(returnCallback_, nullptr)) returned();
+  if (auto returned = std::exchange(returnCallback_, nullptr); returned && !OwnerGone()) returned();
+  owner_.reset();
+  hasOwner_ = false;
   AttackObjectBase::ClearContent();
   if (hasShadowFade_) platform::async::StopCoroutine(shadowFade_);
   hasShadowFade_ = false;
@@ -198,19 +200,15 @@ platform::async::Sequence TornadoInvocation::AttackSequence(int n) {
     effect->SetActive(this, true, nullptr, nullptr);
     effectOn_ = true;
   }
-  std::weak_ptr<bool> alive = alive_;
   while (n > 0) {
     SoldierUnitBase* leader = GetLeaderUnit();
     const Vector3 from = leader != nullptr && leader->IsAlive() ? leader->Position() : GetHeroUnit()->Position();
     if (auto* tornado = GetAttackObject<TornadoObject>(damageRate)) {
       AddRateList(tornado);
-      tornado->SetReturnCallback([this, alive, tornado] {
-        if (auto a = alive.lock(); a && *a) RateUpdate(tornado, 1);
-      });
+      tornado->SetOwner(alive_);
+      tornado->SetReturnCallback([this, tornado] { RateUpdate(tornado, 1); });
       tornado->Attack(Vector3{from.x + AttackPositionOffsetX, 0, from.z}, AttackRange() * 1.5f + 60, SpeedRate(),
-                      IsReinforce2(), [this, alive, tornado](float rate) {
-                        if (auto a = alive.lock(); a && *a) RateUpdate(tornado, rate);
-                      });
+                      IsReinforce2(), [this, tornado](float rate) { RateUpdate(tornado, rate); });
     }
     n -= 1;
     if (n > 0) co_await WaitForBattleUpdate::Update.Wait(0.5f);

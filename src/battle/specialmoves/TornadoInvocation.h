@@ -36,6 +36,12 @@ class TornadoObject : public AttackObjectBase {
   void CopyFrom(const TornadoObject&) {}
   // Runs once when the object goes back to its pool, however it got there.
   void SetReturnCallback(std::function<void()> callback) { returnCallback_ = std::move(callback); }
+  // The callbacks of this run go quiet once the owner's flag is false or gone; the
+  // owner's captures stay small enough for std::function to hold without the heap.
+  void SetOwner(std::weak_ptr<bool> ownerAlive) {
+    owner_ = std::move(ownerAlive);
+    hasOwner_ = true;
+  }
   BattleRigAnimation& RigAnimation();
 
   bool IsAttack() const { return isAttack_; }
@@ -50,8 +56,16 @@ class TornadoObject : public AttackObjectBase {
   void StartShadowFade(bool isFadeIn);
   void HitRule();
 
+  bool OwnerGone() const {
+    if (!hasOwner_) return false;
+    auto alive = owner_.lock();
+    return !alive || !*alive;
+  }
+
   BattleRigAnimation* rigAnimation_ = nullptr;
   std::function<void()> returnCallback_;
+  std::weak_ptr<bool> owner_;
+  bool hasOwner_ = false;
   AttackFieldCollision hitArea_;
   bool isAttack_ = false;
   bool isKnockBack_ = false;

@@ -161,6 +161,27 @@ void AssetLoader::AddMapping(std::string keyPrefix, std::filesystem::path folder
   mappings_.push_back({std::move(keyPrefix), std::move(folder)});
 }
 
+void AssetLoader::AddSource(std::string keyPrefix, AssetSource source) {
+  for (auto& s : sources_) {
+    if (s.first == keyPrefix) {
+      s.second = std::move(source);
+      return;
+    }
+  }
+  sources_.emplace_back(std::move(keyPrefix), std::move(source));
+}
+
+const AssetSource* AssetLoader::SourceOf(const std::string& key) const {
+  const std::pair<std::string, AssetSource>* best = nullptr;
+  for (const auto& s : sources_) {
+    if (key.size() > s.first.size() && key.compare(0, s.first.size(), s.first) == 0 &&
+        (best == nullptr || s.first.size() > best->first.size())) {
+      best = &s;
+    }
+  }
+  return best != nullptr ? &best->second : nullptr;
+}
+
 std::optional<std::filesystem::path> AssetLoader::MapKey(const std::string& key) const {
   const KeyMapping* best = nullptr;
   for (const auto& m : mappings_) {
@@ -179,7 +200,7 @@ std::optional<std::filesystem::path> AssetLoader::MapKey(const std::string& key)
 }
 
 bool AssetLoader::LoadAsync(const std::string& key, AssetType type, LoadCallback completed) {
-  if (!MapKey(key)) {
+  if (SourceOf(key) == nullptr && !MapKey(key)) {
     Log("asset key not mapped: " + key);
     return false;
   }
@@ -231,6 +252,12 @@ void AssetLoader::Pump() {
 }
 
 AssetPtr AssetLoader::Read(const std::string& key, AssetType type) {
+  if (const AssetSource* source = SourceOf(key)) {
+    std::string error;
+    AssetPtr asset = (*source)(key, &error);
+    if (!asset) Log("asset not found: " + key + (error.empty() ? "" : " (" + error + ")"));
+    return asset;
+  }
   const auto path = MapKey(key);
   if (!path) {
     Log("asset key not mapped: " + key);

@@ -149,6 +149,9 @@ using LogSink = std::function<void(const std::string&)>;
 // Makes the asset of a file of one kind from its bytes; none (with the reason in
 // `error`) when the bytes do not hold one.
 using AssetReader = std::function<AssetPtr(const std::string& key, std::string bytes, std::string* error)>;
+// Makes the asset of a key that has no file of its own (an asset the data describes in
+// a shared file); none, with the reason, for a key it does not know.
+using AssetSource = std::function<AssetPtr(const std::string& key, std::string* error)>;
 
 // One prefix of keys and the folder its files live in.
 struct KeyMapping {
@@ -179,6 +182,9 @@ class AssetLoader {
   void AddReader(std::string suffix, AssetReader reader);
   // Adds a mapping; the longest matching prefix wins.
   void AddMapping(std::string keyPrefix, std::filesystem::path folder);
+  // Keys under `keyPrefix` are made by `source` instead of read from a file; they load
+  // and complete as files do. A source's prefix wins over every folder mapping.
+  void AddSource(std::string keyPrefix, AssetSource source);
   // The file a key maps to; none for an unmapped key or one that climbs out of its
   // folder ("..", absolute parts).
   std::optional<std::filesystem::path> MapKey(const std::string& key) const;
@@ -211,11 +217,13 @@ class AssetLoader {
     LoadCallback completed;
   };
   AssetPtr Read(const std::string& key, AssetType type);
+  const AssetSource* SourceOf(const std::string& key) const;
   void Log(const std::string& message) const;
 
   std::filesystem::path dataDir_;
   std::vector<KeyMapping> mappings_;
   std::vector<std::pair<std::string, AssetReader>> readers_;
+  std::vector<std::pair<std::string, AssetSource>> sources_;
   std::vector<Pending> pending_;
   std::map<std::string, AssetPtr> loaded_;
   LogSink log_;

@@ -16,6 +16,7 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/Fonts.h"
 
 namespace platform::os {
 namespace {
@@ -304,15 +305,44 @@ std::optional<LocalNotifications::Banner> LocalNotifications::CurrentBanner() {
   return S().banner;
 }
 
-void LocalNotifications::DrawBanner(ui::DrawList& list) {
+namespace {
+
+// One line of the banner: a single run measured in the font, centred in its box's height.
+void AddBannerLine(ui::DrawList& list, engine::Rect box, const std::string& text, float size, engine::Color color,
+                   std::string path, std::string_view fontAsset) {
+  list.AddText(box, text, size, color, std::move(path));
+  auto& fonts = ui::Fonts::Instance();
+  const ui::FontAsset* font = fontAsset.empty() ? nullptr : fonts.FindAsset(fontAsset);
+  ui::Fonts::Face* face = font != nullptr ? fonts.FaceOf(fontAsset) : nullptr;
+  if (face == nullptr) return;
+  ui::DrawCommand& c = list.LastMutable();
+  c.fontFile = font->file.string();
+  c.fontFace = font->face;
+  float width = 0;
+  for (char32_t cp : ui::DecodeUtf8(text)) width += fonts.Advance(face, cp) * size;
+  const ui::FaceMetrics metrics = fonts.Metrics(fontAsset);
+  const float height = size * (metrics.ascender - metrics.descender);
+  ui::DrawTextRun run;
+  run.text = text;
+  run.size = size;
+  run.color = color;
+  run.rect = {box.x, box.y + (box.height - height) / 2, std::min(width, box.width), height};
+  run.baseline = -metrics.descender * size;
+  c.runs.push_back(std::move(run));
+}
+
+}  // namespace
+
+void LocalNotifications::DrawBanner(ui::DrawList& list, std::string_view fontAsset) {
   const auto banner = CurrentBanner();
   if (!banner) return;
   const float w = static_cast<float>(list.LogicalWidth());
   const float h = static_cast<float>(list.LogicalHeight());
   const float top = h - 40;
   list.AddRect({40, top - 200, w - 80, 200}, {0.1f, 0.1f, 0.12f, 0.92f}, "NotificationBanner");
-  list.AddText({60, top - 90, w - 120, 70}, banner->title, 42, {1, 1, 1, 1}, "NotificationBanner/Title");
-  list.AddText({60, top - 180, w - 120, 70}, banner->text, 32, {0.85f, 0.85f, 0.85f, 1}, "NotificationBanner/Text");
+  AddBannerLine(list, {60, top - 90, w - 120, 70}, banner->title, 42, {1, 1, 1, 1}, "NotificationBanner/Title", fontAsset);
+  AddBannerLine(list, {60, top - 180, w - 120, 70}, banner->text, 32, {0.85f, 0.85f, 0.85f, 1}, "NotificationBanner/Text",
+                fontAsset);
 }
 
 fs::path LocalNotifications::FilePath() { return engine::Application::PersistentDataPath() / "notifications.json"; }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -119,8 +120,10 @@ class LocalNotifications {
     std::string text;
   };
   static std::optional<Banner> CurrentBanner();
-  // Draws the banner across the top of a frame.
-  static void DrawBanner(ui::DrawList& list);
+  // Draws the banner across the top of a frame, its texts in the named font asset (the
+  // current language's, so every script keeps its characters); an unknown or empty
+  // name leaves them as plain captions.
+  static void DrawBanner(ui::DrawList& list, std::string_view fontAsset = {});
 
   // "notifications.json" in the data folder; read on first use.
   static std::filesystem::path FilePath();

@@ -70,6 +70,9 @@ class Checker {
     if (id >= 500000) In(where, guardians_, row.StatusId(), "guardian");
     if (id >= 100000 && id < 200000 && row.SkillSpecialMove() != SpecialMoveType::None) {
       In(where, moves_, static_cast<int>(row.SkillSpecialMove()), "special move");
+      if (row.Skill() == SkillType::SpecialMoveCoolTimeInvocation ||
+          row.Skill() == SkillType::SpecialMoveComradeAttackInvocation)
+        fired_.insert(static_cast<int>(row.SkillSpecialMove()));
     }
     // A random-move skill picks among the moves of its rarity: it needs at least one.
     const int type = static_cast<int>(row.Skill());
@@ -96,6 +99,8 @@ class Checker {
   const std::set<int>& Moves() const { return moves_; }
   const std::set<int>& Tactics() const { return tactics_; }
   const std::set<int>& Requests() const { return requests_; }
+  // The special moves some skill row fires on its own.
+  const std::set<int>& Fired() const { return fired_; }
   std::vector<std::string> TakeProblems() { return std::move(problems_); }
 
  private:
@@ -122,7 +127,7 @@ class Checker {
 
   std::set<int> moveRarities_;
   std::set<int> weapons_, armors_, items_, moves_, tactics_, guardians_, sacred_, costumes_, specials_, enemies_,
-      requests_;
+      requests_, fired_;
   std::vector<std::string> problems_;
 };
 
@@ -521,6 +526,11 @@ std::vector<std::string> CheckMasterData(const Utility::MasterDataManager& m) {
   }
   for (const auto& r : m.CooperationMissionMasterDataList()) {
     c.Item(fmt::format("CooperationMissionData {}", r.Id()), r.ItemId());
+  }
+  // A move that is no item reaches the battle only through a skill that fires it.
+  for (const auto& r : m.SpecialMoveStatusMasterDataList()) {
+    if (!r.IsItem() && c.Fired().count(r.Id()) == 0)
+      c.Problem(fmt::format("SpecialMoveStatus {}: no skill fires this move, and no player can own it", r.Id()));
   }
   return c.TakeProblems();
 }

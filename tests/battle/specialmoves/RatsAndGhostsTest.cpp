@@ -75,6 +75,37 @@ TEST_F(SpecialMoveTest, RatsRunFromBehindTheHeroAndTheLastIsTheSergeant) {
   EXPECT_EQ(stopped, 1);
 }
 
+// A second use sent while the first use's rats still run has a run sound of its own:
+// each fades with the last rat of its own use.
+TEST_F(SpecialMoveTest, TwoUsesInFlightEachFadeTheirOwnRunSound) {
+  Start({{400015, 1, 3, 2}});
+  Equip(400015, 0);
+  battle->Reflesh();
+  moves.SetAuto(false);
+  EquipSpecialMoveActionController& move = *Controller(400015);
+  auto& invocation = static_cast<RatsLikeTigersInvocation&>(*move.Invocation());
+  ASSERT_TRUE(move.StartAction());
+  const std::shared_ptr<Orvane::SoundData> first = invocation.RunSound();
+  int firstFades = 0, secondFades = 0;
+  first->OnFadeOut.Connect([&](float) { ++firstFades; });
+  bool again = false;
+  for (int i = 0; i < 64 * 5 && !again; ++i) {
+    Frames(1);
+    again = !move.IsAction() && move.StartAction();
+  }
+  ASSERT_TRUE(again);
+  ASSERT_EQ(firstFades, 0) << "the first use's rats still run";
+  const std::shared_ptr<Orvane::SoundData> second = invocation.RunSound();
+  ASSERT_NE(second, first);
+  second->OnFadeOut.Connect([&](float) { ++secondFades; });
+  for (int i = 0; i < 64 * 20 && firstFades == 0; ++i) Frames(1);
+  EXPECT_EQ(firstFades, 1);
+  EXPECT_EQ(secondFades, 0) << "the second use's rats were sent later";
+  for (int i = 0; i < 64 * 20 && !Objects<RatObject>().empty(); ++i) Frames(1);
+  EXPECT_EQ(firstFades, 1);
+  EXPECT_EQ(secondFades, 1);
+}
+
 TEST_F(SpecialMoveTest, ANormalRatBitesOneUnitTheSergeantHitsEachOnceAPunchBoostsOnce) {
   Start({{400015, 1, 3, 2}});
   Prepare({1});

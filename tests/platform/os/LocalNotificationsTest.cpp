@@ -8,6 +8,7 @@
 
 #include "platform/os/LocalNotifications.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/Fonts.h"
 #include "support/TestBed.h"
 
 namespace {
@@ -84,6 +85,46 @@ TEST_F(LocalNotificationService, WhatFallsDueIsHandedToTheHookOnceThenShownAsABa
   EXPECT_EQ(handed, (std::vector<int32_t>{7, 8}));
   EXPECT_FALSE(LocalNotifications::Find(8));
   EXPECT_FALSE(LocalNotifications::CurrentBanner());
+}
+
+// A Japanese title and a Chinese text reach the window in the language's font, as
+// runs it can draw; without a known font the banner stays plain captions.
+TEST_F(LocalNotificationService, TheBannerDrawsItsTextsInTheGivenFont) {
+  auto& fonts = platform::ui::Fonts::Instance();
+  fonts.AddAsset({"Font_CJK", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0, ""});
+  ASSERT_TRUE(fonts.Opens("Font_CJK"));
+  os::LocalNotification n = At(1, "スタミナが全回復しました");
+  n.text = "体力已完全恢复";
+  LocalNotifications::SendNotification(n, "c", 3);
+  Advance(1);
+  Step();
+  ASSERT_TRUE(LocalNotifications::CurrentBanner());
+
+  platform::ui::DrawList frame;
+  frame.SetLogicalSize(1080, 1920);
+  LocalNotifications::DrawBanner(frame, "Font_CJK");
+  for (const char* path : {"NotificationBanner/Title", "NotificationBanner/Text"}) {
+    const auto* c = frame.Find(path);
+    ASSERT_NE(c, nullptr) << path;
+    EXPECT_EQ(c->fontFile, fonts.FindAsset("Font_CJK")->file.string()) << path;
+    ASSERT_EQ(c->runs.size(), 1u) << path;
+    const auto& run = c->runs[0];
+    EXPECT_EQ(run.text, c->text);
+    EXPECT_GT(run.rect.width, c->fontSize) << path << ": a measured line of several characters";
+    EXPECT_LE(run.rect.width, c->rect.width);
+    EXPECT_GE(run.rect.y, c->rect.y);
+    EXPECT_LE(run.rect.y + run.rect.height, c->rect.y + c->rect.height + 0.01f);
+    for (char32_t cp : platform::ui::DecodeUtf8(c->text)) EXPECT_TRUE(fonts.HasGlyph("Font_CJK", cp)) << path;
+  }
+
+  for (const char* font : {"", "Font_Missing"}) {
+    platform::ui::DrawList plain;
+    LocalNotifications::DrawBanner(plain, font);
+    const auto* title = plain.Find("NotificationBanner/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->runs.empty()) << font;
+    EXPECT_TRUE(title->fontFile.empty()) << font;
+  }
 }
 
 TEST_F(LocalNotificationService, PostedNotificationsOutliveTheRun) {

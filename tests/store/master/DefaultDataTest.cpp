@@ -118,6 +118,8 @@ TEST_F(DefaultMasterData, TheCheckFindsDanglingReferences) {
   EXPECT_TRUE(mentions("DungeonContents 1: enemy 9999"));
   EXPECT_TRUE(mentions("skill request 77"));
   EXPECT_TRUE(mentions("SpecialStatus 900101: limited special status 900002"));
+  // The bond board above has no node that fires the glittering stars.
+  EXPECT_TRUE(mentions("SpecialMoveStatus 400023: no skill fires this move"));
   EXPECT_TRUE(mentions("skill id 37 does not decode"));
   EXPECT_TRUE(mentions("ReincarnationData: no row -1"));
   EXPECT_TRUE(mentions("ReincarnationData 1: previous-life stage id 0 leaves no stage"));
