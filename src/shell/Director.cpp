@@ -6,6 +6,7 @@
 #include "core/Define.h"
 #include "core/SceneManager.h"
 #include "core/TemporaryDataStorage.h"
+#include "core/UserCommonHooks.h"
 #include "core/UserCommonManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -75,6 +76,16 @@ void InstallAppHooks() {
     return dialog != nullptr && dialog->IsSaveDataBreakOpen();
   };
   AppHooks::Set(std::move(hooks));
+  Utility::UserCommonHooks::Current().rootServices = [] {
+    Utility::UserCommonServices services;
+    if (Director* root = Root()) {
+      services.font = root->Font();
+      services.sound = root->Sound();
+      services.notification = root->Notification();
+      services.tracking = root->Tracking();
+    }
+    return services;
+  };
 }
 
 // Filled as soon as the app root is part of the program, so a scene change records
