@@ -76,6 +76,13 @@ void InstallAppHooks() {
     return dialog != nullptr && dialog->IsSaveDataBreakOpen();
   };
   AppHooks::Set(std::move(hooks));
+  AndroidExitInfoHelper::SetExitTracker([](const std::string& reason, const std::string& description, int64_t rss,
+                                           int64_t pss, const std::string& importance, int64_t timestamp,
+                                           const std::string& stateSummary) {
+    Director* root = Root();
+    if (TrackingManager* tracking = root ? root->Tracking() : nullptr)
+      tracking->TrackAndroidExitInfo(reason, description, rss, pss, importance, timestamp, stateSummary);
+  });
   Utility::UserCommonHooks::Current().rootServices = [] {
     Utility::UserCommonServices services;
     if (Director* root = Root()) {
