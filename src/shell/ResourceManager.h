@@ -21,6 +21,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/rig/RigDataAsset.h"
 #include "shell/ResourceLoadData.h"
+#include "store/master/MasterDataSource.h"
 
 namespace Orvane {
 
@@ -46,7 +47,7 @@ class AudioClipAsset : public platform::assets::Asset {
   platform::audio::AudioClipPtr clip_;
 };
 
-class ResourceManager {
+class ResourceManager : public Utility::IMasterDataSource {
  public:
   static constexpr int MaxLoad = 100;
   static inline const std::string RankingBattleDopingFileName = "IconItem_0022";
@@ -61,7 +62,7 @@ class ResourceManager {
   using Callback = std::function<void(std::shared_ptr<T>)>;
 
   explicit ResourceManager(platform::assets::AssetLoader& loader = platform::assets::AssetLoader::Instance());
-  ~ResourceManager();
+  ~ResourceManager() override;
   ResourceManager(const ResourceManager&) = delete;
   ResourceManager& operator=(const ResourceManager&) = delete;
 
@@ -69,7 +70,7 @@ class ResourceManager {
   std::function<void()> completedAll;
 
   // ---- Families: register (queued), load (immediate), get, release ----
-  void RegisterMasterData(const std::string& fileName, Callback<TextAsset> completed);
+  void RegisterMasterData(const std::string& fileName, Callback<TextAsset> completed) override;
   std::shared_ptr<TextAsset> GetTextAsset(const std::string& keyName) const { return GetData<TextAsset>(keyName); }
   void ReleaseMasterData(const std::string& fileName);
 
@@ -128,8 +129,8 @@ class ResourceManager {
   void RegisterLoadData(const std::string& keyName, Define::AssetBundle::ResourceType resourceType,
                         std::function<void(const std::string&)> completed);
   // Starts up to MaxLoad of the queue's entries; with none, completes at once.
-  void StartLoad();
-  void SetCompleteAll(std::function<void()> complete) { completedAll = std::move(complete); }
+  void StartLoad() override;
+  void SetCompleteAll(std::function<void()> complete) override { completedAll = std::move(complete); }
   // Drops every waiting and running entry (their callbacks never run); loaded assets stay.
   void ClearLoadList();
   // Loads at once, outside the queue; a loaded key calls back before this returns.

@@ -170,8 +170,6 @@ const std::vector<Allowed> kAllowed = {
      "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
     {"state/player/UserStatusManagerChecks.cpp", "ui/ItemStatusIconControllerManager.h",
      "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
-    {"store/master/MasterDataManager.cpp", "shell/ResourceManager.h",
-     "not yet hooked: the master tables load through the shell's asset queue"},
 };
 
 int FloorOf(const std::string& folder) {
