@@ -8,23 +8,12 @@
 #include "net/Api.h"
 #include "net/RestClient.h"
 #include "core/FieldReader.h"
-#include "core/UserCommonHooks.h"
 #include "net/RestException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Log.h"
 
 namespace Orvane::Network {
 namespace {
-
-// The clock asks for the server time through its hook, filled as soon as this client is
-// part of the program.
-[[maybe_unused]] const bool kClockHookFilled = [] {
-  Utility::UserCommonHooks::Current().getServerTime = [](std::function<void(int64_t)> completed,
-                                                         std::function<void(int32_t)> onError) {
-    AppRestClient::GetServerTime(std::move(completed), std::move(onError), true);
-  };
-  return true;
-}();
 
 // The server time of a "/time" reply, when it reads as a number.
 std::optional<int64_t> ServerTimeOf(const ResultData& reply) {
