@@ -4,24 +4,20 @@
 
 #include <fmt/format.h>
 
+#include "core/AppHooks.h"
 #include "core/Define.h"
-#include "net/AppRestClient.h"
-#include "net/records/UserRecords.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "services/NotificationManager.h"
-#include "services/TrackingManager.h"
-#include "shell/Director.h"
-#include "shell/FontManager.h"
-#include "shell/SoundManager.h"
-#include "store/groups/AccountGroups.h"
-#include "store/groups/ItemGroups.h"
 #include "terms/ScriptLocalization.h"
 
 namespace Orvane::Utility {
 namespace {
 
-namespace Store = Orvane::Data::DataStore;
+const UserCommonHooks& Hooks() { return UserCommonHooks::Current(); }
+
+UserCommonServices RootServices() {
+  return Hooks().rootServices ? Hooks().rootServices() : UserCommonServices{};
+}
 
 constexpr int32_t AdSkipStatusId = 900001;
 constexpr const char* UserIdParameter = "user_id";
@@ -76,21 +72,13 @@ std::string D2(int64_t v) {
 
 UserCommonManager::UserCommonManager() = default;
 
-FontManager* UserCommonManager::Font() const {
-  if (services_.font) return services_.font;
-  return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Font();
+IFontTarget* UserCommonManager::Font() const { return services_.font ? services_.font : RootServices().font; }
+IVolumeTarget* UserCommonManager::Sound() const { return services_.sound ? services_.sound : RootServices().sound; }
+INoticeTarget* UserCommonManager::Notification() const {
+  return services_.notification ? services_.notification : RootServices().notification;
 }
-SoundManager* UserCommonManager::Sound() const {
-  if (services_.sound) return services_.sound;
-  return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Sound();
-}
-NotificationManager* UserCommonManager::Notification() const {
-  if (services_.notification) return services_.notification;
-  return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Notification();
-}
-TrackingManager* UserCommonManager::Tracking() const {
-  if (services_.tracking) return services_.tracking;
-  return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Tracking();
+IUserTracking* UserCommonManager::Tracking() const {
+  return services_.tracking ? services_.tracking : RootServices().tracking;
 }
 
 void UserCommonManager::Initialize(std::function<void()> completed) {
@@ -99,18 +87,18 @@ void UserCommonManager::Initialize(std::function<void()> completed) {
 }
 
 void UserCommonManager::StatusUpdate() {
-  localize_ = Store::UserSetting::LoadLocalizeType();
-  if (FontManager* font = Font()) font->SetFont(localize_);
+  localize_ = Hooks().loadLocalizeType ? Hooks().loadLocalizeType() : LocalizeType::Japanese;
+  if (IFontTarget* font = Font()) font->SetFont(localize_);
   UpdateAdSkip();
-  if (TrackingManager* tracking = Tracking()) {
+  if (IUserTracking* tracking = Tracking()) {
     tracking->RemoveSessionCallbackParameter(UserIdParameter);
     tracking->RemoveSessionPartnerParameter(UserIdParameter);
   }
   UpdateUserId();
   UpdateSound();
-  if (NotificationManager* notification = Notification()) {
+  if (INoticeTarget* notification = Notification(); notification && Hooks().loadActiveNotice) {
     // Switching off deletes every reminder.
-    notification->SetActiveNotice(Store::UserSetting::LoadActiveNotice());
+    notification->SetActiveNotice(Hooks().loadActiveNotice());
   }
 }
 
@@ -119,14 +107,15 @@ void UserCommonManager::UpdateServerTime(std::function<void()> completed, std::f
   platform::engine::Handle<UserCommonManager> self(this);
   std::function<void(int32_t)> onError;
   if (failed) onError = [failed = std::move(failed)](int32_t code) { failed(code); };
-  Network::AppRestClient::GetServerTime(
+  if (!Hooks().getServerTime) return;
+  Hooks().getServerTime(
       [self, completed = std::move(completed)](int64_t serverTime) {
         UserCommonManager* clock = self.Get();
         if (clock == nullptr) return;
         clock->Synchronize(serverTime);
         if (completed) completed();
       },
-      std::move(onError), true);
+      std::move(onError));
 }
 
 int64_t UserCommonManager::RealSecondsSinceStartUp() {
@@ -214,8 +203,8 @@ void UserCommonManager::RefreshRemainingTimes() {
 }
 
 void UserCommonManager::UpdateUserId() {
-  userId_ = Store::User::LoadUserId().value_or(std::string());
-  TrackingManager* tracking = Tracking();
+  userId_ = Hooks().loadUserId ? Hooks().loadUserId().value_or(std::string()) : std::string();
+  IUserTracking* tracking = Tracking();
   if (tracking && !userId_.empty()) {
     tracking->AddSessionCallbackParameter(UserIdParameter, userId_);
     tracking->AddSessionPartnerParameter(UserIdParameter, userId_);
@@ -234,30 +223,24 @@ std::string UserCommonManager::GetFormattedId(const std::string& id) {
 
 Data::Network::LoginInfo UserCommonManager::GetLoginInfo() const {
   std::string userId = userId_;
-  if (!SingletonBehaviour<Director>::IsNull()) {
-    if (UserCommonManager* root = Director::I()->UserCommon()) userId = root->UserId();
-  }
-  return Data::Network::LoginInfo(userId, Store::User::LoadPassWord().value_or(std::string()));
+  if (UserCommonManager* root = AppHooks::RootClock()) userId = root->UserId();
+  std::string passWord = Hooks().loadPassWord ? Hooks().loadPassWord().value_or(std::string()) : std::string();
+  return Data::Network::LoginInfo(userId, std::move(passWord));
 }
 
 void UserCommonManager::SetLocalize(LocalizeType localizeType) {
   localize_ = localizeType;
-  if (FontManager* font = Font()) font->SetFont(localizeType);
-  Store::UserSetting::SaveLocalizeType(localizeType);
+  if (IFontTarget* font = Font()) font->SetFont(localizeType);
+  if (Hooks().saveLocalizeType) Hooks().saveLocalizeType(localizeType);
 }
 
 void UserCommonManager::SetActiveNotice(bool isActive) {
-  if (NotificationManager* notification = Notification()) notification->SetActiveNotice(isActive);
-  Store::UserSetting::SaveActiveNotice(isActive);
+  if (INoticeTarget* notification = Notification()) notification->SetActiveNotice(isActive);
+  if (Hooks().saveActiveNotice) Hooks().saveActiveNotice(isActive);
 }
 
 void UserCommonManager::UpdateAdSkip() {
-  isAdSkip_ = false;
-  for (const auto& row : Store::SpecialStatus::LoadSpecialStatusData()) {
-    if (row.Id() != AdSkipStatusId) continue;
-    isAdSkip_ = row.IsUnlimited() || row.LimitTime() > NowTimeValue();
-    break;
-  }
+  isAdSkip_ = Hooks().isSpecialStatusActive && Hooks().isSpecialStatusActive(AdSkipStatusId, NowTimeValue());
   onAdSkipCallback_.Emit();
 }
 
@@ -267,11 +250,12 @@ void UserCommonManager::SetAdSkip(bool isAd) {
 }
 
 void UserCommonManager::UpdateSound() {
-  SoundManager* sound = Sound();
+  IVolumeTarget* sound = Sound();
   if (sound == nullptr) return;
-  sound->SetBgmVolume(Store::UserSetting::LoadBgmVolume());
-  sound->SetBattleSeVolume(Store::UserSetting::LoadBattleSeVolume());
-  sound->SetUISeVolume(Store::UserSetting::LoadUISeVolume());
+  const UserCommonHooks& hooks = Hooks();
+  if (hooks.loadBgmVolume) sound->SetBgmVolume(hooks.loadBgmVolume());
+  if (hooks.loadBattleSeVolume) sound->SetBattleSeVolume(hooks.loadBattleSeVolume());
+  if (hooks.loadUISeVolume) sound->SetUISeVolume(hooks.loadUISeVolume());
 }
 
 void UserCommonManager::CallbackReflesh() {
@@ -282,7 +266,7 @@ void UserCommonManager::CallbackReflesh() {
 void UserCommonManager::OnDestroy() {
   // The app is ending: a failed write is reported, never thrown out of the shutdown.
   try {
-    Store::UserSetting::Sync();
+    if (Hooks().syncSettings) Hooks().syncSettings();
   } catch (const std::exception& e) {
     platform::engine::Log::Error(std::string("user settings not written: ") + e.what());
   }

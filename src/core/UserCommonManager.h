@@ -10,17 +10,11 @@
 #include <string>
 
 #include "core/GameTypes.h"
-#include "net/records/UserRecords.h"
+#include "core/LoginInfo.h"
+#include "core/UserCommonHooks.h"
 #include "platform/async/Reactive.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Signal.h"
-
-namespace Orvane {
-class FontManager;
-class SoundManager;
-class NotificationManager;
-class TrackingManager;
-}  // namespace Orvane
 
 namespace Orvane::Utility {
 
@@ -57,12 +51,7 @@ class UserCommonManager : public platform::engine::Behaviour {
   static constexpr int64_t GameUnixDateTime = GameResetHour * Hour;
 
   // The managers the settings go to; by default those of the app root.
-  struct Services {
-    FontManager* font = nullptr;
-    SoundManager* sound = nullptr;
-    NotificationManager* notification = nullptr;
-    TrackingManager* tracking = nullptr;
-  };
+  using Services = UserCommonServices;
 
   UserCommonManager();
 
@@ -130,10 +119,10 @@ class UserCommonManager : public platform::engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  FontManager* Font() const;
-  SoundManager* Sound() const;
-  NotificationManager* Notification() const;
-  TrackingManager* Tracking() const;
+  IFontTarget* Font() const;
+  IVolumeTarget* Sound() const;
+  INoticeTarget* Notification() const;
+  IUserTracking* Tracking() const;
   static int64_t RealSecondsSinceStartUp();
   void RefreshRemainingTimes();
 

@@ -10,7 +10,9 @@
 
 #include "core/Localization.h"
 #include "core/StringExtension.h"
+#include "core/UserCommonHooks.h"
 #include "core/UserCommonManager.h"
+#include "net/AppRestClient.h"
 #include "net/NetworkDialogs.h"
 #include "net/ObservableWebRequest.h"
 #include "net/ReplyStream.h"
@@ -43,6 +45,17 @@ namespace {
   Api::isShowRetry = false;
   Api::isActiveLoadingDialog = false;
 });
+
+// The clock asks for the server time through its hook, filled as soon as the game client
+// is part of the program (every program with the app root has it, through the root's
+// managers).
+[[maybe_unused]] const bool kClockHookFilled = [] {
+  Utility::UserCommonHooks::Current().getServerTime = [](std::function<void(int64_t)> completed,
+                                                         std::function<void(int32_t)> onError) {
+    AppRestClient::GetServerTime(std::move(completed), std::move(onError), true);
+  };
+  return true;
+}();
 
 // What one call of a send operation keeps, so that it can be sent again.
 struct SendContext {

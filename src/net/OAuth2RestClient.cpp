@@ -11,8 +11,6 @@
 #include "platform/codec/Codec.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
-#include "services/CustomOpenURL.h"
-#include "services/SchemeManager.h"
 #include "shell/Director.h"
 
 namespace Orvane::Network {
@@ -96,7 +94,16 @@ std::string OAuth2RestClient::AuthorizeUrl(OAuth2AccountType type) {
   return ServerConfig::OAuth2Url() + StringExtension::AddQuerieParameter("/oauth2/authorize", &query);
 }
 
-void OAuth2RestClient::Authorize(OAuth2AccountType type) { Utility::CustomOpenURL::OpenURL(AuthorizeUrl(type)); }
+void OAuth2RestClient::Authorize(OAuth2AccountType type) {
+  std::string url = AuthorizeUrl(type);
+  if (const auto& open = LinkHooks().openBrowser) open(url);
+}
+
+OAuth2RestClient::Hooks& OAuth2RestClient::LinkHooks() {
+  // Kept apart from the client's state: a process reset forgets the sign-in, not the services.
+  static Hooks hooks;
+  return hooks;
+}
 
 bool OAuth2RestClient::IsSignInPending() { return Current().pending.has_value(); }
 
@@ -106,10 +113,12 @@ void OAuth2RestClient::GetToken(const std::string& code, std::function<void()> o
   std::optional<SignIn> pending = std::move(Current().pending);
   Current().pending.reset();  // used once, whatever follows
   const Utility::SchemeManager* scheme = Scheme();
+  const auto& linkQueries = LinkHooks().linkQueries;
+  const std::map<std::string, std::string>* queries = scheme && linkQueries ? linkQueries(*scheme) : nullptr;
   bool stateMatches = false;
-  if (pending && scheme && scheme->Queries()) {
-    const auto it = scheme->Queries()->find("state");
-    stateMatches = it != scheme->Queries()->end() && it->second == pending->state;
+  if (pending && queries) {
+    const auto it = queries->find("state");
+    stateMatches = it != queries->end() && it->second == pending->state;
   }
   if (!stateMatches) {
     platform::engine::Log::Warning(pending ? "sign-in code refused: the link's state is not the sign-in's"

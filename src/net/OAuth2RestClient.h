@@ -44,6 +44,15 @@ class OAuth2RestClient {
   // Where GetToken reads the last link's pairs: this one, else the app root's.
   static void SetSchemeManager(Utility::SchemeManager* scheme);
   static bool IsSignInPending();
+
+  // What the client asks of the services above it, which fill these as soon as they are
+  // part of the program: opening an address in the browser, and the pairs of the last
+  // deep link a scheme manager received (none before the first).
+  struct Hooks {
+    std::function<void(const std::string& url)> openBrowser;
+    std::function<const std::map<std::string, std::string>*(const Utility::SchemeManager& scheme)> linkQueries;
+  };
+  static Hooks& LinkHooks();
 };
 
 }  // namespace Orvane::Network

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/UserCommonHooks.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -41,7 +42,7 @@ struct LocalDateTime {
 };
 
 // A component of the app root's template.
-class NotificationManager : public platform::engine::Behaviour {
+class NotificationManager : public platform::engine::Behaviour, public Utility::INoticeTarget {
  public:
   // The come-back reminders' delays in days.
   static constexpr std::array<int32_t, 7> NotLoginNoticeList = {3, 5, 7, 14, 30, 60, 90};
@@ -96,7 +97,7 @@ class NotificationManager : public platform::engine::Behaviour {
 
   bool IsActiveNotice() const { return isActiveNotice_; }
   // Switching off also deletes every reminder.
-  void SetActiveNotice(bool isActiveNotice);
+  void SetActiveNotice(bool isActiveNotice) override;
 
   const std::map<int32_t, LocalNotificationData>& Schedule() const { return localNotificationSchedule_; }
   bool NeedSave() const { return needSave_; }

@@ -1,13 +1,26 @@
 #include "services/SchemeManager.h"
+#include "services/CustomOpenURL.h"
 
 #include <cctype>
 
+#include "net/OAuth2RestClient.h"
 #include "platform/engine/Log.h"
 #include "platform/os/DeepLinks.h"
 
 namespace Orvane::Utility {
 
 namespace {
+
+// The account-link client opens its sign-in page and reads the returning link through
+// these, filled as soon as the deep links are part of the program.
+[[maybe_unused]] const bool kLinkHooksFilled = [] {
+  Network::OAuth2RestClient::Hooks& hooks = Network::OAuth2RestClient::LinkHooks();
+  hooks.openBrowser = [](const std::string& url) { CustomOpenURL::OpenURL(url); };
+  hooks.linkQueries = [](const SchemeManager& scheme) -> const SchemeManager::QueryMap* {
+    return scheme.Queries() ? &*scheme.Queries() : nullptr;
+  };
+  return true;
+}();
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

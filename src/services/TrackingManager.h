@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/UserCommonHooks.h"
 #include "platform/engine/Component.h"
 #include "platform/sdk/StorePurchasing.h"
 #include "services/AdVideo.h"
@@ -18,7 +19,7 @@
 namespace Orvane {
 
 // A component of the app root's template.
-class TrackingManager : public platform::engine::Behaviour {
+class TrackingManager : public platform::engine::Behaviour, public Utility::IUserTracking {
  public:
   // The attribution service's app token (the build setting secrets.attribution.app_token).
   static std::string AttributionAppToken();
@@ -55,7 +56,7 @@ class TrackingManager : public platform::engine::Behaviour {
   void TrackEventLogin();
   // Gives the clock component's user id, when it is not empty, to analytics.
   void SetAnalyticsUserId();
-  void SetAnalyticsUserId(const std::string& userId);
+  void SetAnalyticsUserId(const std::string& userId) override;
   const std::string& AnalyticsUserId() const { return analyticsUserId_; }
   // The previous process ended abnormally.
   void TrackAndroidExitInfo(const std::string& reason, const std::string& desc, int64_t rss, int64_t pss,
@@ -70,10 +71,10 @@ class TrackingManager : public platform::engine::Behaviour {
 
   // The attribution service's global parameters, sent with every callback and every
   // partner postback.
-  void AddSessionCallbackParameter(const std::string& key, const std::string& value);
-  void RemoveSessionCallbackParameter(const std::string& key);
-  void AddSessionPartnerParameter(const std::string& key, const std::string& value);
-  void RemoveSessionPartnerParameter(const std::string& key);
+  void AddSessionCallbackParameter(const std::string& key, const std::string& value) override;
+  void RemoveSessionCallbackParameter(const std::string& key) override;
+  void AddSessionPartnerParameter(const std::string& key, const std::string& value) override;
+  void RemoveSessionPartnerParameter(const std::string& key) override;
   const std::map<std::string, std::string>& SessionCallbackParameters() const { return callbackParameters_; }
   const std::map<std::string, std::string>& SessionPartnerParameters() const { return partnerParameters_; }
 

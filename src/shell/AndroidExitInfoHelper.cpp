@@ -8,8 +8,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/os/ExitRecords.h"
-#include "services/TrackingManager.h"
-#include "shell/Director.h"
 
 namespace Orvane {
 
@@ -112,10 +110,8 @@ void AndroidExitInfoHelper::CheckPreviousExit() {
                   reason, record.description, record.rss, record.pss, importance, record.timestamp,
                   previousSummary_));
   platform::engine::Log::Exception(fmt::format("AndroidExitInfo: {0}", reason));
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return;
-  if (TrackingManager* tracking = Director::I()->Tracking())
-    tracking->TrackAndroidExitInfo(reason, record.description, record.rss, record.pss, importance, record.timestamp,
-                                   previousSummary_);
+  if (exitTracker_)
+    exitTracker_(reason, record.description, record.rss, record.pss, importance, record.timestamp, previousSummary_);
 }
 
 void AndroidExitInfoHelper::SetProcessStateByChangeScene(const std::string& sceneKey, bool isBefore) {

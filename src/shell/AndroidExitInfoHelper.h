@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ class AndroidExitInfoHelper {
   // ended abnormally (not a normal exit, a package change or a background kill, and
   // not after the player quit).
   static void CheckPreviousExit();
+  // Where such an ending goes for tracking; the app root fills it with its tracking.
+  using ExitTracker = std::function<void(const std::string& reason, const std::string& description, int64_t rss,
+                                         int64_t pss, const std::string& importance, int64_t timestamp,
+                                         const std::string& stateSummary)>;
+  static void SetExitTracker(ExitTracker tracker) { exitTracker_ = std::move(tracker); }
   // The summary of the previous process's record; empty without one.
   static const std::string& PreviousSummary() { return previousSummary_; }
   // "ExitSelf", "Crash", ...; a value outside the table as its digits.
@@ -65,6 +71,8 @@ class AndroidExitInfoHelper {
   static inline std::map<std::string, std::vector<uint8_t>, std::less<>> stateSummaryMap_;
   // The statics above start empty again on ResetProcessState().
   static const bool resetRegistered_;
+  // Not reset: the app root fills it once it is part of the program.
+  static inline ExitTracker exitTracker_;
 };
 
 }  // namespace Orvane

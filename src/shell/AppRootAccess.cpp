@@ -42,6 +42,11 @@ DialogManager* CurrentDialogManager() {
 AdManager* CurrentAdManager() {
   return Find<AdManager>([](Director& d) { return d.Ad(); });
 }
+
+bool IsAdVideoPlaying() {
+  AdManager* ads = CurrentAdManager();
+  return ads != nullptr && ads->IsPlayingVideo();
+}
 void PlayUISound(SeDefine se) {
   if (SoundManager* sound = CurrentSoundManager()) sound->PlayUISe(se);
 }

@@ -19,6 +19,8 @@ BackKeyManager* CurrentBackKeyManager();
 FontManager* CurrentFontManager();
 DialogManager* CurrentDialogManager();
 AdManager* CurrentAdManager();
+// True while the current ad manager plays a video.
+bool IsAdVideoPlaying();
 
 // Plays an interface sound, when there is a sound manager.
 void PlayUISound(SeDefine se);

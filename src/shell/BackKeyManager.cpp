@@ -4,7 +4,6 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
-#include "services/AdManager.h"
 #include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
 #include "terms/ScriptLocalization.h"
@@ -69,7 +68,7 @@ void BackKeyManager::HandleBackKey() {
   const BackkeyData& entry =
       backkeyDataList_.empty() || isDefaultBackkey_ ? defaultBackkeyData_ : backkeyDataList_.back();
   if (!entry.KeyObject) return;
-  if (AdManager* ads = CurrentAdManager(); ads && ads->IsPlayingVideo()) return;
+  if (IsAdVideoPlaying()) return;
   // Copy: the callback may change the stack.
   auto callback = entry.Callback;
   if (callback) callback();

@@ -6,7 +6,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/ui/Graphics.h"
-#include "state/player/PlayerDataManager.h"
 
 namespace Orvane {
 
@@ -74,9 +73,9 @@ void ChangeDialogButton::SetParts(GradationController* gradation, NoticeIcon* no
 
 void ChangeDialogButton::Initialize() { SetLock(false); }
 
-void ChangeDialogButton::Initialize(PlayerDataManager& playerDataManager, ReleaseRequestType releaseRequestType,
-                                    float value, bool isLock) {
-  const bool released = playerDataManager.IsRelease(releaseRequestType, value);
+void ChangeDialogButton::Initialize(IReleaseCheck& releaseCheck, ReleaseRequestType releaseRequestType, float value,
+                                    bool isLock) {
+  const bool released = releaseCheck.IsRelease(releaseRequestType, value);
   // The unlock may come after the tab is gone.
   Handle<ChangeDialogButton> self(this);
   if (isLock) {
@@ -91,14 +90,14 @@ void ChangeDialogButton::Initialize(PlayerDataManager& playerDataManager, Releas
         if (NoticeDialog* n = notice.Get()) n->OpenDialog(NoticeDialog::NoticeDialogType::LockContent, lockText);
       });
     }
-    playerDataManager.ReleaseCallback(releaseRequestType, value, [self] {
+    releaseCheck.ReleaseCallback(releaseRequestType, value, [self] {
       if (ChangeDialogButton* tab = self.Get()) tab->SetLock(false);
     });
   } else {
     SetLock(false);
     SetActive(released);
     if (released) return;
-    playerDataManager.ReleaseCallback(releaseRequestType, value, [self] {
+    releaseCheck.ReleaseCallback(releaseRequestType, value, [self] {
       if (ChangeDialogButton* tab = self.Get()) tab->SetActive(true);
     });
   }

@@ -14,10 +14,9 @@
 #include "shell/NoticeDialog.h"
 #include "core/types/ReleaseRequestType.h"
 #include "shell/NoticeIcon.h"
+#include "shell/ReleaseCheck.h"
 
 namespace Orvane {
-
-class PlayerDataManager;
 
 class ChangeDialogButton : public CommonButton {
  public:
@@ -35,10 +34,11 @@ class ChangeDialogButton : public CommonButton {
                                     NoticeDialog* noticeDialog);
 
   void Initialize();
-  void Initialize(PlayerDataManager& playerDataManager, const ReleaseCondition& condition, bool isLock = true) {
-    Initialize(playerDataManager, condition.Type, condition.Value, isLock);
+  // Locked (or hidden) until the player's progress releases the content.
+  void Initialize(IReleaseCheck& releaseCheck, const ReleaseCondition& condition, bool isLock = true) {
+    Initialize(releaseCheck, condition.Type, condition.Value, isLock);
   }
-  void Initialize(PlayerDataManager& playerDataManager, ReleaseRequestType releaseRequestType, float value,
+  void Initialize(IReleaseCheck& releaseCheck, ReleaseRequestType releaseRequestType, float value,
                   bool isLock = true);
 
   void SetLock(bool isLock);

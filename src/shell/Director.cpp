@@ -6,6 +6,7 @@
 #include "core/Define.h"
 #include "core/SceneManager.h"
 #include "core/TemporaryDataStorage.h"
+#include "core/UserCommonHooks.h"
 #include "core/UserCommonManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -75,6 +76,23 @@ void InstallAppHooks() {
     return dialog != nullptr && dialog->IsSaveDataBreakOpen();
   };
   AppHooks::Set(std::move(hooks));
+  AndroidExitInfoHelper::SetExitTracker([](const std::string& reason, const std::string& description, int64_t rss,
+                                           int64_t pss, const std::string& importance, int64_t timestamp,
+                                           const std::string& stateSummary) {
+    Director* root = Root();
+    if (TrackingManager* tracking = root ? root->Tracking() : nullptr)
+      tracking->TrackAndroidExitInfo(reason, description, rss, pss, importance, timestamp, stateSummary);
+  });
+  Utility::UserCommonHooks::Current().rootServices = [] {
+    Utility::UserCommonServices services;
+    if (Director* root = Root()) {
+      services.font = root->Font();
+      services.sound = root->Sound();
+      services.notification = root->Notification();
+      services.tracking = root->Tracking();
+    }
+    return services;
+  };
 }
 
 // Filled as soon as the app root is part of the program, so a scene change records

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "core/GameTypes.h"
+#include "core/UserCommonHooks.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Fonts.h"
 
 namespace Orvane {
 
-class FontManager : public platform::engine::Behaviour {
+class FontManager : public platform::engine::Behaviour, public Utility::IFontTarget {
  public:
   static constexpr int OutlinePresetCount = 5;
   enum class PresetType { Default = 0, Outline1 = 1, Outline2 = 2, Outline3 = 3, Outline4 = 4, Outline5 = 5 };
@@ -24,7 +25,7 @@ class FontManager : public platform::engine::Behaviour {
   static bool LoadFontData(const std::filesystem::path& file, std::string* error);
 
   // Nothing happens when localizeType is already the prepared language.
-  void SetFont(LocalizeType localizeType);
+  void SetFont(LocalizeType localizeType) override;
   // None until the first SetFont.
   LocalizeType GetLocalizeType() const { return localizeType_; }
   LocalizeType CurrentLocalizeType() const { return localizeType_; }

@@ -22,6 +22,7 @@
 #include "platform/rig/RigDataAsset.h"
 #include "platform/ui/Fonts.h"
 #include "shell/ResourceLoadData.h"
+#include "store/master/MasterDataSource.h"
 
 namespace Orvane {
 
@@ -69,7 +70,7 @@ class MaterialAsset : public platform::assets::Asset {
   platform::ui::TextMaterial material_;
 };
 
-class ResourceManager {
+class ResourceManager : public Utility::IMasterDataSource {
  public:
   static constexpr int MaxLoad = 100;
   static inline const std::string RankingBattleDopingFileName = "IconItem_0022";
@@ -89,7 +90,7 @@ class ResourceManager {
   static constexpr std::string_view MaterialPath = "Assets/AssetBundle/FontMaterial/{0}.mat";
 
   explicit ResourceManager(platform::assets::AssetLoader& loader = platform::assets::AssetLoader::Instance());
-  ~ResourceManager();
+  ~ResourceManager() override;
   ResourceManager(const ResourceManager&) = delete;
   ResourceManager& operator=(const ResourceManager&) = delete;
 
@@ -97,7 +98,7 @@ class ResourceManager {
   std::function<void()> completedAll;
 
   // ---- Families: register (queued), load (immediate), get, release ----
-  void RegisterMasterData(const std::string& fileName, Callback<TextAsset> completed);
+  void RegisterMasterData(const std::string& fileName, Callback<TextAsset> completed) override;
   std::shared_ptr<TextAsset> GetTextAsset(const std::string& keyName) const { return GetData<TextAsset>(keyName); }
   void ReleaseMasterData(const std::string& fileName);
 
@@ -156,8 +157,8 @@ class ResourceManager {
   void RegisterLoadData(const std::string& keyName, Define::AssetBundle::ResourceType resourceType,
                         std::function<void(const std::string&)> completed);
   // Starts up to MaxLoad of the queue's entries; with none, completes at once.
-  void StartLoad();
-  void SetCompleteAll(std::function<void()> complete) { completedAll = std::move(complete); }
+  void StartLoad() override;
+  void SetCompleteAll(std::function<void()> complete) override { completedAll = std::move(complete); }
   // Drops every waiting and running entry (their callbacks never run); loaded assets stay.
   void ClearLoadList();
   // Loads at once, outside the queue; a loaded key calls back before this returns.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/SoundDefine.h"
+#include "core/UserCommonHooks.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -38,7 +39,7 @@ struct ScrollTickInput {
   platform::engine::Vector2 velocity;
 };
 
-class SoundManager : public platform::engine::Behaviour {
+class SoundManager : public platform::engine::Behaviour, public Utility::IVolumeTarget {
  public:
   static constexpr std::array<BgmDefine, 6> BgnList = {BgmDefine::Bgm1, BgmDefine::Bgm2, BgmDefine::Bgm3,
                                                        BgmDefine::Bgm4, BgmDefine::Bgm5, BgmDefine::Bgm6};
@@ -110,9 +111,9 @@ class SoundManager : public platform::engine::Behaviour {
   void ClearSoundReleaseData();
 
   // ---- Volumes (clamped to 0..1; a value that is not a number counts as 0) ----
-  void SetBgmVolume(float volume);
-  void SetBattleSeVolume(float volume);
-  void SetUISeVolume(float volume);
+  void SetBgmVolume(float volume) override;
+  void SetBattleSeVolume(float volume) override;
+  void SetUISeVolume(float volume) override;
   void FadeVolumeBgm(float endVolume, float fadeTime = DefaultFadeTime, float delayTime = 0.0f);
   void FadeVolumeSe(float endVolume, SeDefine se = SeDefine::None, float fadeTime = DefaultFadeTime,
                     float delayTime = 0.0f);

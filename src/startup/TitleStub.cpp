@@ -7,6 +7,7 @@
 #include "platform/ui/Graphics.h"
 #include "shell/BackKeyManager.h"
 #include "shell/Director.h"
+#include "shell/ResourceManager.h"
 #include "shell/SoundManager.h"
 #include "shell/TextEx.h"
 #include "state/player/PlayerDataManager.h"

@@ -11,20 +11,10 @@
 #include "core/FieldReader.h"
 
 #include "core/GameTypes.h"
+#include "core/LoginInfo.h"
 #include "store/records/MailboxRecords.h"
 
 namespace Orvane::Data::Network {
-
-struct LoginInfo {
-  LoginInfo() = default;
-  LoginInfo(std::string userId, std::string userPassword) : id(std::move(userId)), passwd(std::move(userPassword)) {}
-  std::string id;
-  std::string passwd;
-  const std::string& Id() const { return id; }
-  const std::string& PassWord() const { return passwd; }
-  void Read(const nlohmann::json& j);
-  void Write(nlohmann::ordered_json& j) const;
-};
 
 struct UserCreateData {
   std::string id;

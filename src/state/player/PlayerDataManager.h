@@ -13,6 +13,7 @@
 #include "store/master/ReleaseContentDefine.h"
 #include "platform/async/Disposable.h"
 #include "platform/async/Reactive.h"
+#include "shell/ReleaseCheck.h"
 #include "state/characters/ArmorStatusController.h"
 #include "state/characters/CollectionDataController.h"
 #include "state/characters/ComradeStatusController.h"
@@ -62,7 +63,7 @@ class MasterDataManager;
 }  // namespace Utility
 class LevelUpItemStatusData;
 
-class PlayerDataManager {
+class PlayerDataManager : public IReleaseCheck {
  public:
   // What follows a local save.
   enum class SaveDataUpload : int32_t {
@@ -185,7 +186,7 @@ class PlayerDataManager {
   // Levels, counts and ids hold at value >= v; MissionProgress holds when the
   // mission number is greater than v; flag kinds ignore v; None and values that
   // are no kind always hold.
-  bool IsRelease(ReleaseRequestType releaseRequestType, float value) const;
+  bool IsRelease(ReleaseRequestType releaseRequestType, float value) const override;
   bool IsRelease(const ReleaseCondition& condition) const { return IsRelease(condition.Type, condition.Value); }
   // Every condition holds (true for none); tested in order up to the first unmet one.
   bool IsReleaseAnd(const std::vector<ReleaseCondition>& conditions) const;
@@ -195,7 +196,7 @@ class PlayerDataManager {
   // its kind that finds it met; the handler leaves every event it joined before the
   // action runs. OpenCostume is ignored; an unmet reincarnation count never runs in
   // this scene.
-  void ReleaseCallback(ReleaseRequestType releaseRequestType, float value, std::function<void()> releaseCallback);
+  void ReleaseCallback(ReleaseRequestType releaseRequestType, float value, std::function<void()> releaseCallback) override;
   void ReleaseCallback(const ReleaseCondition& condition, std::function<void()> releaseCallback) {
     ReleaseCallback(condition.Type, condition.Value, std::move(releaseCallback));
   }

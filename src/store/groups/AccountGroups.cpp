@@ -1,7 +1,9 @@
 #include "store/groups/AccountGroups.h"
 
+#include "core/UserCommonHooks.h"
 #include "store/DataStore.h"
 #include "store/groups/GroupCommon.h"
+#include "store/groups/ItemGroups.h"
 
 namespace Orvane::Data::DataStore::User {
 namespace {
@@ -125,3 +127,32 @@ std::vector<NoticeIconSaveData> LoadNoticeIconDataList() {
 void Sync() { DataStore::Sync(kKind); }
 
 }  // namespace Orvane::Data::DataStore::UserSetting
+
+namespace Orvane::Data::DataStore {
+namespace {
+
+// The clock reads and writes the user's settings through its hooks, filled as soon as
+// the store is part of the program.
+[[maybe_unused]] const bool kClockHooksFilled = [] {
+  Utility::UserCommonHooks& hooks = Utility::UserCommonHooks::Current();
+  hooks.loadLocalizeType = &UserSetting::LoadLocalizeType;
+  hooks.saveLocalizeType = &UserSetting::SaveLocalizeType;
+  hooks.loadActiveNotice = &UserSetting::LoadActiveNotice;
+  hooks.saveActiveNotice = &UserSetting::SaveActiveNotice;
+  hooks.loadBgmVolume = &UserSetting::LoadBgmVolume;
+  hooks.loadBattleSeVolume = &UserSetting::LoadBattleSeVolume;
+  hooks.loadUISeVolume = &UserSetting::LoadUISeVolume;
+  hooks.syncSettings = &UserSetting::Sync;
+  hooks.loadUserId = &User::LoadUserId;
+  hooks.loadPassWord = &User::LoadPassWord;
+  hooks.isSpecialStatusActive = [](int32_t id, int64_t now) {
+    // The first row of the status decides.
+    for (const auto& row : SpecialStatus::LoadSpecialStatusData())
+      if (row.Id() == id) return row.IsUnlimited() || row.LimitTime() > now;
+    return false;
+  };
+  return true;
+}();
+
+}  // namespace
+}  // namespace Orvane::Data::DataStore

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
-#include "shell/ResourceManager.h"
 #include "store/master/MasterRows.h"
 
 namespace Orvane::Utility {
@@ -90,7 +89,7 @@ std::size_t MasterDataManager::RowCount(MasterDataKind masterKind) const {
   }
 }
 
-void MasterDataManager::LoadMasterData(ResourceManager& resourceManager, std::function<void()> callback,
+void MasterDataManager::LoadMasterData(IMasterDataSource& resourceManager, std::function<void()> callback,
                                        LoadErrorCallback onError) {
   // Everything of one load lives here, so a second load cannot mix with the first.
   struct Session {
@@ -113,7 +112,7 @@ void MasterDataManager::LoadMasterData(ResourceManager& resourceManager, std::fu
         });
   }
 
-  resourceManager.completedAll = [this, session, callback = std::move(callback), onError = std::move(onError)] {
+  resourceManager.SetCompleteAll([this, session, callback = std::move(callback), onError = std::move(onError)] {
     if (!session->errors.empty()) {
       if (onError) {
         onError(session->errors);
@@ -127,7 +126,7 @@ void MasterDataManager::LoadMasterData(ResourceManager& resourceManager, std::fu
     *lists_ = std::move(session->staged);
     isLoadMasterData_ = true;
     if (callback) callback();
-  };
+  });
   resourceManager.StartLoad();
 }
 

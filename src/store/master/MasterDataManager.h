@@ -10,12 +10,9 @@
 
 #include "store/master/CharacterMasterData.h"
 #include "store/master/MasterDataKind.h"
+#include "store/master/MasterDataSource.h"
 #include "store/master/QuestMasterData.h"
 #include "store/master/StageMasterData.h"
-
-namespace Orvane {
-class ResourceManager;
-}
 
 namespace Orvane::Utility {
 
@@ -46,7 +43,7 @@ class MasterDataManager {
   // Loads all tables through the resource manager. Exactly one of `callback` (every
   // table loaded and in place) and `onError` (the tables that failed; nothing
   // replaced) is called, once.
-  void LoadMasterData(ResourceManager& resourceManager, std::function<void()> callback = {},
+  void LoadMasterData(IMasterDataSource& resourceManager, std::function<void()> callback = {},
                       LoadErrorCallback onError = {});
 
   // Parses one table and replaces its list; a kind outside 1 to 44 changes nothing.
