@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/engine/Log.h"
+#include "platform/rig/RigBuilder.h"
 #include "shell/Director.h"
 #include "shell/RigDataAssetManager.h"
 #include "store/DataStore.h"
@@ -36,6 +37,8 @@ std::string BattleBGKey(const std::string& fileName, int number) {
 ResourceManager::ResourceManager(platform::assets::AssetLoader& loader) : loader_(loader) {
   loader_.AddReader(platform::rig::RigDataAsset::FileSuffix, &platform::rig::RigDataAsset::Read);
   loader_.AddReader(AudioClipAsset::FileSuffix, &AudioClipAsset::Read);
+  // Screens built in code make their rig graphics by asset key.
+  platform::rig::InstallRigBuilder();
 }
 
 ResourceManager::~ResourceManager() = default;

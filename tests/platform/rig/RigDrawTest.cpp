@@ -8,9 +8,11 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/rig/RigBuilder.h"
 #include "platform/rig/RigDataAsset.h"
 #include "platform/rig/Skeleton.h"
 #include "platform/rig/SkeletonAnimation.h"
+#include "platform/ui/Build.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Graphics.h"
 #include "support/TestBed.h"
@@ -216,6 +218,37 @@ TEST_F(WorldRigDrawTest, TheMaterialsFillColoursAStruckRig) {
     EXPECT_FLOAT_EQ(hero->fillAmountSub, c.tint);
     EXPECT_EQ(hero->color, c.expected) << c.flash << " " << c.tint;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RigDrawTest, TheBuilderMakesARigGraphicByAssetKey) {
+  ui::Node::SetRigMaker(nullptr);
+  ui::Node bare = ui::Node::Under(canvas, "Bare").AddRig("Assets/AssetBundle/Nowhere_RigData.asset");
+  EXPECT_EQ(bare.Object().GetComponent<rig::SkeletonGraphic>(), nullptr);
+  EXPECT_TRUE(Logged("no rig maker"));
+
+  rig::InstallRigBuilder();
+  canvas->GetComponent<ui::Canvas>()->SetReferencePixelsPerUnit(100);
+  ui::Node::Under(canvas, "hero")
+      .Box({300, 300}, {0, 0}, {0, 0})
+      .AddRig("Assets/AssetBundle/BattleUnitRig/Hero/Hero_800500_RigData.asset", "Run");
+  ui::Node::Under(canvas, "lost").AddRig("Assets/AssetBundle/Nowhere_RigData.asset", "Idle");
+  const ui::DrawList list = ui::BuildDrawList();
+  const DrawCommand* hero = list.Find("Canvas/hero");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->kind, DrawCommand::Kind::Rig);
+  EXPECT_EQ(hero->text, "Hero_800500");
+  EXPECT_EQ(hero->detail, "Run");
+  // The packaged rig's two boxes together, 0.01 of a unit at 100 px a unit.
+  EXPECT_EQ(hero->rect.width, 108);
+  EXPECT_EQ(hero->rect.height, 120);
+  const DrawCommand* lost = list.Find("Canvas/lost");
+  ASSERT_NE(lost, nullptr);  // a placeholder keeps the screen's shape
+  EXPECT_EQ(lost->rect.width, 200);
+  EXPECT_TRUE(Logged("no rig data 'Assets/AssetBundle/Nowhere_RigData.asset'"));
 }
 
 }  // namespace
