@@ -13,8 +13,7 @@ void SetShadow(platform::rig::SkeletonGraphic& graphic, platform::ui::Image& sha
     return;
   }
   shadow.GetGameObject().SetActive(true);
-  const platform::ui::Canvas* canvas = graphic.GetCanvas();
-  const float pixelsPerUnit = canvas ? canvas->ReferencePixelsPerUnit() : 100.0f;
+  const float pixelsPerUnit = graphic.MeshScale();
   float maxX = box->Vertices().front().x * pixelsPerUnit;
   float minX = maxX;
   for (const auto& v : box->Vertices()) {

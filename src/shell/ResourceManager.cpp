@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/engine/Log.h"
+#include "platform/rig/RigBuilder.h"
 #include "shell/Director.h"
 #include "shell/FontManager.h"
 #include "shell/RigDataAssetManager.h"
@@ -72,6 +73,8 @@ ResourceManager::ResourceManager(platform::assets::AssetLoader& loader) : loader
   loader_.AddReader(AudioClipAsset::FileSuffix, &AudioClipAsset::Read);
   loader_.AddSource(std::string(PrefixOf(LabelFontAssetPath)), &ReadFontAsset);
   loader_.AddSource(std::string(PrefixOf(MaterialPath)), &ReadMaterial);
+  // Screens built in code make their rig graphics by asset key.
+  platform::rig::InstallRigBuilder();
 }
 
 ResourceManager::~ResourceManager() = default;

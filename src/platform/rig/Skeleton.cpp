@@ -1,9 +1,14 @@
 #include "platform/rig/Skeleton.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/rig/RigDataAsset.h"
+#include "platform/ui/Tree.h"
 
 namespace platform::rig {
 
@@ -78,6 +83,40 @@ void Skeleton::SetToSetupPose() {
     s->attachment_ = s->defaultAttachment_.empty() ? nullptr : FindAttachment(s->defaultAttachment_);
 }
 
+bool ShownBounds(const Skeleton& skeleton, engine::Rect& box) {
+  float minX = std::numeric_limits<float>::max(), minY = minX;
+  float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+  for (const auto& slot : skeleton.Slots()) {
+    const auto* bounds = dynamic_cast<const BoundingBoxAttachment*>(slot->GetAttachment());
+    if (!bounds) continue;
+    const Vector2 origin = slot->GetBone().WorldPosition();
+    for (const Vector2& v : bounds->Vertices()) {
+      minX = std::min(minX, v.x + origin.x);
+      minY = std::min(minY, v.y + origin.y);
+      maxX = std::max(maxX, v.x + origin.x);
+      maxY = std::max(maxY, v.y + origin.y);
+    }
+  }
+  if (minX > maxX) return false;
+  box = {minX, minY, maxX - minX, maxY - minY};
+  return true;
+}
+
+engine::Color PaintOf(const RigDataAsset* asset) {
+  if (!asset) return {};
+  for (const auto& atlas : asset->AtlasAssets()) {
+    if (!atlas) continue;
+    for (const auto& material : atlas->Materials()) {
+      const auto& texture = material ? material->MainTexture() : nullptr;
+      if (!texture || texture->Pixels().empty()) continue;
+      const uint32_t p = texture->Pixels().front();
+      auto channel = [p](int shift) { return static_cast<float>((p >> shift) & 0xFFu) / 255.0f; };
+      return {channel(24), channel(16), channel(8), channel(0)};
+    }
+  }
+  return {};
+}
+
 SkeletonGraphic::SkeletonGraphic() = default;
 SkeletonGraphic::~SkeletonGraphic() = default;
 
@@ -98,11 +137,8 @@ void SkeletonGraphic::Initialize(bool overwrite) {
   skeleton_ = data_ ? std::make_unique<Skeleton>(data_) : nullptr;
   if (data_) state_ = std::make_unique<AnimationState>(data_);
   ++generation_;
-  if (state_ && !startingAnimation_.empty()) {
-    state_->SetAnimation(0, startingAnimation_, startingLoop_);
-    Apply();
-  }
-  SetVerticesDirty();
+  if (state_ && !startingAnimation_.empty()) state_->SetAnimation(0, startingAnimation_, startingLoop_);
+  Apply();
   onRebuild_.Emit(*this);
 }
 
@@ -111,13 +147,126 @@ void SkeletonGraphic::SetToSetupPose() {
   state_->ClearTracks();
   // A handler of the clearing may have rebuilt the rig.
   if (skeleton_) skeleton_->SetToSetupPose();
-  SetVerticesDirty();
+  BindPictures();
 }
 
 void SkeletonGraphic::Apply() {
-  if (!skeleton_ || !state_) return;
-  state_->Apply(*skeleton_);
+  if (skeleton_ && state_) state_->Apply(*skeleton_);
+  BindPictures();
+}
+
+void SkeletonGraphic::BindPictures() {
+  meshDirty_ = true;
   SetVerticesDirty();
+  if (!skeleton_) return;
+  for (size_t i = 0; i < pictures_.size(); ++i)
+    if (Slot* slot = skeleton_->FindSlot(pictureSlots_[i])) slot->SetAttachment(pictures_[i].get());
+}
+
+bool SkeletonGraphic::SetSlotPicture(const std::string& slot, std::string sprite, Vector2 size) {
+  auto picture = std::make_unique<PictureAttachment>(std::move(sprite), size);
+  PictureAttachment* raw = picture.get();
+  auto it = std::find(pictureSlots_.begin(), pictureSlots_.end(), slot);
+  if (it == pictureSlots_.end()) {
+    pictureSlots_.push_back(slot);
+    pictures_.push_back(std::move(picture));
+  } else {
+    // The slot may still show the old picture until it is bound again below.
+    pictures_[static_cast<size_t>(it - pictureSlots_.begin())] = std::move(picture);
+  }
+  Slot* target = skeleton_ ? skeleton_->FindSlot(slot) : nullptr;
+  if (target) target->SetAttachment(raw);
+  meshDirty_ = true;
+  SetVerticesDirty();
+  return target != nullptr;
+}
+
+void SkeletonGraphic::ClearSlotPicture(const std::string& slot) {
+  auto it = std::find(pictureSlots_.begin(), pictureSlots_.end(), slot);
+  if (it == pictureSlots_.end()) return;
+  const size_t i = static_cast<size_t>(it - pictureSlots_.begin());
+  if (Slot* s = skeleton_ ? skeleton_->FindSlot(slot) : nullptr) {
+    if (s->GetAttachment() == pictures_[i].get())
+      s->SetAttachment(s->DefaultAttachmentName().empty() ? nullptr : skeleton_->FindAttachment(s->DefaultAttachmentName()));
+  }
+  pictures_.erase(pictures_.begin() + static_cast<std::ptrdiff_t>(i));
+  pictureSlots_.erase(it);
+  meshDirty_ = true;
+  SetVerticesDirty();
+}
+
+const PictureAttachment* SkeletonGraphic::SlotPicture(const std::string& slot) const {
+  for (size_t i = 0; i < pictureSlots_.size(); ++i)
+    if (pictureSlots_[i] == slot) return pictures_[i].get();
+  return nullptr;
+}
+
+float SkeletonGraphic::MeshScale() const {
+  const ui::Canvas* canvas = GetCanvas();
+  const float ppu = canvas ? canvas->ReferencePixelsPerUnit() : 100.0f;
+  return ppu * (asset_ ? asset_->Scale() : 1.0f);
+}
+
+void SkeletonGraphic::UpdateMesh() {
+  engine::Rect box{};
+  if (skeleton_ && ShownBounds(*skeleton_, box)) {
+    const float k = MeshScale();
+    box_ = {box.x * k, box.y * k, box.width * k, box.height * k};
+  } else {
+    box_ = {-100, -100, 200, 200};
+  }
+  meshDirty_ = false;
+  ++meshBuilds_;
+  SetVerticesDirty();
+}
+
+engine::Rect SkeletonGraphic::PlaceholderBox() {
+  if (meshDirty_) UpdateMesh();
+  return box_;
+}
+
+void SkeletonGraphic::LateUpdate() {
+  if (meshDirty_) UpdateMesh();
+}
+
+void SkeletonGraphic::DrawInTree(engine::Rect, float alpha, ui::DrawList& list) {
+  const engine::Rect box = PlaceholderBox();
+  ui::Canvas* canvas = GetCanvas();
+  const auto& t = GetTransform();
+  auto toScreen = [&](float x, float y) {
+    const engine::Vector3 w = t.TransformPoint({x, y, 0});
+    return canvas ? canvas->WorldToScreenPoint(w) : Vector2{w.x, w.y};
+  };
+  auto rectOf = [](Vector2 a, Vector2 b) {
+    return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  };
+  const std::string path = ui::PathOf(GetGameObject());
+  ui::DrawCommand c;
+  c.kind = ui::DrawCommand::Kind::Rig;
+  c.rect = rectOf(toScreen(box.x, box.y), toScreen(box.x + box.width, box.y + box.height));
+  const engine::Color paint = PaintOf(asset_.get());
+  const engine::Color rig = skeleton_ ? skeleton_->GetColor() : engine::Color{};
+  const engine::Color tint = GetColor();
+  c.color = {paint.r * rig.r * tint.r, paint.g * rig.g * tint.g, paint.b * rig.b * tint.b, paint.a * rig.a * tint.a * alpha};
+  c.text = data_ ? data_->name : std::string();
+  const TrackEntry* current = state_ ? state_->GetCurrent(0) : nullptr;
+  if (current) c.detail = current->AnimationName();
+  c.path = path;
+  c.material = Material();
+  list.Add(std::move(c));
+  if (!skeleton_) return;
+  // Each picture centred on its slot's bone.
+  const float k = MeshScale();
+  for (const auto& slot : skeleton_->Slots()) {
+    const auto* picture = dynamic_cast<const PictureAttachment*>(slot->GetAttachment());
+    if (!picture) continue;
+    const Vector2 at = slot->GetBone().WorldPosition() * k;
+    const Vector2 half = picture->Size() * 0.5f;
+    engine::Color pc = tint;
+    pc.a *= alpha * rig.a;
+    list.AddSprite(rectOf(toScreen(at.x - half.x, at.y - half.y), toScreen(at.x + half.x, at.y + half.y)), picture->Sprite(), pc,
+                   path + "#" + slot->Name());
+  }
 }
 
 void SkeletonGraphic::Update(float deltaTime) {
@@ -172,9 +321,7 @@ void BoneFollowerGraphic::FollowNow() {
   SkeletonGraphic* graphic = skeletonGraphic_.Get();
   Bone* bone = GetBone();
   if (graphic == nullptr || bone == nullptr) return;
-  const ui::Canvas* canvas = graphic->GetCanvas();
-  const float ppu = canvas ? canvas->ReferencePixelsPerUnit() : 100.0f;
-  const Vector2 p = bone->WorldPosition() * ppu;
+  const Vector2 p = bone->WorldPosition() * graphic->MeshScale();
   GetTransform().SetPosition(graphic->GetTransform().TransformPoint({p.x, p.y, 0}));
 }
 

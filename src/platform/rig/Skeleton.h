@@ -11,10 +11,13 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Signal.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Renderer.h"
 
 namespace platform::rig {
 
 using engine::Vector2;
+
+class RigDataAsset;
 
 enum class AttachmentType { Region, BoundingBox };
 
@@ -93,6 +96,17 @@ class BoundingBoxAttachment : public Attachment {
   const std::vector<Vector2>& Vertices() const { return data_.vertices; }
 };
 
+// A picture (a sprite by key, sized in the drawing's units) shown on a slot.
+class PictureAttachment : public Attachment {
+ public:
+  PictureAttachment(std::string sprite, Vector2 size) : Attachment({sprite, AttachmentType::Region, {}}), size_(size) {}
+  const std::string& Sprite() const { return data_.name; }
+  Vector2 Size() const { return size_; }
+
+ private:
+  Vector2 size_;
+};
+
 class Bone {
  public:
   const std::string& Name() const { return data_.name; }
@@ -165,6 +179,12 @@ class Skeleton {
   engine::Color color_;
 };
 
+// The skeleton-space box around the bounding boxes its slots show, each placed by its
+// slot's bone; false when none shows one.
+bool ShownBounds(const Skeleton& skeleton, engine::Rect& box);
+// The colour a rig's placeholder is painted in: its atlas's first page (white without).
+engine::Color PaintOf(const RigDataAsset* asset);
+
 // A rig drawn inside the UI tree. Setting rig data rebuilds the skeleton and raises
 // OnRebuild; without data there is no skeleton.
 // Which clock advances a rig each frame: the scaled one, the unscaled one, or none (its
@@ -172,11 +192,10 @@ class Skeleton {
 enum class UpdateMode { Scaled, Unscaled, Owner };
 
 class AnimationState;
-class RigDataAsset;
 
 // A rig drawn inside the UI tree. Setting rig data rebuilds the skeleton and the
 // animation state and raises OnRebuild; without data there is neither.
-class SkeletonGraphic : public ui::Graphic {
+class SkeletonGraphic : public ui::Graphic, public ui::DrawsItself {
  public:
   SkeletonGraphic();
   ~SkeletonGraphic() override;
@@ -211,11 +230,36 @@ class SkeletonGraphic : public ui::Graphic {
   UpdateMode GetUpdateMode() const { return updateMode_; }
   void SetUpdateMode(UpdateMode mode) { updateMode_ = mode; }
 
+  // Shows a sprite on the named slot in place of its attachment, `size` in the
+  // graphic's units. It outlives rebuilds: rig data with a slot of that name shows it
+  // again, and animation keys do not replace it. False while the rig has no such slot.
+  bool SetSlotPicture(const std::string& slot, std::string sprite, Vector2 size = {100, 100});
+  // The slot goes back to its setup attachment.
+  void ClearSlotPicture(const std::string& slot);
+  const PictureAttachment* SlotPicture(const std::string& slot) const;
+
+  // Graphic units per skeleton unit: the canvas's pixels per unit times the asset's scale.
+  float MeshScale() const;
+  // Rebuilds the drawn shape from the skeleton now (the late update does when it moved).
+  void UpdateMesh();
+  uint64_t MeshBuilds() const { return meshBuilds_; }
+  // The placeholder's box in the graphic's local units: the shown bounding boxes, else
+  // 200 by 200 around the pivot.
+  engine::Rect PlaceholderBox();
+  // Several canvas renderers for one rig (separate materials); the desktop draws one
+  // either way.
+  bool AllowMultipleCanvasRenderers() const { return multipleRenderers_; }
+  void SetAllowMultipleCanvasRenderers(bool allow) { multipleRenderers_ = allow; }
+
+  void DrawInTree(engine::Rect screen, float alpha, ui::DrawList& list) override;
+
  protected:
   void Update() override;
+  void LateUpdate() override;
 
  private:
   void Apply();
+  void BindPictures();
 
   std::shared_ptr<const RigData> data_;
   std::shared_ptr<RigDataAsset> asset_;
@@ -229,6 +273,12 @@ class SkeletonGraphic : public ui::Graphic {
   bool startingLoop_ = false;
   UpdateMode updateMode_ = UpdateMode::Scaled;
   engine::Signal<SkeletonGraphic&> onRebuild_;
+  std::vector<std::unique_ptr<PictureAttachment>> pictures_;  // named after their slots
+  std::vector<std::string> pictureSlots_;
+  bool meshDirty_ = true;
+  uint64_t meshBuilds_ = 0;
+  engine::Rect box_{-100, -100, 200, 200};
+  bool multipleRenderers_ = false;
 };
 
 // Places its UI element on one bone of a rig graphic, every late update.

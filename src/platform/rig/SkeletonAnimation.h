@@ -2,7 +2,9 @@
 // The rig's scene component: a rig data asset turned into a skeleton and an animation
 // state, advanced each frame (scaled or unscaled time, or by its owner), with a mesh
 // renderer stand-in that carries the drawing layer and order, the tint and the
-// material overrides. Drawing is a placeholder shape sized by the rig's bounding box.
+// material overrides. Drawing is a placeholder shape sized by the rig's bounding box,
+// sorted with the world's sprites; the material's fill ("_EffectColor" by
+// "_EffectAmount", over "_EffectColorSub" by "_EffectAmountSub") colours it.
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "platform/rig/AnimationState.h"
 #include "platform/rig/RigDataAsset.h"
 #include "platform/rig/Skeleton.h"
+#include "platform/ui/Renderer.h"
 
 namespace platform::rig {
 
@@ -55,7 +58,13 @@ struct MeshRenderer {
   bool enabled = true;
 };
 
-class SkeletonAnimation : public engine::Behaviour {
+// The material properties the placeholder's fill reads.
+inline constexpr const char* kFillAmountProperty = "_EffectAmount";
+inline constexpr const char* kFillColorProperty = "_EffectColor";
+inline constexpr const char* kFillAmountSubProperty = "_EffectAmountSub";
+inline constexpr const char* kFillColorSubProperty = "_EffectColorSub";
+
+class SkeletonAnimation : public ui::WorldRenderer {
  public:
   using UpdateMode = rig::UpdateMode;
 
@@ -84,6 +93,14 @@ class SkeletonAnimation : public engine::Behaviour {
   }
   // Late updates since start-up that built the mesh; the drawing reads the skeleton.
   uint64_t MeshBuilds() const { return meshBuilds_; }
+
+  // The placeholder's box in the object's local space: the shown bounding boxes at the
+  // asset's scale, else a unit square around the origin.
+  engine::Rect PlaceholderBox() const;
+  bool RendererEnabled() const override { return Enabled() && renderer_.enabled && valid_; }
+  const std::string& RendererLayer() const override { return renderer_.sortingLayerName; }
+  int RendererOrder() const override { return renderer_.sortingOrder; }
+  void DrawInWorld(const ui::WorldView& view, ui::DrawList& list) override;
 
  protected:
   void Update() override;

@@ -467,6 +467,22 @@ struct SdlBackend::Renderer {
           }
           break;
         }
+        case ui::DrawCommand::Kind::Rig: {
+          // A rig's placeholder: its box, outlined, captioned with its name and animation.
+          const engine::Color tintColor = IsGrey(c.material) ? Desaturate(c.color) : c.color;
+          SetColor(tintColor);
+          SDL_RenderFillRect(renderer, &r);
+          SetColor({tintColor.r * 0.5f, tintColor.g * 0.5f, tintColor.b * 0.5f, std::max(tintColor.a, 0.5f)});
+          SDL_RenderDrawRect(renderer, &r);
+          const std::string caption = c.detail.empty() ? c.text : c.text + " " + c.detail;
+          if (r.w >= 24 && r.h >= 12 && !caption.empty()) {
+            const int fit = static_cast<int>(static_cast<double>(r.w) / (static_cast<double>(caption.size()) * 6.0));
+            const int pixel = std::clamp(fit, 1, 2);
+            SetColor({1, 1, 1, tintColor.a});
+            DrawText(caption, {r.x, r.y, r.w, 9 * pixel}, pixel);  // along the top edge
+          }
+          break;
+        }
         case ui::DrawCommand::Kind::Text: {
           if (!c.runs.empty() || !c.fontFile.empty()) {
             DrawRuns(c);

@@ -391,6 +391,9 @@ void Animator::AdvanceLayer(LayerState& l, int layer, float delta) {
     if (next) {
       const float used = at - l.time;
       FireEvents(l.state, l.time, at, l.fresh);
+      // A state left at its exit time leaves its pose there, not at the last frame's.
+      if (const AnimationClip* clip = controller_->FindClip(l.state->clip); clip && !clip->curves.empty())
+        ApplyCurves(l.state, at);
       const float rate = speed_ * l.state->speed;
       delta = rate > 0 ? std::max(0.0f, delta - used / rate) : 0;
       Enter(l, layer, *next);

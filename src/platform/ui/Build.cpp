@@ -220,6 +220,26 @@ Node& Node::AddAnimator(const std::string& controllerName, bool unscaledTime) {
   return *this;
 }
 
+namespace {
+
+Node::RigMaker& RigMakerSlot() {
+  static Node::RigMaker maker;
+  return maker;
+}
+
+}  // namespace
+
+void Node::SetRigMaker(RigMaker maker) { RigMakerSlot() = std::move(maker); }
+
+Node& Node::AddRig(const std::string& assetKey, const std::string& animation, bool loop) {
+  if (!RigMakerSlot()) {
+    engine::Log::Error("no rig maker to build the rig '" + assetKey + "' with");
+    return *this;
+  }
+  RigMakerSlot()(*object_, assetKey, animation, loop);
+  return *this;
+}
+
 std::shared_ptr<const AnimatorController> Node::Controller(const std::string& name) {
   // Controllers are read-only once loaded, so every engine may share them.
   static std::mutex mutex;

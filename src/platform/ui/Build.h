@@ -2,7 +2,7 @@
 // Building scene content in code: a Node is a named game object with its rect
 // transform, and each call adds or sets one piece of it (placement, image, raw image,
 // label, button, layout group, canvas group, mask, hole, scroll view, input field,
-// animator controller by name), so a scene or a template reads as one builder
+// animator controller by name, rig graphic by asset key), so a scene or a template reads as one builder
 // function. Components the builder has no call for go through With<C>; Into hands a
 // component out to the field that keeps it.
 //
@@ -86,6 +86,13 @@ class Node {
   Node& AddShadow(Vector2 distance = {2, -2}, Color color = {0, 0, 0, 0.5f});
   // The packaged controller data/ui/animators/<name>.json; unscaled time for dialogs.
   Node& AddAnimator(const std::string& controllerName, bool unscaledTime = false);
+  // A rig graphic of the rig data asset at `assetKey`, playing `animation` on track 0
+  // when one is named. The rig module makes it (rig::InstallRigBuilder sets the maker);
+  // without a maker nothing is added and the call is logged.
+  Node& AddRig(const std::string& assetKey, const std::string& animation = {}, bool loop = true);
+  using RigMaker = std::function<Graphic*(engine::GameObject& object, const std::string& assetKey,
+                                          const std::string& animation, bool loop)>;
+  static void SetRigMaker(RigMaker maker);
 
   // Adds C when missing and hands it to configure.
   template <typename C, typename F>

@@ -8,6 +8,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Renderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tree.h"
 
@@ -124,6 +125,10 @@ void DrawLabel(const DrawnGraphic& d, Text& text, DrawList& list) {
 void DrawGraphic(const DrawnGraphic& d, DrawList& list) {
   Graphic& g = *d.graphic;
   const size_t first = list.Size();
+  if (auto* own = dynamic_cast<DrawsItself*>(&g)) {
+    own->DrawInTree(d.screen, d.alpha, list);
+    return;
+  }
   if (auto* text = dynamic_cast<Text*>(&g)) {
     DrawLabel(d, *text, list);
   } else {
@@ -177,16 +182,28 @@ void DrawGraphic(const DrawnGraphic& d, DrawList& list) {
   list.InsertAt(first, std::move(copy));
 }
 
-// Top-level canvases (a canvas inside another draws with it) and world sprites.
+// A world sprite or a world object that draws itself (a rig), with its sort key.
+struct WorldItem {
+  SpriteRenderer* sprite = nullptr;
+  WorldRenderer* renderer = nullptr;
+  int layer = 0;
+  int order = 0;
+};
+
+// Top-level canvases (a canvas inside another draws with it) and world sprites and renderers.
 void Collect(engine::GameObject& go, bool underCanvas, std::vector<std::pair<Canvas*, size_t>>& canvases,
-             std::vector<std::pair<SpriteRenderer*, size_t>>& sprites) {
+             std::vector<WorldItem>& world) {
   if (!go.ActiveInHierarchy()) return;
   Canvas* canvas = go.GetComponent<Canvas>();
   if (canvas && canvas->Enabled() && !underCanvas) canvases.emplace_back(canvas, canvases.size());
   underCanvas = underCanvas || (canvas && canvas->Enabled());
-  if (!underCanvas)
-    if (auto* s = go.GetComponent<SpriteRenderer>(); s && s->Enabled()) sprites.emplace_back(s, sprites.size());
-  for (size_t i = 0; i < go.ChildCount(); ++i) Collect(*go.GetChild(i), underCanvas, canvases, sprites);
+  if (!underCanvas) {
+    if (auto* s = go.GetComponent<SpriteRenderer>(); s && s->Enabled())
+      world.push_back({s, nullptr, SortingLayerIndex(s->SortingLayerName()), s->SortingOrder()});
+    if (auto* r = go.GetComponent<WorldRenderer>(); r && r->RendererEnabled())
+      world.push_back({nullptr, r, SortingLayerIndex(r->RendererLayer()), r->RendererOrder()});
+  }
+  for (size_t i = 0; i < go.ChildCount(); ++i) Collect(*go.GetChild(i), underCanvas, canvases, world);
 }
 
 }  // namespace
@@ -197,16 +214,23 @@ DrawList BuildDrawList() {
   engine::Engine* e = engine::Engine::Current();
   if (!e) return list;
   std::vector<std::pair<Canvas*, size_t>> canvases;
-  std::vector<std::pair<SpriteRenderer*, size_t>> sprites;
-  for (engine::GameObject* root : e->RootObjects()) Collect(*root, false, canvases, sprites);
+  std::vector<WorldItem> world;
+  for (engine::GameObject* root : e->RootObjects()) Collect(*root, false, canvases, world);
 
   // The world first, under the UI.
   if (Camera* cam = Camera::Main()) {
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](auto& a, auto& b) { return a.first->SortingOrder() < b.first->SortingOrder(); });
+    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+      return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
     const float sw = static_cast<float>(list.LogicalWidth()), sh = static_cast<float>(list.LogicalHeight());
     const float unit = sh / (cam->OrthographicSize() * 2.0f);  // screen pixels per world unit
-    for (auto& [s, order] : sprites) {
+    const WorldView view{cam, sw, sh, unit};
+    for (const WorldItem& item : world) {
+      if (item.renderer) {
+        item.renderer->DrawInWorld(view, list);
+        continue;
+      }
+      SpriteRenderer* s = item.sprite;
       const auto& t = s->GetGameObject().GetTransform();
       const engine::Vector3 v = cam->WorldToViewportPoint(t.Position());
       const engine::Vector3 scale = t.LossyScale();

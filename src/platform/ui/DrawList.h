@@ -35,7 +35,9 @@ struct DrawTextRun {
 struct DrawCommand {
   // Mesh: a triangle list with colours per vertex (a graphic shaped by a mesh effect),
   // textured with `sprite` when it names one.
-  enum class Kind { Rect, Sprite, Text, PushClip, PopClip, Mesh };
+  // Rig: a rig's placeholder, its box filled in `color` and outlined, with `text` (the
+  // rig's name) and `detail` (its animation) as a caption.
+  enum class Kind { Rect, Sprite, Text, PushClip, PopClip, Mesh, Rig };
   Kind kind = Kind::Rect;
   engine::Rect rect{};
   engine::Color color{};
@@ -59,6 +61,15 @@ struct DrawCommand {
   // A hole left undrawn inside `rect` (a hole mask's).
   bool holed = false;
   engine::Rect hole{};
+  // Rig: the current animation of track 0 ("" for none).
+  std::string detail;
+  // Rig: the material's fills, already mixed into `color`: the status tint
+  // (`fillColorSub` by `fillAmountSub`) under the hit flash (`fillColor` by
+  // `fillAmount`); amounts 0 for none.
+  engine::Color fillColor{1, 1, 1, 1};
+  float fillAmount = 0;
+  engine::Color fillColorSub{1, 1, 1, 1};
+  float fillAmountSub = 0;
 };
 
 class DrawList {

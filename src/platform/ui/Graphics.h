@@ -357,11 +357,15 @@ class SpriteRenderer : public engine::Behaviour {
   void SetSprite(std::string key) { sprite_ = std::move(key); }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  // Layers draw back to front in the order Renderer.h gives them.
+  const std::string& SortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
 
  private:
   Color color_{};
   std::string sprite_;
   int sortingOrder_ = 0;
+  std::string sortingLayerName_ = "Default";
 };
 
 // An orthographic camera at its transform's position, looking along +z.

@@ -6,6 +6,8 @@
 #include "battle/units/UnitFixture.h"
 #include "state/player/Callbacks.h"
 #include "platform/rig/AnimationState.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Graphics.h"
 
 namespace unit_test {
 namespace {
@@ -214,6 +216,38 @@ TEST_F(UnitStep, HitsReachTheWatchersFlashTheUnitAndKillIt) {
   EXPECT_EQ(hits, 3) << "a dead unit ignores hits";
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(removed, 1);
+}
+
+// What the window draws: the struck unit's placeholder turns to the flash and back, over
+// its status tint.
+TEST_F(UnitStep, TheFlashAndTheTintReachTheUnitsPlaceholderInTheDrawList) {
+  platform::engine::GameObject::Create("Eye")->AddComponent<platform::ui::Camera>();
+  TestUnit& unit = MakeUnit();
+  unit.RigAnimation().SetColor({0, 0, 1, 1});
+  auto placeholder = [] {
+    const platform::ui::DrawList list = platform::ui::BuildDrawList();
+    const platform::ui::DrawCommand* c = list.Find("Unit/Rig");
+    EXPECT_NE(c, nullptr);
+    return c ? *c : platform::ui::DrawCommand{};
+  };
+  EXPECT_EQ(placeholder().kind, platform::ui::DrawCommand::Kind::Rig);
+  EXPECT_EQ(placeholder().color, (platform::engine::Color{0, 0, 1, 1}));
+
+  AttackParameter blow(NumeralEx(100), Orvane::MainGame::AttackType::Normal);
+  AttackRelay hit(blow);
+  unit.ReceaveAttack(hit);
+  platform::ui::DrawCommand struck = placeholder();
+  EXPECT_FLOAT_EQ(struck.fillAmount, 0.8f);
+  EXPECT_NEAR(struck.color.r, 0.8f, 1e-5f);  // blue mixed 0.8 towards the white flash
+  EXPECT_NEAR(struck.color.b, 1.0f, 1e-5f);
+  unit.ResistUpdate(1.0f);
+  EXPECT_EQ(placeholder().fillAmount, 0);
+
+  unit.SetFillColorSub({0, 1, 0, 1});
+  unit.SetFillColorAmountSub(0.5f);
+  const platform::ui::DrawCommand tinted = placeholder();
+  EXPECT_FLOAT_EQ(tinted.fillAmountSub, 0.5f);
+  EXPECT_EQ(tinted.color, (platform::engine::Color{0, 0.5f, 0.5f, 1}));
 }
 
 TEST_F(UnitStep, TheTintIsWrittenOnlyOnChangeAndADeadUnitShowsNone) {

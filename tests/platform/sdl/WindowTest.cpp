@@ -17,6 +17,9 @@
 #include "platform/codec/Png.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/rig/RigDataAsset.h"
+#include "platform/rig/Skeleton.h"
+#include "platform/rig/SkeletonAnimation.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Build.h"
 #include "platform/ui/DrawList.h"
@@ -208,6 +211,55 @@ TEST_F(WindowTest, FillsMasksHolesRawImagesAndTheGreyMaterialReachThePixels) {
   EXPECT_EQ(g[0], g[1]);
   EXPECT_EQ(g[1], g[2]);
   EXPECT_GT(g[0], 150);  // yellow's brightness, without its colour
+}
+
+// A UI rig's placeholder in its tint and a world rig's in its paint, seen through the
+// camera beneath the UI.
+TEST_F(WindowTest, RigPlaceholdersReachThePixels) {
+  engine::Screen::SetSize(216, 384);
+  GameObject* eye = GameObject::Create("Eye");
+  eye->GetTransform().SetLocalPosition({0, 0, -10});
+  eye->AddComponent<ui::Camera>()->SetOrthographicSize(1.92f);  // 100 px a unit
+  const std::string box = R"({"name": "Box", "bones": [{"name": "root"}],
+    "slots": [{"name": "Collision", "bone": "root", "attachment": "Collision"}],
+    "attachments": [{"name": "Collision", "type": "boundingbox", "vertices": [[-30, 0], [30, 0], [30, 60], [-30, 60]]}]})";
+  auto texture = std::make_shared<assets::Texture>("Blue", 1, 1, std::vector<uint32_t>{0x0000FFFFu});
+  auto atlas = rig::AtlasAsset::CreateRuntimeInstance(std::make_shared<assets::TextAsset>("Atlas", "Blue.png\n"),
+                                                      {std::make_shared<assets::Material>("Blue", texture)}, true);
+  GameObject* unit = GameObject::Create("Unit");
+  unit->GetTransform().SetLocalPosition({0.5f, -1, 0});
+  auto* world = unit->AddComponent<rig::SkeletonAnimation>();
+  world->SetSkeletonDataAsset(rig::RigDataAsset::CreateRuntimeInstance(std::make_shared<assets::TextAsset>("Box", box), {atlas}, true, 0.01f));
+  world->Initialize(true);
+
+  ui::Node root = ui::Node::Screen("Root");
+  root.Rect();
+  root.Object().GetComponent<ui::Canvas>()->SetReferencePixelsPerUnit(1);
+  ui::Node character = root.Child("Character").Box({10, 10}, {60, 40}, {0, 0});
+  auto* graphic = character.Object().AddComponent<rig::SkeletonGraphic>();
+  graphic->SetRigData(rig::ReadSkeletonData(box));
+  graphic->SetColor({1, 0, 0, 1});
+  Step();
+  backend->Present(ui::BuildDrawList());
+
+  const auto file = dataDir / "rigs.png";
+  std::string error;
+  ASSERT_TRUE(backend->Screenshot(file, &error)) << error;
+  std::ifstream in(file, std::ios::binary);
+  const codec::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const codec::PngImage shot = codec::DecodePng(bytes);
+  ASSERT_GT(shot.width, 0);
+  const double sx = static_cast<double>(shot.width) / 216, sy = static_cast<double>(shot.height) / 384;
+  auto pixel = [&](double x, double y) {
+    const int px = static_cast<int>(x * sx), py = static_cast<int>((384 - y) * sy);
+    const size_t i = (static_cast<size_t>(py) * static_cast<size_t>(shot.width) + static_cast<size_t>(px)) * 4;
+    return std::array<int, 3>{shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2]};
+  };
+  using P = std::array<int, 3>;
+  EXPECT_EQ(pixel(60, 60), (P{255, 0, 0}));    // the UI rig: 60 by 60 standing on (60, 40)
+  EXPECT_EQ(pixel(60, 30), (P{10, 10, 10}));   // below its feet: the clear colour
+  EXPECT_EQ(pixel(158, 110), (P{0, 0, 255}));  // the world rig: 0.6 units standing on (0.5, -1)
+  EXPECT_EQ(pixel(158, 80), (P{10, 10, 10}));
 }
 
 // Keyboard events of the window reach the focused field; the clipboard is the desktop's.

@@ -3,6 +3,7 @@
 // from a controller file.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,74 @@ TEST_F(AnimatorCurveTest, ControllerFilesCarryCurvesAndRefuseBrokenOnes) {
     EXPECT_EQ(ui::AnimatorController::FromJson(bad, &error), nullptr) << bad;
     EXPECT_FALSE(error.empty());
   }
+}
+
+// A state left by its exit time shows its clip's end, however the frames fell.
+TEST_F(AnimatorCurveTest, AStateLeftAtItsExitTimeLeavesItsLastPose) {
+  auto c = std::make_shared<ui::AnimatorController>();
+  ui::AnimationClip open{"Open", 0.25f, false, {}, {}};
+  open.curves.push_back(Curve("Badge", CurveProperty::ScaleX, {{0, 0}, {0.25f, 1}}));
+  c->AddClip(open);
+  c->AddClip({"Stay", 1.0f, true, {}, {}});
+  c->AddState(0, "Open", "Open");
+  c->AddState(0, "Stay", "Stay");
+  ui::AnimatorController::Transition done;
+  done.from = "Open";
+  done.to = "Stay";
+  done.hasExitTime = true;
+  done.exitTime = 1.0f;
+  c->AddTransition(0, done);
+  ui::Animator* a = MakeBanner(c);
+  a->Update(0);
+  for (int i = 0; i < 3; ++i) a->Update(0.1f);  // the last frame steps from 0.2 past the end
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Stay"));
+  EXPECT_FLOAT_EQ(engine::GameObject::Find("Screen/Banner/Badge")->GetTransform().LocalScale().x, 1);
+}
+
+// The packaged controllers move what they are made for: a banner slides, a flash fades,
+// a badge pulses and a dialog's window pops to its size.
+TEST_F(AnimatorCurveTest, PackagedControllersSlideFadePulseAndPop) {
+  struct Sample {
+    float at;  // seconds after the start
+    float value;
+  };
+  struct Case {
+    const char* controller;
+    const char* start;  // a bool set on, or a trigger, to begin
+    const char* path;   // below the animated node
+    std::function<float(engine::GameObject&)> read;
+    std::vector<Sample> samples;
+  };
+  auto y = [](engine::GameObject& g) { return g.GetComponent<ui::RectTransform>()->AnchoredPosition().y; };
+  auto alpha = [](engine::GameObject& g) { return g.GetComponent<ui::Graphic>()->GetColor().a; };
+  auto scale = [](engine::GameObject& g) { return g.GetTransform().LocalScale().y; };
+  const std::vector<Case> cases = {
+      {"Banner", "isShow", "", y, {{0.15f, 240 - 252 * 0.15f / 0.22f}, {0.5f, 0}}},
+      {"Flash", "trgFlash", "", alpha, {{0.05f, 1}, {0.225f, 0.5f}, {0.6f, 0}}},
+      {"Badge", "", "", scale, {{0.25f, 1.075f}, {0.5f, 1.15f}, {1.0f, 1}}},
+      {"Dialog", "isOpen", "Window", scale, {{0.5f, 1}}},
+      {"ReviewDialog", "isOpen", "Window", scale, {{0.5f, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.controller);
+    Node root = Node::Screen(std::string("Screen") + c.controller);
+    Node node = root.Child("Node").Box({600, 200}).AddImage().AddAnimator(c.controller);
+    node.Child("Window").Box({400, 300}).AddImage();
+    ui::Animator* a = nullptr;
+    node.Into(a);
+    ASSERT_NE(a, nullptr);
+    a->Update(0);
+    if (std::string(c.start) == "trgFlash") a->SetTrigger(c.start);
+    else if (*c.start) a->SetBool(c.start, true);
+    engine::GameObject& target = *(std::string(c.path).empty() ? &node.Object() : node.Object().FindChild(c.path));
+    float now = 0;
+    for (const Sample& s : c.samples) {
+      a->Update(s.at - now);
+      now = s.at;
+      EXPECT_NEAR(c.read(target), s.value, 1e-3f) << "at " << s.at;
+    }
+  }
+  EXPECT_FALSE(Logged("no object at the curve path"));
 }
 
 }  // namespace
