@@ -1,0 +1,120 @@
+#pragma once
+// The title scene against a loopback server in-process: the app root, the scenes of the
+// start-up road (the game scene an empty stand-in that only records its load), English
+// texts, a recording stand-in for the request layer's dialogs, and frames of 1/60 s
+// pumped with the server's replies.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/SceneName.h"
+#include "gameserver/AppArea.h"
+#include "net/NetFixture.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/http/HttpService.h"
+#include "platform/ui/TestDriver.h"
+#include "shell/DialogManager.h"
+#include "shell/Dialogs.h"
+#include "shell/Director.h"
+#include "shell/ResourceCheckManager.h"
+#include "shell/SplashManager.h"
+#include "startup/title/GameLoadingManager.h"
+#include "store/DataStore.h"
+
+namespace orvane_test {
+
+class TitleFixture : public NetFixture {
+ protected:
+  void SetUp() override {
+    NetFixture::SetUp();
+    using platform::engine::Scenes;
+    Scenes::Register("Splash", &Orvane::Splash::BuildScene);
+    Scenes::Register("GameLoading", &Orvane::Startup::BuildTitleScene);
+    Scenes::Register("ResourceCheck", &Orvane::ResourceCheck::BuildScene);
+    for (const char* name : {"Prologue", "GameScene"}) Scenes::Register(name, [](platform::engine::Scene&) {});
+    loaded_ = Scenes::SceneLoaded().Connect([this](platform::engine::Scene&) { scenes.push_back(Scenes::ActiveSceneName()); });
+    Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
+    director = Orvane::Director::I();
+    ASSERT_NE(director, nullptr);
+  }
+  void TearDown() override {
+    platform::engine::Scenes::SceneLoaded().Disconnect(loaded_);
+    NetFixture::TearDown();
+  }
+
+  // Frames of 1/60 s with the server's replies between them, until done() holds or ten
+  // real seconds pass.
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      Step();
+      platform::http::HttpService::Get().Wait(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  // Frames of 1/60 s for the given game seconds, the server's replies between them.
+  void RunFor(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Step();
+      platform::http::HttpService::Get().Wait(std::chrono::milliseconds(1));
+    }
+  }
+
+  static Orvane::GameLoadingManager* Title() {
+    platform::engine::GameObject* o = platform::ui::TestDriver::FindObject("TitleCanvas");
+    return o ? o->GetComponent<Orvane::GameLoadingManager>() : nullptr;
+  }
+  // A visit of the title, as Splash starts it.
+  Orvane::GameLoadingManager* OpenTitle() {
+    platform::engine::Scenes::LoadSceneAsync("GameLoading");
+    EXPECT_TRUE(RunUntil([] { return Title() != nullptr; }));
+    return Title();
+  }
+  // The title's gauge has finished, or a step failed.
+  bool WaitForTap() {
+    return RunUntil([] { return Title() != nullptr && Title()->IsLoadComplete(); });
+  }
+
+  platform::ui::TestDriver::Result Tap(const std::string& path) {
+    platform::ui::TestDriver driver([this] { Step(); });
+    // A button's press animation covers the screen for a moment.
+    RunUntil([&] { return driver.WhyUnreachable(path).empty(); });
+    return driver.Tap(path);
+  }
+  bool Reachable(const std::string& path) {
+    platform::ui::TestDriver driver;
+    return driver.WhyUnreachable(path).empty();
+  }
+  bool WaitReachable(const std::string& path) { return RunUntil([&] { return Reachable(path); }); }
+
+  // The open dialogs of the app root with that title.
+  std::vector<Orvane::StandardCommonDialog*> DialogsTitled(const std::string& title) const {
+    std::vector<Orvane::StandardCommonDialog*> found;
+    for (Orvane::BaseDialog* d : director->Dialog()->DialogList())
+      if (auto* s = dynamic_cast<Orvane::StandardCommonDialog*>(d); s && s->TitleText() && s->TitleText()->Text() == title)
+        found.push_back(s);
+    return found;
+  }
+
+  int Loads(const std::string& scene) const {
+    int n = 0;
+    for (const auto& s : scenes) n += s == scene;
+    return n;
+  }
+
+  // The title's path to the dialogs it owns.
+  static std::string TitleDialog(const std::string& rest) { return "TitleCanvas/Dialogs/" + rest; }
+
+  Orvane::Director* director = nullptr;
+  std::vector<std::string> scenes;
+
+ private:
+  uint64_t loaded_ = 0;
+};
+
+}  // namespace orvane_test
