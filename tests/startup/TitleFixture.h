@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneManager.h"
 #include "core/SceneName.h"
 #include "gameserver/AppArea.h"
 #include "net/NetFixture.h"
@@ -24,6 +25,8 @@
 #include "shell/SplashManager.h"
 #include "startup/title/GameLoadingManager.h"
 #include "store/DataStore.h"
+#include "store/groups/AccountGroups.h"
+#include "startup/title/LoginChain.h"
 
 namespace orvane_test {
 
@@ -71,13 +74,42 @@ class TitleFixture : public NetFixture {
   }
   // A visit of the title, as Splash starts it.
   Orvane::GameLoadingManager* OpenTitle() {
-    platform::engine::Scenes::LoadSceneAsync("GameLoading");
+    director->Scene()->LoadScene(Orvane::SceneName::GameLoading);
     EXPECT_TRUE(RunUntil([] { return Title() != nullptr; }));
     return Title();
   }
   // The title's gauge has finished, or a step failed.
   bool WaitForTap() {
     return RunUntil([] { return Title() != nullptr && Title()->IsLoadComplete(); });
+  }
+
+  // A completed account made by the same code as the title's creation; its user id.
+  std::string MakeAccount() {
+    bool loaded = false;
+    Orvane::Startup::LoadMasterData([&] { loaded = true; });
+    EXPECT_TRUE(RunUntil([&] { return loaded; })) << "the master tables did not load";
+    auto task = Orvane::Startup::CreateAccount(*director->MasterData(), {});
+    EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
+    const auto result = task.Result();
+    EXPECT_TRUE(result.first) << "the account was not made: " << result.second;
+    dialogs->HideLoadingDialogManual();
+    return Orvane::Data::DataStore::User::LoadUserId().value_or("");
+  }
+
+  static gameserver::Fault FaultOn(std::string path, int status, int code, int count = -1) {
+    gameserver::Fault f;
+    f.path = std::move(path);
+    f.status = status;
+    f.body = "{\"errCode\":" + std::to_string(code) + "}";
+    f.count = count;
+    return f;
+  }
+  static gameserver::Fault DropOn(std::string path, int count = 1) {
+    gameserver::Fault f;
+    f.path = std::move(path);
+    f.drop = true;
+    f.count = count;
+    return f;
   }
 
   platform::ui::TestDriver::Result Tap(const std::string& path) {

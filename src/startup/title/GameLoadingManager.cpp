@@ -184,8 +184,6 @@ Startup::LoginHooks GameLoadingManager::Hooks() {
     if (GameLoadingManager* m = self.Get()) m->SetProgress(ProgressType::OtherServer, 1);
   };
   hooks.onAccountSaved = [self] {
-    if (Director* d = DirectorOrNull())
-      if (Utility::UserCommonManager* user = d->UserCommon()) user->StatusUpdate();
     if (GameLoadingManager* m = self.Get()) m->SetBgmVolume();
   };
   return hooks;

@@ -257,6 +257,9 @@ platform::async::Task<std::pair<bool, int32_t>> CreateAccount(const Utility::Mas
     Store::User::SaveUserId(account.Id());
     Store::UserIdBackUp::SaveUserId(account.Id());
     Store::User::SavePassWord(account.Password());
+    // The login reads the account from the user status.
+    if (Director* director = DirectorOrNull())
+      if (Utility::UserCommonManager* user = director->UserCommon()) user->StatusUpdate();
     if (hooks.onAccountSaved) hooks.onAccountSaved();
 
     const int32_t weapon = LowestId(master.WeaponStatusMasterDataList());

@@ -27,7 +27,7 @@ struct LoginHooks {
   std::function<void()> onLogin;
   // The login chain's server data is in (the gauge's OtherServer part).
   std::function<void()> onOtherServer;
-  // Account creation saved the new account's ids (the title reloads the user status).
+  // Account creation saved the new account's ids and reloaded the user status.
   std::function<void()> onAccountSaved;
 };
 
