@@ -74,10 +74,21 @@ class TitleFixture : public NetFixture {
   }
   // A visit of the title, as Splash starts it.
   Orvane::GameLoadingManager* OpenTitle() {
+    const int before = Loads("GameLoading");
     director->Scene()->LoadScene(Orvane::SceneName::GameLoading);
-    EXPECT_TRUE(RunUntil([] { return Title() != nullptr; }));
+    EXPECT_TRUE(RunUntil([&] { return Loads("GameLoading") > before && Title() != nullptr; }));
     return Title();
   }
+  // The lost reply's retry dialog, answered by giving up (back to the top); false when
+  // none opened.
+  bool GiveUpRetry() {
+    if (!dialogs->pendingRetry) return false;
+    auto answer = std::move(dialogs->pendingRetry);
+    dialogs->pendingRetry = nullptr;
+    answer(1);
+    return true;
+  }
+
   // The title's gauge has finished, or a step failed.
   bool WaitForTap() {
     return RunUntil([] { return Title() != nullptr && Title()->IsLoadComplete(); });

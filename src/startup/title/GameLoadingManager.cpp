@@ -313,7 +313,9 @@ void GameLoadingManager::Start() {
 
   const std::string backedUpId = Store::UserIdBackUp::LoadUserId().value_or("");
   if (!isCreateCompleteAccount_) {
-    if (!backedUpId.empty())
+    // The backup without the account file's id is a lost save; with the same id it is a
+    // creation interrupted after its server account, which the tap resumes.
+    if (!backedUpId.empty() && Store::User::LoadUserId().value_or("") != backedUpId)
       if (DialogManager* dialogs = Dialogs()) dialogs->OpenSaveDataBreakDialog();
     // No login is made without an account.
     SetProgress(ProgressType::OtherServer, 1);
