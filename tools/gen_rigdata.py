@@ -7,7 +7,11 @@ src/platform/rig/RigDataAsset.h:
 - every enemy row (folder g, file k) and every guardian row (folder and file r): its
   battle-unit rig;
 - the battle's own rigs under BattleUnitRig/Effect/: the six effects, the guardian's
-  shot and the hero's reinforcement sparkle.
+  shot and the hero's reinforcement sparkle;
+- the prologue's rig, data/assets/Prologue/Prologue_RigData.asset: the story once per
+  language group ("JP_EN", "KR", "TW_CN"), each about a minute, with an "Appear" and a
+  "Desappear" event for each of the 24 captions of the Prologue sheet, and a slot that
+  changes its picture every few captions.
 Battle-unit rigs carry what the battle reads: the bones Main, Center, Shoot, HPBone and
 AssX, the slots Collision and Collision2 (bounding boxes) and Weapon, and the
 animations Run, Attack (with its "Attack" event), Death, Start, Roop and End. Rig units
@@ -123,6 +127,38 @@ def rig(name, direction):
     }
 
 
+PROLOGUE_CAPTIONS = 24
+# Seconds from one caption to the next, and how long each stays up.
+PROLOGUE_STEP = 2.5
+PROLOGUE_SHOWN = 2.0
+# The language groups differ a little in pace, as their voice-over would.
+PROLOGUE_ANIMATIONS = {"JP_EN": 0.5, "KR": 0.7, "TW_CN": 0.9}
+PROLOGUE_PICTURES = 6
+
+
+def prologue():
+    name = "Prologue"
+    data = rig(name, True)
+    skeleton = data["skeleton"]
+    skeleton["slots"].append({"name": "Story", "bone": "root", "attachment": "Story_0"})
+    skeleton["attachments"] += [{"name": "Story_%d" % i, "type": "region"} for i in range(PROLOGUE_PICTURES)]
+    per_picture = PROLOGUE_CAPTIONS // PROLOGUE_PICTURES
+    animations = []
+    for anim, start in PROLOGUE_ANIMATIONS.items():
+        events = []
+        for i in range(PROLOGUE_CAPTIONS):
+            at = round(start + PROLOGUE_STEP * i, 3)
+            events.append({"name": "Appear", "time": at})
+            events.append({"name": "Desappear", "time": round(at + PROLOGUE_SHOWN, 3)})
+        pictures = [{"slot": "Story", "time": round(start + PROLOGUE_STEP * per_picture * i, 3),
+                     "attachment": "Story_%d" % i} for i in range(PROLOGUE_PICTURES)]
+        animations.append({"name": anim, "duration": round(start + PROLOGUE_STEP * PROLOGUE_CAPTIONS + 0.5, 3),
+                           "events": events, "attachments": pictures})
+    skeleton["animations"] = animations
+    data.pop("mix")
+    return data
+
+
 def rows(table):
     return json.loads((MASTER / (table + ".json")).read_text(encoding="utf-8"))["i"]
 
@@ -141,6 +177,7 @@ def files():
     for name in EFFECTS:
         kind = "shot" if name == "GuardianAttack" else "effect"
         out[unit / "Effect" / (name + "_RigData.asset")] = battle(rig(name, False), kind)
+    out[OUT / "Prologue" / "Prologue_RigData.asset"] = prologue()
     return {path: json.dumps(data, indent=1, sort_keys=True) + "\n" for path, data in sorted(out.items())}
 
 

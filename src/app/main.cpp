@@ -52,6 +52,7 @@
 #include "shell/FontManager.h"
 #include "terms/ScriptLocalization.h"
 #include "shell/ResourceCheckManager.h"
+#include "startup/title/PrologueManager.h"
 #include "shell/SplashManager.h"
 #include "shell/TextCheckManager.h"
 #include "maingame/BattleSimulation.h"
@@ -184,8 +185,7 @@ const std::vector<GameSceneEntry>& GameScenes() {
   using Orvane::SceneNameText;
   static const std::vector<GameSceneEntry> scenes = {
       {std::string(SceneNameText(SceneName::Splash)), &Orvane::Splash::BuildScene},
-      // Empty until its subsystem builds it.
-      {std::string(SceneNameText(SceneName::Prologue)), [](engine::Scene&) {}},
+      {std::string(SceneNameText(SceneName::Prologue)), &Orvane::Startup::BuildPrologueScene},
       {std::string(SceneNameText(SceneName::ResourceCheck)), &Orvane::ResourceCheck::BuildScene},
       {std::string(SceneNameText(SceneName::GameScene)), &Orvane::MainGame::BuildGameScene},
       {std::string(SceneNameText(SceneName::GameLoading)), &Orvane::Startup::BuildTitleScene},

@@ -1,6 +1,7 @@
 // soundsynth --out DIR [the common options]
 // Writes the stand-in sound clips: SE0001..SE0096.wav and every other file the sound
-// tables name (lettered variants such as SE0015a, the prologue's OP_JP, OP_KR, OP_TW),
+// tables name (lettered variants such as SE0015a; the prologue's OP_JP, OP_KR, OP_TW
+// are a minute of narration paced like its captions), the others
 // each a short sound of its own (waveform, pitch, glide and length differ; the
 // "_LOOP" effects a second of steady tone that loops without a seam), and
 // BGM0001..BGM0006.wav, a few seconds of music that loops without a seam. The build
@@ -91,17 +92,27 @@ std::vector<float> LoopingEffect(int n, int variant) {
 // The prologue's narration, one per language: 1.5 s of syllable-like blips on a
 // melody of its own.
 std::vector<float> Narration(int language) {
-  constexpr int kSyllables = 10;
-  constexpr double kSyllable = 0.15;
-  const int frames = static_cast<int>(kSyllables * kSyllable * kRate);
-  const int per = static_cast<int>(kSyllable * kRate);
+  // Paced like the prologue rig's animation for the language: 24 captions 2.5 s apart,
+  // the first after a lead-in that grows a little per language, each spoken over the
+  // 2 s it stays up; the clip ends with the animation.
+  constexpr int kCaptions = 24;
+  constexpr double kStep = 2.5;
+  constexpr double kShown = 2.0;
+  constexpr int kSyllables = 8;
+  const double leadIn = 0.5 + 0.2 * language;
+  const int frames = static_cast<int>((leadIn + kStep * kCaptions + 0.5) * kRate);
+  const int per = static_cast<int>(kShown / kSyllables * kRate);
   std::vector<float> out(static_cast<size_t>(frames), 0.0f);
-  for (int s = 0; s < kSyllables; ++s) {
-    const double f = Semitones(180.0 + 40.0 * language, (s * (3 + language)) % 7);
-    for (int i = 0; i < per * 4 / 5; ++i) {
-      const double t = static_cast<double>(i) / (per * 4 / 5);
-      const double env = std::sin(std::numbers::pi * t);
-      out[static_cast<size_t>(s * per + i)] = static_cast<float>(0.4 * env * Oscillator(Wave::Triangle, f * i / kRate));
+  for (int c = 0; c < kCaptions; ++c) {
+    const int first = static_cast<int>((leadIn + kStep * c) * kRate);
+    for (int s = 0; s < kSyllables; ++s) {
+      const double f = Semitones(180.0 + 40.0 * language, (s * (3 + language) + c) % 7);
+      for (int i = 0; i < per * 4 / 5; ++i) {
+        const double t = static_cast<double>(i) / (per * 4 / 5);
+        const double env = std::sin(std::numbers::pi * t);
+        const size_t at = static_cast<size_t>(first + s * per + i);
+        if (at < out.size()) out[at] = static_cast<float>(0.4 * env * Oscillator(Wave::Triangle, f * i / kRate));
+      }
     }
   }
   return out;

@@ -113,6 +113,7 @@ Engine::~Engine() {
   // the last made goes first.
   for (auto it = creationOrder_.rbegin(); it != creationOrder_.rend(); ++it) services_[*it].reset();
   for (auto& p : phaseOrder_) p.clear();
+  heldScenes_.clear();
   scenes_.clear();
   keepScene_.reset();
   current_.store(nullptr, std::memory_order_release);
@@ -229,6 +230,7 @@ void Engine::OnAttached(Component* c) {
     return;
   }
   if (!c->gameObject_->ActiveInHierarchy()) return;  // Awake waits for the first activation
+  if (InHeldScene(c->gameObject_)) return;           // or for its scene's activation
   c->awoken_ = true;
   Guard(c, "Awake", [c] { c->Awake(); });
   if (c->IsAlive() && c->Enabled() && !c->enableCalled_ && c->gameObject_->ActiveInHierarchy()) CallEnable(c);
@@ -241,6 +243,7 @@ void Engine::EndBuild() {
   for (auto& h : pending) {
     Component* c = h.Get();
     if (!c || c->IsDestroyRequested() || !c->gameObject_->ActiveInHierarchy()) continue;
+    if (InHeldScene(c->gameObject_)) continue;  // woken when its scene activates
     if (!c->awoken_) {
       c->awoken_ = true;
       Guard(c, "Awake", [c] { c->Awake(); });
@@ -267,7 +270,7 @@ void Engine::RefreshHierarchy(GameObject* go, bool parentActive) {
 }
 
 void Engine::Activate(GameObject* go) {
-  if (!go->activeInHierarchy_ || !go->IsAlive()) return;
+  if (!go->activeInHierarchy_ || !go->IsAlive() || InHeldScene(go)) return;
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (!c->IsAlive() || c->IsDestroyRequested()) continue;
@@ -577,6 +580,9 @@ void Engine::Shutdown() {
   for (size_t i : creationOrder_) services_[i]->OnShutdown();
   for (auto& s : scenes_)
     while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.Last());
+  // A held scene never started: its objects go without reporting its load as failed.
+  for (auto& h : heldScenes_)
+    while (!h.scene->roots_.empty()) DestroyGameObjectNow(h.scene->roots_.Last());
   while (!keepScene_->roots_.empty()) DestroyGameObjectNow(keepScene_->roots_.Last());
   destroyQueue_.clear();
   CompactRegistry();
@@ -659,15 +665,44 @@ Scene* Engine::TargetScene() {
 }
 
 void Engine::ProcessSceneRequests() {
+  // Held loads let go since the last frame activate first, in the order they were made.
+  for (size_t i = 0; i < heldScenes_.size(); ++i)
+    if (heldScenes_[i].op->AllowSceneActivation()) {
+      ActivateHeldScene(i);
+      break;  // single mode: the others went with it
+    }
   if (sceneRequests_.empty()) return;
   std::vector<SceneRequest> batch;
   batch.swap(sceneRequests_);
   for (auto& r : batch) {
-    if (r.load)
+    if (r.load && !r.op->AllowSceneActivation())
+      BuildHeldScene(r.name, r.op);
+    else if (r.load)
       LoadSceneNow(r.name, r.op.get());
     else
       UnloadSceneNow(r.name, r.op.get());
   }
+}
+
+void Engine::UnloadAllScenes() {
+  std::vector<std::unique_ptr<Scene>> old;
+  old.swap(scenes_);
+  activeScene_ = nullptr;
+  for (auto& s : old) {
+    while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.Last());
+    s->loaded_ = false;
+    if (!s->name_.empty()) sceneUnloaded_.Emit(s->name_);
+  }
+}
+
+void Engine::DiscardHeldScenes() {
+  std::vector<HeldScene> held;
+  held.swap(heldScenes_);
+  for (auto& h : held) {
+    while (!h.scene->roots_.empty()) DestroyGameObjectNow(h.scene->roots_.Last());
+    h.scene->loaded_ = false;
+  }
+  for (auto& h : held) h.op->Complete(true, "the held scene '" + h.scene->name_ + "' was replaced by a later load");
 }
 
 void Engine::LoadSceneNow(const std::string& name, AsyncOperation* op) {
@@ -678,15 +713,8 @@ void Engine::LoadSceneNow(const std::string& name, AsyncOperation* op) {
     return;
   }
   Scenes::Builder builder = it->second;
-  std::vector<std::unique_ptr<Scene>> old;
-  old.swap(scenes_);
-  activeScene_ = nullptr;
-  for (auto& s : old) {
-    while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.Last());
-    s->loaded_ = false;
-    if (!s->name_.empty()) sceneUnloaded_.Emit(s->name_);
-  }
-  old.clear();
+  DiscardHeldScenes();
+  UnloadAllScenes();
   scenes_.emplace_back(new Scene(name));
   Scene* scene = scenes_.back().get();
   activeScene_ = scene;
@@ -697,11 +725,67 @@ void Engine::LoadSceneNow(const std::string& name, AsyncOperation* op) {
     Log::Exception("scene '" + name + "': " + ex.what());
   }
   EndBuild();
+  op->Built(scene);
   sceneLoaded_.Emit(*scene);
   op->Complete(false, {});
 }
 
+void Engine::BuildHeldScene(const std::string& name, std::shared_ptr<AsyncOperation> op) {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    Log::Error("LoadSceneAsync: no scene named '" + name + "' is registered");
+    op->Complete(true, "no scene named '" + name + "'");
+    return;
+  }
+  Scenes::Builder builder = it->second;
+  // Single mode: an earlier held scene would be replaced by this one on activation anyway.
+  DiscardHeldScenes();
+  std::unique_ptr<Scene> owned(new Scene(name));
+  owned->held_ = true;
+  Scene* scene = owned.get();
+  heldScenes_.push_back({std::move(owned), op});
+  // What the builder creates goes into the held scene; the loaded ones stay active.
+  Scene* previous = activeScene_;
+  activeScene_ = scene;
+  BeginBuild();
+  try {
+    builder(*scene);
+  } catch (const std::exception& ex) {
+    Log::Exception("scene '" + name + "': " + ex.what());
+  }
+  EndBuild();
+  activeScene_ = previous;
+  op->Built(scene);
+}
+
+void Engine::ActivateHeldScene(size_t index) {
+  HeldScene held = std::move(heldScenes_[index]);
+  heldScenes_.erase(heldScenes_.begin() + static_cast<std::ptrdiff_t>(index));
+  DiscardHeldScenes();
+  UnloadAllScenes();
+  Scene* scene = held.scene.get();
+  scene->held_ = false;
+  scenes_.push_back(std::move(held.scene));
+  activeScene_ = scene;
+  std::vector<GameObject*> roots;
+  for (auto& r : scene->roots_.Ordered()) roots.push_back(r.get());
+  for (GameObject* root : roots)
+    if (root->IsAlive() && !root->IsDestroyRequested()) Activate(root);
+  sceneLoaded_.Emit(*scene);
+  held.op->Complete(false, {});
+}
+
 void Engine::UnloadSceneNow(const std::string& name, AsyncOperation* op) {
+  for (size_t i = 0; i < heldScenes_.size(); ++i) {
+    if (heldScenes_[i].scene->name_ != name) continue;
+    HeldScene held = std::move(heldScenes_[i]);
+    heldScenes_.erase(heldScenes_.begin() + static_cast<std::ptrdiff_t>(i));
+    while (!held.scene->roots_.empty()) DestroyGameObjectNow(held.scene->roots_.Last());
+    held.scene->loaded_ = false;
+    held.op->Complete(true, "the held scene '" + name + "' was unloaded");
+    op->Complete(false, {});
+    return;
+  }
   Scene* s = FindScene(name);
   if (!s || name.empty()) {
     op->Complete(true, "scene '" + name + "' is not loaded");

@@ -6,7 +6,7 @@
 // One Frame(), in this order:
 //   1. read the clock; scaled and unscaled delta; the world's input queue (pointer,
 //      back key, quit, focus, pause); main-thread dispatcher work
-//   2. pending scene loads and unloads
+//   2. pending scene loads and unloads; held loads whose activation was allowed
 //   3. Start of components created since the last frame
 //   4. n fixed steps from an accumulator of scaled time (remainder carried, at most
 //      maxFixedStepsPerFrame; a larger backlog is dropped): FixedUpdate, then the
@@ -220,6 +220,7 @@ class Engine {
   friend class Component;
   friend class Behaviour;
   friend class Scenes;
+  friend class AsyncOperation;
   friend void Destroy(Object*);
   friend void DestroyImmediate(Object*);
 
@@ -251,9 +252,16 @@ class Engine {
   void RunStarts();
   void ProcessSceneRequests();
   void LoadSceneNow(const std::string& name, AsyncOperation* op);
+  // Builds the scene of a held load beside the loaded ones, without waking it.
+  void BuildHeldScene(const std::string& name, std::shared_ptr<AsyncOperation> op);
+  // Replaces every loaded scene by the held one and wakes its objects.
+  void ActivateHeldScene(size_t index);
+  void DiscardHeldScenes();
+  void UnloadAllScenes();
   void UnloadSceneNow(const std::string& name, AsyncOperation* op);
   Scene* FindScene(const std::string& name) const;
   Scene* TargetScene();
+  static bool InHeldScene(const GameObject* go) { return go->scene_ && go->scene_->held_; }
   // Runs a component's callback; an exception is logged and goes no further.
   template <typename F>
   void Guard(Component* c, const char* what, F&& call);
@@ -294,6 +302,12 @@ class Engine {
   Scene* activeScene_ = nullptr;
   std::map<std::string, Scenes::Builder> builders_;
   std::vector<SceneRequest> sceneRequests_;
+  // Scenes built by loads whose activation is held, with their operations.
+  struct HeldScene {
+    std::unique_ptr<Scene> scene;
+    std::shared_ptr<AsyncOperation> op;
+  };
+  std::vector<HeldScene> heldScenes_;
   std::vector<std::function<void()>> assetHooks_;
   Signal<Scene&> sceneLoaded_;
   Signal<const std::string&> sceneUnloaded_;

@@ -24,12 +24,58 @@ void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) 
   callbacks_.push_back(std::move(callback));
 }
 
+void AsyncOperation::OnLoaded(std::function<void(AsyncOperation&)> callback) {
+  if (!callback) return;
+  if (scene_ || done_) {
+    if (!failed_) callback(*this);
+    return;
+  }
+  loadedCallbacks_.push_back(std::move(callback));
+}
+
+namespace {
+
+void RunLogged(std::vector<std::function<void(AsyncOperation&)>> callbacks, AsyncOperation& op) {
+  for (auto& cb : callbacks) {
+    try {
+      cb(op);
+    } catch (const std::exception& ex) {
+      Log::Exception(std::string("scene operation callback: ") + ex.what());
+    }
+  }
+}
+
+}  // namespace
+
+void AsyncOperation::Built(Scene* scene) {
+  if (done_ || scene_) return;
+  scene_ = scene;
+  progress_ = 0.9f;
+  auto callbacks = std::move(loadedCallbacks_);
+  loadedCallbacks_.clear();
+  RunLogged(std::move(callbacks), *this);
+}
+
+Scene* AsyncOperation::LoadedScene() const {
+  Engine* e = Engine::Current();
+  if (!e || !scene_) return nullptr;
+  for (auto& s : e->scenes_)
+    if (s.get() == scene_) return scene_;
+  for (auto& h : e->heldScenes_)
+    if (h.scene.get() == scene_) return scene_;
+  return nullptr;
+}
+
 void AsyncOperation::Complete(bool failed, std::string error) {
   if (done_) return;
   done_ = true;
   progress_ = 1;
   failed_ = failed;
   error_ = std::move(error);
+  if (failed) {
+    scene_ = nullptr;
+    loadedCallbacks_.clear();
+  }
   auto callbacks = std::move(callbacks_);
   callbacks_.clear();
   for (auto& cb : callbacks) {

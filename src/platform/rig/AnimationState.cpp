@@ -69,6 +69,14 @@ TrackEntry* AnimationState::SetAnimation(int trackIndex, const std::string& anim
   return SetAnimation(trackIndex, animation, loop);
 }
 
+TrackEntry* AnimationState::SetAnimation(int trackIndex, int animationIndex, bool loop) {
+  if (animationIndex < 0 || static_cast<size_t>(animationIndex) >= data_->animations.size()) {
+    engine::Log::Warning("rig '" + data_->name + "': no animation at " + std::to_string(animationIndex));
+    return nullptr;
+  }
+  return SetAnimation(trackIndex, &data_->animations[static_cast<size_t>(animationIndex)], loop);
+}
+
 TrackEntry* AnimationState::SetAnimation(int trackIndex, const AnimationData* animation, bool loop) {
   if (trackIndex < 0 || !animation) return nullptr;
   EnsureTrack(trackIndex);

@@ -73,6 +73,8 @@ class AnimationState {
   // for an animation the rig does not have.
   TrackEntry* SetAnimation(int trackIndex, const std::string& animationName, bool loop);
   TrackEntry* SetAnimation(int trackIndex, const AnimationData* animation, bool loop);
+  // By its index among the rig's animations; nullptr, with a warning, out of range.
+  TrackEntry* SetAnimation(int trackIndex, int animationIndex, bool loop);
   // Queues the animation behind the track's last entry; it starts once that entry has
   // played `delay` seconds (delay <= 0: its duration plus delay). On an empty track it
   // plays at once.

@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/rig/RigDataAsset.h"
 
 namespace platform::rig {
 
@@ -76,16 +78,71 @@ void Skeleton::SetToSetupPose() {
     s->attachment_ = s->defaultAttachment_.empty() ? nullptr : FindAttachment(s->defaultAttachment_);
 }
 
+SkeletonGraphic::SkeletonGraphic() = default;
+SkeletonGraphic::~SkeletonGraphic() = default;
+
 void SkeletonGraphic::SetRigData(std::shared_ptr<const RigData> data) {
   data_ = std::move(data);
   Initialize(true);
 }
 
+void SkeletonGraphic::SetSkeletonDataAsset(std::shared_ptr<RigDataAsset> asset) {
+  asset_ = std::move(asset);
+  SetRigData(asset_ ? asset_->GetSkeletonData() : nullptr);
+}
+
 void SkeletonGraphic::Initialize(bool overwrite) {
   if (!overwrite && skeleton_) return;
+  if (updating_ > 0 && state_) retired_.push_back(std::move(state_));
+  state_.reset();
   skeleton_ = data_ ? std::make_unique<Skeleton>(data_) : nullptr;
+  if (data_) state_ = std::make_unique<AnimationState>(data_);
   ++generation_;
+  if (state_ && !startingAnimation_.empty()) {
+    state_->SetAnimation(0, startingAnimation_, startingLoop_);
+    Apply();
+  }
+  SetVerticesDirty();
   onRebuild_.Emit(*this);
+}
+
+void SkeletonGraphic::SetToSetupPose() {
+  if (!skeleton_) return;
+  state_->ClearTracks();
+  // A handler of the clearing may have rebuilt the rig.
+  if (skeleton_) skeleton_->SetToSetupPose();
+  SetVerticesDirty();
+}
+
+void SkeletonGraphic::Apply() {
+  if (!skeleton_ || !state_) return;
+  state_->Apply(*skeleton_);
+  SetVerticesDirty();
+}
+
+void SkeletonGraphic::Update(float deltaTime) {
+  if (!state_) return;
+  AnimationState* state = state_.get();
+  ++updating_;
+  state->Update(deltaTime);
+  --updating_;
+  // A handler may have rebuilt the rig during the update: the new state has not moved.
+  const bool replaced = state_.get() != state;
+  if (updating_ == 0) retired_.clear();
+  if (!replaced) Apply();
+}
+
+void SkeletonGraphic::Update() {
+  switch (updateMode_) {
+    case UpdateMode::Scaled:
+      Update(engine::Time::DeltaTime());
+      break;
+    case UpdateMode::Unscaled:
+      Update(engine::Time::UnscaledDeltaTime());
+      break;
+    case UpdateMode::Owner:
+      break;
+  }
 }
 
 Bone* BoneFollowerGraphic::GetBone() const {

@@ -167,21 +167,67 @@ class Skeleton {
 
 // A rig drawn inside the UI tree. Setting rig data rebuilds the skeleton and raises
 // OnRebuild; without data there is no skeleton.
+// Which clock advances a rig each frame: the scaled one, the unscaled one, or none (its
+// owner calls Update(deltaTime)).
+enum class UpdateMode { Scaled, Unscaled, Owner };
+
+class AnimationState;
+class RigDataAsset;
+
+// A rig drawn inside the UI tree. Setting rig data rebuilds the skeleton and the
+// animation state and raises OnRebuild; without data there is neither.
 class SkeletonGraphic : public ui::Graphic {
  public:
+  SkeletonGraphic();
+  ~SkeletonGraphic() override;
+
   void SetRigData(std::shared_ptr<const RigData> data);
   const RigData* GetRigData() const { return data_.get(); }
+  // The asset the rig data comes from; setting one reads its skeleton and rebuilds.
+  const std::shared_ptr<RigDataAsset>& SkeletonDataAsset() const { return asset_; }
+  void SetSkeletonDataAsset(std::shared_ptr<RigDataAsset> asset);
   Skeleton* GetSkeleton() const { return skeleton_.get(); }
-  // Rebuilds the skeleton from the current data and raises OnRebuild.
+  AnimationState* GetAnimationState() const { return state_.get(); }
+  bool Valid() const { return skeleton_ != nullptr; }
+  // Rebuilds the skeleton and a fresh animation state from the current data (handlers
+  // on the old state are gone), starts the starting animation, raises OnRebuild.
   void Initialize(bool overwrite = true);
   engine::Signal<SkeletonGraphic&>& OnRebuild() { return onRebuild_; }
   // Counts rebuilds, so holders of bones and slots can tell theirs are stale.
   uint64_t Generation() const { return generation_; }
 
+  // Played on track 0 by every rebuild; empty for none.
+  const std::string& StartingAnimation() const { return startingAnimation_; }
+  bool StartingLoop() const { return startingLoop_; }
+  void SetStartingAnimation(std::string name, bool loop) {
+    startingAnimation_ = std::move(name);
+    startingLoop_ = loop;
+  }
+  // The rest pose: tracks cleared, bones and slots back to their setup.
+  void SetToSetupPose();
+
+  // Advances the animation state by `deltaTime` and applies it to the skeleton.
+  void Update(float deltaTime);
+  UpdateMode GetUpdateMode() const { return updateMode_; }
+  void SetUpdateMode(UpdateMode mode) { updateMode_ = mode; }
+
+ protected:
+  void Update() override;
+
  private:
+  void Apply();
+
   std::shared_ptr<const RigData> data_;
+  std::shared_ptr<RigDataAsset> asset_;
   uint64_t generation_ = 0;
   std::unique_ptr<Skeleton> skeleton_;
+  std::unique_ptr<AnimationState> state_;
+  // A state replaced by a handler while it updates lives until its update returns.
+  std::vector<std::unique_ptr<AnimationState>> retired_;
+  int updating_ = 0;
+  std::string startingAnimation_;
+  bool startingLoop_ = false;
+  UpdateMode updateMode_ = UpdateMode::Scaled;
   engine::Signal<SkeletonGraphic&> onRebuild_;
 };
 
@@ -211,3 +257,7 @@ class BoneFollowerGraphic : public engine::Behaviour {
 };
 
 }  // namespace platform::rig
+
+// The animation state stands on the skeleton's types; included here so that a holder of
+// a rig graphic can drive its tracks.
+#include "platform/rig/AnimationState.h"

@@ -19,6 +19,7 @@ void SkeletonAnimation::Initialize(bool overwrite, bool quiet) {
 }
 
 void SkeletonAnimation::ClearState() {
+  if (updating_ > 0 && state_) retired_.push_back(std::move(state_));
   state_.reset();
   skeleton_.reset();
   valid_ = false;
@@ -26,9 +27,14 @@ void SkeletonAnimation::ClearState() {
 
 void SkeletonAnimation::Update(float deltaTime) {
   if (!valid_) return;
-  state_->Update(deltaTime);
-  // A handler may have swapped the rig during the update.
-  if (valid_) state_->Apply(*skeleton_);
+  AnimationState* state = state_.get();
+  ++updating_;
+  state->Update(deltaTime);
+  --updating_;
+  // A handler may have swapped or dropped the rig during the update.
+  const bool same = valid_ && state_.get() == state;
+  if (updating_ == 0) retired_.clear();
+  if (same) state_->Apply(*skeleton_);
 }
 
 void SkeletonAnimation::Update() {

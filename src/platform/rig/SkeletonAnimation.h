@@ -57,7 +57,7 @@ struct MeshRenderer {
 
 class SkeletonAnimation : public engine::Behaviour {
  public:
-  enum class UpdateMode { Scaled, Unscaled, Owner };
+  using UpdateMode = rig::UpdateMode;
 
   const std::shared_ptr<RigDataAsset>& SkeletonDataAsset() const { return asset_; }
   void SetSkeletonDataAsset(std::shared_ptr<RigDataAsset> asset) { asset_ = std::move(asset); }
@@ -93,6 +93,9 @@ class SkeletonAnimation : public engine::Behaviour {
   std::shared_ptr<RigDataAsset> asset_;
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
+  // A state dropped by a handler while it updates lives until its update returns.
+  std::vector<std::unique_ptr<AnimationState>> retired_;
+  int updating_ = 0;
   bool valid_ = false;
   UpdateMode updateMode_ = UpdateMode::Scaled;
   MeshRenderer renderer_;

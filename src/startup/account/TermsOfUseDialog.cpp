@@ -1,0 +1,120 @@
+#include "startup/account/TermsOfUseDialog.h"
+
+#include "core/UrlDefine.h"
+#include "core/UserCommonManager.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Stretch.h"
+#include "platform/ui/Widgets.h"
+#include "services/WebViewManager.h"
+#include "shell/DialogManager.h"
+#include "shell/Director.h"
+#include "terms/ScriptLocalization.h"
+
+namespace Orvane::Utility {
+
+using platform::engine::GameObject;
+
+namespace {
+
+Director* RootDirector() { return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
+
+CommonButton* MakeButton(GameObject* parent, const char* name, const std::string& label, float y) {
+  auto* button = CommonButton::Create(name, parent);
+  auto& rect = *button->GetGameObject().GetComponent<platform::ui::RectTransform>();
+  rect.SetSizeDelta({640, 110});
+  rect.SetAnchoredPosition({0, y});
+  button->SetText(label);
+  return button;
+}
+
+}  // namespace
+
+TermsOfUseDialog::TermsOfUseDialog() {
+  dialogOpenSe_ = SeDefine::CommonDialogOpen;
+  isSound_ = true;
+  isCover_ = true;
+  isBakckey_ = true;
+}
+
+TermsOfUseDialog* TermsOfUseDialog::Create(GameObject* parent) {
+  using platform::ui::Stretch;
+  GameObject* go = GameObject::Create("TermsOfUseDialog", parent);
+  Stretch(*go->AddComponent<platform::ui::RectTransform>());
+  auto* animator = go->AddComponent<platform::ui::Animator>();
+  // Dialogs animate in real time, so a paused game can still show and close them.
+  animator->SetUpdateMode(platform::ui::Animator::UpdateMode::UnscaledTime);
+  animator->SetController(BaseDialog::DialogController());
+
+  auto* dim = GameObject::Create("CloseScreen", go)->AddComponent<platform::ui::Image>();
+  Stretch(dim->GetRectTransform());
+  dim->SetColor({0, 0, 0, 0.55f});
+  auto* closeScreen = dim->GetGameObject().AddComponent<platform::ui::Button>();
+
+  auto* windowImage = GameObject::Create("Window", go)->AddComponent<platform::ui::Image>();
+  windowImage->GetRectTransform().SetSizeDelta({860, 900});
+  windowImage->SetColor({0.96f, 0.93f, 0.86f, 1});
+  GameObject* window = &windowImage->GetGameObject();
+
+  auto* title = GameObject::Create("Title", window)->AddComponent<TextEx>();
+  title->LabelRect().SetSizeDelta({760, 120});
+  title->LabelRect().SetAnchoredPosition({0, 340});
+  title->GetTextLabelEx().SetRaycastTarget(false);
+  title->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::MiddleCenter);
+  title->SetFontSize(56);
+  title->SetColor({0.15f, 0.12f, 0.1f, 1});
+  title->SetText("Terms of Use");
+
+  auto* dialog = go->AddComponent<TermsOfUseDialog>();
+  dialog->termsOfUseButton_ = MakeButton(window, "TermsOfUseButton", "Terms of Service", 180);
+  dialog->privacyPolicyButton_ = MakeButton(window, "PrivacyPolicyButton", "Privacy Policy", 40);
+  dialog->sctlButton_ = MakeButton(window, "SctlButton", "Specified Commercial Transactions", -100);
+  dialog->okButton_ = MakeButton(window, "OkButton", ScriptLocalization::Common::OK(), -320);
+  auto* close = CommonButton::Create("CloseButton", window);
+  auto& closeRect = *close->GetGameObject().GetComponent<platform::ui::RectTransform>();
+  closeRect.SetSizeDelta({100, 100});
+  closeRect.SetAnchoredPosition({380, 420});
+  close->SetText("×");
+  dialog->SetParts(animator, closeScreen, close, window);
+  go->SetActive(false);
+  return dialog;
+}
+
+void TermsOfUseDialog::OpenPage(const std::string& url) {
+  Director* director = RootDirector();
+  DialogManager* dialogs = director ? director->Dialog() : nullptr;
+  if (!dialogs) return;
+  if (WebViewManager* web = dialogs->GetWebViewManager()) web->ClearDataList();
+  dialogs->OpenWebView(url, true);
+}
+
+void TermsOfUseDialog::Initialize(bool isSCTL) {
+  if (CommonButton* b = termsOfUseButton_.Get()) b->SetClick([] { OpenPage(UrlDefine::TermsOfService()); });
+  if (CommonButton* b = privacyPolicyButton_.Get()) b->SetClick([] { OpenPage(UrlDefine::PrivacyPolicy()); });
+  if (CommonButton* b = sctlButton_.Get()) {
+    b->SetClick([] { OpenPage(UrlDefine::SCTL()); });
+    LocalizeType language = LocalizeType::None;
+    if (Director* director = RootDirector())
+      if (UserCommonManager* user = director->UserCommon()) language = user->Localize();
+    b->GetGameObject().SetActive(isSCTL && language == LocalizeType::Japanese);
+  }
+  if (CommonButton* b = okButton_.Get())
+    b->SetClick([this] {
+      isOk_ = true;
+      CloseDialog();
+    });
+  SetCloseAction([this] {
+    // One answer per opening: whoever awaits it completes once.
+    auto answer = std::move(onCloseAction_);
+    onCloseAction_ = nullptr;
+    if (answer) answer(isOk_);
+  });
+}
+
+void TermsOfUseDialog::OpenDialog(std::function<void(bool)> onCloseAction) {
+  onCloseAction_ = std::move(onCloseAction);
+  isOk_ = false;
+  BaseDialog::OpenDialog();
+}
+
+}  // namespace Orvane::Utility
