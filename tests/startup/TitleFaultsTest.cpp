@@ -109,7 +109,7 @@ TEST_F(TitleFaults, AFailedNameChangeEndsTheCreationAndTheNextVisitResumesAtTheL
   ASSERT_TRUE(Tap("TitleCanvas/screenButton"));
   ASSERT_TRUE(Tap(TitleDialog("changeLanguageDialog/Window/English")));
   ASSERT_TRUE(Tap(TitleDialog("changeLanguageDialog/Window/Decision")));
-  ASSERT_TRUE(Tap(TitleDialog("termsOfUseDialog/Window/ButtonRoot/Button0")));
+  ASSERT_TRUE(Tap(TitleDialog("termsOfUseDialog/Window/OkButton")));
   ASSERT_TRUE(RunUntil([&] { return dialogs->splashLoads == 1; }));
   EXPECT_TRUE(title->IsError());
   EXPECT_EQ(title->ErrorCode(), 40126);

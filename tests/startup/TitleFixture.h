@@ -24,6 +24,7 @@
 #include "shell/ResourceCheckManager.h"
 #include "shell/SplashManager.h"
 #include "startup/title/GameLoadingManager.h"
+#include "startup/title/PrologueManager.h"
 #include "store/DataStore.h"
 #include "store/groups/AccountGroups.h"
 #include "startup/title/LoginChain.h"
@@ -38,7 +39,8 @@ class TitleFixture : public NetFixture {
     Scenes::Register("Splash", &Orvane::Splash::BuildScene);
     Scenes::Register("GameLoading", &Orvane::Startup::BuildTitleScene);
     Scenes::Register("ResourceCheck", &Orvane::ResourceCheck::BuildScene);
-    for (const char* name : {"Prologue", "GameScene"}) Scenes::Register(name, [](platform::engine::Scene&) {});
+    Scenes::Register("Prologue", &Orvane::Startup::BuildPrologueScene);
+    Scenes::Register("GameScene", [](platform::engine::Scene&) {});
     loaded_ = Scenes::SceneLoaded().Connect([this](platform::engine::Scene&) { scenes.push_back(Scenes::ActiveSceneName()); });
     Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
     director = Orvane::Director::I();

@@ -28,12 +28,12 @@ namespace Store = Data::DataStore;
 class TitleRoad : public orvane_test::TitleFixture {
  protected:
   bool LanguageOpen() { return Reachable(TitleDialog("changeLanguageDialog/Window/Decision")); }
-  bool TermsOpen() { return Reachable(TitleDialog("termsOfUseDialog/Window/ButtonRoot/Button0")); }
+  bool TermsOpen() { return Reachable(TitleDialog("termsOfUseDialog/Window/OkButton")); }
   void ChooseEnglish() {
     ASSERT_TRUE(WaitReachable(TitleDialog("changeLanguageDialog/Window/English")));
     ASSERT_TRUE(Tap(TitleDialog("changeLanguageDialog/Window/English")));
     ASSERT_TRUE(Tap(TitleDialog("changeLanguageDialog/Window/Decision")));
-    ASSERT_TRUE(WaitReachable(TitleDialog("termsOfUseDialog/Window/ButtonRoot/Button0")));
+    ASSERT_TRUE(WaitReachable(TitleDialog("termsOfUseDialog/Window/OkButton")));
   }
 };
 
@@ -63,7 +63,7 @@ TEST_F(TitleRoad, AFirstStartAsksLanguageAndTermsUntilBothAreGivenThenCreatesThe
   ASSERT_TRUE(WaitReachable(TitleDialog("changeLanguageDialog/Window/Decision")));
   EXPECT_FALSE(Store::User::LoadUserId().has_value()) << "nothing is created before both are given";
   ChooseEnglish();
-  ASSERT_TRUE(Tap(TitleDialog("termsOfUseDialog/Window/ButtonRoot/Button0")));
+  ASSERT_TRUE(Tap(TitleDialog("termsOfUseDialog/Window/OkButton")));
 
   ASSERT_TRUE(WaitReachable(TitleDialog("prologueDialog/Window/ButtonRoot/Button0")));
   const std::string userId = Store::User::LoadUserId().value_or("");
@@ -110,6 +110,11 @@ TEST_F(TitleRoad, AFirstStartAsksLanguageAndTermsUntilBothAreGivenThenCreatesThe
   ASSERT_TRUE(Tap(TitleDialog("prologueDialog/Window/ButtonRoot/Button0")));
   ASSERT_TRUE(RunUntil([this] { return Loads("Prologue") == 1; }));
   EXPECT_EQ(Loads("ResourceCheck"), 0);
+  // The title gave the story its next scene and its skip.
+  ASSERT_TRUE(WaitReachable("PrologueCanvas/SkipButton"));
+  ASSERT_TRUE(Tap("PrologueCanvas/SkipButton"));
+  ASSERT_TRUE(RunUntil([this] { return Loads("GameScene") == 1; }));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"GameLoading", "Prologue", "ResourceCheck", "GameScene"}));
 
   // The second start asks nothing, shows the id and goes straight to the asset check.
   scenes.clear();

@@ -36,7 +36,9 @@
 #include "shell/SoundManager.h"
 #include "shell/TextEx.h"
 #include "startup/account/DataTransferController.h"
+#include "startup/account/TermsOfUseDialog.h"
 #include "startup/account/UserDataDeleteDialog.h"
+#include "startup/title/PrologueManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/DataStore.h"
 #include "store/groups/AccountGroups.h"
@@ -446,14 +448,34 @@ platform::async::Task<void> GameLoadingManager::TapSequence() {
                            [] { LoadSceneNow(SceneName::Splash); });
     co_return;
   }
+  Director* director = DirectorOrNull();
+  Utility::SceneManager* sceneManager = director ? director->Scene() : nullptr;
+  if (sceneManager == nullptr) co_return;
+  std::shared_ptr<platform::engine::AsyncOperation> next;
   if (isPrologue_) {
+    // The story's scene builds behind the notice and starts only after the fade.
+    next = sceneManager->AsyncLoadScene(SceneName::Prologue);
+    next->SetAllowSceneActivation(false);
+    next->OnLoaded([](platform::engine::AsyncOperation& op) {
+      platform::engine::Scene* scene = op.LoadedScene();
+      if (scene == nullptr) return;
+      for (GameObject* root : scene->GetRootGameObjects())
+        if (auto* prologue = root->GetComponentInChildren<Startup::PrologueManager>(true)) {
+          prologue->Setting(SceneName::ResourceCheck, true);
+          return;
+        }
+      platform::engine::Log::Error("the Prologue scene has no PrologueManager");
+    });
     if (StandardCommonDialog* notice = refs_.prologueDialog.Get()) {
       auto closed = AwaitClose(*notice);
       notice->OpenDialog();
       co_await closed;
     }
+  } else {
+    next = sceneManager->AsyncLoadScene(SceneName::ResourceCheck);
+    next->SetAllowSceneActivation(false);
   }
-  LeaveTitle(isPrologue_);
+  LeaveTitle(next);
 }
 
 platform::async::Task<void> GameLoadingManager::AwaitClose(BaseDialog& dialog) {
@@ -463,9 +485,14 @@ platform::async::Task<void> GameLoadingManager::AwaitClose(BaseDialog& dialog) {
   co_await task;
 }
 
-void GameLoadingManager::LeaveTitle(bool prologue) {
+void GameLoadingManager::LeaveTitle(std::shared_ptr<platform::engine::AsyncOperation> next) {
   if (SoundManager* sound = Sound()) sound->FadeOutBgm(BgmDefine::None, kBgmFadeOutTime);
-  FadeToScene(prologue ? SceneName::Prologue : SceneName::ResourceCheck, kScreenFadeOutTime);
+  auto activate = [next] { next->SetAllowSceneActivation(true); };
+  Director* d = DirectorOrNull();
+  if (FadeManager* fade = d ? d->Fade() : nullptr)
+    fade->FadeOut(activate, kScreenFadeOutTime, false);
+  else
+    activate();
 }
 
 platform::async::Task<LocalizeType> GameLoadingManager::AskLanguage() {
@@ -489,18 +516,13 @@ platform::async::Task<LocalizeType> GameLoadingManager::AskLanguage() {
 }
 
 platform::async::Task<bool> GameLoadingManager::AskTerms() {
-  StandardCommonDialog* dialog = refs_.termsOfUseDialog.Get();
-  if (dialog == nullptr) co_return true;
-  auto agreed = std::make_shared<bool>(false);
-  auto closed = AwaitClose(*dialog);
-  if (CommonButton* ok = dialog->GetButton(0)) ok->SetClick([agreed, dialog] {
-      *agreed = true;
-      dialog->CloseDialog();
-    });
-  *agreed = false;
-  dialog->OpenDialog();
-  co_await closed;
-  co_return *agreed;
+  Utility::TermsOfUseDialog* dialog = refs_.termsOfUseDialog.Get();
+  if (dialog == nullptr) co_return false;
+  dialog->Initialize(false);
+  auto source = AwaitExtension::CreateCompletionTask<bool>(*this);
+  dialog->OpenDialog([source](bool agreed) mutable { source.TrySetResult(agreed); });
+  auto task = source.GetTask();
+  co_return co_await task;
 }
 
 platform::async::Task<std::pair<bool, int32_t>> GameLoadingManager::CreateUser() {
@@ -614,11 +636,8 @@ void BuildTitleScene(platform::engine::Scene&) {
   language->GetGameObject().SetName("changeLanguageDialog");
   refs.changeLanguageDialog = language;
 
-  StandardCommonDialog* terms = StandardCommonDialog::Create(dialogs);
+  Utility::TermsOfUseDialog* terms = Utility::TermsOfUseDialog::Create(dialogs);
   terms->GetGameObject().SetName("termsOfUseDialog");
-  terms->SetTitle("Terms of use");
-  terms->SetContent("Tap OK to agree to the terms of use and the privacy policy.");
-  terms->AddButton(ScriptLocalization::Common::OK(), nullptr, true);
   refs.termsOfUseDialog = terms;
 
   // Our own short notice that the story comes next.

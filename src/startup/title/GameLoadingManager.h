@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,7 @@ class DataTransferController;
 class StandardCommonDialog;
 class TextEx;
 namespace Utility {
+class TermsOfUseDialog;
 class UserDataDeleteDialog;
 }
 
@@ -81,7 +83,7 @@ class GameLoadingManager : public platform::engine::Behaviour {
     platform::engine::Handle<Utility::UserDataDeleteDialog> userDataDeleteDialog;
     platform::engine::Handle<ChangeLanguageDialog> changeLanguageDialog;
     platform::engine::Handle<StandardCommonDialog> prologueDialog;
-    platform::engine::Handle<StandardCommonDialog> termsOfUseDialog;
+    platform::engine::Handle<Utility::TermsOfUseDialog> termsOfUseDialog;
     platform::engine::Handle<platform::engine::GameObject> debugPlayText;
   };
   void SetReferences(References references) { refs_ = std::move(references); }
@@ -137,7 +139,8 @@ class GameLoadingManager : public platform::engine::Behaviour {
   platform::async::Task<LocalizeType> AskLanguage();
   platform::async::Task<bool> AskTerms();
   platform::async::Task<void> AwaitClose(BaseDialog& dialog);
-  void LeaveTitle(bool prologue);
+  // Fades the music and the screen, then lets the held scene activate.
+  void LeaveTitle(std::shared_ptr<platform::engine::AsyncOperation> next);
   void ShowTapText(const std::string& text, platform::engine::Color color);
 
   References refs_;
