@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/Define.h"
+#include "core/GameClock.h"
 #include "core/SingletonBehaviour.h"
 #include "core/TempKey.h"
 #include "core/TemporaryDataStorage.h"
@@ -257,9 +258,8 @@ platform::async::Task<std::pair<bool, int32_t>> CreateAccount(const Utility::Mas
     Store::User::SaveUserId(account.Id());
     Store::UserIdBackUp::SaveUserId(account.Id());
     Store::User::SavePassWord(account.Password());
-    // The login reads the account from the user status.
-    if (Director* director = DirectorOrNull())
-      if (Utility::UserCommonManager* user = director->UserCommon()) user->StatusUpdate();
+    // The login and the cooperation calls read the account from the user status.
+    if (Utility::UserCommonManager* user = Utility::GameClock()) user->StatusUpdate();
     if (hooks.onAccountSaved) hooks.onAccountSaved();
 
     const int32_t weapon = LowestId(master.WeaponStatusMasterDataList());
@@ -304,7 +304,9 @@ platform::async::Task<std::pair<bool, int32_t>> CreateAccount(const Utility::Mas
   if (!cooperation->IsSuccess()) co_return Result{false, cooperation->ErrorCode()};
   Store::User::SaveCreateComplete(true);
   int64_t now = 0;
-  if (Director* director = DirectorOrNull())
+  if (hooks.now)
+    now = hooks.now();
+  else if (Director* director = DirectorOrNull())
     if (Utility::UserCommonManager* user = director->UserCommon()) now = user->NowTimeValue();
   Store::Other::SaveLoginTime(now);
   Store::Sync();

@@ -29,6 +29,9 @@ struct LoginHooks {
   std::function<void()> onOtherServer;
   // Account creation saved the new account's ids and reloaded the user status.
   std::function<void()> onAccountSaved;
+  // The game clock's time, saved as the new account's login time (empty: the app
+  // root's clock).
+  std::function<int64_t()> now;
 };
 
 // The keys beside the saved lists that make the two server exchanges safe to repeat.
