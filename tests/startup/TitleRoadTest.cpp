@@ -133,7 +133,7 @@ TEST_F(TitleRoad, AFirstStartAsksLanguageAndTermsUntilBothAreGivenThenCreatesThe
   EXPECT_EQ(Store::User::LoadUserId().value_or(""), userId);
 }
 
-TEST_F(TitleRoad, TheDefaultNameDependsOnTheUserIdAlone) {
+TEST(TitleDefaultName, DependsOnTheUserIdAlone) {
   const struct {
     const char* id;
   } cases[] = {{"100000001"}, {"100000002"}, {"2147483647"}, {"0"}};
