@@ -590,7 +590,8 @@ void BuildTitleScene(platform::engine::Scene&) {
   root.Child("Background").Fill().AddImage({}, {48 / 255.0f, 92 / 255.0f, 160 / 255.0f, 1}).With<platform::ui::Image>(
       [](platform::ui::Image& i) { i.SetRaycastTarget(false); });
 
-  Node logo = root.Child("titleLogoImage").Box({820, 320}, {0, 420}).AddImage("Title/titleLogoEN");
+  // Until the logo art exists its sprite draws as a dark plate under the game's name.
+  Node logo = root.Child("titleLogoImage").Box({820, 320}, {0, 420}).AddImage("Title/titleLogoEN", {0.1f, 0.16f, 0.3f, 1});
   logo.With<platform::ui::Image>([](platform::ui::Image& i) { i.SetRaycastTarget(false); }).Into(refs.titleLogoImage);
   Label(&logo.Object(), "titleLogoText", "Orvane", 140, {0, 0});
 
