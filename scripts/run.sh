@@ -23,6 +23,10 @@ the game beside it, and stops the server when the game ends. Without a display t
 game runs headless.
 
   --no-server   start the game alone (--simulate always does)
+  --server-seed FILE    seed data for the server (tools/gameserver/seed-maintenance.json: the
+                        maintenance dialog; seed-store-update.json: a newer store version); the
+                        server keeps it in its database, tools/gameserver/seed.json restores
+  --server-faults FILE  the server's fault script (tools/gameserver/FaultScript.h tells its form)
   -h, --help    this text; the game's own options: $build_dir/orvane --help
 
 The server keeps its database, TLS folder and log in gameserver/ of the game's data
@@ -40,10 +44,19 @@ ORVANE_TARGET=orvane_programs bash scripts/build.sh >&2
 args=()
 with_server=1
 data_dir=""
+server_args=()
 previous=""
 for a in "$@"; do
+  # The value of a server option goes to the server, not to the game.
+  case "$previous" in
+    --server-seed) server_args+=(--seed "$a"); previous=""; continue ;;
+    --server-faults) server_args+=(--faults "$a"); previous=""; continue ;;
+  esac
   case "$a" in
     --no-server) with_server=0; previous=""; continue ;;
+    --server-seed|--server-faults) previous="$a"; continue ;;
+    --server-seed=*) server_args+=(--seed "${a#--server-seed=}"); previous=""; continue ;;
+    --server-faults=*) server_args+=(--faults "${a#--server-faults=}"); previous=""; continue ;;
     --data-dir=*) data_dir="${a#--data-dir=}" ;;
     # The simulation runs offline and must leave the data folder as it is.
     --simulate|--simulate=*) with_server=0 ;;
@@ -52,6 +65,9 @@ for a in "$@"; do
   previous="$a"
   args+=("$a")
 done
+case "$previous" in
+  --server-seed|--server-faults) echo "run.sh: $previous needs a file" >&2; exit 2 ;;
+esac
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   case " ${args[*]:-} " in *" --headless "*) ;; *) args=(--headless ${args[@]+"${args[@]}"}) ;; esac
 fi
@@ -67,7 +83,8 @@ mkdir -p "$server_dir"
 log="$server_dir/server.log"
 : >"$log"
 # Development mode: the server trusts the desktop store stand-in's receipts.
-"$build_dir/gameserver" --development --tls-dir "$server_dir/tls" --database "$server_dir/server.db" --port 0 >"$log" 2>&1 &
+"$build_dir/gameserver" --development --tls-dir "$server_dir/tls" --database "$server_dir/server.db" --port 0 \
+  ${server_args[@]+"${server_args[@]}"} >"$log" 2>&1 &
 server_pid=$!
 stop_server() { kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true; }
 trap stop_server EXIT

@@ -813,5 +813,22 @@ TEST_F(StateToolTest, AnOfferwallVisitIsCreditedAsAGemMailOnDiskAtOnce) {
   ExpectHas(shows[1], {"mailbox: []\n", "gems: paid 0, free 40\n"});
 }
 
+// The recipe of the later issues: an account made by the tool, then the title's second
+// start, which asks nothing and shows no abnormality, straight into the game.
+TEST_F(StateToolTest, AFolderMadeByTheAccountStepPassesTheRealTitleStraightToTheGame) {
+  const fs::path dir = Folder("account");
+  const fs::path steps = Script("account\nset-setting BgmVolume 0.5\nsave not\n");
+  const fs::path ui = fs::path(ORVANE_SOURCE_DIR) / "tools" / "ui-scripts" / "second-start.txt";
+  const fs::path script = ScriptWithServer(
+      "", Tool() + R"( "${server[@]}" run )" + Quote(dir.string()) + " " + Quote(steps.string()) + " && " +
+              Quote(Built("orvane").string()) + " --headless --frames 6000 --data-dir " + Quote(dir.string()) +
+              " --ui-script " + Quote(ui.string()) + R"( "${server[@]}")");
+  const Outcome o = Run("bash " + Quote(script.string()));
+  EXPECT_EQ(o.code, 0) << o.out << o.err;
+  ExpectHas(o.out, {"> account", " created", "ui script", "scenes run: Splash, GameLoading, ResourceCheck, GameScene"});
+  const Outcome check = Run(Quote(Built("savetool").string()) + " check " + Quote(dir.string()));
+  ExpectHas(check.out, {"ownership stamps: all 14 match"});
+}
+
 }  // namespace
 }  // namespace programs_test

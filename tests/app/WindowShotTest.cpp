@@ -82,12 +82,12 @@ class WindowShot : public ProgramsTest {
   }
   static void ExpectTitle(const platform::codec::PngImage& title) {
     const Rgb blue{48, 92, 160};
-    EXPECT_TRUE(AllNear(title, 0.02f, 0.02f, 0.98f, 0.30f, blue, 8));
-    EXPECT_TRUE(AllNear(title, 0.02f, 0.75f, 0.98f, 0.98f, blue, 8));
+    EXPECT_TRUE(AllNear(title, 0.02f, 0.40f, 0.98f, 0.72f, blue, 8)) << "the backdrop between logo and tap text";
+    EXPECT_TRUE(AllNear(title, 0.02f, 0.82f, 0.98f, 0.92f, blue, 8)) << "no gauge: it is full";
     auto whiteish = [](Rgb p) { return p.r > 220 && p.g > 220 && p.b > 220; };
-    EXPECT_GT(CountWhere(title, 0.1f, 0.38f, 0.9f, 0.50f, whiteish), 500) << "the title";
-    EXPECT_GT(CountWhere(title, 0.3f, 0.60f, 0.7f, 0.67f, whiteish), 50) << "the tap label";
-    EXPECT_EQ(CountWhere(title, 0.1f, 0.52f, 0.9f, 0.58f, whiteish), 0) << "nothing between them";
+    EXPECT_GT(CountWhere(title, 0.15f, 0.22f, 0.85f, 0.34f, whiteish), 500) << "the name on the logo";
+    EXPECT_GT(CountWhere(title, 0.1f, 0.74f, 0.9f, 0.80f, whiteish), 50) << "the tap text";
+    EXPECT_GT(CountWhere(title, 0.3f, 0.92f, 0.7f, 0.96f, whiteish), 10) << "the version line";
   }
 };
 
@@ -102,7 +102,7 @@ TEST_F(WindowShot, TheSplashRevealsTheLogoThenTheTitleFollows) {
   const int logo = CountWhere(splash, 0.1f, 0.42f, 0.9f, 0.58f, [](Rgb p) { return p.r < 80 && p.g < 80 && p.b < 100; });
   EXPECT_GT(logo, 500) << "the logo's dark letters across the middle";
 
-  // 4 s: the title stand-in on its blue backdrop, with its two white labels.
+  // 4 s: the title on its blue backdrop, its gauge full: the logo and the tap text.
   const auto title = Shot(240);
   ASSERT_GT(title.width, 0);
   ExpectTitle(title);

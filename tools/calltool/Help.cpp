@@ -17,9 +17,10 @@ std::string SubcommandFooter(const std::string& name) {
        "Logs in first where the operation needs a login token (a started server makes the account).\n"
        "Login tokens are never printed. Example: calltool app appdata"},
       {"user",
-       "create stores the new account's id and password in DIR; the others log in with them (or --user and\n"
-       "--password). upload sends the cloud copy, download restores it into DIR, transfer prints a transfer id\n"
-       "and with --user ID --transfer-id TID moves that account into DIR.\n"
+       "create makes the account as the title's first start does (starting gear, stamps, default name, login\n"
+       "chain, cooperation account) and stores it in DIR, then gives it --name when one is set; the others\n"
+       "log in with them (or --user and --password). upload sends the cloud copy, download restores it into\n"
+       "DIR, transfer prints a transfer id and with --user ID --transfer-id TID moves that account into DIR.\n"
        "Example, against one running gameserver (--server URL): user create and user upload on one folder,\n"
        "then user transfer and user download on a fresh one restore the same save (savetool dump shows it)."},
       {"debug", "The debug save server's slots and backups; the server answers only with secrets.debug_api_key set."},

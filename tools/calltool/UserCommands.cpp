@@ -5,16 +5,24 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
 
 #include "net/Api.h"
 #include "net/DebugRestClient.h"
 #include "net/UserRestClient.h"
+#include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/http/HttpService.h"
 #include "store/Cryption.h"
 #include "store/DataStore.h"
+#include "startup/title/LoginChain.h"
 #include "store/groups/AccountGroups.h"
+#include "store/master/MasterDataKind.h"
+#include "store/master/MasterDataManager.h"
 
 namespace calltool {
 namespace {
@@ -91,14 +99,43 @@ std::string MailLines(const std::vector<Net::MessageData>& box) {
 
 int RunUser(platform::engine::Engine& engine, const UserOptions& o) {
   if (o.operation == "create") {
+    // The title's own creation, so the folder passes the real title afterwards.
+    Orvane::Utility::MasterDataManager master;
+    for (const auto& [kind, file] : {std::pair{Orvane::MasterDataKind::WeaponStatus, "WeaponStatus"},
+                                     std::pair{Orvane::MasterDataKind::ArmorStatus, "ArmorStatus"}}) {
+      std::ifstream in(platform::config::PackagedDataDir() / "master" / (std::string(file) + ".json"));
+      std::stringstream text;
+      text << in.rdbuf();
+      std::string error;
+      if (!master.SetMasterData(kind, text.str(), &error)) {
+        std::printf("the master table %s cannot be read: %s\n", file, error.c_str());
+        return 1;
+      }
+    }
+    if (DS::User::LoadCreateComplete()) {
+      std::printf("the data folder has an account already\n");
+      return 1;
+    }
+    auto task = Orvane::Startup::CreateAccount(master, {});
+    if (!Pump(engine, [&] { return task.IsCompleted(); })) {
+      std::printf("no outcome\n");
+      return 1;
+    }
+    const auto [created, code] = task.Result();
+    if (!created) {
+      std::printf("failed with code %d\n", code);
+      return 1;
+    }
+    std::printf("user %s created; its id and password are stored in the data folder\n",
+                DS::User::LoadUserId().value_or("").c_str());
+    if (o.name == Orvane::Startup::kCreateUserName) return 0;
     return Call(engine, [&](auto done, auto fail) {
-      UserRestClient::CreateUser(
+      UserRestClient::ChangeUserName(
           o.name,
-          [done](const Net::UserCreateData& d) {
-            DS::User::SaveUserId(d.Id());
-            DS::User::SavePassWord(d.Password());
+          [done, name = o.name] {
+            DS::UserSetting::SaveUserName(name);
             DS::Sync();
-            done("user " + d.Id() + " created; its id and password are stored in the data folder");
+            done("name set");
           },
           fail);
     });

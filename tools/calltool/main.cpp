@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
     c->add_option("--user", userOptions.user, "The account's user id (default: the stored one)");
     c->add_option("--password", userOptions.password, "The account's password (default: the stored one)");
   }
-  userCommand->add_option("--name", userOptions.name, "The name for create and name")->capture_default_str();
+  userCommand->add_option("--name", userOptions.name, "The name for name, and after create (create makes the title's default name)")->capture_default_str();
   userCommand->add_option("--transfer-id", userOptions.transferId, "transfer: move the account of --user here with this id");
   debugCommand->add_option("--slot", userOptions.slot, "The slot number")->capture_default_str();
   debugCommand->add_option("--title", userOptions.title, "The slot's title for upload");

@@ -7,6 +7,10 @@ std::string StepLanguageHelp() {
   return R"(SCRIPT holds one step a line, run under a manual clock on DIR; '#' starts a comment.
 Uploads go to an offline transport that prints them.
 
+Account
+  account                       create the player on the game server (server.api_url and the cooperation server)
+                                as the title's first start does: ids, password, starting gear, stamps, name, login
+                                chain, cooperation account, creation-complete flag; first in a script, once a folder
 Items and settings
   add ID COUNT [paid]           add an inventory item (paid: as bought gems)
   grant ID COUNT [real|game]    any item through the item-grant router: both amounts, the saved or the shown one

@@ -2,6 +2,8 @@
 // (the folder is copied first and never changes).
 // statetool run DIR SCRIPT: applies the steps of SCRIPT to the save files of DIR under
 // a manual clock, one step a line ('#' starts a comment):
+//   account                 create the player on the game server as the title's first start
+//                           does, through the same code (needs the server settings)
 //   add ID COUNT [paid]     grant an inventory item (free unless "paid")
 //   grant ID COUNT [real|game]  grant any item through the item-grant router: saved and
 //                           shown amounts, the saved one only, or the shown one only
@@ -115,6 +117,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -146,6 +149,10 @@
 #include "SkillTexts.h"
 #include "StartChecks.h"
 #include "startup/TitleSceneWrites.h"
+#include "startup/title/LoginChain.h"
+#include "platform/http/HttpService.h"
+#include "store/groups/AccountGroups.h"
+#include "store/master/MasterDataManager.h"
 #include "store/groups/StatusGroups.h"
 
 namespace {
@@ -329,7 +336,30 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
     };
     std::printf("> %s\n", lines[n].c_str());
     PlayerDataManager& player = session.Player();
-    if (step == "add" || step == "use") {
+    if (step == "account") {
+      if (words.size() != 1) return bad("usage: account");
+      if (Orvane::Data::DataStore::User::LoadCreateComplete()) return bad("the folder has an account already");
+      const Orvane::Utility::MasterDataManager* master = PlayerDataManager::MasterData();
+      if (master == nullptr) return bad("no master tables");
+      Orvane::Startup::LoginHooks hooks;
+      hooks.now = [&session] { return session.GameClock().NowTimeValue(); };
+      auto task = Orvane::Startup::CreateAccount(*master, hooks);
+      // Real time for the server's replies; the request layer's time-out ends them first.
+      const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (!task.IsCompleted() && std::chrono::steady_clock::now() < limit) {
+        session.Frames(1);
+        platform::http::HttpService::Get().Wait(std::chrono::milliseconds(5));
+      }
+      if (!task.IsCompleted()) return bad("the game server did not answer");
+      const auto [created, code] = task.Result();
+      if (!created) {
+        program.Report(fmt::format("{}:{}: the account was not made (code {})", script.string(), n + 1, code));
+        return Orvane::CommandLine::kExitFailure;
+      }
+      std::printf("user %s created\n", Orvane::Data::DataStore::User::LoadUserId().value_or("").c_str());
+      // The state is read again with the new account's files.
+      session.Restart();
+    } else if (step == "add" || step == "use") {
       const bool isAdd = step == "add";
       const bool paid = isAdd && words.size() == 4 && words[3] == "paid";
       if (words.size() != 3 && !paid) return bad(isAdd ? "usage: add ID COUNT [paid]" : "usage: use ID COUNT");

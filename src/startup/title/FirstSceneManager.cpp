@@ -1,4 +1,4 @@
-#include "startup/FirstSceneManager.h"
+#include "startup/title/FirstSceneManager.h"
 
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
@@ -44,10 +44,12 @@ platform::async::Task<void> FirstSceneManager::StartUp() {
   // The offerwall connects once at app start; nothing waits for it.
   if (director != nullptr)
     if (AdManager* ads = director->Ad()) ads->Initialize();
+  // The previous run's abnormal end is told before the notification permission is
+  // asked, which may keep the player waiting.
+  AndroidExitInfoHelper::CheckPreviousExit();
   if (director != nullptr)
     if (NotificationManager* notification = director->Notification()) co_await notification->InitializeAsync();
 
-  AndroidExitInfoHelper::CheckPreviousExit();
   if (director == nullptr || director->Scene() == nullptr) co_return;
   if (SaveDataBroken(*director)) {
     platform::engine::Log::Warning("a save file is broken; the game stays at the save-data-break dialog");
