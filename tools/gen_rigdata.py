@@ -140,6 +140,12 @@ def prologue():
     name = "Prologue"
     data = rig(name, True)
     skeleton = data["skeleton"]
+    # The story picture fills the scene's 1080-unit square; the rig's own colour is white so
+    # that the scene's tint is what shows.
+    for a in skeleton["attachments"]:
+        if a["type"] == "boundingbox":
+            a["vertices"] = [[-540, -540], [540, -540], [540, 540], [-540, 540]]
+    data["atlases"][0]["materials"][0]["texture"]["color"] = "FFFFFFFF"
     skeleton["slots"].append({"name": "Story", "bone": "root", "attachment": "Story_0"})
     skeleton["attachments"] += [{"name": "Story_%d" % i, "type": "region"} for i in range(PROLOGUE_PICTURES)]
     per_picture = PROLOGUE_CAPTIONS // PROLOGUE_PICTURES

@@ -211,16 +211,16 @@ void BuildPrologueScene(platform::engine::Scene&) {
   rig->SetRaycastTarget(false);
   rig->SetColor({0.93f, 0.82f, 0.55f, 1});
   // The rig is part of the scene: read with it, not queued.
-  std::shared_ptr<const platform::rig::RigData> data;
+  // The asset, not only its skeleton: its scale sizes the picture.
+  std::shared_ptr<platform::rig::RigDataAsset> asset;
   if (auto text = std::dynamic_pointer_cast<platform::assets::TextAsset>(
           platform::assets::AssetLoader::Instance().LoadNow(Data::PrologueRig::Key, platform::assets::AssetType::Text))) {
     std::string error;
-    if (auto asset = std::dynamic_pointer_cast<platform::rig::RigDataAsset>(
-            platform::rig::RigDataAsset::Read(Data::PrologueRig::Key, text->Text(), &error)))
-      data = asset->GetSkeletonData(true);
+    asset = std::dynamic_pointer_cast<platform::rig::RigDataAsset>(
+        platform::rig::RigDataAsset::Read(Data::PrologueRig::Key, text->Text(), &error));
   }
-  if (data) {
-    rig->SetRigData(data);
+  if (asset && asset->GetSkeletonData(true)) {
+    rig->SetSkeletonDataAsset(asset);
     rig->Initialize();
   } else {
     platform::engine::Log::Error(std::string("the prologue rig ") + Data::PrologueRig::Key + " is missing");

@@ -47,6 +47,9 @@ TEST(SoundClips, EveryFileTheTablesNameLoadsAndSoundsItsOwn) {
       EXPECT_GE(clip->Length(), 2.0);  // a few seconds of loop
       EXPECT_LE(clip->Length(), 10.0);
       EXPECT_EQ(clip->Channels(), 2);
+    } else if (name.rfind("OP_", 0) == 0) {
+      EXPECT_GE(clip->Length(), 50.0);  // the prologue's narration, paced like its captions
+      EXPECT_LE(clip->Length(), 70.0);
     } else {
       EXPECT_GT(clip->Length(), 0.05);
       EXPECT_LE(clip->Length(), 2.0);  // a short sound
