@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/DrawList.h"
 
 namespace platform::ui {
 
@@ -118,6 +119,8 @@ class Canvas : public engine::Behaviour {
 
   bool IsRootCanvas() const;
   Canvas* RootCanvas();
+  // The camera a root canvas's tree is seen through (screen-space camera), else nullptr.
+  Camera* ScreenCamera() const { return ActiveCamera(); }
   // Screen pixels (origin bottom-left) of a world point of this canvas's tree, and back.
   Vector2 WorldToScreenPoint(Vector3 world);
   Vector3 ScreenToWorldPoint(Vector2 screen);
@@ -229,7 +232,11 @@ class Graphic : public engine::Behaviour {
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
   // A material by name ("" the default; "Grey" and the like are swapped in by screens).
   const std::string& Material() const { return material_; }
-  void SetMaterial(std::string name) { material_ = std::move(name); }
+  void SetMaterial(std::string name) {
+    material_ = std::move(name);
+    materialId_ = Intern(material_);
+  }
+  StringId MaterialId() const { return materialId_; }
   // The element's rect transform, added on first use.
   RectTransform& GetRectTransform();
   Canvas* GetCanvas() const { return Canvas::Of(GetGameObject()); }
@@ -249,6 +256,7 @@ class Graphic : public engine::Behaviour {
   Color color_{};
   bool raycastTarget_ = true;
   std::string material_;
+  StringId materialId_ = 0;
   bool dirty_ = true;
   Rect meshRect_{};
   std::vector<UIVertex> mesh_;
@@ -264,7 +272,11 @@ class Image : public Graphic {
 
   // The sprite's asset key; empty draws a plain rectangle of the tint.
   const std::string& Sprite() const { return sprite_; }
-  void SetSprite(std::string key) { sprite_ = std::move(key); }
+  void SetSprite(std::string key) {
+    sprite_ = std::move(key);
+    spriteId_ = Intern(sprite_);
+  }
+  StringId SpriteId() const { return spriteId_; }
 
   Type GetType() const { return type_; }
   void SetType(Type type) { type_ = type; }
@@ -292,6 +304,7 @@ class Image : public Graphic {
 
  private:
   std::string sprite_;
+  StringId spriteId_ = 0;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   int fillOrigin_ = kFillLeftOrBottom;
@@ -304,12 +317,17 @@ class Image : public Graphic {
 class RawImage : public Graphic {
  public:
   const std::string& Texture() const { return texture_; }
-  void SetTexture(std::string key) { texture_ = std::move(key); }
+  void SetTexture(std::string key) {
+    texture_ = std::move(key);
+    textureId_ = Intern(texture_);
+  }
+  StringId TextureId() const { return textureId_; }
   Rect UvRect() const { return uvRect_; }
   void SetUvRect(Rect r) { uvRect_ = r; }
 
  private:
   std::string texture_;
+  StringId textureId_ = 0;
   Rect uvRect_{0, 0, 1, 1};
 };
 
@@ -354,13 +372,18 @@ class SpriteRenderer : public engine::Behaviour {
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
   const std::string& Sprite() const { return sprite_; }
-  void SetSprite(std::string key) { sprite_ = std::move(key); }
+  void SetSprite(std::string key) {
+    sprite_ = std::move(key);
+    spriteId_ = Intern(sprite_);
+  }
+  StringId SpriteId() const { return spriteId_; }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
  private:
   Color color_{};
   std::string sprite_;
+  StringId spriteId_ = 0;
   int sortingOrder_ = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/HierarchyHook.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
@@ -28,6 +29,10 @@ struct DirtyState {
   std::vector<Canvas*> canvases;                  // root canvases, found on a full pass
   std::vector<Vector2> canvasSizes;
   size_t laidOut = 0;
+  // Moves on whenever what the tree shows may have changed: a setter's mark, a change
+  // of the hierarchy's shape, a pass that laid something out. The kept walk is stale
+  // once it has moved.
+  uint64_t epoch = 0;
 };
 
 DirtyState& Dirty() {
@@ -35,7 +40,10 @@ DirtyState& Dirty() {
   return state;
 }
 
-void HierarchyChanged() { Dirty().all = true; }
+void HierarchyChanged() {
+  Dirty().all = true;
+  ++Dirty().epoch;
+}
 [[maybe_unused]] const bool kHooked = (engine::SetHierarchyChangedHook(&HierarchyChanged), true);
 
 struct PassScope {
@@ -124,6 +132,8 @@ void Update(engine::GameObject& go) {
     canvas->FitToScreen();
   else if (rt)
     rt->ApplyAnchoredPosition();
+  // Sized to its content before its children are placed inside it.
+  if (auto* fitter = go.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) fitter->Fit();
   // A group places its children before they lay out their own.
   if (auto* group = go.GetComponent<LayoutGroup>(); group && group->Enabled()) group->SetLayout();
   LayoutBranches& branches = Branches();
@@ -148,30 +158,63 @@ struct Batch {
   std::vector<DrawnGraphic> nodes;
 };
 
-struct Walker {
-  std::vector<Batch> batches;
-
-  void Walk(engine::GameObject& go, size_t batch, CanvasGroup::Effect effect, Canvas* canvas, bool clipped = false,
-            Rect clip = {}) {
-    if (!go.ActiveInHierarchy()) return;
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-      if (!g->Enabled()) continue;
-      if (g->IgnoreParentGroups()) effect = {};
-      effect.alpha *= g->Alpha();
-      effect.interactable = effect.interactable && g->Interactable();
-      effect.blocksRaycasts = effect.blocksRaycasts && g->BlocksRaycasts();
+// The screen rectangle around an element's corners, through the camera its root canvas
+// draws with (none: the world is the screen), as RectTransformUtility::ScreenRect has it.
+Rect ScreenRectThrough(const RectTransform& rt, const Camera* camera) {
+  const auto corners = rt.GetWorldCorners();
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vector2 s = camera ? camera->WorldToScreenPoint(corners[i]) : Vector2{corners[i].x, corners[i].y};
+    if (i == 0) {
+      x0 = x1 = s.x;
+      y0 = y1 = s.y;
     }
-    if (Canvas* own = go.GetComponent<Canvas>(); own && own->Enabled()) {
-      if (own->OverrideSorting() && canvas != nullptr) {
-        batches.push_back({own->SortingOrder(), {}});
-        batch = batches.size() - 1;
+    x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The walk's buffers and its result, kept from frame to frame so a steady walk
+// allocates nothing.
+struct DrawnCache {
+  const engine::Engine* engine = nullptr;
+  uint64_t attached = 0;
+  uint64_t epoch = 0;
+  int64_t frame = -1;
+  bool valid = false;
+  bool presented = false;  // made by the draw list: what the frame showed
+  std::vector<Batch> batches;
+  size_t used = 0;
+  std::vector<size_t> order;
+  std::vector<Canvas*> roots;
+  std::vector<DrawnGraphic> list;
+
+  size_t NewBatch(int sortingOrder) {
+    if (used == batches.size()) batches.emplace_back();
+    batches[used].order = sortingOrder;
+    batches[used].nodes.clear();
+    return used++;
+  }
+
+  void Walk(engine::GameObject& go, size_t batch, CanvasGroup::Effect effect, const Camera* camera, bool nested,
+            bool clipped, Rect clip) {
+    if (!go.ActiveInHierarchy()) return;
+    if (go.GetComponent<CanvasGroup>() != nullptr)
+      for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
+        if (!g->Enabled()) continue;
+        if (g->IgnoreParentGroups()) effect = {};
+        effect.alpha *= g->Alpha();
+        effect.interactable = effect.interactable && g->Interactable();
+        effect.blocksRaycasts = effect.blocksRaycasts && g->BlocksRaycasts();
       }
-      if (!canvas) canvas = own;
+    if (Canvas* own = go.GetComponent<Canvas>(); own && own->Enabled()) {
+      if (own->OverrideSorting() && nested) batch = NewBatch(own->SortingOrder());
+      nested = true;
     }
     if (auto* graphic = go.GetComponent<Graphic>(); graphic && graphic->Enabled()) {
       DrawnGraphic d;
       d.graphic = graphic;
-      d.screen = RectTransformUtility::ScreenRect(graphic->GetRectTransform());
+      d.screen = ScreenRectThrough(graphic->GetRectTransform(), camera);
       d.alpha = effect.alpha;
       d.blocksRaycasts = effect.blocksRaycasts;
       d.interactable = effect.interactable;
@@ -184,14 +227,19 @@ struct Walker {
     // A mask clips what lies below it, not itself.
     if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
       if (auto* rt = go.GetComponent<RectTransform>()) {
-        const Rect own = RectTransformUtility::ScreenRect(*rt);
+        const Rect own = ScreenRectThrough(*rt, camera);
         clip = clipped ? Intersect(clip, own) : own;
         clipped = true;
       }
     }
-    for (size_t i = 0; i < go.ChildCount(); ++i) Walk(*go.GetChild(i), batch, effect, canvas, clipped, clip);
+    for (size_t i = 0; i < go.ChildCount(); ++i) Walk(*go.GetChild(i), batch, effect, camera, nested, clipped, clip);
   }
 };
+
+DrawnCache& Drawn() {
+  static DrawnCache cache;
+  return cache;
+}
 
 // Root canvases: the first enabled canvas on each branch from a root.
 void FindRoots(engine::GameObject& go, std::vector<Canvas*>& out) {
@@ -203,18 +251,45 @@ void FindRoots(engine::GameObject& go, std::vector<Canvas*>& out) {
   for (size_t i = 0; i < go.ChildCount(); ++i) FindRoots(*go.GetChild(i), out);
 }
 
-std::vector<Canvas*> RootCanvases() {
-  std::vector<Canvas*> roots;
+void RootCanvases(std::vector<Canvas*>& roots) {
+  roots.clear();
   if (engine::Engine* e = engine::Engine::Current())
     for (engine::GameObject* root : e->RootObjects()) FindRoots(*root, roots);
-  return roots;
+}
+
+// The walk into the kept list: canvases by sorting order (stable), each depth first.
+void WalkInto(DrawnCache& c) {
+  engine::Engine* e = engine::Engine::Current();
+  c.used = 0;
+  RootCanvases(c.roots);
+  for (Canvas* root : c.roots) {
+    const size_t batch = c.NewBatch(root->SortingOrder());
+    c.Walk(root->GetGameObject(), batch, CanvasGroup::Of(root->GetGameObject()), root->ScreenCamera(), false, false, {});
+  }
+  // Few batches: an insertion sort keeps equal orders in walk order and needs no room.
+  c.order.clear();
+  for (size_t i = 0; i < c.used; ++i) {
+    c.order.push_back(i);
+    for (size_t j = c.order.size() - 1; j > 0 && c.batches[c.order[j - 1]].order > c.batches[c.order[j]].order; --j)
+      std::swap(c.order[j - 1], c.order[j]);
+  }
+  c.list.clear();
+  for (size_t i : c.order) c.list.insert(c.list.end(), c.batches[i].nodes.begin(), c.batches[i].nodes.end());
+  c.engine = e;
+  c.attached = e ? e->AttachedComponentCount() : 0;
+  c.epoch = Dirty().epoch;
+  c.frame = engine::Time::FrameCount();
+  c.valid = true;
+  c.presented = false;
 }
 
 }  // namespace
 
 void MarkLayoutDirty(const engine::Component& changed) {
   DirtyState& d = Dirty();
-  if (d.inPass || d.all) return;
+  if (d.inPass) return;
+  ++d.epoch;
+  if (d.all) return;
   const engine::GameObject* go = &changed.GetGameObject();
   // Each frame's marks are few; a long run of them without a pass (a test building a
   // scene, say) is laid out whole instead.
@@ -233,6 +308,7 @@ void UpdateTree() {
   engine::Engine* e = engine::Engine::Current();
   if (e == nullptr) return;
   PassScope scope;
+  ++d.epoch;
   // Made anew each pass: objects may have moved between branches since the last.
   Branches().Build(*e);
   for (engine::GameObject* root : e->RootObjects()) UpdateRoot(*root);
@@ -240,7 +316,7 @@ void UpdateTree() {
   d.all = false;
   d.attached = e->AttachedComponentCount();
   d.marked.clear();
-  d.canvases = RootCanvases();
+  RootCanvases(d.canvases);
   d.canvasSizes.clear();
   for (Canvas* c : d.canvases) {
     const RectTransform* rt = c->GetGameObject().GetComponent<RectTransform>();
@@ -289,6 +365,7 @@ void UpdateDirtyBranches() {
     for (const engine::GameObject* p = root->Parent(); p != nullptr && !covered; p = p->Parent()) covered = marked(p);
     if (!covered) Update(*root);
   }
+  if (d.laidOut > 0) ++d.epoch;
 }
 
 void UpdateBranch(engine::GameObject& root) {
@@ -297,19 +374,22 @@ void UpdateBranch(engine::GameObject& root) {
   UpdateRoot(root);
 }
 
-std::vector<DrawnGraphic> CollectDrawnGraphics() {
-  Walker w;
-  for (Canvas* c : RootCanvases()) {
-    w.batches.push_back({c->SortingOrder(), {}});
-    w.Walk(c->GetGameObject(), w.batches.size() - 1, CanvasGroup::Of(c->GetGameObject()), nullptr);
-  }
-  std::stable_sort(w.batches.begin(), w.batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
-  std::vector<DrawnGraphic> out;
-  size_t n = 0;
-  for (auto& b : w.batches) n += b.nodes.size();
-  out.reserve(n);
-  for (auto& b : w.batches) out.insert(out.end(), b.nodes.begin(), b.nodes.end());
-  return out;
+std::vector<DrawnGraphic> CollectDrawnGraphics() { return WalkDrawnGraphics(); }
+
+const std::vector<DrawnGraphic>& WalkDrawnGraphics(bool shown) {
+  WalkInto(Drawn());
+  Drawn().presented = shown;
+  return Drawn().list;
+}
+
+const std::vector<DrawnGraphic>& DrawnGraphics() {
+  DrawnCache& c = Drawn();
+  const engine::Engine* e = engine::Engine::Current();
+  const int64_t now = engine::Time::FrameCount();
+  const bool fresh = c.valid && e != nullptr && c.engine == e && c.attached == e->AttachedComponentCount() &&
+                     c.epoch == Dirty().epoch && (c.frame == now || (c.presented && c.frame + 1 == now));
+  if (!fresh) WalkInto(c);
+  return c.list;
 }
 
 RaycastHit Raycast(Vector2 screen, const std::vector<DrawnGraphic>& drawn) {
@@ -331,7 +411,7 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-RaycastHit Raycast(Vector2 screen) { return Raycast(screen, CollectDrawnGraphics()); }
+RaycastHit Raycast(Vector2 screen) { return Raycast(screen, DrawnGraphics()); }
 
 std::string PathOf(const engine::GameObject& go) {
   std::string path = go.Name();
@@ -382,7 +462,7 @@ std::string DumpTree() {
   if (!e) return out;
   UpdateTree();
   std::unordered_map<const engine::GameObject*, size_t> order;
-  const auto drawn = CollectDrawnGraphics();
+  const auto& drawn = WalkDrawnGraphics();
   for (size_t i = 0; i < drawn.size(); ++i) order.emplace(&drawn[i].graphic->GetGameObject(), i);
   for (engine::GameObject* root : e->RootObjects()) Dump(*root, order, out);
   return out;
