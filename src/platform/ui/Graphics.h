@@ -27,12 +27,16 @@ class Canvas;
 // Tells the tree pass that this component's branch needs laying out again at the
 // frame's end (its setters call it; a pass in progress ignores it).
 void MarkLayoutDirty(const engine::Component& changed);
+// Counts a new component of a kind the tree pass lays out (rect transforms, canvases,
+// graphics, layout groups), so the pass finds the objects new to it.
+void NoteUiComponentMade();
 
 // Size and placement of a UI element inside its parent's rectangle. The pivot's place is
 // the game object's transform; the anchored position is that place measured from the
 // anchors' reference point, and it is kept when the parent's rectangle changes.
 class RectTransform : public engine::Component {
  public:
+  RectTransform() { NoteUiComponentMade(); }
   enum class Axis { Horizontal, Vertical };
   enum class Edge { Left, Right, Top, Bottom };
 
@@ -86,6 +90,7 @@ class Camera;
 // scale factor, camera canvases in front of their camera, filling its view.
 class Canvas : public engine::Behaviour {
  public:
+  Canvas() { NoteUiComponentMade(); }
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
   float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
@@ -223,6 +228,7 @@ class BaseMeshEffect : public engine::Behaviour {
 // Anything drawn in the UI tree: a tint, a material and whether it takes taps.
 class Graphic : public engine::Behaviour {
  public:
+  Graphic() { NoteUiComponentMade(); }
   Color GetColor() const { return color_; }
   void SetColor(Color color) {
     color_ = color;

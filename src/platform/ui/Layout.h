@@ -64,6 +64,7 @@ class LayoutElement : public engine::Behaviour {
 
 class LayoutGroup : public engine::Behaviour {
  public:
+  LayoutGroup() { NoteUiComponentMade(); }
   RectOffset Padding() const { return padding_; }
   void SetPadding(RectOffset p) {
     padding_ = p;

@@ -23,11 +23,13 @@ struct DirtyState {
   const engine::Engine* engine = nullptr;
   bool all = true;
   bool inPass = false;
+  bool canvasesStale = false;  // a branch with UI changed its activity: root canvases may have
   uint64_t attached = 0;
   std::vector<const engine::GameObject*> marked;  // kept, never dereferenced after `all`
   std::vector<engine::GameObject*> roots;         // the branches one pass lays out
   std::vector<Canvas*> canvases;                  // root canvases, found on a full pass
   std::vector<Vector2> canvasSizes;
+  std::vector<Canvas*> found;
   size_t laidOut = 0;
   // Moves on whenever what the tree shows may have changed: a setter's mark, a change
   // of the hierarchy's shape, a pass that laid something out. The kept walk is stale
@@ -40,9 +42,33 @@ DirtyState& Dirty() {
   return state;
 }
 
-void HierarchyChanged() {
-  Dirty().all = true;
-  ++Dirty().epoch;
+uint64_t& UiComponentsMade() {
+  static uint64_t made = 0;
+  return made;
+}
+
+struct LayoutBranches;
+LayoutBranches& Branches();
+bool IsBranch(const engine::GameObject& go);
+
+// One object changed its activity, enabled behaviours or sibling place: its branch is
+// laid out again when it holds UI, and nothing when it does not (a battle's units).
+// Anything wider (nullptr) lays out the whole tree.
+void HierarchyChanged(const engine::GameObject* changed) {
+  DirtyState& d = Dirty();
+  ++d.epoch;
+  if (d.all) return;
+  if (changed == nullptr || d.engine != engine::Engine::Current()) {
+    d.all = true;
+    return;
+  }
+  if (!IsBranch(*changed)) return;
+  d.canvasesStale = true;
+  if (d.marked.size() >= 4096) {
+    d.all = true;
+    return;
+  }
+  d.marked.push_back(changed);
 }
 [[maybe_unused]] const bool kHooked = (engine::SetHierarchyChangedHook(&HierarchyChanged), true);
 
@@ -68,7 +94,8 @@ struct LayoutPass : engine::EngineService {
 struct LayoutBranches {
   std::vector<const engine::GameObject*> slots;
   size_t count = 0;
-  uint64_t attached = 0;  // the engine's attach count the set was made at
+  uint64_t attached = 0;  // the UI components made when the set was made
+  std::vector<const engine::GameObject*> previous;  // the set before the last rebuild
 
   static size_t HashOf(const engine::GameObject* go) {
     return static_cast<size_t>((reinterpret_cast<uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull);
@@ -86,14 +113,15 @@ struct LayoutBranches {
       }
     }
   }
-  bool Has(const engine::GameObject& go) const {
-    if (slots.empty()) return false;
-    const size_t mask = slots.size() - 1;
-    for (size_t i = HashOf(&go) & mask;; i = (i + 1) & mask) {
-      if (slots[i] == &go) return true;
-      if (slots[i] == nullptr) return false;
+  static bool In(const std::vector<const engine::GameObject*>& table, const engine::GameObject* go) {
+    if (table.empty()) return false;
+    const size_t mask = table.size() - 1;
+    for (size_t i = HashOf(go) & mask;; i = (i + 1) & mask) {
+      if (table[i] == go) return true;
+      if (table[i] == nullptr) return false;
     }
   }
+  bool Has(const engine::GameObject& go) const { return In(slots, &go); }
   void Grow() {
     std::vector<const engine::GameObject*> old;
     old.swap(slots);
@@ -110,18 +138,29 @@ struct LayoutBranches {
   void Build(const engine::Engine& e) {
     std::fill(slots.begin(), slots.end(), nullptr);
     count = 0;
-    attached = e.AttachedComponentCount();
+    attached = UiComponentsMade();
     e.ForEachObjectOfType<RectTransform>([this](RectTransform* c) { Mark(&c->GetGameObject()); });
     e.ForEachObjectOfType<Canvas>([this](Canvas* c) { Mark(&c->GetGameObject()); });
     e.ForEachObjectOfType<LayoutGroup>([this](LayoutGroup* c) { Mark(&c->GetGameObject()); });
     e.ForEachObjectOfType<Graphic>([this](Graphic* c) { Mark(&c->GetGameObject()); });
   }
+  // Made again after UI components came; the members that were not in it before go
+  // into `fresh`.
+  void Rebuild(const engine::Engine& e, std::vector<const engine::GameObject*>& fresh) {
+    previous = slots;
+    Build(e);
+    for (const engine::GameObject* go : slots)
+      if (go != nullptr && !In(previous, go)) fresh.push_back(go);
+  }
+  bool Stale() const { return attached != UiComponentsMade(); }
 };
 
 LayoutBranches& Branches() {
   static LayoutBranches branches;
   return branches;
 }
+
+bool IsBranch(const engine::GameObject& go) { return Branches().Has(go); }
 
 void Update(engine::GameObject& go) {
   if (!go.ActiveInHierarchy()) return;
@@ -140,7 +179,8 @@ void Update(engine::GameObject& go) {
   engine::Engine* e = engine::Engine::Current();
   for (size_t i = 0; i < go.ChildCount(); ++i) {
     // Work above may have added UI components: the list is made again before use.
-    if (e != nullptr && e->AttachedComponentCount() != branches.attached) branches.Build(*e);
+    // Members new to it are laid out by the next pass.
+    if (e != nullptr && branches.Stale()) branches.Rebuild(*e, Dirty().marked);
     if (branches.Has(*go.GetChild(i))) Update(*go.GetChild(i));
   }
 }
@@ -149,7 +189,7 @@ void UpdateRoot(engine::GameObject& root) {
   LayoutBranches& branches = Branches();
   engine::Engine* e = engine::Engine::Current();
   if (e == nullptr) return;
-  if (e->AttachedComponentCount() != branches.attached) branches.Build(*e);
+  if (branches.Stale()) branches.Build(*e);
   if (branches.Has(root)) Update(root);
 }
 
@@ -283,7 +323,38 @@ void WalkInto(DrawnCache& c) {
   c.presented = false;
 }
 
+// The root canvases again, without walking the scene: a canvas new among them is laid
+// out whole (its size is unknown), the others keep theirs.
+void RefreshRootCanvases(const engine::Engine& e, DirtyState& d) {
+  d.canvasesStale = false;
+  std::vector<Canvas*>& now = d.found;
+  now.clear();
+  e.ForEachObjectOfType<Canvas>([&now](Canvas* c) {
+    if (c->Enabled() && c->GetGameObject().ActiveInHierarchy() && c->IsRootCanvas()) now.push_back(c);
+  });
+  const size_t before = d.canvases.size();
+  for (Canvas* c : now) {
+    if (std::find(d.canvases.begin(), d.canvases.begin() + static_cast<std::ptrdiff_t>(before), c) !=
+        d.canvases.begin() + static_cast<std::ptrdiff_t>(before))
+      continue;
+    d.canvases.push_back(c);
+    d.canvasSizes.push_back({-1, -1});
+  }
+  // Those no longer root canvases leave (kept in order; few).
+  size_t kept = 0;
+  for (size_t i = 0; i < d.canvases.size(); ++i) {
+    if (std::find(now.begin(), now.end(), d.canvases[i]) == now.end()) continue;
+    d.canvases[kept] = d.canvases[i];
+    d.canvasSizes[kept] = d.canvasSizes[i];
+    ++kept;
+  }
+  d.canvases.resize(kept);
+  d.canvasSizes.resize(kept);
+}
+
 }  // namespace
+
+void NoteUiComponentMade() { ++UiComponentsMade(); }
 
 void MarkLayoutDirty(const engine::Component& changed) {
   DirtyState& d = Dirty();
@@ -314,7 +385,8 @@ void UpdateTree() {
   for (engine::GameObject* root : e->RootObjects()) UpdateRoot(*root);
   d.engine = e;
   d.all = false;
-  d.attached = e->AttachedComponentCount();
+  d.attached = UiComponentsMade();
+  d.canvasesStale = false;
   d.marked.clear();
   RootCanvases(d.canvases);
   d.canvasSizes.clear();
@@ -328,12 +400,23 @@ void UpdateDirtyBranches() {
   DirtyState& d = Dirty();
   engine::Engine* e = engine::Engine::Current();
   if (e == nullptr) return;
-  if (d.all || d.engine != e || d.attached != e->AttachedComponentCount()) {
+  if (d.all || d.engine != e) {
     UpdateTree();
     return;
   }
   d.laidOut = 0;
   PassScope scope;
+  // New UI components: the objects new to the branches are laid out, not the whole.
+  if (Branches().Stale()) {
+    Branches().Rebuild(*e, d.marked);
+    d.canvasesStale = true;
+  }
+  d.attached = UiComponentsMade();
+  if (d.marked.size() > 4096) {
+    UpdateTree();
+    return;
+  }
+  if (d.canvasesStale) RefreshRootCanvases(*e, d);
   // Root canvases follow the screen and their cameras: each is fitted again, and laid
   // out whole when that changed its size.
   for (size_t i = 0; i < d.canvases.size(); ++i) {
