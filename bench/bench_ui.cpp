@@ -177,7 +177,7 @@ void BM_HudFrame2000Nodes100Texts(benchmark::State& state) {
         rig->GetRectTransform().SetAnchoredPosition(at);
       } else {
         ui::Image* icon = s.Add(&panel->GetGameObject(), "Icon" + std::to_string(c), at, {9, 40});
-        if (c % 37 == 3 && animators < 50) {
+        if (c % 19 == 7 && animators < 50) {
           auto* animator = icon->GetGameObject().AddComponent<ui::Animator>();
           animator->SetController(controller);
           animator->Play(animators % 2 == 0 ? "Slide" : "Fade", 0);
@@ -245,18 +245,19 @@ void BM_Step1000Tweens(benchmark::State& state) {
 }
 BENCHMARK(BM_Step1000Tweens)->Unit(benchmark::kMicrosecond);
 
-// A median beside its goal, with its allocations per iteration beside their goal of 0.
-void LineWithAllocations(const bench_median::Reporter& r, const std::string& name, const char* what, double goalMs) {
+// A median in microseconds beside its goal, and (when counted) its allocations per
+// iteration beside their goal of 0.
+void LineUs(const bench_median::Reporter& r, const std::string& name, const char* what, double goalUs) {
   const auto it = r.medians.find(name);
   if (it == r.medians.end()) {
-    bench_median::Line(r, name, what, goalMs);
+    std::printf("%-52s %12s   goal <= %7.1f us   not run\n", what, "-", goalUs);
     return;
   }
-  const auto allocs = it->second.counters.find("allocs_per_iter");
-  const double made = allocs == it->second.counters.end() ? -1 : allocs->second;
-  char extra[96];
-  std::snprintf(extra, sizeof extra, "; %.2f allocations per iteration (goal 0) %s", made, made == 0 ? "met" : "NOT met");
-  bench_median::Line(r, name, what, goalMs, extra);
+  const double us = it->second.milliseconds * 1e3;
+  std::printf("%-52s %9.1f us   goal <= %7.1f us   %s", what, us, goalUs, us <= goalUs ? "met" : "NOT met");
+  if (const auto allocs = it->second.counters.find("allocs_per_iter"); allocs != it->second.counters.end())
+    std::printf("; %.2f allocations per iteration (goal 0) %s", allocs->second, allocs->second == 0 ? "met" : "NOT met");
+  std::printf("\n");
 }
 
 }  // namespace
@@ -265,8 +266,8 @@ int main(int argc, char** argv) {
   bench_median::Reporter reporter;
   if (!bench_median::RunAll(argc, argv, 3, reporter, "0.2")) return 1;
   std::printf("\nmedians of %d repetitions\n", bench_median::RepetitionsRun());
-  LineWithAllocations(reporter, "BM_HudFrame2000Nodes100Texts", "steady HUD frame, 2,000 nodes (engine frame + list)", 2);
-  bench_median::Line(reporter, "BM_HitTest2000Nodes", "hit test over 2,000 nodes", 0.1);
-  LineWithAllocations(reporter, "BM_Step1000Tweens", "1,000 tweens stepped", 0.05);
+  LineUs(reporter, "BM_HudFrame2000Nodes100Texts", "steady HUD frame, 2,000 nodes (engine frame + list)", 2000);
+  LineUs(reporter, "BM_HitTest2000Nodes", "hit test over 2,000 nodes", 100);
+  LineUs(reporter, "BM_Step1000Tweens", "1,000 tweens stepped", 50);
   return 0;
 }
