@@ -141,8 +141,10 @@ void ReportAllocations(benchmark::State& state, long long before, const char* go
 // UI rig each), a dim overlay with a hole over one icon, about 2,000 nodes in all;
 // 50 icons run animators whose curves slide them or fade them. Each frame 100 labels
 // change their text, then a whole engine frame runs (the animators, the end-of-frame
-// tree pass) and the draw list is built into the list kept from the last frame.
-void BM_HudFrame2000Nodes100Texts(benchmark::State& state) {
+// tree pass) and the draw list is built into the list kept from the last frame. The
+// argument is how many labels change (0: the same frame without the labels' layouts).
+void BM_HudFrame2000Nodes(benchmark::State& state) {
+  const size_t changing = static_cast<size_t>(state.range(0));
   Scene s;
   auto controller = std::make_shared<ui::AnimatorController>();
   for (const auto& [name, property] : {std::pair{"Slide", ui::CurveProperty::AnchoredY}, std::pair{"Fade", ui::CurveProperty::Alpha}}) {
@@ -196,7 +198,7 @@ void BM_HudFrame2000Nodes100Texts(benchmark::State& state) {
   int frame = 0;
   ui::DrawList list;
   auto step = [&] {
-    for (size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(kCounts[(frame + i) % 4]);
+    for (size_t i = 0; i < labels.size() && i < changing; ++i) labels[i]->SetText(kCounts[(frame + i) % 4]);
     s.clock->AdvanceSeconds(1.0 / 60);
     s.eng->Frame();  // the animators, then the end-of-frame pass over what they marked
     ui::BuildDrawList(list);
@@ -211,7 +213,7 @@ void BM_HudFrame2000Nodes100Texts(benchmark::State& state) {
   state.counters["animators"] = animators;
   state.counters["commands"] = static_cast<double>(list.Size());
 }
-BENCHMARK(BM_HudFrame2000Nodes100Texts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudFrame2000Nodes)->Arg(100)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeTreePass2000Nodes(benchmark::State& state) {
   Scene s;
@@ -266,7 +268,8 @@ int main(int argc, char** argv) {
   bench_median::Reporter reporter;
   if (!bench_median::RunAll(argc, argv, 3, reporter, "0.2")) return 1;
   std::printf("\nmedians of %d repetitions\n", bench_median::RepetitionsRun());
-  LineUs(reporter, "BM_HudFrame2000Nodes100Texts", "steady HUD frame, 2,000 nodes (engine frame + list)", 2000);
+  LineUs(reporter, "BM_HudFrame2000Nodes/100", "HUD frame, 2,000 nodes, 100 texts changing", 2000);
+  LineUs(reporter, "BM_HudFrame2000Nodes/0", "the same HUD frame, no text changing", 2000);
   LineUs(reporter, "BM_HitTest2000Nodes", "hit test over 2,000 nodes", 100);
   LineUs(reporter, "BM_Step1000Tweens", "1,000 tweens stepped", 50);
   return 0;

@@ -200,7 +200,7 @@ void DrawLabel(const DrawnGraphic& d, Text& text, DrawList& list, DrawCommand& c
     c.outlineWidth = m->outlineWidth * text.FontSize() * sy;
   }
   const FaceMetrics metrics = fonts.Metrics(text.Font());
-  for (const TextLine& line : text.LayoutInBox().lines) {
+  for (const TextLine& line : text.DrawnLayout().lines) {
     for (const TextRun& r : line.runs) {
       DrawTextRun run;
       run.textBegin = list.AddString(r.text);
