@@ -164,7 +164,11 @@ Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) {
 
 void Canvas::FitToScreen() {
   RectTransform* rt = GetGameObject().GetComponent<RectTransform>();
-  if (!rt || !IsRootCanvas()) return;
+  if (rt && IsRootCanvas()) FitRoot(*rt);
+}
+
+void Canvas::FitRoot(RectTransform& rect) {
+  RectTransform* rt = &rect;
   const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
   auto& t = GetTransform();
   float scale = scaleFactor_;

@@ -131,6 +131,8 @@ class Canvas : public engine::Behaviour {
   Vector3 ScreenToWorldPoint(Vector2 screen);
   // Sizes and places a root canvas's rect transform for the current screen.
   void FitToScreen();
+  // The same for a canvas known to be a root, with its rect transform.
+  void FitRoot(RectTransform& rt);
 
   // The nearest canvas on the object or above it, or nullptr.
   static Canvas* Of(const engine::GameObject& object);

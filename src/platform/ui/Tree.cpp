@@ -63,7 +63,8 @@ void HierarchyChanged(const engine::GameObject* changed) {
     return;
   }
   if (!IsBranch(*changed)) return;
-  d.canvasesStale = true;
+  // Root canvases are kept active or not; one switched on or off may change which are.
+  if (changed->GetComponent<Canvas>() != nullptr) d.canvasesStale = true;
   if (d.marked.size() >= 4096) {
     d.all = true;
     return;
@@ -323,14 +324,14 @@ void WalkInto(DrawnCache& c) {
   c.presented = false;
 }
 
-// The root canvases again, without walking the scene: a canvas new among them is laid
-// out whole (its size is unknown), the others keep theirs.
+// The root canvases again, active or not, without walking the scene: a canvas new
+// among them is laid out whole (its size is unknown), the others keep theirs.
 void RefreshRootCanvases(const engine::Engine& e, DirtyState& d) {
   d.canvasesStale = false;
   std::vector<Canvas*>& now = d.found;
   now.clear();
   e.ForEachObjectOfType<Canvas>([&now](Canvas* c) {
-    if (c->Enabled() && c->GetGameObject().ActiveInHierarchy() && c->IsRootCanvas()) now.push_back(c);
+    if (c->Enabled() && c->IsRootCanvas()) now.push_back(c);
   });
   const size_t before = d.canvases.size();
   for (Canvas* c : now) {
@@ -388,11 +389,12 @@ void UpdateTree() {
   d.attached = UiComponentsMade();
   d.canvasesStale = false;
   d.marked.clear();
-  RootCanvases(d.canvases);
+  d.canvases.clear();
   d.canvasSizes.clear();
-  for (Canvas* c : d.canvases) {
-    const RectTransform* rt = c->GetGameObject().GetComponent<RectTransform>();
-    d.canvasSizes.push_back(rt ? rt->Size() : Vector2{});
+  RefreshRootCanvases(*e, d);
+  for (size_t i = 0; i < d.canvases.size(); ++i) {
+    const RectTransform* rt = d.canvases[i]->GetGameObject().GetComponent<RectTransform>();
+    d.canvasSizes[i] = rt ? rt->Size() : Vector2{};
   }
 }
 
@@ -421,9 +423,10 @@ void UpdateDirtyBranches() {
   // out whole when that changed its size.
   for (size_t i = 0; i < d.canvases.size(); ++i) {
     Canvas* c = d.canvases[i];
+    if (!c->GetGameObject().ActiveInHierarchy() || !c->Enabled()) continue;
     RectTransform* rt = c->GetGameObject().GetComponent<RectTransform>();
-    if (rt == nullptr || !c->Enabled() || !c->GetGameObject().ActiveInHierarchy()) continue;
-    c->FitToScreen();
+    if (rt == nullptr) continue;
+    c->FitRoot(*rt);  // a root canvas: the list is made again when that may change
     if (rt->Size() != d.canvasSizes[i]) {
       d.canvasSizes[i] = rt->Size();
       d.marked.push_back(&c->GetGameObject());
