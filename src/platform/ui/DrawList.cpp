@@ -144,7 +144,8 @@ void CollectPaths(const engine::GameObject& go, std::string& path, std::unordere
 }  // namespace
 
 const std::string* DrawList::NodePath(uint64_t node) const {
-  if (!pathsMade_) {
+  // Made again for a node it does not know (a command added since it was made).
+  if (!pathsMade_ || !paths_.contains(node)) {
     paths_.clear();
     for (const DrawCommand& c : commands_)
       if (c.node != 0) paths_.emplace(c.node, std::string());
