@@ -1,7 +1,9 @@
 // The UI tree per frame: hit testing and draw-list building over a 2,000-node tree,
-// laying out a 200-row vertical list, a steady HUD frame (tree pass and draw list with
-// 100 changing labels) and 1,000 running tweens. The last two print their goals beside
-// their figures, and count the heap allocations each iteration makes.
+// laying out a 200-row vertical list, a steady HUD frame (a whole engine frame with 100
+// changing labels, 50 animators with curves, 20 UI rigs and a hole mask, its tree pass
+// and the draw list into a kept list) and 1,000 running tweens. The HUD frame, the hit
+// test and the tweens print their goals beside their figures; the HUD frame and the
+// tweens count the heap allocations each iteration makes.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -17,12 +19,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
+#include "platform/rig/Skeleton.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Tween.h"
+#include "MedianReport.h"
 
 // Every allocation of the program is counted, so a timed loop can say how many it made.
 namespace {
@@ -81,23 +86,28 @@ struct Scene {
   GameObject* root = nullptr;
 };
 
+// Taps between frames: the hit test reads the walk the frame's draw list made.
 void BM_HitTest2000Nodes(benchmark::State& state) {
   Scene s;
   s.FillGrid();
+  ui::DrawList frame;
+  ui::BuildDrawList(frame);
   float x = 50;
   for (auto _ : state) {
     const ui::RaycastHit hit = ui::Raycast({x, 900});
     benchmark::DoNotOptimize(hit.graphic);
     x = x > 1000 ? 50 : x + 7;
   }
+  state.SetLabel("goal well under 426 us (the walk a hit test made before)");
 }
 BENCHMARK(BM_HitTest2000Nodes);
 
 void BM_DrawList2000Nodes(benchmark::State& state) {
   Scene s;
   s.FillGrid();
+  ui::DrawList list;
   for (auto _ : state) {
-    const ui::DrawList list = ui::BuildDrawList();
+    ui::BuildDrawList(list);
     benchmark::DoNotOptimize(list.Size());
   }
   state.SetItemsProcessed(state.iterations() * 1960);
@@ -127,16 +137,34 @@ void ReportAllocations(benchmark::State& state, long long before, const char* go
   state.SetLabel(goal);
 }
 
-// A HUD as a screen keeps it: 20 panels of 99 nodes (a frame, icons and a label in
-// every twentieth), 2,000 nodes in all with the canvas and panels; each frame 100 of the
-// labels change their text, then the tree pass and the draw list run as at a frame's end.
-// A whole-tree pass is timed beside it for comparison.
-void BM_HudFrame2000Nodes100Texts(benchmark::State& state) {
+// A HUD as a screen keeps it: 20 panels of 98 nodes (a frame, icons, five labels, a
+// UI rig each), a dim overlay with a hole over one icon, about 2,000 nodes in all;
+// 50 icons run animators whose curves slide them or fade them. Each frame 100 labels
+// change their text, then a whole engine frame runs (the animators, the end-of-frame
+// tree pass) and the draw list is built into the list kept from the last frame. The
+// argument is how many labels change (0: the same frame without the labels' layouts).
+void BM_HudFrame2000Nodes(benchmark::State& state) {
+  const size_t changing = static_cast<size_t>(state.range(0));
   Scene s;
+  auto controller = std::make_shared<ui::AnimatorController>();
+  for (const auto& [name, property] : {std::pair{"Slide", ui::CurveProperty::AnchoredY}, std::pair{"Fade", ui::CurveProperty::Alpha}}) {
+    ui::AnimationClip clip;
+    clip.name = name;
+    clip.length = 1;
+    clip.loop = true;
+    ui::AnimationCurve curve;
+    curve.property = property;
+    curve.keys = {{0, {0}}, {0.5f, {1}}, {1, {0}}};
+    clip.curves.push_back(curve);
+    controller->AddClip(clip);
+    controller->AddState(0, name, name);
+  }
   std::vector<ui::Text*> labels;
+  ui::Image* holeTarget = nullptr;
+  int animators = 0;
   for (int p = 0; p < 20; ++p) {
     ui::Image* panel = s.Add(s.root, "Panel" + std::to_string(p), {0, static_cast<float>(p * 50 - 500)}, {1000, 48});
-    for (int c = 0; c < 98; ++c) {
+    for (int c = 0; c < 97; ++c) {
       const engine::Vector2 at{static_cast<float>(c * 10 - 490), 0};
       if (c % 20 == 0) {
         auto* label = GameObject::Create("Label" + std::to_string(c), &panel->GetGameObject())->AddComponent<ui::Text>();
@@ -145,19 +173,35 @@ void BM_HudFrame2000Nodes100Texts(benchmark::State& state) {
         label->SetFontSize(24);
         label->SetText("0");
         labels.push_back(label);
+      } else if (c == 96) {
+        auto* rig = GameObject::Create("Rig", &panel->GetGameObject())->AddComponent<rig::SkeletonGraphic>();
+        rig->GetRectTransform().SetSizeDelta({40, 40});
+        rig->GetRectTransform().SetAnchoredPosition(at);
       } else {
-        s.Add(&panel->GetGameObject(), "Icon" + std::to_string(c), at, {9, 40});
+        ui::Image* icon = s.Add(&panel->GetGameObject(), "Icon" + std::to_string(c), at, {9, 40});
+        if (c % 19 == 7 && animators < 50) {
+          auto* animator = icon->GetGameObject().AddComponent<ui::Animator>();
+          animator->SetController(controller);
+          animator->Play(animators % 2 == 0 ? "Slide" : "Fade", 0);
+          ++animators;
+        }
+        if (p == 10 && c == 50) holeTarget = icon;
       }
     }
   }
+  // A tutorial's dim over everything, open over one icon.
+  ui::Image* dim = s.Add(s.root, "Dim", {0, 0}, {1080, 1920});
+  dim->SetColor({0, 0, 0, 0.6f});
+  dim->GetGameObject().AddComponent<ui::HoleMask>()->SetTarget(&holeTarget->GetRectTransform());
   // Counts that keep their width, so the frame is steady: the same sizes each frame.
   const char* kCounts[] = {"1.25K", "3.50K", "7.75K", "9.00K"};
   int frame = 0;
+  ui::DrawList list;
   auto step = [&] {
-    for (size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(kCounts[(frame + i) % 4]);
-    // The end-of-frame pass: only the marked labels' branches.
-    ui::UpdateDirtyBranches();
-    const ui::DrawList list = ui::BuildDrawList();
+    for (size_t i = 0; i < labels.size() && i < changing; ++i) labels[i]->SetText(kCounts[(frame + i) % 4]);
+    s.clock->AdvanceSeconds(1.0 / 60);
+    s.eng->Frame();  // the animators, then the end-of-frame pass over what they marked
+    ui::BuildDrawList(list);
     benchmark::DoNotOptimize(list.Size());
     ++frame;
   };
@@ -166,8 +210,10 @@ void BM_HudFrame2000Nodes100Texts(benchmark::State& state) {
   for (auto _ : state) step();
   ReportAllocations(state, before, "goal <= 2 ms and 0 allocs/iter");
   state.counters["labels"] = static_cast<double>(labels.size());
+  state.counters["animators"] = animators;
+  state.counters["commands"] = static_cast<double>(list.Size());
 }
-BENCHMARK(BM_HudFrame2000Nodes100Texts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudFrame2000Nodes)->Arg(100)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeTreePass2000Nodes(benchmark::State& state) {
   Scene s;
@@ -201,6 +247,30 @@ void BM_Step1000Tweens(benchmark::State& state) {
 }
 BENCHMARK(BM_Step1000Tweens)->Unit(benchmark::kMicrosecond);
 
+// A median in microseconds beside its goal, and (when counted) its allocations per
+// iteration beside their goal of 0.
+void LineUs(const bench_median::Reporter& r, const std::string& name, const char* what, double goalUs) {
+  const auto it = r.medians.find(name);
+  if (it == r.medians.end()) {
+    std::printf("%-52s %12s   goal <= %7.1f us   not run\n", what, "-", goalUs);
+    return;
+  }
+  const double us = it->second.milliseconds * 1e3;
+  std::printf("%-52s %9.1f us   goal <= %7.1f us   %s", what, us, goalUs, us <= goalUs ? "met" : "NOT met");
+  if (const auto allocs = it->second.counters.find("allocs_per_iter"); allocs != it->second.counters.end())
+    std::printf("; %.2f allocations per iteration (goal 0) %s", allocs->second, allocs->second == 0 ? "met" : "NOT met");
+  std::printf("\n");
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bench_median::Reporter reporter;
+  if (!bench_median::RunAll(argc, argv, 3, reporter, "0.2")) return 1;
+  std::printf("\nmedians of %d repetitions\n", bench_median::RepetitionsRun());
+  LineUs(reporter, "BM_HudFrame2000Nodes/100", "HUD frame, 2,000 nodes, 100 texts changing", 2000);
+  LineUs(reporter, "BM_HudFrame2000Nodes/0", "the same HUD frame, no text changing", 2000);
+  LineUs(reporter, "BM_HitTest2000Nodes", "hit test over 2,000 nodes", 100);
+  LineUs(reporter, "BM_Step1000Tweens", "1,000 tweens stepped", 50);
+  return 0;
+}

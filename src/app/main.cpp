@@ -4,12 +4,16 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -80,6 +84,43 @@ constexpr const char* kTextCheckScene = "TextCheck";
 constexpr int64_t kSimulatedFramesPerSecond = 60;
 // --simulate runs at most a year of game time.
 constexpr int64_t kMaxSimulatedSeconds = 365 * 24 * 60 * 60;
+
+// Sprites are packaged assets: the key's file, or the key's PNG.
+std::optional<std::filesystem::path> SpriteFile(const std::string& key) {
+  for (const std::string& k : {key, key + ".png"}) {
+    std::error_code ec;
+    if (auto file = assets::AssetLoader::Instance().MapKey(k); file && std::filesystem::is_regular_file(*file, ec))
+      return file;
+  }
+  return std::nullopt;
+}
+
+// A sprite's pixel size from its PNG header (the signature, then the IHDR chunk's
+// width and height), remembered per key; false for a key without a readable PNG.
+bool SpriteSize(const std::string& key, engine::Vector2& size) {
+  static std::map<std::string, std::optional<engine::Vector2>, std::less<>> known;
+  auto it = known.find(key);
+  if (it == known.end()) {
+    std::optional<engine::Vector2> found;
+    if (const auto file = SpriteFile(key)) {
+      unsigned char head[24] = {};
+      std::ifstream in(*file, std::ios::binary);
+      static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+      if (in.read(reinterpret_cast<char*>(head), sizeof head) && std::equal(kSignature, kSignature + 8, head) &&
+          std::string_view(reinterpret_cast<const char*>(head + 12), 4) == "IHDR") {
+        auto be32 = [&head](int at) {
+          return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) | head[at + 3];
+        };
+        const uint32_t w = be32(16), h = be32(20);
+        if (w > 0 && h > 0 && w <= 65536 && h <= 65536) found = engine::Vector2{static_cast<float>(w), static_cast<float>(h)};
+      }
+    }
+    it = known.emplace(key, found).first;
+  }
+  if (!it->second) return false;
+  size = *it->second;
+  return true;
+}
 
 struct Options {
   bool headless = false;
@@ -491,15 +532,7 @@ int Run(const Options& options) {
   std::unique_ptr<ui::Backend> backend;
   if (!options.headless) {
     sdl::WindowOptions window;
-    // Sprites are packaged assets: the key's file, or the key's PNG.
-    window.spriteFile = [](const std::string& key) -> std::optional<std::filesystem::path> {
-      for (const std::string& k : {key, key + ".png"}) {
-        std::error_code ec;
-        if (auto file = assets::AssetLoader::Instance().MapKey(k); file && std::filesystem::is_regular_file(*file, ec))
-          return file;
-      }
-      return std::nullopt;
-    };
+    window.spriteFile = &SpriteFile;
     backend = sdl::SdlBackend::Open(window, &error);
     if (!backend) std::fprintf(stderr, "orvane: no window (%s); running headless\n", error.c_str());
   }
@@ -572,7 +605,12 @@ int Run(const Options& options) {
     return Orvane::CommandLine::kExitUsage;
   }
 
+  // Native sizes of images come from the sprites' files.
+  ui::Image::SetSpriteSizeLookup(&SpriteSize);
+
   int64_t frames = 0;
+  // Kept from frame to frame: a steady frame's list reuses its room.
+  ui::DrawList frame;
   auto nextFrame = std::chrono::steady_clock::now();
   const auto runFrame = [&] {
     backend->PumpEvents(eng.GetWorld());
@@ -594,7 +632,7 @@ int Run(const Options& options) {
     eng.Frame();
     platform::os::ExitRecords::SetImportance(WindowImportance(headless));
     caption.Update();
-    ui::DrawList frame = ui::BuildDrawList();
+    ui::BuildDrawList(frame);
     auto* director = Orvane::Director::I();
     platform::os::LocalNotifications::DrawBanner(
         frame, director && director->Font() ? std::string_view(director->Font()->FontAssetName()) : std::string_view());

@@ -200,14 +200,14 @@ TEST_F(WebPages, TheShownViewDrawsItsAddressAndTitleInsideItsMarginsAndGoesWithT
   const auto* title = list.Find("WebViewSurface/Page/Title");
   ASSERT_NE(address, nullptr);
   ASSERT_NE(title, nullptr);
-  EXPECT_EQ(address->text, url);
-  EXPECT_EQ(title->text, "Event rules");
+  EXPECT_EQ(list.Text(*address), url);
+  EXPECT_EQ(list.Text(*title), "Event rules");
   for (const auto* label : {address, title}) {
     EXPECT_GE(label->rect.x, page->rect.x);
-    EXPECT_LE(label->rect.y + label->rect.height, page->rect.y + page->rect.height) << label->text;
+    EXPECT_LE(label->rect.y + label->rect.height, page->rect.y + page->rect.height) << list.Text(*label);
   }
   // Drawn over the game: the last of the frame.
-  EXPECT_EQ(list.Commands().back().path.rfind("WebViewSurface/", 0), 0u) << list.Commands().back().path;
+  EXPECT_EQ(list.Path(list.Commands().back()).rfind("WebViewSurface/", 0), 0u) << list.Path(list.Commands().back());
 
   view->SetVisibility(false);
   Step();

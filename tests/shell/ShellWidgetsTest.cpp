@@ -152,7 +152,7 @@ TEST_F(GradientTest, AGradientOverFlatAndTallMeshesTimesTheGraphicsColour) {
   const auto* mesh = list.Find("Root/Bar");
   ASSERT_NE(mesh, nullptr);
   EXPECT_EQ(mesh->kind, ui::DrawCommand::Kind::Mesh);
-  EXPECT_EQ(mesh->vertices.size(), 6u);
+  EXPECT_EQ(list.Vertices(*mesh).size(), 6u);
 
   // A flat mesh (every vertex at one y) is the bottom colour throughout.
   image->GetRectTransform().SetSizeDelta({100, 0});

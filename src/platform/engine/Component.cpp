@@ -29,7 +29,7 @@ bool Component::IsActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  NotifyHierarchyChanged();
+  NotifyHierarchyChanged(gameObject_);
   Engine* e = Engine::Current();
   if (e && IsAlive() && gameObject_) e->RefreshRunning(this);
   if (!IsAlive() || !gameObject_ || !gameObject_->ActiveInHierarchy() || !HasAwoken()) return;

@@ -16,8 +16,8 @@ HierarchyChangedHook gHierarchyChanged = nullptr;
 }  // namespace
 
 void SetHierarchyChangedHook(HierarchyChangedHook hook) { gHierarchyChanged = hook; }
-void NotifyHierarchyChanged() {
-  if (gHierarchyChanged != nullptr) gHierarchyChanged();
+void NotifyHierarchyChanged(const GameObject* changed) {
+  if (gHierarchyChanged != nullptr) gHierarchyChanged(changed);
 }
 
 namespace {
@@ -282,21 +282,21 @@ GameObject* GameObject::FindChild(std::string_view nameOrPath) const {
 size_t GameObject::SiblingIndex() const { return SiblingList().IndexOf(this); }
 void GameObject::SetSiblingIndex(size_t index) {
   SiblingList().MoveTo(this, index);
-  NotifyHierarchyChanged();
+  NotifyHierarchyChanged(this);
 }
 void GameObject::SetAsFirstSibling() {
   SiblingList().MoveToFirst(this);
-  NotifyHierarchyChanged();
+  NotifyHierarchyChanged(this);
 }
 void GameObject::SetAsLastSibling() {
   SiblingList().MoveToLast(this);
-  NotifyHierarchyChanged();
+  NotifyHierarchyChanged(this);
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  NotifyHierarchyChanged();
+  NotifyHierarchyChanged(this);
   bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
   bool now = parentActive && active;
   if (now == activeInHierarchy_) return;

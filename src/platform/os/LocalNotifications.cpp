@@ -310,25 +310,25 @@ namespace {
 // One line of the banner: a single run measured in the font, centred in its box's height.
 void AddBannerLine(ui::DrawList& list, engine::Rect box, const std::string& text, float size, engine::Color color,
                    std::string path, std::string_view fontAsset) {
-  list.AddText(box, text, size, color, std::move(path));
+  ui::DrawCommand& c = list.AddText(box, text, size, color, path);
   auto& fonts = ui::Fonts::Instance();
   const ui::FontAsset* font = fontAsset.empty() ? nullptr : fonts.FindAsset(fontAsset);
   ui::Fonts::Face* face = font != nullptr ? fonts.FaceOf(fontAsset) : nullptr;
   if (face == nullptr) return;
-  ui::DrawCommand& c = list.LastMutable();
-  c.fontFile = font->file.string();
+  c.fontFile = ui::Intern(font->file.string());
   c.fontFace = font->face;
   float width = 0;
   for (char32_t cp : ui::DecodeUtf8(text)) width += fonts.Advance(face, cp) * size;
   const ui::FaceMetrics metrics = fonts.Metrics(fontAsset);
   const float height = size * (metrics.ascender - metrics.descender);
   ui::DrawTextRun run;
-  run.text = text;
+  run.textBegin = c.textBegin;
+  run.textSize = c.textSize;
   run.size = size;
   run.color = color;
   run.rect = {box.x, box.y + (box.height - height) / 2, std::min(width, box.width), height};
   run.baseline = -metrics.descender * size;
-  c.runs.push_back(std::move(run));
+  list.AddRun(c, run);
 }
 
 }  // namespace

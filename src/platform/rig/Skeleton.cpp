@@ -240,20 +240,19 @@ void SkeletonGraphic::DrawInTree(engine::Rect, float alpha, ui::DrawList& list) 
   auto rectOf = [](Vector2 a, Vector2 b) {
     return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
   };
-  const std::string path = ui::PathOf(GetGameObject());
   ui::DrawCommand c;
+  c.node = GetGameObject().InstanceId();
   c.kind = ui::DrawCommand::Kind::Rig;
   c.rect = rectOf(toScreen(box.x, box.y), toScreen(box.x + box.width, box.y + box.height));
   const engine::Color paint = PaintOf(asset_.get());
   const engine::Color rig = skeleton_ ? skeleton_->GetColor() : engine::Color{};
   const engine::Color tint = GetColor();
   c.color = {paint.r * rig.r * tint.r, paint.g * rig.g * tint.g, paint.b * rig.b * tint.b, paint.a * rig.a * tint.a * alpha};
-  c.text = data_ ? data_->name : std::string();
+  if (data_) list.SetText(c, data_->name);
   const TrackEntry* current = state_ ? state_->GetCurrent(0) : nullptr;
-  if (current) c.detail = current->AnimationName();
-  c.path = path;
-  c.material = Material();
-  list.Add(std::move(c));
+  if (current) list.SetDetail(c, current->AnimationName());
+  c.material = ui::Intern(Material());
+  list.Add(c);
   if (!skeleton_) return;
   // Each picture centred on its slot's bone.
   const float k = MeshScale();
@@ -264,8 +263,11 @@ void SkeletonGraphic::DrawInTree(engine::Rect, float alpha, ui::DrawList& list) 
     const Vector2 half = picture->Size() * 0.5f;
     engine::Color pc = tint;
     pc.a *= alpha * rig.a;
+    // Named after the rig's node and its slot ("Canvas/Rig#Story"), found by tests and tools.
+    std::string name = ui::PathOf(GetGameObject());
+    name.append("#").append(slot->Name());
     list.AddSprite(rectOf(toScreen(at.x - half.x, at.y - half.y), toScreen(at.x + half.x, at.y + half.y)), picture->Sprite(), pc,
-                   path + "#" + slot->Name());
+                   name);
   }
 }
 

@@ -97,14 +97,14 @@ void SkeletonAnimation::DrawInWorld(const ui::WorldView& view, ui::DrawList& lis
       c.fillColor = material->HasColor(kFillColorProperty) ? material->GetColor(kFillColorProperty) : engine::Color{};
       c.fillAmount = material->GetFloat(kFillAmountProperty);
     }
-    if (material->GetMaterial()) c.material = material->GetMaterial()->Name();
+    if (material->GetMaterial()) c.material = ui::Intern(material->GetMaterial()->Name());
   }
   // The status tint lies under the flash.
   c.color = Mix(Mix(c.color, c.fillColorSub, c.fillAmountSub), c.fillColor, c.fillAmount);
-  c.text = skeleton_->Data().name;
-  if (const TrackEntry* current = state_->GetCurrent(0)) c.detail = current->AnimationName();
-  c.path = ui::PathOf(GetGameObject());
-  list.Add(std::move(c));
+  list.SetText(c, skeleton_->Data().name);
+  if (const TrackEntry* current = state_->GetCurrent(0)) list.SetDetail(c, current->AnimationName());
+  c.node = GetGameObject().InstanceId();
+  list.Add(c);
 }
 
 }  // namespace platform::rig

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/codec/Png.h"
@@ -172,8 +174,9 @@ struct SdlBackend::Renderer {
   ui::DrawList last;
   std::function<std::optional<std::filesystem::path>(const std::string&)> spriteFile;
   // Loaded once per key; nullptr for a key without a readable file.
-  std::map<std::string, SDL_Texture*> textures;
-  std::map<std::string, SDL_Texture*> greyTextures;  // the grey material's copies
+  std::unordered_map<ui::StringId, SDL_Texture*> textures;
+  std::unordered_map<ui::StringId, SDL_Texture*> greyTextures;  // the grey material's copies
+  const ui::DrawList* drawing = nullptr;  // the list Draw is drawing
 
   // Fonts by file, face and pixel size; rendered runs by their look (dropped when many).
   std::map<std::string, TTF_Font*> fonts;
@@ -201,8 +204,9 @@ struct SdlBackend::Renderer {
   }
   void SetColor(engine::Color c) { SDL_SetRenderDrawColor(renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)); }
 
-  SDL_Texture* Texture(const std::string& key) {
-    if (auto it = textures.find(key); it != textures.end()) return it->second;
+  SDL_Texture* Texture(ui::StringId id) {
+    if (auto it = textures.find(id); it != textures.end()) return it->second;
+    const std::string key(ui::Interned(id));
     SDL_Texture* t = nullptr;
     if (spriteFile) {
       if (auto file = spriteFile(key)) {
@@ -211,23 +215,30 @@ struct SdlBackend::Renderer {
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       }
     }
-    textures[key] = t;
+    textures[id] = t;
     return t;
   }
 
   // "grayMaterial" and its like: drawn desaturated.
-  static bool IsGrey(const std::string& material) {
-    std::string m = material;
-    for (char& ch : m) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return m.find("gray") != std::string::npos || m.find("grey") != std::string::npos;
+  static bool IsGrey(std::string_view material) {
+    auto has = [material](std::string_view word) {
+      for (size_t i = 0; i + word.size() <= material.size(); ++i) {
+        size_t k = 0;
+        while (k < word.size() && std::tolower(static_cast<unsigned char>(material[i + k])) == word[k]) ++k;
+        if (k == word.size()) return true;
+      }
+      return false;
+    };
+    return has("gray") || has("grey");
   }
   static engine::Color Desaturate(engine::Color c) {
     const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
     return {y, y, y, c.a};
   }
 
-  SDL_Texture* GreyTexture(const std::string& key) {
-    if (auto it = greyTextures.find(key); it != greyTextures.end()) return it->second;
+  SDL_Texture* GreyTexture(ui::StringId id) {
+    if (auto it = greyTextures.find(id); it != greyTextures.end()) return it->second;
+    const std::string key(ui::Interned(id));
     SDL_Texture* t = nullptr;
     if (auto file = spriteFile ? spriteFile(key) : std::nullopt) {
       if (SDL_Surface* loaded = IMG_Load(file->c_str())) {
@@ -249,7 +260,7 @@ struct SdlBackend::Renderer {
         SDL_FreeSurface(loaded);
       }
     }
-    greyTextures[key] = t;
+    greyTextures[id] = t;
     return t;
   }
 
@@ -304,14 +315,15 @@ struct SdlBackend::Renderer {
 
   void DrawMesh(const ui::DrawCommand& c) {
     std::vector<SDL_Vertex> v;
-    v.reserve(c.vertices.size());
-    for (const ui::MeshVertex& m : c.vertices)
+    const auto vertices = drawing->Vertices(c);
+    v.reserve(vertices.size());
+    for (const ui::MeshVertex& m : vertices)
       v.push_back({{m.position.x, static_cast<float>(logicalHeight) - m.position.y}, ToSdlColor(m.color), {m.uv.x, 1 - m.uv.y}});
-    SDL_Texture* t = c.sprite.empty() ? nullptr : Texture(c.sprite);
+    SDL_Texture* t = c.sprite == 0 ? nullptr : Texture(c.sprite);
     SDL_RenderGeometry(renderer, t, v.data(), static_cast<int>(v.size()), nullptr, 0);
   }
 
-  void DrawText(const std::string& text, SDL_Rect box, int pixel) {
+  void DrawText(std::string_view text, SDL_Rect box, int pixel) {
     int width = static_cast<int>(text.size()) * 6 * pixel - pixel;
     int x0 = box.x + (box.w - width) / 2;
     int y0 = box.y + (box.h - 7 * pixel) / 2;
@@ -347,8 +359,9 @@ struct SdlBackend::Renderer {
   }
 
   // A run rendered in its colour, with its outline when it has one.
-  SDL_Texture* RunTexture(TTF_Font* font, const ui::DrawTextRun& run, int outline, SDL_Color outlineColor, int& w, int& h) {
-    const std::string key = std::to_string(reinterpret_cast<uintptr_t>(font)) + "|" + run.text + "|" +
+  SDL_Texture* RunTexture(TTF_Font* font, const ui::DrawTextRun& run, const std::string& text, int outline,
+                          SDL_Color outlineColor, int& w, int& h) {
+    const std::string key = std::to_string(reinterpret_cast<uintptr_t>(font)) + "|" + text + "|" +
                             (run.bold ? "b" : "") + "|" + std::to_string(Channel(run.color.r)) + "," +
                             std::to_string(Channel(run.color.g)) + "," + std::to_string(Channel(run.color.b)) + "|" +
                             std::to_string(outline) + "|" +
@@ -362,11 +375,11 @@ struct SdlBackend::Renderer {
       TTF_SetFontStyle(font, run.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
       TTF_SetFontOutline(font, 0);
       SDL_Surface* inner = TTF_RenderUTF8_Blended(
-          font, run.text.c_str(), SDL_Color{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b), 255});
+          font, text.c_str(), SDL_Color{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b), 255});
       SDL_Surface* surface = inner;
       if (inner && outline > 0) {
         TTF_SetFontOutline(font, outline);
-        SDL_Surface* outer = TTF_RenderUTF8_Blended(font, run.text.c_str(), outlineColor);
+        SDL_Surface* outer = TTF_RenderUTF8_Blended(font, text.c_str(), outlineColor);
         TTF_SetFontOutline(font, 0);
         if (outer) {
           // The text in the outline's middle.
@@ -392,18 +405,18 @@ struct SdlBackend::Renderer {
   void DrawRuns(const ui::DrawCommand& c) {
     const int outline = static_cast<int>(std::lround(c.outlineWidth));
     const SDL_Color outlineColor = ToSdlColor(c.outlineColor);
-    for (const ui::DrawTextRun& run : c.runs) {
-      if (!run.sprite.empty()) {
+    for (const ui::DrawTextRun& run : drawing->Runs(c)) {
+      if (run.sprite != 0) {
         SDL_Rect r = ToSdl(run.rect);
         if (SDL_Texture* t = Texture(run.sprite)) SDL_RenderCopy(renderer, t, nullptr, &r);
         continue;
       }
-      if (run.text.empty() || c.fontFile.empty()) continue;
+      if (run.textSize == 0 || c.fontFile == 0) continue;
       const int size = std::max(1, static_cast<int>(std::lround(run.size)));
-      TTF_Font* font = Font(c.fontFile, c.fontFace, size);
+      TTF_Font* font = Font(std::string(drawing->FontFile(c)), c.fontFace, size);
       if (!font) continue;
       int w = 0, h = 0;
-      SDL_Texture* t = RunTexture(font, run, outline, outlineColor, w, h);
+      SDL_Texture* t = RunTexture(font, run, std::string(drawing->RunText(run)), outline, outlineColor, w, h);
       if (!t || w <= 0) continue;
       SDL_SetTextureAlphaMod(t, Channel(run.color.a));
       // The measured advances decide the width, so the drawn text stays in the box the
@@ -432,16 +445,17 @@ struct SdlBackend::Renderer {
     SDL_RenderClear(renderer);  // the whole window, letterbox bars included
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Rect> clips;
+    drawing = &list;
     for (const ui::DrawCommand& c : list.Commands()) {
       SDL_Rect r = ToSdl(c.rect);
       switch (c.kind) {
         case ui::DrawCommand::Kind::Rect:
-          SetColor(IsGrey(c.material) ? Desaturate(c.color) : c.color);
+          SetColor(IsGrey(list.Material(c)) ? Desaturate(c.color) : c.color);
           FillWithHole(c.rect, c);
           break;
         case ui::DrawCommand::Kind::Mesh: DrawMesh(c); break;
         case ui::DrawCommand::Kind::Sprite: {
-          const bool grey = IsGrey(c.material);
+          const bool grey = IsGrey(list.Material(c));
           const engine::Color tintColor = grey ? Desaturate(c.color) : c.color;
           if (SDL_Texture* t = grey ? GreyTexture(c.sprite) : Texture(c.sprite)) {
             const SDL_Color tint = ToSdlColor(tintColor);
@@ -459,8 +473,9 @@ struct SdlBackend::Renderer {
           SetColor({tintColor.r * 0.5f, tintColor.g * 0.5f, tintColor.b * 0.5f, tintColor.a});
           SDL_RenderDrawRect(renderer, &r);
           if (r.w >= 24 && r.h >= 12) {
-            const size_t slash = c.sprite.find_last_of('/');
-            const std::string name = slash == std::string::npos ? c.sprite : c.sprite.substr(slash + 1);
+            const std::string_view key = list.Sprite(c);
+            const size_t slash = key.find_last_of('/');
+            const std::string_view name = slash == std::string::npos ? key : key.substr(slash + 1);
             const int fit = name.empty() ? 1 : static_cast<int>(static_cast<double>(r.w) / (static_cast<double>(name.size()) * 6.0));
             const int pixel = std::clamp(fit, 1, 2);
             DrawText(name, {r.x, r.y + r.h - 9 * pixel, r.w, 9 * pixel}, pixel);  // along the bottom edge
@@ -469,12 +484,13 @@ struct SdlBackend::Renderer {
         }
         case ui::DrawCommand::Kind::Rig: {
           // A rig's placeholder: its box, outlined, captioned with its name and animation.
-          const engine::Color tintColor = IsGrey(c.material) ? Desaturate(c.color) : c.color;
+          const engine::Color tintColor = IsGrey(list.Material(c)) ? Desaturate(c.color) : c.color;
           SetColor(tintColor);
           SDL_RenderFillRect(renderer, &r);
           SetColor({tintColor.r * 0.5f, tintColor.g * 0.5f, tintColor.b * 0.5f, std::max(tintColor.a, 0.5f)});
           SDL_RenderDrawRect(renderer, &r);
-          const std::string caption = c.detail.empty() ? c.text : c.text + " " + c.detail;
+          std::string caption(list.Text(c));
+          if (c.detailSize > 0) caption.append(" ").append(list.Detail(c));
           if (r.w >= 24 && r.h >= 12 && !caption.empty()) {
             const int fit = static_cast<int>(static_cast<double>(r.w) / (static_cast<double>(caption.size()) * 6.0));
             const int pixel = std::clamp(fit, 1, 2);
@@ -484,13 +500,14 @@ struct SdlBackend::Renderer {
           break;
         }
         case ui::DrawCommand::Kind::Text: {
-          if (!c.runs.empty() || !c.fontFile.empty()) {
+          if (c.runCount > 0 || c.fontFile != 0) {
             DrawRuns(c);
             break;
           }
           SetColor(c.color);
-          const int fit = c.text.empty() ? 1 : static_cast<int>(r.w / (c.text.size() * 6.0));
-          DrawText(c.text, r, std::clamp(std::min(fit, static_cast<int>(c.fontSize / 7)), 1, 64));
+          const std::string_view text = list.Text(c);
+          const int fit = text.empty() ? 1 : static_cast<int>(r.w / (static_cast<double>(text.size()) * 6.0));
+          DrawText(text, r, std::clamp(std::min(fit, static_cast<int>(c.fontSize / 7)), 1, 64));
           break;
         }
         case ui::DrawCommand::Kind::PushClip:
@@ -505,6 +522,7 @@ struct SdlBackend::Renderer {
       }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    drawing = nullptr;
   }
 
   void OutputSize(int& w, int& h) const {

@@ -143,7 +143,7 @@ void EventSystem::OnFrameUpdate() {
   using T = engine::InputEvent::Type;
   for (const engine::InputEvent& e : events) {
     if (e.type != T::PointerDown && e.type != T::PointerMove && e.type != T::PointerUp) continue;
-    if (!laidOut) UpdateTree();
+    if (!laidOut) UpdateDirtyBranches();
     laidOut = true;
     // A press while held is a move, as the world's pointer state reads it.
     if (e.type == T::PointerDown && !pressed_)

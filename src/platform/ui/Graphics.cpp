@@ -164,7 +164,11 @@ Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) {
 
 void Canvas::FitToScreen() {
   RectTransform* rt = GetGameObject().GetComponent<RectTransform>();
-  if (!rt || !IsRootCanvas()) return;
+  if (rt && IsRootCanvas()) FitRoot(*rt);
+}
+
+void Canvas::FitRoot(RectTransform& rect) {
+  RectTransform* rt = &rect;
   const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
   auto& t = GetTransform();
   float scale = scaleFactor_;
@@ -176,9 +180,10 @@ void Canvas::FitToScreen() {
     centre = {eye.x, eye.y, eye.z + planeDistance_};
   }
   if (renderMode_ == RenderMode::WorldSpace) return;
-  rt->SetAnchorMin({0, 0});
-  rt->SetAnchorMax({0, 0});
-  rt->SetPivot({0.5f, 0.5f});
+  // Fitted every pass: only what differs is set.
+  if (rt->AnchorMin() != Vector2{0, 0}) rt->SetAnchorMin({0, 0});
+  if (rt->AnchorMax() != Vector2{0, 0}) rt->SetAnchorMax({0, 0});
+  if (rt->Pivot() != Vector2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
   rt->SetSizeDelta({w / scale, h / scale});
   t.SetLocalScale({scale, scale, scale});
   t.SetPosition(centre);

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/DrawList.h"
 
 namespace platform::ui {
 
@@ -26,12 +27,16 @@ class Canvas;
 // Tells the tree pass that this component's branch needs laying out again at the
 // frame's end (its setters call it; a pass in progress ignores it).
 void MarkLayoutDirty(const engine::Component& changed);
+// Counts a new component of a kind the tree pass lays out (rect transforms, canvases,
+// graphics, layout groups), so the pass finds the objects new to it.
+void NoteUiComponentMade();
 
 // Size and placement of a UI element inside its parent's rectangle. The pivot's place is
 // the game object's transform; the anchored position is that place measured from the
 // anchors' reference point, and it is kept when the parent's rectangle changes.
 class RectTransform : public engine::Component {
  public:
+  RectTransform() { NoteUiComponentMade(); }
   enum class Axis { Horizontal, Vertical };
   enum class Edge { Left, Right, Top, Bottom };
 
@@ -85,6 +90,7 @@ class Camera;
 // scale factor, camera canvases in front of their camera, filling its view.
 class Canvas : public engine::Behaviour {
  public:
+  Canvas() { NoteUiComponentMade(); }
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
   float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
@@ -118,11 +124,15 @@ class Canvas : public engine::Behaviour {
 
   bool IsRootCanvas() const;
   Canvas* RootCanvas();
+  // The camera a root canvas's tree is seen through (screen-space camera), else nullptr.
+  Camera* ScreenCamera() const { return ActiveCamera(); }
   // Screen pixels (origin bottom-left) of a world point of this canvas's tree, and back.
   Vector2 WorldToScreenPoint(Vector3 world);
   Vector3 ScreenToWorldPoint(Vector2 screen);
   // Sizes and places a root canvas's rect transform for the current screen.
   void FitToScreen();
+  // The same for a canvas known to be a root, with its rect transform.
+  void FitRoot(RectTransform& rt);
 
   // The nearest canvas on the object or above it, or nullptr.
   static Canvas* Of(const engine::GameObject& object);
@@ -220,6 +230,7 @@ class BaseMeshEffect : public engine::Behaviour {
 // Anything drawn in the UI tree: a tint, a material and whether it takes taps.
 class Graphic : public engine::Behaviour {
  public:
+  Graphic() { NoteUiComponentMade(); }
   Color GetColor() const { return color_; }
   void SetColor(Color color) {
     color_ = color;
@@ -229,7 +240,11 @@ class Graphic : public engine::Behaviour {
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
   // A material by name ("" the default; "Grey" and the like are swapped in by screens).
   const std::string& Material() const { return material_; }
-  void SetMaterial(std::string name) { material_ = std::move(name); }
+  void SetMaterial(std::string name) {
+    material_ = std::move(name);
+    materialId_ = Intern(material_);
+  }
+  StringId MaterialId() const { return materialId_; }
   // The element's rect transform, added on first use.
   RectTransform& GetRectTransform();
   Canvas* GetCanvas() const { return Canvas::Of(GetGameObject()); }
@@ -249,6 +264,7 @@ class Graphic : public engine::Behaviour {
   Color color_{};
   bool raycastTarget_ = true;
   std::string material_;
+  StringId materialId_ = 0;
   bool dirty_ = true;
   Rect meshRect_{};
   std::vector<UIVertex> mesh_;
@@ -264,7 +280,11 @@ class Image : public Graphic {
 
   // The sprite's asset key; empty draws a plain rectangle of the tint.
   const std::string& Sprite() const { return sprite_; }
-  void SetSprite(std::string key) { sprite_ = std::move(key); }
+  void SetSprite(std::string key) {
+    sprite_ = std::move(key);
+    spriteId_ = Intern(sprite_);
+  }
+  StringId SpriteId() const { return spriteId_; }
 
   Type GetType() const { return type_; }
   void SetType(Type type) { type_ = type; }
@@ -292,6 +312,7 @@ class Image : public Graphic {
 
  private:
   std::string sprite_;
+  StringId spriteId_ = 0;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   int fillOrigin_ = kFillLeftOrBottom;
@@ -304,12 +325,17 @@ class Image : public Graphic {
 class RawImage : public Graphic {
  public:
   const std::string& Texture() const { return texture_; }
-  void SetTexture(std::string key) { texture_ = std::move(key); }
+  void SetTexture(std::string key) {
+    texture_ = std::move(key);
+    textureId_ = Intern(texture_);
+  }
+  StringId TextureId() const { return textureId_; }
   Rect UvRect() const { return uvRect_; }
   void SetUvRect(Rect r) { uvRect_ = r; }
 
  private:
   std::string texture_;
+  StringId textureId_ = 0;
   Rect uvRect_{0, 0, 1, 1};
 };
 
@@ -354,7 +380,11 @@ class SpriteRenderer : public engine::Behaviour {
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
   const std::string& Sprite() const { return sprite_; }
-  void SetSprite(std::string key) { sprite_ = std::move(key); }
+  void SetSprite(std::string key) {
+    sprite_ = std::move(key);
+    spriteId_ = Intern(sprite_);
+  }
+  StringId SpriteId() const { return spriteId_; }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   // Layers draw back to front in the order Renderer.h gives them.
@@ -364,6 +394,7 @@ class SpriteRenderer : public engine::Behaviour {
  private:
   Color color_{};
   std::string sprite_;
+  StringId spriteId_ = 0;
   int sortingOrder_ = 0;
   std::string sortingLayerName_ = "Default";
 };

@@ -22,19 +22,46 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   return out;
 }
 
-void LayoutGroup::Place(RectTransform& child, float x, float y, float width, float height) {
-  child.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, x, width);
-  child.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, y, height);
+void LayoutGroup::Place(RectTransform& child, float x, float y, float width, float height, Vector2 scale) {
+  // A zero scale covers nothing: the rectangle keeps the slot's size.
+  const float sx = scale.x != 0 ? scale.x : 1.0f, sy = scale.y != 0 ? scale.y : 1.0f;
+  child.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, x, width / sx);
+  child.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, y, height / sy);
+  if (sx != 1.0f || sy != 1.0f) {
+    const Vector2 pivot = child.Pivot();
+    child.SetAnchoredPosition({x + width * pivot.x, -y - height * (1 - pivot.y)});
+  }
   for (engine::Component* c : child.GetGameObject().GetComponents<engine::Component>())
     if (auto* controller = dynamic_cast<ILayoutController*>(c); controller && c->IsActiveAndEnabled()) {
       controller->SetLayoutHorizontal();
       controller->SetLayoutVertical();
     }
+  if (auto* fitter = child.GetGameObject().GetComponent<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled())
+    fitter->Fit();
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
   const int a = static_cast<int>(alignment_);
   return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+float MinSizeOf(RectTransform& child, int axis) {
+  engine::GameObject& go = child.GetGameObject();
+  if (auto* le = go.GetComponent<LayoutElement>(); le && le->Enabled()) {
+    const float m = axis == 0 ? le->MinWidth() : le->MinHeight();
+    if (m >= 0) return m;
+  }
+  if (go.GetComponent<LayoutGroup>() == nullptr)
+    for (engine::Component* c : go.GetComponents<engine::Component>())
+      if (auto* element = dynamic_cast<ILayoutElement*>(c); element && c->IsActiveAndEnabled()) {
+        if (axis == 0) {
+          element->CalculateLayoutInputHorizontal();
+          return element->minWidth();
+        }
+        element->CalculateLayoutInputVertical();
+        return element->minHeight();
+      }
+  return PreferredSizeOf(child, axis);
 }
 
 float PreferredSizeOf(RectTransform& child, int axis) {
@@ -66,13 +93,19 @@ float FlexibleSizeOf(RectTransform& child, int axis) {
   return 0;
 }
 
+float HorizontalOrVerticalLayoutGroup::ScaleOf(const RectTransform& child, int axis) const {
+  if (!(axis == 0 ? scaleWidth_ : scaleHeight_)) return 1.0f;
+  const Vector3 s = child.GetTransform().LocalScale();
+  return axis == 0 ? s.x : s.y;
+}
+
 float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) {
   const auto children = LayoutChildren();
   const RectOffset pad = Padding();
   const bool along = (axis == 1) == vertical_;
   float total = 0;
   for (size_t i = 0; i < children.size(); ++i) {
-    const float s = PreferredSizeOf(*children[i], axis);
+    const float s = PreferredSizeOf(*children[i], axis) * ScaleOf(*children[i], axis);
     total = along ? total + s + (i > 0 ? spacing_ : 0) : std::max(total, s);
   }
   return total + (axis == 0 ? pad.left + pad.right : pad.top + pad.bottom);
@@ -96,7 +129,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
   std::vector<float> slot(children.size()), own(children.size());
   float used = 0, flexible = 0;
   for (size_t i = 0; i < children.size(); ++i) {
-    own[i] = controlMain ? PreferredSizeOf(*children[i], main) : (main == 0 ? children[i]->Size().x : children[i]->Size().y);
+    own[i] = (controlMain ? PreferredSizeOf(*children[i], main) : (main == 0 ? children[i]->Size().x : children[i]->Size().y)) *
+             ScaleOf(*children[i], main);
     slot[i] = own[i];
     used += own[i] + (i > 0 ? spacing_ : 0);
     flexible += std::max(FlexibleSizeOf(*children[i], main), expandMain ? 1.0f : 0.0f);
@@ -115,13 +149,15 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     RectTransform& c = *children[i];
     const float mainSize = controlMain ? slot[i] : own[i];
     const float mainPos = at + (slot[i] - mainSize) * alignMain;
-    float crossSize = controlCross ? PreferredSizeOf(c, cross) : (cross == 0 ? c.Size().x : c.Size().y);
+    const float crossScale = ScaleOf(c, cross);
+    float crossSize = (controlCross ? PreferredSizeOf(c, cross) : (cross == 0 ? c.Size().x : c.Size().y)) * crossScale;
     if (controlCross && (expandCross || FlexibleSizeOf(c, cross) > 0)) crossSize = std::max(crossSize, innerCross);
     const float crossPos = (cross == 0 ? pad.left : pad.top) + (innerCross - crossSize) * alignCross;
+    const Vector2 scale = vertical_ ? Vector2{crossScale, ScaleOf(c, main)} : Vector2{ScaleOf(c, main), crossScale};
     if (vertical_)
-      Place(c, crossPos, mainPos, crossSize, mainSize);
+      Place(c, crossPos, mainPos, crossSize, mainSize, scale);
     else
-      Place(c, mainPos, crossPos, mainSize, crossSize);
+      Place(c, mainPos, crossPos, mainSize, crossSize, scale);
     at += slot[i] + spacing_;
   }
 }
@@ -168,6 +204,51 @@ void GridLayoutGroup::SetLayout() {
     Place(*children[i], x0 + col * (cellSize_.x + spacing_.x), y0 + row * (cellSize_.y + spacing_.y), cellSize_.x,
           cellSize_.y);
   }
+}
+
+void ContentSizeFitter::FitAxis(int axis) {
+  const FitMode mode = axis == 0 ? horizontal_ : vertical_;
+  if (mode == FitMode::Unconstrained) return;
+  auto* rt = GetGameObject().GetComponent<RectTransform>();
+  if (rt == nullptr) return;
+  const float size = mode == FitMode::MinSize ? MinSizeOf(*rt, axis) : PreferredSizeOf(*rt, axis);
+  const float now = axis == 0 ? rt->Size().x : rt->Size().y;
+  if (size != now) rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+}
+
+void ContentSizeFitter::Fit() {
+  FitAxis(0);
+  FitAxis(1);
+}
+
+size_t PositionConstraint::AddSource(ConstraintSource source) {
+  sources_.push_back(std::move(source));
+  return sources_.size() - 1;
+}
+
+void PositionConstraint::SetSource(size_t index, ConstraintSource source) {
+  if (index < sources_.size()) sources_[index] = std::move(source);
+}
+
+void PositionConstraint::RemoveSource(size_t index) {
+  if (index < sources_.size()) sources_.erase(sources_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void PositionConstraint::Apply() {
+  if (!active_ || weight_ <= 0) return;
+  Vector3 sum{};
+  float total = 0;
+  for (const ConstraintSource& s : sources_) {
+    const engine::GameObject* go = s.source.Get();
+    if (go == nullptr || s.weight <= 0) continue;
+    sum = sum + go->GetTransform().Position() * s.weight;
+    total += s.weight;
+  }
+  if (total <= 0) return;
+  auto& t = GetTransform();
+  const Vector3 target = sum * (1.0f / total) + offset_;
+  const Vector3 from = t.Position();
+  t.SetPosition(weight_ >= 1 ? target : from + (target - from) * weight_);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { UpdateBranch(root.GetGameObject()); }

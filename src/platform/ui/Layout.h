@@ -5,6 +5,7 @@
 // every group out each frame, parents before children; LayoutRebuilder does it at once.
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "platform/ui/Graphics.h"
 
 namespace platform::ui {
@@ -63,6 +64,7 @@ class LayoutElement : public engine::Behaviour {
 
 class LayoutGroup : public engine::Behaviour {
  public:
+  LayoutGroup() { NoteUiComponentMade(); }
   RectOffset Padding() const { return padding_; }
   void SetPadding(RectOffset p) {
     padding_ = p;
@@ -82,8 +84,10 @@ class LayoutGroup : public engine::Behaviour {
  protected:
   // The children that take part: active, with a rect transform, not ignoring layout.
   std::vector<RectTransform*> LayoutChildren() const;
-  // Puts a child at (x, y) from the parent's top-left with the given size.
-  static void Place(RectTransform& child, float x, float y, float width, float height);
+  // Puts a child at (x, y) from the parent's top-left with the given size. With a
+  // scale the size is what the child covers once scaled: its rectangle is that over
+  // the scale, placed so the scaled rectangle starts at (x, y).
+  static void Place(RectTransform& child, float x, float y, float width, float height, Vector2 scale = {1, 1});
   float AlignmentOnAxis(int axis) const;
 
  private:
@@ -91,7 +95,10 @@ class LayoutGroup : public engine::Behaviour {
   TextAnchor alignment_ = TextAnchor::UpperLeft;
 };
 
-// A child's preferred and flexible size along an axis, as a layout sees it.
+// A child's minimum, preferred and flexible size along an axis, as a layout sees it.
+// The minimum is a layout element's or a computing element's (a text's), else the
+// preferred size.
+float MinSizeOf(RectTransform& child, int axis);
 float PreferredSizeOf(RectTransform& child, int axis);
 float FlexibleSizeOf(RectTransform& child, int axis);
 
@@ -122,6 +129,18 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     expandHeight_ = v;
     MarkLayoutDirty(*this);
   }
+  // Children's local scale counts on that axis: a child scaled by s takes s times its
+  // size in the row, and a controlled size is set so that it covers its slot scaled.
+  bool ChildScaleWidth() const { return scaleWidth_; }
+  bool ChildScaleHeight() const { return scaleHeight_; }
+  void SetChildScaleWidth(bool v) {
+    scaleWidth_ = v;
+    MarkLayoutDirty(*this);
+  }
+  void SetChildScaleHeight(bool v) {
+    scaleHeight_ = v;
+    MarkLayoutDirty(*this);
+  }
 
   void SetLayout() override;
   float PreferredSize(int axis) override;
@@ -130,9 +149,13 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
  private:
+  // The scale of a child on an axis as this group counts it (1 unless scaling counts).
+  float ScaleOf(const RectTransform& child, int axis) const;
+
   bool vertical_;
   float spacing_ = 0;
   bool controlWidth_ = true, controlHeight_ = true, expandWidth_ = true, expandHeight_ = true;
+  bool scaleWidth_ = false, scaleHeight_ = false;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -180,6 +203,73 @@ class GridLayoutGroup : public LayoutGroup {
   Vector2 spacing_{};
   Constraint constraint_ = Constraint::Flexible;
   int constraintCount_ = 2;
+};
+
+// Sizes its own rectangle to what its content asks for, on each axis it fits: the
+// layout group's or the text's minimum or preferred size. The rectangle grows and
+// shrinks about its pivot. A layout pass fits it before it lays out its children.
+class ContentSizeFitter : public engine::Behaviour {
+ public:
+  enum class FitMode { Unconstrained, MinSize, PreferredSize };
+  FitMode HorizontalFit() const { return horizontal_; }
+  FitMode VerticalFit() const { return vertical_; }
+  void SetHorizontalFit(FitMode mode) {
+    horizontal_ = mode;
+    MarkLayoutDirty(*this);
+  }
+  void SetVerticalFit(FitMode mode) {
+    vertical_ = mode;
+    MarkLayoutDirty(*this);
+  }
+  // Fits the rectangle now on both axes (horizontal first: a text's height follows
+  // its width).
+  void Fit();
+
+ protected:
+  void OnEnable() override { MarkLayoutDirty(*this); }
+
+ private:
+  void FitAxis(int axis);
+  FitMode horizontal_ = FitMode::Unconstrained;
+  FitMode vertical_ = FitMode::Unconstrained;
+};
+
+// One object a constraint follows, and how much it counts among the others.
+struct ConstraintSource {
+  engine::Handle<engine::GameObject> source;
+  float weight = 1;
+};
+
+// Keeps its object on the world position of its sources (their weighted mean) plus a
+// translation offset, every late update, while the constraint is active (a hint's
+// finger or sunburst on the control it points at). A source destroyed is skipped; with
+// none left the object stays where it is. The weight blends from where it stands (0)
+// to the constrained position (1).
+class PositionConstraint : public engine::Behaviour {
+ public:
+  size_t SourceCount() const { return sources_.size(); }
+  ConstraintSource GetSource(size_t index) const { return index < sources_.size() ? sources_[index] : ConstraintSource{}; }
+  // Returns the new source's index.
+  size_t AddSource(ConstraintSource source);
+  void SetSource(size_t index, ConstraintSource source);
+  void RemoveSource(size_t index);
+
+  Vector3 TranslationOffset() const { return offset_; }
+  void SetTranslationOffset(Vector3 offset) { offset_ = offset; }
+  bool ConstraintActive() const { return active_; }
+  void SetConstraintActive(bool active) { active_ = active; }
+  float Weight() const { return weight_; }
+  void SetWeight(float weight) { weight_ = weight < 0 ? 0 : (weight > 1 ? 1 : weight); }
+
+  // Moves the object now, as the late update does.
+  void Apply();
+  void LateUpdate() override { Apply(); }
+
+ private:
+  std::vector<ConstraintSource> sources_;
+  Vector3 offset_{};
+  bool active_ = true;
+  float weight_ = 1;
 };
 
 struct LayoutRebuilder {

@@ -199,6 +199,15 @@ struct TextCache {
   float size = -1;
   std::vector<Item> items;
   std::vector<std::string> links;
+  uint64_t parsed = 0;  // moves on with every new parse or size
+  // The last layout drawn, and what it was made from.
+  TextLayout drawn;
+  bool drawnValid = false;
+  uint64_t drawnParsed = 0;
+  Rect drawnBox{};
+  TextAnchor drawnAlignment = TextAnchor::UpperLeft;
+  bool drawnWrapping = true;
+  int drawnMaxVisible = -1;
 };
 
 namespace {
@@ -243,7 +252,7 @@ int Text::VisibleCharacterCount() const {
 
 TextLayout Text::Layout(float boxWidth) const { return Build(boxWidth, true); }
 
-TextLayout Text::Build(float boxWidth, bool runs) const {
+TextCache& Text::Parsed() const {
   // Measuring steps through sizes of one text: the parse and the advances are kept.
   if (!cache_) cache_ = std::make_shared<TextCache>();
   TextCache& cache = *cache_;
@@ -257,11 +266,18 @@ TextLayout Text::Build(float boxWidth, bool runs) const {
     cache.items = Parse(text_, richText_, 1, GetColor(), &cache.links);
     Measure(cache.items, font_);
     cache.size = -1;
+    ++cache.parsed;
   }
   if (cache.size != fontSize_) {
     Scale(cache.items, fontSize_);
     cache.size = fontSize_;
+    ++cache.parsed;
   }
+  return cache;
+}
+
+TextLayout Text::Build(float boxWidth, bool runs) const {
+  TextCache& cache = Parsed();
   const std::vector<Item>& items = cache.items;
   const FaceMetrics m = Fonts::Instance().Metrics(font_);
   const bool wrap = wrapping_ && boxWidth > 0 && std::isfinite(boxWidth);
@@ -375,6 +391,23 @@ TextLayout Text::LayoutInBox() const {
     }
   }
   return layout;
+}
+
+const TextLayout& Text::DrawnLayout() const {
+  auto* self = const_cast<Text*>(this);
+  const Rect box = self->GetRectTransform().GetRect();
+  TextCache& cache = Parsed();
+  if (!cache.drawnValid || cache.drawnParsed != cache.parsed || !(cache.drawnBox == box) ||
+      cache.drawnAlignment != alignment_ || cache.drawnWrapping != wrapping_ || cache.drawnMaxVisible != maxVisible_) {
+    cache.drawn = LayoutInBox();
+    cache.drawnValid = true;
+    cache.drawnParsed = cache.parsed;
+    cache.drawnBox = box;
+    cache.drawnAlignment = alignment_;
+    cache.drawnWrapping = wrapping_;
+    cache.drawnMaxVisible = maxVisible_;
+  }
+  return cache.drawn;
 }
 
 float Text::PreferredWidth() const { return Build(std::numeric_limits<float>::infinity(), false).width; }

@@ -87,6 +87,9 @@ class Text : public Graphic {
   TextLayout Layout(float boxWidth) const;
   // The layout in the box, aligned: what is drawn.
   TextLayout LayoutInBox() const;
+  // The same, kept until the text, its look or its box changes (what the draw list
+  // reads each frame).
+  const TextLayout& DrawnLayout() const;
   // The id of the link drawn under a screen point, or empty. With a camera the point
   // is read through it; without one it is taken as the canvas's own pixels (overlay).
   std::string FindIntersectingLink(Vector2 screen, const Camera* camera);
@@ -105,6 +108,8 @@ class Text : public Graphic {
  protected:
   // The lines; their runs only when asked (measuring needs none).
   TextLayout Build(float boxWidth, bool runs) const;
+  // The parse and advances of the current text at the current size.
+  TextCache& Parsed() const;
   // Text draws no quad of its own.
   void OnPopulateMesh(VertexHelper&) override {}
 

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/HierarchyHook.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
@@ -22,12 +23,18 @@ struct DirtyState {
   const engine::Engine* engine = nullptr;
   bool all = true;
   bool inPass = false;
+  bool canvasesStale = false;  // a branch with UI changed its activity: root canvases may have
   uint64_t attached = 0;
   std::vector<const engine::GameObject*> marked;  // kept, never dereferenced after `all`
   std::vector<engine::GameObject*> roots;         // the branches one pass lays out
   std::vector<Canvas*> canvases;                  // root canvases, found on a full pass
   std::vector<Vector2> canvasSizes;
+  std::vector<Canvas*> found;
   size_t laidOut = 0;
+  // Moves on whenever what the tree shows may have changed: a setter's mark, a change
+  // of the hierarchy's shape, a pass that laid something out. The kept walk is stale
+  // once it has moved.
+  uint64_t epoch = 0;
 };
 
 DirtyState& Dirty() {
@@ -35,7 +42,35 @@ DirtyState& Dirty() {
   return state;
 }
 
-void HierarchyChanged() { Dirty().all = true; }
+uint64_t& UiComponentsMade() {
+  static uint64_t made = 0;
+  return made;
+}
+
+struct LayoutBranches;
+LayoutBranches& Branches();
+bool IsBranch(const engine::GameObject& go);
+
+// One object changed its activity, enabled behaviours or sibling place: its branch is
+// laid out again when it holds UI, and nothing when it does not (a battle's units).
+// Anything wider (nullptr) lays out the whole tree.
+void HierarchyChanged(const engine::GameObject* changed) {
+  DirtyState& d = Dirty();
+  ++d.epoch;
+  if (d.all) return;
+  if (changed == nullptr || d.engine != engine::Engine::Current()) {
+    d.all = true;
+    return;
+  }
+  if (!IsBranch(*changed)) return;
+  // Root canvases are kept active or not; one switched on or off may change which are.
+  if (changed->GetComponent<Canvas>() != nullptr) d.canvasesStale = true;
+  if (d.marked.size() >= 4096) {
+    d.all = true;
+    return;
+  }
+  d.marked.push_back(changed);
+}
 [[maybe_unused]] const bool kHooked = (engine::SetHierarchyChangedHook(&HierarchyChanged), true);
 
 struct PassScope {
@@ -60,7 +95,8 @@ struct LayoutPass : engine::EngineService {
 struct LayoutBranches {
   std::vector<const engine::GameObject*> slots;
   size_t count = 0;
-  uint64_t attached = 0;  // the engine's attach count the set was made at
+  uint64_t attached = 0;  // the UI components made when the set was made
+  std::vector<const engine::GameObject*> previous;  // the set before the last rebuild
 
   static size_t HashOf(const engine::GameObject* go) {
     return static_cast<size_t>((reinterpret_cast<uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull);
@@ -78,14 +114,15 @@ struct LayoutBranches {
       }
     }
   }
-  bool Has(const engine::GameObject& go) const {
-    if (slots.empty()) return false;
-    const size_t mask = slots.size() - 1;
-    for (size_t i = HashOf(&go) & mask;; i = (i + 1) & mask) {
-      if (slots[i] == &go) return true;
-      if (slots[i] == nullptr) return false;
+  static bool In(const std::vector<const engine::GameObject*>& table, const engine::GameObject* go) {
+    if (table.empty()) return false;
+    const size_t mask = table.size() - 1;
+    for (size_t i = HashOf(go) & mask;; i = (i + 1) & mask) {
+      if (table[i] == go) return true;
+      if (table[i] == nullptr) return false;
     }
   }
+  bool Has(const engine::GameObject& go) const { return In(slots, &go); }
   void Grow() {
     std::vector<const engine::GameObject*> old;
     old.swap(slots);
@@ -102,18 +139,29 @@ struct LayoutBranches {
   void Build(const engine::Engine& e) {
     std::fill(slots.begin(), slots.end(), nullptr);
     count = 0;
-    attached = e.AttachedComponentCount();
+    attached = UiComponentsMade();
     e.ForEachObjectOfType<RectTransform>([this](RectTransform* c) { Mark(&c->GetGameObject()); });
     e.ForEachObjectOfType<Canvas>([this](Canvas* c) { Mark(&c->GetGameObject()); });
     e.ForEachObjectOfType<LayoutGroup>([this](LayoutGroup* c) { Mark(&c->GetGameObject()); });
     e.ForEachObjectOfType<Graphic>([this](Graphic* c) { Mark(&c->GetGameObject()); });
   }
+  // Made again after UI components came; the members that were not in it before go
+  // into `fresh`.
+  void Rebuild(const engine::Engine& e, std::vector<const engine::GameObject*>& fresh) {
+    previous = slots;
+    Build(e);
+    for (const engine::GameObject* go : slots)
+      if (go != nullptr && !In(previous, go)) fresh.push_back(go);
+  }
+  bool Stale() const { return attached != UiComponentsMade(); }
 };
 
 LayoutBranches& Branches() {
   static LayoutBranches branches;
   return branches;
 }
+
+bool IsBranch(const engine::GameObject& go) { return Branches().Has(go); }
 
 void Update(engine::GameObject& go) {
   if (!go.ActiveInHierarchy()) return;
@@ -124,13 +172,16 @@ void Update(engine::GameObject& go) {
     canvas->FitToScreen();
   else if (rt)
     rt->ApplyAnchoredPosition();
+  // Sized to its content before its children are placed inside it.
+  if (auto* fitter = go.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) fitter->Fit();
   // A group places its children before they lay out their own.
   if (auto* group = go.GetComponent<LayoutGroup>(); group && group->Enabled()) group->SetLayout();
   LayoutBranches& branches = Branches();
   engine::Engine* e = engine::Engine::Current();
   for (size_t i = 0; i < go.ChildCount(); ++i) {
     // Work above may have added UI components: the list is made again before use.
-    if (e != nullptr && e->AttachedComponentCount() != branches.attached) branches.Build(*e);
+    // Members new to it are laid out by the next pass.
+    if (e != nullptr && branches.Stale()) branches.Rebuild(*e, Dirty().marked);
     if (branches.Has(*go.GetChild(i))) Update(*go.GetChild(i));
   }
 }
@@ -139,7 +190,7 @@ void UpdateRoot(engine::GameObject& root) {
   LayoutBranches& branches = Branches();
   engine::Engine* e = engine::Engine::Current();
   if (e == nullptr) return;
-  if (e->AttachedComponentCount() != branches.attached) branches.Build(*e);
+  if (branches.Stale()) branches.Build(*e);
   if (branches.Has(root)) Update(root);
 }
 
@@ -148,30 +199,63 @@ struct Batch {
   std::vector<DrawnGraphic> nodes;
 };
 
-struct Walker {
-  std::vector<Batch> batches;
-
-  void Walk(engine::GameObject& go, size_t batch, CanvasGroup::Effect effect, Canvas* canvas, bool clipped = false,
-            Rect clip = {}) {
-    if (!go.ActiveInHierarchy()) return;
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-      if (!g->Enabled()) continue;
-      if (g->IgnoreParentGroups()) effect = {};
-      effect.alpha *= g->Alpha();
-      effect.interactable = effect.interactable && g->Interactable();
-      effect.blocksRaycasts = effect.blocksRaycasts && g->BlocksRaycasts();
+// The screen rectangle around an element's corners, through the camera its root canvas
+// draws with (none: the world is the screen), as RectTransformUtility::ScreenRect has it.
+Rect ScreenRectThrough(const RectTransform& rt, const Camera* camera) {
+  const auto corners = rt.GetWorldCorners();
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vector2 s = camera ? camera->WorldToScreenPoint(corners[i]) : Vector2{corners[i].x, corners[i].y};
+    if (i == 0) {
+      x0 = x1 = s.x;
+      y0 = y1 = s.y;
     }
-    if (Canvas* own = go.GetComponent<Canvas>(); own && own->Enabled()) {
-      if (own->OverrideSorting() && canvas != nullptr) {
-        batches.push_back({own->SortingOrder(), {}});
-        batch = batches.size() - 1;
+    x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The walk's buffers and its result, kept from frame to frame so a steady walk
+// allocates nothing.
+struct DrawnCache {
+  const engine::Engine* engine = nullptr;
+  uint64_t attached = 0;
+  uint64_t epoch = 0;
+  int64_t frame = -1;
+  bool valid = false;
+  bool presented = false;  // made by the draw list: what the frame showed
+  std::vector<Batch> batches;
+  size_t used = 0;
+  std::vector<size_t> order;
+  std::vector<Canvas*> roots;
+  std::vector<DrawnGraphic> list;
+
+  size_t NewBatch(int sortingOrder) {
+    if (used == batches.size()) batches.emplace_back();
+    batches[used].order = sortingOrder;
+    batches[used].nodes.clear();
+    return used++;
+  }
+
+  void Walk(engine::GameObject& go, size_t batch, CanvasGroup::Effect effect, const Camera* camera, bool nested,
+            bool clipped, Rect clip) {
+    if (!go.ActiveInHierarchy()) return;
+    if (go.GetComponent<CanvasGroup>() != nullptr)
+      for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
+        if (!g->Enabled()) continue;
+        if (g->IgnoreParentGroups()) effect = {};
+        effect.alpha *= g->Alpha();
+        effect.interactable = effect.interactable && g->Interactable();
+        effect.blocksRaycasts = effect.blocksRaycasts && g->BlocksRaycasts();
       }
-      if (!canvas) canvas = own;
+    if (Canvas* own = go.GetComponent<Canvas>(); own && own->Enabled()) {
+      if (own->OverrideSorting() && nested) batch = NewBatch(own->SortingOrder());
+      nested = true;
     }
     if (auto* graphic = go.GetComponent<Graphic>(); graphic && graphic->Enabled()) {
       DrawnGraphic d;
       d.graphic = graphic;
-      d.screen = RectTransformUtility::ScreenRect(graphic->GetRectTransform());
+      d.screen = ScreenRectThrough(graphic->GetRectTransform(), camera);
       d.alpha = effect.alpha;
       d.blocksRaycasts = effect.blocksRaycasts;
       d.interactable = effect.interactable;
@@ -184,14 +268,19 @@ struct Walker {
     // A mask clips what lies below it, not itself.
     if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
       if (auto* rt = go.GetComponent<RectTransform>()) {
-        const Rect own = RectTransformUtility::ScreenRect(*rt);
+        const Rect own = ScreenRectThrough(*rt, camera);
         clip = clipped ? Intersect(clip, own) : own;
         clipped = true;
       }
     }
-    for (size_t i = 0; i < go.ChildCount(); ++i) Walk(*go.GetChild(i), batch, effect, canvas, clipped, clip);
+    for (size_t i = 0; i < go.ChildCount(); ++i) Walk(*go.GetChild(i), batch, effect, camera, nested, clipped, clip);
   }
 };
+
+DrawnCache& Drawn() {
+  static DrawnCache cache;
+  return cache;
+}
 
 // Root canvases: the first enabled canvas on each branch from a root.
 void FindRoots(engine::GameObject& go, std::vector<Canvas*>& out) {
@@ -203,18 +292,76 @@ void FindRoots(engine::GameObject& go, std::vector<Canvas*>& out) {
   for (size_t i = 0; i < go.ChildCount(); ++i) FindRoots(*go.GetChild(i), out);
 }
 
-std::vector<Canvas*> RootCanvases() {
-  std::vector<Canvas*> roots;
+void RootCanvases(std::vector<Canvas*>& roots) {
+  roots.clear();
   if (engine::Engine* e = engine::Engine::Current())
     for (engine::GameObject* root : e->RootObjects()) FindRoots(*root, roots);
-  return roots;
+}
+
+// The walk into the kept list: canvases by sorting order (stable), each depth first.
+void WalkInto(DrawnCache& c) {
+  engine::Engine* e = engine::Engine::Current();
+  c.used = 0;
+  RootCanvases(c.roots);
+  for (Canvas* root : c.roots) {
+    const size_t batch = c.NewBatch(root->SortingOrder());
+    c.Walk(root->GetGameObject(), batch, CanvasGroup::Of(root->GetGameObject()), root->ScreenCamera(), false, false, {});
+  }
+  // Few batches: an insertion sort keeps equal orders in walk order and needs no room.
+  c.order.clear();
+  for (size_t i = 0; i < c.used; ++i) {
+    c.order.push_back(i);
+    for (size_t j = c.order.size() - 1; j > 0 && c.batches[c.order[j - 1]].order > c.batches[c.order[j]].order; --j)
+      std::swap(c.order[j - 1], c.order[j]);
+  }
+  c.list.clear();
+  for (size_t i : c.order) c.list.insert(c.list.end(), c.batches[i].nodes.begin(), c.batches[i].nodes.end());
+  c.engine = e;
+  c.attached = e ? e->AttachedComponentCount() : 0;
+  c.epoch = Dirty().epoch;
+  c.frame = engine::Time::FrameCount();
+  c.valid = true;
+  c.presented = false;
+}
+
+// The root canvases again, active or not, without walking the scene: a canvas new
+// among them is laid out whole (its size is unknown), the others keep theirs.
+void RefreshRootCanvases(const engine::Engine& e, DirtyState& d) {
+  d.canvasesStale = false;
+  std::vector<Canvas*>& now = d.found;
+  now.clear();
+  e.ForEachObjectOfType<Canvas>([&now](Canvas* c) {
+    if (c->Enabled() && c->IsRootCanvas()) now.push_back(c);
+  });
+  const size_t before = d.canvases.size();
+  for (Canvas* c : now) {
+    if (std::find(d.canvases.begin(), d.canvases.begin() + static_cast<std::ptrdiff_t>(before), c) !=
+        d.canvases.begin() + static_cast<std::ptrdiff_t>(before))
+      continue;
+    d.canvases.push_back(c);
+    d.canvasSizes.push_back({-1, -1});
+  }
+  // Those no longer root canvases leave (kept in order; few).
+  size_t kept = 0;
+  for (size_t i = 0; i < d.canvases.size(); ++i) {
+    if (std::find(now.begin(), now.end(), d.canvases[i]) == now.end()) continue;
+    d.canvases[kept] = d.canvases[i];
+    d.canvasSizes[kept] = d.canvasSizes[i];
+    ++kept;
+  }
+  d.canvases.resize(kept);
+  d.canvasSizes.resize(kept);
 }
 
 }  // namespace
 
+void NoteUiComponentMade() { ++UiComponentsMade(); }
+
 void MarkLayoutDirty(const engine::Component& changed) {
   DirtyState& d = Dirty();
-  if (d.inPass || d.all) return;
+  if (d.inPass) return;
+  ++d.epoch;
+  if (d.all) return;
   const engine::GameObject* go = &changed.GetGameObject();
   // Each frame's marks are few; a long run of them without a pass (a test building a
   // scene, say) is laid out whole instead.
@@ -233,18 +380,21 @@ void UpdateTree() {
   engine::Engine* e = engine::Engine::Current();
   if (e == nullptr) return;
   PassScope scope;
+  ++d.epoch;
   // Made anew each pass: objects may have moved between branches since the last.
   Branches().Build(*e);
   for (engine::GameObject* root : e->RootObjects()) UpdateRoot(*root);
   d.engine = e;
   d.all = false;
-  d.attached = e->AttachedComponentCount();
+  d.attached = UiComponentsMade();
+  d.canvasesStale = false;
   d.marked.clear();
-  d.canvases = RootCanvases();
+  d.canvases.clear();
   d.canvasSizes.clear();
-  for (Canvas* c : d.canvases) {
-    const RectTransform* rt = c->GetGameObject().GetComponent<RectTransform>();
-    d.canvasSizes.push_back(rt ? rt->Size() : Vector2{});
+  RefreshRootCanvases(*e, d);
+  for (size_t i = 0; i < d.canvases.size(); ++i) {
+    const RectTransform* rt = d.canvases[i]->GetGameObject().GetComponent<RectTransform>();
+    d.canvasSizes[i] = rt ? rt->Size() : Vector2{};
   }
 }
 
@@ -252,19 +402,31 @@ void UpdateDirtyBranches() {
   DirtyState& d = Dirty();
   engine::Engine* e = engine::Engine::Current();
   if (e == nullptr) return;
-  if (d.all || d.engine != e || d.attached != e->AttachedComponentCount()) {
+  if (d.all || d.engine != e) {
     UpdateTree();
     return;
   }
   d.laidOut = 0;
   PassScope scope;
+  // New UI components: the objects new to the branches are laid out, not the whole.
+  if (Branches().Stale()) {
+    Branches().Rebuild(*e, d.marked);
+    d.canvasesStale = true;
+  }
+  d.attached = UiComponentsMade();
+  if (d.marked.size() > 4096) {
+    UpdateTree();
+    return;
+  }
+  if (d.canvasesStale) RefreshRootCanvases(*e, d);
   // Root canvases follow the screen and their cameras: each is fitted again, and laid
   // out whole when that changed its size.
   for (size_t i = 0; i < d.canvases.size(); ++i) {
     Canvas* c = d.canvases[i];
+    if (!c->GetGameObject().ActiveInHierarchy() || !c->Enabled()) continue;
     RectTransform* rt = c->GetGameObject().GetComponent<RectTransform>();
-    if (rt == nullptr || !c->Enabled() || !c->GetGameObject().ActiveInHierarchy()) continue;
-    c->FitToScreen();
+    if (rt == nullptr) continue;
+    c->FitRoot(*rt);  // a root canvas: the list is made again when that may change
     if (rt->Size() != d.canvasSizes[i]) {
       d.canvasSizes[i] = rt->Size();
       d.marked.push_back(&c->GetGameObject());
@@ -289,6 +451,7 @@ void UpdateDirtyBranches() {
     for (const engine::GameObject* p = root->Parent(); p != nullptr && !covered; p = p->Parent()) covered = marked(p);
     if (!covered) Update(*root);
   }
+  if (d.laidOut > 0) ++d.epoch;
 }
 
 void UpdateBranch(engine::GameObject& root) {
@@ -297,19 +460,22 @@ void UpdateBranch(engine::GameObject& root) {
   UpdateRoot(root);
 }
 
-std::vector<DrawnGraphic> CollectDrawnGraphics() {
-  Walker w;
-  for (Canvas* c : RootCanvases()) {
-    w.batches.push_back({c->SortingOrder(), {}});
-    w.Walk(c->GetGameObject(), w.batches.size() - 1, CanvasGroup::Of(c->GetGameObject()), nullptr);
-  }
-  std::stable_sort(w.batches.begin(), w.batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
-  std::vector<DrawnGraphic> out;
-  size_t n = 0;
-  for (auto& b : w.batches) n += b.nodes.size();
-  out.reserve(n);
-  for (auto& b : w.batches) out.insert(out.end(), b.nodes.begin(), b.nodes.end());
-  return out;
+std::vector<DrawnGraphic> CollectDrawnGraphics() { return WalkDrawnGraphics(); }
+
+const std::vector<DrawnGraphic>& WalkDrawnGraphics(bool shown) {
+  WalkInto(Drawn());
+  Drawn().presented = shown;
+  return Drawn().list;
+}
+
+const std::vector<DrawnGraphic>& DrawnGraphics() {
+  DrawnCache& c = Drawn();
+  const engine::Engine* e = engine::Engine::Current();
+  const int64_t now = engine::Time::FrameCount();
+  const bool fresh = c.valid && e != nullptr && c.engine == e && c.attached == e->AttachedComponentCount() &&
+                     c.epoch == Dirty().epoch && (c.frame == now || (c.presented && c.frame + 1 == now));
+  if (!fresh) WalkInto(c);
+  return c.list;
 }
 
 RaycastHit Raycast(Vector2 screen, const std::vector<DrawnGraphic>& drawn) {
@@ -331,7 +497,7 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-RaycastHit Raycast(Vector2 screen) { return Raycast(screen, CollectDrawnGraphics()); }
+RaycastHit Raycast(Vector2 screen) { return Raycast(screen, DrawnGraphics()); }
 
 std::string PathOf(const engine::GameObject& go) {
   std::string path = go.Name();
@@ -382,7 +548,7 @@ std::string DumpTree() {
   if (!e) return out;
   UpdateTree();
   std::unordered_map<const engine::GameObject*, size_t> order;
-  const auto drawn = CollectDrawnGraphics();
+  const auto& drawn = WalkDrawnGraphics();
   for (size_t i = 0; i < drawn.size(); ++i) order.emplace(&drawn[i].graphic->GetGameObject(), i);
   for (engine::GameObject* root : e->RootObjects()) Dump(*root, order, out);
   return out;

@@ -42,8 +42,17 @@ Rect Intersect(Rect a, Rect b);
 
 // Every drawn graphic in draw order: canvases by sorting order (a nested canvas with
 // its own sorting among them), each depth first in sibling order. Inactive branches and
-// disabled graphics are left out.
+// disabled graphics are left out. A fresh walk of the tree, copied out.
 std::vector<DrawnGraphic> CollectDrawnGraphics();
+
+// The same list kept from frame to frame. The draw list walks the tree once a frame
+// and keeps what it drew here; hit tests read it until a setter, the hierarchy or a
+// layout pass changes the tree, or a frame later than the next one begins (taps land
+// on what was shown). Walked again when stale.
+const std::vector<DrawnGraphic>& DrawnGraphics();
+// Walks the tree now into the kept list; `shown` when the list is what the frame
+// draws (the draw list's one walk a frame).
+const std::vector<DrawnGraphic>& WalkDrawnGraphics(bool shown = false);
 
 // The topmost raycast target under the screen point, or nullptr. Zero-size graphics and
 // those under a canvas group that lets taps through take none.
@@ -53,6 +62,7 @@ struct RaycastHit {
   explicit operator bool() const { return graphic != nullptr; }
 };
 RaycastHit Raycast(Vector2 screen, const std::vector<DrawnGraphic>& drawn);
+// Against the kept list (DrawnGraphics()).
 RaycastHit Raycast(Vector2 screen);
 
 // "Canvas/Panel/Icon": the object's path from its root.

@@ -106,15 +106,15 @@ TEST_F(LocalNotificationService, TheBannerDrawsItsTextsInTheGivenFont) {
   for (const char* path : {"NotificationBanner/Title", "NotificationBanner/Text"}) {
     const auto* c = frame.Find(path);
     ASSERT_NE(c, nullptr) << path;
-    EXPECT_EQ(c->fontFile, fonts.FindAsset("Font_CJK")->file.string()) << path;
-    ASSERT_EQ(c->runs.size(), 1u) << path;
-    const auto& run = c->runs[0];
-    EXPECT_EQ(run.text, c->text);
+    EXPECT_EQ(frame.FontFile(*c), fonts.FindAsset("Font_CJK")->file.string()) << path;
+    ASSERT_EQ(frame.Runs(*c).size(), 1u) << path;
+    const auto& run = frame.Runs(*c)[0];
+    EXPECT_EQ(frame.RunText(run), frame.Text(*c));
     EXPECT_GT(run.rect.width, c->fontSize) << path << ": a measured line of several characters";
     EXPECT_LE(run.rect.width, c->rect.width);
     EXPECT_GE(run.rect.y, c->rect.y);
     EXPECT_LE(run.rect.y + run.rect.height, c->rect.y + c->rect.height + 0.01f);
-    for (char32_t cp : platform::ui::DecodeUtf8(c->text)) EXPECT_TRUE(fonts.HasGlyph("Font_CJK", cp)) << path;
+    for (char32_t cp : platform::ui::DecodeUtf8(std::string(frame.Text(*c)))) EXPECT_TRUE(fonts.HasGlyph("Font_CJK", cp)) << path;
   }
 
   for (const char* font : {"", "Font_Missing"}) {
@@ -122,8 +122,8 @@ TEST_F(LocalNotificationService, TheBannerDrawsItsTextsInTheGivenFont) {
     LocalNotifications::DrawBanner(plain, font);
     const auto* title = plain.Find("NotificationBanner/Title");
     ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->runs.empty()) << font;
-    EXPECT_TRUE(title->fontFile.empty()) << font;
+    EXPECT_TRUE(plain.Runs(*title).empty()) << font;
+    EXPECT_TRUE(plain.FontFile(*title).empty()) << font;
   }
 }
 

@@ -78,13 +78,13 @@ TEST_F(RigDrawTest, AUiRigDrawsItsBoxTintedAndCaptionedWithItsPictureOnTheBone) 
   const DrawCommand* c = list.Find("Canvas/Knight");
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->kind, DrawCommand::Kind::Rig);
-  EXPECT_EQ(c->text, "Knight");
-  EXPECT_EQ(c->detail, "Idle");
+  EXPECT_EQ(list.Text(*c), "Knight");
+  EXPECT_EQ(list.Detail(*c), "Idle");
   EXPECT_EQ(c->rect, (engine::Rect{440, 300, 120, 200}));
   EXPECT_EQ(c->color, (engine::Color{0.5f, 0.5f, 1, 1}));
   const DrawCommand* picture = list.Find("Canvas/Knight#Weapon");
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->sprite, "Icons/Sword_01");
+  EXPECT_EQ(list.Sprite(*picture), "Icons/Sword_01");
   EXPECT_EQ(picture->rect, (engine::Rect{530, 395, 20, 10}));  // centred on the hand at (540, 400)
 }
 
@@ -98,7 +98,7 @@ TEST_F(RigDrawTest, WithoutABoundingBoxTheRigIsA200UnitSquareAndAnAssetScalesIt)
   const ui::DrawList list = ui::BuildDrawList();
   ASSERT_NE(list.Find("Canvas/Bare"), nullptr);
   EXPECT_EQ(list.Find("Canvas/Bare")->rect, (engine::Rect{0, 0, 200, 200}));
-  EXPECT_EQ(list.Find("Canvas/Bare")->detail, "");
+  EXPECT_EQ(list.Detail(*list.Find("Canvas/Bare")), "");
   ASSERT_NE(list.Find("Canvas/Scaled"), nullptr);
   EXPECT_EQ(list.Find("Canvas/Scaled")->rect, (engine::Rect{440, 500, 120, 200}));
   EXPECT_EQ(list.Find("Canvas/Scaled")->color, (engine::Color{1, 0, 0, 1}));  // the atlas's paint
@@ -183,12 +183,12 @@ TEST_F(WorldRigDrawTest, RigsSortWithSpritesByLayerThenOrder) {
 
   const ui::DrawList list = ui::BuildDrawList();
   std::vector<std::string> order;
-  for (const DrawCommand& c : list.Commands()) order.push_back(c.path);
+  for (const DrawCommand& c : list.Commands()) order.push_back(list.Path(c));
   EXPECT_EQ(order, (std::vector<std::string>{"Ground", "HeroShadow", "Enemy", "Dust", "Hero", "Spark"}));
   const DrawCommand* hero = list.Find("Hero");
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->kind, DrawCommand::Kind::Rig);
-  EXPECT_EQ(hero->text, "Hero");
+  EXPECT_EQ(list.Text(*hero), "Hero");
   // 1.2 by 2 units standing on (1, 0), seen 100 px per unit from the screen's centre.
   EXPECT_NEAR(hero->rect.x, 540 + 100 - 60, 1e-3f);
   EXPECT_NEAR(hero->rect.y, 960, 1e-3f);
@@ -240,8 +240,8 @@ TEST_F(RigDrawTest, TheBuilderMakesARigGraphicByAssetKey) {
   const DrawCommand* hero = list.Find("Canvas/hero");
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->kind, DrawCommand::Kind::Rig);
-  EXPECT_EQ(hero->text, "Hero_800500");
-  EXPECT_EQ(hero->detail, "Run");
+  EXPECT_EQ(list.Text(*hero), "Hero_800500");
+  EXPECT_EQ(list.Detail(*hero), "Run");
   // The packaged rig's two boxes together, 0.01 of a unit at 100 px a unit.
   EXPECT_EQ(hero->rect.width, 108);
   EXPECT_EQ(hero->rect.height, 120);

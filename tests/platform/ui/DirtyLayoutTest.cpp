@@ -1,5 +1,6 @@
 // The end-of-frame tree pass lays out only what changed: an idle frame nothing, a
-// changed label the list it sits in, a change of the hierarchy's shape everything.
+// changed label or a row switched off or added the list it sits in, a change of the
+// hierarchy's shape (a new parent, a destruction) everything.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,11 +88,11 @@ TEST_F(DirtyLayoutTest, ARelaidBranchComesOutAsAWholePassWouldLayIt) {
   EXPECT_FLOAT_EQ(Top(rows[5]), other);
 }
 
-TEST_F(DirtyLayoutTest, ShapeChangesLayOutEverythingAndADestroyedMarkIsNeverRead) {
+TEST_F(DirtyLayoutTest, ActivityLaysOutItsListShapeChangesEverythingAndADestroyedMarkIsNeverRead) {
   const size_t whole = 9;  // the canvas, two lists, six rows
   rows[3]->GetGameObject().SetActive(false);
   Step();
-  EXPECT_EQ(ui::LastLayoutCount(), whole - 1);
+  EXPECT_EQ(ui::LastLayoutCount(), 3u);  // the second list and its two rows left
   EXPECT_FLOAT_EQ(rows[4]->GetRectTransform().GetWorldCorners()[1].y,
                   lists[1]->GetComponent<ui::RectTransform>()->GetWorldCorners()[1].y);
   Step();
@@ -108,10 +109,18 @@ TEST_F(DirtyLayoutTest, ShapeChangesLayOutEverythingAndADestroyedMarkIsNeverRead
   Step();
   EXPECT_EQ(ui::LastLayoutCount(), whole - 2);
 
-  // A new element lays everything out again.
+  // A new element lays out its list: the row left in it and itself.
   GameObject::Create("Extra", lists[0])->AddComponent<ui::RectTransform>();
   Step();
-  EXPECT_EQ(ui::LastLayoutCount(), whole - 1);
+  EXPECT_EQ(ui::LastLayoutCount(), 3u);
+  EXPECT_FLOAT_EQ(Top(rows[0]) - 50, lists[0]->FindChild("Extra")->GetComponent<ui::RectTransform>()->GetWorldCorners()[1].y);
+
+  // Nothing of the UI changes when an object without any switches on and off.
+  GameObject* unit = GameObject::Create("Unit");
+  Step();
+  unit->SetActive(false);
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 0u);
 }
 
 TEST_F(DirtyLayoutTest, AResizedScreenRefitsTheCanvasAndLaysItOut) {

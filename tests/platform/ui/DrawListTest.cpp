@@ -50,16 +50,16 @@ TEST_F(DrawListTest, TheHeadlessBackendKeepsTheDrawListOfASmallScene) {
   const ui::DrawList& list = backend.LastDrawList();
   ASSERT_EQ(list.Size(), 3u);
   // The back canvas (order 0) first, depth first; then the top canvas.
-  EXPECT_EQ(list.Commands()[0].path, "Back/Panel");
-  EXPECT_EQ(list.Commands()[1].path, "Back/Panel/Icon");
-  EXPECT_EQ(list.Commands()[2].path, "Top/Badge");
+  EXPECT_EQ(list.Path(list.Commands()[0]), "Back/Panel");
+  EXPECT_EQ(list.Path(list.Commands()[1]), "Back/Panel/Icon");
+  EXPECT_EQ(list.Path(list.Commands()[2]), "Top/Badge");
   const DrawCommand* p = list.Find("Back/Panel");
   EXPECT_EQ(p->kind, DrawCommand::Kind::Rect);
   EXPECT_EQ(p->rect, (engine::Rect{0, 0, 1080, 1920}));
   EXPECT_EQ(p->color, (engine::Color{0, 0, 1, 1}));
   const DrawCommand* i = list.Find("Back/Panel/Icon");
   EXPECT_EQ(i->kind, DrawCommand::Kind::Sprite);
-  EXPECT_EQ(i->sprite, "IconItem_0001");
+  EXPECT_EQ(list.Sprite(*i), "IconItem_0001");
   EXPECT_EQ(i->rect, (engine::Rect{640, 1010, 40, 20}));  // pivot at its corner, under the panel
   EXPECT_EQ(list.LogicalWidth(), 1080);
   EXPECT_EQ(backend.PresentedCount(), 1);

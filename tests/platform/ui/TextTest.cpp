@@ -259,11 +259,11 @@ TEST_F(TextTest, TheDrawListPlacesTheRunsInsideTheLabelWithTheMaterialsOutline) 
   const ui::DrawCommand* c = list.Find("Canvas/Label");
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->kind, ui::DrawCommand::Kind::Text);
-  ASSERT_EQ(c->runs.size(), 2u);
-  EXPECT_EQ(c->fontFile, ui::Fonts::Instance().FindAsset("Font_EN")->file.string());
+  ASSERT_EQ(list.Runs(*c).size(), 2u);
+  EXPECT_EQ(list.FontFile(*c), ui::Fonts::Instance().FindAsset("Font_EN")->file.string());
   EXPECT_FLOAT_EQ(c->outlineWidth, 2);
   float left = INFINITY, right = -INFINITY;
-  for (const auto& r : c->runs) {
+  for (const auto& r : list.Runs(*c)) {
     EXPECT_GE(r.rect.y, c->rect.y);
     EXPECT_LE(r.rect.y + r.rect.height, c->rect.y + c->rect.height + 0.01f);
     left = std::min(left, r.rect.x);
@@ -271,7 +271,7 @@ TEST_F(TextTest, TheDrawListPlacesTheRunsInsideTheLabelWithTheMaterialsOutline) 
   }
   // Centred: equal margins.
   EXPECT_NEAR(left - c->rect.x, c->rect.x + c->rect.width - right, 0.01);
-  EXPECT_EQ(c->runs[1].color, (engine::Color{0, 1, 0, 1}));
+  EXPECT_EQ(list.Runs(*c)[1].color, (engine::Color{0, 1, 0, 1}));
 }
 
 }  // namespace

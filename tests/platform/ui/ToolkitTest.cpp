@@ -160,13 +160,13 @@ TEST_F(ToolkitTest, RawImagesCarryTheirWrappingRectangleAndShadowsDrawFirstOffse
   const ui::DrawList list = ui::BuildDrawList();
   const DrawCommand& d = Drawn(list, "Screen/Dust");
   EXPECT_EQ(d.kind, DrawCommand::Kind::Sprite);
-  EXPECT_EQ(d.sprite, "bg_dust");
+  EXPECT_EQ(list.Sprite(d), "bg_dust");
   ExpectRect(d.uv, {1.5f, 0, 1, 1});
 
   size_t shadowAt = list.Size(), titleAt = list.Size();
   for (size_t i = 0; i < list.Size(); ++i) {
-    if (list.Commands()[i].path == "Screen/Title#shadow") shadowAt = i;
-    if (list.Commands()[i].path == "Screen/Title") titleAt = i;
+    if (list.Path(list.Commands()[i]) == "Screen/Title#shadow") shadowAt = i;
+    if (list.Path(list.Commands()[i]) == "Screen/Title") titleAt = i;
   }
   ASSERT_LT(titleAt, list.Size());
   ASSERT_EQ(shadowAt + 1, titleAt);
@@ -193,8 +193,8 @@ TEST_F(ToolkitTest, ARectMaskClipsTheDrawingAndTheTapsOfWhatLiesBelowIt) {
     if (list.Commands()[i].kind == DrawCommand::Kind::PushClip) push = i;
   ASSERT_LT(push, list.Size());
   ExpectRect(list.Commands()[push].rect, {100, 100, 400, 400});
-  EXPECT_EQ(list.Commands()[push + 1].path, "Screen/Viewport/Inside");
-  EXPECT_EQ(list.Commands()[push + 2].path, "Screen/Viewport/Edge");
+  EXPECT_EQ(list.Path(list.Commands()[push + 1]), "Screen/Viewport/Inside");
+  EXPECT_EQ(list.Path(list.Commands()[push + 2]), "Screen/Viewport/Edge");
   EXPECT_EQ(list.Commands()[push + 3].kind, DrawCommand::Kind::PopClip);
   EXPECT_EQ(list.Find("Screen/Viewport")->kind, DrawCommand::Kind::Rect);  // the mask's own graphic is not clipped
 

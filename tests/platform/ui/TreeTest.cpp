@@ -161,10 +161,10 @@ TEST_F(TreeTest, DrawOrderFollowsSiblingsCanvasesAndSortingOverrides) {
 
   const ui::DrawList list = ui::BuildDrawList();
   std::vector<std::string> order;
-  for (const auto& c : list.Commands()) order.push_back(c.path);
+  for (const auto& c : list.Commands()) order.push_back(list.Path(c));
   EXPECT_EQ(order, (std::vector<std::string>{"Back/Panel", "Back/Panel/After", "Front/Dim", "Back/Panel/Lifted"}));
   EXPECT_FLOAT_EQ(list.Find("Back/Panel")->color.a, 0.5f);
-  EXPECT_EQ(list.Find("Back/Panel")->material, "Grey");
+  EXPECT_EQ(list.Material(*list.Find("Back/Panel")), "Grey");
   EXPECT_FLOAT_EQ(list.Find("Back/Panel/Lifted")->color.a, 0.5f);  // the group still reaches it
   const std::string dump = ui::DumpTree();
   EXPECT_NE(dump.find("Back/Panel/Lifted rect=(490.0,910.0,100.0,100.0) active=1 raycast=1 order=3"), std::string::npos) << dump;
@@ -236,7 +236,7 @@ TEST_F(TreeTest, ASortingOverrideLiftsAControlAboveADimmedOverlayAndItStillTakes
   EXPECT_FALSE(driver.Tap("Other"));
   EXPECT_EQ(other->clicks, 0);
   const ui::DrawList list = ui::BuildDrawList();
-  EXPECT_EQ(list.Commands().back().path, "Screen/Target");
+  EXPECT_EQ(list.Path(list.Commands().back()), "Screen/Target");
 }
 
 TEST_F(TreeTest, ADragBegunOnAPlainControlInsideAScrollViewScrollsIt) {
