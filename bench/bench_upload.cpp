@@ -1,8 +1,9 @@
 // The client side of a save upload: every save file packed into the cloud copy (Base64
 // of the archive), its MD5, and the request body written as JSON text; for a 200 KB and
 // a 2 MB save. The upload reads the files on the main thread (the frame that starts it),
-// packs and hashes them on a worker, and writes the body on the main thread when the
-// request leaves; each part is timed alone beside the whole.
+// packs, hashes and writes the body on a worker, and the frame the request leaves in
+// hands the written text to the request layer; each part is timed alone beside the
+// whole, and the body written from a JSON value on that frame, as it was, beside it.
 // The files live in a temporary folder beside the data folder (ORVANE_BENCH_DIR
 // overrides); every figure is the median of the repetitions, in wall time.
 #include <benchmark/benchmark.h>
@@ -17,13 +18,18 @@
 
 #include "MedianReport.h"
 #include "BenchSetup.h"
+#include "net/Api.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "store/Cryption.h"
 #include "store/DataStore.h"
 
 namespace fs = std::filesystem;
 namespace DS = Orvane::Data::DataStore;
+using Orvane::Network::Api;
 
 namespace {
 
@@ -64,10 +70,7 @@ void BM_UploadBody(benchmark::State& state) {
   std::size_t bodySize = 0;
   for (auto _ : state) {
     const std::string copy = DS::GenerateCompressSaveData();
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["savedata"] = copy;
-    body["md5"] = Orvane::Cryption::GetMD5Hash(copy);
-    const std::string text = body.dump();
+    const std::string text = Api::UserApi::UploadSaveDataBody(copy, Orvane::Cryption::GetMD5Hash(copy));
     bodySize = text.size();
     benchmark::DoNotOptimize(text.data());
   }
@@ -83,20 +86,47 @@ void BM_UploadStartOnTheFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UploadStartOnTheFrame)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The worker's part: the archive, its Base64 and the MD5.
+// The worker's part: the archive, its Base64, the MD5 and the body written as JSON text.
 void BM_UploadPackOnTheWorker(benchmark::State& state) {
   Folder folder;
   Fill(static_cast<std::size_t>(state.range(0)));
   const DS::SaveSnapshot snapshot = DS::TakeSaveSnapshot();
   for (auto _ : state) {
     const std::string copy = DS::BuildCompressSaveData(snapshot);
-    benchmark::DoNotOptimize(Orvane::Cryption::GetMD5Hash(copy));
+    benchmark::DoNotOptimize(Api::UserApi::UploadSaveDataBody(copy, Orvane::Cryption::GetMD5Hash(copy)));
   }
 }
 BENCHMARK(BM_UploadPackOnTheWorker)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The frame the request leaves in: the body written as JSON text.
+// The frame the request leaves in: the written body handed to the request layer, which
+// prepares the request and queues its transfer (a headless engine; the request is
+// dropped before any frame pumps it).
 void BM_UploadSendOnTheFrame(benchmark::State& state) {
+  Folder folder;
+  Fill(static_cast<std::size_t>(state.range(0)));
+  const std::string copy = DS::GenerateCompressSaveData();
+  const Api::WrittenBody written(Api::UserApi::UploadSaveDataBody(copy, Orvane::Cryption::GetMD5Hash(copy)));
+  platform::engine::Log::SetMinimumLevel(platform::engine::LogLevel::Warning);
+  platform::engine::EngineOptions options;
+  options.clock = std::make_shared<platform::engine::ManualClock>();
+  platform::engine::Engine engine(options);
+  Api::jwt = "bench-token";
+  bool ended = false;  // nothing may end before a frame: that would be a send that never left
+  for (auto _ : state) {
+    auto sub = Api::UserApi::UploadSaveData(written, true)
+                   .Subscribe([&](const Orvane::Network::ResultData&) { ended = true; }, [&](std::exception_ptr) { ended = true; },
+                              [&] { ended = true; });
+    state.PauseTiming();
+    sub->Dispose();
+    state.ResumeTiming();
+  }
+  Api::jwt.clear();
+  if (ended) state.SkipWithError("the upload ended without being sent");
+}
+BENCHMARK(BM_UploadSendOnTheFrame)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// How that frame wrote the body before: from a JSON value, as text, on the frame.
+void BM_UploadBodyFromAJsonValue(benchmark::State& state) {
   Folder folder;
   Fill(static_cast<std::size_t>(state.range(0)));
   const std::string copy = DS::GenerateCompressSaveData();
@@ -108,7 +138,7 @@ void BM_UploadSendOnTheFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(body.dump());
   }
 }
-BENCHMARK(BM_UploadSendOnTheFrame)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UploadBodyFromAJsonValue)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -121,8 +151,11 @@ int main(int argc, char** argv) {
   bench_median::Line(reporter, "BM_UploadBody/2097152/real_time", "Whole client side, 2 MB save", 16.7);
   bench_median::Line(reporter, "BM_UploadStartOnTheFrame/2097152/real_time", "Frame that starts it (snapshot), 2 MB", 2.0);
   if (const auto it = reporter.medians.find("BM_UploadPackOnTheWorker/2097152/real_time"); it != reporter.medians.end()) {
-    std::printf("%-52s %9.2f ms   off the frame, no goal\n", "Worker: pack, Base64, MD5, 2 MB", it->second.milliseconds);
+    std::printf("%-52s %9.2f ms   off the frame, no goal\n", "Worker: pack, Base64, MD5, body text, 2 MB", it->second.milliseconds);
   }
-  bench_median::Line(reporter, "BM_UploadSendOnTheFrame/2097152/real_time", "Frame it leaves in (JSON body), 2 MB", 16.7);
+  bench_median::Line(reporter, "BM_UploadSendOnTheFrame/2097152/real_time", "Frame it leaves in (written body), 2 MB", 2.0);
+  if (const auto it = reporter.medians.find("BM_UploadBodyFromAJsonValue/2097152/real_time"); it != reporter.medians.end()) {
+    std::printf("%-52s %9.2f ms   before: on the frame it leaves in\n", "Body from a JSON value, 2 MB", it->second.milliseconds);
+  }
   return 0;
 }

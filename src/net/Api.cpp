@@ -66,6 +66,7 @@ struct SendContext {
   JwtType jwtType = JwtType::GameJwt;
   std::string resourcePath;
   Api::Body body;
+  std::shared_ptr<const std::string> writtenBody;  // a POST's body as text, in place of `body`
   int retryCount = 0;
   bool isHideLoading = false;
   bool formBody = false;  // identity server: the body as a form, not as the query
@@ -331,6 +332,7 @@ Stream Send(const SendContext& context) {
   const bool bodyAsQuery = (identity && !context.formBody) || context.type == RequestType::Get;
   auto request =
       Prepare(context.type, Api::RequestUrl(base, context.resourcePath, context.body, bodyAsQuery), context.body, identity);
+  if (context.writtenBody && context.type == RequestType::Post) request->SetUploadData(*context.writtenBody);
   if (context.formBody && context.type == RequestType::Post) {
     // The query form without its "?".
     const std::string form = StringExtension::AddQuerieParameter("", BodyOrNull(context.body));
@@ -434,6 +436,18 @@ Stream Api::ObservableSendRequestBackgroundWithJWT(RequestType type, JwtType jwt
                                                    Body body, int retryCount) {
   auto c = Context(SendContext::Kind::BackgroundJwt, type, resourcePath, std::move(body), retryCount);
   c.jwtType = jwtType;
+  return Send(c);
+}
+
+Stream Api::ObservablePostWithJWT(const std::string& resourcePath, WrittenBody body, int retryCount) {
+  auto c = Context(SendContext::Kind::Jwt, RequestType::Post, resourcePath, nullptr, retryCount);
+  c.writtenBody = std::move(body.text);
+  return Send(c);
+}
+
+Stream Api::ObservablePostBackgroundWithJWT(const std::string& resourcePath, WrittenBody body, int retryCount) {
+  auto c = Context(SendContext::Kind::BackgroundJwt, RequestType::Post, resourcePath, nullptr, retryCount);
+  c.writtenBody = std::move(body.text);
   return Send(c);
 }
 

@@ -9,6 +9,7 @@
 // request starts at the first subscription; the stream is shared, so a second
 // subscriber hears the same outcome, and when the last one leaves early the request is
 // cancelled.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ class Api {
   // A request body in its key order; null sends none (GET: no query).
   using Body = nlohmann::ordered_json;
   using Stream = platform::async::IObservable<ResultData>;
+  // A POST body already written as JSON text, sent as it stands: a large one is written
+  // on a worker, so the frame the request leaves in only hands the text over. Resends
+  // share the one text.
+  struct WrittenBody {
+    explicit WrittenBody(std::string json) : text(std::make_shared<const std::string>(std::move(json))) {}
+    explicit WrittenBody(const Body& body) : WrittenBody(body.dump()) {}
+    std::shared_ptr<const std::string> text;
+  };
 
   // Memory only; the process-state reset brings back these values. TimeOut (seconds)
   // of 0 stands for the setting server.timeout_seconds.
@@ -85,6 +94,9 @@ class Api {
                                                        int retryCount);
   static Stream ObservableSendRequestBackgroundWithJWT(RequestType type, JwtType jwtType,
                                                        const std::string& resourcePath, Body body, int retryCount);
+  // The same two sends as a POST of the game server with a written body.
+  static Stream ObservablePostWithJWT(const std::string& resourcePath, WrittenBody body, int retryCount);
+  static Stream ObservablePostBackgroundWithJWT(const std::string& resourcePath, WrittenBody body, int retryCount);
   // The game API with "Authorization" = the identity server's id token.
   static Stream ObservableSendRequestWithAuthToken(RequestType type, const std::string& resourcePath, Body body,
                                                    int retryCount, bool isHideLoading);
@@ -219,6 +231,9 @@ class Api {
     static Stream CompleteMigration(const std::string& userId, const std::string& transferId);  // API key
     static Stream CancelMigration(const std::string& userId, const std::string& transferId);    // API key
     static Stream UploadSaveData(const std::string& savedata, const std::string& md5, bool isBackGround);
+    static Stream UploadSaveData(WrittenBody body, bool isBackGround);
+    // The upload's body, {"savedata", "md5"}, as JSON text: pure, so a worker may write it.
+    static std::string UploadSaveDataBody(const std::string& savedata, const std::string& md5);
     static Stream DownloadSaveData();
     // "data": the summary written as JSON text.
     static Stream UserUpdate(const Body& saveData, bool isBackGround);

@@ -83,11 +83,20 @@ Stream Api::UserApi::CancelMigration(const std::string& userId, const std::strin
   return ApiKey("/users/migrations/cancel", IdAndTransferId(userId, transferId));
 }
 
-Stream Api::UserApi::UploadSaveData(const std::string& savedata, const std::string& md5, bool isBackGround) {
+std::string Api::UserApi::UploadSaveDataBody(const std::string& savedata, const std::string& md5) {
   Body body = Body::object();
   body["savedata"] = savedata;
   body["md5"] = md5;
-  return Jwt("/users/savedata/upload", std::move(body), isBackGround);
+  return body.dump();
+}
+
+Stream Api::UserApi::UploadSaveData(const std::string& savedata, const std::string& md5, bool isBackGround) {
+  return UploadSaveData(WrittenBody(UploadSaveDataBody(savedata, md5)), isBackGround);
+}
+
+Stream Api::UserApi::UploadSaveData(WrittenBody body, bool isBackGround) {
+  if (isBackGround) return ObservablePostBackgroundWithJWT("/users/savedata/upload", std::move(body), 0);
+  return ReturnTopOnRetryCancel(ObservablePostWithJWT("/users/savedata/upload", std::move(body), 0));
 }
 
 Stream Api::UserApi::DownloadSaveData() { return Jwt("/users/savedata/download", Body::object(), false); }

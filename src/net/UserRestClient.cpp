@@ -193,12 +193,14 @@ void UserRestClient::CancelMigration(const std::string& userId, const std::strin
 }
 
 void UserRestClient::UploadSaveData(std::function<void()> completed, OnError onError, bool isBackGround) {
-  // The save files are read now; packing and hashing them take a worker, and the request
-  // leaves from the main thread once they are done. A set transport (the tools, the
-  // headless simulation) gets the request at once, as before, so their runs stay in step.
+  // The save files are read now; packing, hashing and writing the body as JSON text take
+  // a worker, and the request leaves from the main thread once they are done, handing the
+  // text over as it stands. A set transport (the tools, the headless simulation) gets the
+  // request at once, as before, so their runs stay in step.
   struct Packed {
     std::string saveData;
     std::string md5;
+    std::string body;  // written only for the request layer
   };
   auto send = [isBackGround](Packed packed, std::function<void()> completed, OnError onError) {
     Request request{"/users/savedata/upload", nlohmann::ordered_json::object(), isBackGround};
@@ -213,7 +215,7 @@ void UserRestClient::UploadSaveData(std::function<void()> completed, OnError onE
         std::move(completed), std::move(onError));
   };
   auto pack = [](const Data::DataStore::SaveSnapshot& snapshot) {
-    Packed packed{Data::DataStore::BuildCompressSaveData(snapshot), {}};
+    Packed packed{Data::DataStore::BuildCompressSaveData(snapshot), {}, {}};
     packed.md5 = Cryption::GetMD5Hash(packed.saveData);
     return packed;
   };
@@ -223,9 +225,20 @@ void UserRestClient::UploadSaveData(std::function<void()> completed, OnError onE
   }
   auto snapshot = std::make_shared<const Data::DataStore::SaveSnapshot>(Data::DataStore::TakeSaveSnapshot());
   platform::async::RunOffFrame<Packed>(
-      [snapshot, pack] { return pack(*snapshot); },
-      [send, completed = std::move(completed), onError](Packed packed) mutable {
-        send(std::move(packed), std::move(completed), std::move(onError));
+      [snapshot, pack] {
+        Packed packed = pack(*snapshot);
+        packed.body = Api::UserApi::UploadSaveDataBody(packed.saveData, packed.md5);
+        return packed;
+      },
+      [send, isBackGround, completed = std::move(completed), onError](Packed packed) mutable {
+        // A transport set meanwhile still records the request.
+        if (CurrentTransport()) {
+          send(std::move(packed), std::move(completed), std::move(onError));
+          return;
+        }
+        Subscribe("/users/savedata/upload",
+                  Api::UserApi::UploadSaveData(Api::WrittenBody(std::move(packed.body)), isBackGround),
+                  Done(std::move(completed)), std::move(onError));
       },
       [onError](std::exception_ptr error) {
         try {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/http/HttpService.h"
 
@@ -45,7 +46,7 @@ void WebRequest::SendWebRequest(std::function<void()> done) {
   request.method = method_ == kHttpVerbPOST ? platform::http::Method::Post : platform::http::Method::Get;
   request.url = url_;
   request.headers = headers_;
-  if (upload_) request.body = *upload_;
+  if (upload_) request.body = std::move(*std::exchange(upload_, std::nullopt));
   request.redirectLimit = redirectLimit_;
   request.timeout = timeout_;
   request.maxReplyBytes = replyLimit_;

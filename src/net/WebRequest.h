@@ -33,7 +33,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   void SetRequestHeader(const std::string& name, const std::string& value);
   std::optional<std::string> GetRequestHeader(const std::string& name) const;
   const platform::http::Headers& RequestHeaders() const { return headers_; }
-  // The bytes sent; none leaves the request without a body.
+  // The bytes sent; none leaves the request without a body. They go to the client when
+  // the request is sent (a request is sent once), so none are kept after.
   void SetUploadData(std::optional<std::string> bytes) { upload_ = std::move(bytes); }
   const std::optional<std::string>& UploadData() const { return upload_; }
   // Whether the reply body is kept in memory (a request without it reads no body).

@@ -60,6 +60,45 @@ TEST_F(ApiRequestTest, PostSendsTheBodyAsJsonBytesAndNullAsNone) {
   EXPECT_EQ(log[1].Header("Content-Type"), "application/json");
 }
 
+TEST_F(ApiRequestTest, AWrittenBodyGoesOutAsItsJsonValueWould) {
+  Api::jwt = Server().IssueLoginToken(Area::Game, "game-user");
+  Api::Body escapes = Api::Body::object();
+  escapes["q"] = "a \"quoted\" \\ back/slash";
+  escapes["ctl"] = std::string("tab\tnl\n") + '\x01';
+  escapes["jp"] = "テキスト";
+  Api::Body mixed = Api::Body::object();
+  mixed["z"] = Api::Body::array({1, -2, 2.5, nullptr, false});
+  mixed["a"] = Api::Body{{"inner", "x"}};
+  struct Row {
+    const char* name;
+    Api::Body body;
+  };
+  const Row rows[] = {{"escapes", escapes}, {"nested, key order kept", mixed}, {"empty object", Api::Body::object()}};
+  for (const Row& row : rows) {
+    for (const bool background : {false, true}) {
+      SCOPED_TRACE(std::string(row.name) + (background ? ", background" : ", foreground"));
+      Server().Log().Clear();
+      const Api::Stream asValue =
+          background ? Api::ObservableSendRequestBackgroundWithJWT(RequestType::Post, "/test/user", row.body, 0)
+                     : Api::ObservableSendRequestWithJWT(RequestType::Post, "/test/user", row.body, 0);
+      ASSERT_EQ(Await(asValue).values, 1);
+      const Api::WrittenBody written(row.body.dump());
+      const Outcome out = Await(background ? Api::ObservablePostBackgroundWithJWT("/test/user", written, 0)
+                                           : Api::ObservablePostWithJWT("/test/user", written, 0));
+      ASSERT_EQ(out.values, 1);
+      EXPECT_EQ(out.value->JsonObject["userId"], "game-user");
+      const auto log = Server().Log().ForPath("/prod/test/user");
+      ASSERT_EQ(log.size(), 2u);
+      EXPECT_EQ(log[1].method, "POST");
+      EXPECT_EQ(log[1].query, "");
+      EXPECT_EQ(log[1].body, log[0].body);
+      EXPECT_EQ(log[1].body, *written.text);
+      EXPECT_EQ(log[1].Header("Content-Type"), "application/json");
+      EXPECT_EQ(log[1].Header("Auth"), Api::jwt);
+    }
+  }
+}
+
 TEST_F(ApiRequestTest, IdentityServerPostIsAFormPostWithTheBodyAsItsQuery) {
   Api::Body body = Api::Body::object();
   body["grant_type"] = "authorization_code";

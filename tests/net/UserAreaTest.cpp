@@ -254,6 +254,32 @@ TEST_F(UserAreaTest, AReplyWithoutTheValueItReadsIsOneWithoutUsableData) {
   for (const auto& [tag, stored] : tags) EXPECT_EQ(UserRestClient::StripQuotes(tag), stored) << tag;
 }
 
+TEST_F(UserAreaTest, TheUploadBodyWrittenOffTheFrameIsTheJsonValuesTextAndSurvivesAResend) {
+  CreateAndLogin();
+  DS::User::SaveTransferId(std::string("keep-me"));
+  DS::Sync();
+  // A refused token: the layer logs in again and sends the same written body once more.
+  Answer("/users/savedata/upload", 401, R"({"errCode": 40100})");
+  bool uploaded = false;
+  UserRestClient::UploadSaveData([&] { uploaded = true; }, Fail(), false);
+  ASSERT_TRUE(PumpUntil([&] { return uploaded; }));
+  EXPECT_TRUE(codes.empty());
+  const auto log = Server().Log().ForPath("/prod/users/savedata/upload");
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1].body, log[0].body);
+  const json sent = json::parse(log[1].body, nullptr, false);
+  ASSERT_TRUE(sent.is_object());
+  ASSERT_TRUE(sent["savedata"].is_string());
+  ASSERT_TRUE(sent["md5"].is_string());
+  EXPECT_EQ(sent["md5"], Orvane::Cryption::GetMD5Hash(sent["savedata"].get<std::string>()));
+  // Byte for byte what the body as a JSON value would write.
+  nlohmann::ordered_json value = nlohmann::ordered_json::object();
+  value["savedata"] = sent["savedata"];
+  value["md5"] = sent["md5"];
+  EXPECT_EQ(log[1].body, value.dump());
+  EXPECT_EQ(log[1].Header("Content-Type"), "application/json");
+}
+
 TEST_F(UserAreaTest, BackgroundCallsAndTheRetryDialog) {
   CreateAndLogin();
   // A background upload that times out calls nothing.

@@ -375,7 +375,8 @@ void Client::Start(Transfer& t) {
   if (r.method == Method::Post) {
     curl_easy_setopt(e, CURLOPT_POST, 1L);
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.data());
+    // The transfer owns its request until after the handle is cleaned up: no copy.
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
     // Only the caller's headers: no form type of curl's own, no 100-continue round trip.
     if (!hasContentType) t.headerList = curl_slist_append(t.headerList, "Content-Type:");
     t.headerList = curl_slist_append(t.headerList, "Expect:");
