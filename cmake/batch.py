@@ -74,7 +74,7 @@ def scan(path):
         text = strip(f.read())
     names, leaky, alone = set(), set(), False
     local = set()  # functions of the file's own: in an unnamed namespace, or static
-    aliases = {}  # namespace aliases: the same one twice is allowed
+    aliases = {}  # namespace aliases and using-declarations: the same one may repeat
     body_lines = []
     for line in text.split("\n"):
         s = line.strip()
@@ -141,9 +141,9 @@ def scan(path):
         if m:
             declare(m.group(1))
             return "x"
-        m = re.match(r"using\s+(?:typename\s+)?[\w:]*::(" + IDENT + r")$", s)
-        if m:  # a using-declaration declares the name here
-            declare(m.group(1))
+        m = re.match(r"using\s+(?:typename\s+)?([\w:]*::(" + IDENT + r"))$", s)
+        if m:  # a using-declaration declares the name here; the same one may repeat
+            aliases[key(m.group(2))] = "using " + m.group(1).lstrip(":")
             return "x"
         if re.match(r"(static_assert|extern\s+template)\b", s):
             return "x"
@@ -257,7 +257,7 @@ def scan(path):
 
 
 def clash(names, aliases, more, more_aliases):
-    """Whether a file's names meet a batch's (a namespace alias may repeat unchanged)."""
+    """Whether a file's names meet a batch's (an alias or using-declaration may repeat)."""
     if names & more:
         return True
     for k, target in more_aliases.items():

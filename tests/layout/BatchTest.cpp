@@ -83,6 +83,8 @@ TEST_F(BatchTest, FilesShareABatchOnlyWhenNoNameOfTheirsMeets) {
        false},
       {"a namespace alias", "namespace Store = data::weapon;\n", "namespace Store = data::armor;\n", false},
       {"the same namespace alias", "namespace fs = std::filesystem;\n", "namespace fs = std::filesystem;\n", true},
+      {"the same using-declaration", "using game::Row;\n", "using game::Row;\n", true},
+      {"other using-declarations", "using game::Row;\n", "using shop::Row;\n", false},
       {"an alias and a function", "namespace Store = data::weapon;\n", "int Store(int x) { return x; }\n", false},
       {"a type", "namespace { struct Row { int a; }; }\n", "namespace { struct Row { double b; }; }\n", false},
       {"a type alias", "using Id = int;\n", "using Id = long;\n", false},
