@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Splits the sources of a target into batches that are safe to compile as one unit.
 
-Usage: batch.py <batch size> <list file> <output file>
+Usage: batch.py <batch size> <list file> <output file> [<header folder>...]
 The list file names each target ("@<target>") and then its sources, one a line. The
 output has one line per source, "<target>;<group>;<source>", batches in order; a source
-compiled alone gets the group "-".
+compiled alone gets the group "-". The headers scanned are those under the given folders
+(default: the tree's src, tests, tools and bench).
 
 In a batch the files' file-local names meet. Two files that declare the same name at
 namespace scope (a helper, a constant, a type, a namespace alias, a macro) never share a
@@ -266,11 +267,11 @@ def clash(names, aliases, more, more_aliases):
     return any(k in more for k in aliases)
 
 
-def names_of_headers(root):
-    """The namespace-scope names every header of the tree declares."""
+def names_of_headers(tops):
+    """The namespace-scope names every header under the given folders declares."""
     found = set()
-    for top in ("src", "tests", "tools", "bench"):
-        for folder, _, files in os.walk(os.path.join(root, top)):
+    for top in tops:
+        for folder, _, files in os.walk(top):
             for f in files:
                 if f.endswith((".h", ".hpp")):
                     found |= scan(os.path.join(folder, f))[0]
@@ -318,6 +319,8 @@ def batches(size, sources, header_names):
 def main():
     # The list file: "@<target>" lines, each followed by its sources' paths.
     size, listed, out = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    tops = sys.argv[4:] or [os.path.join(root, top) for top in ("src", "tests", "tools", "bench")]
     targets = {}
     with open(listed) as f:
         current = None
@@ -326,7 +329,7 @@ def main():
                 current = targets.setdefault(line[1:], [])
             elif line:
                 current.append(line)
-    header_names = names_of_headers(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    header_names = names_of_headers(tops)
     with open(out, "w") as f:
         for target, sources in targets.items():
             for group, source in batches(size, sources, header_names):

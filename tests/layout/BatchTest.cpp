@@ -27,10 +27,12 @@ class BatchTest : public orvane_test::TestBed {
  protected:
   BatchTest() : TestBed(false) {}
 
-  // Each source written into one folder, in this order; batch.py's answer for them.
+  // Each source written into one folder, in this order; batch.py's answer for them, with
+  // the headers of dataDir/headers (not the tree's).
   std::map<std::string, Placed> Batch(const std::vector<std::pair<std::string, std::string>>& files, int size = 8) {
     const fs::path folder = dataDir / "sources";
     fs::create_directories(folder);
+    fs::create_directories(dataDir / "headers");
     std::ofstream list(dataDir / "list.txt");
     list << "@target\n";
     for (const auto& [name, text] : files) {
@@ -41,7 +43,7 @@ class BatchTest : public orvane_test::TestBed {
     const fs::path out = dataDir / "batches.txt";
     const std::string command = "python3 '" + (fs::path(ORVANE_SOURCE_DIR) / "cmake/batch.py").string() + "' " +
                                 std::to_string(size) + " '" + (dataDir / "list.txt").string() + "' '" +
-                                out.string() + "'";
+                                out.string() + "' '" + (dataDir / "headers").string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::map<std::string, Placed> placed;
     std::ifstream in(out);
@@ -137,6 +139,18 @@ TEST_F(BatchTest, WhatOutlivesAFileReachesNoCodeThatDidNotAskForIt) {
     placed = Batch({{"First.cpp", c.first}, {"Second.cpp", c.second}});
     EXPECT_EQ(Together(placed, "First.cpp", "Second.cpp"), c.together) << c.what;
   }
+}
+
+TEST_F(BatchTest, AHelperNamedLikeAHeadersFunctionStaysAlone) {
+  // Wherever a file of its batch includes the header, the helper would join the
+  // header's overloads.
+  fs::create_directories(dataDir / "headers");
+  std::ofstream(dataDir / "headers/Scale.h") << "#pragma once\nnamespace game { int Scale(int x); }\n";
+  const auto placed = Batch({{"Helper.cpp", "namespace game { namespace { double Scale(double x) { return x; } } }\n"},
+                             {"Other.cpp", "namespace game { int Twice(int x) { return x * 2; } }\n"},
+                             {"Third.cpp", "namespace game { int Thrice(int x) { return x * 3; } }\n"}});
+  EXPECT_EQ(placed.at("Helper.cpp").group, "-");
+  EXPECT_TRUE(Together(placed, "Other.cpp", "Third.cpp"));
 }
 
 TEST_F(BatchTest, ABatchHoldsAtMostItsSizeAndAFileItCannotReadStaysAlone) {
