@@ -46,7 +46,11 @@ void* memalign(std::size_t alignment, std::size_t size) noexcept {
   bench_malloc::g_count.fetch_add(1, std::memory_order_relaxed);
   return __libc_memalign(alignment, size);
 }
-int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
+// Defined under another C++ name for the same symbol: glibc declares posix_memalign
+// noexcept, Clang's mm_malloc.h (reached through the SIMD headers) without it, and no
+// one declaration here agrees with both.
+int bench_posix_memalign(void** out, std::size_t alignment, std::size_t size) __asm__("posix_memalign");
+int bench_posix_memalign(void** out, std::size_t alignment, std::size_t size) {
   if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
   bench_malloc::g_count.fetch_add(1, std::memory_order_relaxed);
   void* p = __libc_memalign(alignment, size);

@@ -8,12 +8,16 @@
 #   3. Clang Debug with the same sanitizers, warnings as errors: the same runs; its objects
 #      also carry libFuzzer's coverage, so the fuzz targets (tests/fuzz) link against them
 #      and each runs for ORVANE_FUZZ_SECONDS (default 3).
+# Every leg compiles in batches (ORVANE_UNITY); the sanitizer legs build the game as
+# shared libraries (ORVANE_SHARED), so their test programs share one copy of it.
 # Every leg fails on a warning. At the end a table gives each step's wall time, CPU time
 # and the disk its build folder holds.
 #   ORVANE_BUILD_DIR  first build folder (default build; the others add -sanitize, -clang)
 #   ORVANE_JOBS       parallel compile jobs and test programs (default 8)
 #   ORVANE_SKIP_SANITIZE=1  skips legs 2 and 3 (the fuzz targets are still built and run)
 #   ORVANE_SKIP_FUZZ=1      skips the fuzzing
+#   ORVANE_UNITY=OFF        compiles each source alone (a batch that fails to compile
+#                     is then told apart from a fault of its own)
 #   CI                set: a leg's build folder is removed once its tests passed
 #   CCACHE_DIR, CCACHE_MAXSIZE  the compile cache (default ~/.cache/ccache, 30G: the
 #                     three legs' objects fit together and do not evict each other)
@@ -93,7 +97,8 @@ run_whole() {
 
 configure() {  # configure <folder> <cmake options...>: also re-applies them to a kept folder
   local dir="$1"; shift
-  cmake -S . -B "$dir" -G Ninja -DORVANE_BUILD_BENCH=OFF -DORVANE_WERROR=ON -DORVANE_SPLIT_DWARF=ON "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DORVANE_BUILD_BENCH=OFF -DORVANE_WERROR=ON -DORVANE_SPLIT_DWARF=ON \
+    -DORVANE_UNITY="${ORVANE_UNITY:-ON}" "$@" >/dev/null
 }
 
 # ---- Fuzzing: each target of tests/fuzz for ORVANE_FUZZ_SECONDS (default 3) from the
@@ -139,8 +144,9 @@ if [ "${ORVANE_SKIP_FUZZ:-0}" != "1" ]; then
   fi
 fi
 # The sanitizer legs: the game at -O1, the test sources at -O0 (most of the compile time,
-# little of the run time).
-san_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DORVANE_TEST_OPTIMIZE=-O0)
+# little of the run time); the game as shared libraries, linked once instead of into each
+# of the ~50 test programs. Leg 1 links it statically, as the released programs are.
+san_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DORVANE_TEST_OPTIMIZE=-O0 -DORVANE_SHARED=ON)
 
 if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
