@@ -5,7 +5,7 @@ namespace statetool {
 // One entry a step; a new step adds its line here.
 std::string StepLanguageHelp() {
   return R"(SCRIPT holds one step a line, run under a manual clock on DIR; '#' starts a comment.
-Uploads go to an offline transport that prints them.
+Uploads go to an offline transport that prints them. The steps marked (server) need --server URL.
 
 Account
   account                       create the player on the game server (server.api_url and the cooperation server)
@@ -93,6 +93,18 @@ Timed content and the league
   lab-open                      open the research lab, as its release does
   research ID                   one research attempt on special move ID, paying its materials
   league-shop                   draw the league shop's lineup again and print it
+League and cross-app missions
+  league                        print the saved league record: class, entry, the last term, the change shown
+  league-class-update           (server) the league and the own record fetched, then the class moved once a term
+                                ended, as the league screen does; printed, saved at once
+  coop-login                    (server) the title's cooperation login (the account made on a first visit), its
+                                link and mission lists handed to a restarted state (saved first, no upload),
+                                which reports this game's cleared missions; first of the coop steps in a run
+  coop-report                   (server) report this game's cleared missions not reported yet
+  coop-link APP USER            (server) apply for a link with USER of sister app APP, as the link dialog does
+  coop-claim APP                (server) claim every claimable mission of app APP and grant the rewards of those
+                                the server marked received, as the mission dialog does
+  coop-missions                 print the links, the missions of the linked apps and the reported missions
 Time and files
   advance SECONDS               move the clock on
   frames N                      N frames of 1/60 s (the combat point follows a quarter second after a change)

@@ -106,12 +106,22 @@
 //   dungeon-skip KIND N     skip the selected, cleared level of dungeon KIND with N tickets
 //   lab-open                open the research lab, as its release does
 //   league-shop             draw the league shop's lineup again and print it
+//   league                  print the saved league record
+//   league-class-update     fetch the league and the own record, then move the class once a
+//                           term ended (server)
+//   coop-login              the title's cooperation login; its lists reach a restarted state,
+//                           which reports this game's cleared missions (server)
+//   coop-report             report the cleared missions not reported yet (server)
+//   coop-link APP USER      apply for a link with USER of sister app APP (server)
+//   coop-claim APP          claim app APP's claimable missions, granting their rewards (server)
+//   coop-missions           print the links and the missions
 //   research ID             one research attempt on special move ID, paying its materials
 //   frames N                run N frames of 1/60 s (a waiting combat point is recomputed)
 //   save [not|normal|force] save, then upload by the mode (normal by default)
 //   restart                 drop the state and read the save files again
 //   show                    print the state
-// Uploads go to an offline transport that prints what it was sent.
+// Uploads go to an offline transport that prints what it was sent. The (server) steps need
+// --server URL, the root address of the game servers.
 // statetool skill-texts [LANGUAGE]: prints the name and text of a line made from every
 // skill-carrying master row at its base value, then what any row lacks in any language.
 #include <cstdio>
@@ -145,6 +155,7 @@
 #include "state/player/StateServices.h"
 #include "maingame/StateSession.h"
 #include "TimedSteps.h"
+#include "ServerSteps.h"
 #include "state/progression/OfflineRewardValue.h"
 #include "SkillTexts.h"
 #include "StartChecks.h"
@@ -300,7 +311,7 @@ Orvane::LevelUpItemStatusController* LevelUpKind(PlayerDataManager& player, Orva
 }
 
 int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& script,
-              const Orvane::CommandLine::Program& program) {
+              const Orvane::CommandLine::Program& program, bool online) {
   std::ifstream in(script);
   if (!in) {
     program.Report("cannot read " + script.string());
@@ -310,6 +321,7 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
   for (std::string line; std::getline(in, line);) lines.push_back(line);
 
   Orvane::StateSession session;
+  if (online) statetool::LeagueOnline();
   // The uploads a step made, as the offline transport received them.
   auto printUploads = [&session] {
     for (const auto& request : session.TakeUploads()) {
@@ -1057,6 +1069,12 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       for (const std::string& line : statetool::RunStartChecks(session)) std::printf("%s\n", line.c_str());
     } else if (const auto timed = statetool::RunTimedStep(player, words)) {
       if (!timed->empty()) return bad(*timed);
+    } else if (const auto served = statetool::RunServerStep(session, words, online)) {
+      if (served->code == Orvane::CommandLine::kExitUsage) return bad(served->why);
+      if (served->code != 0) {
+        program.Report(fmt::format("{}:{}: {}", script.string(), n + 1, served->why));
+        return served->code;
+      }
     } else if (step == "restart") {
       if (words.size() != 1) return bad("usage: restart");
       session.Restart();
@@ -1086,6 +1104,10 @@ int main(int argc, char** argv) {
   CLI::App* run = app.add_subcommand("run", "apply the steps of SCRIPT to the save files of DIR");
   run->add_option("DIR", folder, "the folder of the save files")->required()->check(CLI::ExistingDirectory);
   run->add_option("SCRIPT", script, "the steps, one a line")->required()->check(CLI::ExistingFile);
+  std::string server;
+  run->add_option("--server", server,
+                  "root address of the game servers, for the steps that need them (trust its certificate with "
+                  "--set server.ca_file=PATH)");
   run->footer(statetool::StepLanguageHelp());
   run->callback([&command] { command = "run"; });
   std::string language = "English";
@@ -1125,5 +1147,6 @@ int main(int argc, char** argv) {
     std::fputs(report.c_str(), stdout);
     return Orvane::CommandLine::kExitOk;
   }
-  return RunScript(dataDir, folder, script, program);
+  if (!server.empty()) statetool::UseServer(server);
+  return RunScript(dataDir, folder, script, program, !server.empty());
 }

@@ -6,12 +6,10 @@
 #include <any>
 #include <set>
 
-#include "core/SingletonBehaviour.h"
 #include "core/TemporaryDataStorage.h"
 #include "core/UserCommonManager.h"
 #include "net/CooperationRestClient.h"
 #include "platform/engine/Log.h"
-#include "shell/Director.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateServices.h"
 #include "store/groups/ProgressGroups.h"
@@ -29,9 +27,9 @@ constexpr Title kTitles[] = {Title::None,     Title::Fernpaw,   Title::Quince,  
                              Title::Farshore, Title::Dockhound, Title::Title701};
 constexpr CooperationMissionType kMissionTypes[] = {CooperationMissionType::Install};
 
-Utility::TemporaryDataStorage* Storage() {
-  return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Storage();
-}
+// The title scene's hand-over, where the services keep it (the app root's unless a tool
+// gives its own).
+Utility::TemporaryDataStorage* Storage() { return StateServices::Storage(); }
 
 // A stored list, or none when the title scene stored none (or something else).
 template <typename T>
