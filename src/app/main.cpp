@@ -49,6 +49,7 @@
 #include "platform/http/HttpService.h"
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
+#include "services/ShellServiceHooks.h"
 #include "services/WindowedSdkForms.h"
 #include "shell/Director.h"
 #include "shell/DialogManager.h"
@@ -691,6 +692,8 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The dialogs reach the web pages and the review flow through hooks the shell owns.
+  Orvane::InstallShellServiceHooks();
   Orvane::CommandLine::Program program("orvane", "Orvane, an idle battle game: in a window, or headless.");
   Options options;
   AddOptions(program.App(), options);

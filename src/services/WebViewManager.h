@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "shell/WebPages.h"
 
 namespace Orvane {
 class BaseDialog;
@@ -16,7 +17,7 @@ namespace Orvane::Utility {
 
 class WebView;
 
-class WebViewManager : public platform::engine::Behaviour {
+class WebViewManager : public platform::engine::Behaviour, public IWebPages {
  public:
   struct WebViewData {
     WebViewData() = default;
@@ -27,20 +28,20 @@ class WebViewManager : public platform::engine::Behaviour {
     bool IsFullWindow() const { return isFullWindow; }
   };
 
-  void Init(platform::engine::GameObject* root) { webViewRoot_ = root; }
-  void SetAddDialogListCallback(std::function<void(BaseDialog*)> callback) { addDialogList_ = std::move(callback); }
-  void SetRemoveDialogListCallback(std::function<void(BaseDialog*)> callback) { removeDialogList_ = std::move(callback); }
+  void Init(platform::engine::GameObject* root) override { webViewRoot_ = root; }
+  void SetAddDialogListCallback(std::function<void(BaseDialog*)> callback) override { addDialogList_ = std::move(callback); }
+  void SetRemoveDialogListCallback(std::function<void(BaseDialog*)> callback) override { removeDialogList_ = std::move(callback); }
 
-  void AddData(std::string url, bool isFullWindow) { dataList_.emplace_back(std::move(url), isFullWindow); }
-  void ClearDataList() { dataList_.clear(); }
+  void AddData(std::string url, bool isFullWindow) override { dataList_.emplace_back(std::move(url), isFullWindow); }
+  void ClearDataList() override { dataList_.clear(); }
   // Page dialogs are built by WebView::Create, full window or windowed, under the root.
-  void OpenWebViewList(std::function<void()> callback);
+  void OpenWebViewList(std::function<void()> callback) override;
   // Takes the page on screen down at once, without its closing animation.
   void RemoveWebView();
   // The page on screen and the queue; the last callback runs when there was something.
-  void RemoveAllWebView();
+  void RemoveAllWebView() override;
   const std::vector<WebViewData>& DataList() const { return dataList_; }
-  WebView* CurrentWebView() const;
+  WebView* CurrentWebView() const override;
 
  private:
   void OnPageClosed();

@@ -9,7 +9,6 @@
 #include "platform/engine/Log.h"
 #include "platform/l10n/Format.h"
 #include "platform/ui/Graphics.h"
-#include "services/WebViewManager.h"
 #include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
 #include "shell/Director.h"
@@ -21,10 +20,20 @@ namespace Orvane {
 using platform::engine::GameObject;
 using platform::engine::Handle;
 
+namespace {
+// Set once by the composition root; a filler holds no state, so no reset between tests.
+AttachWebPages& AttachHook() {
+  static AttachWebPages attach;
+  return attach;
+}
+}  // namespace
+
+void DialogManager::SetAttachWebPages(AttachWebPages attach) { AttachHook() = std::move(attach); }
+
 void DialogManager::Awake() {
   EnsureParts();
   HideLoadingDialog();
-  if (WebViewManager* web = webViewManager_.Get()) {
+  if (IWebPages* web = WebPages()) {
     web->Init(dialogRoot_);
     web->SetAddDialogListCallback([this](BaseDialog* d) { AddDialogList(d); });
     web->SetRemoveDialogListCallback([this](BaseDialog* d) { RemoveDialogList(d); });
@@ -53,7 +62,11 @@ void DialogManager::EnsureParts() {
     rect.SetAnchoredPosition({0, 0});
     image->SetColor({0, 0, 0, 0.35f});
   }
-  if (webViewManager_.Get() == nullptr) webViewManager_ = GetGameObject().GetOrAddComponent<WebViewManager>();
+  if (webViewManager_.Get() == nullptr && AttachHook()) {
+    AttachedWebPages attached = AttachHook()(GetGameObject());
+    webViewManager_ = attached.manager;
+    webPages_ = attached.pages;
+  }
 }
 
 // ---- standard dialogs ----
@@ -371,7 +384,7 @@ void DialogManager::RemoveAllDialog() {
     }
     platform::engine::Destroy(&dialog->GetGameObject());
   }
-  if (WebViewManager* web = webViewManager_.Get()) web->RemoveAllWebView();
+  if (IWebPages* web = WebPages()) web->RemoveAllWebView();
 }
 
 std::vector<BaseDialog*> DialogManager::DialogList() const {
@@ -399,20 +412,20 @@ void DialogManager::AddWebViewData(const std::string& url, bool isFullWindow) {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
   EnsureParts();
-  webViewManager_.Get()->AddData(StampWebViewUrl(url, seconds), isFullWindow);
+  if (IWebPages* web = WebPages()) web->AddData(StampWebViewUrl(url, seconds), isFullWindow);
 }
 
 void DialogManager::ClearWebViewData() {
-  if (WebViewManager* web = webViewManager_.Get()) web->ClearDataList();
+  if (IWebPages* web = WebPages()) web->ClearDataList();
 }
 
 void DialogManager::OpenWebViewList(Action callback) {
   EnsureParts();
-  webViewManager_.Get()->OpenWebViewList(std::move(callback));
+  if (IWebPages* web = WebPages()) web->OpenWebViewList(std::move(callback));
 }
 
 Utility::WebView* DialogManager::GetCurrentWebViewDailog() const {
-  WebViewManager* web = webViewManager_.Get();
+  IWebPages* web = WebPages();
   return web != nullptr ? web->CurrentWebView() : nullptr;
 }
 

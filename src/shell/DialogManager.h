@@ -15,13 +15,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "shell/Dialogs.h"
+#include "shell/WebPages.h"
 
 namespace Orvane {
 
-namespace Utility {
-class WebView;
-class WebViewManager;
-}
 using Utility::WebViewManager;
 
 class DialogManager : public platform::engine::Behaviour {
@@ -119,6 +116,9 @@ class DialogManager : public platform::engine::Behaviour {
   WebViewManager* GetWebViewManager() const { return webViewManager_.Get(); }
   // The page dialog shown now, or none (power saving waits while a page is open).
   Utility::WebView* GetCurrentWebViewDailog() const;
+  // How a dialog manager adds the page queue to its object; the composition root sets
+  // it once for every dialog manager. Empty: no queue, and no pages open.
+  static void SetAttachWebPages(AttachWebPages attach);
 
   platform::engine::GameObject* DialogRoot() { return dialogRoot_; }
   platform::engine::GameObject* ErrorDialogRoot() { return errorDialogRoot_; }
@@ -146,7 +146,10 @@ class DialogManager : public platform::engine::Behaviour {
   platform::engine::GameObject* loadingDialog_ = nullptr;
   platform::engine::GameObject* heldDialogRoot_ = nullptr;
   platform::engine::Handle<SaveDataBreakDialog> saveDataBreak_;
+  // The queue, while the handle says it still exists.
+  IWebPages* WebPages() const { return webViewManager_.Get() != nullptr ? webPages_ : nullptr; }
   platform::engine::Handle<WebViewManager> webViewManager_;
+  IWebPages* webPages_ = nullptr;
   std::vector<platform::engine::Handle<BaseDialog>> dialogList_;
   bool isLoadingManual_ = false;
 };

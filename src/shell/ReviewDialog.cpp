@@ -6,7 +6,6 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/os/SystemOpener.h"
 #include "platform/ui/Layout.h"
-#include "services/RequestStoreReview.h"
 #include "shell/kit/DialogFrame.h"
 #include "shell/kit/Presets.h"
 
@@ -23,7 +22,15 @@ const bool kResetRegistered =
 constexpr const char* kMessageTerm = "ReviewDialog/Message";
 constexpr const char* kReviewTerm = "ReviewDialog/Review";
 constexpr const char* kOpinionOrRequestTerm = "ReviewDialog/OpinionOrRequest";
+
+// Set once by the composition root; a filler holds no state, so no reset between tests.
+std::function<void()>& RequestStoreReviewHook() {
+  static std::function<void()> request;
+  return request;
+}
 }  // namespace
+
+void ReviewDialog::SetRequestStoreReview(std::function<void()> request) { RequestStoreReviewHook() = std::move(request); }
 
 std::shared_ptr<const platform::ui::AnimatorController> ReviewDialog::ReviewController() {
   (void)kResetRegistered;
@@ -67,7 +74,7 @@ void ReviewDialog::Initialize(std::function<void()> onReview) {
   if (CommonButton* review = reviewButton_.Get())
     review->SetClick([self, onReview = std::move(onReview)] {
       if (onReview) onReview();
-      RequestStoreReview::Request();
+      if (const auto& request = RequestStoreReviewHook()) request();
       if (ReviewDialog* d = self.Get()) d->CloseDialog();
     });
 }

@@ -21,6 +21,9 @@ class ReviewDialog : public TaskDialog {
   }
   // onReview runs before the review flow starts (the caller records the review there).
   void Initialize(std::function<void()> onReview);
+  // Starts the store's review flow; the composition root sets it. Empty: the review
+  // button only closes the prompt.
+  static void SetRequestStoreReview(std::function<void()> request);
   CommonButton* ReviewButton() const { return reviewButton_.Get(); }
   CommonButton* OpinionOrRequestButton() const { return opinionOrRequestButton_.Get(); }
 

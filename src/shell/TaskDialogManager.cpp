@@ -6,9 +6,7 @@
 namespace Orvane {
 
 TaskDialogManager::~TaskDialogManager() {
-  if (ChannelButtonManager* channels = channelButtonManager_.Get())
-    channels->OnChangeChannel().Disconnect(channelSubscription_);
-  if (tutorialDataController_) tutorialDataController_->OnTutorialEnd().Disconnect(tutorialSubscription_);
+  for (auto& disconnect : disconnects_) disconnect();
   // Dialogs that outlive the queue must not call back into it.
   for (auto& [type, entry] : dialogList_)
     if (entry.life.Get()) {
@@ -17,18 +15,17 @@ TaskDialogManager::~TaskDialogManager() {
     }
 }
 
-void TaskDialogManager::Initialize(ChannelButtonManager* channelButtonManager,
-                                   TutorialDataController* tutorialDataController,
+void TaskDialogManager::Initialize(TaskDialogChannelCondition channelButtonManager,
+                                   TaskDialogTutorialCondition tutorialDataController,
                                    platform::engine::GameObject* dialogParent,
                                    MainGame::Reference<bool> isPossibleOpenDialog) {
-  channelButtonManager_ = channelButtonManager;
-  tutorialDataController_ = tutorialDataController;
+  channel_ = std::move(channelButtonManager);
+  tutorial_ = std::move(tutorialDataController);
   dialogParent_ = dialogParent;
   isPossibleOpenDialog_ = std::move(isPossibleOpenDialog);
-  if (channelButtonManager)
-    channelSubscription_ = channelButtonManager->OnChangeChannel().Connect([this] { OpenDialogCheck(); });
-  if (tutorialDataController)
-    tutorialSubscription_ = tutorialDataController->OnTutorialEnd().Connect([this] { OpenDialogCheck(); });
+  for (TaskDialogCondition* condition : {&channel_, &tutorial_})
+    if (condition->connect)
+      if (auto disconnect = condition->connect([this] { OpenDialogCheck(); })) disconnects_.push_back(std::move(disconnect));
 }
 
 void TaskDialogManager::AddPrefabDialog(DialogType type, DialogTemplate dialogTemplate) {
@@ -54,9 +51,8 @@ ITaskDialog* TaskDialogManager::Find(DialogType type) const {
 
 bool TaskDialogManager::CanOpen() const {
   if (!openDialogTypeList_.empty() || dialogDataList_.empty()) return false;
-  if (tutorialDataController_ && tutorialDataController_->IsTutorial()) return false;
-  ChannelButtonManager* channels = channelButtonManager_.Get();
-  if (!channels || channels->CurrentChannelType() != ChannelType::LevelUpStatus) return false;
+  if (tutorial_.allows && !tutorial_.allows()) return false;
+  if (!channel_.allows || !channel_.allows()) return false;
   return isPossibleOpenDialog_.Value();
 }
 

@@ -2,6 +2,8 @@
 // The game scene's queue of task dialogs: requests wait, first in first out, and open
 // one at a time while no task dialog is open, no tutorial runs, the channel bar shows
 // the home screen and the main scene allows it.
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -15,10 +17,66 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Signal.h"
 #include "shell/TaskDialog.h"
-#include "state/player/TutorialDataController.h"
-#include "ui/ChannelButtonManager.h"
 
 namespace Orvane {
+
+// A condition the queue waits on, owned here so the queue names neither the channel bar
+// nor the tutorial: whether it lets a dialog open now, and how to hear that it may have
+// changed (connect takes the re-check and returns what disconnects it).
+struct TaskDialogCondition {
+  std::function<bool()> allows;
+  std::function<std::function<void()>(std::function<void()> recheck)> connect;
+};
+
+// The channel bar: a dialog opens only while it shows the home screen; with no bar, or
+// once it is gone, none opens. Built where the bar's type is known.
+struct TaskDialogChannelCondition : TaskDialogCondition {
+  TaskDialogChannelCondition(std::nullptr_t) { allows = [] { return false; }; }
+  template <class Channels>
+    requires requires(Channels& c) {
+      c.CurrentChannelType();
+      c.OnChangeChannel();
+    }
+  TaskDialogChannelCondition(Channels* channels) {
+    if (channels == nullptr) {
+      allows = [] { return false; };
+      return;
+    }
+    platform::engine::Handle<Channels> bar = channels;
+    allows = [bar] {
+      Channels* c = bar.Get();
+      using Channel = decltype(c->CurrentChannelType());
+      return c != nullptr && c->CurrentChannelType() == Channel::LevelUpStatus;
+    };
+    connect = [bar](std::function<void()> recheck) -> std::function<void()> {
+      Channels* c = bar.Get();
+      if (c == nullptr) return nullptr;
+      const uint64_t id = c->OnChangeChannel().Connect(std::move(recheck));
+      return [bar, id] {
+        if (Channels* alive = bar.Get()) alive->OnChangeChannel().Disconnect(id);
+      };
+    };
+  }
+};
+
+// The tutorial: a dialog opens only while none runs; with no tutorial, always. The
+// tutorial must outlive the queue.
+struct TaskDialogTutorialCondition : TaskDialogCondition {
+  TaskDialogTutorialCondition(std::nullptr_t) {}
+  template <class Tutorial>
+    requires requires(Tutorial& t) {
+      t.IsTutorial();
+      t.OnTutorialEnd();
+    }
+  TaskDialogTutorialCondition(Tutorial* tutorial) {
+    if (tutorial == nullptr) return;
+    allows = [tutorial] { return !tutorial->IsTutorial(); };
+    connect = [tutorial](std::function<void()> recheck) -> std::function<void()> {
+      const uint64_t id = tutorial->OnTutorialEnd().Connect(std::move(recheck));
+      return [tutorial, id] { tutorial->OnTutorialEnd().Disconnect(id); };
+    };
+  }
+};
 
 class TaskDialogManager {
  public:
@@ -36,9 +94,8 @@ class TaskDialogManager {
   TaskDialogManager(const TaskDialogManager&) = delete;
   TaskDialogManager& operator=(const TaskDialogManager&) = delete;
 
-  // The channel bar and the tutorial must outlive the manager (both live in the game
-  // scene with it).
-  void Initialize(ChannelButtonManager* channelButtonManager, TutorialDataController* tutorialDataController,
+  // The game scene's channel bar and tutorial, whose changes make the queue look again.
+  void Initialize(TaskDialogChannelCondition channelButtonManager, TaskDialogTutorialCondition tutorialDataController,
                   platform::engine::GameObject* dialogParent, MainGame::Reference<bool> isPossibleOpenDialog);
 
   // ---- Registering (each type once) ----
@@ -120,12 +177,11 @@ class TaskDialogManager {
   std::map<DialogType, Registered> dialogList_;
   std::deque<DialogData> dialogDataList_;
   std::set<DialogType> openDialogTypeList_;
-  platform::engine::Handle<ChannelButtonManager> channelButtonManager_;
-  TutorialDataController* tutorialDataController_ = nullptr;
+  TaskDialogCondition channel_;
+  TaskDialogCondition tutorial_;
   MainGame::Reference<bool> isPossibleOpenDialog_;
   platform::engine::Signal<> onChangeDialogActive_;
-  uint64_t channelSubscription_ = 0;
-  uint64_t tutorialSubscription_ = 0;
+  std::vector<std::function<void()>> disconnects_;
 };
 
 }  // namespace Orvane

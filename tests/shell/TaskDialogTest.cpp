@@ -8,7 +8,9 @@
 #include "platform/engine/GameObject.h"
 #include "shell/AndroidExitInfoHelper.h"
 #include "shell/TaskDialogManager.h"
+#include "state/player/TutorialDataController.h"
 #include "support/TestBed.h"
+#include "ui/ChannelButtonManager.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/http/HttpService.h"
+#include "services/ShellServiceHooks.h"
 #include "store/DataStore.h"
 
 namespace orvane_test {
@@ -35,6 +36,8 @@ void TestBed::CaptureLog() {
 
 void TestBed::SetUp() {
   platform::engine::ResetProcessState();
+  // The composition root's fillers, as the game installs them.
+  Orvane::InstallShellServiceHooks();
   // The save files' keys come from the settings a program is given: the repository's.
   ASSERT_TRUE(platform::config::Settings::Instance().LoadFile(platform::config::DefaultSettingsPath(), nullptr));
   CaptureLog();

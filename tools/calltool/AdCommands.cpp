@@ -21,6 +21,7 @@
 #include "services/AdManager.h"
 #include "services/GdprUtility.h"
 #include "services/OfferwallController.h"
+#include "services/ShellServiceHooks.h"
 #include "services/TrackingManager.h"
 #include "shell/DialogManager.h"
 #include "shell/Dialogs.h"
@@ -61,6 +62,7 @@ class Bed {
     options.clock = clock_;
     engine_ = std::make_unique<platform::engine::Engine>(options);
     platform::engine::Scenes::Register("Headless", [](platform::engine::Scene&) {});
+    InstallShellServiceHooks();
     platform::engine::Engine::AddBeforeFirstSceneLoadHook([] { Director::OnBeforeSceneLoadRuntimeMethod(); });
     engine_->Boot("Headless");
   }
