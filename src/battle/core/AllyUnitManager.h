@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "battle/core/ObjectManager.h"
 #include "core/Reference.h"
 #include "core/types/CostumeType.h"
+#include "state/BattleEvents.h"
 #include "state/player/Callbacks.h"
 
 namespace Orvane {
@@ -62,7 +64,7 @@ struct AllySideState {
   WeaponStatusController* weapons = nullptr;
 };
 
-class AllyUnitManager : public ObjectManager<SoldierUnitBase, std::string>, public ISoldierUnitManager {
+class AllyUnitManager : public ObjectManager<SoldierUnitBase, std::string>, public ISoldierUnitManager, public IAllyBattleSide {
  public:
   static constexpr float HeroStartPositionX = 35.0f;
   static constexpr const char* HeroName = "Hero";
@@ -85,6 +87,11 @@ class AllyUnitManager : public ObjectManager<SoldierUnitBase, std::string>, publ
   platform::engine::Signal<SoldierUnitBase&> OnComradeAttackUnit;
 
   HeroUnit* GetHeroUnit() const { return heroUnitList_[0]; }
+  // IAllyBattleSide.
+  std::optional<float> HeroConditionAttackRate() const override {
+    const HeroUnit* hero = GetHeroUnit();
+    return hero != nullptr ? std::optional<float>(hero->UnitConditionAttackRate()) : std::nullopt;
+  }
   // The hero joins the side (OnAddUnit is raised).
   void SetHeroUnit(HeroUnit* heroUnit);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "battle/core/AttackRelay.h"
 #include "battle/core/BattleUtility.h"
 #include "battle/core/ChallengeEnemyAttachment.h"
 #include "battle/core/EnemyAttachments.h"
@@ -307,6 +308,21 @@ void EnemyUnitManager::RemoveAlive(EnemyUnit& enemy) {
   enemy.aliveIndex_ = -1;
   for (size_t j = i; j < aliveEnemyUnitList_.size(); ++j)
     static_cast<EnemyUnit*>(aliveEnemyUnitList_[j])->aliveIndex_ = static_cast<int32_t>(j);
+}
+
+Callbacks<const EnemyHit&>& EnemyUnitManager::OnEnemyHit() {
+  // Units added from now on report their hits: most battles have no listener, and a
+  // unit's damage list stays as short as it was.
+  if (!isFollowingHits_) {
+    isFollowingHits_ = true;
+    onAddUnit_ += [this](SoldierUnitBase& unit) {
+      SoldierUnitBase* target = &unit;
+      unit.OnReceaveDamageCallback += [this, target](const AttackRelay& relay) {
+        onEnemyHit_.Invoke({relay.GetAttackType() == AttackType::SpecialMove, !target->IsAlive()});
+      };
+    };
+  }
+  return onEnemyHit_;
 }
 
 void EnemyUnitManager::OnSoldierDead(EnemyUnit& enemy) {

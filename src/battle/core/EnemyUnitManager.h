@@ -22,6 +22,7 @@
 #include "battle/core/ISoldierUnitManager.h"
 #include "battle/core/ObjectManager.h"
 #include "battle/specialmoves/DropItemObject.h"
+#include "state/BattleEvents.h"
 #include "state/player/Callbacks.h"
 #include "store/master/StageMasterData.h"
 
@@ -48,7 +49,7 @@ namespace Orvane::MainGame {
 
 class MoveCamera;
 
-class EnemyUnitManager : public ObjectManager<EnemyUnit, int>, public ISoldierUnitManager {
+class EnemyUnitManager : public ObjectManager<EnemyUnit, int>, public ISoldierUnitManager, public IEnemyBattleEvents {
  public:
   using AssetPtr = std::shared_ptr<platform::rig::RigDataAsset>;
   using FileNamePair = std::pair<std::string, std::string>;
@@ -121,6 +122,9 @@ class EnemyUnitManager : public ObjectManager<EnemyUnit, int>, public ISoldierUn
   // ISoldierUnitManager.
   Callbacks<SoldierUnitBase&>& OnAddUnit() override { return onAddUnit_; }
   Callbacks<SoldierUnitBase&>& OnRemoveUnit() override { return onRemoveUnit_; }
+  // IEnemyBattleEvents.
+  Callbacks<SoldierUnitBase&>& OnEnemyDefeated() override { return onRemoveUnit_; }
+  Callbacks<const EnemyHit&>& OnEnemyHit() override;
   std::span<SoldierUnitBase* const> SoldierUnitList() const override { return aliveEnemyUnitList_; }
   SoldierUnitBase* GetLeaderUnit(Vector3 position, float targetDistance) const override;
   SoldierUnitBase* GetLeaderUnit(const SoldierUnitBase& soldierUnitBase, float targetDistance) const override;
@@ -185,6 +189,8 @@ class EnemyUnitManager : public ObjectManager<EnemyUnit, int>, public ISoldierUn
   mutable size_t scratchNext_ = 0;
   Callbacks<SoldierUnitBase&> onAddUnit_;
   Callbacks<SoldierUnitBase&> onRemoveUnit_;
+  Callbacks<const EnemyHit&> onEnemyHit_;
+  bool isFollowingHits_ = false;
 };
 
 }  // namespace Orvane::MainGame

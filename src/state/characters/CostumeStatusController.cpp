@@ -4,8 +4,6 @@
 #include <any>
 #include <cmath>
 
-#include "battle/core/ISoldierUnitManager.h"
-#include "battle/core/SoldierUnitBase.h"
 #include "core/TemporaryDataStorage.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
@@ -13,6 +11,7 @@
 #include "shell/ResourceManager.h"
 #include "shell/RigDataAssetManager.h"
 #include "shell/SpriteInstantiate.h"
+#include "state/BattleEvents.h"
 #include "state/characters/ComradeStatusController.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateOrderLog.h"
@@ -405,7 +404,7 @@ void CostumeStatusController::DailyReset() {
 }
 
 void CostumeStatusController::SetMissionProgress(PlayerDataManager& playerDataManager,
-                                                 MainGame::ISoldierUnitManager* enemyUnitManager) {
+                                                 IEnemyBattleEvents* enemyEvents) {
   if (isHooked_) return;
   isHooked_ = true;
   if (!IsHeldMission() || IsRecieveMission() || IsPossibleGetMissionReward()) return;
@@ -428,10 +427,7 @@ void CostumeStatusController::SetMissionProgress(PlayerDataManager& playerDataMa
       break;
     }
     case CostumeMissionType::HitAttack:
-      if (enemyUnitManager != nullptr)
-        enemyUnitManager->OnAddUnit() += [add](MainGame::SoldierUnitBase& unit) {
-          unit.OnReceaveDamageCallback += [add](const MainGame::AttackRelay&) { add(1); };
-        };
+      if (enemyEvents != nullptr) enemyEvents->OnEnemyHit() += [add](const EnemyHit&) { add(1); };
       break;
     case CostumeMissionType::WeaponArmorGacha:
     case CostumeMissionType::SpecialMoveGacha: {
@@ -452,15 +448,12 @@ void CostumeStatusController::SetMissionProgress(PlayerDataManager& playerDataMa
       break;
     }
     case CostumeMissionType::EnemyClash:
-      if (enemyUnitManager != nullptr) enemyUnitManager->OnRemoveUnit() += [add](MainGame::SoldierUnitBase&) { add(1); };
+      if (enemyEvents != nullptr) enemyEvents->OnEnemyDefeated() += [add](MainGame::SoldierUnitBase&) { add(1); };
       break;
     case CostumeMissionType::EnemyClashBySpecialMove:
-      if (enemyUnitManager != nullptr)
-        enemyUnitManager->OnAddUnit() += [add](MainGame::SoldierUnitBase& unit) {
-          MainGame::SoldierUnitBase* target = &unit;
-          unit.OnReceaveDamageCallback += [add, target](const MainGame::AttackRelay& relay) {
-            if (relay.GetAttackType() == MainGame::AttackType::SpecialMove && !target->IsAlive()) add(1);
-          };
+      if (enemyEvents != nullptr)
+        enemyEvents->OnEnemyHit() += [add](const EnemyHit& hit) {
+          if (hit.bySpecialMove && hit.defeated) add(1);
         };
       break;
     case CostumeMissionType::None:

@@ -23,9 +23,7 @@
 
 namespace Orvane {
 
-namespace MainGame {
-class ISoldierUnitManager;
-}  // namespace MainGame
+class IEnemyBattleEvents;
 class ComradeStatusController;
 class PlayerDataManager;
 
@@ -124,7 +122,7 @@ class CostumeStatusController {
   bool IsHeldMission() const;
   bool IsPossibleGetMissionReward() const;
   // Hooks the held mission to its progress source, once.
-  void SetMissionProgress(PlayerDataManager& playerDataManager, MainGame::ISoldierUnitManager* enemyUnitManager);
+  void SetMissionProgress(PlayerDataManager& playerDataManager, IEnemyBattleEvents* enemyEvents);
   void SetMissionProgress(int32_t value);
   void RecieveMissionReward();
   void DailyReset();

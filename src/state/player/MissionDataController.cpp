@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/core/EnemyUnitManager.h"
 #include "platform/engine/Log.h"
 #include "state/characters/ArmorStatusController.h"
 #include "state/characters/ComradeStatusController.h"
@@ -64,7 +63,7 @@ void MissionDataController::Initialize(UserStatusManager& userStatusManager, Her
                                        QuestDataController& questDataController,
                                        GachaDataController& gachaDataController, CanningController& canningController,
                                        BastetBenefitsController& bastetBenefitsController,
-                                       MainGame::EnemyUnitManager* enemyUnitManager) {
+                                       IEnemyBattleEvents* enemyEvents) {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "MissionDataController");
   userStatusManager_ = &userStatusManager;
   heroStatusController_ = &heroStatusController;
@@ -81,7 +80,7 @@ void MissionDataController::Initialize(UserStatusManager& userStatusManager, Her
   gachaDataController_ = &gachaDataController;
   canningController_ = &canningController;
   bastetBenefitsController_ = &bastetBenefitsController;
-  enemyUnitManager_ = enemyUnitManager;
+  enemyEvents_ = enemyEvents;
 
   missionMasterDataList_.clear();
   loopMasterDataList_.clear();
@@ -107,8 +106,8 @@ void MissionDataController::Bind() {
       data->OnLevelUpCallback.Add([this, type](int32_t) { ValueUpdate({type}); });
     }
   }
-  if (enemyUnitManager_ != nullptr)
-    enemyUnitManager_->OnRemoveUnit().Add([this, alive = std::weak_ptr<bool>(alive_)](MainGame::SoldierUnitBase&) {
+  if (enemyEvents_ != nullptr)
+    enemyEvents_->OnEnemyDefeated().Add([this, alive = std::weak_ptr<bool>(alive_)](MainGame::SoldierUnitBase&) {
       if (!alive.expired()) ValueUpdate(1, {M::EnemyClash});
     });
   for (int32_t kind = 1; kind <= 5; ++kind) {

@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "core/SecureValue.h"
+#include "state/BattleEvents.h"
 #include "state/player/Callbacks.h"
 #include "core/types/MissionType.h"
 #include "state/player/StateOrderLog.h"
 #include "store/master/QuestMasterData.h"
 
 namespace Orvane {
-namespace MainGame {
-class EnemyUnitManager;
-}  // namespace MainGame
 class ArmorStatusController;
 class BastetBenefitsController;
 class CanningController;
@@ -51,7 +49,7 @@ class MissionDataController {
                   KizunaBoostController& kizunaBoostController, StageDataController& stageDataController,
                   DungeonDataController& dungeonDataController, QuestDataController& questDataController,
                   GachaDataController& gachaDataController, CanningController& canningController,
-                  BastetBenefitsController& bastetBenefitsController, MainGame::EnemyUnitManager* enemyUnitManager);
+                  BastetBenefitsController& bastetBenefitsController, IEnemyBattleEvents* enemyEvents);
   // Brings the saved number and value up to date on every save.
   void SaveMissionData();
 
@@ -106,7 +104,7 @@ class MissionDataController {
   GachaDataController* gachaDataController_ = nullptr;
   CanningController* canningController_ = nullptr;
   BastetBenefitsController* bastetBenefitsController_ = nullptr;
-  MainGame::EnemyUnitManager* enemyUnitManager_ = nullptr;
+  IEnemyBattleEvents* enemyEvents_ = nullptr;
   // The enemy side can outlive this controller (a state restarted under one battle): its
   // handler checks this first.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/core/EnemyUnitManager.h"
 #include "platform/engine/Log.h"
 #include "platform/l10n/Format.h"
 #include "core/types/ComradeType.h"
@@ -35,12 +34,11 @@ const Utility::MasterDataManager* PlayerDataManager::MasterData() { return Utili
 PlayerDataManager::PlayerDataManager() = default;
 // The destructor, with the rates and the combat point, is in PlayerDataManagerStatus.cpp.
 
-void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
-                                   MainGame::EnemyUnitManager* enemyUnitManager) {
+void PlayerDataManager::Initialize(IAllyBattleSide* allySide, IEnemyBattleEvents* enemyEvents) {
   UserStatusManager& user = userStatusManager_;
   auto special = [&user](SpecialStatusType type) { return user.GetData(type); };
   // 1.
-  allyUnitManager_ = allyUnitManager;
+  allySide_ = allySide;
   mainSkillManager_.Initialize(heroStatusController_, comradeStatusController_, weaponStatusController_,
                                armorStatusController_, specialMoveStatusController_, tacticsStatusController_,
                                researchDataController_, guardianStatusController_);
@@ -88,11 +86,11 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
                                     armorStatusController_, specialMoveStatusController_, tacticsStatusController_,
                                     hiddenTreasureStatusController_, kizunaBoostController_, stageDataController_,
                                     dungeonDataController_, questDataController_, gachaDataController_,
-                                    canningController_, bastetBenefitsController_, enemyUnitManager);
+                                    canningController_, bastetBenefitsController_, enemyEvents);
   questDataController_.Initialize(user, heroStatusController_, comradeStatusController_, weaponStatusController_,
                                   armorStatusController_, specialMoveStatusController_, tacticsStatusController_,
                                   hiddenTreasureStatusController_, kizunaBoostController_, stageDataController_,
-                                  dungeonDataController_, gachaDataController_, canningController_, enemyUnitManager);
+                                  dungeonDataController_, gachaDataController_, canningController_, enemyEvents);
   collectionDataController_.Initialize(mainSkillManager_.NewSkillManager(), weaponStatusController_,
                                        armorStatusController_, specialMoveStatusController_, tacticsStatusController_);
   // 29-34.
@@ -109,7 +107,7 @@ void PlayerDataManager::Initialize(MainGame::AllyUnitManager* allyUnitManager,
   dungeonDataController_.ReleaseCheck(*this);
   questDataController_.ReleaseCheckAndSetQuestProgress(*this);
   cooperationDataController_.SetPlayerDataManager(*this);
-  costumeStatusController_.SetMissionProgress(*this, enemyUnitManager);
+  costumeStatusController_.SetMissionProgress(*this, enemyEvents);
   // 36. Every source is registered: the totals start.
   mainSkillManager_.StartCalculation();
   mainSkillManager_.SkillUpdate();

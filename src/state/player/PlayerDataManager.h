@@ -14,6 +14,7 @@
 #include "platform/async/Disposable.h"
 #include "platform/async/Reactive.h"
 #include "shell/ReleaseCheck.h"
+#include "state/BattleEvents.h"
 #include "state/characters/ArmorStatusController.h"
 #include "state/characters/CollectionDataController.h"
 #include "state/characters/ComradeStatusController.h"
@@ -54,10 +55,6 @@
 
 namespace Orvane {
 
-namespace MainGame {
-class AllyUnitManager;
-class EnemyUnitManager;
-}  // namespace MainGame
 namespace Utility {
 class MasterDataManager;
 }  // namespace Utility
@@ -88,7 +85,9 @@ class PlayerDataManager : public IReleaseCheck {
 
   // Loads every controller from the save store and the master data, once, when the
   // game scene starts.
-  void Initialize(MainGame::AllyUnitManager* allyUnitManager, MainGame::EnemyUnitManager* enemyUnitManager);
+  // The battle's sides, when a battle runs: the hero's condition rate, the counts of
+  // quests, missions and the costume mission.
+  void Initialize(IAllyBattleSide* allySide, IEnemyBattleEvents* enemyEvents);
   // Every controller's save operation in the save order, the changed files written,
   // then the mode's upload.
   // Whether the files were written. A disk that refuses them (full, read-only) is
@@ -254,7 +253,7 @@ class PlayerDataManager : public IReleaseCheck {
   std::optional<double> userUpdateTime_;
   float combatPointCalDelay_ = 0;
   platform::async::DisposablePtr combatPointDesposable_;
-  MainGame::AllyUnitManager* allyUnitManager_ = nullptr;
+  IAllyBattleSide* allySide_ = nullptr;
 
   // The creation order.
   WeaponStatusController weaponStatusController_;

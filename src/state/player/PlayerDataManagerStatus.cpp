@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
-#include "battle/core/AllyUnitManager.h"
 #include "core/Timer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -165,8 +165,8 @@ void PlayerDataManager::UpdateAttackRate() {
            1.0f);
   r = r * (s.GetParcent(SkillType::GuardianAttackAffectAttack) * guardianBase + 1.0f);
   // The battle runs this again once it made the hero unit.
-  if (allyUnitManager_ != nullptr && allyUnitManager_->GetHeroUnit() != nullptr)
-    r = r * allyUnitManager_->GetHeroUnit()->UnitConditionAttackRate();
+  if (allySide_ != nullptr)
+    if (const std::optional<float> condition = allySide_->HeroConditionAttackRate()) r = r * *condition;
   r = r * stageCharacteristicsController_.GetDamageRate();
   heroStatusController_.SetValueRate(HeroStatusType::Attack, r);
 

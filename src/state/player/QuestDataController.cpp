@@ -70,7 +70,7 @@ void QuestDataController::Initialize(
     TacticsStatusController& tacticsStatusController, HiddenTreasureStatusController& hiddenTreasureStatusController,
     KizunaBoostController& kizunaBoostController, StageDataController& stageDataController,
     DungeonDataController& dungeonDataController, GachaDataController& gachaDataController,
-    CanningController& canningController, MainGame::EnemyUnitManager* enemyUnitManager) {
+    CanningController& canningController, IEnemyBattleEvents* enemyEvents) {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "QuestDataController");
   userStatusManager_ = &userStatusManager;
   heroStatusController_ = &heroStatusController;
@@ -85,7 +85,7 @@ void QuestDataController::Initialize(
   dungeonDataController_ = &dungeonDataController;
   gachaDataController_ = &gachaDataController;
   canningController_ = &canningController;
-  enemyUnitManager_ = enemyUnitManager;
+  enemyEvents_ = enemyEvents;
 
   const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
   const std::vector<Data::DailyQuestSaveData> savedDaily = Store::Quest::LoadDailyQuestStatusData();

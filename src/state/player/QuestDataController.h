@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "platform/async/Disposable.h"
+#include "state/BattleEvents.h"
 #include "state/player/Callbacks.h"
 #include "state/player/IQuestData.h"
 #include "state/player/QuestData.h"
 #include "state/player/StateOrderLog.h"
 
 namespace Orvane {
-namespace MainGame {
-class EnemyUnitManager;
-}  // namespace MainGame
 class ArmorStatusController;
 class CanningController;
 class ComradeStatusController;
@@ -53,7 +51,7 @@ class QuestDataController {
                   HiddenTreasureStatusController& hiddenTreasureStatusController,
                   KizunaBoostController& kizunaBoostController, StageDataController& stageDataController,
                   DungeonDataController& dungeonDataController, GachaDataController& gachaDataController,
-                  CanningController& canningController, MainGame::EnemyUnitManager* enemyUnitManager);
+                  CanningController& canningController, IEnemyBattleEvents* enemyEvents);
   // Once all controllers exist: which daily and repeat quests are open (now, or by a
   // one-shot unlock handler later), then every quest bound to its event.
   void ReleaseCheckAndSetQuestProgress(PlayerDataManager& playerDataManager);
@@ -120,7 +118,7 @@ class QuestDataController {
   DungeonDataController* dungeonDataController_ = nullptr;
   GachaDataController* gachaDataController_ = nullptr;
   CanningController* canningController_ = nullptr;
-  MainGame::EnemyUnitManager* enemyUnitManager_ = nullptr;
+  IEnemyBattleEvents* enemyEvents_ = nullptr;
   // The enemy side and the app root's ad service can outlive this controller.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/core/EnemyUnitManager.h"
 #include "services/AdManager.h"
 #include "shell/AppRootAccess.h"
 #include "state/characters/ArmorStatusController.h"
@@ -68,8 +67,8 @@ void QuestDataController::LevelBinding(IQuestData& quest) {
     if (HeroLevelUpStatusData* stat = heroStatusController_->GetLevelUpData(static_cast<HeroStatusType>(number - 1)))
       bindState([stat] { return stat->Level(); }, stat->OnLevelUpCallback);
   } else if (type == M::EnemyClash) {
-    if (enemyUnitManager_ != nullptr)
-      enemyUnitManager_->OnRemoveUnit() += [q, alive = std::weak_ptr<bool>(alive_)](MainGame::SoldierUnitBase&) {
+    if (enemyEvents_ != nullptr)
+      enemyEvents_->OnEnemyDefeated() += [q, alive = std::weak_ptr<bool>(alive_)](MainGame::SoldierUnitBase&) {
         if (!alive.expired()) Add(*q, 1);
       };
   } else if (number >= 11 && number <= 15) {
@@ -186,8 +185,8 @@ void QuestDataController::CountingBinding(IQuestData& quest) {
     if (HeroLevelUpStatusData* stat = heroStatusController_->GetLevelUpData(static_cast<HeroStatusType>(number - 1)))
       count(stat->OnLevelUpCallback);
   } else if (type == M::EnemyClash) {
-    if (enemyUnitManager_ != nullptr)
-      enemyUnitManager_->OnRemoveUnit() += [q, alive = std::weak_ptr<bool>(alive_)](MainGame::SoldierUnitBase&) {
+    if (enemyEvents_ != nullptr)
+      enemyEvents_->OnEnemyDefeated() += [q, alive = std::weak_ptr<bool>(alive_)](MainGame::SoldierUnitBase&) {
         if (!alive.expired()) Add(*q, 1);
       };
   } else if (number >= 11 && number <= 15) {
