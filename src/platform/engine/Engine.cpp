@@ -642,12 +642,17 @@ GameObject* Instantiate(const std::string& templateName, GameObject* parent) {
 
 std::vector<GameObject*> Engine::RootObjects() const {
   std::vector<GameObject*> out;
+  RootObjects(out);
+  return out;
+}
+
+void Engine::RootObjects(std::vector<GameObject*>& out) const {
+  out.clear();
   for (auto& s : scenes_)
     for (auto& r : s->roots_.Ordered())
       if (r->IsAlive()) out.push_back(r.get());
   for (auto& r : keepScene_->roots_.Ordered())
     if (r->IsAlive()) out.push_back(r.get());
-  return out;
 }
 
 Scene* Engine::FindScene(const std::string& name) const {

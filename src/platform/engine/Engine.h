@@ -192,6 +192,8 @@ class Engine {
   uint64_t AttachedComponentCount() const { return attachedComponents_; }
   // The root objects of every loaded scene in load order, then those kept across loads.
   std::vector<GameObject*> RootObjects() const;
+  // The same into `out` (emptied first), reusing its room: for walks every frame.
+  void RootObjects(std::vector<GameObject*>& out) const;
   // Fixed steps dropped by the clamp since start-up.
   int64_t DroppedFixedSteps() const { return droppedFixedSteps_; }
 

@@ -332,7 +332,9 @@ void BuildDrawList(DrawList& list) {
   if (!e) return;
   static std::vector<WorldItem> world;  // room kept between frames
   world.clear();
-  for (engine::GameObject* root : e->RootObjects()) CollectWorld(*root, false, world);
+  static std::vector<engine::GameObject*> roots;
+  e->RootObjects(roots);
+  for (engine::GameObject* root : roots) CollectWorld(*root, false, world);
 
   // The world first, under the UI, by layer, then order.
   if (Camera* cam = Camera::Main()) {

@@ -156,6 +156,8 @@ void BuildScene(engine::Scene&) {
   Node badge = tweens.Child("badgeImage").Box({80, 80}, {0, -20}).AddImage({}, {0.9f, 0.2f, 0.3f, 1});
   badge.Child("Text").Fill().AddText("!", 48, kInk).With<Text>([](Text& t) { t.SetFont(kFont); });
   motion->badge = &badge.Object().GetTransform();
+  // A UI rig beside it, running: its placeholder box, caption and animation.
+  tweens.Child("heroRig").Box({200, 200}, {300, -40}).AddRig("Assets/AssetBundle/BattleUnitRig/Hero/Hero_800500_RigData.asset", "Run");
 
   // A hole in a dim overlay over one button: taps pass the hole only.
   Node holes = Section(screen, "Holes", "Hole mask", -1300);

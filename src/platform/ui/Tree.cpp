@@ -294,8 +294,11 @@ void FindRoots(engine::GameObject& go, std::vector<Canvas*>& out) {
 
 void RootCanvases(std::vector<Canvas*>& roots) {
   roots.clear();
-  if (engine::Engine* e = engine::Engine::Current())
-    for (engine::GameObject* root : e->RootObjects()) FindRoots(*root, roots);
+  if (engine::Engine* e = engine::Engine::Current()) {
+    static std::vector<engine::GameObject*> objects;  // room kept between passes
+    e->RootObjects(objects);
+    for (engine::GameObject* root : objects) FindRoots(*root, roots);
+  }
 }
 
 // The walk into the kept list: canvases by sorting order (stable), each depth first.
