@@ -1,11 +1,12 @@
 // The game in a real window on a virtual display, on the simulated clock so frame
 // counts are times: one screenshot inside the splash (logo revealed on white), one on
-// the title, each checked by pixel regions. Skipped where xvfb-run is not installed.
+// the title, one of the language dialog, each checked by pixel regions. Skipped where xvfb-run is not installed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -121,6 +122,27 @@ TEST_F(WindowShot, TheSplashRevealsTheLogoThenTheTitleFollows) {
   EXPECT_EQ(shown.width, title.width);
   EXPECT_EQ(shown.height, title.height);
   ExpectTitle(shown);
+}
+
+// A first start: a tap on the title opens the language dialog, each language's name
+// in its own font, over the dimmed title.
+TEST_F(WindowShot, AFirstStartsTapOpensTheLanguageDialogOverTheDimmedTitle) {
+  const fs::path script = home_ / "language.txt";
+  std::ofstream(script) << "expect-scene GameLoading\n"
+                        << "wait-for TitleCanvas/screenButton 60\n"
+                        << "tap TitleCanvas/screenButton\n"
+                        << "wait-for TitleCanvas/Dialogs/changeLanguageDialog/Window/English 10\n";
+  const auto shot = Shot(600, " --ui-script " + Quote(script.string()));
+  ASSERT_GT(shot.width, 0);
+  auto paper = [](Rgb p) { return p.r > 220 && p.g > 210 && p.b > 190 && p.r - p.b > 8; };
+  auto dimmed = [](Rgb p) { return p.r < 60 && p.g < 80 && p.b > p.r; };
+  auto dark = [](Rgb p) { return p.r < 90 && p.g < 90 && p.b < 90; };
+  const int side = CountWhere(shot, 0.15f, 0.30f, 0.32f, 0.72f, paper);
+  EXPECT_GT(side, 0.95 * (0.17 * shot.width) * (0.42 * shot.height)) << "the dialog's paper beside its buttons";
+  EXPECT_EQ(CountWhere(shot, 0.02f, 0.30f, 0.10f, 0.70f, [&](Rgb p) { return !dimmed(p); }), 0) << "the title dimmed";
+  // Five language buttons with their names, and the decision button, down the middle.
+  for (float top : {0.29f, 0.36f, 0.43f, 0.51f, 0.58f, 0.65f})
+    EXPECT_GT(CountWhere(shot, 0.40f, top, 0.60f, top + 0.05f, dark), 20) << "a name at " << top;
 }
 
 TEST_F(WindowShot, TheSkillTextSceneShowsUnderlinedLinksAndTickedConditions) {
