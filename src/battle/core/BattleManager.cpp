@@ -31,7 +31,7 @@ void BattleManager::Initialize(PlayerDataManager& playerDataManager, ISpeedUpSta
   if (enemyUnitManager != nullptr) {
     Step("enemies");
     enemyUnitManager->Initialize(allyUnitManager, playerDataManager,
-                                 battleUIManager != nullptr ? &battleUIManager->BattleIconManager() : nullptr,
+                                 battleUIManager != nullptr ? battleUIManager->DropIcons() : nullptr,
                                  moveCamera);
   }
   if (moveCamera != nullptr) {

@@ -18,17 +18,7 @@ void BattleUIManager::Initialize(PlayerDataManager& playerDataManager) {
 }
 
 void BattleUIManager::Initialize(const std::string& goldIcon, const std::string& matatabiIcon) {
-  std::map<DropItemObject::ItemType, MoveUIIconController*> list;
-  if (battleGoldIconController != nullptr) {
-    battleGoldIconController->SetSpriteList({{MoveUIIconEnumName(DropItemObject::ItemType::Gold), goldIcon}});
-    list.emplace(DropItemObject::ItemType::Gold, battleGoldIconController);
-  }
-  if (battleMatatabiIconController != nullptr) {
-    battleMatatabiIconController->SetSpriteList(
-        {{MoveUIIconEnumName(DropItemObject::ItemType::Matatabi), matatabiIcon}});
-    list.emplace(DropItemObject::ItemType::Matatabi, battleMatatabiIconController);
-  }
-  battleIconManager_.Initialize(std::move(list));
+  if (dropIcons != nullptr) dropIcons->SetDropIcons(goldIcon, matatabiIcon);
 }
 
 void BattleUIManager::InitializeUnits(ISoldierUnitManager* allyUnitManager, ISoldierUnitManager* enemyUnitManager) {

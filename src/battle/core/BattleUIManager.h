@@ -1,14 +1,13 @@
 #pragma once
-// The battle's on-screen parts: the two flying-icon controllers of dropped gold and
-// matatabi, the icon manager the enemy drops fly through, and the pools of damage
-// numbers and hit-point gauges that follow the units of both sides.
+// The battle's on-screen parts: the flying icons the enemy drops fly through (a hook the
+// HUD fills) and the pools of damage numbers and hit-point gauges that follow the units
+// of both sides.
 #include <string>
 
+#include "battle/core/BattleDropIcons.h"
 #include "battle/core/DamageUI.h"
 #include "battle/core/HitPointGauge.h"
-#include "battle/specialmoves/DropItemObject.h"
 #include "platform/engine/Component.h"
-#include "ui/MoveUIIconController.h"
 
 namespace Orvane {
 class PlayerDataManager;
@@ -18,11 +17,8 @@ namespace Orvane::MainGame {
 
 class BattleUIManager : public platform::engine::Behaviour {
  public:
-  using IconManager = MoveUIIconControllerManager<DropItemObject::ItemType>;
-
-  // Scene references.
-  MoveUIIconController* battleGoldIconController = nullptr;
-  MoveUIIconController* battleMatatabiIconController = nullptr;
+  // Scene references; the drop icons are the HUD's.
+  IBattleDropIcons* dropIcons = nullptr;
   DamageUIManager* damageUIManager = nullptr;
   HitPointGaugeManager* hitPointGaugeManager = nullptr;
 
@@ -34,10 +30,9 @@ class BattleUIManager : public platform::engine::Behaviour {
   void InitializeUnits(ISoldierUnitManager* allyUnitManager, ISoldierUnitManager* enemyUnitManager);
   bool IsUnitsInitialized() const { return unitsInitialized_; }
   void Reflesh();
-  IconManager& BattleIconManager() { return battleIconManager_; }
+  IBattleDropIcons* DropIcons() const { return dropIcons; }
 
  private:
-  IconManager battleIconManager_;
   bool unitsInitialized_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "battle/core/AttackRelay.h"
+#include "battle/core/BattleDropIcons.h"
 #include "battle/core/BattleUtility.h"
 #include "battle/core/ChallengeEnemyAttachment.h"
 #include "battle/core/EnemyAttachments.h"
@@ -21,7 +22,6 @@
 #include "state/progression/DungeonDataController.h"
 #include "state/progression/ReincarnationController.h"
 #include "store/master/MasterDataManager.h"
-#include "ui/MoveUIIconController.h"
 
 namespace Orvane::MainGame {
 
@@ -65,7 +65,7 @@ void EnemyUnitManager::OnDestroy() {
 }
 
 void EnemyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager, PlayerDataManager& playerDataManager,
-                                  IconManager* battleIconManager, MoveCamera* moveCamera) {
+                                  IBattleDropIcons* dropIcons, MoveCamera* moveCamera) {
   HeroStatusController& hero = playerDataManager.GetHeroStatusController();
   ItemStatusController& items = playerDataManager.GetItemStatusController();
   DropTargets targets{items.GoldStatusData(), items.MatatabiStatusData(), hero.GetNormalData(HeroStatusType::DropGold),
@@ -73,7 +73,7 @@ void EnemyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager, Play
   static const std::vector<Data::EnemyStatusMasterData> kNone;
   const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
   Initialize(opponentUnitManager, master != nullptr ? master->EnemyStatusMasterDataList() : kNone,
-             hero.GetNormalData(HeroStatusType::EnemyMoveSpeed), targets, battleIconManager, moveCamera);
+             hero.GetNormalData(HeroStatusType::EnemyMoveSpeed), targets, dropIcons, moveCamera);
   SetAttachmentSources({&playerDataManager.GetDungeonDataController(), &playerDataManager.GetStageDataController(),
                         &playerDataManager.GetWeaponStatusController(), &playerDataManager.GetReincarnationController(),
                         &playerDataManager.GetCostumeStatusController()});
@@ -82,7 +82,7 @@ void EnemyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager, Play
 void EnemyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager,
                                   const std::vector<Data::EnemyStatusMasterData>& enemyRows,
                                   HeroNormalStatusData* enemyMoveSpeedData, DropTargets dropTargets,
-                                  IconManager* battleIconManager, MoveCamera* moveCamera) {
+                                  IBattleDropIcons* dropIcons, MoveCamera* moveCamera) {
   opponentUnitManager_ = opponentUnitManager;
   enemyStatusMasterDataList_.clear();
   for (const auto& row : enemyRows) enemyStatusMasterDataList_.emplace(row.Id(), &row);
@@ -94,7 +94,7 @@ void EnemyUnitManager::Initialize(ISoldierUnitManager* opponentUnitManager,
     enemyMoveSpeedSubscription_ =
         enemyMoveSpeedData_->OnChangeValue.Add([this] { SetMoveSpeedRate(enemyMoveSpeedData_->FloatValue()); });
   drop_ = dropTargets;
-  battleIconManager_ = battleIconManager;
+  dropIcons_ = dropIcons;
   moveCamera_ = moveCamera;
 }
 
@@ -353,10 +353,9 @@ void EnemyUnitManager::PayDrop(EnemyUnit& enemy, bool withIcons) {
     const NumeralEx amount = NumeralEx::Ceil(rate != nullptr ? drop * rate->Value() : drop);
     if (!(amount > 0.0)) return;
     item->AddReal(amount, PaymentType::Free);
-    if (withIcons && battleIconManager_ != nullptr) {
-      battleIconManager_->ValueAdditionGenerateIcon(
-          type, screen, amount, 2, 0.075f, true, [item](const Utility::INumeralEx& part) { item->AddGame(part); },
-          nullptr);
+    if (withIcons && dropIcons_ != nullptr) {
+      dropIcons_->FlyDrop(type, screen, amount, 2, 0.075f, true,
+                          [item](const Utility::INumeralEx& part) { item->AddGame(part); });
     } else {
       item->AddGame(amount);
     }

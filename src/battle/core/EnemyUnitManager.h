@@ -37,8 +37,6 @@ class WeaponStatusController;
 class HeroNormalStatusData;
 class ItemStatusData;
 class PlayerDataManager;
-template <typename T>
-class MoveUIIconControllerManager;
 }  // namespace Orvane
 
 namespace platform::rig {
@@ -47,13 +45,13 @@ class RigDataAsset;
 
 namespace Orvane::MainGame {
 
+class IBattleDropIcons;
 class MoveCamera;
 
 class EnemyUnitManager : public ObjectManager<EnemyUnit, int>, public ISoldierUnitManager, public IEnemyBattleEvents {
  public:
   using AssetPtr = std::shared_ptr<platform::rig::RigDataAsset>;
   using FileNamePair = std::pair<std::string, std::string>;
-  using IconManager = MoveUIIconControllerManager<DropItemObject::ItemType>;
   // Loads one rig and hands it over, now or in a later frame.
   using RigLoader = std::function<void(const FileNamePair&, std::function<void(AssetPtr)>)>;
   static constexpr int32_t MaxNumber = 1'000'000'000;
@@ -89,11 +87,11 @@ class EnemyUnitManager : public ObjectManager<EnemyUnit, int>, public ISoldierUn
   ~EnemyUnitManager() override;
 
   void Initialize(ISoldierUnitManager* opponentUnitManager, PlayerDataManager& playerDataManager,
-                  IconManager* battleIconManager, MoveCamera* moveCamera);
+                  IBattleDropIcons* dropIcons, MoveCamera* moveCamera);
   // The same from its parts: the enemy rows, the hero's enemy move-speed stat and the
   // drop targets.
   void Initialize(ISoldierUnitManager* opponentUnitManager, const std::vector<Data::EnemyStatusMasterData>& enemyRows,
-                  HeroNormalStatusData* enemyMoveSpeedData, DropTargets dropTargets, IconManager* battleIconManager,
+                  HeroNormalStatusData* enemyMoveSpeedData, DropTargets dropTargets, IBattleDropIcons* dropIcons,
                   MoveCamera* moveCamera);
   // Replaces the rig cache's loader (default: the app root's rig cache).
   void SetRigLoader(RigLoader loader) { rigLoader_ = std::move(loader); }
@@ -178,7 +176,7 @@ class EnemyUnitManager : public ObjectManager<EnemyUnit, int>, public ISoldierUn
   HeroNormalStatusData* enemyMoveSpeedData_ = nullptr;
   int64_t enemyMoveSpeedSubscription_ = 0;
   DropTargets drop_;
-  IconManager* battleIconManager_ = nullptr;
+  IBattleDropIcons* dropIcons_ = nullptr;
   MoveCamera* moveCamera_ = nullptr;
   int32_t number_ = FirstNumber;
   RigLoader rigLoader_;

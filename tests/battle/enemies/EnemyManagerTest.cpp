@@ -6,7 +6,7 @@
 
 #include "battle/enemies/EnemyFixture.h"
 #include "platform/random/Random.h"
-#include "ui/MoveUIIconController.h"
+#include "ui/BattleDropIconControllers.h"
 
 namespace enemy_test {
 namespace {
@@ -183,11 +183,11 @@ TEST_F(EnemyManager, TheKillingBlowEndsTheWaveAndTheDisappearancePaysTheDrops) {
 
   // The flying icons of the drops, to a target at the HUD.
   auto* icons = platform::engine::GameObject::Create("Icons")->AddComponent<Orvane::MoveUIIconController>();
-  icons->SetSpriteList({{"Gold", "IconGold"}, {"Matatabi", "IconMatatabi"}});
-  Orvane::MoveUIIconControllerManager<DropItemObject::ItemType> iconManager;
-  iconManager.Initialize({{DropItemObject::ItemType::Gold, icons}});
+  auto* drops = platform::engine::GameObject::Create("DropIcons")->AddComponent<Orvane::BattleDropIconControllers>();
+  drops->battleGoldIconController = icons;
+  drops->SetDropIcons("IconGold", "IconMatatabi");
   enemies->Initialize(&side, rows, &enemyMoveSpeed, {gold.get(), matatabi.get(), &dropGoldRate, &dropMatatabiRate},
-                      &iconManager, camera);
+                      drops, camera);
 
   EnemyUnit* a = enemies->AllEnemyUnitList()[0];
   EnemyUnit* b = enemies->AllEnemyUnitList()[1];

@@ -9,6 +9,7 @@
 #include "battle/core/MoveCamera.h"
 #include "battle/enemies/EnemyFixture.h"
 #include "platform/engine/Time.h"
+#include "ui/BattleDropIconControllers.h"
 
 namespace enemy_test {
 namespace {
@@ -193,28 +194,30 @@ TEST_F(Composition, AWaveStartsAtTheHeroAndItsEnemiesWalkToTheHero) {
 
 TEST_F(Composition, TheBattleUiFliesGoldAndMatatabiThroughTheirOwnControllers) {
   auto* ui = platform::engine::GameObject::Create("BattleUI")->AddComponent<BattleUIManager>();
-  ui->battleGoldIconController =
+  auto* drops = platform::engine::GameObject::Create("DropIcons")->AddComponent<Orvane::BattleDropIconControllers>();
+  drops->battleGoldIconController =
       platform::engine::GameObject::Create("GoldIcons")->AddComponent<Orvane::MoveUIIconController>();
-  ui->battleMatatabiIconController =
+  drops->battleMatatabiIconController =
       platform::engine::GameObject::Create("MatatabiIcons")->AddComponent<Orvane::MoveUIIconController>();
+  ui->dropIcons = drops;
   ui->Initialize("IconGold", "IconMatatabi");
-  EXPECT_EQ(ui->battleGoldIconController->SpriteList().at("Gold"), "IconGold");
-  EXPECT_EQ(ui->battleMatatabiIconController->SpriteList().at("Matatabi"), "IconMatatabi");
+  EXPECT_EQ(drops->battleGoldIconController->SpriteList().at("Gold"), "IconGold");
+  EXPECT_EQ(drops->battleMatatabiIconController->SpriteList().at("Matatabi"), "IconMatatabi");
   Orvane::MoveUIIconController* controller = nullptr;
-  ASSERT_TRUE(ui->BattleIconManager().TryGetController(DropItemObject::ItemType::Matatabi, controller));
-  EXPECT_EQ(controller, ui->battleMatatabiIconController);
-  EXPECT_FALSE(ui->BattleIconManager().TryGetController(DropItemObject::ItemType::HiddenTreasureFragment, controller));
+  ASSERT_TRUE(drops->BattleIconManager().TryGetController(DropItemObject::ItemType::Matatabi, controller));
+  EXPECT_EQ(controller, drops->battleMatatabiIconController);
+  EXPECT_FALSE(drops->BattleIconManager().TryGetController(DropItemObject::ItemType::HiddenTreasureFragment, controller));
 
   // An enemy's gold lands in two shares through the gold controller.
   enemies->Initialize(&allies, rows, &enemyMoveSpeed, {gold.get(), matatabi.get(), &dropGoldRate, &dropMatatabiRate},
-                      &ui->BattleIconManager(), camera);
+                      ui->DropIcons(), camera);
   Prepare({1});
   EnemyUnit& e = Summon(1, 300);
   e.SoldierParameter().SetDropItem(NumeralEx(9), NumeralEx(0));
   Kill(e);
   Frames(100);
   EXPECT_EQ(Saved(*gold), 9);
-  EXPECT_EQ(ui->battleGoldIconController->UsingObjects("Gold")->size(), 2u);
+  EXPECT_EQ(drops->battleGoldIconController->UsingObjects("Gold")->size(), 2u);
   Frames(100);
   EXPECT_EQ(Shown(*gold), 9);
 }
