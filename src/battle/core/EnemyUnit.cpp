@@ -7,6 +7,7 @@
 #include "battle/core/BattleObjectManager.h"
 #include "battle/core/BattleSound.h"
 #include "battle/core/BattleUtility.h"
+#include "battle/core/ChallengeEnemyAttachment.h"
 #include "battle/core/EffectManager.h"
 #include "battle/core/EnemyUnitManager.h"
 #include "battle/core/ISoldierUnitManager.h"
@@ -71,6 +72,20 @@ EnemyUnit::~EnemyUnit() = default;
 void EnemyUnit::SetAttachment(std::unique_ptr<EnemyAttachment> attachment) {
   ownedAttachment_ = std::move(attachment);
   attachment_ = ownedAttachment_ ? ownedAttachment_.get() : &plainAttachment_;
+}
+
+float EnemyUnit::SummonedHitPointRate() const { return SoldierParameter().HitPointRate(); }
+
+void EnemyUnit::AddReceaveDamageListener(DamageListener listener) {
+  OnReceaveDamageCallback.Add(
+      [listener = std::move(listener)](const AttackRelay& attackRelay) { listener(attackRelay.Damage()); });
+}
+
+bool EnemyUnit::AddChallengeLevelListener(LevelListener listener) {
+  auto* challenge = dynamic_cast<ChallengeEnemyAttachment*>(attachment_);
+  if (challenge == nullptr) return false;
+  challenge->OnChangeLevel.Add([challenge, listener = std::move(listener)] { listener(challenge->Level()); });
+  return true;
 }
 
 bool EnemyUnit::IsDeadAnimationLoop() const {

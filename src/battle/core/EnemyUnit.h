@@ -9,13 +9,14 @@
 #include "battle/core/EnemyAttachment.h"
 #include "battle/core/SoldierUnitBase.h"
 #include "platform/engine/Signal.h"
+#include "state/progression/SummonedEnemy.h"
 
 namespace Orvane::MainGame {
 
 class EnemyUnitManager;
 class ISoldierUnitManager;
 
-class EnemyUnit : public SoldierUnitBase {
+class EnemyUnit : public SoldierUnitBase, public ISummonedEnemy {
  public:
   static constexpr float DeadlyMotionTime = 1.5f;
 
@@ -52,6 +53,11 @@ class EnemyUnit : public SoldierUnitBase {
   // The rig's turn about z during the leap, in degrees.
   float RigRotationZ() const { return rigRotationZ_; }
   bool HasParameter() const { return enemyParameter_ != nullptr; }
+
+  // What the dungeon state follows of it.
+  float SummonedHitPointRate() const override;
+  void AddReceaveDamageListener(DamageListener listener) override;
+  bool AddChallengeLevelListener(LevelListener listener) override;
 
   using SoldierUnitBase::SetPosition;
   // Also refreshes what the manager's queries read of this enemy.

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/core/ChallengeEnemyAttachment.h"
-#include "battle/core/EnemyUnit.h"
 #include "core/Define.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "platform/engine/Log.h"
@@ -20,6 +18,7 @@
 #include "state/progression/Lottery.h"
 #include "state/progression/ReincarnationController.h"
 #include "state/progression/StageDataController.h"
+#include "state/progression/SummonedEnemy.h"
 #include "store/groups/ProgressGroups.h"
 #include "store/master/MasterDataManager.h"
 #include "store/records/DeviceClock.h"
@@ -600,7 +599,7 @@ void DungeonDataController::SetDefeatReward(DungeonBattleStageData& record, int3
   DungeonBattleStageData* rec = &record;
 
   auto track = [alive, rec](EnemyGroupData& group, NumeralEx perEnemy, bool pays) {
-    group.OnSummonEnemyCallback.Add([alive, rec, perEnemy, pays](MainGame::EnemyUnit& enemy) {
+    group.OnSummonEnemyCallback.Add([alive, rec, perEnemy, pays](ISummonedEnemy& enemy) {
       if (alive.expired()) return;
       size_t slot = 0;
       if (pays) {
@@ -608,18 +607,18 @@ void DungeonDataController::SetDefeatReward(DungeonBattleStageData& record, int3
         rec->GetTracking().rewardSlots.emplace_back(0);
       }
       auto first = std::make_shared<bool>(true);
-      MainGame::EnemyUnit* unit = &enemy;
-      enemy.OnReceaveDamageCallback.Add([alive, rec, perEnemy, pays, slot, first, unit](const MainGame::AttackRelay& relay) {
+      ISummonedEnemy* unit = &enemy;
+      enemy.AddReceaveDamageListener([alive, rec, perEnemy, pays, slot, first, unit](const NumeralEx& damage) {
         if (alive.expired()) return;
         if (pays) {
-          const float lost = std::clamp(1.0f - unit->SoldierParameter().HitPointRate(), 0.0f, 1.0f);
+          const float lost = std::clamp(1.0f - unit->SummonedHitPointRate(), 0.0f, 1.0f);
           auto& slots = rec->GetTracking().rewardSlots;
           slots[slot] = perEnemy * lost;
           NumeralEx sum(0);
           for (const auto& s : slots) sum = sum + s;
           rec->SetRewardValue(NumeralEx::Floor(sum));
         }
-        rec->SetMaxDamage(relay.Damage());
+        rec->SetMaxDamage(damage);
         if (*first)
           *first = false;
         else
@@ -663,13 +662,11 @@ void DungeonDataController::SetDefeatReward(DungeonBattleStageData& record, int3
       for (auto& g : groups) {
         if (g.EnemyType() != EnemyType::Challenge) continue;
         track(g, NumeralEx(0), false);
-        g.OnSummonEnemyCallback.Add([alive, rec, challenge](MainGame::EnemyUnit& enemy) {
+        g.OnSummonEnemyCallback.Add([alive, rec, challenge](ISummonedEnemy& enemy) {
           if (alive.expired() || challenge == nullptr || rec->GetTracking().hasChallengeBoss) return;
           rec->GetTracking().hasChallengeBoss = true;
           challenge->SetSelection(1);
-          auto* attachment = dynamic_cast<MainGame::ChallengeEnemyAttachment*>(&enemy.Attachment());
-          if (attachment == nullptr) return;
-          attachment->OnChangeLevel.Add([attachment, challenge] { challenge->SetSelection(attachment->Level() + 1); });
+          enemy.AddChallengeLevelListener([challenge](int32_t level) { challenge->SetSelection(level + 1); });
         });
         break;
       }

@@ -9,9 +9,7 @@
 
 namespace Orvane {
 
-namespace MainGame {
-class EnemyUnit;
-}
+class ISummonedEnemy;
 
 class EnemyGroupData {
  public:
@@ -38,8 +36,8 @@ class EnemyGroupData {
   void SetBossFieldFlag(bool isBossField) { isBossField_ = isBossField; }
 
   // Raised once for each enemy the wave summons.
-  Callbacks<MainGame::EnemyUnit&> OnSummonEnemyCallback;
-  void OnSummonEnemy(MainGame::EnemyUnit& enemyUnit) const { OnSummonEnemyCallback.Invoke(enemyUnit); }
+  Callbacks<ISummonedEnemy&> OnSummonEnemyCallback;
+  void OnSummonEnemy(ISummonedEnemy& enemyUnit) const { OnSummonEnemyCallback.Invoke(enemyUnit); }
 
  private:
   std::vector<Data::EnemyAppearanceMasterData> enemyAppearanceDataList_;

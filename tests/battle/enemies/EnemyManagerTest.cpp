@@ -34,7 +34,7 @@ TEST_F(EnemyManager, AWaveStandsAheadOfTheHeroOnTheGroundInTheMiddleHalfOfTheDep
   auto stage = Stage({});
   Orvane::EnemyGroupData wave({Appearance(1, 3, 40, 0), Appearance(2, 20, 10, 5)}, EnemyType::Normal, false);
   int announced = 0;
-  wave.OnSummonEnemyCallback.Add([&](EnemyUnit&) { ++announced; });
+  wave.OnSummonEnemyCallback.Add([&](Orvane::ISummonedEnemy&) { ++announced; });
   enemies->StartSummonEnemy(*stage, wave, 12.5f);
   const auto& all = enemies->AllEnemyUnitList();
   ASSERT_EQ(all.size(), 23u);

@@ -3,6 +3,8 @@
 // level table, unlocks, skip rewards paid in tickets, the challenge dungeon's seeded
 // item draws and damage record, and the battle records of runs with their clears.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "battle/core/EnemyUnit.h"
 #include "state/player/ItemStatusController.h"
@@ -11,6 +13,7 @@
 #include "state/progression/ProgressionStateFixture.h"
 #include "state/progression/ReincarnationController.h"
 #include "state/progression/StageDataController.h"
+#include "state/progression/SummonedEnemy.h"
 #include "store/groups/ProgressGroups.h"
 
 namespace progression_test {
@@ -397,6 +400,84 @@ TEST_F(Dungeons, AFirstSingleBlowClearWithTheJumpStatusPassesAtMostFourLevels) {
     EXPECT_EQ(d.SelectLevel(), 10) << "the selection stays";
     if (k.status) Status(SpecialStatusType::DungeonJump).Delete();
   }
+}
+
+}  // namespace
+}  // namespace progression_test
+
+namespace progression_test {
+namespace {
+
+// A summoned enemy without a battle: its hits and level climbs come by hand.
+struct HandEnemy final : Orvane::ISummonedEnemy {
+  float rate = 1;
+  bool challenge = false;
+  std::vector<DamageListener> hits;
+  std::vector<LevelListener> levels;
+  float SummonedHitPointRate() const override { return rate; }
+  void AddReceaveDamageListener(DamageListener listener) override { hits.push_back(std::move(listener)); }
+  bool AddChallengeLevelListener(LevelListener listener) override {
+    if (!challenge) return false;
+    levels.push_back(std::move(listener));
+    return true;
+  }
+  void Hit(float left, double damage) {
+    rate = left;
+    for (auto& h : hits) h(NumeralEx(damage));
+  }
+  void Climb(int32_t level) {
+    for (auto& l : levels) l(level);
+  }
+};
+
+Orvane::EnemyGroupData* WaveOf(DungeonBattleStageData& record, EnemyType type) {
+  for (auto& g : const_cast<std::vector<Orvane::EnemyGroupData>&>(record.GroupList()))
+    if (g.EnemyType() == type) return &g;
+  return nullptr;
+}
+
+TEST_F(Dungeons, SummonedEnemiesFeedTheRunsRewardLargestHitAndSingleBlows) {
+  OpenQuiet();
+  // A level whose share of the reward is far above the rounding.
+  auto record = Controller().GetBattleStageData(DungeonType::MatatabiDungeon, 40);
+  ASSERT_NE(record, nullptr);
+  Orvane::EnemyGroupData* wave = WaveOf(*record, EnemyType::MatatabiDungeon);
+  ASSERT_NE(wave, nullptr);
+  HandEnemy a, b;
+  wave->OnSummonEnemy(a);
+  wave->OnSummonEnemy(b);
+  a.Hit(0, 40);
+  const double full = static_cast<double>(record->RewardValue());
+  ASSERT_GT(full, 0);
+  EXPECT_TRUE(record->IsSingleBlow());
+  // A second hit on a spent enemy pays nothing more and ends the single blows.
+  a.Hit(0, 10);
+  EXPECT_EQ(static_cast<double>(record->RewardValue()), full);
+  EXPECT_FALSE(record->IsSingleBlow());
+  b.Hit(0.5f, 25);
+  EXPECT_NEAR(static_cast<double>(record->RewardValue()), full * 1.5, full * 1e-6) << "half of a second share";
+  EXPECT_TRUE(record->MaxDamage() == NumeralEx(40));
+  // Enemies that outlive their run's record find it gone.
+  record.reset();
+  b.Hit(0, 99);
+}
+
+TEST_F(Dungeons, TheChallengeEnemysClimbMovesTheSelectionPastItsLevel) {
+  OpenQuiet();
+  auto record = Controller().GetBattleStageData(DungeonType::ChallengeDungeon, 1);
+  ASSERT_NE(record, nullptr);
+  Orvane::EnemyGroupData* wave = WaveOf(*record, EnemyType::Challenge);
+  ASSERT_NE(wave, nullptr);
+  DungeonData& challenge = Dungeon(DungeonType::ChallengeDungeon);
+  HandEnemy boss, second;
+  boss.challenge = second.challenge = true;
+  wave->OnSummonEnemy(boss);
+  EXPECT_EQ(challenge.SelectLevel(), 1);
+  boss.Climb(1);
+  EXPECT_EQ(challenge.SelectLevel(), 2);
+  // Only the run's first challenge enemy is followed.
+  wave->OnSummonEnemy(second);
+  EXPECT_TRUE(second.levels.empty());
 }
 
 }  // namespace
