@@ -13,7 +13,7 @@
 #include "state/player/ItemType.h"
 #include "state/player/StateServices.h"
 #include "maingame/StateSession.h"
-#include "ui/ChannelButtonManager.h"
+#include "ui/channels/ChannelButtonManager.h"
 #include "ui/ItemStatusIconControllerManager.h"
 
 namespace statetool {

@@ -11,7 +11,7 @@
 #include "state/player/ItemType.h"
 #include "state/player/StateFixture.h"
 #include "store/groups/StatusGroups.h"
-#include "ui/ChannelButtonManager.h"
+#include "ui/channels/ChannelButtonManager.h"
 #include "ui/ItemStatusIconControllerManager.h"
 
 namespace state_test {
