@@ -14,7 +14,7 @@
 #include "state/player/StateServices.h"
 #include "maingame/StateSession.h"
 #include "ui/channels/ChannelButtonManager.h"
-#include "ui/ItemStatusIconControllerManager.h"
+#include "ui/rewards/ItemStatusIconControllerManager.h"
 
 namespace statetool {
 

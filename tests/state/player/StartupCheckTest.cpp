@@ -12,7 +12,7 @@
 #include "state/player/StateFixture.h"
 #include "store/groups/StatusGroups.h"
 #include "ui/channels/ChannelButtonManager.h"
-#include "ui/ItemStatusIconControllerManager.h"
+#include "ui/rewards/ItemStatusIconControllerManager.h"
 
 namespace state_test {
 namespace {
