@@ -5,7 +5,7 @@
 
 #include "battle/core/BattleDropIcons.h"
 #include "platform/engine/Component.h"
-#include "ui/MoveUIIconController.h"
+#include "ui/rewards/MoveUIIconController.h"
 
 namespace Orvane {
 

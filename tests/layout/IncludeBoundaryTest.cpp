@@ -140,7 +140,7 @@ const std::vector<Allowed> kAllowed = {
      "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
     {"state/player/UserStatusManagerChecks.cpp", "screens/shop/LoginBonusDialog.h",
      "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
-    {"state/player/UserStatusManagerChecks.cpp", "ui/ItemStatusIconControllerManager.h",
+    {"state/player/UserStatusManagerChecks.cpp", "ui/rewards/ItemStatusIconControllerManager.h",
      "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
 };
 
