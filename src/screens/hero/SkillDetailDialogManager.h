@@ -3,6 +3,7 @@
 // dialog through the task-dialog queue, titled with the name and listing the skill
 // texts of an item, a special-move category, a knowledge type, a comrade or the
 // special moves that skills grant.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,33 @@ class TaskDialogManager;
 // The popup: a title and the listed texts, closed by its button or a tap beside it.
 class SkillDetailDialog : public TaskDialog {
  public:
+  static constexpr int WidthMaxCount = 5;  // elements a row
+  static constexpr int WidthMinCount = 3;  // fewest elements in a last row
+
+  // The elements cut into rows of five; a last row of one or two takes elements from the
+  // row before, so it holds three. The order is kept.
+  template <typename T>
+  static std::vector<std::vector<T>> GetAdjustList(const std::vector<T>& dataList) {
+    std::vector<std::vector<T>> rows;
+    const int count = static_cast<int>(dataList.size());
+    if (count <= WidthMaxCount) {
+      if (count > 0) rows.push_back(dataList);
+      return rows;
+    }
+    const int rest = count % WidthMaxCount;
+    for (int start = 0; start < count; start += WidthMaxCount)
+      rows.emplace_back(dataList.begin() + start, dataList.begin() + std::min(count, start + WidthMaxCount));
+    if (rest > 0 && rest < WidthMinCount) {
+      std::vector<T>& before = rows[rows.size() - 2];
+      std::vector<T>& last = rows.back();
+      for (int i = 0; i < WidthMinCount - rest; ++i) {
+        last.insert(last.begin(), std::move(before.back()));
+        before.pop_back();
+      }
+    }
+    return rows;
+  }
+
   static SkillDetailDialog* Create(platform::engine::GameObject* parent);
   void SetContents(const std::string& title, const std::vector<std::string>& lines);
   TextEx* TitleText() const { return title_.Get(); }

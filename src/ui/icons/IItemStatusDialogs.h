@@ -6,14 +6,14 @@
 
 namespace Orvane {
 
-class ItemStatusData;
+class IItemStatusData;
 
 class IItemStatusDialogs {
  public:
   virtual ~IItemStatusDialogs();
 
-  // Opens the status dialog of the item.
-  virtual void OpenDialog(const ItemStatusData& item) = 0;
+  // Opens the status dialog for the item's kind.
+  virtual void OpenDialog(const IItemStatusData& item) = 0;
   // Whether the button of the item with this id is enabled (its dialog may open).
   virtual bool IsButtonEnable(int32_t id) const = 0;
 };

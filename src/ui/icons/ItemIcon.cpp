@@ -28,8 +28,8 @@ const ItemIcon::FrameSprites& ItemIcon::DefaultRarityCircleSprite() {
   return frames;
 }
 
-GameObject* ItemIcon::BuildTemplate(const std::string& name, GameObject* parent, float size) {
-  GameObject* go = GameObject::Create(name, parent);
+void ItemIcon::BuildParts(GameObject& root, float size) {
+  GameObject* go = &root;
   auto* frame = go->AddComponent<platform::ui::Image>();
   frame->GetRectTransform().SetSizeDelta({size, size});
   frame->SetRaycastTarget(false);
@@ -39,7 +39,6 @@ GameObject* ItemIcon::BuildTemplate(const std::string& name, GameObject* parent,
   image->GetRectTransform().SetAnchorMax({1, 1});
   image->GetRectTransform().SetSizeDelta({-size * 0.15f, -size * 0.15f});
   image->SetRaycastTarget(false);
-  return go;
 }
 
 void ItemIcon::WireTemplate() {

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/Graphics.h"
-#include "ui/InfinityScrollChild.h"
+#include "ui/lists/InfinityScrollChild.h"
 
 namespace Orvane {
 
@@ -26,8 +27,13 @@ class ItemIcon : public platform::engine::Behaviour, public IInfinityScrollChild
   // The template: the frame with the icon inside, both not catching touches.
   template <typename T = ItemIcon>
   static T* Create(const std::string& name, platform::engine::GameObject* parent, float size = 100) {
-    platform::engine::GameObject* go = BuildTemplate(name, parent, size);
-    T* icon = go->AddComponent<T>();
+    return BuildOn<T>(*platform::engine::GameObject::Create(name, parent), size);
+  }
+  // The same on an object made elsewhere (a registered template's root).
+  template <typename T = ItemIcon>
+  static T* BuildOn(platform::engine::GameObject& go, float size = 100) {
+    BuildParts(go, size);
+    T* icon = go.AddComponent<T>();
     icon->WireTemplate();
     return icon;
   }
@@ -58,8 +64,7 @@ class ItemIcon : public platform::engine::Behaviour, public IInfinityScrollChild
   }
 
  private:
-  static platform::engine::GameObject* BuildTemplate(const std::string& name, platform::engine::GameObject* parent,
-                                                     float size);
+  static void BuildParts(platform::engine::GameObject& go, float size);
   void WireTemplate();
 
   platform::engine::Handle<platform::ui::Image> backRarityFrame_;

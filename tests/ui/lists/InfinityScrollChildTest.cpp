@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphics.h"
 #include "support/TestBed.h"
-#include "ui/InfinityScrollChild.h"
+#include "ui/lists/InfinityScrollChild.h"
 
 namespace {
 

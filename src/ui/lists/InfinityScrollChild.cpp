@@ -1,4 +1,4 @@
-#include "ui/InfinityScrollChild.h"
+#include "ui/lists/InfinityScrollChild.h"
 
 #include <cmath>
 
