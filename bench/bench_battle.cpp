@@ -39,7 +39,7 @@
 #include "store/DataStore.h"
 #include "store/groups/ItemGroups.h"
 #include "store/master/MasterDataManager.h"
-#include "maingame/MainGameManager.h"
+#include "maingame/scene/MainGameManager.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

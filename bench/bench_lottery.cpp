@@ -11,7 +11,7 @@
 #include "BenchSetup.h"
 #include "MedianReport.h"
 #include "platform/config/Settings.h"
-#include "maingame/StateSession.h"
+#include "maingame/scene/StateSession.h"
 #include "state/progression/Lottery.h"
 #include "store/master/MasterDataManager.h"
 

@@ -15,7 +15,7 @@
 #include "net/records/AppRecords.h"
 #include "platform/config/Settings.h"
 #include "state/player/QuestDataController.h"
-#include "maingame/StateSession.h"
+#include "maingame/scene/StateSession.h"
 
 namespace {
 

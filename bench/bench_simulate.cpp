@@ -12,10 +12,10 @@
 
 #include "BenchSetup.h"
 #include "MedianReport.h"
-#include "maingame/BattleSimulation.h"
+#include "maingame/scene/BattleSimulation.h"
 #include "platform/config/Settings.h"
 #include "state/player/PlayerDataManager.h"
-#include "maingame/StateSession.h"
+#include "maingame/scene/StateSession.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "core/Define.h"
 #include "platform/config/Settings.h"
 #include "state/characters/ISkillParent.h"
-#include "maingame/StateSession.h"
+#include "maingame/scene/StateSession.h"
 
 namespace {
 

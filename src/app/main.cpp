@@ -61,15 +61,16 @@
 #include "startup/title/PrologueManager.h"
 #include "shell/SplashManager.h"
 #include "shell/TextCheckManager.h"
-#include "maingame/BattleSimulation.h"
+#include "maingame/scene/BattleSimulation.h"
 #include "screens/hero/SkillTextCheck.h"
-#include "maingame/MainSceneStandIn.h"
+#include "maingame/scene/GameScene.h"
+#include "maingame/scene/MainGameManager.h"
 #include "startup/title/FirstSceneManager.h"
 #include "startup/title/GameLoadingManager.h"
 #include "shell/TextEx.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Stretch.h"
-#include "maingame/StateSession.h"
+#include "maingame/scene/StateSession.h"
 #include "store/DataStore.h"
 #include "store/groups/AccountGroups.h"
 #include "core/Define.h"
@@ -325,12 +326,8 @@ void StartScene(const std::string& scene) {
   if (!director || !director->Scene()) return;
   if (auto name = Orvane::ParseSceneName(scene)) {
     // The title loads the master tables; a start that skips it loads them first.
-    if (*name == Orvane::SceneName::GameScene)
-      Orvane::Startup::LoadMasterData([] {
-        if (auto* d = Orvane::Director::I(); d && d->Scene()) d->Scene()->AsyncLoadScene(Orvane::SceneName::GameScene);
-      });
-    else
-      director->Scene()->AsyncLoadScene(*name);
+    // The game scene without the title's master data leads back to the title.
+    director->Scene()->AsyncLoadScene(*name);
   } else {
     engine::Scenes::LoadSceneAsync(scene);
   }
@@ -673,6 +670,10 @@ int Run(const Options& options) {
       status = Orvane::CommandLine::kExitFailure;
     }
   }
+  // Where the game scene stood when the run ended.
+  if (auto* object = engine::GameObject::Find("MainGameManager"))
+    if (auto* game = object->GetComponent<Orvane::MainGame::MainGameManager>())
+      std::printf("orvane: game scene: %s\n", game->ReportLine().c_str());
   if (options.uiDump) {
     std::printf("orvane: ui tree after frame %lld\n", static_cast<long long>(frames));
     const std::string tree = ui::DumpTree();

@@ -48,8 +48,8 @@
 #include "state/player/PlayerDataManager.h"
 #include "state/player/TutorialDataController.h"
 #include "support/TestBed.h"
-#include "ui/ChannelButtonManager.h"
-#include "ui/ItemStatusIconControllerManager.h"
+#include "ui/channels/ChannelButtonManager.h"
+#include "ui/rewards/ItemStatusIconControllerManager.h"
 
 namespace {
 

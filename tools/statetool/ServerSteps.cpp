@@ -14,7 +14,7 @@
 #include "core/TempKey.h"
 #include "core/UserCommonManager.h"
 #include "core/TemporaryDataStorage.h"
-#include "maingame/StateSession.h"
+#include "maingame/scene/StateSession.h"
 #include "net/Api.h"
 #include "net/AppRestClient.h"
 #include "net/CooperationRestClient.h"

@@ -12,7 +12,7 @@
 #include "shell/TaskDialogManager.h"
 #include "state/player/ItemType.h"
 #include "state/player/StateServices.h"
-#include "maingame/StateSession.h"
+#include "maingame/scene/StateSession.h"
 #include "ui/channels/ChannelButtonManager.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
 

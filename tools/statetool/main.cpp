@@ -153,7 +153,7 @@
 #include "store/groups/ProgressGroups.h"
 #include "state/player/MessageReceive.h"
 #include "state/player/StateServices.h"
-#include "maingame/StateSession.h"
+#include "maingame/scene/StateSession.h"
 #include "TimedSteps.h"
 #include "ServerSteps.h"
 #include "state/progression/OfflineRewardValue.h"

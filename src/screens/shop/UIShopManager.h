@@ -12,6 +12,8 @@
 
 namespace Orvane {
 
+class ItemLotteryManager;
+class ItemStatusIconControllerManager;
 class PlayerDataManager;
 class PurchaseManager;
 
@@ -22,6 +24,17 @@ class UIShopManager : public platform::engine::Behaviour {
   // The purchase manager it drives; the app root's unless set.
   void SetPurchaseManager(PurchaseManager* purchase) { purchase_ = purchase; }
   platform::async::Task<void> Initialize();
+  // The game scene's wiring: the state, the lottery and the flying icons it is given.
+  void Initialize(PlayerDataManager& playerDataManager, ItemLotteryManager* itemLotteryManager,
+                  ItemStatusIconControllerManager* itemStatusIconControllerManager) {
+    player_ = &playerDataManager;
+    itemLotteryManager_ = itemLotteryManager;
+    itemStatusIconControllerManager_ = itemStatusIconControllerManager;
+  }
+  ItemLotteryManager* GetItemLotteryManager() const { return itemLotteryManager_; }
+  ItemStatusIconControllerManager* GetItemStatusIconControllerManager() const {
+    return itemStatusIconControllerManager_;
+  }
   // The purchase-completion handler: grants as paid, shows what came and waits until
   // the dialog is closed, then lets the next order start.
   platform::async::Task<void> OnPurchaseAsync(ShopItemType shopItemType, platform::sdk::Product product);
@@ -35,6 +48,8 @@ class UIShopManager : public platform::engine::Behaviour {
   PurchaseManager* Purchase() const;
   PlayerDataManager* player_ = nullptr;
   PurchaseManager* purchase_ = nullptr;
+  ItemLotteryManager* itemLotteryManager_ = nullptr;
+  ItemStatusIconControllerManager* itemStatusIconControllerManager_ = nullptr;
 };
 
 }  // namespace Orvane

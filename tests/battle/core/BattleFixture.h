@@ -9,7 +9,7 @@
 
 #include "battle/core/BattleUtility.h"
 #include "state/player/SpeedUpStatus.h"
-#include "maingame/MainGameManager.h"
+#include "maingame/scene/MainGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rig/RigDataAsset.h"
 #include "support/TestBed.h"

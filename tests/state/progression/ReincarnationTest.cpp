@@ -2,7 +2,7 @@
 // previous-life stage 250, gold stage 240) and the fixture's trainings.
 #include <gtest/gtest.h>
 
-#include "maingame/MainGameManager.h"
+#include "maingame/scene/MainGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "state/characters/HeroStatusController.h"
 #include "state/characters/HiddenTreasureStatusController.h"

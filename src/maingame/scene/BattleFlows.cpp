@@ -12,7 +12,7 @@
 #include "battle/core/MoveCamera.h"
 #include "battle/core/SacredTreasureBoxObjectManager.h"
 #include "core/Timer.h"
-#include "maingame/MainGameManager.h"
+#include "maingame/scene/MainGameManager.h"
 #include "platform/async/Waits.h"
 #include "shell/Director.h"
 #include "shell/ResourceManager.h"
@@ -82,6 +82,11 @@ void MainGameManager::InitializeBattle(BattleManager& battleManager, PlayerDataM
                            IsHeroInvincibleView());
   SetUserStatus(&player.GetUserStatusManager());
   battleTick = [battle = &battleManager] { battle->ObjectUpdate(); };
+  SubscribeBattleEvents(battleManager);
+}
+
+void MainGameManager::SubscribeBattleEvents(BattleManager& battleManager) {
+  UnsubscribeBattle();
   if (EnemyUnitManager* enemies = battleManager.GetEnemyUnitManager()) {
     enemies_ = enemies;
     allDeadSubscription_ = enemies->OnAllDeadCallback.Add([this] { Raise(BattleEvent::NextGroup); });
@@ -123,16 +128,26 @@ void MainGameManager::UnsubscribeBattle() {
 void MainGameManager::OnDestroy() {
   *alive_ = false;
   UnsubscribeBattle();
+  // The manager goes with its scene: the game scene's unload.
+  if (const platform::engine::Scene* scene = GetGameObject().GetScene(); scene != nullptr && isGameScene_)
+    OnSceneUnloaded(scene->Name());
+  UnsubscribeSchedule();
+  // A HUD still standing drops its queue now: it holds the tutorial controller of the
+  // state, which goes with this manager.
+  if (hudObject_.Get() != nullptr) hud_->ReleaseQueue();
 }
 
 void MainGameManager::StartFirstStage() {
-  platform::async::StartCoroutine(*this, StartNormalBattle(true, nullptr));
+  firstStageSequence_ = platform::async::StartCoroutine(*this, StartNormalBattle(true, nullptr));
   battleType_ = BattleType::Direction;
 }
 
 void MainGameManager::StartBattleProgressSequence(Sequence sequence, BattleType startType) {
   if (static_cast<int>(startType) < static_cast<int>(battleType_)) return;
   if (battleProgressSequence_.IsRunning()) platform::async::StopCoroutine(battleProgressSequence_);
+  // The first stage is no flow, but a flow that replaces it must not meet its late
+  // steps either.
+  if (firstStageSequence_.IsRunning()) platform::async::StopCoroutine(firstStageSequence_);
   battleProgressSequence_ = platform::async::StartCoroutine(*this, std::move(sequence));
 }
 
@@ -349,7 +364,7 @@ Sequence MainGameManager::NormalBattleDefeatFlow() {
   const bool atBoss = battleStageData_->IsBoss();
   if (atBoss) ++counts_.bossesLost;
   if (player_ != nullptr) player_->GetStageDataController().StageLoop(!atBoss);
-  hud_->OpenHeroDeadDialog(*battleStageData_);
+  hud_->OpenHeroDeadDialog(*battleStageData_, nullptr);
   battleManager_->Reflesh();
   co_await Utility::Timer::WaitTime(1.0f);
   co_await StartNormalBattle(false, nullptr);

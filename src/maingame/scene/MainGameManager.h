@@ -1,10 +1,11 @@
 #pragma once
-// The main scene's manager, as far as the battle needs it: the battle state, the
-// fixed-step accumulator that turns the battle speed into whole battle ticks, the gated
-// tick, the speed-up rate of the battle clock, the views of the state, the battle's
-// events and the normal stage's flows (BattleFlows.cpp). The tick and the HUD timer may
-// be replaced through two hooks; the tutorial's hold and a started reincarnation are
-// plain inputs.
+// The game scene's driver: it owns the game state while the scene lives, wires the
+// battle, the channel managers, the HUD and the tutorial at start-up (MainGameStartUp.cpp),
+// keeps the battle state and the fixed-step accumulator that turns the battle speed into
+// whole battle ticks, saves on its schedule and answers the app's events
+// (MainGameSchedule.cpp), and runs the battle flows (BattleFlows.cpp and the special
+// stages' files). The tick and the HUD timer may be replaced through two hooks; the
+// tutorial's hold and a started reincarnation are plain inputs.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,17 +18,35 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Math.h"
+#include "battle/core/AllyUnitManager.h"
+#include "maingame/scene/BattleFlowHud.h"
+#include "platform/async/Reactive.h"
+#include "platform/engine/Signal.h"
+#include "state/player/PlayerDataManager.h"
 #include "state/progression/BattleStageData.h"
 #include "state/progression/StageType.h"
 
 #include <map>
 #include <string>
+#include <string_view>
+
+#include "platform/async/Task.h"
 
 #include "core/NumeralEx.h"
 #include "core/types/RankingClass.h"
 
 namespace Orvane {
+class ChannelButtonManager;
 class CooperationDataController;
+class HeroStatusPanelManager;
+class TutorialHud;
+class TutorialManager;
+class UIComradeStatusManager;
+class UIDungeonManager;
+class UIHeroStatusManager;
+class UIHeroSubStatusManager;
+class UIOtherManager;
+class UIShopManager;
 class DungeonData;
 enum class DungeonType : int32_t;
 class PlayerDataManager;
@@ -36,24 +55,37 @@ class ReincarnationController;
 
 namespace Orvane::MainGame {
 
+class AllyUnitManager;
 class BattleManager;
+class BattleSpecialMoveManager;
 class EnemyUnitManager;
+class MoveCamera;
 class SoldierUnitBase;
 
-// What the battle flows ask of the HUD: the stage banner and buttons, the battle status
-// panel, the directions and the flying sacred-box icons. None of it takes time until
-// the HUD builds it; the defaults do nothing.
-class IBattleFlowHud {
- public:
-  virtual ~IBattleFlowHud() = default;
-  virtual void SetStageStatus(const BattleStageData&) {}
-  virtual void OpenHeroDeadDialog(const BattleStageData&) {}
-  // One flying icon of a sacred box from its screen position.
-  virtual void FlySacredBox(RarityType, platform::engine::Vector2) {}
-  // The ranking battle's result; no score after a cancel.
-  virtual void OpenRankingBattleDialog(const Utility::NumeralEx* /*score*/, const Utility::NumeralEx& /*highScore*/) {}
-  // A failed ranking entry; the default opens the app's error dialog.
-  virtual void OpenErrorDialog(int32_t errorCode);
+// The objects of the game scene the manager wires; set by the scene's builder before
+// the manager wakes, never by the code afterwards.
+struct GameSceneObjects {
+  MoveCamera* mainCamera = nullptr;
+  BattleManager* battleManager = nullptr;
+  AllyUnitManager* allyUnitManager = nullptr;
+  EnemyUnitManager* enemyUnitManager = nullptr;
+  BattleSpecialMoveManager* battleSpecialMoveManager = nullptr;
+  HeroStatusPanelManager* levelUpStatusContentManager = nullptr;
+  UIHeroStatusManager* uIHeroStatusManager = nullptr;
+  UIComradeStatusManager* uIComradeStatusManager = nullptr;
+  UIDungeonManager* uIDungeonManager = nullptr;
+  UIOtherManager* uIOtherManager = nullptr;
+  UIShopManager* uIShopManager = nullptr;
+  UIHeroSubStatusManager* uIHeroSubStatusManager = nullptr;
+  IBattleFlowHud* uIManager = nullptr;
+  // The HUD's channel bar, which the channel jumps move.
+  ChannelButtonManager* channelButtonManager = nullptr;
+  TutorialManager* tutorialManager = nullptr;
+  // The HUD as the tutorial reaches it.
+  TutorialHud* tutorialHud = nullptr;
+  // Where the allies get their looks; none: the state's worn costumes, loaded through
+  // the asset queue.
+  std::function<std::unique_ptr<IAllyRigSource>(PlayerDataManager&)> rigSource;
 };
 
 // The battle status panel's timer as the normal stage uses it: the boss wave's
@@ -90,7 +122,47 @@ class MainGameManager : public platform::engine::Behaviour {
 
   ~MainGameManager() override;
 
+  // The scene's objects; the builder sets them before the manager starts.
+  // A manager without them is the bare battle driver of tests and tools: no start-up,
+  // no schedule, nothing on enable and disable.
+  void SetSceneObjects(const GameSceneObjects& objects) {
+    objects_ = objects;
+    isGameScene_ = true;
+  }
+  const GameSceneObjects& SceneObjects() const { return objects_; }
+  // The game state the start-up made; none before it (or without master data).
+  PlayerDataManager* GetPlayerDataManager() const { return playerDataManager_.get(); }
+
+  // The start-up, when the scene's objects have woken: the master-data check, the schedule's
+  // subscriptions, the state, the battle, the channel managers, the HUD, the tutorial,
+  // the music and the first stage. `onStep` hears each step's name as it begins.
+  void StartUp();
+  std::function<void(std::string_view step)> onStep;
+  // The greeting after the first stage has set its first wave: fade-in, login bonus,
+  // lottery, gifts, account-link reward, notices, tutorial and offline reward.
+  void GameStartFadeIn();
+  bool IsGameStartRunning() const { return gameStartRunning_; }
+  platform::async::Task<void> GameStartFadeInAsync();
+
+  // Saves, refused while the start-up has not run.
+  void SavePlayerData(PlayerDataManager::SaveDataUpload saveDataUpload);
+  // The common handling of focus and pause.
+  void SetApplicationForces(bool isFocus, bool isPause);
+  bool IsApplicationFocus() const { return isApplicationFoces_; }
+  // One tick of the autosave interval: the background login, then the save.
+  void AutoSaveTick();
+  int32_t AutoSaveCount() const { return autoSaveCount_; }
+  // The autosave's period in seconds.
+  static double AutoSaveInterval();
+  // Whether the screen-size reload has started (it runs once per scene).
+  bool IsScreenReloading() const { return screenReloading_; }
+  bool IsNextDay() const { return isNextDay_; }
+
   BattleType GetBattleType() const { return battleType_; }
+  // "Battle", "Direction", ... for reports.
+  static const char* BattleTypeName(BattleType type);
+  // One line for the end of a run: the stage id, its name and the battle state.
+  std::string ReportLine() const;
   void SetBattleType(BattleType type) { battleType_ = type; }
   // The tutorial holds the battle.
   bool IsStopBattle() const { return isStopBattle_; }
@@ -119,6 +191,8 @@ class MainGameManager : public platform::engine::Behaviour {
   // Where the state is handed out: the battle's views and the normal flows.
   Reference<bool> IsBattleStateView() const;
   Reference<bool> IsPossibleOpenDialogView() const;
+  // The tutorial's: the same states as the dialogs'.
+  Reference<bool> IsPossibleTutorialView() const { return IsPossibleOpenDialogView(); }
 
   // Wires the battle to the player's state and to this manager: the battle manager's
   // Initialize with the views, the speed-up rate, the three battle events and the tick.
@@ -241,12 +315,46 @@ class MainGameManager : public platform::engine::Behaviour {
 
  protected:
   void FixedUpdate() override { FixedStep(); }
+  // After every object of the scene has woken.
+  void Start() override {
+    if (isGameScene_) StartUp();
+  }
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
   void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
  private:
   void Unsubscribe();
   void UnsubscribeBattle();
+  void SubscribeBattleEvents(BattleManager& battleManager);
+  void UnsubscribeSchedule();
+  void InitializeChannelManagers();
+  void OnNextDay();
+  void OnSceneUnloaded(const std::string& name);
+  void Step(std::string_view name) {
+    if (onStep) onStep(name);
+  }
+
+  GameSceneObjects objects_;
+  bool isGameScene_ = false;
+  std::unique_ptr<IAllyRigSource> rigSource_;
+  platform::engine::Handle<platform::engine::Component> hudObject_;
+  std::unique_ptr<PlayerDataManager> playerDataManager_;
+  bool isApplicationFoces_ = false;
+  bool isNextDay_ = false;
+  platform::engine::Vector2 screenSize_;
+  bool screenReloading_ = false;
+  int32_t autoSaveCount_ = 0;
+  bool gameStartRunning_ = false;
+  platform::async::DisposablePtr loginObservable_;
+  uint64_t nextDaySubscription_ = 0;
+  uint64_t quitSubscription_ = 0;
+  uint64_t unloadSubscription_ = 0;
+  bool holdsSleep_ = false;
+  platform::async::SequenceHandle firstStageSequence_;
   // Events raised inside a tick are handled once the tick has ended, so no flow empties
   // or fills the field under the unit that raised them.
   enum class BattleEvent { NextGroup, DeadlyHero, TimeUp };

@@ -9,7 +9,7 @@
 #include "battle/core/EnemyUnit.h"
 #include "battle/core/HeroUnit.h"
 #include "core/Timer.h"
-#include "maingame/MainGameManager.h"
+#include "maingame/scene/MainGameManager.h"
 #include "platform/async/Waits.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/PlayerDataManager.h"
@@ -181,7 +181,7 @@ Sequence MainGameManager::DungeonBattleDefeatFlow() {
       result.clearMaxLevel = d->ClearMaxLevel();
   dungeonResult_ = std::move(result);
   CloseBattleStatusPanel();
-  hud_->OpenHeroDeadDialog(*dungeon);
+  hud_->OpenHeroDeadDialog(*dungeon, nullptr);
   battleManager_->Reflesh();
   co_await Utility::Timer::WaitTime(1.0f);
   co_await StartNormalBattle(true, nullptr);

@@ -2,7 +2,7 @@
 // exactly with the same seed. A lone hero cannot break the packaged walls in time, so
 // the gold run ends unpaid with its ticket kept; the challenge run pays whichever way
 // it ends, records its damage and draws its items from the stored seed.
-#include "maingame/flow/FlowFixture.h"
+#include "maingame/scene/flow/FlowFixture.h"
 
 namespace flow_test {
 namespace {

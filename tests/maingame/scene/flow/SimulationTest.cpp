@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "maingame/flow/FlowFixture.h"
+#include "maingame/scene/flow/FlowFixture.h"
 
 namespace flow_test {
 namespace {

@@ -1,4 +1,6 @@
-#include "maingame/MainGameManager.h"
+#include "maingame/scene/MainGameManager.h"
+
+#include <fmt/format.h>
 
 #include "battle/core/BattleUtility.h"
 #include "services/NotificationManager.h"
@@ -11,18 +13,12 @@ namespace Orvane::MainGame {
 MainGameManager::~MainGameManager() {
   UnsubscribeBattle();
   Unsubscribe();
+  UnsubscribeSchedule();
 }
 
 void MainGameManager::Unsubscribe() {
   if (userStatus_ && subscription_) userStatus_->OnChangeSpeedUp().Disconnect(subscription_);
   subscription_ = 0;
-}
-
-void MainGameManager::OnApplicationFocus(bool hasFocus) {
-  if (hasFocus && cooperation_) cooperation_->UpdateAppList();
-  // Each departure from the game moves the come-back reminders on.
-  if (!hasFocus)
-    if (NotificationManager* notification = StateServices::Notification()) notification->NotLoginNotification();
 }
 
 void MainGameManager::SetUserStatus(ISpeedUpStatus* status) {
@@ -37,6 +33,29 @@ void MainGameManager::SetSpeedUpRate() {
   BattleUtility* utility = BattleUtility::Current();
   if (!utility || !userStatus_) return;
   utility->Time().SetSpeedUpRate((userStatus_->IsSpeedUpPowerUp() ? 2.0f : 1.5f) + userStatus_->SkillGameSpeedUp());
+}
+
+const char* MainGameManager::BattleTypeName(BattleType type) {
+  switch (type) {
+    case BattleType::LoadResource: return "LoadResource";
+    case BattleType::Direction: return "Direction";
+    case BattleType::Battle: return "Battle";
+    case BattleType::NormalBattleClear: return "NormalBattleClear";
+    case BattleType::GameStop: return "GameStop";
+    case BattleType::HeroDead: return "HeroDead";
+    case BattleType::Timeup: return "Timeup";
+    case BattleType::BattleCancel: return "BattleCancel";
+    case BattleType::BattleClear: return "BattleClear";
+    case BattleType::RankingBattleEnd: return "RankingBattleEnd";
+    case BattleType::Initialize: return "Initialize";
+  }
+  return "?";
+}
+
+std::string MainGameManager::ReportLine() const {
+  const int32_t stageId = player_ != nullptr ? player_->GetStageDataController().StageId() : 0;
+  const std::string name = battleStageData_ ? battleStageData_->StageName() : std::string();
+  return fmt::format("stage {} \"{}\", battle {}", stageId, name, BattleTypeName(battleType_));
 }
 
 bool MainGameManager::IsTickState(BattleType type) {

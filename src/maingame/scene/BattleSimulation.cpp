@@ -1,4 +1,4 @@
-#include "maingame/BattleSimulation.h"
+#include "maingame/scene/BattleSimulation.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -26,7 +26,7 @@
 #include "state/progression/OfflineRewardValue.h"
 #include "state/progression/TimedContentAwayLines.h"
 #include "state/progression/TrainingAwayLines.h"
-#include "maingame/MainGameManager.h"
+#include "maingame/scene/MainGameManager.h"
 #include "net/UserRestClient.h"
 #include "platform/assets/Assets.h"
 #include "platform/config/Settings.h"

@@ -5,7 +5,7 @@
 
 #include "battle/core/MoveCamera.h"
 #include "battle/core/BattleUtility.h"
-#include "maingame/flow/FlowFixture.h"
+#include "maingame/scene/flow/FlowFixture.h"
 #include "platform/async/Sequence.h"
 #include "platform/async/Waits.h"
 #include "state/characters/SacredTreasureStatusController.h"

@@ -10,7 +10,7 @@
 #include "battle/core/HeroUnit.h"
 #include "battle/core/SoldierUnitBase.h"
 #include "core/Timer.h"
-#include "maingame/MainGameManager.h"
+#include "maingame/scene/MainGameManager.h"
 #include "net/RankingBattleRestClient.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Log.h"

@@ -2,7 +2,7 @@
 // what the killing blows left, it ends once with the bonuses kept, the normal stage
 // follows, and one save and seed give the same report.
 #include "battle/core/AttackRelay.h"
-#include "maingame/flow/FlowFixture.h"
+#include "maingame/scene/flow/FlowFixture.h"
 #include "state/progression/RankingBattleDataController.h"
 #include "state/progression/RankingBattleStageData.h"
 #include "state/progression/StageCharacteristicsController.h"

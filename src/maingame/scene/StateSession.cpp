@@ -1,4 +1,4 @@
-#include "maingame/StateSession.h"
+#include "maingame/scene/StateSession.h"
 
 #include <unistd.h>
 

@@ -1,0 +1,101 @@
+#pragma once
+// The main HUD in least form: the channel bar, the dialog layer with the task-dialog
+// queue and the short notice, the items-received dialog and the flying-icon manager.
+// It implements what the scene's manager and the tutorial ask of the HUD; its fades,
+// directions and banners end at once until the HUD's widgets are built.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/Reference.h"
+#include "maingame/scene/BattleFlowHud.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "tutorial/TutorialHud.h"
+
+namespace Orvane {
+class ChannelButtonManager;
+class ItemRewardDialog;
+class ItemStatusIconControllerManager;
+class NoticeDialog;
+class PlayerDataManager;
+class TaskDialogManager;
+class TutorialDataController;
+}  // namespace Orvane
+
+namespace Orvane::MainGame {
+
+class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, public TutorialHud {
+ public:
+  UIManager();
+  ~UIManager() override;
+
+  // Builds the channel bar, the dialog layer and the flying-icon manager under the
+  // HUD's object; the scene's builder calls it once.
+  void Build();
+
+  void Initialize(PlayerDataManager& player, EnemyUnitManager* enemies, BattleSpecialMoveManager* specialMoves,
+                  Reference<bool> isBattle, Reference<bool> isPossibleOpenDialog,
+                  std::vector<platform::engine::Behaviour*> channelManagerList) override;
+  void SetChallengeBossButton(std::function<void()> onChallengeBoss) override {
+    onChallengeBoss_ = std::move(onChallengeBoss);
+  }
+  void SetStartRankingBattle(std::function<void(int32_t)> start) override { startRankingBattle_ = std::move(start); }
+  void SetBattleTimeUpCallback(std::function<void()> onEndBattleTime) override {
+    onEndBattleTime_ = std::move(onEndBattleTime);
+  }
+  void StageFadeOutComplete() override { stageCovered_ = true; }
+  void SetStageStatus(const BattleStageData& data) override;
+  void SetBattleStatusPanel(const BattleStageData& data, std::function<void()> onClickButton) override;
+  void CloseBattleStatusPanel() override;
+  platform::async::Sequence StartStageFadeAnimationSequence(FadeAnimation fadeAnimation) override;
+  void FlySacredBox(RarityType rarity, platform::engine::Vector2 position) override;
+
+  TaskDialogManager* GetTaskDialogManager() override { return taskDialogManager_.get(); }
+  ItemRewardDialog* GetItemRewardDialog() override { return itemRewardDialog_.Get(); }
+  ItemStatusIconControllerManager* GetItemStatusIconControllerManager() override { return iconManager_.Get(); }
+
+  // TutorialHud.
+  ChannelButtonManager* ChannelBar() override { return channelBar_.Get(); }
+  bool IsOpenDialog() const override;
+  platform::engine::GameObject* Control(std::string_view name) override;
+
+  NoticeDialog* GetNoticeDialog() const { return noticeDialog_.Get(); }
+  platform::engine::GameObject* DialogParent() const { return dialogParent_.Get(); }
+  // The stage type of the last SetStageStatus.
+  StageType NowBattleType() const { return nowBattleType_; }
+  // Whether the channel bar takes presses (locked during special battles).
+  bool IsChannelButtonActive() const { return channelButtonActive_; }
+  bool IsStageCovered() const { return stageCovered_; }
+  const Reference<bool>& IsBattle() const { return isBattle_; }
+  const std::vector<platform::engine::Behaviour*>& ChannelManagers() const { return channelManagerList_; }
+  // The set-up calls' actions, for the HUD's buttons and panel.
+  const std::function<void()>& OnChallengeBoss() const { return onChallengeBoss_; }
+  const std::function<void(int32_t)>& StartRankingBattle() const { return startRankingBattle_; }
+  const std::function<void()>& OnEndBattleTime() const { return onEndBattleTime_; }
+  int64_t SacredBoxesFlown() const { return sacredBoxesFlown_; }
+  // Drops the queue while the bar and the tutorial's state still exist.
+  void ReleaseQueue() override;
+
+ protected:
+  void OnDestroy() override { ReleaseQueue(); }
+
+ private:
+  platform::engine::Handle<ChannelButtonManager> channelBar_;
+  platform::engine::Handle<platform::engine::GameObject> dialogParent_;
+  platform::engine::Handle<NoticeDialog> noticeDialog_;
+  platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;
+  platform::engine::Handle<ItemStatusIconControllerManager> iconManager_;
+  std::unique_ptr<TaskDialogManager> taskDialogManager_;
+  Reference<bool> isBattle_;
+  std::vector<platform::engine::Behaviour*> channelManagerList_;
+  std::function<void()> onChallengeBoss_;
+  std::function<void(int32_t)> startRankingBattle_;
+  std::function<void()> onEndBattleTime_;
+  StageType nowBattleType_ = StageType::Normal;
+  bool channelButtonActive_ = true;
+  bool stageCovered_ = false;
+  int64_t sacredBoxesFlown_ = 0;
+};
+
+}  // namespace Orvane::MainGame

@@ -1,0 +1,200 @@
+// The game scene built by its builder over the app root, the packaged master data and
+// the loopback server: the start-up's steps and their order, the way back to the title
+// without master data, the first stage and the greeting after it, the dialog queue's
+// permission and the back key's quit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "maingame/hud/UIManager.h"
+#include "maingame/scene/MainGameManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "shell/BackKeyManager.h"
+#include "shell/Director.h"
+#include "shell/ReviewDialog.h"
+#include "shell/TaskDialogManager.h"
+#include "state/player/PlayerDataManager.h"
+#include "store/DataStore.h"
+#include "store/groups/ProgressGroups.h"
+#include "support/GameSceneBed.h"
+#include "ui/channels/ChannelButtonManager.h"
+
+namespace {
+
+using namespace Orvane;
+using Orvane::MainGame::GameSceneObjects;
+using Orvane::MainGame::GameSceneOptions;
+using Orvane::MainGame::GameSceneParts;
+using Orvane::MainGame::MainGameManager;
+using B = MainGameManager::BattleType;
+
+// Records what the manager asks of the HUD and forwards it to the scene's own.
+class RecordingHud : public MainGame::IBattleFlowHud {
+ public:
+  explicit RecordingHud(MainGame::UIManager& inner) : inner_(inner) {}
+  std::vector<std::string> calls;
+
+  void Initialize(PlayerDataManager& player, MainGame::EnemyUnitManager* enemies,
+                  MainGame::BattleSpecialMoveManager* moves, MainGame::Reference<bool> isBattle,
+                  MainGame::Reference<bool> isPossibleOpenDialog,
+                  std::vector<platform::engine::Behaviour*> channels) override {
+    calls.push_back("Initialize:" + std::to_string(channels.size()));
+    inner_.Initialize(player, enemies, moves, std::move(isBattle), std::move(isPossibleOpenDialog), std::move(channels));
+  }
+  void SetChallengeBossButton(std::function<void()> f) override {
+    calls.push_back("SetChallengeBossButton");
+    inner_.SetChallengeBossButton(std::move(f));
+  }
+  void SetStartRankingBattle(std::function<void(int32_t)> f) override {
+    calls.push_back("SetStartRankingBattle");
+    inner_.SetStartRankingBattle(std::move(f));
+  }
+  void SetBattleTimeUpCallback(std::function<void()> f) override {
+    calls.push_back("SetBattleTimeUpCallback");
+    inner_.SetBattleTimeUpCallback(std::move(f));
+  }
+  void StageFadeOutComplete() override { calls.push_back("StageFadeOutComplete"); }
+  void SetStageStatus(const BattleStageData&) override { calls.push_back("SetStageStatus"); }
+  void CheckLotItem(std::function<void()> end) override {
+    calls.push_back("CheckLotItem");
+    if (end) end();
+  }
+  void OpenOfflineRewardDialog() override { calls.push_back("OpenOfflineRewardDialog"); }
+  TaskDialogManager* GetTaskDialogManager() override { return inner_.GetTaskDialogManager(); }
+  ItemRewardDialog* GetItemRewardDialog() override { return inner_.GetItemRewardDialog(); }
+  ItemStatusIconControllerManager* GetItemStatusIconControllerManager() override {
+    return inner_.GetItemStatusIconControllerManager();
+  }
+  int Count(const std::string& call) const {
+    int n = 0;
+    for (const auto& c : calls) n += c == call;
+    return n;
+  }
+
+ private:
+  MainGame::UIManager& inner_;
+};
+
+class GameSceneTest : public orvane_test::GameSceneBed {
+ protected:
+  // The scene with the recording HUD and the steps heard.
+  GameSceneParts& Open() {
+    GameSceneOptions options;
+    options.beforeStartUp = [this](GameSceneParts& p, GameSceneObjects& objects) {
+      hud = std::make_unique<RecordingHud>(*p.hud);
+      objects.uIManager = hud.get();
+      p.manager->onStep = [this](std::string_view step) { steps.emplace_back(step); };
+    };
+    return OpenGameScene(std::move(options));
+  }
+  std::vector<std::string> StartUpSteps() const {
+    std::vector<std::string> out;
+    for (const auto& s : steps)
+      if (s.rfind("GameStart/", 0) != 0) out.push_back(s);
+    return out;
+  }
+  std::vector<std::string> GreetingSteps() const {
+    std::vector<std::string> out;
+    for (const auto& s : steps)
+      if (s.rfind("GameStart/", 0) == 0) out.push_back(s.substr(10));
+    return out;
+  }
+  void AskReview(TaskDialogManager& queue) {
+    queue.OpenPrefabDialog<ReviewDialog>(
+        DialogType::Review, [this](ReviewDialog* d) { d->Initialize([this] { ++reviews; }); },
+        [](ReviewDialog* d) { d->OpenDialog(); });
+  }
+
+  std::unique_ptr<RecordingHud> hud;
+  std::vector<std::string> steps;
+  int reviews = 0;
+};
+
+TEST_F(GameSceneTest, StartsUpInItsOrderThenLoadsTheFirstStageInDirection) {
+  LoadMasterData();
+  Open();
+  const std::vector<std::string> expected = {
+      "MasterData", "Initialize",   "AutoSave", "Subscriptions", "PlayerData", "Battle",
+      "SpeedUp",    "ChannelManagers", "CloseActions", "Hud",   "HudSetUp",   "Tutorial",
+      "BattleEvents", "Bgm",        "FirstStage", "Direction", "Focus",      "ScreenSize"};
+  EXPECT_EQ(StartUpSteps(), expected);
+  const std::vector<std::string> hudSetUp = {"Initialize:7", "SetChallengeBossButton", "SetStartRankingBattle",
+                                             "SetBattleTimeUpCallback", "StageFadeOutComplete"};
+  ASSERT_GE(hud->calls.size(), hudSetUp.size());
+  EXPECT_EQ(std::vector<std::string>(hud->calls.begin(), hud->calls.begin() + 5), hudSetUp);
+  // The first stage loads in Direction; the greeting waits for its first wave.
+  EXPECT_EQ(Manager().GetBattleType(), B::Direction);
+  EXPECT_TRUE(GreetingSteps().empty());
+  EXPECT_EQ(hud->Count("SetStageStatus"), 0);
+  ASSERT_TRUE(RunUntil([&] { return !GreetingSteps().empty(); }));
+  EXPECT_EQ(hud->Count("SetStageStatus"), 1);
+  EXPECT_EQ(Manager().GetBattleType(), B::Battle) << "a normal first wave runs when the greeting starts";
+  EXPECT_EQ(GreetingSteps().front(), "FadeIn");
+  // The battle ticks while the greeting waits.
+  const int64_t ticks = Manager().TickCount();
+  RunFor(1);
+  EXPECT_GT(Manager().TickCount(), ticks);
+}
+
+TEST_F(GameSceneTest, WithoutMasterDataGoesBackToTheTitleAndStartsNothing) {
+  Open();
+  platform::engine::Handle<MainGameManager> manager(parts.manager);
+  ASSERT_TRUE(RunUntil([&] { return !steps.empty(); }));
+  EXPECT_EQ(manager.Get()->GetPlayerDataManager(), nullptr);
+  EXPECT_EQ(manager.Get()->GetBattleType(), B::Initialize);
+  ASSERT_TRUE(RunUntil([&] { return Loads("GameLoading") == 1; }));
+  EXPECT_EQ(StartUpSteps(), std::vector<std::string>{"MasterData"}) << "no autosave, no state, no battle";
+  EXPECT_TRUE(hud->calls.empty());
+}
+
+TEST_F(GameSceneTest, TaskDialogsOpenOnlyWhileTheStageAllowsAndTheBarIsHome) {
+  LoadMasterData();
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return !GreetingSteps().empty(); }));
+  MainGame::UIManager& ui = *parts.hud;
+  TaskDialogManager* queue = ui.GetTaskDialogManager();
+  ASSERT_NE(queue, nullptr);
+  const MainGame::Reference<bool> allowed = Manager().IsPossibleOpenDialogView();
+  for (const auto& [state, expected] : std::vector<std::pair<B, bool>>{{B::Direction, true},
+                                                                      {B::Battle, true},
+                                                                      {B::NormalBattleClear, true},
+                                                                      {B::HeroDead, false},
+                                                                      {B::Timeup, false},
+                                                                      {B::LoadResource, false}}) {
+    Manager().SetBattleType(state);
+    EXPECT_EQ(allowed.Value(), expected) << static_cast<int>(state);
+  }
+  Manager().SetBattleType(B::Battle);
+  ui.ChannelBar()->ForceChangeChannel(ChannelType::Shop);
+  AskReview(*queue);
+  EXPECT_FALSE(queue->IsOpen(DialogType::Review)) << "a channel screen holds the queue";
+  Manager().SetBattleType(B::HeroDead);
+  ui.ChannelBar()->ForceChangeChannel(ChannelType::LevelUpStatus);
+  EXPECT_FALSE(queue->IsOpen(DialogType::Review)) << "a defeat holds the queue";
+  Manager().SetBattleType(B::Battle);
+  ui.ChannelBar()->ForceChangeChannel(ChannelType::LevelUpStatus);
+  EXPECT_TRUE(queue->IsOpen(DialogType::Review));
+  auto* prompt = queue->GetDialog<ReviewDialog>(DialogType::Review);
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->GetGameObject().Parent(), ui.DialogParent()) << "built from its template in the dialog layer";
+}
+
+TEST_F(GameSceneTest, TheBackKeysQuitSavesLocallyAndNothingOnceTheSceneIsGone) {
+  LoadMasterData();
+  Open();
+  Player().StageData().SetMaxStageId(37);
+  const size_t uploads = Server().Log().ForPath("/users/savedata/upload").size();
+  director->Backkey()->OnApplicationQuitEvent().Emit();
+  Data::DataStore::ClearCache();
+  EXPECT_EQ(Data::DataStore::Stage::LoadMaxStageId(), 37);
+  EXPECT_EQ(Server().Log().ForPath("/users/savedata/upload").size(), uploads);
+  platform::engine::Scenes::LoadSceneAsync("Splash");
+  ASSERT_TRUE(RunUntil([&] { return Loads("Splash") == 1; }));
+  parts = {};
+  director->Backkey()->OnApplicationQuitEvent().Emit();
+  Step();
+}
+
+}  // namespace

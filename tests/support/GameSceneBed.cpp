@@ -1,0 +1,135 @@
+#include "support/GameSceneBed.h"
+
+#include <chrono>
+
+#include "core/SceneManager.h"
+#include "core/SceneName.h"
+#include "core/UserCommonManager.h"
+#include "maingame/scene/MainGameManager.h"
+#include "platform/config/Settings.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Scene.h"
+#include "platform/http/HttpService.h"
+#include "platform/l10n/Localizer.h"
+#include "shell/Director.h"
+#include "startup/title/GameLoadingManager.h"
+#include "startup/title/LoginChain.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/player/StateServices.h"
+#include "store/DataStore.h"
+#include "store/groups/AccountGroups.h"
+#include "store/master/MasterDataManager.h"
+#include "store/master/ReleaseContentDefine.h"
+
+namespace orvane_test {
+
+using platform::engine::Scenes;
+
+void GameSceneBed::SetUp() {
+  TestBed::SetUp();
+  server = std::make_unique<gameserver::LoopbackServer>();
+  auto& s = platform::config::Settings::Instance();
+  s.Set("server.api_url", server->Server().Url(gameserver::Area::Game));
+  s.Set("server.cooperation_url", server->Server().Url(gameserver::Area::Cooperation));
+  s.Set("server.identity_url", server->Server().RootUrl());
+  s.Set("server.debug_url", server->Server().Url(gameserver::Area::Debug));
+  s.Set("server.ca_file", server->Server().CaFile().string());
+  s.Set("secrets.api_key", gameserver::LoopbackServer::kApiKey);
+  s.Set("secrets.cooperation_api_key", gameserver::LoopbackServer::kCooperationApiKey);
+  s.Set("secrets.debug_api_key", gameserver::LoopbackServer::kDebugApiKey);
+  auto& l10n = platform::l10n::Localizer::Instance();
+  std::string error;
+  ASSERT_TRUE(l10n.LoadDirectory(platform::config::PackagedDataDir() / "l10n", &error)) << error;
+  ASSERT_TRUE(l10n.SetCurrentLanguage("English"));
+  StartEngine();
+  platform::engine::Application::SetInternetReachable(true);
+  dialogs = std::make_shared<SceneNetworkDialogs>();
+  Orvane::Network::SetNetworkDialogs(dialogs);
+  // The other scenes of the road only record that the game asked for them.
+  for (const char* name : {"Splash", "GameLoading", "ResourceCheck", "Prologue"})
+    Scenes::Register(name, [](platform::engine::Scene&) {});
+  Scenes::Register("GameScene", [this](platform::engine::Scene& scene) {
+    parts = Orvane::MainGame::BuildGameSceneWith(scene, options_);
+  });
+  loaded_ = Scenes::SceneLoaded().Connect([this](platform::engine::Scene&) { scenes.push_back(Scenes::ActiveSceneName()); });
+  Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
+  director = Orvane::Director::I();
+  ASSERT_NE(director, nullptr);
+  director->UserCommon()->Synchronize(kStartTime);
+  Orvane::StateServices::SetUserCommon(director->UserCommon());
+  Orvane::StateServices::SetStorage(director->Storage());
+  Orvane::StateServices::SetSound(director->Sound());
+}
+
+void GameSceneBed::TearDown() {
+  if (engine) Scenes::SceneLoaded().Disconnect(loaded_);
+  StopEngine();
+  Orvane::StateServices::SetUserCommon(nullptr);
+  Orvane::StateServices::SetStorage(nullptr);
+  Orvane::StateServices::SetSound(nullptr);
+  Orvane::PlayerDataManager::SetMasterData(nullptr);
+  Orvane::ReleaseContentDefine::SetMasterData(nullptr);
+  Orvane::ReleaseContentDefine::ResetDerivedConditions();
+  Orvane::Network::SetNetworkDialogs(nullptr);
+  server.reset();
+  TestBed::TearDown();
+}
+
+void GameSceneBed::LoadMasterData() {
+  bool loaded = false;
+  Orvane::Startup::LoadMasterData([&] { loaded = true; });
+  ASSERT_TRUE(RunUntil([&] { return loaded; })) << "the master tables did not load";
+}
+
+std::string GameSceneBed::MakeAccount() {
+  if (!director->MasterData()->IsLoadMasterData()) LoadMasterData();
+  auto task = Orvane::Startup::CreateAccount(*director->MasterData(), {});
+  EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
+  const auto result = task.Result();
+  EXPECT_TRUE(result.first) << "the account was not made: " << result.second;
+  return Orvane::Data::DataStore::User::LoadUserId().value_or("");
+}
+
+Orvane::MainGame::GameSceneParts& GameSceneBed::OpenGameScene(Orvane::MainGame::GameSceneOptions options) {
+  options_ = std::move(options);
+  parts = {};
+  const int before = Loads("GameScene");
+  Scenes::LoadSceneAsync("GameScene");
+  EXPECT_TRUE(RunUntil([&] { return Loads("GameScene") > before && parts.manager != nullptr; }));
+  return parts;
+}
+
+bool GameSceneBed::RunUntil(const std::function<bool()>& done) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    Frame(1.0 / 60);
+  }
+  return true;
+}
+
+void GameSceneBed::RunFor(double seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame(1.0 / 60);
+}
+
+void GameSceneBed::Frame(double seconds) {
+  Step(seconds);
+  platform::http::HttpService::Get().Wait(std::chrono::milliseconds(1));
+}
+
+Orvane::PlayerDataManager& GameSceneBed::Player() const { return *parts.manager->GetPlayerDataManager(); }
+
+int GameSceneBed::Requests(const std::string& suffix) {
+  int n = 0;
+  for (const auto& r : server->Server().Log().All())
+    n += r.path.size() >= suffix.size() && r.path.compare(r.path.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return n;
+}
+
+int GameSceneBed::Loads(const std::string& scene) const {
+  int n = 0;
+  for (const auto& s : scenes) n += s == scene;
+  return n;
+}
+
+}  // namespace orvane_test

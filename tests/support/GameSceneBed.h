@@ -1,0 +1,93 @@
+#pragma once
+// The game scene over a headless engine: the app root, the packaged master data loaded
+// as the title loads it, a temporary data folder, the loopback game server in-process,
+// the manual clock, English texts, recorders of the request layer's dialogs and of the
+// scenes the game asks for, and the scene built by its own builder.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gameserver/Loopback.h"
+#include "maingame/scene/GameScene.h"
+#include "net/NetworkDialogs.h"
+#include "support/TestBed.h"
+
+namespace Orvane {
+class Director;
+class PlayerDataManager;
+}  // namespace Orvane
+namespace Orvane::MainGame {
+class MainGameManager;
+}
+
+namespace orvane_test {
+
+// What the request layer asked of its dialogs; the network dialog closes at once.
+class SceneNetworkDialogs : public Orvane::Network::INetworkDialogs {
+ public:
+  struct Opened {
+    std::string title;
+    std::string body;
+  };
+  std::vector<Opened> opened;
+  int splashLoads = 0;
+  void ShowLoadingDialog() override {}
+  void HideLoadingDialog() override {}
+  void HideLoadingDialogManual() override {}
+  bool IsActiveLoadingDialog() override { return false; }
+  void OpenDialog0(const std::string& title, const std::string& body, std::function<void()> onClosed) override {
+    opened.push_back({title, body});
+    if (onClosed) onClosed();
+  }
+  void OpenDialog2(const std::string& title, const std::string& body, const std::string&, const std::string&,
+                   std::function<void(int)>) override {
+    opened.push_back({title, body});
+  }
+  void FadeAndLoadSplash() override { ++splashLoads; }
+};
+
+class GameSceneBed : public TestBed {
+ protected:
+  GameSceneBed() : TestBed(false) {}
+  void SetUp() override;
+  void TearDown() override;
+
+  // The packaged master data loaded into the app root, as the title does.
+  void LoadMasterData();
+  // An account on the loopback server, made as the title makes it.
+  std::string MakeAccount();
+  // Loads GameScene through the engine and runs frames until it is built.
+  Orvane::MainGame::GameSceneParts& OpenGameScene(Orvane::MainGame::GameSceneOptions options = {});
+
+  // Frames of 1/60 s with the server's replies between them, until done() holds or ten
+  // real seconds pass.
+  bool RunUntil(const std::function<bool()>& done);
+  // Frames of 1/60 s for the given game seconds, the server's replies between them.
+  void RunFor(double seconds);
+  // A frame of `seconds`, then the server's replies.
+  void Frame(double seconds);
+
+  Orvane::MainGame::MainGameManager& Manager() const { return *parts.manager; }
+  Orvane::PlayerDataManager& Player() const;
+  gameserver::GameServer& Server() { return server->Server(); }
+  // Request paths the server saw so far that end with `suffix`.
+  int Requests(const std::string& suffix);
+  // How often the game asked for a scene.
+  int Loads(const std::string& scene) const;
+
+  std::unique_ptr<gameserver::LoopbackServer> server;
+  std::shared_ptr<SceneNetworkDialogs> dialogs;
+  Orvane::Director* director = nullptr;
+  Orvane::MainGame::GameSceneParts parts;
+  std::vector<std::string> scenes;
+  static constexpr int64_t kStartTime = 1767225600;  // 2026-01-01 00:00 UTC
+
+ private:
+  uint64_t loaded_ = 0;
+  Orvane::MainGame::GameSceneOptions options_;
+};
+
+}  // namespace orvane_test
