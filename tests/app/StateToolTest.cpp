@@ -830,5 +830,22 @@ TEST_F(StateToolTest, AFolderMadeByTheAccountStepPassesTheRealTitleStraightToThe
   ExpectHas(check.out, {"ownership stamps: all 14 match"});
 }
 
+// "reincarnate" only asks, as the game's dialog does; "mark reincarnation" applies the
+// title's reset: stage 1, the count raised, gems kept, gold gone, the old life recorded.
+TEST_F(StateToolTest, AReincarnationIsAskedForThenAppliedByTheTitlesReset) {
+  const fs::path dir = Folder("reincarnate");
+  const Outcome asked = RunSteps(dir, "add 300001 50\nadd 300002 1000\ngrant 100008 2\nclear-stage\nclear-stage\n"
+                                      "reincarnate\nrestart\nshow\n");
+  ASSERT_EQ(asked.code, 0) << asked.err;
+  ExpectHas(asked.out, {"reincarnation 1 starts at the next title visit\n", "stage: 3\n", "reincarnations: 0\n"});
+  const Outcome applied = RunSteps(dir, "mark reincarnation\nshow\n");
+  ASSERT_EQ(applied.code, 0) << applied.err;
+  ExpectHas(applied.out, {"reincarnation 1 applied\n", "stage: 1\nhighest stage: 0\nreincarnations: 1\n",
+                          "previous life: weapons [100008:2] armour [] moves [] tactics [] treasures [] trainings [] "
+                          "items []\n",
+                          "gems: paid 0, free 50\n"});
+  EXPECT_EQ(applied.out.find("  300002 saved"), std::string::npos) << applied.out;
+}
+
 }  // namespace
 }  // namespace programs_test

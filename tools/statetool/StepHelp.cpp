@@ -72,7 +72,8 @@ Shop, pass and summons
   pass-claim RANK [premium]     a rank's free or premium reward granted and recorded
   draw POOL N                   N draws at summon pool 1 to 4
 Mail, notices and start-up
-  mark first-login|weekly|reincarnation  the mark a login leaves for a new day or week, or the reset's writes
+  mark first-login|weekly|reincarnation  the mark a login leaves for a new day or week, or the title's reset applied
+  reincarnate                   a reincarnation started, as its dialog does: the title's next visit applies it
   deliver-mail FILE             a JSON array of server mails appended to the mailbox, read at the next start
   mail-receive ID|all           a mail, or all receive-all takes, granted as the mailbox screen does
   offerwall REWARD              a scripted offerwall visit earning REWARD, credited as a gem mail

@@ -77,7 +77,8 @@
 //                           seed it would store, and the ad-view level with its factors
 //   offline-claim free|ad   take an offline claim: grant what it pays, store its next seed
 //   mark first-login|weekly|reincarnation  write a login's mark of a new day or week,
-//                           or the reincarnation reset's writes, for the next start
+//                           or apply the title's reincarnation reset now
+//   reincarnate             start a reincarnation, for the next title visit to apply
 //   mail-receive ID|all     receive mailbox message ID (or every message receive-all
 //                           takes) as the mailbox screen does: packs through the shop's
 //                           grant (a pack of many: its further copies through the
@@ -160,6 +161,7 @@
 #include "SkillTexts.h"
 #include "StartChecks.h"
 #include "startup/TitleSceneWrites.h"
+#include "startup/title/ReincarnationReset.h"
 #include "startup/title/LoginChain.h"
 #include "platform/http/HttpService.h"
 #include "store/groups/AccountGroups.h"
@@ -969,11 +971,32 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
         Orvane::Data::DataStore::Login::SaveNormalFirstLogin(true);
       else if (words[1] == "weekly")
         Orvane::Data::DataStore::Login::SaveResetWeekly(true);
-      else if (words[1] == "reincarnation")
-        Orvane::Startup::WriteReincarnationReset();
-      else
+      else if (words[1] == "reincarnation") {
+        // The title's own reset over the state as the game scene leaves it; the state is
+        // then read again from the reset files.
+        player.SaveData(PlayerDataManager::SaveDataUpload::Not);
+        Orvane::Data::DataStore::Sync();
+        Orvane::Data::DataStore::Reincarnation::SaveReincarnationReset(true);
+        const Orvane::Utility::MasterDataManager* master = PlayerDataManager::MasterData();
+        if (master == nullptr) return bad("no master tables");
+        const auto reset = Orvane::Startup::ApplyReincarnationReset(*master, session.GameClock().NowTimeValue());
+        std::printf("reincarnation %d applied\n", reset.reincarnationCount);
+        session.Restart();
+        printUploads();
+        continue;
+      } else {
         return bad("usage: mark first-login|weekly|reincarnation");
+      }
       Orvane::Data::DataStore::Sync();
+    } else if (step == "reincarnate") {
+      if (words.size() != 1) return bad("usage: reincarnate");
+      // As the reincarnation dialog starts it: the state is saved, the flag reaches the
+      // disk, and the next title visit applies the reset.
+      player.SaveData(PlayerDataManager::SaveDataUpload::Not);
+      Orvane::Data::DataStore::Sync();
+      player.GetReincarnationController().StartReincarnation(true);
+      std::printf("reincarnation %d starts at the next title visit\n",
+                  player.GetReincarnationController().ReincarnationCount() + 1);
     } else if (step == "mail-receive") {
       if (words.size() != 2) return bad("usage: mail-receive ID|all");
       Orvane::MessageDataManager& box = player.GetMessageDataManager();

@@ -463,6 +463,23 @@ std::string StateSession::Report() {
   out += fmt::format("stage: {}\n", stage.StageId());
   out += fmt::format("highest stage: {}\n", stage.MaxStageId());
   out += fmt::format("reincarnations: {}\n", p.GetReincarnationController().ReincarnationCount());
+  if (p.GetReincarnationController().IsReincarnation()) {
+    const Data::PreviousLifeSaveData& life = p.GetReincarnationController().PreviousLifeSaveData();
+    auto entries = [](const auto& list) {
+      std::string text;
+      for (const auto& e : list) text += fmt::format("{}{}:{}", text.empty() ? "" : " ", e.Id(), e.Value());
+      return text;
+    };
+    std::string items;
+    for (const auto& e : life.ItemDataList())
+      items += fmt::format("{}{}:{}", items.empty() ? "" : " ", e.Id(), e.Value()->ToNormalString());
+    out += fmt::format("previous life{}: weapons [{}] armour [{}] moves [{}] tactics [{}] treasures [{}] "
+                       "trainings [{}] items [{}]\n",
+                       p.GetReincarnationController().IsClearPreviousLifeDungeon() ? " (claimed)" : "",
+                       entries(life.WeaponDataList()), entries(life.ArmorDataList()),
+                       entries(life.SpecialMoveDataList()), entries(life.TacticsDataList()),
+                       entries(life.HiddenTreasureDataList()), entries(life.TrainingDataList()), items);
+  }
   ItemStatusController& items = p.GetItemStatusController();
   if (const GemItemStatusData* gem = items.GemStatusData())
     out += fmt::format("gems: paid {}, free {}\n", gem->PaidQuantity().ToNormalString(),

@@ -9,12 +9,15 @@
 #include "core/Define.h"
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
+#include "core/TempKey.h"
+#include "core/TemporaryDataStorage.h"
 #include "core/UrlDefine.h"
 #include "core/UserCommonManager.h"
 #include "net/Api.h"
 #include "net/AppRestClient.h"
 #include "net/UserRestClient.h"
 #include "platform/async/CompletionSource.h"
+#include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/l10n/Format.h"
@@ -25,6 +28,8 @@
 #include "platform/ui/Widgets.h"
 #include "services/AdManager.h"
 #include "services/GdprUtility.h"
+#include "services/NotificationManager.h"
+#include "services/TrackingManager.h"
 #include "shell/BackKeyManager.h"
 #include "shell/CommonButton.h"
 #include "shell/DialogManager.h"
@@ -39,6 +44,7 @@
 #include "startup/account/TermsOfUseDialog.h"
 #include "startup/account/UserDataDeleteDialog.h"
 #include "startup/title/PrologueManager.h"
+#include "startup/title/ReincarnationReset.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/DataStore.h"
 #include "store/groups/AccountGroups.h"
@@ -46,6 +52,7 @@
 #include "store/groups/StatusGroups.h"
 #include "store/master/MasterDataManager.h"
 #include "store/master/ReleaseContentDefine.h"
+#include "store/records/DeviceClock.h"
 #include "terms/ScriptLocalization.h"
 
 namespace Orvane {
@@ -59,6 +66,8 @@ using ProgressType = GameLoadingManager::ProgressType;
 constexpr float kFadeInTime = 0.333f;
 constexpr float kBgmFadeOutTime = 1.0f;
 constexpr float kScreenFadeOutTime = 0.2f;
+// The title's own code for a reset whose files could not be written.
+constexpr int32_t kResetWriteError = -1;
 
 constexpr ProgressType kAllProgressTypes[] = {ProgressType::MasterData, ProgressType::AppData,
                                               ProgressType::Sound,      ProgressType::Resource,
@@ -174,6 +183,11 @@ void GameLoadingManager::SetError(int32_t errorCode) {
   errorCode_ = errorCode;
   platform::engine::Log::Info("title: a start-up step failed with " + std::to_string(errorCode));
   ShowTapText(ScriptLocalization::ErrorMessageList::Error(), ColorDefine::Red);
+  // The reset's cover would hide the error tap; its reports wait for a later visit.
+  if (isReincarnationWaiting_) {
+    isReincarnationWaiting_ = false;
+    if (DialogManager* dialogs = Dialogs()) dialogs->HideLoadingDialogManual();
+  }
 }
 
 Startup::LoginHooks GameLoadingManager::Hooks() {
@@ -200,7 +214,63 @@ void GameLoadingManager::MessageReceave(std::function<void()> onComplete, std::f
 Utility::AwaitTask<> GameLoadingManager::LoginCooperation() { return Startup::LoginCooperation(); }
 
 void GameLoadingManager::Reincanation() {
-  platform::engine::Log::Info("title: a reincarnation reset is pending; it is applied once its flow is built");
+  if (!Store::Reincarnation::LoadReincarnationReset()) return;
+  Director* director = DirectorOrNull();
+  Utility::MasterDataManager* master = director ? director->MasterData() : nullptr;
+  if (master == nullptr) return;
+  Utility::UserCommonManager* user = director->UserCommon();
+  const int64_t now = user ? user->NowTimeValue() : Data::DeviceClock::UnixSeconds();
+  Startup::ReincarnationResetResult reset;
+  try {
+    reset = Startup::ApplyReincarnationReset(*master, now);
+  } catch (const std::exception& e) {
+    // Nothing reached the disk: the open files go back to what is stored, flag included.
+    platform::engine::Log::Error(std::string("title: the reincarnation reset could not be written: ") + e.what());
+    Store::ClearCache();
+    SetError(kResetWriteError);
+    return;
+  }
+  if (!reset.applied) return;
+  const int32_t count = reset.reincarnationCount;
+  if (Utility::TemporaryDataStorage* storage = director->Storage()) storage->Add(TempKey::ReincarnationCount, count);
+  if (TrackingManager* tracking = director->Tracking()) tracking->TrackEventReincarnation(count);
+  if (DialogManager* dialogs = Dialogs()) dialogs->ShowLoadingDialogManual();
+  isReincarnationWaiting_ = true;
+  platform::async::Run(*this, [this, count] { return ReincarnationReport(count); }).Forget();
+}
+
+platform::async::Task<void> GameLoadingManager::ReincarnationReport(int32_t count) {
+  co_await platform::async::WaitUntil([this] { return isLogin_ || !isReincarnationWaiting_; });
+  // A failed start-up step ended the wait: the reports are not sent in this visit.
+  if (!isReincarnationWaiting_) co_return;
+  namespace Await = Utility::CompletionSourceExtension;
+  const int32_t favourite = Store::UserSetting::LoadFavoriteCharacter();
+  auto favouriteTask = Await::CallbackAwait(Utility::AwaitSource<>{}, [favourite](auto done, auto failed) {
+    Network::UserRestClient::UpdateFavoriteCharacter(favourite, 0, done, failed, false);
+  });
+  co_await favouriteTask;
+  auto uploadTask = Await::CallbackAwait(Utility::AwaitSource<>{}, [](auto done, auto failed) {
+    Network::UserRestClient::UploadSaveData(done, failed, false);
+  });
+  const int32_t heroMaxLevel = Store::LevelUpStatus::LoadHeroMaxLevel();
+  auto summaryTask = Await::CallbackAwait(Utility::AwaitSource<>{}, [heroMaxLevel, count](auto done, auto failed) {
+    Network::UserRestClient::UserUpdate(heroMaxLevel, 1, count, Utility::NumeralEx(int64_t{0}, int16_t{0}), 1, done,
+                                        failed, false);
+  });
+  co_await uploadTask;
+  co_await summaryTask;
+  isReincarnationWaiting_ = false;
+  Director* director = DirectorOrNull();
+  if (DialogManager* dialogs = Dialogs()) dialogs->HideLoadingDialogManual();
+  if (director != nullptr) {
+    if (Utility::UserCommonManager* user = director->UserCommon()) user->StatusUpdate();
+    if (NotificationManager* notifications = director->Notification()) notifications->DeleteAllNotification();
+    if (Utility::TemporaryDataStorage* storage = director->Storage()) {
+      storage->Remove(TempKey::ClearStageId);
+      storage->Remove(TempKey::ReincarnationCount);
+    }
+  }
+  platform::engine::Log::Info("転生データ更新完了");
 }
 
 void GameLoadingManager::Start() {

@@ -97,8 +97,10 @@ class GameLoadingManager : public platform::engine::Behaviour {
   void SetError(int32_t errorCode);
   void Lock();
   void SetBgmVolume();
-  // The reincarnation reset's start; until it is built a set flag is only logged.
+  // Applies a pending reincarnation reset to the save files under the loading cover,
+  // then, once this visit's login has succeeded, reports it to the game server.
   void Reincanation();
+  bool IsReincarnationWaiting() const { return isReincarnationWaiting_; }
 
   // ---- The login chain ----
   Utility::AwaitTask<> OnLoginTask();
@@ -134,6 +136,7 @@ class GameLoadingManager : public platform::engine::Behaviour {
   Startup::LoginHooks Hooks();
   platform::async::Task<void> LoginSequence();
   platform::async::Task<void> CooperationSequence();
+  platform::async::Task<void> ReincarnationReport(int32_t count);
   platform::async::Task<void> TapSequence();
   // The language until one is decided; None when the dialog is missing.
   platform::async::Task<LocalizeType> AskLanguage();
@@ -155,6 +158,7 @@ class GameLoadingManager : public platform::engine::Behaviour {
   bool isError_ = false;
   int32_t errorCode_ = 0;
   bool isLinkUploaded_ = false;
+  bool isReincarnationWaiting_ = false;
   uint64_t screenListener_ = 0;
 };
 

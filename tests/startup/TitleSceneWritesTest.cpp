@@ -1,11 +1,14 @@
-// What the title scene leaves in the save store for the next game scene: the
-// reincarnation reset's marks, tutorial sets and box seed, and the server's mails
-// appended to the saved mailbox.
+// What the title scene leaves in the save store for the next game scene, as the game
+// state reads it at its next start: the reincarnation reset's marks and tutorial sets,
+// and the server's mails appended to the saved mailbox.
 #include "startup/TitleSceneWrites.h"
+#include "startup/title/ReincarnationReset.h"
 #include "state/player/StateFixture.h"
 #include "store/groups/ItemGroups.h"
 #include "store/groups/ProgressGroups.h"
 #include "store/groups/StatusGroups.h"
+#include "store/master/ReleaseContentDefine.h"
+#include "store/records/DeviceClock.h"
 #include "store/records/MessageRecords.h"
 
 namespace state_test {
@@ -18,18 +21,23 @@ class TitleSceneWrites : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    // The title suites of this binary leave the app root's tables behind.
+    Orvane::ReleaseContentDefine::ResetDerivedConditions();
+    Orvane::ReleaseContentDefine::SetMasterData(master_);
     StartClock(1'767'225'600);
     Open();
   }
 };
 
 TEST_F(TitleSceneWrites, TheReincarnationResetClearsTheReplayedTutorialsAndMarksTheNextStart) {
+  Orvane::Data::DeviceClock::SetSource([] { return Orvane::Data::DeviceClock::Reading{12, 34, 567, 0}; });
   Orvane::TutorialDataController& t = player->GetTutorialDataController();
   for (TutorialType type : {TutorialType::StartTutorial, TutorialType::TrackingCheck, TutorialType::Reincarnation})
     t.SetTutorialComplete(type);
   player->SaveData(PlayerDataManager::SaveDataUpload::Not);
-  Orvane::Startup::WriteReincarnationReset(12, 34, 567);
-  Store::Sync();
+  Store::Reincarnation::SaveReincarnationReset(true);
+  ASSERT_TRUE(Orvane::Startup::ApplyReincarnationReset(*master_, Now()).applied);
+  Orvane::Data::DeviceClock::SetSource(nullptr);
   Restart();
   const Orvane::UserStatusManager& user = player->GetUserStatusManager();
   EXPECT_TRUE(user.IsReincarnationFirstLogin());
@@ -42,7 +50,7 @@ TEST_F(TitleSceneWrites, TheReincarnationResetClearsTheReplayedTutorialsAndMarks
   EXPECT_TRUE(after.IsTutorialComplete(TutorialType::TrackingCheck));
   EXPECT_TRUE(after.IsAlreadyTutorialComplete(TutorialType::StartTutorial));
   EXPECT_EQ(Store::SacredTreasure::LoadBoxDropSeed(), 1'234'567);
-  EXPECT_EQ(Orvane::Startup::SacredBoxSeed(59, 59, 999), 5'959'999);
+  EXPECT_EQ(player->GetReincarnationController().ReincarnationCount(), 1);
 }
 
 TEST_F(TitleSceneWrites, ServerMailsAreAppendedInOrderAndWrittenAtOnce) {
