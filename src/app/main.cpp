@@ -67,6 +67,9 @@
 #include "maingame/scene/MainGameManager.h"
 #include "startup/title/FirstSceneManager.h"
 #include "startup/title/GameLoadingManager.h"
+#if defined(ORVANE_DEBUG_MENU)
+#include "startup/debug/DebugTopManager.h"
+#endif
 #include "shell/TextEx.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Stretch.h"
@@ -227,16 +230,24 @@ struct GameSceneEntry {
 const std::vector<GameSceneEntry>& GameScenes() {
   using Orvane::SceneName;
   using Orvane::SceneNameText;
-  static const std::vector<GameSceneEntry> scenes = {
-      {std::string(SceneNameText(SceneName::Splash)), &Orvane::Splash::BuildScene},
-      {std::string(SceneNameText(SceneName::Prologue)), &Orvane::Startup::BuildPrologueScene},
-      {std::string(SceneNameText(SceneName::ResourceCheck)), &Orvane::ResourceCheck::BuildScene},
-      {std::string(SceneNameText(SceneName::GameScene)), &Orvane::MainGame::BuildGameScene},
-      {std::string(SceneNameText(SceneName::GameLoading)), &Orvane::Startup::BuildTitleScene},
-      {kTextCheckScene, &Orvane::TextCheck::BuildScene, true},
-      {Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene, true},
-      {ui::Gallery::kSceneName, &ui::Gallery::BuildScene, true},
-  };
+  static const std::vector<GameSceneEntry> scenes = [] {
+    std::vector<GameSceneEntry> list = {
+        {std::string(SceneNameText(SceneName::Splash)), &Orvane::Splash::BuildScene},
+        {std::string(SceneNameText(SceneName::Prologue)), &Orvane::Startup::BuildPrologueScene},
+        {std::string(SceneNameText(SceneName::ResourceCheck)), &Orvane::ResourceCheck::BuildScene},
+        {std::string(SceneNameText(SceneName::GameScene)), &Orvane::MainGame::BuildGameScene},
+        {std::string(SceneNameText(SceneName::GameLoading)), &Orvane::Startup::BuildTitleScene},
+        {kTextCheckScene, &Orvane::TextCheck::BuildScene, true},
+        {Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene, true},
+        {ui::Gallery::kSceneName, &ui::Gallery::BuildScene, true},
+    };
+#if defined(ORVANE_DEBUG_MENU)
+    // It swaps the save with the debug save server's, so it stays out of an installed copy.
+    if (platform::config::RunsFromBuildTree())
+      list.push_back({Orvane::DebugTopManager::SceneName, &Orvane::DebugTopManager::BuildScene});
+#endif
+    return list;
+  }();
   return scenes;
 }
 

@@ -294,6 +294,8 @@ std::filesystem::path InstallRoot() {
   return root;
 }
 
+bool RunsFromBuildTree() { return InstallRoot() == std::filesystem::path(ORVANE_SOURCE_DIR); }
+
 std::filesystem::path DefaultSettingsPath() {
   if (const char* p = Env("ORVANE_SETTINGS")) return p;
   return InstallRoot() / "config" / "settings.json";

@@ -76,6 +76,8 @@ class Settings {
 // installed program (bin/../share/orvane); the source tree for a program that runs
 // from its build folder.
 std::filesystem::path InstallRoot();
+// Whether the program runs from the build folder it was made in (not an installed copy).
+bool RunsFromBuildTree();
 // $ORVANE_SETTINGS when set, else config/settings.json of the install root.
 std::filesystem::path DefaultSettingsPath();
 // $ORVANE_DATA when set, else data/ of the install root: the packaged game data.

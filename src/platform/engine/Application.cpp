@@ -1,6 +1,10 @@
 #include "platform/engine/Application.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -129,6 +133,103 @@ bool Application::IsPaused() {
 }
 bool Application::InternetReachable() { return App().reachable; }
 void Application::SetInternetReachable(bool reachable) { App().reachable = reachable; }
+
+namespace {
+
+// The first line of a small sysfs file, without its newline; empty when unreadable.
+std::string FirstLine(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  if (!in || !std::getline(in, line)) return {};
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  return line;
+}
+
+std::optional<double> Number(const std::filesystem::path& file) {
+  const std::string text = FirstLine(file);
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(v) || v < 0) return std::nullopt;
+  return v;
+}
+
+constexpr int64_t kBatteryReadInterval = 1'000'000'000;
+
+std::pair<float, BatteryStatus> CurrentBattery() {
+  auto& app = App();
+  if (app.batteryOverride) return *app.batteryOverride;
+  const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count();
+  if (!app.batteryReading || now - app.batteryReadAt >= kBatteryReadInterval) {
+    app.batteryReading = ReadPowerSupply(app.powerSupplyRoot);
+    app.batteryReadAt = now;
+  }
+  return *app.batteryReading;
+}
+
+}  // namespace
+
+std::pair<float, BatteryStatus> ReadPowerSupply(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> batteries;
+  std::error_code ec;
+  for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path entry = it->path();
+    if (Lower(FirstLine(entry / "type")) != "battery") continue;
+    // A bay without its battery keeps its entry.
+    if (FirstLine(entry / "present") == "0") continue;
+    batteries.push_back(entry);
+  }
+  if (batteries.empty()) return {1.0f, BatteryStatus::Full};
+  std::sort(batteries.begin(), batteries.end());
+
+  double now = 0, full = 0, percentSum = 0;
+  bool everyCount = true, everyPercent = true, allFull = true;
+  bool anyCharging = false, anyDischarging = false, anyNotCharging = false;
+  for (const fs::path& b : batteries) {
+    std::optional<double> n = Number(b / "energy_now"), f = Number(b / "energy_full");
+    if (!n || !f) {
+      n = Number(b / "charge_now");
+      f = Number(b / "charge_full");
+    }
+    if (n && f && *f > 0) {
+      now += *n;
+      full += *f;
+    } else {
+      everyCount = false;
+    }
+    if (std::optional<double> p = Number(b / "capacity")) percentSum += *p;
+    else everyPercent = false;
+    const std::string status = Lower(FirstLine(b / "status"));
+    anyCharging = anyCharging || status == "charging";
+    anyDischarging = anyDischarging || status == "discharging";
+    anyNotCharging = anyNotCharging || status == "not charging";
+    allFull = allFull && status == "full";
+  }
+  double level = 1.0;
+  if (everyCount && full > 0) level = now / full;
+  else if (everyPercent) level = percentSum / static_cast<double>(batteries.size()) / 100.0;
+  level = std::clamp(level, 0.0, 1.0);
+  BatteryStatus status = BatteryStatus::Unknown;
+  if (anyCharging) status = BatteryStatus::Charging;
+  else if (allFull) status = BatteryStatus::Full;
+  else if (anyDischarging) status = BatteryStatus::Discharging;
+  else if (anyNotCharging) status = BatteryStatus::NotCharging;
+  return {static_cast<float>(level), status};
+}
+
+float Application::BatteryLevel() { return CurrentBattery().first; }
+BatteryStatus Application::GetBatteryStatus() { return CurrentBattery().second; }
+void Application::SetBattery(float level, BatteryStatus status) {
+  App().batteryOverride = std::pair{std::isfinite(level) ? std::clamp(level, 0.0f, 1.0f) : 0.0f, status};
+}
+void Application::ClearBattery() { App().batteryOverride.reset(); }
+void Application::SetPowerSupplyRoot(std::filesystem::path root) {
+  App().powerSupplyRoot = std::move(root);
+  App().batteryReading.reset();
+}
 
 int Screen::Width() { return Scr().width; }
 int Screen::Height() { return Scr().height; }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Signal.h"
@@ -34,6 +35,14 @@ enum class SystemLanguage {
 SystemLanguage LanguageFromLocale(std::string_view locale);
 const char* SystemLanguageName(SystemLanguage language);
 
+enum class BatteryStatus {
+  Unknown,
+  Charging,
+  Discharging,
+  NotCharging,
+  Full,
+};
+
 class Application {
  public:
   // The folder of save files: --data-dir / setting "app.data_dir", else
@@ -58,7 +67,23 @@ class Application {
   // Desktop stand-ins: no vibration, always reachable on this machine.
   static bool InternetReachable();
   static void SetInternetReachable(bool reachable);
+
+  // The battery from the machine's power-supply entries, read at most once a second:
+  // level 0 .. 1 and its state. A machine without a battery reports 1 and Full.
+  static float BatteryLevel();
+  static BatteryStatus GetBatteryStatus();
+  static bool IsBatteryCharging() { return GetBatteryStatus() == BatteryStatus::Charging; }
+  // Tests: a battery of their own, or the folder the entries are read from.
+  static void SetBattery(float level, BatteryStatus status);
+  static void ClearBattery();
+  static void SetPowerSupplyRoot(std::filesystem::path root);
 };
+
+// The battery the entries of a power-supply folder describe (each holding "type",
+// "status" and "capacity" or energy or charge counts): the batteries' summed charge
+// where every battery gives one, else their mean percentage; Charging when any battery
+// charges, Full when all are full.
+std::pair<float, BatteryStatus> ReadPowerSupply(const std::filesystem::path& root);
 
 // The logical screen: 1080x1920 portrait unless the backend says otherwise.
 class Screen {

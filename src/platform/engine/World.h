@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -18,6 +19,7 @@
 namespace platform::engine {
 
 enum class SystemLanguage;
+enum class BatteryStatus;
 
 // What a backend (or a test) reports between frames. The engine applies the queue at
 // the start of its next frame, in order, so a press and a release within one frame are
@@ -85,6 +87,12 @@ class World {
     bool reachable = true;
     // Whether more than one touch is handled at a time (Input::MultiTouchEnabled).
     bool multiTouchEnabled = true;
+    // The battery a test set, the folder the readings come from, and the last
+    // reading with when it was taken (steady-clock nanoseconds).
+    std::optional<std::pair<float, BatteryStatus>> batteryOverride;
+    std::filesystem::path powerSupplyRoot = "/sys/class/power_supply";
+    std::optional<std::pair<float, BatteryStatus>> batteryReading;
+    int64_t batteryReadAt = 0;
   };
   AppState& App() { return app_; }
 

@@ -1,0 +1,88 @@
+#include <string>
+
+#include "core/GameClock.h"
+#include "core/UserCommonManager.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Widgets.h"
+#include "shell/CommonButton.h"
+#include "shell/DialogManager.h"
+#include "shell/Director.h"
+#include "shell/TextEx.h"
+#include "startup/debug/DebugTexts.h"
+#include "store/DataStore.h"
+
+namespace Orvane::DebugWidgets {
+
+using platform::engine::GameObject;
+
+std::string Format(const char* pattern, const std::string& first, const std::string& second) {
+  std::string out = pattern;
+  for (const auto& [slot, value] : {std::pair<std::string, const std::string*>{"{0}", &first}, {"{1}", &second}}) {
+    const size_t at = out.find(slot);
+    if (at != std::string::npos) out.replace(at, slot.size(), *value);
+  }
+  return out;
+}
+
+TextEx* Label(GameObject* parent, const std::string& name, const std::string& text, platform::engine::Vector2 at,
+              platform::engine::Vector2 size, float fontSize) {
+  auto* label = GameObject::Create(name, parent)->AddComponent<TextEx>();
+  label->LabelRect().SetSizeDelta(size);
+  label->LabelRect().SetAnchoredPosition(at);
+  label->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::MiddleCenter);
+  label->GetTextLabelEx().SetRaycastTarget(false);
+  label->SetFontSize(fontSize);
+  label->SetColor({0, 0, 0, 1});
+  label->SetText(text);
+  return label;
+}
+
+CommonButton* Button(GameObject* parent, const std::string& name, const std::string& text, platform::engine::Vector2 at,
+                     platform::engine::Vector2 size) {
+  auto* button = CommonButton::Create(name, parent);
+  auto* rect = button->GetGameObject().GetComponent<platform::ui::RectTransform>();
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(at);
+  button->SetText(text);
+  return button;
+}
+
+platform::ui::InputField* Field(GameObject* parent, const std::string& name, platform::engine::Vector2 at,
+                                platform::engine::Vector2 size, int characterLimit) {
+  auto* back = GameObject::Create(name, parent)->AddComponent<platform::ui::Image>();
+  back->GetRectTransform().SetSizeDelta(size);
+  back->GetRectTransform().SetAnchoredPosition(at);
+  back->SetColor({1, 1, 1, 1});
+  auto* field = back->GetGameObject().AddComponent<platform::ui::InputField>();
+  field->SetCharacterLimit(characterLimit);
+  TextEx* shown = Label(&back->GetGameObject(), "Text", {}, {0, 0}, {size.x - 16, size.y - 8}, 30);
+  platform::engine::Handle<TextEx> handle = shown;
+  field->OnValueChanged().Connect([handle](const std::string& text) {
+    if (TextEx* t = handle.Get()) t->SetText(text);
+  });
+  return field;
+}
+
+void OpenDialog0(const std::string& body, std::function<void()> onClosed) {
+  Director* director = Director::I();
+  DialogManager* dialogs = director != nullptr ? director->Dialog() : nullptr;
+  if (dialogs == nullptr) {
+    if (onClosed) onClosed();
+    return;
+  }
+  dialogs->OpenDialog0({}, body, std::move(onClosed));
+}
+
+void OpenDialog2(const std::string& body, std::function<void(bool)> onAnswer) {
+  Director* director = Director::I();
+  DialogManager* dialogs = director != nullptr ? director->Dialog() : nullptr;
+  if (dialogs == nullptr) return;
+  dialogs->OpenDialog2({}, body, DebugText::No, DebugText::Yes, true, true, std::move(onAnswer));
+}
+
+void AfterSaveChanged() {
+  Data::DataStore::ResetSettings();
+  if (Utility::UserCommonManager* user = Utility::GameClock()) user->StatusUpdate();
+}
+
+}  // namespace Orvane::DebugWidgets
