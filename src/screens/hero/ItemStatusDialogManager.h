@@ -16,7 +16,7 @@ class ItemStatusDialogManager : public platform::engine::Behaviour, public ITask
  public:
   void Initialize(PlayerDataManager& playerDataManager) { playerDataManager_ = &playerDataManager; }
 
-  void OpenDialog(const ItemStatusData& item) override;
+  void OpenDialog(const IItemStatusData& item) override;
   bool IsButtonEnable(int32_t id) const override;
 
   // The queue's open and close actions, which each status dialog will report through.
