@@ -104,7 +104,7 @@ class LevelUpEffect : public platform::engine::Behaviour {
   static T* Create(const std::string& name, platform::engine::GameObject* parent, float size = 120) {
     platform::engine::GameObject* go = BuildTemplate(name, parent, size);
     T* effect = go->template AddComponent<T>();
-    effect->WireTemplate();
+    static_cast<LevelUpEffect*>(effect)->WireTemplate();
     return effect;
   }
 
