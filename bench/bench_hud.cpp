@@ -178,14 +178,12 @@ void BM_BadgeChain1000(benchmark::State& state) {
     if (i > 0) chain[static_cast<size_t>(i - 1)]->AddConnectIcon(chain.back());
   }
   hud.Frame();
-  // A second lit source beside the first keeps the chain lit: the change climbs every
-  // link, and only the lowest badge turns on and off.
-  NoticeIcon* other = NoticeIcon::Create("Other", hud.root);
-  other->AddConnectIcon(chain[1]);
-  other->SetActive(true);
-  hud.Frame();
+  // The lowest badge turns on and off: each change climbs every link, lighting or
+  // putting out (and showing or hiding) all 1,000.
   NoticeIcon* lowest = chain.front();
-  bool on = false;
+  lowest->SetActive(true);
+  hud.Frame();
+  bool on = true;
   const long long before = gAllocations.load(std::memory_order_relaxed);
   for (auto _ : state) {
     on = !on;
@@ -195,6 +193,30 @@ void BM_BadgeChain1000(benchmark::State& state) {
   benchmark::DoNotOptimize(chain.back()->IsLit());
 }
 BENCHMARK(BM_BadgeChain1000)->Unit(benchmark::kMicrosecond);
+
+// The same chain kept lit while the lowest badge turns from a film badge to a normal one
+// and back: the change climbs every link and swaps its picture, and no badge is shown or
+// hidden.
+void BM_BadgeChain1000Type(benchmark::State& state) {
+  Hud hud;
+  std::vector<NoticeIcon*> chain;
+  for (int i = 0; i < 1000; ++i) {
+    chain.push_back(NoticeIcon::Create("Link" + std::to_string(i), hud.root));
+    if (i > 0) chain[static_cast<size_t>(i - 1)]->AddConnectIcon(chain.back());
+  }
+  NoticeIcon* lowest = chain.front();
+  lowest->SetActive(NoticeIcon::NoticeType::Movie);
+  hud.Frame();
+  bool movie = true;
+  const long long before = gAllocations.load(std::memory_order_relaxed);
+  for (auto _ : state) {
+    movie = !movie;
+    lowest->SetActive(movie ? NoticeIcon::NoticeType::Movie : NoticeIcon::NoticeType::Normal);
+  }
+  ReportAllocations(state, before, "goal <= 20 us");
+  benchmark::DoNotOptimize(chain.back()->IconType());
+}
+BENCHMARK(BM_BadgeChain1000Type)->Unit(benchmark::kMicrosecond);
 
 void LineUs(const bench_median::Reporter& r, const std::string& name, const char* what, double goalUs, bool allocs) {
   const auto it = r.medians.find(name);
@@ -216,6 +238,7 @@ int main(int argc, char** argv) {
   if (!bench_median::RunAll(argc, argv, 3, reporter, "0.2")) return 1;
   std::printf("\nmedians of %d repetitions\n", bench_median::RepetitionsRun());
   LineUs(reporter, "BM_BusyHudFrame", "busy HUD frame (100 counters, 1,000 badges, 200 volleys)", 500, true);
-  LineUs(reporter, "BM_BadgeChain1000", "one badge change up a 1,000-badge chain", 20, false);
+  LineUs(reporter, "BM_BadgeChain1000Type", "one badge change up a 1,000-badge chain", 20, true);
+  LineUs(reporter, "BM_BadgeChain1000", "the same, every badge shown or hidden on the way", 20, true);
   return 0;
 }
