@@ -107,6 +107,8 @@ void NoticeIcon::ConnectActive(NoticeIcon* source, bool active, bool adSkip) {
     connectSourceIconList_.erase(it);
     changed = true;
   }
+  // A badge already torn down (its scene going with it) only keeps its list right.
+  if (destroyed_) return;
   ActiveCheck(adSkip, changed);
 }
 
@@ -154,6 +156,7 @@ void NoticeIcon::Start() {
 }
 
 void NoticeIcon::OnDestroy() {
+  destroyed_ = true;
   if (Utility::UserCommonManager* clock = clock_.Get()) clock->OnAdSkipCallback().Disconnect(adSkipListener_);
   // A lit badge that goes away no longer holds its targets lit.
   if (lit_) {

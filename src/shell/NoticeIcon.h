@@ -91,6 +91,7 @@ class NoticeIcon : public platform::engine::Behaviour {
   bool lit_ = false;
   // The picture on the image: -1 none set yet, 0 the normal one, 1 the film one.
   int8_t shownPicture_ = -1;
+  bool destroyed_ = false;
   platform::engine::Handle<Utility::UserCommonManager> clock_;
   uint64_t adSkipListener_ = 0;
 };

@@ -142,6 +142,18 @@ TEST_F(Badges, ALitBadgeThatGoesAwayNoLongerHoldsItsTarget) {
   Step();
   b->SetActive(true);
   EXPECT_TRUE(Shown(b));
+  // A whole panel going at once, targets before and after their lit sources.
+  GameObject* panel = GameObject::Create("Panel", root);
+  NoticeIcon* first = NoticeIcon::Create("First", panel);
+  NoticeIcon* middle = NoticeIcon::Create("Middle", panel);
+  NoticeIcon* last = NoticeIcon::Create("Last", panel);
+  middle->AddConnectIcon(first);
+  middle->AddConnectIcon(last);
+  middle->SetActive(true);
+  Step();
+  platform::engine::Destroy(panel);
+  Step();
+  EXPECT_EQ(GameObject::Find("Panel"), nullptr);
 }
 
 }  // namespace
