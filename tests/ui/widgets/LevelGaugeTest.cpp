@@ -176,6 +176,23 @@ TEST_F(Gauges, TheControllerGaugeShowsTheNewLevelAtOnceAndCountsUpFromBelowZero)
   EXPECT_EQ(bar->Parts().gauge->FillAmount(), 1);
 }
 
+TEST_F(Gauges, TheFlashPlaysItsDustFromThePoolAndPutsItBack) {
+  Orvane::GaugeAnimation* flash = gauge->Parts().gaugeAnimation.Get();
+  ASSERT_EQ(flash->PooledDustCount(), 1u) << "the template is the first dust";
+  flash->PlayAnimation();
+  Run(0.2);  // the flash's two dust moments
+  EXPECT_EQ(flash->PlayingDustCount(), 2u);
+  EXPECT_EQ(flash->PooledDustCount(), 0u);
+  Run(0.4);
+  EXPECT_EQ(flash->PlayingDustCount(), 0u);
+  EXPECT_EQ(flash->PooledDustCount(), 2u) << "one made when the pool ran dry";
+  flash->PlayAnimation();
+  Run(0.1);
+  flash->Clear();
+  EXPECT_EQ(flash->PlayingDustCount(), 0u);
+  EXPECT_EQ(flash->PooledDustCount(), 2u);
+}
+
 TEST(GaugeEasing, EasesInAndOut) {
   EXPECT_EQ(PointLevelGauge::ValueRate(-1), 0);
   EXPECT_EQ(PointLevelGauge::ValueRate(0.5f), 0.5f);
