@@ -51,6 +51,7 @@ void NoticeIcon::SetParts(platform::ui::Animator* animator, platform::ui::Image*
   iconImage_ = iconImage;
   noticeIcon_ = std::move(noticeSprite);
   movieIcon_ = std::move(movieSprite);
+  shownPicture_ = -1;
 }
 
 platform::ui::Image* NoticeIcon::IconImage() const {
@@ -80,23 +81,35 @@ void NoticeIcon::RemoveConnectIcon(NoticeIcon* target) {
   std::erase_if(connectIconList_, [target](const platform::engine::Handle<NoticeIcon>& h) { return h.Get() == target; });
 }
 
-void NoticeIcon::ActiveCheck() {
-  SetIcon();
+void NoticeIcon::ActiveCheck() { ActiveCheck(IsAdSkip(), true); }
+
+void NoticeIcon::ActiveCheck(bool adSkip, bool changed) {
+  const NoticeType oldType = iconType_;
+  const bool oldLit = lit_;
+  SetIcon(adSkip);
   const bool active = !isLock_ && (!connectSourceIconList_.empty() || noticeType_ != NoticeType::None);
   lit_ = active;
-  for (size_t i = 0; i < connectIconList_.size(); ++i)
-    if (NoticeIcon* target = connectIconList_[i].Get()) target->ConnectActive(this, active);
   GameObject& go = GetGameObject();
+  // Nothing new to tell the badges above: the climb ends here.
+  if (!changed && active == oldLit && iconType_ == oldType && go.ActiveSelf() == active) return;
+  for (size_t i = 0; i < connectIconList_.size(); ++i)
+    if (NoticeIcon* target = connectIconList_[i].Get()) target->ConnectActive(this, active, adSkip);
   if (go.ActiveSelf() != active) go.SetActive(active);
 }
 
-void NoticeIcon::ConnectActive(NoticeIcon* source, bool active) {
+void NoticeIcon::ConnectActive(NoticeIcon* source, bool active, bool adSkip) {
   auto it = std::find(connectSourceIconList_.begin(), connectSourceIconList_.end(), source);
-  if (active && it == connectSourceIconList_.end())
+  bool changed = false;
+  if (active && it == connectSourceIconList_.end()) {
     connectSourceIconList_.push_back(source);
-  else if (!active && it != connectSourceIconList_.end())
+    changed = true;
+  } else if (!active && it != connectSourceIconList_.end()) {
     connectSourceIconList_.erase(it);
-  ActiveCheck();
+    changed = true;
+  }
+  // A badge already torn down (its scene going with it) only keeps its list right.
+  if (destroyed_) return;
+  ActiveCheck(adSkip, changed);
 }
 
 bool NoticeIcon::IsAdSkip() {
@@ -104,23 +117,25 @@ bool NoticeIcon::IsAdSkip() {
   return clock != nullptr && clock->IsAdSkip();
 }
 
-void NoticeIcon::SetIcon() {
+void NoticeIcon::SetIcon(bool adSkip) {
   NoticeType type = noticeType_;
   for (const NoticeIcon* source : connectSourceIconList_) type = std::max(type, source->iconType_);
   iconType_ = type;
+  const int8_t picture = type == NoticeType::Movie && !adSkip ? 1 : 0;
+  if (picture == shownPicture_) return;
   platform::ui::Image* image = IconImage();
   if (image == nullptr) return;
-  const std::string& sprite = type == NoticeType::Movie && !IsAdSkip() ? movieIcon_ : noticeIcon_;
-  if (image->Sprite() != sprite) {
-    image->SetSprite(sprite);
-    if (isNativeSize_) image->SetNativeSize();
-  }
+  shownPicture_ = picture;
+  image->SetSprite(picture == 1 ? movieIcon_ : noticeIcon_);
+  if (isNativeSize_) image->SetNativeSize();
 }
 
-void NoticeIcon::IconUpdate() {
-  SetIcon();
+void NoticeIcon::IconUpdate() { IconUpdate(IsAdSkip()); }
+
+void NoticeIcon::IconUpdate(bool adSkip) {
+  SetIcon(adSkip);
   for (size_t i = 0; i < connectIconList_.size(); ++i)
-    if (NoticeIcon* target = connectIconList_[i].Get()) target->IconUpdate();
+    if (NoticeIcon* target = connectIconList_[i].Get()) target->IconUpdate(adSkip);
 }
 
 void NoticeIcon::OnEnable() {
@@ -141,11 +156,14 @@ void NoticeIcon::Start() {
 }
 
 void NoticeIcon::OnDestroy() {
+  destroyed_ = true;
   if (Utility::UserCommonManager* clock = clock_.Get()) clock->OnAdSkipCallback().Disconnect(adSkipListener_);
   // A lit badge that goes away no longer holds its targets lit.
-  if (lit_)
+  if (lit_) {
+    const bool adSkip = IsAdSkip();
     for (size_t i = 0; i < connectIconList_.size(); ++i)
-      if (NoticeIcon* target = connectIconList_[i].Get()) target->ConnectActive(this, false);
+      if (NoticeIcon* target = connectIconList_[i].Get()) target->ConnectActive(this, false, adSkip);
+  }
 }
 
 }  // namespace Orvane

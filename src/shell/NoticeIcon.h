@@ -68,8 +68,11 @@ class NoticeIcon : public platform::engine::Behaviour {
 
  private:
   void ActiveCheck();
-  void ConnectActive(NoticeIcon* source, bool active);
-  void SetIcon();
+  // `changed`: this badge's own inputs changed (else it stops when it shows the same).
+  void ActiveCheck(bool adSkip, bool changed);
+  void ConnectActive(NoticeIcon* source, bool active, bool adSkip);
+  void SetIcon(bool adSkip);
+  void IconUpdate(bool adSkip);
   static bool IsAdSkip();
 
   platform::engine::Handle<platform::ui::Animator> animator_;
@@ -86,6 +89,9 @@ class NoticeIcon : public platform::engine::Behaviour {
   std::vector<NoticeIcon*> connectSourceIconList_;
   NoticeType iconType_ = NoticeType::None;
   bool lit_ = false;
+  // The picture on the image: -1 none set yet, 0 the normal one, 1 the film one.
+  int8_t shownPicture_ = -1;
+  bool destroyed_ = false;
   platform::engine::Handle<Utility::UserCommonManager> clock_;
   uint64_t adSkipListener_ = 0;
 };

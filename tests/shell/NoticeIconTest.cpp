@@ -6,6 +6,7 @@
 #include "core/GameClock.h"
 #include "core/UserCommonManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Graphics.h"
 #include "shell/NoticeIcon.h"
 #include "support/TestBed.h"
 
@@ -104,8 +105,23 @@ TEST_F(Badges, AChainShowsTheFilmOnlyWhileEveryLitBadgeBelowIsFilmAndTheRightIsN
   clock->SetAdSkip(false);
   EXPECT_TRUE(Film(low) && Film(mid) && Film(top));
 
+  // A change of type alone climbs too.
+  low->SetActive(Type::Normal);
+  EXPECT_EQ(top->IconType(), Type::Normal);
+  EXPECT_FALSE(Film(top));
   low->SetActive(false);
   EXPECT_FALSE(Shown(top));
+}
+
+TEST_F(Badges, ABadgeBuiltShownHidesAtTheFirstWordFromBelow) {
+  // As a tab builds its badge: an object that is active before any check.
+  auto* tab = GameObject::Create("TabBadge", root)->AddComponent<NoticeIcon>();
+  tab->GetGameObject().AddComponent<platform::ui::Image>();
+  NoticeIcon* a = Badge("A");
+  a->AddConnectIcon(tab);
+  ASSERT_TRUE(Shown(tab));
+  a->SetActive(false);
+  EXPECT_FALSE(Shown(tab));
 }
 
 TEST_F(Badges, ALitBadgeThatGoesAwayNoLongerHoldsItsTarget) {
@@ -126,6 +142,18 @@ TEST_F(Badges, ALitBadgeThatGoesAwayNoLongerHoldsItsTarget) {
   Step();
   b->SetActive(true);
   EXPECT_TRUE(Shown(b));
+  // A whole panel going at once, targets before and after their lit sources.
+  GameObject* panel = GameObject::Create("Panel", root);
+  NoticeIcon* first = NoticeIcon::Create("First", panel);
+  NoticeIcon* middle = NoticeIcon::Create("Middle", panel);
+  NoticeIcon* last = NoticeIcon::Create("Last", panel);
+  middle->AddConnectIcon(first);
+  middle->AddConnectIcon(last);
+  middle->SetActive(true);
+  Step();
+  platform::engine::Destroy(panel);
+  Step();
+  EXPECT_EQ(GameObject::Find("Panel"), nullptr);
 }
 
 }  // namespace

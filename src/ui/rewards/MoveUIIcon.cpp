@@ -20,20 +20,35 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 class FlightService final : public platform::engine::EngineService {
  public:
+  // In launch order; a landed icon leaves a hole until the end of the frame's step, so
+  // an icon leaves in constant time and the order of the others stays.
   std::vector<MoveUIIcon*> icons;
+  size_t holes = 0;
   void OnFrameUpdate() override {
     const float dt = platform::engine::Time::DeltaTime();
-    // An icon that lands leaves the list; one launched by a landing waits for the
-    // next frame.
+    // One launched by a landing waits for the next frame.
     const size_t n = icons.size();
-    stepping_.assign(icons.begin(), icons.begin() + static_cast<std::ptrdiff_t>(n));
-    for (MoveUIIcon* icon : stepping_)
-      if (std::find(icons.begin(), icons.end(), icon) != icons.end()) icon->FlightStep(dt);
+    for (size_t i = 0; i < n; ++i)
+      if (MoveUIIcon* icon = icons[i]) icon->FlightStep(dt);
+    Compact();
   }
-  void OnShutdown() override { icons.clear(); }
-
- private:
-  std::vector<MoveUIIcon*> stepping_;
+  void OnShutdown() override {
+    for (MoveUIIcon* icon : icons)
+      if (icon != nullptr) MoveUIIconFlights::Slot(*icon) = -1;
+    icons.clear();
+    holes = 0;
+  }
+  void Compact() {
+    if (holes == 0) return;
+    size_t out = 0;
+    for (MoveUIIcon* icon : icons) {
+      if (icon == nullptr) continue;
+      MoveUIIconFlights::Slot(*icon) = static_cast<int64_t>(out);
+      icons[out++] = icon;
+    }
+    icons.resize(out);
+    holes = 0;
+  }
 };
 
 [[maybe_unused]] const bool kDeclared =
@@ -47,15 +62,24 @@ FlightService* Flights() {
 }  // namespace
 
 void MoveUIIconFlights::Add(MoveUIIcon* icon) {
-  if (FlightService* f = Flights())
-    if (std::find(f->icons.begin(), f->icons.end(), icon) == f->icons.end()) f->icons.push_back(icon);
+  FlightService* f = Flights();
+  if (f == nullptr || Slot(*icon) >= 0) return;
+  Slot(*icon) = static_cast<int64_t>(f->icons.size());
+  f->icons.push_back(icon);
 }
 void MoveUIIconFlights::Remove(MoveUIIcon* icon) {
-  if (FlightService* f = Flights()) std::erase(f->icons, icon);
+  FlightService* f = Flights();
+  int64_t& slot = Slot(*icon);
+  if (f == nullptr || slot < 0) return;
+  if (static_cast<size_t>(slot) < f->icons.size() && f->icons[static_cast<size_t>(slot)] == icon) {
+    f->icons[static_cast<size_t>(slot)] = nullptr;
+    ++f->holes;
+  }
+  slot = -1;
 }
 size_t MoveUIIconFlights::Count() {
   FlightService* f = Flights();
-  return f != nullptr ? f->icons.size() : 0;
+  return f != nullptr ? f->icons.size() - f->holes : 0;
 }
 
 MoveUIIcon::~MoveUIIcon() = default;

@@ -3,6 +3,7 @@
 // flies to its target, then runs its callbacks and goes back to its pool. A flight is
 // the icon's own state, stepped once per frame by the app-wide flight runner (not by
 // the screen holding the icon, so it goes on while that screen is hidden).
+#include <cstdint>
 #include <functional>
 
 #include "core/SoundDefine.h"
@@ -62,6 +63,9 @@ class MoveUIIcon : public platform::engine::Behaviour {
   Vector2 start_{}, target_{}, angle_{};
   float range_ = 0, rangeTime_ = 0.75f, delay_ = 0, delayElapsed_ = 0;
   SeDefine se_ = SeDefine::None;
+  // Where the icon stands in the list of flights, -1 when it is not there.
+  int64_t flightSlot_ = -1;
+  friend class MoveUIIconFlights;
 };
 
 // A sacred box's icon: it first backs away from its target, then speeds in.
@@ -85,6 +89,7 @@ class MoveUIIconFlights {
   static void Add(MoveUIIcon* icon);
   static void Remove(MoveUIIcon* icon);
   static size_t Count();
+  static int64_t& Slot(MoveUIIcon& icon) { return icon.flightSlot_; }
 };
 
 }  // namespace Orvane

@@ -7,17 +7,52 @@
 
 namespace Orvane {
 
-namespace {
-
-// What is left of a volley's amount and of its icons; shared by the volley's landings.
-struct Shares {
+// What is left of a volley's amount and of its icons, with the volley's two actions;
+// shared by its landings, and reused by a later volley once they all landed.
+struct MoveUIIconController::VolleyShares {
+  bool busy = false;
   bool isInteger = false;
   Utility::NumeralEx numeral;
   Utility::IntegerEx integer;
   int left = 0;
+  AddValueCallback add;
+  std::function<void()> end;
+
+  void Land() {
+    if (left <= 0) return;
+    if (isInteger) {
+      const Utility::IntegerEx share(integer.Value() / left);
+      integer = Utility::IntegerEx(integer.Value() - share.Value());
+      --left;
+      if (add) add(share);
+    } else {
+      const Utility::NumeralEx share = Utility::NumeralEx::Floor(numeral / left);
+      numeral = numeral - share;
+      --left;
+      Utility::NumeralEx handed = share;
+      if (add) add(handed);
+    }
+    if (left == 0) {
+      // Free before the end runs: the record may be reused from inside it.
+      AddValueCallback doneAdd = std::move(add);
+      std::function<void()> doneEnd = std::move(end);
+      add = nullptr;
+      end = nullptr;
+      busy = false;
+      if (doneEnd) doneEnd();
+    }
+  }
 };
 
-}  // namespace
+MoveUIIconController::MoveUIIconController() = default;
+MoveUIIconController::~MoveUIIconController() = default;
+
+MoveUIIconController::VolleyShares* MoveUIIconController::TakeShares() {
+  for (auto& shares : sharesPool_)
+    if (!shares->busy) return shares.get();
+  sharesPool_.push_back(std::make_unique<VolleyShares>());
+  return sharesPool_.back().get();
+}
 
 void MoveUIIconController::SetMoveValue(float moveTime, float rangeTime, float futilityRange,
                                         float futilityRandomRange) {
@@ -50,33 +85,21 @@ void MoveUIIconController::ValueAdditionGenerateIcon(const std::string& id, Vect
                                                      AddValueCallback addValueCallback,
                                                      std::function<void()> endCallback) {
   if (value == nullptr || count <= 0) return;
-  auto shares = std::make_shared<Shares>();
+  VolleyShares* shares = TakeShares();
+  shares->busy = true;
   shares->left = count;
-  if (value->Kind() == Utility::NumeralKind::Integer) {
-    shares->isInteger = true;
+  shares->isInteger = value->Kind() == Utility::NumeralKind::Integer;
+  if (shares->isInteger)
     shares->integer = Utility::IntegerEx(*value);
-  } else {
+  else
     shares->numeral = Utility::NumeralEx(*value);
-  }
-  // One landing action for the whole volley: shares in landing order.
-  auto landing = [shares, add = std::move(addValueCallback), end = std::move(endCallback)] {
-    if (shares->left <= 0) return;
-    if (shares->isInteger) {
-      const Utility::IntegerEx share(shares->integer.Value() / shares->left);
-      shares->integer = Utility::IntegerEx(shares->integer.Value() - share.Value());
-      --shares->left;
-      if (add) add(share);
-    } else {
-      const Utility::NumeralEx share = Utility::NumeralEx::Floor(shares->numeral / shares->left);
-      shares->numeral = shares->numeral - share;
-      --shares->left;
-      Utility::NumeralEx handed = share;
-      if (add) add(handed);
-    }
-    if (shares->left == 0 && end) end();
-  };
+  shares->add = std::move(addValueCallback);
+  shares->end = std::move(endCallback);
+  // One landing action for the whole volley: shares in landing order. It holds only a
+  // pointer to the record, which the controller keeps (its icons go with it), so each
+  // icon's copy stays inside the callback's own storage.
   GenerateIcon(id, screenPosition, count, moveTime, rangeTime, futilityRange, futilityRandomRange, delay, wait,
-               isPlaySe, landing);
+               isPlaySe, [shares] { shares->Land(); });
 }
 
 void MoveUIIconController::EnforceEnd() {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "battle/core/ObjectManager.h"
 #include "core/IntegerEx.h"
@@ -20,6 +21,8 @@ namespace Orvane {
 class MoveUIIconController : public MainGame::ObjectManager<MoveUIIcon, std::string> {
  public:
   using AddValueCallback = std::function<void(const Utility::INumeralEx&)>;
+  MoveUIIconController();
+  ~MoveUIIconController() override;
 
   const std::map<std::string, std::string>& SpriteList() const { return spriteList_; }
   void AddSprite(const std::string& name, const std::string& sprite) { spriteList_[name] = sprite; }
@@ -72,6 +75,9 @@ class MoveUIIconController : public MainGame::ObjectManager<MoveUIIcon, std::str
   std::map<std::string, std::string> spriteList_;
   std::set<std::string> unknownKeys_;
   float size_ = 40;
+  struct VolleyShares;
+  VolleyShares* TakeShares();
+  std::vector<std::unique_ptr<VolleyShares>> sharesPool_;
 };
 
 // The pool key of an id: an int by its digits, an enum value by its member name.

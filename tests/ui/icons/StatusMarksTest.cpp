@@ -34,10 +34,6 @@ class Marks : public state_test::StateTest {
 
 TEST_F(Marks, AnItemIconTakesTheRoundFramesForSpecialMovesOnly) {
   auto* icon = Orvane::ItemIcon::Create("Icon", hud);
-  struct Case {
-    int32_t id;
-    const char* frame;
-  };
   // The first special move and the first weapon of the packaged data.
   Orvane::IItemStatusData* special = nullptr;
   Orvane::IItemStatusData* weapon = nullptr;
