@@ -38,7 +38,17 @@ std::shared_ptr<const platform::ui::AnimatorController> BattleNowController() {
   static const std::shared_ptr<const platform::ui::AnimatorController> controller = [] {
     auto c = std::make_shared<platform::ui::AnimatorController>();
     c->AddClipState("Idle", 1.0f, true);
-    c->AddClipState(EnergyConservationController::BattleNowStateName, 0.5f, false);
+    platform::ui::AnimationClip bound;
+    bound.name = EnergyConservationController::BattleNowStateName;
+    bound.length = 0.5f;
+    for (auto property : {platform::ui::CurveProperty::ScaleX, platform::ui::CurveProperty::ScaleY}) {
+      platform::ui::AnimationCurve curve;
+      curve.property = property;
+      curve.keys = {{0, {1}}, {0.15f, {1.3f}}, {0.5f, {1}}};
+      bound.curves.push_back(std::move(curve));
+    }
+    c->AddClip(std::move(bound));
+    c->AddState(0, EnergyConservationController::BattleNowStateName, EnergyConservationController::BattleNowStateName);
     return c;
   }();
   return controller;
