@@ -9,6 +9,8 @@
 # `--simulate` runs without the server.
 # The loopback game server starts beside it on a free port, its database and TLS folder
 # in the game's data folder, and stops when the game ends; --no-server leaves it out.
+# The debug menu swaps the save with the server's debug area; its key goes to both:
+#   scripts/run.sh --scene DebugTop --set secrets.debug_api_key=KEY
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ORVANE_BUILD_DIR:-build}"
@@ -27,6 +29,8 @@ game runs headless.
                         maintenance dialog; seed-store-update.json: a newer store version); the
                         server keeps it in its database, tools/gameserver/seed.json restores
   --server-faults FILE  the server's fault script (tools/gameserver/FaultScript.h tells its form)
+  --set KEY=VALUE       goes to the game and to the server alike (one secrets.debug_api_key
+                        serves the debug menu, --scene DebugTop, and the server's debug area)
   -h, --help    this text; the game's own options: $build_dir/orvane --help
 
 The server keeps its database, TLS folder and log in gameserver/ of the game's data
@@ -39,7 +43,8 @@ for a in "$@"; do
     --) break ;;
   esac
 done
-ORVANE_TARGET=orvane_programs bash scripts/build.sh >&2
+# A new build folder is made with the debug menu in (a Release build leaves it out).
+ORVANE_TARGET=orvane_programs bash scripts/build.sh -DORVANE_DEBUG_MENU=ON >&2
 
 args=()
 with_server=1
@@ -51,6 +56,11 @@ for a in "$@"; do
   case "$previous" in
     --server-seed) server_args+=(--seed "$a"); previous=""; continue ;;
     --server-faults) server_args+=(--faults "$a"); previous=""; continue ;;
+    # A setting goes to the game and to the server.
+    --set) server_args+=(--set "$a") ;;
+  esac
+  case "$a" in
+    --set=*) server_args+=(--set "${a#--set=}") ;;
   esac
   case "$a" in
     --no-server) with_server=0; previous=""; continue ;;
@@ -67,6 +77,7 @@ for a in "$@"; do
 done
 case "$previous" in
   --server-seed|--server-faults) echo "run.sh: $previous needs a file" >&2; exit 2 ;;
+  --set) echo "run.sh: --set needs KEY=VALUE" >&2; exit 2 ;;
 esac
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   case " ${args[*]:-} " in *" --headless "*) ;; *) args=(--headless ${args[@]+"${args[@]}"}) ;; esac
@@ -110,5 +121,6 @@ echo "run.sh: loopback game server at $url (log $log)" >&2
 
 status=0
 "$build_dir/orvane" --set "server.api_url=$url/prod" --set "server.cooperation_url=$url/prod-v3" \
-  --set "server.identity_url=$url" --set "server.ca_file=$authority" ${args[@]+"${args[@]}"} || status=$?
+  --set "server.identity_url=$url" --set "server.debug_url=$url/debug" --set "server.ca_file=$authority" \
+  ${args[@]+"${args[@]}"} || status=$?
 exit "$status"

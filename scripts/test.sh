@@ -97,8 +97,9 @@ run_whole() {
 
 configure() {  # configure <folder> <cmake options...>: also re-applies them to a kept folder
   local dir="$1"; shift
+  # The debug menu is in every leg (with its suite); only a Release build leaves it out.
   cmake -S . -B "$dir" -G Ninja -DORVANE_BUILD_BENCH=OFF -DORVANE_WERROR=ON -DORVANE_SPLIT_DWARF=ON \
-    -DORVANE_UNITY="${ORVANE_UNITY:-ON}" "$@" >/dev/null
+    -DORVANE_DEBUG_MENU=ON -DORVANE_UNITY="${ORVANE_UNITY:-ON}" "$@" >/dev/null
 }
 
 # ---- Fuzzing: each target of tests/fuzz for ORVANE_FUZZ_SECONDS (default 3) from the

@@ -7,6 +7,12 @@ namespace {
 
 class DevelopmentSceneTest : public ProgramsTest {};
 
+#if defined(ORVANE_DEBUG_MENU)
+constexpr bool kDebugMenu = true;
+#else
+constexpr bool kDebugMenu = false;
+#endif
+
 TEST_F(DevelopmentSceneTest, ScenesWithoutAServerShowNoStackOfDialogs) {
   struct Case {
     const char* scene;
@@ -33,9 +39,24 @@ TEST_F(DevelopmentSceneTest, AnUnknownSceneIsRefusedWithTheRegisteredOnes) {
   const Outcome game = Run(Quote(Built("orvane").string()) + " --headless --frames 1 --scene Nowhere");
   EXPECT_EQ(game.code, 2);
   EXPECT_NE(game.err.find("no scene Nowhere (the scenes: Splash, Prologue, ResourceCheck, GameScene, GameLoading, "
-                          "TextCheck, SkillText, UiGallery)"),
+                          "TextCheck, SkillText, UiGallery" +
+                          std::string(kDebugMenu ? ", DebugTop)" : ")")),
             std::string::npos)
       << game.err;
+}
+
+// The debug menu is a scene of a development build run from its build folder only.
+TEST_F(DevelopmentSceneTest, TheDebugMenuIsThereOnlyInABuildWithIt) {
+  const Outcome game = Run(Quote(Built("orvane").string()) + " --headless --frames 60 --ui-dump --scene DebugTop" +
+                           " --data-dir " + Quote((home_ / "save").string()));
+  if (!kDebugMenu) {
+    EXPECT_EQ(game.code, 2);
+    EXPECT_NE(game.err.find("--scene: no scene DebugTop"), std::string::npos) << game.err;
+    return;
+  }
+  ASSERT_EQ(game.code, 0) << game.err;
+  EXPECT_NE(game.out.find("orvane: scenes run: DebugTop\n"), std::string::npos) << game.out;
+  EXPECT_NE(game.out.find("DebugTopCanvas/changeSaveDataButton "), std::string::npos) << game.out;
 }
 
 }  // namespace

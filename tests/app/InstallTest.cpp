@@ -33,6 +33,11 @@ TEST_F(ProgramsTest, AnInstalledTreeRunsWithoutTheSourceTree) {
   EXPECT_NE(game.out.find("for 60 frames"), std::string::npos) << game.out;
   EXPECT_EQ(game.err, "");
 
+  // An installed copy has no debug menu, whatever the build had.
+  const Outcome debug = Run(Quote((prefix / "bin/orvane").string()) + " --headless --frames 1 --scene DebugTop");
+  EXPECT_EQ(debug.code, 2);
+  EXPECT_NE(debug.err.find("--scene: no scene DebugTop"), std::string::npos) << debug.err;
+
   const Outcome master = Run(Quote((prefix / "bin/mastertool").string()) + " check");
   EXPECT_EQ(master.code, 0) << master.out << master.err;
   EXPECT_NE(master.out.find("0 problem(s)"), std::string::npos) << master.out;

@@ -470,8 +470,12 @@ void Client::CancelAll() {
   for (auto& [id, t] : transfers_) {
     if (t->added) curl_multi_remove_handle(M(multi_), t->easy);
   }
-  transfers_.clear();
+  // A transfer's callback may own what cancels transfers as it goes (a request
+  // aborting itself): the map is emptied before any of them is destroyed.
+  std::map<TransferId, std::unique_ptr<Transfer>> cut;
+  cut.swap(transfers_);
   queued_.clear();
+  cut.clear();
   // Cut transfers closed their connections; the kept ones are counted again as needed.
   origins_.clear();
 }

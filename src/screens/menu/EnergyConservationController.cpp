@@ -38,10 +38,33 @@ std::shared_ptr<const platform::ui::AnimatorController> BattleNowController() {
   static const std::shared_ptr<const platform::ui::AnimatorController> controller = [] {
     auto c = std::make_shared<platform::ui::AnimatorController>();
     c->AddClipState("Idle", 1.0f, true);
-    c->AddClipState(EnergyConservationController::BattleNowStateName, 0.5f, false);
+    platform::ui::AnimationClip bound;
+    bound.name = EnergyConservationController::BattleNowStateName;
+    bound.length = 0.5f;
+    for (auto property : {platform::ui::CurveProperty::ScaleX, platform::ui::CurveProperty::ScaleY}) {
+      platform::ui::AnimationCurve curve;
+      curve.property = property;
+      curve.keys = {{0, {1}}, {0.15f, {1.3f}}, {0.5f, {1}}};
+      bound.curves.push_back(std::move(curve));
+    }
+    c->AddClip(std::move(bound));
+    c->AddState(0, EnergyConservationController::BattleNowStateName, EnergyConservationController::BattleNowStateName);
     return c;
   }();
   return controller;
+}
+
+// A light one-line text over the dark overlay.
+TextEx* Label(Node node, float size) {
+  auto* label = node.Object().AddComponent<TextEx>();
+  label->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::MiddleCenter);
+  label->GetTextLabelEx().SetRaycastTarget(false);
+  label->GetTextLabelEx().SetWordWrapping(false);
+  label->SetFontSize(size);
+  label->SetMaxSize(size);
+  label->SetAutoSizeType(AutoSizeType::Width);
+  label->SetColor({1, 1, 1, 1});
+  return label;
 }
 
 bool WebViewShown() {
@@ -61,11 +84,18 @@ EnergyConservationController* EnergyConservationController::Create(GameObject* p
   Node overlay = root.Child("Parent").Fill().AddImage({}, {0, 0, 0, 1}).SortAbove(OverlaySortingOrder);
   c->parent_ = &overlay.Object();
 
+  // The battery: a dim case, its fill, and the percentage over them.
   Node battery = overlay.Child("Battery").Box({240, 110}, {0, -260}, {0.5f, 1});
-  battery.AddFilledImage({}, Image::FillMethod::Horizontal, Image::kFillLeftOrBottom, 1, NormalColor).Into(c->batteryImage_);
-  Kit::Label(battery.Child("BatteryText").Fill(), {}, Kit::TextStyle::Title).Into(c->batteryText_);
-  Kit::Label(overlay.Child("TimeText").Box({600, 200}, {0, 200}), {}, Kit::TextStyle::Title).Into(c->timeText_);
-  Kit::Label(overlay.Child("StageNameText").Box({900, 120}, {0, 40}), {}, Kit::TextStyle::Body).Into(c->stageNameText_);
+  battery.AddImage({}, {1, 1, 1, 0.12f});
+  battery.Object().GetComponent<Image>()->SetRaycastTarget(false);
+  battery.Child("BatteryImage")
+      .Fill()
+      .AddFilledImage({}, Image::FillMethod::Horizontal, Image::kFillLeftOrBottom, 1, NormalColor)
+      .Into(c->batteryImage_);
+  c->batteryImage_->SetRaycastTarget(false);
+  c->batteryText_ = Label(battery.Child("BatteryText").Fill(), 56);
+  c->timeText_ = Label(overlay.Child("TimeText").Box({800, 240}, {0, 220}), 180);
+  c->stageNameText_ = Label(overlay.Child("StageNameText").Box({1000, 120}, {0, 40}), 48);
 
   Node mark = overlay.Child("BattleNow").Box({300, 24}, {0, -120}).AddImage({}, {1, 1, 1, 0.5f});
   mark.Object().GetComponent<Image>()->SetRaycastTarget(false);
@@ -77,6 +107,8 @@ EnergyConservationController* EnergyConservationController::Create(GameObject* p
   Node exit = overlay.Child("Exit").Box({360, 360}, {0, 320}, {0.5f, 0});
   Kit::Button(exit, "Button", std::string()).Fill().Into(c->button_);
   if (CommonButton* button = c->button_.Get()) {
+    // Dim like the rest: the screen is to draw little.
+    if (auto* face = button->GetGameObject().GetComponent<Image>()) face->SetColor({0.18f, 0.18f, 0.2f, 1});
     // Its click sound would break the silence.
     button->SetIsSe(false);
     button->SetIsCover(false);

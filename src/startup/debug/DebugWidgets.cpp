@@ -6,6 +6,9 @@
 #include "platform/ui/Widgets.h"
 #include "shell/CommonButton.h"
 #include "shell/DialogManager.h"
+#include "shell/Dialogs.h"
+#include "shell/FontManager.h"
+#include "shell/kit/Presets.h"
 #include "shell/Director.h"
 #include "shell/TextEx.h"
 #include "startup/debug/DebugTexts.h"
@@ -14,6 +17,24 @@
 namespace Orvane::DebugWidgets {
 
 using platform::engine::GameObject;
+
+namespace {
+
+// The texts are Japanese whatever the language: they take the Japanese font, which
+// has their characters.
+void InJapanese(TextEx* text) {
+  if (text == nullptr || text->GetGameObject().GetComponent<Kit::LabelStyle>() != nullptr) return;
+  text->GetGameObject().AddComponent<Kit::LabelStyle>()->SetLanguage(FontManager::Localize(LocalizeType::Japanese));
+}
+
+void InJapanese(StandardCommonDialog* dialog) {
+  if (dialog == nullptr) return;
+  InJapanese(dialog->ContentText());
+  for (int i = 0; i < dialog->ButtonCount(); ++i)
+    if (CommonButton* b = dialog->GetButton(i)) InJapanese(b->ButtonText());
+}
+
+}  // namespace
 
 std::string Format(const char* pattern, const std::string& first, const std::string& second) {
   std::string out = pattern;
@@ -33,7 +54,11 @@ TextEx* Label(GameObject* parent, const std::string& name, const std::string& te
   label->GetTextLabelEx().SetRaycastTarget(false);
   label->SetFontSize(fontSize);
   label->SetColor({0, 0, 0, 1});
+  // One line, shrunk to its box when longer.
+  label->GetTextLabelEx().SetWordWrapping(false);
+  label->SetAutoSizeType(AutoSizeType::Width);
   label->SetText(text);
+  InJapanese(label);
   return label;
 }
 
@@ -44,6 +69,7 @@ CommonButton* Button(GameObject* parent, const std::string& name, const std::str
   rect->SetSizeDelta(size);
   rect->SetAnchoredPosition(at);
   button->SetText(text);
+  InJapanese(button->ButtonText());
   return button;
 }
 
@@ -70,14 +96,14 @@ void OpenDialog0(const std::string& body, std::function<void()> onClosed) {
     if (onClosed) onClosed();
     return;
   }
-  dialogs->OpenDialog0({}, body, std::move(onClosed));
+  InJapanese(dialogs->OpenDialog0({}, body, std::move(onClosed)));
 }
 
 void OpenDialog2(const std::string& body, std::function<void(bool)> onAnswer) {
   Director* director = Director::I();
   DialogManager* dialogs = director != nullptr ? director->Dialog() : nullptr;
   if (dialogs == nullptr) return;
-  dialogs->OpenDialog2({}, body, DebugText::No, DebugText::Yes, true, true, std::move(onAnswer));
+  InJapanese(dialogs->OpenDialog2({}, body, DebugText::No, DebugText::Yes, true, true, std::move(onAnswer)));
 }
 
 void AfterSaveChanged() {

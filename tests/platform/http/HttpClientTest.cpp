@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -231,6 +232,32 @@ TEST_F(HttpClientTest, ACallbackThatCancelsAnotherTransferKeepsItSilent) {
   client.PumpUntil([] { return false; }, 200ms);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(client.RunningCount(), 0u);
+}
+
+TEST_F(HttpClientTest, CancelAllDropsCallbacksWhoseOwnersCancelAsTheyGo) {
+  // A request that aborts its own transfer, and another's, when it is destroyed.
+  struct Aborting {
+    http::Client* client = nullptr;
+    http::TransferId ids[2] = {0, 0};
+    ~Aborting() {
+      for (http::TransferId id : ids) client->Cancel(id);
+    }
+  };
+  Fault slow;
+  slow.path = "/prod/test/echo";
+  slow.delay = 3s;
+  server->Faults().Add(slow);
+  auto owner = std::make_shared<Aborting>();
+  owner->client = &client;
+  bool called = false;
+  for (int i = 0; i < 2; ++i)
+    owner->ids[i] = client.Send(Get("/prod/test/echo"), [&called, owner](const http::Reply&) { called = true; });
+  owner.reset();
+  ASSERT_TRUE(client.PumpUntil([&] { return server->Log().Size() == 2; }, kLongWait));
+  client.CancelAll();
+  EXPECT_EQ(client.RunningCount(), 0u);
+  client.PumpUntil([] { return false; }, 100ms);
+  EXPECT_FALSE(called);
 }
 
 TEST_F(HttpClientTest, TwoConcurrentTransfersEachGetTheirOwnAnswer) {

@@ -13,7 +13,12 @@
 #include "platform/os/LocalNotifications.h"
 #include "platform/ui/Build.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/engine/Scene.h"
 #include "screens/menu/EnergyConservationController.h"
+#include "services/WebView.h"
+#include "services/WebViewManager.h"
+#include "shell/DialogManager.h"
+#include "shell/Director.h"
 #include "shell/CommonButton.h"
 #include "shell/SoundManager.h"
 #include "shell/TextEx.h"
@@ -116,6 +121,27 @@ TEST_F(EnergyConservationTest, ATouchAStageThatIsNotNormalOrTheSettingHoldTheCou
   player->GetTutorialDataController().StartTutorial(Orvane::TutorialType::HeroDeadTutorial);
   Run(200);
   EXPECT_FALSE(On());
+}
+
+TEST_F(EnergyConservationTest, AWebPageShownHoldsTheCount) {
+  platform::engine::Scenes::Register("Splash", [](platform::engine::Scene&) {});
+  Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
+  Orvane::DialogManager* dialogs = Orvane::Director::I()->Dialog();
+  auto* pages = dialogs->GetGameObject().GetComponent<Orvane::Utility::WebViewManager>();
+  ASSERT_NE(pages, nullptr);
+  pages->AddData("https://127.0.0.1:9/notice", false);
+  pages->OpenWebViewList(nullptr);
+  ASSERT_NE(dialogs->GetCurrentWebViewDailog(), nullptr);
+  // The count stands still while the page is up.
+  const float before = controller->AutoEnergyConservationTimer();
+  Run(200);
+  EXPECT_FALSE(On());
+  EXPECT_EQ(controller->AutoEnergyConservationTimer(), before);
+
+  dialogs->GetCurrentWebViewDailog()->OnClickCloseButton();
+  ASSERT_TRUE(StepUntil([&] { return dialogs->GetCurrentWebViewDailog() == nullptr; }, 120));
+  Run(180.1);
+  EXPECT_TRUE(On());
 }
 
 TEST_F(EnergyConservationTest, AHoldFillsTheGaugeAfterItsDelayAndALetGoDrainsIt) {
