@@ -15,8 +15,7 @@ ListDialogParts PlaceholderDialog::BuildParts(GameObject* parent, const std::str
   return parts;
 }
 
-void PlaceholderDialog::Attach(const ListDialogParts& parts, const std::string& name) {
-  name_ = name;
+void PlaceholderDialog::Attach(const ListDialogParts& parts) {
   title_ = parts.title;
   body_ = parts.body;
   button_ = parts.button;
@@ -45,9 +44,6 @@ CommonButton* PlaceholderButton::BuildButton(GameObject* parent, const std::stri
   return button;
 }
 
-void PlaceholderButton::Attach(CommonButton* button, const std::string& name) {
-  name_ = name;
-  button_ = button;
-}
+void PlaceholderButton::Attach(CommonButton* button) { button_ = button; }
 
 }  // namespace Orvane

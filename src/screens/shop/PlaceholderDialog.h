@@ -29,7 +29,7 @@ class PlaceholderDialog : public TaskDialog {
   static T* Build(platform::engine::GameObject* parent, const std::string& name) {
     const ListDialogParts parts = BuildParts(parent, name);
     T* dialog = parts.root->AddComponent<T>();
-    dialog->Attach(parts, name);
+    dialog->Attach(parts);
     return dialog;
   }
 
@@ -38,7 +38,6 @@ class PlaceholderDialog : public TaskDialog {
   // Opens showing the line; the action runs once, when this opening closes.
   void OpenDialog(const std::string& line, Action onCloseAction);
 
-  const std::string& Name() const { return name_; }
   const std::string& Line() const { return line_; }
   TextEx* TitleText() const { return title_.Get(); }
   TextEx* BodyText() const { return body_.Get(); }
@@ -49,9 +48,8 @@ class PlaceholderDialog : public TaskDialog {
 
  private:
   static ListDialogParts BuildParts(platform::engine::GameObject* parent, const std::string& name);
-  void Attach(const ListDialogParts& parts, const std::string& name);
+  void Attach(const ListDialogParts& parts);
 
-  std::string name_;
   std::string line_;
   Action onCloseAction_;
   platform::engine::Handle<TextEx> title_;
@@ -69,18 +67,16 @@ class PlaceholderButton : public platform::engine::Behaviour {
   static T* Build(platform::engine::GameObject* parent, const std::string& name) {
     CommonButton* button = BuildButton(parent, name);
     T* made = button->GetGameObject().AddComponent<T>();
-    made->Attach(button, name);
+    made->Attach(button);
     return made;
   }
 
-  const std::string& Name() const { return name_; }
   CommonButton* Button() const { return button_.Get(); }
 
  private:
   static CommonButton* BuildButton(platform::engine::GameObject* parent, const std::string& name);
-  void Attach(CommonButton* button, const std::string& name);
+  void Attach(CommonButton* button);
 
-  std::string name_;
   platform::engine::Handle<CommonButton> button_;
 };
 
