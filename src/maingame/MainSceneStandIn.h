@@ -14,7 +14,7 @@
 #include "shell/TaskDialogManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/StageType.h"
-#include "ui/ChannelButtonManager.h"
+#include "ui/channels/ChannelButtonManager.h"
 
 namespace Orvane::MainGame {
 

@@ -120,6 +120,18 @@ void CommonButton::ReleaseHolds() {
   }
 }
 
+void CommonButton::HoldBackKey() {
+  if (!isAnimationBackKeyActive_ || holdsBackKey_) return;
+  if (BackKeyManager* backkey = CurrentBackKeyManager()) backkey->SetDisabled(this);
+  holdsBackKey_ = true;
+}
+
+void CommonButton::HoldCover() {
+  if (!isCover_ || holdsCover_) return;
+  if (OverlayManager* overlay = CurrentOverlayManager()) overlay->SetEnableCover(this);
+  holdsCover_ = true;
+}
+
 void CommonButton::OnPointerDown(platform::ui::PointerEventData&) {
   if (!IsEnable()) return;
   isDown_ = true;

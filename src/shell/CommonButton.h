@@ -104,6 +104,11 @@ class CommonButton : public platform::engine::Behaviour,
   // A press ends without a click: the look goes back and the back key is released.
   void CancelPress();
   void ReleaseHolds();
+  // The holds a button with a sequence of its own takes (each only when the button uses it).
+  void HoldBackKey();
+  void HoldCover();
+  void SetAnimatorBool(const char* name, bool value);
+  bool AnimatorIn(const char* state) const;
 
   bool isDown_ = false;
   bool isRapid_ = false;
@@ -112,8 +117,6 @@ class CommonButton : public platform::engine::Behaviour,
  private:
   static platform::engine::GameObject* BuildTemplate(const std::string& name, platform::engine::GameObject* parent);
   void Wire();
-  void SetAnimatorBool(const char* name, bool value);
-  bool AnimatorIn(const char* state) const;
 
   platform::engine::Handle<platform::ui::Animator> buttonAnimator_;
   platform::engine::Handle<TextEx> buttonText_;

@@ -134,9 +134,9 @@ const std::vector<Allowed> kAllowed = {
      "the app root is a composition root: it builds its template of managers, services among them"},
     {"shell/AppRootAccess.cpp", "services/AdManager.h",
      "the shell's finder of the app root's managers, the ad manager among them"},
-    {"battle/core/BattleUIManager.h", "ui/MoveUIIconController.h",
+    {"battle/core/BattleUIManager.h", "ui/rewards/MoveUIIconController.h",
      "not yet hooked: the battle's flying drop icons, until a drop signal the HUD connects"},
-    {"battle/core/EnemyUnitManager.cpp", "ui/MoveUIIconController.h",
+    {"battle/core/EnemyUnitManager.cpp", "ui/rewards/MoveUIIconController.h",
      "not yet hooked: the battle's flying drop icons, until a drop signal the HUD connects"},
     {"state/characters/SkillText.cpp", "screens/hero/SkillDetailDialogManager.h",
      "not yet moved: the skill text opens its popups, until it moves to ui/widgets/ with an opener hook"},
@@ -148,7 +148,7 @@ const std::vector<Allowed> kAllowed = {
      "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
     {"state/player/UserStatusManagerChecks.cpp", "screens/shop/LoginBonusDialog.h",
      "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
-    {"state/player/UserStatusManagerChecks.cpp", "ui/ItemStatusIconControllerManager.h",
+    {"state/player/UserStatusManagerChecks.cpp", "ui/rewards/ItemStatusIconControllerManager.h",
      "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
 };
 

@@ -13,8 +13,8 @@
 #include "state/player/ItemType.h"
 #include "state/player/StateServices.h"
 #include "maingame/StateSession.h"
-#include "ui/ChannelButtonManager.h"
-#include "ui/ItemStatusIconControllerManager.h"
+#include "ui/channels/ChannelButtonManager.h"
+#include "ui/rewards/ItemStatusIconControllerManager.h"
 
 namespace statetool {
 

@@ -8,7 +8,7 @@
 #include "battle/core/HitPointGauge.h"
 #include "battle/specialmoves/DropItemObject.h"
 #include "platform/engine/Component.h"
-#include "ui/MoveUIIconController.h"
+#include "ui/rewards/MoveUIIconController.h"
 
 namespace Orvane {
 class PlayerDataManager;

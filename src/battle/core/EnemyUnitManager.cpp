@@ -21,7 +21,7 @@
 #include "state/progression/DungeonDataController.h"
 #include "state/progression/ReincarnationController.h"
 #include "store/master/MasterDataManager.h"
-#include "ui/MoveUIIconController.h"
+#include "ui/rewards/MoveUIIconController.h"
 
 namespace Orvane::MainGame {
 

@@ -16,7 +16,7 @@
 #include "state/characters/SkillText.h"
 #include "state/characters/TacticsStatusController.h"
 #include "store/master/MasterDataManager.h"
-#include "ui/ChannelButtonManager.h"
+#include "ui/channels/ChannelButtonManager.h"
 
 namespace Orvane::SkillTextCheck {
 

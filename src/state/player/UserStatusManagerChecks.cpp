@@ -16,7 +16,7 @@
 #include "store/groups/StatusGroups.h"
 #include "store/master/MasterDataManager.h"
 #include "terms/ScriptLocalization.h"
-#include "ui/ItemStatusIconControllerManager.h"
+#include "ui/rewards/ItemStatusIconControllerManager.h"
 
 namespace Orvane {
 

@@ -6,7 +6,7 @@
 
 #include "battle/enemies/EnemyFixture.h"
 #include "platform/random/Random.h"
-#include "ui/MoveUIIconController.h"
+#include "ui/rewards/MoveUIIconController.h"
 
 namespace enemy_test {
 namespace {

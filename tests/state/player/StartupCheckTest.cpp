@@ -11,8 +11,8 @@
 #include "state/player/ItemType.h"
 #include "state/player/StateFixture.h"
 #include "store/groups/StatusGroups.h"
-#include "ui/ChannelButtonManager.h"
-#include "ui/ItemStatusIconControllerManager.h"
+#include "ui/channels/ChannelButtonManager.h"
+#include "ui/rewards/ItemStatusIconControllerManager.h"
 
 namespace state_test {
 namespace {

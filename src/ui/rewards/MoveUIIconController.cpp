@@ -1,8 +1,9 @@
-#include "ui/MoveUIIconController.h"
+#include "ui/rewards/MoveUIIconController.h"
 
 #include <memory>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 
 namespace Orvane {
 
@@ -85,7 +86,12 @@ void MoveUIIconController::EnforceEnd() {
 void MoveUIIconController::CreateOriginalCallback(MoveUIIcon* original, const std::string& key) {
   original->Initialize(size_);
   auto it = spriteList_.find(key);
-  if (it != spriteList_.end()) original->SetSprite(it->second);
+  if (it != spriteList_.end()) {
+    original->SetSprite(it->second);
+  } else if (unknownKeys_.insert(key).second) {
+    // The owners put a sprite in before a key's first volley; this one draws the placeholder.
+    platform::engine::Log::Warning("flying icons of " + GetGameObject().Name() + " have no sprite for " + key);
+  }
   ObjectManager::CreateOriginalCallback(original, key);
 }
 

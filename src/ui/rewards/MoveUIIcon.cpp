@@ -1,4 +1,4 @@
-#include "ui/MoveUIIcon.h"
+#include "ui/rewards/MoveUIIcon.h"
 
 #include <algorithm>
 #include <cmath>

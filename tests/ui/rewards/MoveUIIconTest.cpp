@@ -10,7 +10,7 @@
 #include "core/NumeralEx.h"
 #include "platform/engine/GameObject.h"
 #include "support/TestBed.h"
-#include "ui/MoveUIIconController.h"
+#include "ui/rewards/MoveUIIconController.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 
@@ -12,7 +13,7 @@
 #include "core/IntegerEx.h"
 #include "core/NumeralEx.h"
 #include "core/SoundDefine.h"
-#include "ui/MoveUIIcon.h"
+#include "ui/rewards/MoveUIIcon.h"
 
 namespace Orvane {
 
@@ -69,6 +70,7 @@ class MoveUIIconController : public MainGame::ObjectManager<MoveUIIcon, std::str
   float futilityRange_ = 50;
   float futilityRandomRange_ = 10;
   std::map<std::string, std::string> spriteList_;
+  std::set<std::string> unknownKeys_;
   float size_ = 40;
 };
 
