@@ -7,9 +7,8 @@
 #include "core/IntegerEx.h"
 #include "core/NumeralEx.h"
 #include "platform/async/Waits.h"
-#include "platform/ui/Graphics.h"
 #include "state/player/IItemStatusData.h"
-#include "ui/ItemStatusIconControllerManager.h"
+#include "ui/rewards/ItemStatusIconControllerManager.h"
 #include "ui/icons/IItemStatusDialogs.h"
 
 namespace Orvane {
@@ -236,19 +235,11 @@ void GetDirectionItemIconScroll::MoveIcon() {
   for (GetDirectionItemIcon* cell : ItemList()) {
     const Orvane::AddedItemData* added = cell->GetAddedItemData().get();
     if (added == nullptr) continue;
-    std::vector<AddItemData> converted;
+    ItemStatusIconControllerManager::DirectionList converted;
     for (const auto& option : added->AddedItemDataOptionList())
-      if (auto* change = dynamic_cast<const ChangeItemData*>(option.get())) {
-        AddItemData item(change->ChangeData().Id());
-        item.SetCount(CopyAmount(change->ChangeItemCount()));
-        converted.push_back(std::move(item));
-      }
-    if (converted.empty()) continue;
-    // The flights start from the icon's place on the screen.
-    platform::engine::Vector2 from = cell->ItemIconPosition();
-    if (platform::ui::Canvas* canvas = platform::ui::Canvas::Of(cell->GetGameObject()))
-      if (platform::ui::Canvas* root = canvas->RootCanvas()) from = root->WorldToScreenPoint({from.x, from.y, 0});
-    flights->AddItemGame(converted, from, true);
+      if (auto* change = dynamic_cast<const ChangeItemData*>(option.get()))
+        converted.emplace_back(change->ChangeData().Id(), Utility::NumeralEx(change->ChangeItemCount()));
+    if (!converted.empty()) flights->AddItemDirection(converted, cell->ItemIconPosition());
   }
 }
 

@@ -10,7 +10,7 @@
 #include "shell/TaskDialogManager.h"
 #include "state/player/TutorialDataController.h"
 #include "support/TestBed.h"
-#include "ui/ChannelButtonManager.h"
+#include "ui/channels/ChannelButtonManager.h"
 
 namespace {
 
