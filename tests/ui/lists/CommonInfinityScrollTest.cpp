@@ -66,6 +66,7 @@ TEST_F(CommonInfinityScrollTest, TheGridSizesTheContentAndThePoolByTheCount) {
   // A cell's parts stay where the template put them when the list pins the cell.
   List* grid = Vertical(0, "Parts");
   grid->Initialize(5, Recorder<List>());
+  Step();
   for (ListCell* c : grid->ItemList()) {
     const auto cell = c->GetRectTransform()->GetWorldCorners();
     const auto mark = c->GetGameObject().FindChild("Mark")->GetComponent<ui::RectTransform>()->GetWorldCorners();
