@@ -63,6 +63,7 @@
 #include "shell/TextCheckManager.h"
 #include "maingame/BattleSimulation.h"
 #include "screens/hero/SkillTextCheck.h"
+#include "ui/lists/ListCheck.h"
 #include "maingame/MainSceneStandIn.h"
 #include "startup/title/FirstSceneManager.h"
 #include "startup/title/GameLoadingManager.h"
@@ -234,6 +235,7 @@ const std::vector<GameSceneEntry>& GameScenes() {
       {std::string(SceneNameText(SceneName::GameLoading)), &Orvane::Startup::BuildTitleScene},
       {kTextCheckScene, &Orvane::TextCheck::BuildScene, true},
       {Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene, true},
+      {Orvane::ListCheck::SceneName, &Orvane::ListCheck::BuildScene, true},
       {ui::Gallery::kSceneName, &ui::Gallery::BuildScene, true},
   };
   return scenes;
