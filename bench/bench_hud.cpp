@@ -1,0 +1,221 @@
+// A busy HUD frame on the real widgets: 100 gold counters counting (a few retargeted
+// every frame), a 1,000-badge tree with one leaf toggled a frame, and about 200 volleys
+// of 8 flying icons in flight (new volleys launched as others land); one whole engine
+// frame per iteration, its allocations counted. And one badge change climbing a chain of
+// 1,000 badges. The summary prints each median beside its goal.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "BenchSetup.h"
+#include "MedianReport.h"
+#include "core/NumeralEx.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/ui/Graphics.h"
+#include "shell/NoticeIcon.h"
+#include "state/player/ItemStatusData.h"
+#include "store/master/CharacterMasterData.h"
+#include "store/records/CharacterRecords.h"
+#include "ui/rewards/MoveUIIconController.h"
+#include "ui/widgets/Counters.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace platform;
+using engine::GameObject;
+using Orvane::NoticeIcon;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kCounters = 100;
+constexpr size_t kIconsInFlight = 200 * 8;
+
+struct Hud {
+  Hud() {
+    engine::ResetProcessState();
+    bench_setup::LoadRepoSettings();
+    engine::EngineOptions options;
+    clock = std::make_shared<engine::ManualClock>();
+    options.clock = clock;
+    eng = std::make_unique<engine::Engine>(options);
+    root = GameObject::Create("Canvas");
+    root->AddComponent<ui::Canvas>();
+    root->AddComponent<ui::RectTransform>();
+  }
+  ~Hud() {
+    // The counters go with the engine, before the gold they show.
+    eng->Shutdown();
+    eng.reset();
+    engine::ResetProcessState();
+  }
+  void Frame() {
+    clock->AdvanceSeconds(kFrame);
+    eng->Frame();
+  }
+
+  void AddCounters() {
+    master.a = 300002;  // gold: a big-number item
+    for (int i = 0; i < kCounters; ++i) {
+      golds.push_back(std::make_unique<Orvane::ItemStatusData>(master, std::make_shared<Orvane::Data::ItemStatusSaveData>()));
+      golds.back()->AddReal(Orvane::Utility::NumeralEx(1e12), Orvane::PaymentType::Free);
+      auto* counter = Orvane::GoldText::Create("Gold" + std::to_string(i), root);
+      counter->SetGoldStatusData(golds.back().get());
+      counters.push_back(counter);
+    }
+  }
+  // Each counter gets a new amount every 30 frames, so all count all the time.
+  void Retarget() {
+    for (int i = frame % 30; i < kCounters; i += 30) golds[static_cast<size_t>(i)]->AddGame(Orvane::Utility::NumeralEx(1000));
+  }
+
+  void AddBadgeTree() {
+    NoticeIcon* top = NoticeIcon::Create("Top", root);
+    for (int m = 0; m < 10; ++m) {
+      NoticeIcon* mid = NoticeIcon::Create("Mid" + std::to_string(m), root);
+      mid->AddConnectIcon(top);
+      for (int l = 0; l < 99; ++l) {
+        NoticeIcon* leaf = NoticeIcon::Create("Leaf", root);
+        leaf->AddConnectIcon(mid);
+        leaves.push_back(leaf);
+      }
+    }
+    for (size_t i = 0; i < leaves.size(); i += 3) leaves[i]->SetActive(true);
+  }
+  void ToggleLeaf() {
+    NoticeIcon* leaf = leaves[static_cast<size_t>(frame * 7) % leaves.size()];
+    leaf->SetActive(!leaf->IsLit());
+  }
+
+  void AddIcons() {
+    GameObject* target = GameObject::Create("Target", root);
+    target->GetTransform().SetPosition({540, 1800, 0});
+    icons = GameObject::Create("Icons", root)->AddComponent<Orvane::MoveUIIconController>();
+    icons->SetTargetPosition(target);
+    icons->AddSprite("Gold", "Icon/Gold");
+  }
+  void Launch() {
+    // Volleys as icons land, keeping about 200 in the air.
+    while (Orvane::MoveUIIconFlights::Count() + 8 <= kIconsInFlight)
+      icons->ValueAdditionGenerateIcon("Gold", {540, 960}, &amount, 8, 0.075f, 0, false, landed, nullptr);
+  }
+
+  std::shared_ptr<engine::ManualClock> clock;
+  std::unique_ptr<engine::Engine> eng;
+  GameObject* root = nullptr;
+  Orvane::Data::ItemStatusMasterData master;
+  std::vector<std::unique_ptr<Orvane::ItemStatusData>> golds;
+  std::vector<Orvane::GoldText*> counters;
+  std::vector<NoticeIcon*> leaves;
+  Orvane::MoveUIIconController* icons = nullptr;
+  Orvane::Utility::NumeralExBox amount{Orvane::Utility::NumeralEx(1234)};
+  double handedOver = 0;
+  Orvane::MoveUIIconController::AddValueCallback landed = [this](const Orvane::Utility::INumeralEx& share) {
+    handedOver += static_cast<double>(Orvane::Utility::NumeralEx(share));
+  };
+  int frame = 0;
+};
+
+void ReportAllocations(benchmark::State& state, long long before, const char* goal) {
+  const long long made = gAllocations.load(std::memory_order_relaxed) - before;
+  state.counters["allocs_per_iter"] = state.iterations() > 0 ? static_cast<double>(made) / state.iterations() : 0;
+  state.SetLabel(goal);
+}
+
+void BM_BusyHudFrame(benchmark::State& state) {
+  Hud hud;
+  hud.AddCounters();
+  hud.AddBadgeTree();
+  hud.AddIcons();
+  // Warm up: every pool full, every counter counting, two seconds of volleys.
+  for (int i = 0; i < 180; ++i, ++hud.frame) {
+    hud.Retarget();
+    hud.ToggleLeaf();
+    hud.Launch();
+    hud.Frame();
+  }
+  const long long before = gAllocations.load(std::memory_order_relaxed);
+  for (auto _ : state) {
+    hud.Retarget();
+    hud.ToggleLeaf();
+    hud.Launch();
+    hud.Frame();
+    ++hud.frame;
+  }
+  ReportAllocations(state, before, "goal <= 500 us and 0 allocs/iter once the pools hold enough icons");
+  state.counters["icons_in_flight"] = static_cast<double>(Orvane::MoveUIIconFlights::Count());
+  benchmark::DoNotOptimize(hud.handedOver);
+}
+BENCHMARK(BM_BusyHudFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BadgeChain1000(benchmark::State& state) {
+  Hud hud;
+  std::vector<NoticeIcon*> chain;
+  for (int i = 0; i < 1000; ++i) {
+    chain.push_back(NoticeIcon::Create("Link" + std::to_string(i), hud.root));
+    if (i > 0) chain[static_cast<size_t>(i - 1)]->AddConnectIcon(chain.back());
+  }
+  hud.Frame();
+  // A second lit source beside the first keeps the chain lit: the change climbs every
+  // link, and only the lowest badge turns on and off.
+  NoticeIcon* other = NoticeIcon::Create("Other", hud.root);
+  other->AddConnectIcon(chain[1]);
+  other->SetActive(true);
+  hud.Frame();
+  NoticeIcon* lowest = chain.front();
+  bool on = false;
+  const long long before = gAllocations.load(std::memory_order_relaxed);
+  for (auto _ : state) {
+    on = !on;
+    lowest->SetActive(on);
+  }
+  ReportAllocations(state, before, "goal <= 20 us");
+  benchmark::DoNotOptimize(chain.back()->IsLit());
+}
+BENCHMARK(BM_BadgeChain1000)->Unit(benchmark::kMicrosecond);
+
+void LineUs(const bench_median::Reporter& r, const std::string& name, const char* what, double goalUs, bool allocs) {
+  const auto it = r.medians.find(name);
+  if (it == r.medians.end()) {
+    std::printf("%-52s %12s   goal <= %7.1f us   not run\n", what, "-", goalUs);
+    return;
+  }
+  const double us = it->second.milliseconds * 1e3;
+  std::printf("%-52s %9.1f us   goal <= %7.1f us   %s", what, us, goalUs, us <= goalUs ? "met" : "NOT met");
+  if (const auto a = it->second.counters.find("allocs_per_iter"); allocs && a != it->second.counters.end())
+    std::printf("; %.2f allocations per iteration (goal 0) %s", a->second, a->second == 0 ? "met" : "NOT met");
+  std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench_median::Reporter reporter;
+  if (!bench_median::RunAll(argc, argv, 3, reporter, "0.2")) return 1;
+  std::printf("\nmedians of %d repetitions\n", bench_median::RepetitionsRun());
+  LineUs(reporter, "BM_BusyHudFrame", "busy HUD frame (100 counters, 1,000 badges, 200 volleys)", 500, true);
+  LineUs(reporter, "BM_BadgeChain1000", "one badge change up a 1,000-badge chain", 20, false);
+  return 0;
+}
