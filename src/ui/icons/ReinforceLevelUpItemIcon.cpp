@@ -10,6 +10,7 @@
 #include "shell/TextEx.h"
 #include "state/characters/LevelUpItemStatusData.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/widgets/Counters.h"
 
 namespace Orvane {
 
@@ -65,6 +66,7 @@ ReinforceLevelUpItemIcon* ReinforceLevelUpItemIcon::BuildOn(GameObject& go, floa
   icon->maxPowerItemNoticeIcon_ = NoticeIcon::Create("MaxPowerItemNoticeIcon", &go);
   if (auto* rt = icon->maxPowerItemNoticeIcon_->GetGameObject().GetComponent<platform::ui::RectTransform>())
     rt->SetAnchoredPosition({size * 0.4f, size * 0.4f});
+  icon->levelUpEffect_ = LevelUpEffect::Create<LevelUpAndExchangeEffect>("LevelUpEffect", &go, size);
   GameObject* stars = GameObject::Create("StarAnimation", &go);
   stars->AddComponent<platform::ui::RectTransform>()->SetSizeDelta(full);
   Cover(stars, "Star", {1, 1, 0.6f, 1}, {size * 0.3f, size * 0.3f})->SetSprite("Effect/Star");
@@ -88,6 +90,7 @@ void ReinforceLevelUpItemIcon::Initialize(std::function<void()> click, platform:
     b->SetScroll(scroll);
     b->SetClick(std::move(click));
   }
+  if (LevelUpAndExchangeEffect* effect = levelUpEffect_.Get()) effect->Initialize();
   starAnimationClipLength_ = 0;
   if (platform::ui::Animator* star = starAnimation_.Get())
     if (const platform::ui::AnimatorController* c = star->RuntimeAnimatorController())
@@ -122,13 +125,14 @@ const LevelUpItemStatusData* ReinforceLevelUpItemIcon::GetLevelUpItemStatusData(
 }
 
 void ReinforceLevelUpItemIcon::SetData(const LevelUpItemStatusData* item, bool isEquipment, bool isMaxStatus,
-                                       bool isSelectCover, Vector2 /*exchangeIconPosition*/, float levelUpTime,
-                                       float /*exchangeTime*/, int /*exchangeCount*/) {
+                                       bool isSelectCover, Vector2 exchangeIconPosition, float levelUpTime,
+                                       float exchangeTime, int exchangeCount) {
   ItemIcon::SetData(item);
   if (item == nullptr) return;
   const std::string& frame = BackFrame();
   if (platform::ui::Image* c = blackOverCover_.Get()) c->SetSprite(frame);
   if (platform::ui::Image* c = whiteOverCover_.Get()) c->SetSprite(frame);
+  if (LevelUpAndExchangeEffect* effect = levelUpEffect_.Get()) effect->SetSprite(frame);
   const bool owned = item->Has();
   const bool special = Define::GetItemKind(item->Id()) == ItemKind::SpecialMove;
   if (platform::ui::Image* c = blackOverCover_.Get()) c->GetGameObject().SetActive(!owned);
@@ -160,11 +164,18 @@ void ReinforceLevelUpItemIcon::SetData(const LevelUpItemStatusData* item, bool i
                                                                        : ScriptLocalization::Common::SetNow());
   }
   if (platform::ui::Shadow* shadow = iconShadow_.Get()) shadow->SetEnabled(!isEquipment);
-  // The star resumes a recent level-up where it is now (the level-up effect beside it
-  // comes with the HUD frame's effects).
-  platform::ui::Animator* star = starAnimation_.Get();
-  if (owned && star != nullptr && star->GetGameObject().ActiveInHierarchy()) {
-    const float elapsed = static_cast<float>(platform::engine::Time::UnscaledTime()) - levelUpTime;
+  // A recent level-up or exchange resumes where it is now.
+  LevelUpAndExchangeEffect* effect = levelUpEffect_.Get();
+  if (effect == nullptr || !effect->GetGameObject().ActiveInHierarchy() || !owned) return;
+  const float now = static_cast<float>(platform::engine::Time::UnscaledTime());
+  const float elapsed = now - levelUpTime;
+  Vector2 target = exchangeIconPosition;
+  if (GameObject* gauge = gaugeParent_.Get()) {
+    const platform::engine::Vector3 local = effect->GetTransform().InverseTransformPoint(gauge->GetTransform().Position());
+    target = target + Vector2{local.x, local.y};
+  }
+  effect->StartEffect(target, elapsed, now - exchangeTime, exchangeCount);
+  if (platform::ui::Animator* star = starAnimation_.Get()) {
     if (starAnimationClipLength_ > 0 && elapsed < starAnimationClipLength_ && elapsed >= 0)
       star->Play(AnimationName, 0, elapsed / starAnimationClipLength_);
     else
@@ -179,6 +190,7 @@ void ReinforceLevelUpItemIcon::SetIconMode() {
     star->Play(AnimationNameStay, 0, 0);
     star->Update(0);
   }
+  if (LevelUpAndExchangeEffect* effect = levelUpEffect_.Get()) effect->Stay();
   SetSelectCover(false);
   if (GameObject* mark = possibleLevelUpIconObject_.Get()) mark->SetActive(false);
   if (NoticeIcon* badge = maxPowerItemNoticeIcon_.Get()) badge->SetActive(false);

@@ -16,6 +16,7 @@ namespace Orvane {
 
 class CommonScrollButton;
 class GradationController;
+class LevelUpAndExchangeEffect;
 class LevelUpItemStatusData;
 class NoticeIcon;
 class TextEx;
@@ -34,6 +35,7 @@ class ReinforceLevelUpItemIcon : public ItemIcon {
   void SetPress(std::function<void()> press);
   void ButtonPointerExit();
   void SetSelectCover(bool shown);
+  using ItemIcon::SetData;
   void SetData(const LevelUpItemStatusData* item, bool isEquipment, bool isMaxStatus, bool isSelectCover,
                platform::engine::Vector2 exchangeIconPosition, float levelUpTime, float exchangeTime, int exchangeCount);
   void SetIconMode();
@@ -55,6 +57,7 @@ class ReinforceLevelUpItemIcon : public ItemIcon {
   TextEx* EquipmentText() const { return equipmentText_.Get(); }
   platform::ui::Image* EquipmentFrame() const { return equipmentFrame_.Get(); }
   platform::ui::Animator* StarAnimation() const { return starAnimation_.Get(); }
+  LevelUpAndExchangeEffect* LevelUpEffect() const { return levelUpEffect_.Get(); }
   platform::ui::Shadow* IconShadow() const { return iconShadow_.Get(); }
 
  private:
@@ -65,6 +68,7 @@ class ReinforceLevelUpItemIcon : public ItemIcon {
   platform::engine::Handle<TextEx> levelText_, quantityCountText_, equipmentText_;
   platform::engine::Handle<NoticeIcon> maxPowerItemNoticeIcon_;
   platform::engine::Handle<platform::ui::Animator> starAnimation_;
+  platform::engine::Handle<LevelUpAndExchangeEffect> levelUpEffect_;
   platform::engine::Handle<platform::ui::Shadow> iconShadow_;
   std::string equipmentFrameSprite_ = "Frame/Equipment";
   std::string equipmentFrameCircleSprite_ = "Frame/EquipmentCircle";

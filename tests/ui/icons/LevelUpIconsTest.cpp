@@ -22,6 +22,7 @@
 #include "state/player/StateFixture.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/icons/ReinforceLevelUpItemIconScroll.h"
+#include "ui/widgets/Counters.h"
 
 namespace {
 
@@ -177,6 +178,13 @@ TEST_F(LevelUpIconsTest, ARefilledCellResumesTheStarWhereItWas) {
   const auto info = cell->StarAnimation()->GetCurrentAnimatorStateInfo(0);
   EXPECT_TRUE(info.IsName("Animation"));
   EXPECT_NEAR(info.normalizedTime, 0.5f, 0.03f);
+  // The level-up effect beside it resumes from the same moment.
+  LevelUpAndExchangeEffect* effect = cell->LevelUpEffect();
+  ASSERT_NE(effect, nullptr);
+  ASSERT_GT(effect->ClipLength(), 0.5f);
+  const auto glow = effect->EffectAnimator()->GetCurrentAnimatorStateInfo(0);
+  EXPECT_TRUE(glow.IsName(LevelUpEffect::AnimationNameLevelUp));
+  EXPECT_NEAR(glow.normalizedTime * effect->ClipLength(), 0.5f, 0.03f);
   Run(1.0);
   list->ResetInfo();
   EXPECT_TRUE(cell->StarAnimation()->GetCurrentAnimatorStateInfo(0).IsName("Stay"));
