@@ -372,11 +372,13 @@ void GetDirectionItemIcon::SetData(const IItemStatusData* item, std::shared_ptr<
     limitOverlay->GetGameObject().SetActive(true);
     limitOverlay->SetFunctionCallback(nullptr);
     limitOverlay->Play("Stay", 0, 0);
+    limitOverlay->AnimationUpdate(0);
     ShowLimitBreakText(limit->NowLimitBreak);
   } else if (const ChangeItemData* change = Note<ChangeItemData>(added); change && changeOverlay) {
     changeShown = true;
     changeOverlay->GetGameObject().SetActive(true);
     changeOverlay->Play("Stay", 0, 0);
+    changeOverlay->AnimationUpdate(0);
     if (platform::ui::Image* icon = changeItemIcon_.Get()) {
       auto sprite = change->ChangeData().IconSprite();
       icon->SetSprite(sprite ? sprite->Key() : std::string());

@@ -185,6 +185,32 @@ TEST_F(RewardRevealTest, ASecondLimitBreakCountsUpAtTheOverlaysEvent) {
   EXPECT_EQ(ends, 2);
 }
 
+TEST_F(RewardRevealTest, AConversionShowsTheOtherItemAndItsCountAfterTheReveal) {
+  Reveal* list = MakeReveal(false, 5);
+  FakeItem gems(300001, RarityType::Rare);
+  std::vector<Reveal::ItemIconData> entries{Entry(600001, RarityType::Epic, 3), Entry(600002, RarityType::Common, 0)};
+  std::const_pointer_cast<AddedItemData>(entries[0].AddedItemData())
+      ->AddOption(std::make_shared<ChangeItemData>(gems, int64_t{50}));
+  list->SetData(entries, true, true);
+  int ends = 0;
+  list->StartAnimation(0.02f, nullptr, [&] { ++ends; }, [&] { ++ends; });
+  GetDirectionItemIcon* converted = list->GetItem(0);
+  EXPECT_TRUE(converted->IsAddAnimation());
+  EXPECT_FALSE(list->GetItem(1)->IsAddAnimation());
+  for (int i = 0; i < 240 && !converted->ChangeItemAnimation()->GetGameObject().ActiveSelf(); ++i) Step();
+  ASSERT_TRUE(converted->ChangeItemAnimation()->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(converted->ChangeItemAnimation()->GetCurrentAnimatorStateInfo(0).IsName("ChangeItem"));
+  EXPECT_EQ(converted->ChangeItemCountText()->Text(), "50");
+  EXPECT_FALSE(list->GetItem(1)->ChangeItemAnimation()->GetGameObject().ActiveSelf());
+  Run(1.0);
+  EXPECT_EQ(ends, 2);
+  // At rest the conversion stays shown, still.
+  list->ResetInfo();
+  EXPECT_TRUE(converted->ChangeItemAnimation()->GetCurrentAnimatorStateInfo(0).IsName("Stay"));
+  EXPECT_TRUE(converted->ChangeItemAnimation()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(converted->LimitBreakAnimation()->GetGameObject().ActiveSelf());
+}
+
 TEST_F(RewardRevealTest, SkippingShowsEverythingAtRestOnce) {
   Reveal* list = MakeReveal(false, 5);
   std::vector<Reveal::ItemIconData> entries;
