@@ -9,6 +9,10 @@
 
 namespace Orvane {
 
+namespace {
+constexpr float kLongAgo = -1e9f;
+}  // namespace
+
 void ReinforceLevelUpItemIconScroll::SetClickItem(CellAction click, CellAction press) {
   clickCallback_ = std::move(click);
   pressCallback_ = std::move(press);
@@ -56,9 +60,11 @@ void ReinforceLevelUpItemIconScroll::ChangeInfo(ReinforceLevelUpItemIcon* cell, 
   const platform::engine::Vector2 step = GridPosition(index + 1) - GridPosition(index);
   const auto levelUp = levelUpTimeList_.find(id);
   const auto exchange = exchangeTimeList_.find(id);
+  // An item never levelled or exchanged counts as done long ago, so a list opened in the
+  // game's first second shows no effects.
   cell->SetData(item, equipped, id == maxPowerItemId_, item == selectData_, step,
-                levelUp != levelUpTimeList_.end() ? levelUp->second : 0,
-                exchange != exchangeTimeList_.end() ? exchange->second.first : 0,
+                levelUp != levelUpTimeList_.end() ? levelUp->second : kLongAgo,
+                exchange != exchangeTimeList_.end() ? exchange->second.first : kLongAgo,
                 exchange != exchangeTimeList_.end() ? exchange->second.second : 0);
 }
 

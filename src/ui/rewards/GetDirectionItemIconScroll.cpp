@@ -107,6 +107,8 @@ void GetDirectionItemIconScroll::PlaceContent(bool isScroll) {
   view->SetMovementType(scrolls ? Movement::Elastic : Movement::Unrestricted);
   view->SetEnabled(scrolls);
   const bool centred = !scrolls && isAdjunstPositionCenter_;
+  // The new anchors stretch the content across the list; it keeps the size the grid gave it.
+  using Axis = platform::ui::RectTransform::Axis;
   if (horizontal) {
     content->SetAnchorMin({centred ? 0.5f : 0.0f, 0});
     content->SetAnchorMax({centred ? 0.5f : 0.0f, 1});
@@ -116,6 +118,8 @@ void GetDirectionItemIconScroll::PlaceContent(bool isScroll) {
     content->SetAnchorMax({1, centred ? 0.5f : 1.0f});
     content->SetPivot({0.5f, centred ? 0.5f : 1.0f});
   }
+  content->SetSizeWithCurrentAnchors(Axis::Horizontal, c.width);
+  content->SetSizeWithCurrentAnchors(Axis::Vertical, c.height);
   content->SetAnchoredPosition({0, 0});
 }
 

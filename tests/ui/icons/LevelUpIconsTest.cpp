@@ -35,7 +35,6 @@ class LevelUpIconsTest : public state_test::StateTest {
     StateTest::SetUp();
     platform::engine::Screen::SetSize(1080, 1920);
     ReinforceLevelUpItemIcon::RegisterTemplate("LevelUpIcon", 150);
-    Run(2.0);  // past the star's clip, so items never levelled show no star
   }
   // `columns` of 150 x 150 on a viewport 600 high (four rows).
   Scroll* MakeScroll(int columns) {

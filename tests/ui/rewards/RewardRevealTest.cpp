@@ -253,6 +253,8 @@ TEST_F(RewardRevealTest, AShortRowIsCentredAndStillAndAnEmptyRevealEndsAtOnce) {
   EXPECT_EQ(content->Pivot(), (platform::engine::Vector2{0.5f, 0.5f}));
   EXPECT_EQ(content->AnchorMin(), (platform::engine::Vector2{0.5f, 0}));
   EXPECT_EQ(content->AnchoredPosition(), (platform::engine::Vector2{0, 0}));
+  EXPECT_FLOAT_EQ(content->GetRect().width, 3 * 150) << "the grid's size, centred";
+  EXPECT_FLOAT_EQ(content->GetRect().height, 150);
   const float before = content->AnchoredPosition().x;
   int ends = 0;
   row->StartAnimation(0.02f, nullptr, [&] { ++ends; }, [&] { ++ends; });
