@@ -179,6 +179,19 @@ void BM_Reveal45Items(benchmark::State& state) {
     for (int f = 0; f < 120; ++f) s.Frame();  // the flights land
   };
   once();
+  // Where they come from: frames of the revealed list at rest, and a reveal's start.
+  {
+    for (int f = 0; f < 60; ++f) s.Frame();
+    const auto idle = bench_malloc::Count();
+    for (int f = 0; f < 60; ++f) s.Frame();
+    state.counters["allocs_per_rest_frame"] = static_cast<double>(bench_malloc::Count() - idle) / 60;
+    const auto start = bench_malloc::Count();
+    reveal->SetData(entries, true, true);
+    reveal->StartAnimation(0.02f, nullptr, nullptr, nullptr);
+    state.counters["allocs_to_start"] = static_cast<double>(bench_malloc::Count() - start);
+    reveal->SkipAnimation();
+    for (int f = 0; f < 120; ++f) s.Frame();
+  }
   const auto before = bench_malloc::Count();
   long long reveals = 0;
   for (auto _ : state) {
@@ -207,6 +220,8 @@ void Line(const bench_median::Reporter& r, const char* name, const char* what, d
   if (auto f = c.find("fills_per_jump"); f != c.end()) std::printf("; %.0f fills per jump", f->second);
   if (auto p = c.find("pool"); p != c.end()) std::printf("; pool %.0f", p->second);
   if (auto p = c.find("P"); p != c.end()) std::printf(" (P %.0f)", p->second);
+  if (auto p = c.find("allocs_per_rest_frame"); p != c.end()) std::printf("; %.0f a frame at rest", p->second);
+  if (auto p = c.find("allocs_to_start"); p != c.end()) std::printf("; %.0f to start", p->second);
   std::printf("\n");
 }
 
