@@ -65,6 +65,7 @@
 #include "screens/hero/SkillTextCheck.h"
 #include "maingame/scene/GameScene.h"
 #include "maingame/scene/MainGameManager.h"
+#include "ui/lists/ListCheck.h"
 #include "startup/title/FirstSceneManager.h"
 #include "startup/title/GameLoadingManager.h"
 #if defined(ORVANE_DEBUG_MENU)
@@ -239,6 +240,7 @@ const std::vector<GameSceneEntry>& GameScenes() {
         {std::string(SceneNameText(SceneName::GameLoading)), &Orvane::Startup::BuildTitleScene},
         {kTextCheckScene, &Orvane::TextCheck::BuildScene, true},
         {Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene, true},
+        {Orvane::ListCheck::SceneName, &Orvane::ListCheck::BuildScene, true},
         {ui::Gallery::kSceneName, &ui::Gallery::BuildScene, true},
     };
 #if defined(ORVANE_DEBUG_MENU)

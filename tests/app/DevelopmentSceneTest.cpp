@@ -21,6 +21,7 @@ TEST_F(DevelopmentSceneTest, ScenesWithoutAServerShowNoStackOfDialogs) {
   const std::vector<Case> cases = {
       {"TextCheck", {}},
       {"SkillText", {}},
+      {"ListCheck", {}},
       {"GameScene", {"StandardCommonDialog"}},
   };
   fs::create_directories(home_ / "save");
@@ -39,7 +40,7 @@ TEST_F(DevelopmentSceneTest, AnUnknownSceneIsRefusedWithTheRegisteredOnes) {
   const Outcome game = Run(Quote(Built("orvane").string()) + " --headless --frames 1 --scene Nowhere");
   EXPECT_EQ(game.code, 2);
   EXPECT_NE(game.err.find("no scene Nowhere (the scenes: Splash, Prologue, ResourceCheck, GameScene, GameLoading, "
-                          "TextCheck, SkillText, UiGallery" +
+                          "TextCheck, SkillText, ListCheck, UiGallery" +
                           std::string(kDebugMenu ? ", DebugTop)" : ")")),
             std::string::npos)
       << game.err;
@@ -57,6 +58,17 @@ TEST_F(DevelopmentSceneTest, TheDebugMenuIsThereOnlyInABuildWithIt) {
   ASSERT_EQ(game.code, 0) << game.err;
   EXPECT_NE(game.out.find("orvane: scenes run: DebugTop\n"), std::string::npos) << game.out;
   EXPECT_NE(game.out.find("DebugTopCanvas/changeSaveDataButton "), std::string::npos) << game.out;
+}
+
+// The lists' scene runs its script: the grid's jump, the carousel's glide, the drop into
+// an open slot and the refusal of a locked one, the reveal and its skip.
+TEST_F(DevelopmentSceneTest, TheListCheckScriptPasses) {
+  fs::create_directories(home_ / "lists");
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tools" / "ui-scripts" / "list-check.txt";
+  const Outcome game = Run(Quote(Built("orvane").string()) + " --headless --frames 3000 --scene ListCheck --ui-script " +
+                           Quote(script.string()) + " --data-dir " + Quote((home_ / "lists").string()));
+  ASSERT_EQ(game.code, 0) << game.err;
+  EXPECT_NE(game.out.find("ui script " + script.string() + " done"), std::string::npos) << game.out;
 }
 
 }  // namespace

@@ -288,6 +288,7 @@ TransferId Client::Send(Request request, Callback done) {
 }
 
 void Client::StartQueued() {
+  if (queued_.empty()) return;  // every frame pumps: an idle one allocates nothing
   int handshakes = 0;
   std::deque<TransferId> waiting;
   std::vector<std::string_view> held;  // origins with a transfer left waiting: the later ones wait behind it

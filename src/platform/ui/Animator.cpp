@@ -340,10 +340,15 @@ void Animator::FireEvents(const AnimatorController::State* state, float from, fl
   if (!state || !controller_) return;
   const AnimationClip* clip = controller_->FindClip(state->clip);
   if (!clip || clip->events.empty() || to < from) return;
+  // Gathered at the first event that fires: most steps pass none, and allocate nothing.
   std::vector<IAnimationEventReceiver*> receivers;
-  for (engine::Component* c : GetGameObject().GetComponents<engine::Component>())
-    if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c); r && c->IsActiveAndEnabled()) receivers.push_back(r);
+  bool gathered = false;
   auto fire = [&](const AnimationEvent& e, float at) {
+    if (!gathered) {
+      gathered = true;
+      for (engine::Component* c : GetGameObject().GetComponents<engine::Component>())
+        if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c); r && c->IsActiveAndEnabled()) receivers.push_back(r);
+    }
     // What the curves show at the event's time, so a receiver sees its moment.
     if (!clip->curves.empty()) ApplyCurves(state, at);
     bool taken = false;

@@ -390,11 +390,22 @@ class CommonInfinityScroll : public platform::engine::Behaviour {
     go.GetTransform().SetLocalScale(platform::engine::Vector3::One());
     go.GetTransform().SetLocalPosition({});
     go.SetName(std::to_string(index));
+    // The template's parts keep their anchored places when the pin below moves the
+    // cell's pivot.
+    KeepAnchoredPlaces(go);
     Pin(*cell->GetRectTransform());
     ToDrawEnd(cell);
     lastIndex_ = index;
     itemList_.push_back(cell);
     return true;
+  }
+
+  static void KeepAnchoredPlaces(platform::engine::GameObject& go) {
+    for (size_t i = 0; i < go.ChildCount(); ++i) {
+      platform::engine::GameObject* child = go.GetChild(i);
+      if (platform::ui::RectTransform* rt = child->GetComponent<platform::ui::RectTransform>()) rt->ApplyAnchoredPosition();
+      KeepAnchoredPlaces(*child);
+    }
   }
 
   void Pin(platform::ui::RectTransform& rt) const {

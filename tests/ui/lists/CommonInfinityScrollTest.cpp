@@ -63,6 +63,16 @@ TEST_F(CommonInfinityScrollTest, TheGridSizesTheContentAndThePoolByTheCount) {
       ExpectConsistent(*list);
     }
   }
+  // A cell's parts stay where the template put them when the list pins the cell.
+  List* grid = Vertical(0, "Parts");
+  grid->Initialize(5, Recorder<List>());
+  Step();
+  for (ListCell* c : grid->ItemList()) {
+    const auto cell = c->GetRectTransform()->GetWorldCorners();
+    const auto mark = c->GetGameObject().FindChild("Mark")->GetComponent<ui::RectTransform>()->GetWorldCorners();
+    EXPECT_FLOAT_EQ((mark[0].x + mark[2].x) / 2, (cell[0].x + cell[2].x) / 2);
+    EXPECT_FLOAT_EQ((mark[0].y + mark[2].y) / 2, (cell[0].y + cell[2].y) / 2);
+  }
   List* none = Vertical(0, "Empty");
   none->Initialize(0, Recorder<List>());
   none->OnScrollMove();

@@ -42,6 +42,8 @@ class ListFixture : public TestBed {
     platform::engine::Screen::SetSize(1080, 1920);
     ui::Node::RegisterTemplate("ListCell", [this](ui::Node& n) {
       n.AddImage().With<ListCell>([this](ListCell& c) { c.id = made++; });
+      // A part placed by the template's defaults: centred in the cell.
+      n.Child("Mark").Size({10, 10});
     });
   }
 
