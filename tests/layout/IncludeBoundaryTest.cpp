@@ -136,12 +136,6 @@ const std::vector<Allowed> kAllowed = {
      "the shell's finder of the app root's managers, the ad manager among them"},
     {"state/characters/SkillText.cpp", "screens/hero/SkillDetailDialogManager.h",
      "not yet moved: the skill text opens its popups, until it moves to ui/widgets/ with an opener hook"},
-    {"state/player/UserStatusManagerChecks.cpp", "screens/shop/ItemRewardDialog.h",
-     "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
-    {"state/player/UserStatusManagerChecks.cpp", "screens/shop/LoginBonusDialog.h",
-     "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
-    {"state/player/UserStatusManagerChecks.cpp", "ui/ItemStatusIconControllerManager.h",
-     "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
 };
 
 int FloorOf(const std::string& folder) {
