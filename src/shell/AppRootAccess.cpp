@@ -1,8 +1,9 @@
 #include "shell/AppRootAccess.h"
 
+#include <utility>
+
 #include "core/SingletonBehaviour.h"
 #include "platform/engine/Engine.h"
-#include "services/AdManager.h"
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
 #include "shell/Director.h"
@@ -13,6 +14,12 @@
 namespace Orvane {
 
 namespace {
+
+// Filled at static initialisation, so kept apart from the resets of a new world.
+std::function<bool()>& AdVideoPlayingCheck() {
+  static std::function<bool()> check;
+  return check;
+}
 
 template <typename T, typename Get>
 T* Find(Get fromRoot) {
@@ -39,14 +46,11 @@ FontManager* CurrentFontManager() {
 DialogManager* CurrentDialogManager() {
   return Find<DialogManager>([](Director& d) { return d.Dialog(); });
 }
-AdManager* CurrentAdManager() {
-  return Find<AdManager>([](Director& d) { return d.Ad(); });
-}
-
 bool IsAdVideoPlaying() {
-  AdManager* ads = CurrentAdManager();
-  return ads != nullptr && ads->IsPlayingVideo();
+  const std::function<bool()>& check = AdVideoPlayingCheck();
+  return check && check();
 }
+void SetAdVideoPlayingCheck(std::function<bool()> check) { AdVideoPlayingCheck() = std::move(check); }
 void PlayUISound(SeDefine se) {
   if (SoundManager* sound = CurrentSoundManager()) sound->PlayUISe(se);
 }

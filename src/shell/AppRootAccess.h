@@ -2,6 +2,8 @@
 // The app root's managers as the shell's components reach them: through the app root
 // when it exists, else the first one in the loaded scenes (a screen built on its own in
 // a tool or a test); nullptr when there is none.
+#include <functional>
+
 #include "core/SoundDefine.h"
 
 namespace Orvane {
@@ -11,16 +13,16 @@ class OverlayManager;
 class BackKeyManager;
 class FontManager;
 class DialogManager;
-class AdManager;
 
 SoundManager* CurrentSoundManager();
 OverlayManager* CurrentOverlayManager();
 BackKeyManager* CurrentBackKeyManager();
 FontManager* CurrentFontManager();
 DialogManager* CurrentDialogManager();
-AdManager* CurrentAdManager();
-// True while the current ad manager plays a video.
+// True while an ad video plays (the back key waits); false until the ads, as soon as
+// they are part of the program, give the check (services/AdManager.cpp).
 bool IsAdVideoPlaying();
+void SetAdVideoPlayingCheck(std::function<bool()> check);
 
 // Plays an interface sound, when there is a sound manager.
 void PlayUISound(SeDefine se);
