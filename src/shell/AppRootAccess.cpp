@@ -21,6 +21,8 @@ std::function<bool()>& AdVideoPlayingCheck() {
   return check;
 }
 
+Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
+
 template <typename T, typename Get>
 T* Find(Get fromRoot) {
   if (!Utility::SingletonBehaviour<Director>::IsNull()) return fromRoot(*Director::I());
@@ -46,6 +48,39 @@ FontManager* CurrentFontManager() {
 DialogManager* CurrentDialogManager() {
   return Find<DialogManager>([](Director& d) { return d.Dialog(); });
 }
+ResourceManager* AppRootResource() {
+  Director* root = Root();
+  return root ? root->Resource() : nullptr;
+}
+RigDataAssetManager* AppRootRigDataAsset() {
+  Director* root = Root();
+  return root ? root->RigDataAsset() : nullptr;
+}
+Utility::TemporaryDataStorage* AppRootStorage() {
+  Director* root = Root();
+  return root ? root->Storage() : nullptr;
+}
+Utility::UserCommonManager* AppRootUserCommon() {
+  Director* root = Root();
+  return root ? root->UserCommon() : nullptr;
+}
+SoundManager* AppRootSound() {
+  Director* root = Root();
+  return root ? root->Sound() : nullptr;
+}
+DialogManager* AppRootDialog() {
+  Director* root = Root();
+  return root ? root->Dialog() : nullptr;
+}
+FontManager* AppRootFont() {
+  Director* root = Root();
+  return root ? root->Font() : nullptr;
+}
+TrackingManager* AppRootTracking() {
+  Director* root = Root();
+  return root ? root->Tracking() : nullptr;
+}
+
 bool IsAdVideoPlaying() {
   const std::function<bool()>& check = AdVideoPlayingCheck();
   return check && check();
