@@ -22,7 +22,7 @@
 #include "platform/engine/Log.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/ProcessState.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "store/groups/AccountGroups.h"
 #include "store/groups/ProgressGroups.h"
 #include "store/groups/StatusGroups.h"
@@ -530,9 +530,7 @@ Stream Api::RetryObservable(Stream retryObservable, int retryCount) {
 }
 
 Data::Network::LoginInfo Api::CurrentLoginInfo() {
-  if (!Director::IsNull()) {
-    if (auto* user = Director::I()->UserCommon()) return user->GetLoginInfo();
-  }
+  if (auto* user = AppRootUserCommon()) return user->GetLoginInfo();
   return Data::Network::LoginInfo(Data::DataStore::User::LoadUserId().value_or(std::string()),
                    Data::DataStore::User::LoadPassWord().value_or(std::string()));
 }

@@ -5,12 +5,14 @@
 #include "core/UserCommonManager.h"
 #include "platform/async/Waits.h"
 #include "platform/config/Settings.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/GameObject.h"
 #include "services/GdprUtility.h"
 #include "services/OfferwallController.h"
 #include "services/TrackingManager.h"
+#include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
 #include "shell/Director.h"
 #include "shell/SoundManager.h"
@@ -30,7 +32,20 @@ void OpenDialog(const std::string& body) {
     root->Dialog()->OpenDialog1("", body, ScriptLocalization::Common::OK(), nullptr, true, false);
 }
 
+// The back key waits while a video plays, as soon as the ads are part of the program.
+[[maybe_unused]] const bool kAdVideoCheckFilled = (SetAdVideoPlayingCheck([] {
+                                                     AdManager* ads = CurrentAdManager();
+                                                     return ads != nullptr && ads->IsPlayingVideo();
+                                                   }),
+                                                   true);
+
 }  // namespace
+
+AdManager* CurrentAdManager() {
+  if (Director* root = Root()) return root->Ad();
+  if (auto* engine = platform::engine::Engine::Current()) return engine->FindFirstObjectOfType<AdManager>(false);
+  return nullptr;
+}
 
 std::string AdManager::RewardedAdUnitId() {
   return platform::config::Settings::Instance().GetString("secrets.ad_unit_id");

@@ -66,4 +66,8 @@ class AdManager : public platform::engine::Behaviour {
   com::belvo::Utility::OfferwallController* offerwallController_ = nullptr;
 };
 
+// The app root's ad manager, else the first one in the loaded scenes; nullptr when there
+// is none.
+AdManager* CurrentAdManager();
+
 }  // namespace Orvane

@@ -10,7 +10,7 @@
 #include "platform/sdk/PushMessaging.h"
 #include "services/NotificationManager.h"
 #include "services/TrackingManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 
 namespace Orvane {
 
@@ -46,8 +46,7 @@ void PushMessagingInit::InitPushMessaging() {
     sdk::PushMessaging::TokenReceived().Connect(&PushMessagingInit::OnTokenReceived);
     sdk::PushMessaging::MessageReceived().Connect(&PushMessagingInit::OnMessageReceived);
   }
-  if (!Utility::SingletonBehaviour<Director>::IsNull())
-    if (TrackingManager* tracking = Director::I()->Tracking()) tracking->SetAnalyticsUserId();
+  if (TrackingManager* tracking = AppRootTracking()) tracking->SetAnalyticsUserId();
 }
 
 void PushMessagingInit::OnTokenReceived(const std::string&) {

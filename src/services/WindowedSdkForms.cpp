@@ -11,18 +11,15 @@
 #include "platform/sdk/Consent.h"
 #include "platform/sdk/Offerwall.h"
 #include "platform/sdk/RewardedAds.h"
+#include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
 #include "shell/Dialogs.h"
-#include "shell/Director.h"
 #include "shell/TextEx.h"
 
 namespace Orvane {
 namespace {
 
-DialogManager* Dialogs() {
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return nullptr;
-  return Director::I()->Dialog();
-}
+DialogManager* Dialogs() { return AppRootDialog(); }
 
 // Counts the shown ad down in real time on its dialog's text.
 class AdCountdown : public platform::engine::Behaviour {

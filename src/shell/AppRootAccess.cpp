@@ -1,8 +1,9 @@
 #include "shell/AppRootAccess.h"
 
+#include <utility>
+
 #include "core/SingletonBehaviour.h"
 #include "platform/engine/Engine.h"
-#include "services/AdManager.h"
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
 #include "shell/Director.h"
@@ -13,6 +14,14 @@
 namespace Orvane {
 
 namespace {
+
+// Filled at static initialisation, so kept apart from the resets of a new world.
+std::function<bool()>& AdVideoPlayingCheck() {
+  static std::function<bool()> check;
+  return check;
+}
+
+Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
 
 template <typename T, typename Get>
 T* Find(Get fromRoot) {
@@ -39,14 +48,44 @@ FontManager* CurrentFontManager() {
 DialogManager* CurrentDialogManager() {
   return Find<DialogManager>([](Director& d) { return d.Dialog(); });
 }
-AdManager* CurrentAdManager() {
-  return Find<AdManager>([](Director& d) { return d.Ad(); });
+ResourceManager* AppRootResource() {
+  Director* root = Root();
+  return root ? root->Resource() : nullptr;
+}
+RigDataAssetManager* AppRootRigDataAsset() {
+  Director* root = Root();
+  return root ? root->RigDataAsset() : nullptr;
+}
+Utility::TemporaryDataStorage* AppRootStorage() {
+  Director* root = Root();
+  return root ? root->Storage() : nullptr;
+}
+Utility::UserCommonManager* AppRootUserCommon() {
+  Director* root = Root();
+  return root ? root->UserCommon() : nullptr;
+}
+SoundManager* AppRootSound() {
+  Director* root = Root();
+  return root ? root->Sound() : nullptr;
+}
+DialogManager* AppRootDialog() {
+  Director* root = Root();
+  return root ? root->Dialog() : nullptr;
+}
+FontManager* AppRootFont() {
+  Director* root = Root();
+  return root ? root->Font() : nullptr;
+}
+TrackingManager* AppRootTracking() {
+  Director* root = Root();
+  return root ? root->Tracking() : nullptr;
 }
 
 bool IsAdVideoPlaying() {
-  AdManager* ads = CurrentAdManager();
-  return ads != nullptr && ads->IsPlayingVideo();
+  const std::function<bool()>& check = AdVideoPlayingCheck();
+  return check && check();
 }
+void SetAdVideoPlayingCheck(std::function<bool()> check) { AdVideoPlayingCheck() = std::move(check); }
 void PlayUISound(SeDefine se) {
   if (SoundManager* sound = CurrentSoundManager()) sound->PlayUISe(se);
 }

@@ -1,26 +1,48 @@
 #pragma once
-// The app root's managers as the shell's components reach them: through the app root
-// when it exists, else the first one in the loaded scenes (a screen built on its own in
-// a tool or a test); nullptr when there is none.
+// The app root's managers as files that need one of them, not the app root, reach them.
+// The Current... finders go through the app root when it exists, else to the first one
+// in the loaded scenes (a screen built on its own in a tool or a test); nullptr when
+// there is none.
+#include <functional>
+
 #include "core/SoundDefine.h"
 
 namespace Orvane {
 
+namespace Utility {
+class TemporaryDataStorage;
+class UserCommonManager;
+}  // namespace Utility
+
+class ResourceManager;
+class RigDataAssetManager;
 class SoundManager;
 class OverlayManager;
 class BackKeyManager;
 class FontManager;
 class DialogManager;
-class AdManager;
+class TrackingManager;
 
 SoundManager* CurrentSoundManager();
 OverlayManager* CurrentOverlayManager();
 BackKeyManager* CurrentBackKeyManager();
 FontManager* CurrentFontManager();
 DialogManager* CurrentDialogManager();
-AdManager* CurrentAdManager();
-// True while the current ad manager plays a video.
+// The app root's own managers and plain objects: nullptr without an app root, with no
+// search of the scenes and no error (the Current... finders above do search).
+ResourceManager* AppRootResource();
+RigDataAssetManager* AppRootRigDataAsset();
+Utility::TemporaryDataStorage* AppRootStorage();
+Utility::UserCommonManager* AppRootUserCommon();
+SoundManager* AppRootSound();
+DialogManager* AppRootDialog();
+FontManager* AppRootFont();
+TrackingManager* AppRootTracking();
+
+// True while an ad video plays (the back key waits); false until the ads, as soon as
+// they are part of the program, give the check (services/AdManager.cpp).
 bool IsAdVideoPlaying();
+void SetAdVideoPlayingCheck(std::function<bool()> check);
 
 // Plays an interface sound, when there is a sound manager.
 void PlayUISound(SeDefine se);

@@ -1,7 +1,6 @@
 #include "shell/Dialogs.h"
 
 #include "core/Define.h"
-#include "core/SingletonBehaviour.h"
 #include "core/UrlDefine.h"
 #include "core/UserCommonManager.h"
 #include "platform/async/Waits.h"
@@ -13,7 +12,6 @@
 #include "platform/os/SystemOpener.h"
 #include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
-#include "shell/Director.h"
 #include "shell/FontManager.h"
 #include "shell/OverlayManager.h"
 #include "shell/kit/DialogFrame.h"
@@ -326,8 +324,7 @@ SaveDataBreakDialog* SaveDataBreakDialog::Create(GameObject* parent) {
 
 std::string SaveDataBreakDialog::MessageText() {
   std::string id;
-  if (!Utility::SingletonBehaviour<Director>::IsNull())
-    if (auto* userCommon = Director::I()->UserCommon()) id = userCommon->UserId();
+  if (auto* userCommon = AppRootUserCommon()) id = userCommon->UserId();
   if (id.empty()) id = Data::DataStore::UserIdBackUp::LoadUserId().value_or("");
   const std::string shown = id.empty() ? std::string() : Utility::UserCommonManager::GetFormattedId(id);
   const std::string pattern = ScriptLocalization::ErrorMessageList::SaveDataBreakErrorList_1();

@@ -6,17 +6,11 @@
 #include "core/Define.h"
 #include "core/SceneManager.h"
 #include "core/TemporaryDataStorage.h"
-#include "core/UserCommonHooks.h"
 #include "core/UserCommonManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "services/AdManager.h"
-#include "services/NotificationManager.h"
-#include "services/PurchaseManager.h"
-#include "services/SchemeManager.h"
-#include "services/TrackingManager.h"
 #include "shell/AndroidExitInfoHelper.h"
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
@@ -76,23 +70,8 @@ void InstallAppHooks() {
     return dialog != nullptr && dialog->IsSaveDataBreakOpen();
   };
   AppHooks::Set(std::move(hooks));
-  AndroidExitInfoHelper::SetExitTracker([](const std::string& reason, const std::string& description, int64_t rss,
-                                           int64_t pss, const std::string& importance, int64_t timestamp,
-                                           const std::string& stateSummary) {
-    Director* root = Root();
-    if (TrackingManager* tracking = root ? root->Tracking() : nullptr)
-      tracking->TrackAndroidExitInfo(reason, description, rss, pss, importance, timestamp, stateSummary);
-  });
-  Utility::UserCommonHooks::Current().rootServices = [] {
-    Utility::UserCommonServices services;
-    if (Director* root = Root()) {
-      services.font = root->Font();
-      services.sound = root->Sound();
-      services.notification = root->Notification();
-      services.tracking = root->Tracking();
-    }
-    return services;
-  };
+  // The exit summary's tracking and the clock's services, which name the service managers.
+  Director::InstallServiceHooks();
 }
 
 // Filled as soon as the app root is part of the program, so a scene change records
@@ -109,13 +88,6 @@ Director::Director()
 
 Director::~Director() = default;
 
-template <typename T>
-T* Director::Manager(platform::engine::Handle<T>& slot) {
-  if (T* live = slot.Get()) return live;
-  slot = GetGameObject().GetComponentInChildren<T>(true);
-  return slot.Get();
-}
-
 OverlayManager* Director::Overlay() { return Manager(overlayManager); }
 BackKeyManager* Director::Backkey() { return Manager(backKeyManager); }
 Utility::UserCommonManager* Director::UserCommon() { return Manager(userCommonManager); }
@@ -124,33 +96,10 @@ FadeManager* Director::Fade() { return Manager(fadeManager); }
 DialogManager* Director::Dialog() { return Manager(dialogManager); }
 FontManager* Director::Font() { return Manager(fontManager); }
 SoundManager* Director::Sound() { return Manager(soundManager); }
-AdManager* Director::Ad() { return Manager(adManager); }
-NotificationManager* Director::Notification() { return Manager(notificationManager); }
-PurchaseManager* Director::Purchase() { return Manager(purchaseManager); }
-SchemeManager* Director::Scheme() { return Manager(schemeManager); }
-TrackingManager* Director::Tracking() { return Manager(trackingManager); }
 
 void Director::SetResource(std::unique_ptr<ResourceManager> resource) { Resource_ = std::move(resource); }
 void Director::SetRigDataAsset(std::unique_ptr<RigDataAssetManager> rigDataAsset) {
   RigDataAsset_ = std::move(rigDataAsset);
-}
-
-void Director::BuildTemplate(GameObject& root) {
-  root.AddComponent<OverlayManager>();
-  root.AddComponent<BackKeyManager>();
-  root.AddComponent<Utility::UserCommonManager>();
-  root.AddComponent<Utility::SceneManager>();
-  root.AddComponent<FadeManager>();
-  root.AddComponent<DialogManager>();
-  root.AddComponent<FontManager>();
-  root.AddComponent<SoundManager>();
-  root.AddComponent<AdManager>();
-  root.AddComponent<NotificationManager>();
-  root.AddComponent<PurchaseManager>();
-  root.AddComponent<SchemeManager>();
-  root.AddComponent<TrackingManager>();
-  // Last, so that its start-up finds every manager in place.
-  root.AddComponent<Director>();
 }
 
 void Director::OnBeforeSceneLoadRuntimeMethod() {
@@ -182,22 +131,6 @@ std::vector<std::string> Director::ManagerNames() {
       Line("MasterData", "MasterDataManager", MasterData()),
       Line("Storage", "TemporaryDataStorage", Storage()),
   };
-}
-
-void Director::InstallSaveStoreHooks() {
-  Data::DataStore::Hooks hooks;
-  hooks.openSaveDataBreakDialog = [] {
-    if (SingletonBehaviour<Director>::IsNull()) return;
-    if (DialogManager* dialog = I()->Dialog()) dialog->OpenSaveDataBreakDialog();
-  };
-  hooks.clearNotifications = [] {
-    if (SingletonBehaviour<Director>::IsNull()) return;
-    if (NotificationManager* notification = I()->Notification()) notification->DeleteAllNotification();
-  };
-  hooks.storage = []() -> Utility::TemporaryDataStorage* {
-    return SingletonBehaviour<Director>::IsNull() ? nullptr : I()->Storage();
-  };
-  Data::DataStore::SetHooks(std::move(hooks));
 }
 
 void Director::ApplyStartUpLogFilter() {

@@ -3,6 +3,10 @@
 // kept across every scene load, and owner of the app-wide managers: the thirteen
 // components of its template and four plain objects created with it. Everything else
 // reaches them through Director::I().
+//
+// The template and what names the service managers (their look-ups, the hooks that call
+// them) are defined in services/DirectorServices.cpp, on the floor that holds their
+// types; the rest in Director.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +47,9 @@ class Director : public Utility::SingletonBehaviour<Director> {
   Director();
   ~Director() override;
 
+  // Fills the hooks of the floors below that reach the service managers: the exit
+  // summary's tracking and the clock's font, sound, notification and tracking targets.
+  static void InstallServiceHooks();
   // Called once before the first scene loads: instantiates the template as "Director"
   // and marks it to survive scene loads (registers the template first if needed).
   static void OnBeforeSceneLoadRuntimeMethod();
@@ -107,5 +114,12 @@ class Director : public Utility::SingletonBehaviour<Director> {
   std::unique_ptr<Utility::MasterDataManager> MasterData_;
   std::unique_ptr<Utility::TemporaryDataStorage> Storage_;
 };
+
+template <typename T>
+T* Director::Manager(platform::engine::Handle<T>& slot) {
+  if (T* live = slot.Get()) return live;
+  slot = GetGameObject().GetComponentInChildren<T>(true);
+  return slot.Get();
+}
 
 }  // namespace Orvane

@@ -5,12 +5,11 @@
 #include <sstream>
 
 #include "core/Localization.h"
-#include "core/SingletonBehaviour.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/l10n/Localizer.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 
 namespace Orvane {
 
@@ -165,7 +164,7 @@ void FontManager::SetFont(LocalizeType localizeType) {
 void FontManager::OnDestroy() {
   DestroyCopies();
   // The app root's own font manager leaves the texts in Japanese, as at first start.
-  if (!Utility::SingletonBehaviour<Director>::IsNull() && Director::I()->Font() == this) {
+  if (AppRootFont() == this) {
     SetFont(LocalizeType::Japanese);
     DestroyCopies();
   }

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "platform/engine/ProcessState.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 
 namespace Orvane {
 
 ResourceManager* RigDataAssetManager::Resource() const {
   if (resource_ != nullptr) return resource_;
-  return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Resource();
+  return AppRootResource();
 }
 
 RigDataAssetManager::RigData* RigDataAssetManager::Find(std::vector<RigData>& list, const FileNamePair& pair) {

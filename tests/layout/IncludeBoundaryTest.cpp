@@ -122,26 +122,8 @@ struct Allowed {
   const char* reason;
 };
 const std::vector<Allowed> kAllowed = {
-    {"shell/Director.cpp", "services/AdManager.h",
-     "the app root is a composition root: it builds its template of managers, services among them"},
-    {"shell/Director.cpp", "services/NotificationManager.h",
-     "the app root is a composition root: it builds its template of managers, services among them"},
-    {"shell/Director.cpp", "services/PurchaseManager.h",
-     "the app root is a composition root: it builds its template of managers, services among them"},
-    {"shell/Director.cpp", "services/SchemeManager.h",
-     "the app root is a composition root: it builds its template of managers, services among them"},
-    {"shell/Director.cpp", "services/TrackingManager.h",
-     "the app root is a composition root: it builds its template of managers, services among them"},
-    {"shell/AppRootAccess.cpp", "services/AdManager.h",
-     "the shell's finder of the app root's managers, the ad manager among them"},
     {"state/characters/SkillText.cpp", "screens/hero/SkillDetailDialogManager.h",
      "not yet moved: the skill text opens its popups, until it moves to ui/widgets/ with an opener hook"},
-    {"state/player/UserStatusManagerChecks.cpp", "screens/shop/ItemRewardDialog.h",
-     "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
-    {"state/player/UserStatusManagerChecks.cpp", "screens/shop/LoginBonusDialog.h",
-     "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
-    {"state/player/UserStatusManagerChecks.cpp", "ui/rewards/ItemStatusIconControllerManager.h",
-     "not yet hooked: the daily checks show rewards, until a RewardPresenter the state owns"},
 };
 
 int FloorOf(const std::string& folder) {

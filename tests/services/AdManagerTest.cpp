@@ -19,6 +19,7 @@
 #include "services/AdManager.h"
 #include "services/AttributionEventToken.h"
 #include "services/TrackingManager.h"
+#include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
 #include "shell/Dialogs.h"
 #include "shell/Director.h"
@@ -81,9 +82,11 @@ TEST_F(AdVideos, EveryEndOfAShowingHasItsOutcome) {
 
     auto request = ads->Request(AdVideo::SpeedUp);
     EXPECT_TRUE(ads->IsPlayingVideo());
+    EXPECT_TRUE(IsAdVideoPlaying()) << "the back key waits";
     ASSERT_TRUE(PumpUntilDone(request));
     EXPECT_EQ(request.Result(), c.reward);
     EXPECT_FALSE(ads->IsPlayingVideo());
+    EXPECT_FALSE(IsAdVideoPlaying());
     EXPECT_EQ(completed - before, c.reward ? 1 : 0);
     const auto names = TrackedNames();
     if (c.reward) {

@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "screens/shop/ItemRewardDialog.h"
 #include "screens/shop/LoginBonusDialog.h"
+#include "screens/shop/ShopRewardPresenter.h"
 #include "shell/TaskDialogManager.h"
 #include "state/player/ItemType.h"
 #include "state/player/StateServices.h"
@@ -57,6 +58,8 @@ std::vector<std::string> RunStartChecks(StateSession& session) {
   ItemRewardDialog* reward = ItemRewardDialog::Create(parent);
   auto* icons = GameObject::Create("Icons", root)->AddComponent<ItemStatusIconControllerManager>();
   icons->Initialize(&player);
+  ShopRewardPresenter presenter(reward, icons);
+  StateServices::SetRewardPresenter(&presenter);
   StateServices::SetWebPages({[&lines](const std::string& url, bool full) {
                                 lines.push_back(fmt::format("notice page: {}{}", url, full ? " (full window)" : ""));
                               },
@@ -85,9 +88,9 @@ std::vector<std::string> RunStartChecks(StateSession& session) {
   };
   if (ItemStatusData* fish = items.GetItemStatusData(ItemType::BoiledMackerel))
     show("reincarnation gift",
-         user.CheckReceaveBoiledMackerel(player.GetReincarnationController().ReincarnationCount(), *fish, *reward, *icons));
+         user.CheckReceaveBoiledMackerel(player.GetReincarnationController().ReincarnationCount(), *fish));
   if (ItemStatusData* gem = items.GetItemStatusData(ItemType::Gem))
-    show("daily gems", user.CheckGemProvidedDaily(*gem, *reward, *icons));
+    show("daily gems", user.CheckGemProvidedDaily(*gem));
 
   if (player.IsRelease(ReleaseRequestType::StageProgress, static_cast<float>(ReleaseContentDefine::OptionNotice)) ||
       player.GetReincarnationController().IsReincarnation()) {
@@ -100,6 +103,7 @@ std::vector<std::string> RunStartChecks(StateSession& session) {
   }
 
   StateServices::SetWebPages({});
+  StateServices::SetRewardPresenter(nullptr);
   queue.reset();
   platform::engine::DestroyImmediate(root);
   return lines;

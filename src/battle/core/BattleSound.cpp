@@ -1,6 +1,6 @@
 #include "battle/core/BattleSound.h"
 
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/HeadlessSound.h"
 #include "shell/SoundManager.h"
 
@@ -12,10 +12,7 @@ std::function<void(SeDefine)>& Listener() {
   return listener;
 }
 
-SoundManager* Manager() {
-  if (Director::IsNull()) return nullptr;
-  return Director::I()->Sound();
-}
+SoundManager* Manager() { return AppRootSound(); }
 }  // namespace
 
 void BattleSound::Play(SeDefine se, float delayTime) {

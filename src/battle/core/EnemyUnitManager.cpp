@@ -15,7 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/random/Random.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/RigDataAssetManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/BattleStageData.h"
@@ -46,11 +46,12 @@ void EnemyUnitManager::QueryData::Erase(size_t i) {
 
 EnemyUnitManager::EnemyUnitManager() {
   rigLoader_ = [](const FileNamePair& pair, std::function<void(AssetPtr)> completed) {
-    if (Director::IsNull() || Director::I()->RigDataAsset() == nullptr) {
+    RigDataAssetManager* cache = AppRootRigDataAsset();
+    if (cache == nullptr) {
       platform::engine::Log::Error("enemy rig: no rig cache to load " + pair.first + "/" + pair.second);
       return;
     }
-    Director::I()->RigDataAsset()->RegisterBattleUnitRig(pair.first, pair.second, std::move(completed));
+    cache->RegisterBattleUnitRig(pair.first, pair.second, std::move(completed));
   };
 }
 

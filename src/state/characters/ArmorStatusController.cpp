@@ -4,8 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/SingletonBehaviour.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/groups/ItemGroups.h"
@@ -37,8 +36,7 @@ void ArmorStatusController::Initialize() {
   StateOrderLog::Record(StateOrderLog::Step::Initialize, "ArmorStatusController");
   armors_.clear();
   const std::vector<Data::ArmorStatusSaveData> saved = Store::LoadArmorStatusData();
-  ResourceManager* resources =
-      Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Resource();
+  ResourceManager* resources = AppRootResource();
   if (const auto* master = PlayerDataManager::MasterData())
     PairSavedRows(master->ArmorStatusMasterDataList(), saved, [&](const auto& row, Data::ArmorStatusSaveData save) {
       auto icon = resources != nullptr ? resources->GetIconGuard(row.FileName()) : nullptr;

@@ -4,8 +4,7 @@
 #include <limits>
 
 #include "core/IntegerEx.h"
-#include "core/SingletonBehaviour.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/characters/HeroStatusController.h"
 #include "state/characters/SkillManager.h"
@@ -35,8 +34,7 @@ void GuardianStatusController::Initialize(HeroStatusController& heroStatusContro
   guardianIdList_.clear();
   setting_.clear();
 
-  ResourceManager* resources =
-      Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Resource();
+  ResourceManager* resources = AppRootResource();
   if (const auto* master = PlayerDataManager::MasterData()) {
     const std::vector<Data::GuardianStatusSaveData> saved = Store::LoadGuardianStatusData();
     std::vector<const Data::GuardianStatusMasterData*> rows;

@@ -6,9 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "core/SingletonBehaviour.h"
 #include "platform/engine/Log.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/characters/SkillManager.h"
 #include "state/player/PlayerDataManager.h"
@@ -211,8 +210,7 @@ void HiddenTreasureStatusController::Initialize(SkillManager& skillManager,
   const std::vector<Data::HiddenTreasureStatusSaveData> saved = Store::LoadHiddenTreasureStatusData();
   std::unordered_map<int32_t, const Data::HiddenTreasureStatusSaveData*> savedById;
   for (const auto& s : saved) savedById.try_emplace(s.Id(), &s);
-  ResourceManager* resources =
-      Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Resource();
+  ResourceManager* resources = AppRootResource();
   if (const auto* master = PlayerDataManager::MasterData()) {
     for (const auto& row : master->HiddenTreasureStatusMasterDataList()) {
       Data::HiddenTreasureStatusSaveData save;

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "core/SkillIconFileNameDefine.h"
-#include "core/SingletonBehaviour.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/characters/ArmorStatusController.h"
 #include "state/characters/TacticsStatusController.h"
@@ -363,8 +362,8 @@ std::shared_ptr<MainSkillManager::Sprite> MainSkillManager::GetSkillIcon(int32_t
   std::shared_ptr<Sprite> icon;
   if (iconSource_) {
     icon = iconSource_(fileName);
-  } else if (!Utility::SingletonBehaviour<Director>::IsNull()) {
-    if (ResourceManager* resource = Director::I()->Resource()) icon = resource->GetIconSkill(fileName);
+  } else if (ResourceManager* resource = AppRootResource()) {
+    icon = resource->GetIconSkill(fileName);
   }
   skillIconList.emplace(id, icon);
   return icon;

@@ -6,9 +6,8 @@
 #include <unordered_map>
 
 #include "core/IntegerEx.h"
-#include "core/SingletonBehaviour.h"
 #include "platform/random/Random.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/characters/SkillManager.h"
 #include "state/player/PlayerDataManager.h"
@@ -111,8 +110,7 @@ void SacredTreasureStatusController::Initialize(ReincarnationController& reincar
   const std::vector<Data::SacredTreasureStatusSaveData> saved = Store::LoadSacredTreasureStatusData();
   std::unordered_map<int32_t, const Data::SacredTreasureStatusSaveData*> savedById;
   for (const auto& s : saved) savedById.try_emplace(s.Id(), &s);
-  ResourceManager* resources =
-      Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Resource();
+  ResourceManager* resources = AppRootResource();
   if (const auto* master = PlayerDataManager::MasterData()) {
     std::vector<const Data::SacredTreasureStatusMasterData*> rows;
     for (const auto& r : master->SacredTreasureStatusMasterDataList()) rows.push_back(&r);

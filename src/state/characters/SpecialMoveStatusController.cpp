@@ -7,9 +7,8 @@
 #include "core/ColorDefine.h"
 #include "core/Define.h"
 #include "core/NumberUnit.h"
-#include "core/SingletonBehaviour.h"
 #include "platform/l10n/Format.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/groups/ItemGroups.h"
@@ -114,8 +113,7 @@ void SpecialMoveStatusController::Initialize() {
   skillMoves_.clear();
   addSpecialMoveCategoryList_.clear();
   const std::vector<Data::SpecialMoveStatusSaveData> saved = Store::LoadSpecialMoveStatusData();
-  ResourceManager* resources =
-      Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Resource();
+  ResourceManager* resources = AppRootResource();
   if (const auto* master = PlayerDataManager::MasterData())
     PairSavedRows(master->SpecialMoveStatusMasterDataList(), saved,
                   [&](const Data::SpecialMoveStatusMasterData& row, Data::SpecialMoveStatusSaveData save) {

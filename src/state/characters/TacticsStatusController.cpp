@@ -5,9 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "core/SingletonBehaviour.h"
 #include "platform/engine/Log.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/characters/SkillContent.h"
 #include "state/characters/SkillManager.h"
@@ -119,8 +118,7 @@ void TacticsStatusController::Initialize(SkillManager& skillManager) {
   skillManager_ = &skillManager;
   tactics_.clear();
   const std::vector<Data::TacticsStatusSaveData> saved = Store::LoadTacticsStatusData();
-  ResourceManager* resources =
-      Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()->Resource();
+  ResourceManager* resources = AppRootResource();
   if (const auto* master = PlayerDataManager::MasterData())
     PairSavedRows(master->TacticsStatusMasterDataList(), saved, [&](const auto& row, Data::TacticsStatusSaveData save) {
       auto icon = resources != nullptr ? resources->GetIconTactics(row.FileName()) : nullptr;

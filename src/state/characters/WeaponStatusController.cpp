@@ -4,8 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/SingletonBehaviour.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/groups/ItemGroups.h"
@@ -36,8 +35,7 @@ WeaponStatusController::~WeaponStatusController() = default;
 
 ResourceManager* WeaponStatusController::Resources() const {
   if (resourceManager_ != nullptr) return resourceManager_;
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return nullptr;
-  return Director::I()->Resource();
+  return AppRootResource();
 }
 
 void WeaponStatusController::Initialize() {

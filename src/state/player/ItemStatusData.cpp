@@ -8,7 +8,7 @@
 #include "core/Define.h"
 #include "platform/engine/Log.h"
 #include "platform/l10n/Format.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemType.h"
@@ -27,8 +27,7 @@ using Utility::NumeralEx;
 constexpr int64_t kMax = Data::DataStore::Item::ItemMaxCount;
 
 std::shared_ptr<platform::assets::SpriteAsset> LoadIcon(const std::string& fileName) {
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return nullptr;
-  ResourceManager* resources = Director::I()->Resource();
+  ResourceManager* resources = AppRootResource();
   return resources ? resources->GetIconItem(fileName) : nullptr;
 }
 

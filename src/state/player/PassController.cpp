@@ -14,7 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/random/Random.h"
 #include "services/NotificationManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/QuestDataController.h"
@@ -76,8 +76,7 @@ void PassQuestData::SetActive(bool isActive) {
 }
 
 SeasonPointStatusData::SeasonPointStatusData(PassController& /*pass*/) {
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return;
-  if (ResourceManager* resources = Director::I()->Resource())
+  if (ResourceManager* resources = AppRootResource())
     iconSprite_ = resources->GetExceptionIconItem(ResourceManager::SeasonPointFileName);
 }
 

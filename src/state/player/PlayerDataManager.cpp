@@ -12,7 +12,6 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 #include "net/UserRestClient.h"
-#include "shell/Director.h"
 #include "core/GameTypes.h"
 #include "state/player/ItemType.h"
 #include "state/player/StateServices.h"

@@ -5,7 +5,7 @@
 #include "core/IntegerEx.h"
 #include "core/Timer.h"
 #include "core/UserCommonManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/player/StateServices.h"
 #include "terms/ScriptLocalization.h"
@@ -15,8 +15,7 @@ namespace Orvane {
 namespace {
 
 std::shared_ptr<platform::assets::SpriteAsset> LoadIcon(const std::string& fileName) {
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return nullptr;
-  ResourceManager* resources = Director::I()->Resource();
+  ResourceManager* resources = AppRootResource();
   return resources ? resources->GetIconSpecial(fileName) : nullptr;
 }
 

@@ -31,6 +31,7 @@ struct Given {
   TrackRankingClass trackRankingClass;
   RankingLeagueRequest rankingLeagueRequest;
   WebPages webPages;
+  RewardPresenter* rewardPresenter = nullptr;
 };
 
 Given& Current() {
@@ -78,6 +79,8 @@ void TrackEventRankingClass(RankingClass rankingClass) {
 }
 
 void SetWebPages(WebPages pages) { Current().webPages = std::move(pages); }
+void SetRewardPresenter(RewardPresenter* presenter) { Current().rewardPresenter = presenter; }
+RewardPresenter* Rewards() { return Current().rewardPresenter; }
 
 void AddWebViewData(const std::string& url, bool isFullWindow) {
   if (const auto& add = Current().webPages.add) {

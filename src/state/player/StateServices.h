@@ -10,6 +10,7 @@ namespace Orvane {
 
 class SoundManager;
 class NotificationManager;
+class RewardPresenter;
 enum class RankingClass : int32_t;
 namespace Data::Network {
 struct RankingLeagueData;
@@ -60,6 +61,7 @@ void SetRankingLeagueRequest(RankingLeagueRequest request);
 void SetStorage(Utility::TemporaryDataStorage* storage);
 void SetNotification(NotificationManager* notification);
 void SetWebPages(WebPages pages);
+void SetRewardPresenter(RewardPresenter* presenter);
 
 // The given clock, else the app root's; none headless without either.
 Utility::UserCommonManager* UserCommon();
@@ -91,6 +93,8 @@ void UpdateRankingUser(RankingClass rankingClass, const Utility::NumeralEx& scor
 // page is logged and dropped, and opening calls done at once.
 void AddWebViewData(const std::string& url, bool isFullWindow);
 void OpenWebViewList(std::function<void()> done);
+// The given reward presenter; none without one (a tool or a test that shows nothing).
+RewardPresenter* Rewards();
 
 }  // namespace StateServices
 }  // namespace Orvane

@@ -10,7 +10,6 @@
 #include "core/UserCommonManager.h"
 #include "net/UserRestClient.h"
 #include "platform/engine/Log.h"
-#include "shell/Director.h"
 #include "shell/SoundManager.h"
 #include "state/characters/ComradeStatusController.h"
 #include "state/characters/CostumeStatusController.h"

@@ -24,9 +24,7 @@
 namespace Orvane {
 
 class ComradeStatusController;
-class ItemRewardDialog;
 class ItemStatusData;
-class ItemStatusIconControllerManager;
 class PlayerDataManager;
 class TaskDialogManager;
 class CostumeStatusController;
@@ -128,16 +126,15 @@ class UserStatusManager : public MainGame::ISpeedUpStatus {
   void SetAlreadyNoticeInfoIdList(const std::vector<int64_t>& list);
 
   // The start-up checks: each grants what is owed with its flag saved, shows its
-  // dialog and ends when the dialog has closed.
+  // dialog through the installed RewardPresenter and ends when the dialog has closed.
   // True when a bonus dialog was shown or the calendar was found complete.
   platform::async::Task<bool> CheckLoginBonus(PlayerDataManager& playerDataManager,
                                               TaskDialogManager& taskDialogManager);
-  platform::async::Task<void> CheckGemProvidedDaily(ItemStatusData& gemStatusData, ItemRewardDialog& itemRewardDialog,
-                                                    ItemStatusIconControllerManager& itemStatusIconControllerManager);
+  // Without a presenter the login bonus stays due (false) and the other two show the
+  // amount at once.
+  platform::async::Task<void> CheckGemProvidedDaily(ItemStatusData& gemStatusData);
   platform::async::Task<void> CheckReceaveBoiledMackerel(int32_t reincarnationCount,
-                                                         ItemStatusData& boiledMackerelStatusData,
-                                                         ItemRewardDialog& itemRewardDialog,
-                                                         ItemStatusIconControllerManager& itemStatusIconControllerManager);
+                                                         ItemStatusData& boiledMackerelStatusData);
   // The server notices as web pages: with isForce only the forced ones not yet seen,
   // and then every notice's id is remembered; without it all of them.
   platform::async::Task<void> OpenNoticeDataAsync(bool isForce);

@@ -5,18 +5,16 @@
 
 #include "core/UrlDefine.h"
 #include "platform/async/CompletionSource.h"
-#include "screens/shop/ItemRewardDialog.h"
-#include "screens/shop/LoginBonusDialog.h"
 #include "shell/TaskDialogManager.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
+#include "state/player/RewardPresenter.h"
 #include "state/player/StateServices.h"
 #include "state/player/UserStatusManager.h"
 #include "store/groups/StatusGroups.h"
 #include "store/master/MasterDataManager.h"
 #include "terms/ScriptLocalization.h"
-#include "ui/rewards/ItemStatusIconControllerManager.h"
 
 namespace Orvane {
 
@@ -33,20 +31,11 @@ const Data::LoginBonusMasterData* LoginBonusRow(int32_t day) {
   return nullptr;
 }
 
-// The items-received dialog, then the flying icons from it; done once both are off.
-Task<void> ShowReward(const std::string& title, AddItemData request, ItemRewardDialog& dialog,
-                      ItemStatusIconControllerManager& icons) {
-  CompletionSource<void> done;
-  platform::engine::Handle<ItemStatusIconControllerManager> iconsAlive(&icons);
-  platform::engine::Handle<ItemRewardDialog> dialogAlive(&dialog);
-  dialog.OpenDialog(title, request, [done, iconsAlive, dialogAlive, request]() mutable {
-    if (ItemStatusIconControllerManager* manager = iconsAlive.Get()) {
-      const platform::engine::Vector2 from = dialogAlive.Get() ? dialogAlive.Get()->IconPosition() : platform::engine::Vector2{};
-      manager->AddItemGame(std::vector<AddItemData>{request}, from, true);
-    }
-    done.TrySetResult();
-  }, true);
-  return done.GetTask();
+// Through the installed presenter; without one the shown amount follows at once.
+Task<void> ShowReward(const std::string& title, const AddItemData& request, ItemStatusData& item) {
+  if (RewardPresenter* presenter = StateServices::Rewards()) return presenter->ShowReward(title, request);
+  if (request.Count() != nullptr) item.AddGame(*request.Count());
+  return Task<void>::Completed();
 }
 
 }  // namespace
@@ -66,14 +55,17 @@ Task<bool> UserStatusManager::CheckLoginBonus(PlayerDataManager& playerDataManag
     CompleteLoginBonus();
     return Task<bool>::FromResult(true);
   }
+  // Nothing to show the calendar on: the bonus stays due.
+  if (StateServices::Rewards() == nullptr) return Task<bool>::FromResult(false);
   CompletionSource<bool> done;
   taskDialogManager.AddPrefabDialog(DialogType::LoginBonus, [this](platform::engine::GameObject* parent) -> ITaskDialog* {
-    return LoginBonusDialog::Create(parent, this);
+    RewardPresenter* presenter = StateServices::Rewards();
+    return presenter != nullptr ? presenter->CreateLoginBonusDialog(parent, *this) : nullptr;
   });
   PlayerDataManager* player = &playerDataManager;
-  taskDialogManager.OpenPrefabDialog<LoginBonusDialog>(
+  taskDialogManager.OpenPrefabDialog<ITaskDialog>(
       DialogType::LoginBonus, nullptr,
-      [this, player, day, done, alive = std::weak_ptr<int>(alive_)](LoginBonusDialog* dialog) mutable {
+      [this, player, day, done, alive = std::weak_ptr<int>(alive_)](ITaskDialog* dialog) mutable {
         if (alive.expired()) return;
         // Granted when the dialog opens, with the count, before the player sees it.
         if (const Data::LoginBonusMasterData* row = LoginBonusRow(day); row != nullptr && loginBonusCount_ + 1 == day) {
@@ -83,34 +75,32 @@ Task<bool> UserStatusManager::CheckLoginBonus(PlayerDataManager& playerDataManag
           player->AddItem(items, PaymentType::Free);
           AddLoginBonusCount();
         }
-        dialog->OpenDialog(true, [done]() mutable { done.TrySetResult(true); });
+        if (RewardPresenter* presenter = StateServices::Rewards())
+          presenter->OpenLoginBonusDialog(*dialog, [done]() mutable { done.TrySetResult(true); });
+        else
+          done.TrySetResult(true);
       });
   return done.GetTask();
 }
 
-Task<void> UserStatusManager::CheckGemProvidedDaily(ItemStatusData& gemStatusData, ItemRewardDialog& itemRewardDialog,
-                                                    ItemStatusIconControllerManager& itemStatusIconControllerManager) {
+Task<void> UserStatusManager::CheckGemProvidedDaily(ItemStatusData& gemStatusData) {
   const SpecialStatusData* status = GetData(SpecialStatusType::GemProvidedDaily);
   if (isGemProvidedDaily_ || status == nullptr || !status->IsActive()) return Task<void>::Completed();
   gemStatusData.AddReal(GemProvidedDailyCount, PaymentType::Free);
   SetGemProvidedDailyFlag(true);
   return ShowReward(ScriptLocalization::SpecialStatus::SpecialStatus_900026(),
-                    AddItemData(static_cast<int32_t>(ItemType::Gem), GemProvidedDailyCount), itemRewardDialog,
-                    itemStatusIconControllerManager);
+                    AddItemData(static_cast<int32_t>(ItemType::Gem), GemProvidedDailyCount), gemStatusData);
 }
 
 Task<void> UserStatusManager::CheckReceaveBoiledMackerel(int32_t reincarnationCount,
-                                                         ItemStatusData& boiledMackerelStatusData,
-                                                         ItemRewardDialog& itemRewardDialog,
-                                                         ItemStatusIconControllerManager& itemStatusIconControllerManager) {
+                                                         ItemStatusData& boiledMackerelStatusData) {
   if (!canReceaveBoiledMackerel_) return Task<void>::Completed();
   const int32_t amount = BoiledMackerelAmount(reincarnationCount);
   boiledMackerelStatusData.AddReal(amount, PaymentType::Free);
   canReceaveBoiledMackerel_ = false;
   Data::DataStore::Other::SaveReceaveBoiledMackerelFlag(false);
   return ShowReward(ScriptLocalization::Reincarnation::ReincarnationReward(),
-                    AddItemData(boiledMackerelStatusData.Id(), amount), itemRewardDialog,
-                    itemStatusIconControllerManager);
+                    AddItemData(boiledMackerelStatusData.Id(), amount), boiledMackerelStatusData);
 }
 
 Task<void> UserStatusManager::OpenNoticeDataAsync(bool isForce) {

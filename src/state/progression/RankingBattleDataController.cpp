@@ -15,7 +15,7 @@
 #include "services/NotificationManager.h"
 #include "shell/ResourceManager.h"
 #include "state/progression/StageDataController.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "platform/random/Random.h"
 #include "state/characters/HeroStatusController.h"
 #include "state/player/SpecialStatusData.h"
@@ -34,8 +34,7 @@ namespace Orvane {
 std::string DopingItemStatusData::Name() const { return ScriptLocalization::Ranking::DopingName(); }
 
 std::shared_ptr<platform::assets::SpriteAsset> DopingItemStatusData::IconSprite() const {
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return nullptr;
-  ResourceManager* resources = Director::I()->Resource();
+  ResourceManager* resources = AppRootResource();
   return resources ? resources->GetExceptionIconItem(ResourceManager::RankingBattleDopingFileName) : nullptr;
 }
 

@@ -8,7 +8,7 @@
 #include "core/Define.h"
 #include "core/TemporaryDataStorage.h"
 #include "platform/engine/Log.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "state/characters/HeroStatusController.h"
 #include "state/characters/HiddenTreasureStatusController.h"
 #include "state/player/ItemType.h"
@@ -98,9 +98,8 @@ void ReincarnationController::Initialize(HeroStatusController& heroStatusControl
     });
   }
 
-  if (!Utility::SingletonBehaviour<Director>::IsNull())
-    if (Utility::TemporaryDataStorage* storage = Director::I()->Storage())
-      storage->Add(TempKey::ReincarnationCount, reincarnationCount_);
+  if (Utility::TemporaryDataStorage* storage = AppRootStorage())
+    storage->Add(TempKey::ReincarnationCount, reincarnationCount_);
   isDirty_ = false;
   isCountDirty_ = false;
 }

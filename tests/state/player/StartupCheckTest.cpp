@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "screens/shop/ItemRewardDialog.h"
 #include "screens/shop/LoginBonusDialog.h"
+#include "screens/shop/ShopRewardPresenter.h"
 #include "shell/TaskDialogManager.h"
 #include "state/player/ItemType.h"
 #include "state/player/StateFixture.h"
@@ -42,8 +43,11 @@ class StartupCheck : public StateTest {
     reward = Orvane::ItemRewardDialog::Create(parent);
     icons = GameObject::Create("Icons")->AddComponent<Orvane::ItemStatusIconControllerManager>();
     icons->Initialize(player.get());
+    presenter = std::make_unique<Orvane::ShopRewardPresenter>(reward, icons);
+    Orvane::StateServices::SetRewardPresenter(presenter.get());
   }
   void TearDown() override {
+    Orvane::StateServices::SetRewardPresenter(nullptr);
     queue_.reset();
     StateTest::TearDown();
   }
@@ -70,6 +74,7 @@ class StartupCheck : public StateTest {
   Orvane::TaskDialogManager& queue = *queue_;
   Orvane::ItemRewardDialog* reward = nullptr;
   Orvane::ItemStatusIconControllerManager* icons = nullptr;
+  std::unique_ptr<Orvane::ShopRewardPresenter> presenter;
   std::vector<std::pair<std::string, bool>> pages;
   int openings = 0;
   std::function<void()> pageDone;
@@ -134,13 +139,13 @@ TEST_F(StartupCheck, DailyGemsComeOnceADayAndOnlyWhileTheirStatusRuns) {
   Orvane::ItemStatusData& gem = Item(300001);
   const int64_t before = Saved(gem);
   // Inactive status: nothing, even with the flag clear.
-  Task<void> inactive = User().CheckGemProvidedDaily(gem, *reward, *icons);
+  Task<void> inactive = User().CheckGemProvidedDaily(gem);
   EXPECT_TRUE(inactive.IsCompleted());
   EXPECT_FALSE(reward->IsOpen());
   EXPECT_EQ(Saved(gem), before);
 
   ASSERT_TRUE(User().AddItem(static_cast<int32_t>(Orvane::SpecialStatusType::GemProvidedDaily), int64_t{86400 * 30}));
-  Task<void> check = User().CheckGemProvidedDaily(gem, *reward, *icons);
+  Task<void> check = User().CheckGemProvidedDaily(gem);
   // Saved with its flag before the player sees the dialog; shown once the icons land.
   EXPECT_EQ(Saved(gem), before + 1000);
   EXPECT_EQ(Shown(gem), before);
@@ -152,10 +157,31 @@ TEST_F(StartupCheck, DailyGemsComeOnceADayAndOnlyWhileTheirStatusRuns) {
   EXPECT_TRUE(check.IsCompleted());
   EXPECT_EQ(Shown(gem), before + 1000);
 
-  Task<void> second = User().CheckGemProvidedDaily(gem, *reward, *icons);
+  Task<void> second = User().CheckGemProvidedDaily(gem);
   EXPECT_TRUE(second.IsCompleted());
   EXPECT_FALSE(reward->IsOpen());
   EXPECT_EQ(Saved(gem), before + 1000);
+}
+
+TEST_F(StartupCheck, WithoutAPresenterTheBonusStaysDueAndTheGemsShowAtOnce) {
+  Orvane::StateServices::SetRewardPresenter(nullptr);
+  User().PossibleReceaveLoginBonus();
+  const int32_t count = User().LoginBonusCount();
+  Task<bool> bonus = User().CheckLoginBonus(*player, queue);
+  ASSERT_TRUE(bonus.IsCompleted());
+  EXPECT_FALSE(bonus.Result());
+  EXPECT_EQ(queue.QueuedCount(), 0u);
+  EXPECT_EQ(User().LoginBonusCount(), count);
+  EXPECT_TRUE(User().IsPossibleReceaveLoginBonus());
+
+  Orvane::ItemStatusData& gem = Item(300001);
+  const int64_t before = Saved(gem);
+  ASSERT_TRUE(User().AddItem(static_cast<int32_t>(Orvane::SpecialStatusType::GemProvidedDaily), int64_t{86400 * 30}));
+  Task<void> gems = User().CheckGemProvidedDaily(gem);
+  EXPECT_TRUE(gems.IsCompleted());
+  EXPECT_FALSE(reward->IsOpen());
+  EXPECT_EQ(Saved(gem), before + 1000);
+  EXPECT_EQ(Shown(gem), before + 1000);
 }
 
 TEST_F(StartupCheck, TheReincarnationGiftGrowsWithTheCountAndComesOnce) {
@@ -169,14 +195,14 @@ TEST_F(StartupCheck, TheReincarnationGiftGrowsWithTheCountAndComesOnce) {
   icons->Initialize(player.get());
   Orvane::ItemStatusData& fish = Item(static_cast<int32_t>(Orvane::ItemType::BoiledMackerel));
   const int64_t before = Saved(fish);
-  Task<void> check = User().CheckReceaveBoiledMackerel(3, fish, *reward, *icons);
+  Task<void> check = User().CheckReceaveBoiledMackerel(3, fish);
   EXPECT_EQ(Saved(fish), before + 11);
   EXPECT_FALSE(Store::Other::LoadReceaveBoiledMackerelFlag());
   ASSERT_TRUE(reward->IsOpen());
   Close(*reward);
   EXPECT_TRUE(check.IsCompleted());
   EXPECT_EQ(Shown(fish), before + 11);
-  Task<void> again = User().CheckReceaveBoiledMackerel(3, fish, *reward, *icons);
+  Task<void> again = User().CheckReceaveBoiledMackerel(3, fish);
   EXPECT_TRUE(again.IsCompleted());
   EXPECT_EQ(Saved(fish), before + 11);
 }
