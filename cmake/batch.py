@@ -8,9 +8,10 @@ compiled alone gets the group "-". The headers scanned are those under the given
 (default: the tree's src, tests, tools and bench).
 
 In a batch the files' file-local names meet. Two files that declare the same name at
-namespace scope (a helper, a constant, a type, a namespace alias, a macro) never share a
-batch: with the same signature they would not compile, with different parameters they
-would silently overload each other. A file whose using-directives or macros outlive it
+namespace scope (a helper, a constant, a type, a macro) never share a batch: with the
+same signature they would not compile, with different parameters they would silently
+overload each other. Aliases (of a namespace or a type) and using-declarations may repeat
+when they name the same target. A file whose using-directives or macros outlive it
 ("leaky") comes after the other files of its batch, and the leaky files of one batch
 open with the same directives, so what one leaks reaches no code that did not ask for it. Names are found by a scan of the text, not a parse: it may keep
 apart files that could share, and a construct it does not know keeps its file alone,
@@ -138,9 +139,9 @@ def scan(path):
                 # code of its file is marked unique.
                 leaky.add(ns_path() + ">" + target if not names else "late>" + path + ">" + target)
             return "x"
-        m = re.match(r"using\s+(" + IDENT + r")\s*=", s)
-        if m:
-            declare(m.group(1))
+        m = re.match(r"using\s+(" + IDENT + r")\s*=\s*(.+)", s)
+        if m:  # a type alias may be repeated for the same type (Json = nlohmann::json)
+            aliases[key(m.group(1))] = "type " + m.group(2).replace(" ", "")
             return "x"
         m = re.match(r"using\s+(?:typename\s+)?([\w:]*::(" + IDENT + r"))$", s)
         if m:  # a using-declaration declares the name here; the same one may repeat

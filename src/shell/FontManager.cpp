@@ -18,7 +18,7 @@ namespace {
 bool fontDataLoaded = false;
 // Tells working copies of one generation from the next.
 uint64_t copyGeneration = 0;
-const bool kResetRegistered = platform::engine::ProcessState::Register("shell.font_data", [] {
+const bool kFontDataReset = platform::engine::ProcessState::Register("shell.font_data", [] {
   fontDataLoaded = false;
   copyGeneration = 0;
 });
@@ -43,7 +43,7 @@ bool ParseColor(const std::string& text, platform::engine::Color& out) {
 std::string FontManager::OutlineTemplateName(int index) { return "Label" + GetPresetName(static_cast<PresetType>(index)); }
 
 bool FontManager::LoadFontData(const std::filesystem::path& file, std::string* error) {
-  (void)kResetRegistered;
+  (void)kFontDataReset;
   auto& fonts = platform::ui::Fonts::Instance();
   if (!fonts.LoadFile(file, error)) return false;
   std::ifstream in(file);

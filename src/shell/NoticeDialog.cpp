@@ -15,11 +15,11 @@ using platform::engine::GameObject;
 
 namespace {
 std::shared_ptr<const platform::ui::AnimatorController> noticeController;
-const bool kResetRegistered =
+const bool kNoticeReset =
     platform::engine::ProcessState::Register("shell.notice_controller", [] { noticeController.reset(); });
 
 std::shared_ptr<const platform::ui::AnimatorController> NoticeController() {
-  (void)kResetRegistered;
+  (void)kNoticeReset;
   if (!noticeController) {
     std::string error;
     noticeController = platform::ui::AnimatorController::LoadFile(

@@ -15,7 +15,7 @@ using platform::engine::GameObject;
 
 namespace {
 std::shared_ptr<const platform::ui::AnimatorController> reviewController;
-const bool kResetRegistered =
+const bool kReviewDialogReset =
     platform::engine::ProcessState::Register("shell.review_controller", [] { reviewController.reset(); });
 
 // The prompt's texts, in the translation tables beside the other dialogs'.
@@ -33,7 +33,7 @@ std::function<void()>& RequestStoreReviewHook() {
 void ReviewDialog::SetRequestStoreReview(std::function<void()> request) { RequestStoreReviewHook() = std::move(request); }
 
 std::shared_ptr<const platform::ui::AnimatorController> ReviewDialog::ReviewController() {
-  (void)kResetRegistered;
+  (void)kReviewDialogReset;
   if (!reviewController) {
     std::string error;
     reviewController = platform::ui::AnimatorController::LoadFile(

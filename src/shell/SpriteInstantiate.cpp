@@ -12,12 +12,12 @@ std::vector<SpriteInstantiate::Sprite>& List() {
   static std::vector<SpriteInstantiate::Sprite> list;
   return list;
 }
-const bool kResetRegistered = platform::engine::ProcessState::Register("shell.sprite_copies", [] { List().clear(); });
+const bool kSpriteCopiesReset = platform::engine::ProcessState::Register("shell.sprite_copies", [] { List().clear(); });
 
 }  // namespace
 
 SpriteInstantiate::Sprite SpriteInstantiate::Instantiate(const Sprite& sprite) {
-  (void)kResetRegistered;
+  (void)kSpriteCopiesReset;
   if (!sprite || sprite->IsDestroyed()) return nullptr;
   Sprite copy = sprite->Clone();
   List().push_back(copy);

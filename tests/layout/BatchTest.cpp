@@ -90,6 +90,11 @@ TEST_F(BatchTest, FilesShareABatchOnlyWhenNoNameOfTheirsMeets) {
       {"an alias and a function", "namespace Store = data::weapon;\n", "int Store(int x) { return x; }\n", false},
       {"a type", "namespace { struct Row { int a; }; }\n", "namespace { struct Row { double b; }; }\n", false},
       {"a type alias", "using Id = int;\n", "using Id = long;\n", false},
+      // Declaring a type alias again for the same type is allowed; an alias template is not.
+      {"the same type alias", "using Json = nlohmann::json;\n", "using Json = nlohmann :: json;\n", true},
+      {"a type alias and a type", "using Row = int;\n", "namespace { struct Row { int a; }; }\n", false},
+      {"the same alias template", "template <typename T>\nusing Ptr = std::unique_ptr<T>;\n",
+       "template <typename T>\nusing Ptr = std::unique_ptr<T>;\n", false},
       {"a variable after a class body", "struct { int a; } g_state;\n", "static int g_state = 3;\n", false},
       {"a lambda constant", "const auto kPick = [](int x) { return x; };\n",
        "namespace { int kPick(double) { return 0; } }\n", false},

@@ -22,7 +22,7 @@ namespace Orvane::MainGame {
 using Utility::NumeralEx;
 
 namespace {
-constexpr const char* kSpriteShader = "Sprites/Default";
+constexpr const char* kAttachmentShader = "Sprites/Default";
 
 const Data::ComradeStatusMasterData* ComradeRow(int32_t type) {
   const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
@@ -119,7 +119,7 @@ void PreviousLifeEnemyAttachment::SetWeapon() {
       weaponFileName_, [this, alive](std::shared_ptr<platform::assets::SpriteAsset> sprite) {
         if (alive.expired() || sprite == nullptr) return;
         weaponSprite_ = sprite;
-        if (!weaponMaterial_) weaponMaterial_ = std::make_shared<platform::assets::Material>(kSpriteShader);
+        if (!weaponMaterial_) weaponMaterial_ = std::make_shared<platform::assets::Material>(kAttachmentShader);
         weaponMaterial_->SetMainTexture(sprite->GetTexture());
         platform::rig::Skeleton* skeleton = enemyUnit_.RigAnimation().GetSkeleton();
         platform::rig::Slot* slot = skeleton != nullptr ? skeleton->FindSlot(HeroUnit::WeaponSlotName) : nullptr;

@@ -7,6 +7,7 @@
 #include "battle/core/BattleUtility.h"
 #include "battle/core/MoveCamera.h"
 #include "battle/core/SoldierUnitBase.h"
+#include "battle/specialmoves/EquippedMoveCheck.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
 #include "battle/specialmoves/UFOInvocation.h"

@@ -6,6 +6,7 @@
 #include "battle/core/BattleUtility.h"
 #include "battle/core/MoveCamera.h"
 #include "battle/core/SoldierUnitBase.h"
+#include "battle/specialmoves/EquippedMoveCheck.h"
 #include "battle/specialmoves/SpecialMoveActionController.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
 #include "battle/specialmoves/SpecialMoveSources.h"
@@ -15,13 +16,6 @@
 #include "state/characters/SpecialMoveStatusController.h"
 
 namespace Orvane::MainGame {
-
-bool IsSpecialMoveEquipped(const SpecialMoveSources& sources, SpecialMoveType type) {
-  if (sources.specialMoves == nullptr) return false;
-  for (const SpecialMoveStatusData* move : sources.specialMoves->EquipmentSpecialMoveDataList())
-    if (move != nullptr && move->Id() == static_cast<int32_t>(type)) return true;
-  return false;
-}
 
 BattleRigAnimation& UFOObject::RigAnimation() {
   if (rigAnimation_ == nullptr) rigAnimation_ = SpecialMoveRigs::MakeRig(GetGameObject(), "UFO");

@@ -19,9 +19,6 @@ namespace Orvane::MainGame {
 
 struct SpecialMoveSources;
 
-// Whether the player has this move equipped in any slot.
-bool IsSpecialMoveEquipped(const SpecialMoveSources& sources, SpecialMoveType type);
-
 class UFOObject : public AttackObjectBase {
  public:
   using UpdateCallback = std::function<void(float)>;

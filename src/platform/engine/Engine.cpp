@@ -382,6 +382,19 @@ void Engine::ReleaseComponent(Component* c) {
 
 void Engine::CompactRegistry() {
   if (!registryDirty_ || iterating_ > 0) return;
+  if (liveComponents_ == 0) {  // a shutdown or the last object gone: nothing to renumber
+    registry_.clear();
+    for (auto& slots : hookSlots_) slots.clear();
+    unstartedSlots_.clear();
+    for (auto& list : typeLists_) {
+      list->members.clear();
+      list->released = 0;
+      list->firstReleased = static_cast<size_t>(-1);
+    }
+    firstReleased_ = static_cast<size_t>(-1);
+    registryDirty_ = false;
+    return;
+  }
   // Nothing before the first released slot moves. The slot lists are in ascending
   // order, so each is renumbered in one walk beside the registry from there: a kept
   // slot's new number is the count of live entries before it.

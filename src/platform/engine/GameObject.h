@@ -212,8 +212,8 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   SiblingOrder children_;
   int64_t siblingKey_ = 0;  // this object's place among its siblings
-  std::vector<std::unique_ptr<Component>> components_;
-  mutable std::vector<Lookup> lookups_;
+  std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>> components_;
+  mutable std::vector<Lookup, PoolAllocator<Lookup>> lookups_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool hidden_ = false;

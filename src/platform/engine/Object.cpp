@@ -5,7 +5,7 @@
 
 namespace platform::engine {
 Object::Object(std::string name)
-    : name_(std::move(name)), instanceId_(World::Current().NextInstanceId()), life_(std::make_shared<ObjectLife>()) {}
+    : name_(std::move(name)), instanceId_(World::Current().NextInstanceId()), life_(std::allocate_shared<ObjectLife>(PoolAllocator<ObjectLife>{})) {}
 
 Object::~Object() { life_->alive = false; }
 

@@ -1,9 +1,13 @@
 #pragma once
 // Base of everything that lives in a scene (game objects and components), and the
 // weak Handle used to ask whether such a thing still exists.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+
+#include "platform/engine/BlockPool.h"
 
 namespace platform::engine {
 
@@ -17,6 +21,13 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
+
+  // Objects and components come from the engine's block pool: a scene's teardown hands
+  // its memory back to the pool, not block by block to the C library.
+  static void* operator new(std::size_t bytes) { return PoolAllocate(bytes); }
+  static void operator delete(void* block) noexcept { PoolFree(block); }
+  static void* operator new(std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+  static void operator delete(void* block, std::align_val_t align) noexcept { ::operator delete(block, align); }
 
   virtual const std::string& Name() const { return name_; }
   virtual void SetName(std::string name) { name_ = std::move(name); }

@@ -39,6 +39,8 @@ class Signal {
     if (emitting_ == 0) Compact();
   }
   void Emit(Args... args) {
+    // Nothing waits in added_ outside an Emit; most objects' signals have no handler.
+    if (slots_.empty()) return;
     ++emitting_;
     const size_t n = slots_.size();
     for (size_t i = 0; i < n; ++i) {

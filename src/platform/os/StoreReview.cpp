@@ -8,14 +8,14 @@ namespace platform::os {
 
 namespace {
 ReviewErrorCode outcome = ReviewErrorCode::NoError;
-const bool kResetRegistered =
+const bool kStoreReviewReset =
     engine::ProcessState::Register("os.store_review", [] { outcome = ReviewErrorCode::NoError; });
 }  // namespace
 
 bool ReviewOperation::IsDone() const { return engine::Time::FrameCount() >= doneFrame_; }
 
 std::shared_ptr<ReviewOperation> ReviewManager::RequestReviewFlow() {
-  (void)kResetRegistered;
+  (void)kStoreReviewReset;
   const bool fails = outcome == ReviewErrorCode::ErrorRequestingFlow || outcome == ReviewErrorCode::StoreNotFound;
   return std::make_shared<ReviewOperation>(engine::Time::FrameCount() + 1, fails ? outcome : ReviewErrorCode::NoError);
 }

@@ -17,7 +17,7 @@ std::map<std::string, std::string> g_globalPartner;
 std::string g_userId;
 bool g_warnedWrite = false;
 
-const bool g_resetRegistered = engine::ProcessState::Register("sdk.tracking", [] {
+const bool g_trackingReset = engine::ProcessState::Register("sdk.tracking", [] {
   g_config.reset();
   g_globalCallback.clear();
   g_globalPartner.clear();
@@ -28,7 +28,7 @@ const bool g_resetRegistered = engine::ProcessState::Register("sdk.tracking", []
 using Json = nlohmann::ordered_json;
 
 void Append(Json line) {
-  (void)g_resetRegistered;
+  (void)g_trackingReset;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   Json out = {{"time", std::chrono::duration_cast<std::chrono::milliseconds>(now).count()}};
   for (auto it = line.begin(); it != line.end(); ++it) out[it.key()] = *it;

@@ -95,7 +95,7 @@ struct TweenPool : engine::EngineService {
     }
   }
 };
-[[maybe_unused]] const bool kDeclared = engine::DeclareService<TweenPool>("ui.tweens", 800, engine::kFrameUpdate);
+[[maybe_unused]] const bool kTweensDeclared = engine::DeclareService<TweenPool>("ui.tweens", 800, engine::kFrameUpdate);
 
 TweenPool* Pool() {
   engine::Engine* e = engine::Engine::Current();

@@ -11,15 +11,15 @@ namespace {
 
 using Orvane::SpecialStatusData;
 using Orvane::SpecialStatusType;
-constexpr int64_t kStart = 1'767'225'600;  // 2026-01-01 00:00 UTC
-constexpr int32_t kDungeonSkip = 900005;
+constexpr int64_t kStatusStart = 1'767'225'600;  // 2026-01-01 00:00 UTC
+constexpr int32_t kStatusDungeonSkip = 900005;
 constexpr int32_t kAdSkipForever = 900101;
 
 class SpecialStatuses : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    StartClock(kStart);
+    StartClock(kStatusStart);
     Open();
   }
   Orvane::UserStatusManager& User() { return player->GetUserStatusManager(); }
@@ -48,19 +48,19 @@ TEST_F(SpecialStatuses, TheCollectionHoldsEveryNormalStatusAndFindsTheUnlimitedO
   EXPECT_EQ(User().GetData(kAdSkipForever)->Id(), kAdSkipForever);
   EXPECT_EQ(User().GetType(900999), SpecialStatusType::None);
   EXPECT_EQ(User().GetData(900999), nullptr);
-  SpecialStatusData& never = Status(kDungeonSkip);
+  SpecialStatusData& never = Status(kStatusDungeonSkip);
   EXPECT_FALSE(never.IsActive());
-  EXPECT_EQ(never.RemainingTime(), -kStart);
+  EXPECT_EQ(never.RemainingTime(), -kStatusStart);
 }
 
 TEST_F(SpecialStatuses, ExtraTimeExtendsFromTheLaterOfNowAndTheEnd) {
-  SpecialStatusData& status = Status(kDungeonSkip);
+  SpecialStatusData& status = Status(kStatusDungeonSkip);
   status.AddCount(100);
   EXPECT_EQ(status.RemainingTime(), 100);
   status.AddCount(3600);
   EXPECT_EQ(status.RemainingTime(), 3700);
   SpecialStatusData& other = Status(900011);
-  other.SetCount(kStart - 50);  // ended 50 seconds ago
+  other.SetCount(kStatusStart - 50);  // ended 50 seconds ago
   other.AddCount(3600);
   EXPECT_EQ(other.RemainingTime(), 3600);
   // Its direct callers keep the rule: a count of 0 sets the end time to 0.
@@ -70,9 +70,9 @@ TEST_F(SpecialStatuses, ExtraTimeExtendsFromTheLaterOfNowAndTheEnd) {
 }
 
 TEST_F(SpecialStatuses, AtTheEndBothEventsComeOnceAndTheRemainingTimeTurnsNegative) {
-  SpecialStatusData& status = Status(kDungeonSkip);
+  SpecialStatusData& status = Status(kStatusDungeonSkip);
   Events& events = Watch(status);
-  ASSERT_TRUE(player->AddItem(kDungeonSkip, IntegerEx(int64_t{3}), Orvane::PaymentType::Free).has_value());
+  ASSERT_TRUE(player->AddItem(kStatusDungeonSkip, IntegerEx(int64_t{3}), Orvane::PaymentType::Free).has_value());
   EXPECT_EQ(events.active, 1);
   EXPECT_EQ(events.status, 1);
   Seconds(2);
@@ -116,11 +116,11 @@ TEST_F(SpecialStatuses, TheUnlimitedVersionIsForGoodUntilDeleted) {
 }
 
 TEST_F(SpecialStatuses, AGrantOfZeroOrLessEndsNothing) {
-  SpecialStatusData& status = Status(kDungeonSkip);
+  SpecialStatusData& status = Status(kStatusDungeonSkip);
   status.AddCount(600);
   for (int64_t count : {int64_t{0}, int64_t{-5}}) {
     ClearLog();
-    EXPECT_FALSE(player->AddItem(kDungeonSkip, IntegerEx(count), Orvane::PaymentType::Free).has_value());
+    EXPECT_FALSE(player->AddItem(kStatusDungeonSkip, IntegerEx(count), Orvane::PaymentType::Free).has_value());
     EXPECT_TRUE(LoggedAt(platform::engine::LogLevel::Error, "refused")) << count;
     EXPECT_EQ(status.RemainingTime(), 600);
   }
@@ -132,26 +132,26 @@ TEST_F(SpecialStatuses, TextsNameTheTimeOrTheEternalTerm) {
       << error;
   std::string count = "x";
   std::string name;
-  Status(kDungeonSkip).CountAndNameText(IntegerEx(int64_t{7200}), count, name);
+  Status(kStatusDungeonSkip).CountAndNameText(IntegerEx(int64_t{7200}), count, name);
   EXPECT_TRUE(count.empty());
-  EXPECT_EQ(name, Status(kDungeonSkip).Name() + " (2" + Orvane::ScriptLocalization::Common::Hour() + ")");
+  EXPECT_EQ(name, Status(kStatusDungeonSkip).Name() + " (2" + Orvane::ScriptLocalization::Common::Hour() + ")");
   Status(kAdSkipForever).CountAndNameText(IntegerEx(int64_t{1}), count, name);
   EXPECT_EQ(name, Status(kAdSkipForever).Name() + " (" + Orvane::ScriptLocalization::Common::Eternal() + ")");
   EXPECT_EQ(Status(kAdSkipForever).CountText(IntegerEx(int64_t{1})), "");
 }
 
 TEST_F(SpecialStatuses, StatusesSurviveSaveAndRestart) {
-  Status(kDungeonSkip).AddCount(500);
+  Status(kStatusDungeonSkip).AddCount(500);
   Status(kAdSkipForever).AddCount(1);
   player->SaveData(PlayerDataManager::SaveDataUpload::Not);
   Seconds(100);
   Restart();
-  EXPECT_EQ(Status(kDungeonSkip).RemainingTime(), 400);
+  EXPECT_EQ(Status(kStatusDungeonSkip).RemainingTime(), 400);
   EXPECT_TRUE(Status(static_cast<int32_t>(SpecialStatusType::AdSkip)).IsUnlimited());
   // The restored timed status still ends on the clock.
-  Events& events = Watch(Status(kDungeonSkip));
+  Events& events = Watch(Status(kStatusDungeonSkip));
   Seconds(400);
-  EXPECT_FALSE(Status(kDungeonSkip).IsActive());
+  EXPECT_FALSE(Status(kStatusDungeonSkip).IsActive());
   EXPECT_EQ(events.active, 1);
 }
 

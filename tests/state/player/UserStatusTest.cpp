@@ -14,13 +14,13 @@ using Orvane::AccountLinkRewardStatus;
 using Orvane::NoticeIconSetting;
 using Orvane::NoticeIconStatus;
 using Orvane::SpecialStatusType;
-constexpr int64_t kStart = 1'767'225'600;
+constexpr int64_t kUserStart = 1'767'225'600;
 
 class UserStatus : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    StartClock(kStart);
+    StartClock(kUserStart);
     Open();
   }
   Orvane::UserStatusManager& User() { return player->GetUserStatusManager(); }
@@ -58,7 +58,7 @@ TEST_F(UserStatus, AFreshSaveHasTheDefaults) {
   // The volumes reached the sound manager at start.
   EXPECT_FLOAT_EQ(sound->BgmVolume(), 0.7f);
   // The login time was saved.
-  EXPECT_EQ(Orvane::Data::DataStore::Other::LoadLoginTime(), kStart);
+  EXPECT_EQ(Orvane::Data::DataStore::Other::LoadLoginTime(), kUserStart);
 }
 
 TEST_F(UserStatus, ASpeedUpEndsOnTheTickThatReachesItsEnd) {

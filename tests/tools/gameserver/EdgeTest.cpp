@@ -40,7 +40,7 @@ int Trials() {
   return 1;
 }
 
-std::string ReadAll(const std::filesystem::path& p) {
+std::string ReadWhole(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -248,7 +248,7 @@ TEST_F(EdgeTest, ATakenPortIsRefusedInProcessAndByASecondProgram) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_NE(WEXITSTATUS(status), 0);
-  EXPECT_NE(ReadAll(out).find(std::to_string((*server)->Port())), std::string::npos) << ReadAll(out);
+  EXPECT_NE(ReadWhole(out).find(std::to_string((*server)->Port())), std::string::npos) << ReadWhole(out);
   // The first server still answers.
   http::Request r;
   r.url = (*server)->RootUrl() + "/prod/time";
@@ -267,7 +267,7 @@ TEST_F(EdgeTest, TheServerKeepsItsOwnSecretsAndTheInstalledSettingsCarryNone) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 
   // What `cmake --install` puts beside the game holds no receipt key.
-  const json shipped = json::parse(ReadAll(std::filesystem::path(ORVANE_SOURCE_DIR) / "config" / "settings.json"));
+  const json shipped = json::parse(ReadWhole(std::filesystem::path(ORVANE_SOURCE_DIR) / "config" / "settings.json"));
   EXPECT_EQ(shipped["secrets"]["receipt_key"], "");
 
   // A server with its own key refuses the stand-in's development receipts; its database
