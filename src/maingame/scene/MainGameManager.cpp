@@ -55,7 +55,10 @@ const char* MainGameManager::BattleTypeName(BattleType type) {
 std::string MainGameManager::ReportLine() const {
   const int32_t stageId = player_ != nullptr ? player_->GetStageDataController().StageId() : 0;
   const std::string name = battleStageData_ ? battleStageData_->StageName() : std::string();
-  return fmt::format("stage {} \"{}\", battle {}", stageId, name, BattleTypeName(battleType_));
+  const bool loop = player_ != nullptr && player_->GetStageDataController().IsLoop();
+  return fmt::format("stage {}{} \"{}\", battle {}; {} ticks, {} waves cleared, bosses {} won {} lost", stageId, loop ? " (loop)" : "", name,
+                     BattleTypeName(battleType_), tickCount_, counts_.wavesCleared, counts_.bossesWon,
+                     counts_.bossesLost);
 }
 
 bool MainGameManager::IsTickState(BattleType type) {

@@ -270,8 +270,8 @@ platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
     if (ItemStatusData* gem = items.GetItemStatusData(ItemType::Gem); gem != nullptr && rewards != nullptr && icons != nullptr)
       co_await userStatus.CheckGemProvidedDaily(*gem, *rewards, *icons);
 
-    Step("GameStart/AccountLinkReward");
     if (userStatus.AccountLinkRewardStatus() == AccountLinkRewardStatus::Link) {
+      Step("GameStart/AccountLinkReward");
       auto closed = AwaitExtension::CreateCompletionTask(*this);
       // Marked first: an interruption never grants it twice.
       userStatus.SaveAccountLinkRewardStatus(AccountLinkRewardStatus::RewardReceave);
@@ -294,20 +294,23 @@ platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
       co_await closed.GetTask();
     }
 
-    Step("GameStart/Notice");
     const StageDataController& stages = player.GetStageDataController();
     if (stages.MaxStageId() >= ReleaseContentDefine::LoginBonus ||
-        player.GetReincarnationController().IsReincarnation())
+        player.GetReincarnationController().IsReincarnation()) {
+      Step("GameStart/Notice");
       co_await userStatus.OpenNoticeDataAsync(true);
+    }
 
     Step("GameStart/Tutorial");
     if (TutorialManager* tutorial = objects_.tutorialManager) tutorial->StartTutorial();
 
-    Step("GameStart/OfflineReward");
     const OfflineRewardController& offline = player.GetOfflineRewardController();
     if (!player.GetTutorialDataController().IsTutorial() && stages.MaxStageId() > ReleaseContentDefine::OfflineReward &&
-        offline.IsPossibleOfflineReward() && offline.IsPossibleAdOfflineReward())
+        offline.IsPossibleOfflineReward() && offline.IsPossibleAdOfflineReward()) {
+      Step("GameStart/OfflineReward");
       hud.OpenOfflineRewardDialog();
+    }
+    Step("GameStart/End");
   } catch (const platform::async::OperationCanceledException&) {
     throw;
   } catch (const std::exception& e) {
