@@ -23,6 +23,7 @@
 #include "state/progression/RankingBattleStageData.h"
 #include "state/progression/StageCharacteristicsController.h"
 #include "state/progression/DungeonDataController.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Orvane::MainGame {
 
@@ -245,6 +246,7 @@ Sequence MainGameManager::StartBattle(std::unique_ptr<BattleStageData> battleDat
   }
   if (enemies != nullptr) enemies->CreateOriginalEnemy(enemyIdList);
   hud_->SetStageStatus(stage);
+  if (TutorialManager* tutorial = tutorial_.Get()) tutorial->battleStageData = &stage;
   ++counts_.stagesStarted;
 
   EnemyGroupData* wave = nullptr;

@@ -7,6 +7,7 @@
 #include "state/player/StateServices.h"
 #include "state/progression/CooperationDataController.h"
 #include "state/progression/ReincarnationController.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Orvane::MainGame {
 
@@ -75,7 +76,7 @@ bool MainGameManager::IsTickState(BattleType type) {
 }
 
 Reference<bool> MainGameManager::IsBattleView() const {
-  return Reference<bool>([this] { return IsTickState(battleType_) && !isStopBattle_; });
+  return Reference<bool>([this] { return IsTickState(battleType_) && !IsStopBattle(); });
 }
 
 Reference<bool> MainGameManager::IsHeroInvincibleView() const {
@@ -83,6 +84,12 @@ Reference<bool> MainGameManager::IsHeroInvincibleView() const {
     return battleType_ == BattleType::NormalBattleClear || battleType_ == BattleType::BattleCancel ||
            battleType_ == BattleType::BattleClear;
   });
+}
+
+bool MainGameManager::IsStopBattle() const {
+  if (isStopBattle_) return true;
+  const TutorialManager* tutorial = tutorial_.Get();
+  return tutorial != nullptr && tutorial->IsStopBattle();
 }
 
 bool MainGameManager::IsStartReincarnation() const {
@@ -101,7 +108,7 @@ void MainGameManager::FixedStep() {
 
 void MainGameManager::BattleUpdate() {
   // A held or stopped battle spends the tick without effect.
-  if (isStopBattle_ || !IsTickState(battleType_)) return;
+  if (IsStopBattle() || !IsTickState(battleType_)) return;
   ++tickCount_;
   inTick_ = true;
   if (battleTick) battleTick();

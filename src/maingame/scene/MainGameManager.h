@@ -164,8 +164,8 @@ class MainGameManager : public platform::engine::Behaviour {
   // One line for the end of a run: the stage id, its name and the battle state.
   std::string ReportLine() const;
   void SetBattleType(BattleType type) { battleType_ = type; }
-  // The tutorial holds the battle.
-  bool IsStopBattle() const { return isStopBattle_; }
+  // The tutorial holds the battle (the scene's tutorial, or the plain input).
+  bool IsStopBattle() const;
   void SetStopBattle(bool stop) { isStopBattle_ = stop; }
   // A reincarnation has started: the accumulator stands still.
   bool IsStartReincarnation() const;
@@ -342,6 +342,7 @@ class MainGameManager : public platform::engine::Behaviour {
   bool isGameScene_ = false;
   std::unique_ptr<IAllyRigSource> rigSource_;
   platform::engine::Handle<platform::engine::Component> hudObject_;
+  platform::engine::Handle<TutorialManager> tutorial_;
   std::unique_ptr<PlayerDataManager> playerDataManager_;
   bool isApplicationFoces_ = false;
   bool isNextDay_ = false;

@@ -148,6 +148,7 @@ void MainGameManager::StartUp() {
 
   Step("Tutorial");
   if (TutorialManager* tutorial = objects_.tutorialManager) {
+    tutorial_ = tutorial;
     TutorialManager::Channels channels{objects_.levelUpStatusContentManager, objects_.uIHeroStatusManager,
                                        objects_.uIComradeStatusManager,      objects_.uIDungeonManager,
                                        objects_.uIOtherManager,              objects_.uIShopManager,

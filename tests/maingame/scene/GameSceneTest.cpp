@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "battle/core/BattleManager.h"
+#include "battle/core/BattleUtility.h"
+#include "tutorial/TutorialManager.h"
+#include "state/player/SpecialStatusData.h"
 #include "battle/core/MoveCamera.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
@@ -326,6 +329,61 @@ TEST_F(GreetingTest, AFailedStepEndsTheGreetingAndTheBattleRunsOn) {
   const int64_t ticks = Manager().TickCount();
   RunFor(1);
   EXPECT_GT(Manager().TickCount(), ticks);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, TheViewsOfTheBattleStateFollowTheirTable) {
+  LoadMasterData();
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return !GreetingSteps().empty(); }));
+  TutorialManager* tutorial = Manager().SceneObjects().tutorialManager;
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_TRUE(tutorial->IsInitialized());
+  EXPECT_EQ(tutorial->battleStageData, Manager().GetBattleStageData()) << "every battle start tells the tutorial";
+  const MainGame::Reference<bool> battle = Manager().IsBattleView();
+  const MainGame::Reference<bool> dialogs = Manager().IsPossibleOpenDialogView();
+  struct Case {
+    B state;
+    bool battle, hudBattle, dialogs;
+  };
+  for (const Case& c : {Case{B::LoadResource, false, false, false}, Case{B::Direction, true, false, true},
+                        Case{B::Battle, true, true, true}, Case{B::NormalBattleClear, true, false, true},
+                        Case{B::GameStop, false, false, false}, Case{B::HeroDead, false, false, false},
+                        Case{B::Timeup, false, false, false}, Case{B::BattleCancel, true, false, false},
+                        Case{B::BattleClear, true, false, false}, Case{B::RankingBattleEnd, false, false, false}}) {
+    Manager().SetBattleType(c.state);
+    SCOPED_TRACE(MainGameManager::BattleTypeName(c.state));
+    EXPECT_EQ(battle.Value(), c.battle);
+    EXPECT_EQ(parts.hud->IsBattle().Value(), c.hudBattle);
+    EXPECT_EQ(tutorial->IsBattle(), c.hudBattle);
+    EXPECT_EQ(dialogs.Value(), c.dialogs);
+    EXPECT_EQ(tutorial->IsPossibleTutorial(), c.dialogs);
+  }
+  Manager().SetBattleType(B::Battle);
+  Manager().SetStopBattle(true);
+  EXPECT_FALSE(battle.Value()) << "the tutorial's hold";
+  Manager().SetStopBattle(false);
+}
+
+TEST_F(GameSceneTest, TheSpeedUpBoonGivesTheRateTwoAndTheSkillBonusAddsToIt) {
+  LoadMasterData();
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return !StartUpSteps().empty() && StartUpSteps().back() == "ScreenSize"; }));
+  UserStatusManager& status = Player().GetUserStatusManager();
+  MainGame::BattleUtility* utility = MainGame::BattleUtility::Current();
+  ASSERT_NE(utility, nullptr);
+  EXPECT_FLOAT_EQ(utility->Time().SpeedUpRate(), 1.5f);
+  SpecialStatusData* boon = status.GetData(SpecialStatusType::SpeedUpPowerUp);
+  ASSERT_NE(boon, nullptr);
+  boon->AddCount(1);
+  Manager().SetSpeedUpRate();
+  EXPECT_FLOAT_EQ(utility->Time().SpeedUpRate(), 2.0f);
+  status.SetSkillGameSpeedUp(0.5f);
+  Manager().SetSpeedUpRate();
+  EXPECT_FLOAT_EQ(utility->Time().SpeedUpRate(), 2.5f);
 }
 
 }  // namespace
