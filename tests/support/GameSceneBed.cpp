@@ -1,6 +1,7 @@
 #include "support/GameSceneBed.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
@@ -124,6 +125,18 @@ int GameSceneBed::Requests(const std::string& suffix) {
   for (const auto& r : server->Server().Log().All())
     n += r.path.size() >= suffix.size() && r.path.compare(r.path.size() - suffix.size(), suffix.size(), suffix) == 0;
   return n;
+}
+
+std::map<std::string, std::string> GameSceneBed::SaveFiles() const {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+    if (!entry.is_regular_file() || !Orvane::Data::DataStore::KindOfSaveFileName(entry.path().filename().string()))
+      continue;
+    files[entry.path().filename().string()] =
+        std::to_string(entry.file_size()) + " bytes @" +
+        std::to_string(std::filesystem::last_write_time(entry.path()).time_since_epoch().count());
+  }
+  return files;
 }
 
 int GameSceneBed::Loads(const std::string& scene) const {
