@@ -366,8 +366,17 @@ class MainGameManager : public platform::engine::Behaviour {
   // Settles a dungeon clear or payout through the controller and keeps the result.
   bool SettleDungeon(DungeonType type, int32_t level, bool isAddRealOnly);
   StageType FieldStageType() const;
-  void CloseBattleStatusPanel() { statusTimer_.Close(); }
-  void SetBattleStatusPanel(const BattleStageData& data) { statusTimer_.Open(data); }
+  // The panel and its timer; the HUD also unlocks or locks the channel bar.
+  void CloseBattleStatusPanel() {
+    statusTimer_.Close();
+    hud_->CloseBattleStatusPanel();
+  }
+  void SetBattleStatusPanel(const BattleStageData& data, std::function<void()> onClickButton = nullptr) {
+    statusTimer_.Open(data);
+    hud_->SetBattleStatusPanel(data, std::move(onClickButton));
+  }
+  // A stage fade run to its end.
+  platform::async::Sequence Fade(FadeAnimation animation) { return hud_->StartStageFadeAnimationSequence(animation); }
 
   BattleType battleType_ = BattleType::Initialize;
   bool isStopBattle_ = false;
