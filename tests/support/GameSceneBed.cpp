@@ -49,8 +49,8 @@ void GameSceneBed::SetUp() {
   // The other scenes of the road only record that the game asked for them.
   for (const char* name : {"Splash", "GameLoading", "ResourceCheck", "Prologue"})
     Scenes::Register(name, [](platform::engine::Scene&) {});
-  Scenes::Register("GameScene", [this](platform::engine::Scene& scene) {
-    parts = Orvane::MainGame::BuildGameSceneWith(scene, options_);
+  Scenes::Register("GameScene", [this](platform::engine::Scene&) {
+    parts = Orvane::MainGame::BuildGameSceneWith(options_);
   });
   loaded_ = Scenes::SceneLoaded().Connect([this](platform::engine::Scene&) { scenes.push_back(Scenes::ActiveSceneName()); });
   Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
