@@ -63,7 +63,17 @@ void GameSceneBed::SetUp() {
 }
 
 void GameSceneBed::TearDown() {
-  if (engine) Scenes::SceneLoaded().Disconnect(loaded_);
+  if (engine) {
+    // The game scene leaves as the game leaves it (its unload save sends), and every
+    // request still running ends before the engine goes, so no reply chain is cut.
+    if (Scenes::IsSceneLoaded("GameScene")) {
+      Scenes::LoadSceneAsync("Splash");
+      RunUntil([] { return !Scenes::IsSceneLoaded("GameScene"); });
+    }
+    RunUntil([] { return platform::http::HttpService::Get().RunningCount() == 0; });
+    Frame(0.1);
+    Scenes::SceneLoaded().Disconnect(loaded_);
+  }
   StopEngine();
   Orvane::StateServices::SetUserCommon(nullptr);
   Orvane::StateServices::SetStorage(nullptr);
