@@ -230,10 +230,14 @@ void MainGameManager::GameStartFadeIn() {
 
 platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
   gameStartRunning_ = true;
+  // The frame may end after the manager (cancelled with it): only a living one is told.
   struct Done {
     bool& running;
-    ~Done() { running = false; }
-  } done{gameStartRunning_};
+    std::shared_ptr<bool> alive;
+    ~Done() {
+      if (*alive) running = false;
+    }
+  } done{gameStartRunning_, alive_};
   Director* director = Director::I();
   PlayerDataManager& player = *playerDataManager_;
   UserStatusManager& userStatus = player.GetUserStatusManager();
