@@ -288,6 +288,8 @@ TransferId Client::Send(Request request, Callback done) {
 }
 
 void Client::StartQueued() {
+  // Nothing queued, nothing made: the steady frame allocates nothing here.
+  if (queued_.empty()) return;
   int handshakes = 0;
   std::deque<TransferId> waiting;
   std::vector<std::string_view> held;  // origins with a transfer left waiting: the later ones wait behind it
