@@ -319,9 +319,16 @@ class Caption {
     label->SetAutoSizeType(Orvane::AutoSizeType::Width);
     label->SetMaxSize(84);
     label_ = label;
+    root_ = root;
   }
   // Follows the scene and the language once a frame.
   void Update() {
+    // The UI draws over the world: a scene with a world camera (the game's battle) shows
+    // its field, not the caption.
+    if (engine::GameObject* root = root_.Get()) {
+      const bool world = ui::Camera::Main() != nullptr;
+      if (root->ActiveSelf() == world) root->SetActive(!world);
+    }
     Orvane::TextEx* label = label_.Get();
     if (!label) return;
     std::string text = engine::Scenes::ActiveSceneName() + " " + l10n::Localizer::Instance().GetTranslation("Common/OK");
@@ -330,6 +337,7 @@ class Caption {
 
  private:
   engine::Handle<Orvane::TextEx> label_;
+  engine::Handle<engine::GameObject> root_;
 };
 
 // A --scene goes there in place of Splash: a game scene through the app root's scene

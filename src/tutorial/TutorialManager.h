@@ -2,7 +2,7 @@
 // The tutorial, as far as the game scene wires it: it keeps what its Initialize is
 // given (the state, its two views, the HUD through TutorialHud, the battle's two sides
 // and the seven channel managers) and the battle run on the field. No tutorial holds
-// the battle or starts yet; the tutorial issues grow it.
+// the battle or starts yet; the tutorials grow it.
 #include "core/Reference.h"
 #include "platform/engine/Component.h"
 

@@ -168,10 +168,12 @@ TEST_F(ProgramsTest, TheSplashHandsOverToTheTitleAfterAboutTwoSeconds) {
 TEST_F(ProgramsTest, SceneOpensANamedSceneInsteadOfTheSplash) {
   const std::string game = Quote(Built("orvane").string()) + " --headless --frames 30 --data-dir " +
                            Quote((home_ / "d").string());
-  for (const char* scene : {"TextCheck", "SkillText", "GameScene"}) {
+  // The game scene without the title's master data goes on to the title.
+  for (const auto& [scene, ran] : {std::pair{"TextCheck", "TextCheck"}, std::pair{"SkillText", "SkillText"},
+                                   std::pair{"GameScene", "GameScene, GameLoading"}}) {
     const Outcome o = Run(game + " --scene " + scene);
     EXPECT_EQ(o.code, 0) << o.err;
-    EXPECT_NE(o.out.find(std::string("orvane: scenes run: ") + scene + "\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find(std::string("orvane: scenes run: ") + ran + "\n"), std::string::npos) << o.out;
   }
   const Outcome bad = Run(game + " --scene FirstScene");
   EXPECT_EQ(bad.code, 2);

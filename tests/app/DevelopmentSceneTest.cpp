@@ -1,5 +1,5 @@
 // --scene: a development scene runs offline without the session's dialogs; the game
-// scene without a server shows one dialog for its one failure.
+// scene leads to the title, which without a server shows one dialog for its one failure.
 #include "app/ProgramsFixture.h"
 
 namespace programs_test {
@@ -17,12 +17,15 @@ TEST_F(DevelopmentSceneTest, ScenesWithoutAServerShowNoStackOfDialogs) {
   struct Case {
     const char* scene;
     std::vector<std::string> dialogs;
+    // The scenes the run went through.
+    const char* ran;
   };
+  // The game scene without the title's master data goes back to the title.
   const std::vector<Case> cases = {
-      {"TextCheck", {}},
-      {"SkillText", {}},
-      {"ListCheck", {}},
-      {"GameScene", {"StandardCommonDialog"}},
+      {"TextCheck", {}, "TextCheck"},
+      {"SkillText", {}, "SkillText"},
+      {"ListCheck", {}, "ListCheck"},
+      {"GameScene", {"StandardCommonDialog"}, "GameScene, GameLoading"},
   };
   fs::create_directories(home_ / "save");
   for (const Case& c : cases) {
@@ -31,7 +34,7 @@ TEST_F(DevelopmentSceneTest, ScenesWithoutAServerShowNoStackOfDialogs) {
     const Outcome game = Run(Quote(Built("orvane").string()) + " --headless --frames 300 --ui-dump --scene " + c.scene +
                              " --data-dir " + Quote((home_ / "save").string()));
     ASSERT_EQ(game.code, 0) << game.err;
-    EXPECT_NE(game.out.find(std::string("orvane: scenes run: ") + c.scene + "\n"), std::string::npos) << game.out;
+    EXPECT_NE(game.out.find(std::string("orvane: scenes run: ") + c.ran + "\n"), std::string::npos) << game.out;
     EXPECT_EQ(OpenDialogs(game.out), c.dialogs) << game.out;
   }
 }

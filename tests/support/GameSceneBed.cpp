@@ -1,6 +1,7 @@
 #include "support/GameSceneBed.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "core/SceneManager.h"
 #include "core/SceneName.h"
@@ -48,8 +49,8 @@ void GameSceneBed::SetUp() {
   // The other scenes of the road only record that the game asked for them.
   for (const char* name : {"Splash", "GameLoading", "ResourceCheck", "Prologue"})
     Scenes::Register(name, [](platform::engine::Scene&) {});
-  Scenes::Register("GameScene", [this](platform::engine::Scene& scene) {
-    parts = Orvane::MainGame::BuildGameSceneWith(scene, options_);
+  Scenes::Register("GameScene", [this](platform::engine::Scene&) {
+    parts = Orvane::MainGame::BuildGameSceneWith(options_);
   });
   loaded_ = Scenes::SceneLoaded().Connect([this](platform::engine::Scene&) { scenes.push_back(Scenes::ActiveSceneName()); });
   Orvane::Director::OnBeforeSceneLoadRuntimeMethod();
@@ -62,7 +63,17 @@ void GameSceneBed::SetUp() {
 }
 
 void GameSceneBed::TearDown() {
-  if (engine) Scenes::SceneLoaded().Disconnect(loaded_);
+  if (engine) {
+    // The game scene leaves as the game leaves it (its unload save sends), and every
+    // request still running ends before the engine goes, so no reply chain is cut.
+    if (Scenes::IsSceneLoaded("GameScene")) {
+      Scenes::LoadSceneAsync("Splash");
+      RunUntil([] { return !Scenes::IsSceneLoaded("GameScene"); });
+    }
+    RunUntil([] { return platform::http::HttpService::Get().RunningCount() == 0; });
+    Frame(0.1);
+    Scenes::SceneLoaded().Disconnect(loaded_);
+  }
   StopEngine();
   Orvane::StateServices::SetUserCommon(nullptr);
   Orvane::StateServices::SetStorage(nullptr);
@@ -124,6 +135,18 @@ int GameSceneBed::Requests(const std::string& suffix) {
   for (const auto& r : server->Server().Log().All())
     n += r.path.size() >= suffix.size() && r.path.compare(r.path.size() - suffix.size(), suffix.size(), suffix) == 0;
   return n;
+}
+
+std::map<std::string, std::string> GameSceneBed::SaveFiles() const {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+    if (!entry.is_regular_file() || !Orvane::Data::DataStore::KindOfSaveFileName(entry.path().filename().string()))
+      continue;
+    files[entry.path().filename().string()] =
+        std::to_string(entry.file_size()) + " bytes @" +
+        std::to_string(std::filesystem::last_write_time(entry.path()).time_since_epoch().count());
+  }
+  return files;
 }
 
 int GameSceneBed::Loads(const std::string& scene) const {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,9 @@ class GameSceneBed : public TestBed {
   gameserver::GameServer& Server() { return server->Server(); }
   // Request paths the server saw so far that end with `suffix`.
   int Requests(const std::string& suffix);
+  // Every save file of the data folder with its size and write time: a save shows as a
+  // change even with the same contents.
+  std::map<std::string, std::string> SaveFiles() const;
   // How often the game asked for a scene.
   int Loads(const std::string& scene) const;
 

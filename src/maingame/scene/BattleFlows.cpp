@@ -23,6 +23,7 @@
 #include "state/progression/RankingBattleStageData.h"
 #include "state/progression/StageCharacteristicsController.h"
 #include "state/progression/DungeonDataController.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Orvane::MainGame {
 
@@ -245,6 +246,7 @@ Sequence MainGameManager::StartBattle(std::unique_ptr<BattleStageData> battleDat
   }
   if (enemies != nullptr) enemies->CreateOriginalEnemy(enemyIdList);
   hud_->SetStageStatus(stage);
+  if (TutorialManager* tutorial = tutorial_.Get()) tutorial->battleStageData = &stage;
   ++counts_.stagesStarted;
 
   EnemyGroupData* wave = nullptr;
@@ -263,20 +265,30 @@ Sequence MainGameManager::StartBattle(std::unique_ptr<BattleStageData> battleDat
 
 Sequence MainGameManager::SetEnemyGroup(EnemyGroupData* enemyGroupData, std::vector<RarityType> sacredTreasureList,
                                         bool isDisplay) {
-  (void)isDisplay;  // the entry fade, FadeIn or LeftIn, takes no time yet
-  (void)sacredTreasureList;  // shown by the boss entrance
   if (enemyGroupData == nullptr || battleManager_ == nullptr || !battleStageData_) co_return;
-  if (enemyGroupData->IsBoss()) {
-    const BattleType remembered = battleType_;
-    battleType_ = BattleType::Direction;
-    // The boss entrance ends by starting the boss backdrop's fade.
-    if (BattleUtility* utility = BattleUtility::Current(); utility != nullptr && utility->Field() != nullptr)
-      utility->Field()->StartBossBackgroundFade(enemyGroupData->IsBossField());
-    battleType_ = remembered;
+  const FadeAnimation entry = isDisplay ? FadeAnimation::FadeIn : FadeAnimation::LeftIn;
+  if (!enemyGroupData->IsBoss()) {
     battleManager_->SetEnemyGroup(*battleStageData_, *enemyGroupData);
-  } else {
-    battleManager_->SetEnemyGroup(*battleStageData_, *enemyGroupData);
+    co_await Fade(entry);
+    co_return;
   }
+  hud_->StartStageFadeAnimation(entry, nullptr);
+  const BattleType remembered = battleType_;
+  battleType_ = BattleType::Direction;
+  std::shared_ptr<platform::rig::RigDataAsset> rig;
+  EnemyUnitManager* enemies = battleManager_->GetEnemyUnitManager();
+  const auto& appearances = enemyGroupData->EnemyAppearanceDataList();
+  if (enemies != nullptr && !appearances.empty()) rig = enemies->GetEnemyRigData(appearances.front().EnemyId());
+  const bool bossField = enemyGroupData->IsBossField();
+  // The entrance ends by starting the boss backdrop's fade.
+  co_await hud_->StartBossAppearanceDirectionSequence(enemyGroupData->EnemyType(), std::move(rig),
+                                                      std::move(sacredTreasureList), [bossField] {
+                                                        BattleUtility* utility = BattleUtility::Current();
+                                                        if (utility != nullptr && utility->Field() != nullptr)
+                                                          utility->Field()->StartBossBackgroundFade(bossField);
+                                                      });
+  battleType_ = remembered;
+  battleManager_->SetEnemyGroup(*battleStageData_, *enemyGroupData);
 }
 
 Sequence MainGameManager::NormalBattleStartNextGroup() {
@@ -301,6 +313,8 @@ Sequence MainGameManager::NormalBattleStartNextGroup() {
           ++counts_.sacredBoxesFlown;
         }
     CloseBattleStatusPanel();
+    co_await hud_->StageClearAnimation();
+    co_await Fade(FadeAnimation::RightOut);
     battleManager_->Reflesh();
     co_await Utility::Timer::WaitTime(1.0f);
     co_await StartNormalBattle(false, nullptr);
@@ -309,6 +323,7 @@ Sequence MainGameManager::NormalBattleStartNextGroup() {
   EnemyGroupData* next = nullptr;
   if (!stage.GetNext(next)) {
     co_await Utility::Timer::WaitTime(1.0f);
+    co_await Fade(FadeAnimation::RightOut);
     battleType_ = BattleType::GameStop;
     battleManager_->Reflesh();
     co_await Utility::Timer::WaitTime(1.0f);
@@ -317,6 +332,7 @@ Sequence MainGameManager::NormalBattleStartNextGroup() {
   }
   if (next->IsBoss()) {
     co_await Utility::Timer::WaitTime(0.5f);
+    co_await Fade(FadeAnimation::RightOut);
     battleManager_->Reflesh();
     battleType_ = BattleType::GameStop;
     co_await Utility::Timer::WaitTime(0.5f);
@@ -327,6 +343,7 @@ Sequence MainGameManager::NormalBattleStartNextGroup() {
   }
   MoveCamera* camera = battleManager_->moveCamera;
   if (camera != nullptr && camera->Position().x >= CameraSafeLimit) {
+    co_await Fade(FadeAnimation::FadeOut);
     battleManager_->Reflesh();
     co_await StartNormalBattle(false, nullptr);
     co_return;
@@ -337,6 +354,7 @@ Sequence MainGameManager::NormalBattleStartNextGroup() {
 Sequence MainGameManager::ChallengeBoss() {
   battleType_ = BattleType::BattleCancel;
   if (battleManager_ == nullptr || player_ == nullptr) co_return;
+  co_await Fade(FadeAnimation::FadeOut);
   battleManager_->Reflesh();
   std::unique_ptr<BattleStageData> data = player_->GetStageDataController().GetBattleStageData(true);
   hud_->SetStageStatus(*data);
@@ -356,6 +374,7 @@ Sequence MainGameManager::NormalBattleTimeup() {
   if (battleManager_ != nullptr)
     if (AllyUnitManager* allies = battleManager_->GetAllyUnitManager())
       if (HeroUnit* hero = allies->GetHeroUnit()) hero->Defeat();
+  co_await hud_->StartTimeupAnimation();
   co_await NormalBattleDefeatFlow();
 }
 
@@ -365,6 +384,7 @@ Sequence MainGameManager::NormalBattleDefeatFlow() {
   if (atBoss) ++counts_.bossesLost;
   if (player_ != nullptr) player_->GetStageDataController().StageLoop(!atBoss);
   hud_->OpenHeroDeadDialog(*battleStageData_, nullptr);
+  co_await Fade(FadeAnimation::FadeOut);
   battleManager_->Reflesh();
   co_await Utility::Timer::WaitTime(1.0f);
   co_await StartNormalBattle(false, nullptr);

@@ -26,7 +26,9 @@
 #include "state/progression/OfflineRewardValue.h"
 #include "state/progression/TimedContentAwayLines.h"
 #include "state/progression/TrainingAwayLines.h"
+#include "maingame/scene/GameScene.h"
 #include "maingame/scene/MainGameManager.h"
+#include "net/NetworkDialogs.h"
 #include "net/UserRestClient.h"
 #include "platform/assets/Assets.h"
 #include "platform/config/Settings.h"
@@ -102,6 +104,20 @@ class SimulationRigSource final : public IAllyRigSource {
   StateAllyRigSource state_;
 };
 
+// Offline, the request layer's dialogs show nothing and lead nowhere: the run stays in
+// the game scene.
+class SilentNetworkDialogs final : public Network::INetworkDialogs {
+ public:
+  void ShowLoadingDialog() override {}
+  void HideLoadingDialog() override {}
+  void HideLoadingDialogManual() override {}
+  bool IsActiveLoadingDialog() override { return false; }
+  void OpenDialog0(const std::string&, const std::string&, std::function<void()>) override {}
+  void OpenDialog2(const std::string&, const std::string&, const std::string&, const std::string&,
+                   std::function<void(int)>) override {}
+  void FadeAndLoadSplash() override {}
+};
+
 // A folder of its own for the copy of the save files.
 fs::path NewWorkFolder(std::error_code& ec) {
   static std::atomic<int> counter{0};
@@ -120,8 +136,8 @@ struct BattleSimulation::Impl {
   fs::path work;
   std::shared_ptr<platform::engine::ManualClock> clock = std::make_shared<platform::engine::ManualClock>();
   std::unique_ptr<platform::engine::Engine> engine;
-  std::unique_ptr<PlayerDataManager> player;
-  std::unique_ptr<SimulationRigSource> rigs;
+  // The game scene's, owned by its manager.
+  PlayerDataManager* player = nullptr;
   int64_t guardianHits = 0;
   BattleScene scene;
   MainGameManager* game = nullptr;
@@ -141,8 +157,8 @@ struct BattleSimulation::Impl {
   ~Impl() {
     if (engine) {
       game = nullptr;
+      player = nullptr;
       engine->Shutdown();
-      player.reset();
       engine.reset();
     }
     CostumeStatusController::SetFileLoader(nullptr);
@@ -152,6 +168,7 @@ struct BattleSimulation::Impl {
     StateServices::SetRankingUserUpdate(nullptr);
     StateServices::SetRankingLeagueRequest(nullptr);
     Network::UserRestClient::SetTransport(nullptr);
+    Network::SetNetworkDialogs(nullptr);
     PlayerDataManager::SetMasterData(nullptr);
     ReleaseContentDefine::SetMasterData(nullptr);
     ReleaseContentDefine::ResetDerivedConditions();
@@ -236,6 +253,7 @@ bool BattleSimulation::Open(std::string& error) {
   ReleaseContentDefine::ResetDerivedConditions();
   ReleaseContentDefine::SetMasterData(director->MasterData());
 
+  Network::SetNetworkDialogs(std::make_shared<SilentNetworkDialogs>());
   // Offline: what the state would send is answered with success, the league as well.
   Network::UserRestClient::SetTransport(
       [](const Network::UserRestClient::Request&, Network::UserRestClient::Deliver deliver) { deliver(true, 0); });
@@ -265,34 +283,34 @@ bool BattleSimulation::Open(std::string& error) {
   StateServices::SetSound(director->Sound());
   platform::random::App().InitState(o.seed);
 
-  // The scene first: the state counts the battle's enemies.
-  BattleSceneLooks looks;
-  looks.effectRig = LoadRig("Effect", "HitEffect");
-  looks.slashEffect = LoadRig("Effect", "SlashEffect");
-  looks.hitEffect = LoadRig("Effect", "HitEffect");
-  looks.unitDeadEffect = LoadRig("Effect", "UnitDeadEffect");
-  looks.reviveEffect = LoadRig("Effect", "ReviveEffect");
-  looks.avoidanceeEffect = LoadRig("Effect", "AvoidanceeEffect");
-  looks.withstandEffect = LoadRig("Effect", "WithstandEffect");
-  for (const std::string& name : SpecialMoveRigs::Names()) looks.specialMoveRigs[name] = LoadRig("SpecialMove", name);
-  s.scene = BattleScene::Build(looks);
+  // The game scene as the game builds it, with the state's looks loaded at once; the
+  // manager runs its own start-up on the first frame.
   CostumeStatusController::SetFileLoader(std::make_shared<SynchronousCostumeFiles>());
-  s.player = std::make_unique<PlayerDataManager>();
-  s.rigs = std::make_unique<SimulationRigSource>(*s.player);
-  s.scene.allies->SetRigSource(s.rigs.get());
-  // The guardian's hits: its slashes and what its shots strike.
-  s.scene.allies->OnAddUnit().Add([&s](SoldierUnitBase& unit) {
-    auto* guardian = dynamic_cast<GuardianUnit*>(&unit);
-    if (guardian == nullptr) return;
-    guardian->OnSlash.Connect([&s](SoldierUnitBase&) { ++s.guardianHits; });
-    guardian->OnShoot.Connect(
-        [&s](ShootObject& shot) { shot.OnHitUnit.Connect([&s](SoldierUnitBase&) { ++s.guardianHits; }); });
-  });
-  s.player->Initialize(s.scene.allies, s.scene.enemies);
-
-  s.game = s.scene.root->AddComponent<MainGameManager>();
-  s.game->InitializeBattle(*s.scene.battleManager, *s.player, Reference<bool>([] { return true; }));
-  s.scene.enemies->OnRemoveUnit().Add([&s](SoldierUnitBase&) { ++s.enemiesDefeated; });
+  GameSceneOptions sceneOptions;
+  sceneOptions.rigSource = [](PlayerDataManager& player) -> std::unique_ptr<IAllyRigSource> {
+    return std::make_unique<SimulationRigSource>(player);
+  };
+  sceneOptions.beforeStartUp = [&s](GameSceneParts& parts, GameSceneObjects&) {
+    // The guardian's hits: its slashes and what its shots strike.
+    parts.battle.allies->OnAddUnit().Add([&s](SoldierUnitBase& unit) {
+      auto* guardian = dynamic_cast<GuardianUnit*>(&unit);
+      if (guardian == nullptr) return;
+      guardian->OnSlash.Connect([&s](SoldierUnitBase&) { ++s.guardianHits; });
+      guardian->OnShoot.Connect(
+          [&s](ShootObject& shot) { shot.OnHitUnit.Connect([&s](SoldierUnitBase&) { ++s.guardianHits; }); });
+    });
+    parts.battle.enemies->OnRemoveUnit().Add([&s](SoldierUnitBase&) { ++s.enemiesDefeated; });
+  };
+  GameSceneParts parts = BuildGameSceneWith(sceneOptions);
+  s.scene = parts.battle;
+  s.game = parts.manager;
+  for (int frame = 0; frame < 10 && s.game->GetBattleType() == MainGameManager::BattleType::Initialize; ++frame)
+    s.engine->Frame();
+  s.player = s.game->GetPlayerDataManager();
+  if (s.player == nullptr) {
+    error = "the game scene did not start";
+    return false;
+  }
   s.firstStageId = s.player->GetStageDataController().StageId();
   s.goldStart = s.Gold();
   s.matatabiStart = s.Matatabi();
@@ -317,8 +335,6 @@ bool BattleSimulation::Open(std::string& error) {
     // Entered as from the running normal stage, which never started here.
     s.game->SetBattleType(MainGameManager::BattleType::Battle);
     s.game->ChallengeDungeon(*dungeon);
-  } else {
-    s.game->StartFirstStage();
   }
   s.opened = true;
   return true;

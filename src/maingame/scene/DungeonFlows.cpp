@@ -51,7 +51,7 @@ Sequence MainGameManager::StartChallengeDungeon(DungeonData& dungeonStatusData) 
   std::unique_ptr<BattleStageData> data = player_->GetDungeonDataController().GetBattleStageData(
       dungeonStatusData.GetDungeonType(), dungeonStatusData.SelectLevel());
   if (!data) co_return;
-  SetBattleStatusPanel(*data);
+  SetBattleStatusPanel(*data, [this] { PressCancelChallengeDungeon(); });
   battleType_ = BattleType::BattleCancel;
   battleManager_->Reflesh();
   co_await Utility::Timer::WaitTime(1.0f);

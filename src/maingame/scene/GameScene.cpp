@@ -53,7 +53,7 @@ BattleSceneLooks GameBattleLooks() {
   return looks;
 }
 
-GameSceneParts BuildGameSceneWith(platform::engine::Scene&, const GameSceneOptions& options) {
+GameSceneParts BuildGameSceneWith(const GameSceneOptions& options) {
   GameSceneParts parts;
   // The manager's object comes first, so it goes last: the state it owns outlives the
   // battle and the HUD that read it. It starts up once the rest has woken.
@@ -92,6 +92,6 @@ GameSceneParts BuildGameSceneWith(platform::engine::Scene&, const GameSceneOptio
   return parts;
 }
 
-void BuildGameScene(platform::engine::Scene& scene) { BuildGameSceneWith(scene, GameSceneOptions{}); }
+void BuildGameScene(platform::engine::Scene&) { BuildGameSceneWith(GameSceneOptions{}); }
 
 }  // namespace Orvane::MainGame

@@ -36,7 +36,8 @@ struct GameSceneOptions {
   std::function<void(GameSceneParts&, GameSceneObjects&)> beforeStartUp;
 };
 
-GameSceneParts BuildGameSceneWith(platform::engine::Scene& scene, const GameSceneOptions& options);
+// Its objects go into the scene being built (the active one outside a build).
+GameSceneParts BuildGameSceneWith(const GameSceneOptions& options);
 void BuildGameScene(platform::engine::Scene& scene);
 
 }  // namespace Orvane::MainGame

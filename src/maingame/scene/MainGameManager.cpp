@@ -7,6 +7,7 @@
 #include "state/player/StateServices.h"
 #include "state/progression/CooperationDataController.h"
 #include "state/progression/ReincarnationController.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Orvane::MainGame {
 
@@ -55,7 +56,10 @@ const char* MainGameManager::BattleTypeName(BattleType type) {
 std::string MainGameManager::ReportLine() const {
   const int32_t stageId = player_ != nullptr ? player_->GetStageDataController().StageId() : 0;
   const std::string name = battleStageData_ ? battleStageData_->StageName() : std::string();
-  return fmt::format("stage {} \"{}\", battle {}", stageId, name, BattleTypeName(battleType_));
+  const bool loop = player_ != nullptr && player_->GetStageDataController().IsLoop();
+  return fmt::format("stage {}{} \"{}\", battle {}; {} ticks, {} waves cleared, bosses {} won {} lost", stageId, loop ? " (loop)" : "", name,
+                     BattleTypeName(battleType_), tickCount_, counts_.wavesCleared, counts_.bossesWon,
+                     counts_.bossesLost);
 }
 
 bool MainGameManager::IsTickState(BattleType type) {
@@ -72,7 +76,7 @@ bool MainGameManager::IsTickState(BattleType type) {
 }
 
 Reference<bool> MainGameManager::IsBattleView() const {
-  return Reference<bool>([this] { return IsTickState(battleType_) && !isStopBattle_; });
+  return Reference<bool>([this] { return IsTickState(battleType_) && !IsStopBattle(); });
 }
 
 Reference<bool> MainGameManager::IsHeroInvincibleView() const {
@@ -80,6 +84,12 @@ Reference<bool> MainGameManager::IsHeroInvincibleView() const {
     return battleType_ == BattleType::NormalBattleClear || battleType_ == BattleType::BattleCancel ||
            battleType_ == BattleType::BattleClear;
   });
+}
+
+bool MainGameManager::IsStopBattle() const {
+  if (isStopBattle_) return true;
+  const TutorialManager* tutorial = tutorial_.Get();
+  return tutorial != nullptr && tutorial->IsStopBattle();
 }
 
 bool MainGameManager::IsStartReincarnation() const {
@@ -98,7 +108,7 @@ void MainGameManager::FixedStep() {
 
 void MainGameManager::BattleUpdate() {
   // A held or stopped battle spends the tick without effect.
-  if (isStopBattle_ || !IsTickState(battleType_)) return;
+  if (IsStopBattle() || !IsTickState(battleType_)) return;
   ++tickCount_;
   inTick_ = true;
   if (battleTick) battleTick();

@@ -164,8 +164,8 @@ class MainGameManager : public platform::engine::Behaviour {
   // One line for the end of a run: the stage id, its name and the battle state.
   std::string ReportLine() const;
   void SetBattleType(BattleType type) { battleType_ = type; }
-  // The tutorial holds the battle.
-  bool IsStopBattle() const { return isStopBattle_; }
+  // The tutorial holds the battle (the scene's tutorial, or the plain input).
+  bool IsStopBattle() const;
   void SetStopBattle(bool stop) { isStopBattle_ = stop; }
   // A reincarnation has started: the accumulator stands still.
   bool IsStartReincarnation() const;
@@ -342,6 +342,7 @@ class MainGameManager : public platform::engine::Behaviour {
   bool isGameScene_ = false;
   std::unique_ptr<IAllyRigSource> rigSource_;
   platform::engine::Handle<platform::engine::Component> hudObject_;
+  platform::engine::Handle<TutorialManager> tutorial_;
   std::unique_ptr<PlayerDataManager> playerDataManager_;
   bool isApplicationFoces_ = false;
   bool isNextDay_ = false;
@@ -365,8 +366,17 @@ class MainGameManager : public platform::engine::Behaviour {
   // Settles a dungeon clear or payout through the controller and keeps the result.
   bool SettleDungeon(DungeonType type, int32_t level, bool isAddRealOnly);
   StageType FieldStageType() const;
-  void CloseBattleStatusPanel() { statusTimer_.Close(); }
-  void SetBattleStatusPanel(const BattleStageData& data) { statusTimer_.Open(data); }
+  // The panel and its timer; the HUD also unlocks or locks the channel bar.
+  void CloseBattleStatusPanel() {
+    statusTimer_.Close();
+    hud_->CloseBattleStatusPanel();
+  }
+  void SetBattleStatusPanel(const BattleStageData& data, std::function<void()> onClickButton = nullptr) {
+    statusTimer_.Open(data);
+    hud_->SetBattleStatusPanel(data, std::move(onClickButton));
+  }
+  // A stage fade run to its end.
+  platform::async::Sequence Fade(FadeAnimation animation) { return hud_->StartStageFadeAnimationSequence(animation); }
 
   BattleType battleType_ = BattleType::Initialize;
   bool isStopBattle_ = false;

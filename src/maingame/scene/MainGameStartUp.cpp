@@ -148,6 +148,7 @@ void MainGameManager::StartUp() {
 
   Step("Tutorial");
   if (TutorialManager* tutorial = objects_.tutorialManager) {
+    tutorial_ = tutorial;
     TutorialManager::Channels channels{objects_.levelUpStatusContentManager, objects_.uIHeroStatusManager,
                                        objects_.uIComradeStatusManager,      objects_.uIDungeonManager,
                                        objects_.uIOtherManager,              objects_.uIShopManager,
@@ -229,10 +230,14 @@ void MainGameManager::GameStartFadeIn() {
 
 platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
   gameStartRunning_ = true;
+  // The frame may end after the manager (cancelled with it): only a living one is told.
   struct Done {
     bool& running;
-    ~Done() { running = false; }
-  } done{gameStartRunning_};
+    std::shared_ptr<bool> alive;
+    ~Done() {
+      if (*alive) running = false;
+    }
+  } done{gameStartRunning_, alive_};
   Director* director = Director::I();
   PlayerDataManager& player = *playerDataManager_;
   UserStatusManager& userStatus = player.GetUserStatusManager();
@@ -270,8 +275,8 @@ platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
     if (ItemStatusData* gem = items.GetItemStatusData(ItemType::Gem); gem != nullptr && rewards != nullptr && icons != nullptr)
       co_await userStatus.CheckGemProvidedDaily(*gem, *rewards, *icons);
 
-    Step("GameStart/AccountLinkReward");
     if (userStatus.AccountLinkRewardStatus() == AccountLinkRewardStatus::Link) {
+      Step("GameStart/AccountLinkReward");
       auto closed = AwaitExtension::CreateCompletionTask(*this);
       // Marked first: an interruption never grants it twice.
       userStatus.SaveAccountLinkRewardStatus(AccountLinkRewardStatus::RewardReceave);
@@ -294,20 +299,23 @@ platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
       co_await closed.GetTask();
     }
 
-    Step("GameStart/Notice");
     const StageDataController& stages = player.GetStageDataController();
     if (stages.MaxStageId() >= ReleaseContentDefine::LoginBonus ||
-        player.GetReincarnationController().IsReincarnation())
+        player.GetReincarnationController().IsReincarnation()) {
+      Step("GameStart/Notice");
       co_await userStatus.OpenNoticeDataAsync(true);
+    }
 
     Step("GameStart/Tutorial");
     if (TutorialManager* tutorial = objects_.tutorialManager) tutorial->StartTutorial();
 
-    Step("GameStart/OfflineReward");
     const OfflineRewardController& offline = player.GetOfflineRewardController();
     if (!player.GetTutorialDataController().IsTutorial() && stages.MaxStageId() > ReleaseContentDefine::OfflineReward &&
-        offline.IsPossibleOfflineReward() && offline.IsPossibleAdOfflineReward())
+        offline.IsPossibleOfflineReward() && offline.IsPossibleAdOfflineReward()) {
+      Step("GameStart/OfflineReward");
       hud.OpenOfflineRewardDialog();
+    }
+    Step("GameStart/End");
   } catch (const platform::async::OperationCanceledException&) {
     throw;
   } catch (const std::exception& e) {

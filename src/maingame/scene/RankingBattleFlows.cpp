@@ -73,7 +73,7 @@ Sequence MainGameManager::ChallengeRankingBattleFlow(int32_t id) {
   if (player_ == nullptr || battleManager_ == nullptr) co_return;
   std::unique_ptr<RankingBattleStageData> data = player_->GetRankingBattleDataController().GetBattleStageData(id);
   if (!data) co_return;
-  SetBattleStatusPanel(*data);
+  SetBattleStatusPanel(*data, [this] { PressCancelChallengeRanking(); });
   battleType_ = BattleType::BattleCancel;
   battleManager_->Reflesh();
   co_await Utility::Timer::WaitTime(1.0f);

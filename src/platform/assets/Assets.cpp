@@ -133,6 +133,9 @@ AssetLoader::~AssetLoader() {
 }
 
 void AssetLoader::PumpAll() {
+  // Most frames nobody waits: no copy is made then.
+  const auto& now = LiveLoaders();
+  if (std::none_of(now.begin(), now.end(), [](const AssetLoader* l) { return l->PendingCount() > 0; })) return;
   // A copy: a callback may create or destroy loaders.
   const auto loaders = LiveLoaders();
   for (AssetLoader* loader : loaders) {

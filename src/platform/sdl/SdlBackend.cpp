@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/codec/Png.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Widgets.h"
@@ -577,6 +578,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
 void SdlBackend::PumpEvents(engine::World& world) { events_->Pump(world); }
 
 void SdlBackend::Present(const ui::DrawList& list) {
+  // The desktop's screen saver stays off while the engine says the screen never
+  // sleeps (the game scene), and is the desktop's own otherwise. SDL starts with it off.
+  static bool screenSaverOff = true;
+  const bool never = engine::Screen::SleepTimeout() == -1;
+  if (never != screenSaverOff) {
+    if (never)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+    screenSaverOff = never;
+  }
   renderer_->last = list;
   renderer_->Draw(list);
   SDL_RenderPresent(renderer_->renderer);

@@ -7,11 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/BattleManager.h"
+#include "battle/core/BattleUtility.h"
+#include "tutorial/TutorialManager.h"
+#include "state/player/SpecialStatusData.h"
+#include "battle/core/MoveCamera.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "screens/shop/ItemRewardDialog.h"
+#include "screens/shop/LoginBonusDialog.h"
 #include "shell/BackKeyManager.h"
+#include "shell/CommonButton.h"
+#include "state/player/ItemStatusController.h"
+#include "state/player/ItemType.h"
+#include "state/player/UserStatusManager.h"
+#include "store/groups/StatusGroups.h"
 #include "shell/Director.h"
 #include "shell/ReviewDialog.h"
 #include "shell/TaskDialogManager.h"
@@ -195,6 +207,183 @@ TEST_F(GameSceneTest, TheBackKeysQuitSavesLocallyAndNothingOnceTheSceneIsGone) {
   parts = {};
   director->Backkey()->OnApplicationQuitEvent().Emit();
   Step();
+}
+
+}  // namespace
+
+namespace {
+
+// The greeting over a save seeded before the scene opens; dialogs nobody taps in the
+// game are tapped here.
+class GreetingTest : public GameSceneTest {
+ protected:
+  void SetUp() override {
+    GameSceneTest::SetUp();
+    LoadMasterData();
+  }
+  static void Seed(int maxStage, int reincarnations) {
+    namespace Store = Data::DataStore;
+    Store::Stage::SaveMaxStageId(maxStage);
+    Store::Reincarnation::SaveReincarnationCount(reincarnations);
+    // Both offline claims are due.
+    Store::Other::SaveOfflineRewardTime(kStartTime - 7200);
+    Store::Other::SaveAdOfflineRewardTime(kStartTime - 7200);
+  }
+  // Taps the login bonus when it is open.
+  void TapLoginBonus() {
+    if (TaskDialogManager* queue = parts.hud ? parts.hud->GetTaskDialogManager() : nullptr)
+      if (auto* bonus = queue->GetDialog<LoginBonusDialog>(DialogType::LoginBonus);
+          bonus != nullptr && queue->IsOpen(DialogType::LoginBonus) && bonus->Button() != nullptr)
+        bonus->Button()->OnClick();
+  }
+  // Runs until the greeting ends; false when it never does.
+  bool RunGreeting() {
+    return RunUntil([&] {
+      TapLoginBonus();
+      return Has("End");
+    });
+  }
+  bool Has(const std::string& step) const {
+    for (const auto& s : GreetingSteps())
+      if (s == step) return true;
+    return false;
+  }
+};
+
+TEST_F(GreetingTest, NoticesAndTheOfflineRewardWaitForTheirStages) {
+  struct Case {
+    int maxStage;
+    int reincarnations;
+    bool notices;
+    bool offline;
+  };
+  for (const Case& c : {Case{12, 0, false, false}, Case{12, 1, true, false}, Case{13, 0, true, false},
+                        Case{15, 0, true, false}, Case{16, 0, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "max stage " << c.maxStage << ", reincarnations " << c.reincarnations);
+    Seed(c.maxStage, c.reincarnations);
+    steps.clear();
+    Open();
+    ASSERT_TRUE(RunGreeting()) << ::testing::PrintToString(GreetingSteps());
+    EXPECT_EQ(Has("Notice"), c.notices);
+    EXPECT_EQ(Has("OfflineReward"), c.offline);
+    EXPECT_EQ(hud->Count("OpenOfflineRewardDialog"), c.offline ? 1 : 0);
+    const std::vector<std::string> head = {"FadeIn", "LoginBonus", "LotItem", "BoiledMackerel", "GemProvidedDaily"};
+    const std::vector<std::string> greeting = GreetingSteps();
+    ASSERT_GE(greeting.size(), head.size());
+    EXPECT_EQ(std::vector<std::string>(greeting.begin(), greeting.begin() + 5), head);
+    // Leave the scene, so the next case opens a new one.
+    const int left = Loads("Splash");
+    platform::engine::Scenes::LoadSceneAsync("Splash");
+    ASSERT_TRUE(RunUntil([&] { return Loads("Splash") > left; }));
+  }
+}
+
+TEST_F(GreetingTest, TheAccountLinkRewardIsGrantedOnceBeforeItsDialogAndHoldsTheNotices) {
+  Seed(13, 0);
+  Data::DataStore::Other::SaveAccountLinkRewardStatus(AccountLinkRewardStatus::Link);
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return Has("AccountLinkReward"); }));
+  Step();
+  UserStatusManager& status = Player().GetUserStatusManager();
+  EXPECT_EQ(status.AccountLinkRewardStatus(), AccountLinkRewardStatus::RewardReceave);
+  EXPECT_EQ(Data::DataStore::Other::LoadAccountLinkRewardStatus(), AccountLinkRewardStatus::RewardReceave);
+  ItemRewardDialog* dialog = parts.hud->GetItemRewardDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->Items().size(), 1u);
+  EXPECT_EQ(dialog->Items()[0].Id(), static_cast<int32_t>(ItemType::Gem));
+  ASSERT_NE(dialog->Items()[0].Count(), nullptr);
+  EXPECT_EQ(dialog->Items()[0].Count()->ToNormalString(), "600");
+  const Utility::NumeralEx gems = Player().GetItemStatusController().GemStatusData()->RealQuantity();
+  RunFor(2);
+  EXPECT_FALSE(Has("Notice")) << "the notices wait for the dialog";
+  ASSERT_NE(dialog->Button(), nullptr);
+  dialog->Button()->OnClick();
+  ASSERT_TRUE(RunUntil([&] { return Has("Notice"); }));
+  EXPECT_EQ(Player().GetItemStatusController().GemStatusData()->RealQuantity().ToNormalString(), gems.ToNormalString())
+      << "granted once, before the dialog";
+}
+
+// A HUD whose lottery check fails.
+class FailingLotteryHud : public RecordingHud {
+ public:
+  using RecordingHud::RecordingHud;
+  void CheckLotItem(std::function<void()>) override { throw std::runtime_error("lottery unreadable"); }
+};
+
+TEST_F(GreetingTest, AFailedStepEndsTheGreetingAndTheBattleRunsOn) {
+  Seed(16, 0);
+  GameSceneOptions options;
+  options.beforeStartUp = [this](GameSceneParts& p, GameSceneObjects& objects) {
+    hud = std::make_unique<FailingLotteryHud>(*p.hud);
+    objects.uIManager = hud.get();
+    p.manager->onStep = [this](std::string_view step) { steps.emplace_back(step); };
+  };
+  OpenGameScene(std::move(options));
+  ASSERT_TRUE(RunUntil([&] {
+    TapLoginBonus();
+    return Has("LotItem") && !Manager().IsGameStartRunning();
+  }));
+  EXPECT_FALSE(Has("BoiledMackerel"));
+  EXPECT_FALSE(Has("End"));
+  EXPECT_TRUE(Logged("the game start stopped: lottery unreadable"));
+  const int64_t ticks = Manager().TickCount();
+  RunFor(1);
+  EXPECT_GT(Manager().TickCount(), ticks);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, TheViewsOfTheBattleStateFollowTheirTable) {
+  LoadMasterData();
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return !GreetingSteps().empty(); }));
+  TutorialManager* tutorial = Manager().SceneObjects().tutorialManager;
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_TRUE(tutorial->IsInitialized());
+  EXPECT_EQ(tutorial->battleStageData, Manager().GetBattleStageData()) << "every battle start tells the tutorial";
+  const MainGame::Reference<bool> battle = Manager().IsBattleView();
+  const MainGame::Reference<bool> dialogs = Manager().IsPossibleOpenDialogView();
+  struct Case {
+    B state;
+    bool battle, hudBattle, dialogs;
+  };
+  for (const Case& c : {Case{B::LoadResource, false, false, false}, Case{B::Direction, true, false, true},
+                        Case{B::Battle, true, true, true}, Case{B::NormalBattleClear, true, false, true},
+                        Case{B::GameStop, false, false, false}, Case{B::HeroDead, false, false, false},
+                        Case{B::Timeup, false, false, false}, Case{B::BattleCancel, true, false, false},
+                        Case{B::BattleClear, true, false, false}, Case{B::RankingBattleEnd, false, false, false}}) {
+    Manager().SetBattleType(c.state);
+    SCOPED_TRACE(MainGameManager::BattleTypeName(c.state));
+    EXPECT_EQ(battle.Value(), c.battle);
+    EXPECT_EQ(parts.hud->IsBattle().Value(), c.hudBattle);
+    EXPECT_EQ(tutorial->IsBattle(), c.hudBattle);
+    EXPECT_EQ(dialogs.Value(), c.dialogs);
+    EXPECT_EQ(tutorial->IsPossibleTutorial(), c.dialogs);
+  }
+  Manager().SetBattleType(B::Battle);
+  Manager().SetStopBattle(true);
+  EXPECT_FALSE(battle.Value()) << "the tutorial's hold";
+  Manager().SetStopBattle(false);
+}
+
+TEST_F(GameSceneTest, TheSpeedUpBoonGivesTheRateTwoAndTheSkillBonusAddsToIt) {
+  LoadMasterData();
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return !StartUpSteps().empty() && StartUpSteps().back() == "ScreenSize"; }));
+  UserStatusManager& status = Player().GetUserStatusManager();
+  MainGame::BattleUtility* utility = MainGame::BattleUtility::Current();
+  ASSERT_NE(utility, nullptr);
+  EXPECT_FLOAT_EQ(utility->Time().SpeedUpRate(), 1.5f);
+  SpecialStatusData* boon = status.GetData(SpecialStatusType::SpeedUpPowerUp);
+  ASSERT_NE(boon, nullptr);
+  boon->AddCount(1);
+  Manager().SetSpeedUpRate();
+  EXPECT_FLOAT_EQ(utility->Time().SpeedUpRate(), 2.0f);
+  status.SetSkillGameSpeedUp(0.5f);
+  Manager().SetSpeedUpRate();
+  EXPECT_FLOAT_EQ(utility->Time().SpeedUpRate(), 2.5f);
 }
 
 }  // namespace
