@@ -19,6 +19,7 @@
 #include "shell/RigDataAssetManager.h"
 #include "shell/SoundManager.h"
 #include "state/player/PlayerDataManager.h"
+#include "state/player/StateServices.h"
 #include "state/progression/BattleStageData.h"
 #include "state/progression/RankingBattleStageData.h"
 #include "state/progression/StageCharacteristicsController.h"
@@ -136,6 +137,7 @@ void MainGameManager::OnDestroy() {
   // A HUD still standing drops its queue now: it holds the tutorial controller of the
   // state, which goes with this manager.
   if (hudObject_.Get() != nullptr) hud_->ReleaseQueue();
+  if (rewardPresenter_ && StateServices::Rewards() == rewardPresenter_.get()) StateServices::SetRewardPresenter(nullptr);
 }
 
 void MainGameManager::StartFirstStage() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "state/player/RewardPresenter.h"
 #include "state/player/SpeedUpStatus.h"
 #include "core/GameTypes.h"
 #include "core/Reference.h"
@@ -344,6 +345,7 @@ class MainGameManager : public platform::engine::Behaviour {
   platform::engine::Handle<platform::engine::Component> hudObject_;
   platform::engine::Handle<TutorialManager> tutorial_;
   std::unique_ptr<PlayerDataManager> playerDataManager_;
+  std::unique_ptr<RewardPresenter> rewardPresenter_;
   bool isApplicationFoces_ = false;
   bool isNextDay_ = false;
   platform::engine::Vector2 screenSize_;

@@ -24,6 +24,7 @@
 #include "screens/hero/UIHeroStatusManager.h"
 #include "screens/hero/UIHeroSubStatusManager.h"
 #include "screens/shop/ItemRewardDialog.h"
+#include "screens/shop/ShopRewardPresenter.h"
 #include "screens/shop/UIShopManager.h"
 #include "services/AdManager.h"
 #include "shell/BackKeyManager.h"
@@ -35,6 +36,7 @@
 #include "startup/account/DataTransferController.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemType.h"
+#include "state/player/StateServices.h"
 #include "state/player/UserStatusManager.h"
 #include "state/progression/OfflineRewardController.h"
 #include "state/progression/ReincarnationController.h"
@@ -253,6 +255,11 @@ platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
       co_await faded.GetTask();
     }
     Step("GameStart/LoginBonus");
+    // The state's checks show what they grant through the HUD's dialog and icons, for as
+    // long as this scene stands (the queue may open the calendar after the start-up).
+    rewardPresenter_ = std::make_unique<ShopRewardPresenter>(hud.GetItemRewardDialog(),
+                                                             hud.GetItemStatusIconControllerManager());
+    StateServices::SetRewardPresenter(rewardPresenter_.get());
     if (TaskDialogManager* queue = hud.GetTaskDialogManager()) co_await userStatus.CheckLoginBonus(player, *queue);
 
     Step("GameStart/LotItem");
@@ -267,13 +274,12 @@ platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
 
     Step("GameStart/BoiledMackerel");
     if (ItemStatusData* mackerel = items.GetItemStatusData(ItemType::BoiledMackerel);
-        mackerel != nullptr && rewards != nullptr && icons != nullptr)
-      co_await userStatus.CheckReceaveBoiledMackerel(player.GetReincarnationController().ReincarnationCount(),
-                                                      *mackerel, *rewards, *icons);
+        mackerel != nullptr)
+      co_await userStatus.CheckReceaveBoiledMackerel(player.GetReincarnationController().ReincarnationCount(), *mackerel);
 
     Step("GameStart/GemProvidedDaily");
-    if (ItemStatusData* gem = items.GetItemStatusData(ItemType::Gem); gem != nullptr && rewards != nullptr && icons != nullptr)
-      co_await userStatus.CheckGemProvidedDaily(*gem, *rewards, *icons);
+    if (ItemStatusData* gem = items.GetItemStatusData(ItemType::Gem); gem != nullptr)
+      co_await userStatus.CheckGemProvidedDaily(*gem);
 
     if (userStatus.AccountLinkRewardStatus() == AccountLinkRewardStatus::Link) {
       Step("GameStart/AccountLinkReward");

@@ -288,12 +288,8 @@ TransferId Client::Send(Request request, Callback done) {
 }
 
 void Client::StartQueued() {
-<<<<<<< ours
-  if (queued_.empty()) return;  // every frame pumps: an idle one allocates nothing
-=======
   // Nothing queued, nothing made: the steady frame allocates nothing here.
   if (queued_.empty()) return;
->>>>>>> theirs
   int handshakes = 0;
   std::deque<TransferId> waiting;
   std::vector<std::string_view> held;  // origins with a transfer left waiting: the later ones wait behind it
