@@ -26,6 +26,11 @@ std::string Repeat(const std::string& piece, int n) {
 
 class NickName : public orvane_test::TitleFixture {
  protected:
+  // Every request answered first: none may outlive the test.
+  void TearDown() override {
+    RunUntil([] { return platform::http::HttpService::Get().RunningCount() == 0; });
+    TitleFixture::TearDown();
+  }
   void SetUp() override {
     TitleFixture::SetUp();
     root = &platform::ui::Node::Screen("NameRoot").Object();

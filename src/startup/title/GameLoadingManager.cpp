@@ -240,7 +240,8 @@ void GameLoadingManager::Reincanation() {
 }
 
 platform::async::Task<void> GameLoadingManager::ReincarnationReport(int32_t count) {
-  co_await platform::async::WaitUntil([this] { return isLogin_ || !isReincarnationWaiting_; });
+  auto loggedIn = platform::async::WaitUntil([this] { return isLogin_ || !isReincarnationWaiting_; });
+  co_await loggedIn;
   // A failed start-up step ended the wait: the reports are not sent in this visit.
   if (!isReincarnationWaiting_) co_return;
   namespace Await = Utility::CompletionSourceExtension;
@@ -701,8 +702,7 @@ void BuildTitleScene(platform::engine::Scene&) {
   platform::ui::Stretch(*dialogs->GetComponent<platform::ui::RectTransform>());
   GameObject* transfer = GameObject::Create("dataTransferController", dialogs);
   refs.dataTransferController = transfer->AddComponent<DataTransferController>();
-  GameObject* deletion = GameObject::Create("userDataDeleteDialog", dialogs);
-  refs.userDataDeleteDialog = deletion->AddComponent<Utility::UserDataDeleteDialog>();
+  refs.userDataDeleteDialog = Utility::UserDataDeleteDialog::Create(dialogs);
   ChangeLanguageDialog* language = ChangeLanguageDialog::Create(dialogs);
   language->GetGameObject().SetName("changeLanguageDialog");
   refs.changeLanguageDialog = language;
