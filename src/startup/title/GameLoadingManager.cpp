@@ -700,8 +700,7 @@ void BuildTitleScene(platform::engine::Scene&) {
   GameObject* dialogs = GameObject::Create("Dialogs", &root.Object());
   dialogs->AddComponent<platform::ui::RectTransform>();
   platform::ui::Stretch(*dialogs->GetComponent<platform::ui::RectTransform>());
-  GameObject* transfer = GameObject::Create("dataTransferController", dialogs);
-  refs.dataTransferController = transfer->AddComponent<DataTransferController>();
+  refs.dataTransferController = DataTransferController::Create(dialogs);
   refs.userDataDeleteDialog = Utility::UserDataDeleteDialog::Create(dialogs);
   ChangeLanguageDialog* language = ChangeLanguageDialog::Create(dialogs);
   language->GetGameObject().SetName("changeLanguageDialog");
