@@ -154,4 +154,48 @@ TEST_F(DeviceTransfer, ALostCompletionResumesAtTheNextTitleVisit) {
   EXPECT_EQ(Store::Stage::LoadMaxStageId(), 77);
 }
 
+// The cancel's three outcomes: back to free and Splash; answered 40406 or 40044 (the id
+// was used by another device) no save file is left; any other code returns to Splash
+// with the files kept.
+TEST_F(DeviceTransfer, ACancelEndsInOneOfItsThreeOutcomes) {
+  struct Case {
+    const char* what;
+    int code;  // 0: the server takes the cancel
+    bool filesLeft;
+    bool locked;
+  };
+  const Case cases[] = {{"accepted", 0, true, false},
+                        {"used by another device (40406)", 40406, false, false},
+                        {"used by another device (40044)", 40044, false, false},
+                        {"another code", 40999, true, true}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Server().Faults().Clear();
+    UseDevice("cancel" + std::to_string(n++));
+    MakeAccount();
+    OpenTitle();
+    ASSERT_TRUE(WaitForTap());
+    Controller()->OpenDialog();
+    ASSERT_TRUE(TapWhenReady(Path("selectDialog", "thisToOtherDataButton")));
+    ASSERT_TRUE(TapWhenReady(Path("dataTransferCheckDialog", "dataTransferCheckButton")));
+    ASSERT_TRUE(RunUntil([&] { return Controller()->LockedDialog()->IsOpen(); }));
+    if (c.code != 0) Server().Faults().Add(FaultOn("/prod/users/migrations/cancel", 400, c.code));
+    const int splash = Loads("Splash") + dialogs->splashLoads;
+    ASSERT_TRUE(TapWhenReady(Path("otherDataTransferDialog", "otherDataTransferCancelButton")));
+    if (c.code == 40406 || c.code == 40044) {
+      ASSERT_TRUE(RunUntil([&] {
+        return !DialogsTitled(ScriptLocalization::DataTransfer::CertificationNumber()).empty();
+      }));
+    } else {
+      ASSERT_TRUE(RunUntil([&] { return Loads("Splash") + dialogs->splashLoads > splash; }));
+    }
+    EXPECT_EQ(Store::IsExistFile(Store::SaveFileKind::UserData), c.filesLeft);
+    Store::ClearCache();
+    EXPECT_EQ(Store::User::LoadAccountLock(), c.locked);
+    RunFor(1);
+    director->Dialog()->RemoveAllDialog();
+  }
+}
+
 }  // namespace
