@@ -9,6 +9,7 @@
 
 #include "core/UserCommonManager.h"
 #include "platform/engine/Application.h"
+#include "platform/ui/Build.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Widgets.h"
 #include "shell/CommonButton.h"
@@ -195,6 +196,73 @@ TEST_F(DeviceTransfer, ACancelEndsInOneOfItsThreeOutcomes) {
     EXPECT_EQ(Store::User::LoadAccountLock(), c.locked);
     RunFor(1);
     director->Dialog()->RemoveAllDialog();
+  }
+}
+
+// A login refused after the migration: the old credentials come back as before, but the
+// record keeps the new password, and the next title visit goes on from the login.
+TEST_F(DeviceTransfer, AFailedLoginAfterTheMigrationIsResumedFromTheLogin) {
+  const std::string id = IssueOnDeviceA();
+  const std::string tid = Store::User::LoadTransferId().value_or("");
+  OpenEntryOnDeviceB();
+  const int loginsBefore = static_cast<int>(Server().Log().ForPath("/prod/users/login").size());
+  Server().Faults().Add(FaultOn("/prod/users/login", 400, 40001, 1));
+  Controller()->IdGroup()->InputAllId(id);
+  Controller()->NumberInputField()->SetText(tid);
+  ASSERT_TRUE(TapWhenReady(Path("thisDataTransferDialog", "startDataTransfer")));
+  ASSERT_TRUE(RunUntil([&] {
+    return static_cast<int>(Server().Log().ForPath("/prod/users/login").size()) == loginsBefore + 1;
+  }));
+  RunFor(1);
+  EXPECT_FALSE(Store::User::LoadUserId().has_value()) << "the first start's empty id is back";
+  const auto pending = DataTransferController::LoadPendingTransfer();
+  ASSERT_TRUE(pending.has_value());
+  EXPECT_EQ(pending->step, DataTransferController::PendingStep::LoginAndDownload);
+  EXPECT_TRUE(Server().Log().ForPath("/prod/users/migrations/complete").empty());
+
+  director->Dialog()->RemoveAllDialog();
+  OpenTitle();
+  ASSERT_TRUE(RunUntil([&] { return !DataTransferController::LoadPendingTransfer().has_value(); }));
+  EXPECT_EQ(Store::User::LoadUserId().value_or(""), id);
+  EXPECT_EQ(Store::Stage::LoadMaxStageId(), 77);
+  EXPECT_EQ(Server().Log().ForPath("/prod/users/migrations/transfer").size(), 1u) << "migrated once";
+}
+
+// In the game scene the choices only set their pending flag and change to the title,
+// whose start carries them out and clears the flag.
+TEST_F(DeviceTransfer, ThePendingFlagsCarryAChoiceFromTheGameScene) {
+  UseDevice("a");
+  MakeAccount();
+  director->UserCommon()->StatusUpdate();
+  struct Case {
+    const char* button;
+    bool receive;
+  };
+  for (const Case& c : {Case{"otherToThisDataButton", true}, Case{"thisToOtherDataButton", false}}) {
+    SCOPED_TRACE(c.button);
+    const int games = Loads("GameScene");
+    director->Scene()->LoadScene(SceneName::GameScene);
+    ASSERT_TRUE(RunUntil([&] { return Loads("GameScene") > games; }));
+    RunFor(0.5);
+    platform::engine::GameObject* root = &platform::ui::Node::Screen("MenuRoot").Object();
+    DataTransferController* menu = DataTransferController::Create(root);
+    EXPECT_FALSE(menu->Initialize(true, nullptr, nullptr));
+    EXPECT_TRUE(menu->AccountConnectButton()->GetGameObject().ActiveSelf());
+    menu->OpenDialog();
+    const int titles = Loads("GameLoading");
+    ASSERT_TRUE(TapWhenReady(std::string("MenuRoot/dataTransferController/selectDialog/Window/ButtonRoot/") + c.button));
+    if (!c.receive)
+      ASSERT_TRUE(TapWhenReady("MenuRoot/dataTransferController/dataTransferCheckDialog/Window/ButtonRoot/"
+                               "dataTransferCheckButton"));
+    ASSERT_TRUE(RunUntil([&] { return Loads("GameLoading") > titles && Title() != nullptr; }));
+    if (c.receive) {
+      ASSERT_TRUE(RunUntil([&] { return Controller()->ReceiveSelectDialog()->IsOpen(); }));
+      EXPECT_FALSE(DataTransferController::IsOpenThisDataTransferDialog());
+    } else {
+      ASSERT_TRUE(RunUntil([&] { return Controller()->LockedDialog()->IsOpen(); }));
+      EXPECT_FALSE(DataTransferController::IsOpenOtherDataTransferDialog());
+      EXPECT_TRUE(Store::User::LoadAccountLock());
+    }
   }
 }
 
