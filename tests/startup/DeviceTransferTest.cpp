@@ -148,7 +148,8 @@ TEST_F(DeviceTransfer, ALostCompletionResumesAtTheNextTitleVisit) {
   EXPECT_EQ(Store::User::LoadUserId().value_or(""), id);
 
   // The next visit finishes the move instead of entering the game.
-  OpenTitle();
+  GameLoadingManager* title = OpenTitle();
+  EXPECT_TRUE(title->IsLock());
   ASSERT_TRUE(RunUntil([&] { return !DataTransferController::LoadPendingTransfer().has_value(); }));
   EXPECT_EQ(Server().Log().ForPath("/prod/users/migrations/complete").size(), 2u);
   ASSERT_TRUE(RunUntil([&] { return !DialogsTitled(ScriptLocalization::DataTransfer::ChangeDevice()).empty(); }));

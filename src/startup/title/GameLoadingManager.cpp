@@ -316,7 +316,8 @@ void GameLoadingManager::Start() {
   SetBgmVolume();
 
   for (ProgressType type : kAllProgressTypes) progressTypeList_[type] = 0;
-  isAccountLock_ = Store::User::LoadAccountLock();
+  // A transfer to this device that has not completed is carried on, never played over.
+  isAccountLock_ = Store::User::LoadAccountLock() || DataTransferController::LoadPendingTransfer().has_value();
   isCreateCompleteAccount_ = Store::User::LoadCreateComplete();
   isPrologue_ = isPrologue_ || !isCreateCompleteAccount_;
   if (Utility::UserDataDeleteDialog* deletion = refs_.userDataDeleteDialog.Get())
