@@ -264,8 +264,12 @@ TEST_F(TitleFaults, ALockedAccountOrAPendingDeletionLoadsNothingAndMakesNoLogin)
     EXPECT_FALSE(platform::ui::TestDriver::IsActive("TitleCanvas/loadingGaugeParent"));
     EXPECT_FALSE(platform::ui::TestDriver::IsActive("TitleCanvas/tapToStartObject"));
     EXPECT_FALSE(title->IsLoadComplete());
-    // After the fade-in the device's notice opens.
-    EXPECT_EQ(director->Dialog()->DialogList().size(), 1u);
+    // After the fade-in the locked dialog with the ids, or the deletion's status notice.
+    if (c.lock) {
+      ASSERT_TRUE(RunUntil([&] { return title->Refs().dataTransferController.Get()->LockedDialog()->IsOpen(); }));
+    } else {
+      EXPECT_EQ(director->Dialog()->DialogList().size(), 1u);
+    }
   }
 }
 

@@ -17,6 +17,11 @@ namespace Store = Data::DataStore;
 
 class TitleReincarnation : public orvane_test::TitleFixture {
  protected:
+  // Every request answered first: none may outlive the test.
+  void TearDown() override {
+    RunUntil([] { return platform::http::HttpService::Get().RunningCount() == 0; });
+    TitleFixture::TearDown();
+  }
   // An account past stage 140 that asked for a reincarnation in the game.
   std::string AccountAskingForReset() {
     const std::string id = MakeAccount();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "gameserver/AppArea.h"
@@ -15,6 +16,10 @@ namespace {
 // Codes of this area's refusals.
 constexpr int kCodeNoSuchUser = 40011;
 constexpr int kCodeBadTransferId = 40012;
+// Too many wrong transfer ids for this user id: its migration is refused for a while.
+constexpr int kCodeTransferGuessLocked = 40029;
+constexpr int kTransferGuessesAllowed = 5;
+constexpr int64_t kTransferGuessLockSeconds = 3600;
 constexpr int kCodeNoSuchMail = 40013;
 constexpr int kCodeBadSaveData = 40014;
 constexpr int kCodeNoSaveData = 40415;
@@ -122,7 +127,8 @@ void RegisterUserPaths(GameServer& server) {
   // Device transfer: the old device makes an id; the new one trades it with the user id
   // for the password, then completes (or cancels) the move.
   server.Route(Area::Game, "POST", "/users/migrations/create", Credential::LoginToken, [s](Call& c) {
-    const std::string tid = RandomHex(6);
+    // Eight characters: the length the client's entry takes.
+    const std::string tid = RandomHex(4);
     s->Db().Query("INSERT OR REPLACE INTO transfers (user_id, tid) VALUES (?1, ?2)", {c.userId, tid});
     return Data({{"tid", tid}});
   });
@@ -130,13 +136,32 @@ void RegisterUserPaths(GameServer& server) {
     return !tid.empty() &&
            !s->Db().Query("SELECT 1 FROM transfers WHERE user_id = ?1 AND tid = ?2", {userId, tid}).empty();
   };
+  // The API-key requests name a user id and an 8-character id anyone may guess at: after
+  // five wrong ids in a row every request for that user id is refused for an hour.
+  auto guardedTransferOf = [s, transferOf](const std::string& userId, const std::string& tid) -> std::optional<Answer> {
+    const int64_t now = Now();
+    const auto rows = s->Db().Query("SELECT failures, locked_until FROM transfer_guesses WHERE user_id = ?1", {userId});
+    if (!rows.empty() && Database::Int(rows[0][1]) > now) return Error(400, kCodeTransferGuessLocked);
+    if (transferOf(userId, tid)) {
+      s->Db().Query("DELETE FROM transfer_guesses WHERE user_id = ?1", {userId});
+      return std::nullopt;
+    }
+    const int64_t failures = (rows.empty() ? 0 : Database::Int(rows[0][0])) + 1;
+    if (failures >= kTransferGuessesAllowed)
+      s->Db().Query("INSERT OR REPLACE INTO transfer_guesses (user_id, failures, locked_until) VALUES (?1, 0, ?2)",
+                    {userId, now + kTransferGuessLockSeconds});
+    else
+      s->Db().Query("INSERT OR REPLACE INTO transfer_guesses (user_id, failures, locked_until) VALUES (?1, ?2, 0)",
+                    {userId, failures});
+    return Error(400, kCodeBadTransferId);
+  };
   server.Route(Area::Game, "POST", "/users/migrations/verify", Credential::LoginToken, [transferOf](Call& c) {
     if (!transferOf(c.userId, Text(c.json, "tid"))) return Error(400, kCodeBadTransferId);
     return Data(nlohmann::json::object());
   });
-  server.Route(Area::Game, "POST", "/users/migrations/transfer", Credential::ApiKey, [s, transferOf](Call& c) {
+  server.Route(Area::Game, "POST", "/users/migrations/transfer", Credential::ApiKey, [s, guardedTransferOf](Call& c) {
     const std::string id = Text(c.json, "id");
-    if (!transferOf(id, Text(c.json, "tid"))) return Error(400, kCodeBadTransferId);
+    if (auto refused = guardedTransferOf(id, Text(c.json, "tid"))) return *refused;
     // The move hands the account's own password to the new device: game passwords
     // are kept as they are for this (the cooperation server keeps digests only).
     const auto rows = s->Db().Query("SELECT password FROM accounts WHERE area = ?1 AND user_id = ?2",
@@ -146,9 +171,9 @@ void RegisterUserPaths(GameServer& server) {
     return Data({{"passwd", password}});
   });
   for (const char* path : {"/users/migrations/complete", "/users/migrations/cancel"}) {
-    server.Route(Area::Game, "POST", path, Credential::ApiKey, [s, transferOf](Call& c) {
+    server.Route(Area::Game, "POST", path, Credential::ApiKey, [s, guardedTransferOf](Call& c) {
       const std::string id = Text(c.json, "id");
-      if (!transferOf(id, Text(c.json, "tid"))) return Error(400, kCodeBadTransferId);
+      if (auto refused = guardedTransferOf(id, Text(c.json, "tid"))) return *refused;
       s->Db().Query("DELETE FROM transfers WHERE user_id = ?1", {id});
       return Data(nlohmann::json::object());
     });
@@ -248,6 +273,8 @@ void RegisterUserArea(GameServer& server) {
       " PRIMARY KEY (user_id, id));"
       "CREATE TABLE IF NOT EXISTS gacha_log (user_id TEXT NOT NULL, gid TEXT NOT NULL, draws TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS transfers (user_id TEXT PRIMARY KEY, tid TEXT NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS transfer_guesses (user_id TEXT PRIMARY KEY, failures INTEGER NOT NULL,"
+      " locked_until INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS saves (user_id TEXT PRIMARY KEY, savedata TEXT NOT NULL, md5 TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS backups (number INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,"
       " savedata TEXT NOT NULL, md5 TEXT NOT NULL);"

@@ -1,19 +1,57 @@
 #pragma once
-// Device transfer as the title needs it so far: whether the title must open it at once
-// (a locked device, or a choice carried over from the game scene), the reward note's
-// status, and the locked device's notice with the ids the player needs on the new one.
+// Device transfer through a one-time transfer id. The old device uploads its save, gets
+// an id and stays locked until it cancels; the new device enters the user id and the
+// transfer id, gets the account's password, logs in, downloads the save and overwrites
+// its own files with it. All server work runs in the title: a choice made in the game
+// scene sets a pending flag and changes scene. The settings menu calls
+// Initialize(true, nullptr, onLink) when it is set up and OpenDialog() from its entry.
+//
+// From the migration until its completion succeeds, a pending-transfer record (user id,
+// transfer id, new password and the step reached) stands in the encrypted UserData file,
+// so that one lost reply cannot lose the moved account: the title reopens the transfer
+// at the step that failed instead of entering the game.
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "platform/async/Task.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "store/records/SaveEnums.h"
+
+namespace platform::ui {
+class InputField;
+}
 
 namespace Orvane {
 
+class CommonButton;
+class IdInputFieldGroup;
 class StandardCommonDialog;
+class TextEx;
 
 class DataTransferController : public platform::engine::Behaviour {
  public:
   using Action = std::function<void()>;
+  static constexpr int32_t AccountLinkGemReward = 600;
+  static constexpr int32_t TransferIdCount = 8;
+  // Answers to a cancel when another device already used the transfer id.
+  static constexpr int32_t kCodeAlreadyTransferred = 40406;
+  static constexpr int32_t kCodeAlreadyTransferred2 = 40044;
+  static constexpr const char* kGrayMaterial = "grayMaterial";
+
+  // What a transfer to this device has reached, kept until its completion succeeds.
+  enum class PendingStep : int32_t { LoginAndDownload = 0, OverWrite = 1, Complete = 2 };
+  struct PendingTransfer {
+    std::string userId;
+    std::string transferId;
+    std::string passWord;
+    PendingStep step = PendingStep::LoginAndDownload;
+  };
+  static std::optional<PendingTransfer> LoadPendingTransfer();
+  static void SavePendingTransfer(const PendingTransfer& pending);  // written at once
+  static void DeletePendingTransfer();
 
   // Choices made in the game scene that the title carries out at its start; each is
   // cleared by the step it asks for.
@@ -24,23 +62,99 @@ class DataTransferController : public platform::engine::Behaviour {
   static bool IsOpenOtherDataTransferDialog();
   static void SetIsOpenOtherDataTransferDialog(bool value);
 
-  // True when the controller must be opened at once: a pending choice, else the saved
-  // account lock.
+  // The controller and its dialogs under the parent, hidden.
+  static DataTransferController* Create(platform::engine::GameObject* parent);
+
+  // True when the controller must be opened at once: a pending choice or transfer, else
+  // the saved account lock.
   bool Initialize(bool isActiveAccountConnect, Action onAccountLock, Action onAccountLink);
-  // A locked device shows its notice with the user id and the transfer id; the choice
-  // dialogs are not built yet, so anything else does nothing.
   void OpenDialog();
-  void SetAccountLinkRewardStatus(Orvane::AccountLinkRewardStatus status) { accountLinkRewardStatus_ = status; }
+  void CloseDialog();
+  void SetAccountLinkRewardStatus(Orvane::AccountLinkRewardStatus status);
   Orvane::AccountLinkRewardStatus AccountLinkRewardStatus() const { return accountLinkRewardStatus_; }
   bool IsActiveAccountConnect() const { return isActiveAccountConnect_; }
-  StandardCommonDialog* LockedDialog() const;
+
+  // The dialogs and widgets, for the owners and the tests.
+  StandardCommonDialog* SelectDialog() const { return selectDialog_.Get(); }
+  StandardCommonDialog* CheckDialog() const { return dataTransferCheckDialog_.Get(); }
+  StandardCommonDialog* LockedDialog() const { return otherDataTransferDialog_.Get(); }
+  StandardCommonDialog* ReceiveSelectDialog() const { return thisTransferSelectDialog_.Get(); }
+  StandardCommonDialog* EntryDialog() const { return thisDataTransferDialog_.Get(); }
+  CommonButton* ThisToOtherDataButton() const { return thisToOtherDataButton_.Get(); }
+  CommonButton* OtherToThisDataButton() const { return otherToThisDataButton_.Get(); }
+  CommonButton* AccountConnectButton() const { return accountConnectButton_.Get(); }
+  CommonButton* CheckButton() const { return dataTransferCheckButton_.Get(); }
+  CommonButton* CancelButton() const { return otherDataTransferCancelButton_.Get(); }
+  CommonButton* UserIdButton() const { return userIdButton_.Get(); }
+  CommonButton* NumberButton() const { return numberButton_.Get(); }
+  CommonButton* NumberEntryButton() const { return dataTransferNumberButton_.Get(); }
+  CommonButton* StartButton() const { return startDataTransfer_.Get(); }
+  IdInputFieldGroup* IdGroup() const { return idInputFieldGroup_.Get(); }
+  platform::ui::InputField* NumberInputField() const { return numberInputField_.Get(); }
+  TextEx* UserIdText() const { return userIdText_.Get(); }
+  TextEx* NumberText() const { return numberText_.Get(); }
+  const std::string& EnteredUserId() const { return userId_; }
+  const std::string& EnteredTransferId() const { return transferId_; }
+  bool SetStartDataTransferButtonStatus();
+
+  // The transfer to this device with userId and transferId set (the start button, or
+  // the restore from a linked account).
+  void TransferModelChange();
+  void SetTransferIds(std::string userId, std::string transferId);
+
+ protected:
+  void OnDestroy() override;
 
  private:
+  platform::async::Task<void> OpenSelectDialog();
+  void DeviceChangeIssue();
+  platform::async::Task<void> IssueSequence();
+  void OpenOtherDataTransferDialog();
+  void CancelModelChange();
+  void OpenThisTransferSelectDialog();
+  void OpenThisDataTransferDialog();
+  void ResetInput();
+  void UpdateInputTransferId(const std::string& inputText);
+  void OnUserIdInputComplete(const std::string& id);
+  void OnUserIdInputUncomplete();
+  platform::async::Task<void> TransferSequence();
+  platform::async::Task<void> ContinueTransfer(PendingTransfer pending, std::string originId,
+                                               std::string originPassWord);
+  void OnErrorResetInfo(const std::string& originId, const std::string& originPassWord, int32_t errorCode);
+  void FinishTransfer();
+  void CopyToClipboard(const std::string& text, const std::string& message);
+  bool InTitle() const;
+
   Action onAccountLock_;
   Action onAccountLink_;
   bool isActiveAccountConnect_ = false;
   Orvane::AccountLinkRewardStatus accountLinkRewardStatus_ = Orvane::AccountLinkRewardStatus::None;
-  platform::engine::Handle<StandardCommonDialog> lockedDialog_;
+
+  platform::engine::Handle<StandardCommonDialog> selectDialog_;
+  platform::engine::Handle<CommonButton> accountConnectButton_;
+  platform::engine::Handle<TextEx> accountConnectRewardText_;
+  platform::engine::Handle<CommonButton> thisToOtherDataButton_;
+  platform::engine::Handle<CommonButton> otherToThisDataButton_;
+  platform::engine::Handle<StandardCommonDialog> dataTransferCheckDialog_;
+  platform::engine::Handle<CommonButton> dataTransferCheckButton_;
+  platform::engine::Handle<StandardCommonDialog> otherDataTransferDialog_;
+  platform::engine::Handle<CommonButton> otherDataTransferCancelButton_;
+  platform::engine::Handle<TextEx> userIdText_;
+  platform::engine::Handle<TextEx> numberText_;
+  platform::engine::Handle<CommonButton> userIdButton_;
+  platform::engine::Handle<CommonButton> numberButton_;
+  platform::engine::Handle<StandardCommonDialog> thisTransferSelectDialog_;
+  platform::engine::Handle<CommonButton> dataTransferNumberButton_;
+  platform::engine::Handle<StandardCommonDialog> thisDataTransferDialog_;
+  platform::engine::Handle<IdInputFieldGroup> idInputFieldGroup_;
+  platform::engine::Handle<platform::ui::InputField> numberInputField_;
+  platform::engine::Handle<CommonButton> startDataTransfer_;
+
+  std::string userId_;
+  std::string transferId_;
+  bool isCompletedUserId_ = false;
+  bool isCompletedTransferId_ = false;
+  bool isInitialized_ = false;
 };
 
 }  // namespace Orvane

@@ -240,7 +240,8 @@ void GameLoadingManager::Reincanation() {
 }
 
 platform::async::Task<void> GameLoadingManager::ReincarnationReport(int32_t count) {
-  co_await platform::async::WaitUntil([this] { return isLogin_ || !isReincarnationWaiting_; });
+  auto loggedIn = platform::async::WaitUntil([this] { return isLogin_ || !isReincarnationWaiting_; });
+  co_await loggedIn;
   // A failed start-up step ended the wait: the reports are not sent in this visit.
   if (!isReincarnationWaiting_) co_return;
   namespace Await = Utility::CompletionSourceExtension;
@@ -315,7 +316,8 @@ void GameLoadingManager::Start() {
   SetBgmVolume();
 
   for (ProgressType type : kAllProgressTypes) progressTypeList_[type] = 0;
-  isAccountLock_ = Store::User::LoadAccountLock();
+  // A transfer to this device that has not completed is carried on, never played over.
+  isAccountLock_ = Store::User::LoadAccountLock() || DataTransferController::LoadPendingTransfer().has_value();
   isCreateCompleteAccount_ = Store::User::LoadCreateComplete();
   isPrologue_ = isPrologue_ || !isCreateCompleteAccount_;
   if (Utility::UserDataDeleteDialog* deletion = refs_.userDataDeleteDialog.Get())
@@ -699,10 +701,8 @@ void BuildTitleScene(platform::engine::Scene&) {
   GameObject* dialogs = GameObject::Create("Dialogs", &root.Object());
   dialogs->AddComponent<platform::ui::RectTransform>();
   platform::ui::Stretch(*dialogs->GetComponent<platform::ui::RectTransform>());
-  GameObject* transfer = GameObject::Create("dataTransferController", dialogs);
-  refs.dataTransferController = transfer->AddComponent<DataTransferController>();
-  GameObject* deletion = GameObject::Create("userDataDeleteDialog", dialogs);
-  refs.userDataDeleteDialog = deletion->AddComponent<Utility::UserDataDeleteDialog>();
+  refs.dataTransferController = DataTransferController::Create(dialogs);
+  refs.userDataDeleteDialog = Utility::UserDataDeleteDialog::Create(dialogs);
   ChangeLanguageDialog* language = ChangeLanguageDialog::Create(dialogs);
   language->GetGameObject().SetName("changeLanguageDialog");
   refs.changeLanguageDialog = language;

@@ -314,3 +314,31 @@ TEST(GameServerFiles, ABadFaultFileStopsTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The transfer requests carry only the API key, a user id and an 8-character id: five
+// wrong ids in a row refuse that user id's transfer for an hour, the right one included;
+// another user id is not held by it, and the right id before the fifth clears the count.
+TEST_F(GameServerTest, FiveWrongTransferIdsRefuseTheUserIdsTransferForAnHour) {
+  server->Db().Query("INSERT INTO accounts (area, user_id, password) VALUES (0, 'u1', 'pw1'), (0, 'u2', 'pw2')");
+  server->Db().Query("INSERT INTO transfers (user_id, tid) VALUES ('u1', 'ab12cd34'), ('u2', 'ef56ab78')");
+  auto transfer = [&](const std::string& id, const std::string& tid) {
+    const http::Reply r = Send(http::Method::Post, "/prod/users/migrations/transfer",
+                               {{"ApiKey", LoopbackServer::kApiKey}, {"Content-Type", "application/json"}},
+                               json{{"id", id}, {"tid", tid}}.dump());
+    const json body = json::parse(r.body, nullptr, false);
+    return body.contains("errCode") ? body["errCode"].get<int>() : 0;
+  };
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(transfer("u1", "00000000"), 40012) << i;
+  EXPECT_EQ(transfer("u1", "ab12cd34"), 0) << "the right id before the fifth wrong one";
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(transfer("u1", "0000000" + std::to_string(i)), 40012) << i;
+  EXPECT_EQ(transfer("u1", "ab12cd34"), 40029) << "the sixth, right or not, within the hour";
+  EXPECT_EQ(transfer("u1", "11111111"), 40029);
+  EXPECT_EQ(transfer("u2", "ef56ab78"), 0) << "another user id is not held";
+  // An hour later the right id is taken again.
+  server->Db().Query("UPDATE transfer_guesses SET locked_until = 1 WHERE user_id = 'u1'");
+  EXPECT_EQ(transfer("u1", "ab12cd34"), 0);
+}
+
+}  // namespace
