@@ -76,21 +76,23 @@ void StageGauge::SetBattleStatusData(BattleStageData& battleStageData) {
 }
 
 async::Sequence StageGauge::StageGaugeSequence(NormalBattleStageData* run, int index) {
-  const auto from = GetPositionAndAmount(index);
-  while (run->Index() == index) co_await async::NextFrame();
-  if (!IsActiveCheck(run)) fadeSequence_ = async::StartCoroutine(*this, FadeOut());
-  const auto to = GetPositionAndAmount(run->Index());
-  index = run->Index();
-  float p = 0;
+  // One move per wave change, for as long as the stage runs.
   for (;;) {
-    const float k = std::clamp(p, 0.0f, 1.0f);
-    Place(from.first + (to.first - from.first) * k, from.second + (to.second - from.second) * k);
-    co_await async::NextFrame();
-    p += 2.0f * platform::engine::Time::DeltaTime();
-    if (p >= 1.0f) break;
+    const auto from = GetPositionAndAmount(index);
+    while (run->Index() == index) co_await async::NextFrame();
+    if (!IsActiveCheck(run)) fadeSequence_ = async::StartCoroutine(*this, FadeOut());
+    const auto to = GetPositionAndAmount(run->Index());
+    index = run->Index();
+    float p = 0;
+    for (;;) {
+      const float k = std::clamp(p, 0.0f, 1.0f);
+      Place(from.first + (to.first - from.first) * k, from.second + (to.second - from.second) * k);
+      co_await async::NextFrame();
+      p += 2.0f * platform::engine::Time::DeltaTime();
+      if (p >= 1.0f) break;
+    }
+    Place(to.first, to.second);
   }
-  Place(to.first, to.second);
-  gaugeSequence_ = async::StartCoroutine(*this, StageGaugeSequence(run, index));
 }
 
 async::Sequence StageGauge::FadeOut() {
