@@ -30,6 +30,8 @@ const std::vector<ControllerRequirement>& Controllers() {
   static const std::vector<ControllerRequirement> controllers = {
       {TimeUpController, {TimeUpState}, {}},
       {BossDirectionController, {BossDirectionState}, {StartBackgroundFadeEvent, EnemyAttackAnimationEvent}},
+      {SpeedUpController, {"SpeedUpAnimation"}, {}},
+      {CombatPointController, {"AttackUpAnimation", "AttackDownAnimation", "HeartUpAnimation", "HeartDownAnimation"}, {}},
   };
   return controllers;
 }

@@ -28,6 +28,10 @@ inline constexpr const char* BossDirectionState = "BossAppearanceDirection";
 inline constexpr const char* StartBackgroundFadeEvent = "StartBackgroundFade";
 inline constexpr const char* EnemyAttackAnimationEvent = "EnemyAttackAnimation";
 
+// The speed-up flash and the combat point's rise and fall.
+inline constexpr const char* SpeedUpController = "GameSpeedUpAnimation";
+inline constexpr const char* CombatPointController = "UICombatPoint";
+
 struct RigRequirement {
   const char* key;
   std::vector<std::string> animations;
