@@ -100,14 +100,14 @@ void SpecialBattleStatus::UnitGaugeStatusData::Refresh() {
 // ---- SpecialBattleStatus ----
 
 void SpecialBattleStatus::Initialize(EnemyUnitManager* enemyUnitManager, Reference<bool> isBattleEnabled) {
-  if (enemyUnitManager_ && addUnitId_) enemyUnitManager_->OnAddUnit().Remove(addUnitId_);
+  if (EnemyUnitManager* old = enemyUnitManager_.Get(); old && addUnitId_) old->OnAddUnit().Remove(addUnitId_);
   enemyUnitManager_ = enemyUnitManager;
   addUnitId_ = enemyUnitManager ? enemyUnitManager->OnAddUnit().Add([this](SoldierUnitBase& u) { AddEnemyUnit(u); }) : 0;
   BaseBattleStatus::Initialize(std::move(isBattleEnabled));
 }
 
 void SpecialBattleStatus::OnDestroy() {
-  if (enemyUnitManager_ && addUnitId_) enemyUnitManager_->OnAddUnit().Remove(addUnitId_);
+  if (EnemyUnitManager* manager = enemyUnitManager_.Get(); manager && addUnitId_) manager->OnAddUnit().Remove(addUnitId_);
   addUnitId_ = 0;
   unitGaugeStatusDataList_.clear();
 }
@@ -241,8 +241,9 @@ void DungeonBattleStatus::Initialize(DungeonDataController* dungeonDataControlle
 }
 
 void DungeonBattleStatus::DropRewardHandler() {
-  if (dungeonStageData_ && rewardHandler_) dungeonStageData_->OnChangeRewardValue.Remove(rewardHandler_);
-  rewardHandler_ = 0;
+  // The run may be gone already, so its handler is silenced rather than removed.
+  if (rewardAlive_) *rewardAlive_ = false;
+  rewardAlive_.reset();
 }
 
 void DungeonBattleStatus::SetStatus(BattleStageData& battleStageData) {
@@ -273,8 +274,10 @@ void DungeonBattleStatus::SetStatus(BattleStageData& battleStageData) {
       dungeon_.dungeonRewardImage->SetSprite(dungeon_.dungeonRewardSpriteList[index]);
     SetText(dungeon_.dungeonRewardValueText, "0");
     DungeonBattleStageData* run = dungeonStageData_;
-    rewardHandler_ = run->OnChangeRewardValue.Add([this, run] {
-      SetText(dungeon_.dungeonRewardValueText, run->RewardValue().ToString());
+    rewardAlive_ = std::make_shared<bool>(true);
+    std::weak_ptr<bool> alive = rewardAlive_;
+    run->OnChangeRewardValue.Add([this, run, alive] {
+      if (auto a = alive.lock(); a && *a) SetText(dungeon_.dungeonRewardValueText, run->RewardValue().ToString());
     });
   }
   SetShown(dungeon_.dungeonObject, type != DungeonType::PreviousLifeDungeon && !isChallengeDungeon_);

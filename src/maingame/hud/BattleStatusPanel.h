@@ -145,7 +145,8 @@ class SpecialBattleStatus : public BaseBattleStatus {
 
  private:
   void Aggregate();
-  EnemyUnitManager* enemyUnitManager_ = nullptr;
+  // The manager may go first when the scene is torn down.
+  platform::engine::Handle<EnemyUnitManager> enemyUnitManager_;
   int64_t addUnitId_ = 0;
   int32_t textBattleTime_ = 0;
   float battleTimer_ = 0;
@@ -186,7 +187,7 @@ class DungeonBattleStatus : public SpecialBattleStatus {
   DungeonReferences dungeon_;
   DungeonDataController* dungeonDataController_ = nullptr;
   DungeonBattleStageData* dungeonStageData_ = nullptr;
-  int64_t rewardHandler_ = 0;
+  std::shared_ptr<bool> rewardAlive_;
   bool isChallengeDungeon_ = false;
 };
 
