@@ -39,9 +39,11 @@ class BattleHudRigCheck : public TestBed {
     const fs::path from = platform::config::PackagedDataDir();
     const fs::path dir = dataDir / "hudcheck";
     fs::remove_all(dir);
-    for (const char* file : {"assets/UIEffect/StageFade/StageFade_RigData.asset",
-                             "assets/UIEffect/BossAppearanceDirection/BossAppearanceDirection_RigData.asset",
-                             "ui/animators/TimeUpAnimation.json", "ui/animators/BossAppearanceDirection.json"}) {
+    std::vector<std::string> files;
+    const std::string bundle = "Assets/AssetBundle/";
+    for (const auto& rig : HudRig::Rigs()) files.push_back("assets/" + std::string(rig.key).substr(bundle.size()));
+    for (const auto& c : HudRig::Controllers()) files.push_back("ui/animators/" + std::string(c.name) + ".json");
+    for (const auto& file : files) {
       fs::create_directories((dir / file).parent_path());
       std::string text = Read(from / file);
       if (relative == file) edit(text);
