@@ -170,7 +170,9 @@ async::Sequence BattleBossAppearanceDirection::WaitForAnimationTrackComplete(pla
                                                                              Color rigColor) {
   if (trackEntry == nullptr) co_return;
   const uint64_t generation = trackEntry->Generation();
-  while (trackEntry->Generation() == generation && trackEntry->TrackTime() <= trackEntry->AnimationEnd()) {
+  // A hidden direction (a cover came first) no longer advances its rig: the wait ends.
+  while (trackEntry->Generation() == generation && trackEntry->TrackTime() <= trackEntry->AnimationEnd() &&
+         GetGameObject().ActiveInHierarchy()) {
     if (refs_.enemyRig)
       refs_.enemyRig->SetColor({rigColor.r * color_.r, rigColor.g * color_.g, rigColor.b * color_.b, rigColor.a * color_.a});
     co_await async::NextFrame();

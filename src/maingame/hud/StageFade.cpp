@@ -161,4 +161,15 @@ async::Sequence StageFade::StartTimeupAnimation() {
   co_await AnimatorExtension::PlaySequence(*timeupAnimation_, Data::BattleHudRig::TimeUpState, 0);
 }
 
+async::Sequence StageFade::StartDirection(EnemyType enemyType, std::shared_ptr<platform::rig::RigDataAsset> enemyRigData,
+                                          std::vector<RarityType> rarityTypeList,
+                                          std::function<void()> onStartBackgroundFade) {
+  if (!bossDirection_) {
+    if (onStartBackgroundFade) onStartBackgroundFade();
+    co_return;
+  }
+  co_await bossDirection_->StartDirection(enemyType, std::move(enemyRigData), std::move(rarityTypeList),
+                                          std::move(onStartBackgroundFade));
+}
+
 }  // namespace Orvane::MainGame

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "core/GameTypes.h"
 #include "platform/async/Sequence.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +17,7 @@
 #include "platform/rig/Skeleton.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphics.h"
+#include "state/progression/StageType.h"
 
 namespace Orvane {
 class PlayerDataManager;
@@ -50,6 +53,10 @@ class StageFade : public platform::engine::Behaviour {
   platform::async::Sequence FadeAnimationSequence(bool isFadeIn);
   platform::async::Sequence MoveFadeAnimationSequence(FadeAnimation fadeAnimation);
   platform::async::Sequence StartTimeupAnimation();
+  // The boss entrance, run to its end; without a direction it only starts the fade.
+  platform::async::Sequence StartDirection(EnemyType enemyType, std::shared_ptr<platform::rig::RigDataAsset> enemyRigData,
+                                           std::vector<RarityType> rarityTypeList,
+                                           std::function<void()> onStartBackgroundFade);
 
   FadeAnimation LastFadeAnimation() const { return lastFadeAnimation_; }
   platform::ui::Image* FadeImage() const { return fadeImage_; }

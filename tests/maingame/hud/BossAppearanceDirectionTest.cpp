@@ -9,6 +9,7 @@
 #include "HudBed.h"
 #include "battle/core/PreviousLifeEnemyAttachment.h"
 #include "maingame/hud/BattleBossAppearanceDirection.h"
+#include "maingame/hud/StageFade.h"
 #include "platform/assets/Assets.h"
 #include "platform/async/Sequence.h"
 #include "platform/rig/RigDataAsset.h"
@@ -113,6 +114,31 @@ TEST_F(BossAppearanceDirectionTest, TheTimelineRevealsTheBossStartsTheBackground
   Run(2.6);
   EXPECT_TRUE(finished);
   EXPECT_EQ(backgroundFades, 1);
+}
+
+TEST_F(BossAppearanceDirectionTest, TheStageFadeRunsTheDirectionAndACoverHidesItWithoutLeavingItsWaiterStuck) {
+  auto* fade = MainGame::StageFade::Create(&hud.Object());
+  fade->SetBattleBossAppearanceDirection(direction);
+  fade->Initialize(nullptr);
+  bool done = false;
+  auto* runner = hud.Object().AddComponent<Host>();
+  struct Drive {
+    static platform::async::Sequence Through(MainGame::StageFade& f, std::shared_ptr<platform::rig::RigDataAsset> rig,
+                                             bool& done) {
+      co_await f.StartDirection(EnemyType::Normal, std::move(rig), {}, {});
+      done = true;
+    }
+  };
+  platform::async::StartCoroutine(*runner, Drive::Through(*fade, boss, done));
+  EXPECT_TRUE(direction->GetGameObject().ActiveSelf());
+  Run(1.0);
+  bool covered = false;
+  fade->StartAnimation(MainGame::StageFade::FadeAnimation::FadeOut, [&] { covered = true; });
+  Run(0.3);
+  ASSERT_TRUE(covered);
+  EXPECT_FALSE(direction->GetGameObject().ActiveSelf()) << "a cover hides the direction";
+  Step();
+  EXPECT_TRUE(done) << "and its waiter goes on";
 }
 
 TEST_F(BossAppearanceDirectionTest, APreviousLifeBossHoldsTheOldWeaponOnBothRigsAndOnlyTheBossIsTintedBlue) {
