@@ -19,6 +19,7 @@
 #include "shell/ResourceManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/StageDataController.h"
+#include "store/master/BattleHudRigCheck.h"
 #include "store/master/MasterDataCheck.h"
 #include "store/master/PrologueRigCheck.h"
 #include "store/master/MasterDataManager.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     auto problems = Orvane::Data::CheckMasterData(master);
     for (auto& p : Orvane::Data::CheckRigData(master, dataDir)) problems.push_back(std::move(p));
     for (auto& p : Orvane::Data::PrologueRig::Check(dataDir)) problems.push_back(std::move(p));
+    for (auto& p : Orvane::Data::BattleHudRig::Check(dataDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::printf("PROBLEM %s\n", p.c_str());
     std::printf("%zu problem(s)\n", problems.size());
     return problems.empty() ? 0 : 1;
