@@ -55,8 +55,6 @@ class DataTransferController : public platform::engine::Behaviour {
 
   // Choices made in the game scene that the title carries out at its start; each is
   // cleared by the step it asks for.
-  // The free gems of the first account link, granted at the game scene's start.
-  static constexpr int32_t AccountLinkGemReward = 600;
   static bool IsOpenThisDataTransferDialog();
   static void SetIsOpenThisDataTransferDialog(bool value);
   static bool IsOpenOtherDataTransferDialog();
