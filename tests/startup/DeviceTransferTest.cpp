@@ -252,9 +252,10 @@ TEST_F(DeviceTransfer, ThePendingFlagsCarryAChoiceFromTheGameScene) {
     menu->OpenDialog();
     const int titles = Loads("GameLoading");
     ASSERT_TRUE(TapWhenReady(std::string("MenuRoot/dataTransferController/selectDialog/Window/ButtonRoot/") + c.button));
-    if (!c.receive)
+    if (!c.receive) {
       ASSERT_TRUE(TapWhenReady("MenuRoot/dataTransferController/dataTransferCheckDialog/Window/ButtonRoot/"
                                "dataTransferCheckButton"));
+    }
     ASSERT_TRUE(RunUntil([&] { return Loads("GameLoading") > titles && Title() != nullptr; }));
     if (c.receive) {
       ASSERT_TRUE(RunUntil([&] { return Controller()->ReceiveSelectDialog()->IsOpen(); }));
