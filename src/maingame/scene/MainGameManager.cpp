@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/core/BattleUtility.h"
+#include "platform/ui/Text.h"
 #include "services/NotificationManager.h"
 #include "state/player/StateServices.h"
 #include "state/progression/CooperationDataController.h"
@@ -55,7 +56,8 @@ const char* MainGameManager::BattleTypeName(BattleType type) {
 
 std::string MainGameManager::ReportLine() const {
   const int32_t stageId = player_ != nullptr ? player_->GetStageDataController().StageId() : 0;
-  const std::string name = battleStageData_ ? battleStageData_->StageName() : std::string();
+  // The name as a label shows it: a log line carries no colour tags.
+  const std::string name = battleStageData_ ? platform::ui::StripTags(battleStageData_->StageName()) : std::string();
   const bool loop = player_ != nullptr && player_->GetStageDataController().IsLoop();
   return fmt::format("stage {}{} \"{}\", battle {}; {} ticks, {} waves cleared, bosses {} won {} lost", stageId, loop ? " (loop)" : "", name,
                      BattleTypeName(battleType_), tickCount_, counts_.wavesCleared, counts_.bossesWon,

@@ -148,6 +148,10 @@ TEST_F(GameSceneTest, StartsUpInItsOrderThenLoadsTheFirstStageInDirection) {
   const int64_t ticks = Manager().TickCount();
   RunFor(1);
   EXPECT_GT(Manager().TickCount(), ticks);
+  // The end-of-run line names the stage as its label shows it, without colour tags.
+  const std::string line = Manager().ReportLine();
+  EXPECT_EQ(line.rfind("stage 1 \"", 0), 0u) << line;
+  EXPECT_EQ(line.find('<'), std::string::npos) << line;
 }
 
 TEST_F(GameSceneTest, WithoutMasterDataGoesBackToTheTitleAndStartsNothing) {
