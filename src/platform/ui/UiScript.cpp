@@ -1,5 +1,6 @@
 #include "platform/ui/UiScript.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -113,12 +114,19 @@ UiScript::Outcome UiScript::Run(TestDriver& driver, const Hooks& hooks) const {
 
 std::string UiScript::RunStep(const Step& s, TestDriver& driver, const Hooks& hooks) const {
   const auto& a = s.args;
-  auto wait = [&](double seconds, auto&& done) {
+  // A step that waits for something gives up only once its seconds have passed both in
+  // game time and on the wall: headless frames run faster than real time, while the
+  // asset loader, the requests and the SDK stand-ins work in real time on their threads.
+  // A plain wait counts game time alone.
+  auto wait = [&](double seconds, auto&& done, bool wallToo = true) {
     const double start = engine::Time::UnscaledTime();
+    const auto wallStart = std::chrono::steady_clock::now();
     // Bounded by frames too, so a clock that stands still cannot hang the run.
     for (int i = 0; i < 1000000; ++i) {
       if (done()) return true;
-      if (engine::Time::UnscaledTime() - start >= seconds) return done();
+      if (engine::Time::UnscaledTime() - start >= seconds &&
+          (!wallToo || std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() >= seconds))
+        return done();
       driver.StepFrame();
     }
     return done();
@@ -142,7 +150,7 @@ std::string UiScript::RunStep(const Step& s, TestDriver& driver, const Hooks& ho
     return {};
   }
   if (s.verb == "wait") {
-    wait(std::atof(a[0].c_str()), [] { return false; });
+    wait(std::atof(a[0].c_str()), [] { return false; }, false);
     return {};
   }
   if (s.verb == "expect-scene") {

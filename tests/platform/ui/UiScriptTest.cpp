@@ -2,7 +2,10 @@
 // stops at the line it cannot do with the driver's reason.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/engine/Application.h"
 #include "platform/ui/Build.h"
@@ -25,7 +28,7 @@ class UiScriptTest : public orvane_test::TestBed {
     ui::Text* label = nullptr;
     screen.Child("resultText").Box({600, 80}, {0, 300}).AddText("-").Into(label);
     screen.Child("okButton1").Box({300, 120}).AddImage().AddButton([label] { label->SetText("tapped once"); });
-    screen.Child("Hidden").Box({100, 100}, {0, -300}).AddImage().AddButton().Active(false);
+    hidden_ = &screen.Child("Hidden").Box({100, 100}, {0, -300}).AddImage().AddButton().Active(false).Object();
     Step();
   }
   UiScript::Outcome Run(const std::string& text) {
@@ -38,6 +41,17 @@ class UiScriptTest : public orvane_test::TestBed {
     return script.Run(driver, hooks);
   }
   std::string printed;
+  engine::GameObject* hidden_ = nullptr;
+};
+
+// Shows its target on the frame after another thread has set the flag.
+class ShowWhenSet : public engine::Behaviour {
+ public:
+  std::atomic<bool>* flag = nullptr;
+  engine::GameObject* target = nullptr;
+  void Update() override {
+    if (flag->load() && !target->ActiveSelf()) target->SetActive(true);
+  }
 };
 
 TEST_F(UiScriptTest, AScriptTapsAButtonAndChecksTheTextItSets) {
@@ -73,6 +87,22 @@ TEST_F(UiScriptTest, AStepThatCannotBeDoneStopsAtItsLineWithTheReason) {
     EXPECT_EQ(outcome.line, c.line);
     EXPECT_NE(outcome.reason.find(c.reason), std::string::npos) << outcome.reason;
   }
+}
+
+// Test frames run far faster than real time; work on another thread (the asset loader,
+// a request) still gets a wait's seconds on the wall before the wait gives up.
+TEST_F(UiScriptTest, AWaitGivesWorkOnAnotherThreadItsSecondsOnTheWall) {
+  std::atomic<bool> done{false};
+  auto* shower = engine::GameObject::Create("Shower")->AddComponent<ShowWhenSet>();
+  shower->flag = &done;
+  shower->target = hidden_;
+  std::thread worker([&done] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    done = true;
+  });
+  const auto outcome = Run("wait-for Hidden 0.5\n");
+  worker.join();
+  EXPECT_TRUE(outcome.ok) << outcome.reason;
 }
 
 TEST_F(UiScriptTest, LinesThatAreNoStepsAreRefusedWithTheirNumber) {
