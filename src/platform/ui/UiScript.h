@@ -6,7 +6,9 @@
 //   wait SECONDS              expect-scene NAME                   expect-text PATH TEXT
 //   screenshot FILE           dump
 // Blank lines and lines starting with '#' are skipped. A step that cannot be done stops
-// the run with its line number and the driver's reason.
+// the run with its line number and the driver's reason. `wait` counts game time;
+// wait-for and expect-scene give up once their seconds have passed in game time and on
+// the wall, so fast headless frames do not cut short the work of other threads.
 #include <functional>
 #include <string>
 #include <vector>
