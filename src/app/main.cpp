@@ -700,6 +700,9 @@ int Run(const Options& options) {
     const std::string tree = ui::DumpTree();
     std::fputs(tree.empty() ? "(no UI elements)\n" : tree.c_str(), stdout);
   }
+  // The run's end is the app quitting, as a closed window is: the game scene keeps its
+  // state locally and starts no request that the teardown could never finish.
+  engine::Application::Quit();
   eng.Shutdown();
   platform::os::ExitRecords::End();
   engine::Scenes::SceneLoaded().Disconnect(sceneWatch);
