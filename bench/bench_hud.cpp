@@ -5,15 +5,14 @@
 // 1,000 badges. The summary prints each median beside its goal.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "BenchSetup.h"
+#include "MallocCount.h"
 #include "MedianReport.h"
 #include "core/NumeralEx.h"
 #include "platform/engine/Clock.h"
@@ -27,21 +26,6 @@
 #include "store/records/CharacterRecords.h"
 #include "ui/rewards/MoveUIIconController.h"
 #include "ui/widgets/Counters.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -139,7 +123,7 @@ struct Hud {
 };
 
 void ReportAllocations(benchmark::State& state, long long before, const char* goal) {
-  const long long made = gAllocations.load(std::memory_order_relaxed) - before;
+  const long long made = static_cast<long long>(bench_malloc::Count()) - before;
   state.counters["allocs_per_iter"] = state.iterations() > 0 ? static_cast<double>(made) / state.iterations() : 0;
   state.SetLabel(goal);
 }
@@ -156,7 +140,7 @@ void BM_BusyHudFrame(benchmark::State& state) {
     hud.Launch();
     hud.Frame();
   }
-  const long long before = gAllocations.load(std::memory_order_relaxed);
+  const long long before = static_cast<long long>(bench_malloc::Count());
   for (auto _ : state) {
     hud.Retarget();
     hud.ToggleLeaf();
@@ -184,7 +168,7 @@ void BM_BadgeChain1000(benchmark::State& state) {
   lowest->SetActive(true);
   hud.Frame();
   bool on = true;
-  const long long before = gAllocations.load(std::memory_order_relaxed);
+  const long long before = static_cast<long long>(bench_malloc::Count());
   for (auto _ : state) {
     on = !on;
     lowest->SetActive(on);
@@ -208,7 +192,7 @@ void BM_BadgeChain1000Type(benchmark::State& state) {
   lowest->SetActive(NoticeIcon::NoticeType::Movie);
   hud.Frame();
   bool movie = true;
-  const long long before = gAllocations.load(std::memory_order_relaxed);
+  const long long before = static_cast<long long>(bench_malloc::Count());
   for (auto _ : state) {
     movie = !movie;
     lowest->SetActive(movie ? NoticeIcon::NoticeType::Movie : NoticeIcon::NoticeType::Normal);
