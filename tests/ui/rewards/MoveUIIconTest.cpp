@@ -121,7 +121,9 @@ TEST_F(MoveUIIconTest, WithoutAControllerTheAmountIsHandedOverAtOnce) {
 
 TEST_F(MoveUIIconTest, AnIconScattersThenLandsOnWhereItsTargetWasAtLaunch) {
   bool landed = false;
-  controller->GenerateIcon("Gold", Vector2{0, 0}, 1, 0, 0, false, [&] { landed = true; });
+  // A quarter-second wait keeps the flight's start out of the first frames, so the
+  // spring-out alone moves the icon, whichever way its random angle points.
+  controller->GenerateIcon("Gold", Vector2{0, 0}, 1, 0, 0.25f, false, [&] { landed = true; });
   MoveUIIcon* icon = controller->UsingObjects("Gold")->front();
   EXPECT_EQ(icon->GetImage()->Sprite(), "IconGold");
   EXPECT_TRUE(icon->IsMovement());
@@ -132,7 +134,7 @@ TEST_F(MoveUIIconTest, AnIconScattersThenLandsOnWhereItsTargetWasAtLaunch) {
   int frames = 8;
   while (!landed && frames++ < 200) Frames(1);
   EXPECT_TRUE(landed);
-  EXPECT_NEAR(frames, 64, 3) << "about one second";
+  EXPECT_NEAR(frames, 80, 3) << "the wait, then about one second";
   EXPECT_EQ(icon->Position(), (Vector2{500, 300}));
   EXPECT_FALSE(icon->GetGameObject().ActiveSelf());
 }
