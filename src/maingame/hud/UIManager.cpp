@@ -1,25 +1,74 @@
 #include "maingame/hud/UIManager.h"
 
+#include <string>
+
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Stretch.h"
 #include "screens/shop/ItemRewardDialog.h"
+#include "shell/AndroidExitInfoHelper.h"
 #include "shell/NoticeDialog.h"
+#include "shell/NumberText.h"
 #include "shell/ReviewDialog.h"
 #include "shell/TaskDialogManager.h"
+#include "state/player/ItemStatusController.h"
+#include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
+#include "ui/BattleDropIconControllers.h"
 #include "ui/channels/ChannelButtonManager.h"
+#include "ui/channels/IChannelManager.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
+#include "ui/widgets/Counters.h"
 
 namespace Orvane::MainGame {
 
 using platform::engine::GameObject;
+
+namespace {
+
+// The channel each manager of the list stands for, in the list's order.
+constexpr ChannelType kListChannels[] = {ChannelType::LevelUpStatus, ChannelType::HeroStatus,
+                                         ChannelType::Other,         ChannelType::Shop,
+                                         ChannelType::ComradeStatus, ChannelType::Dungeon,
+                                         ChannelType::HeroSubStatus};
+
+constexpr float kCounterTop = -40;
+
+platform::ui::RectTransform& TopAnchored(GameObject& go, float x, platform::engine::Vector2 size) {
+  auto* rect = go.GetComponent<platform::ui::RectTransform>();
+  if (rect == nullptr) rect = go.AddComponent<platform::ui::RectTransform>();
+  rect->SetAnchorMin({0.5f, 1});
+  rect->SetAnchorMax({0.5f, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition({x, kCounterTop});
+  return *rect;
+}
+
+template <typename T>
+T* CounterText(GameObject& parent, const char* name, float x) {
+  GameObject* go = GameObject::Create(name, &parent);
+  TopAnchored(*go, x, {300, 60});
+  auto* text = go->AddComponent<T>();
+  text->LabelRect().SetSizeDelta({300, 60});
+  text->GetTextLabelEx().SetRaycastTarget(false);
+  text->SetFontSize(40);
+  return text;
+}
+
+MoveUIIconController* Icons(GameObject& parent, const char* name, GameObject* target) {
+  auto* icons = GameObject::Create(name, &parent)->AddComponent<MoveUIIconController>();
+  icons->SetTargetPosition(target);
+  return icons;
+}
+
+}  // namespace
 
 UIManager::UIManager() = default;
 UIManager::~UIManager() = default;
 
 void UIManager::Build() {
   GameObject& go = GetGameObject();
-  channelBar_ = go.AddComponent<ChannelButtonManager>();
+  BuildCounters(go);
   iconManager_ = go.AddComponent<ItemStatusIconControllerManager>();
   GameObject* layer = GameObject::Create("DialogLayer", &go);
   platform::ui::Stretch(*layer->AddComponent<platform::ui::RectTransform>());
@@ -27,14 +76,72 @@ void UIManager::Build() {
   itemRewardDialog_ = ItemRewardDialog::Create(layer);
   if (ItemRewardDialog* dialog = itemRewardDialog_.Get()) dialog->GetGameObject().SetActive(false);
   noticeDialog_ = NoticeDialog::Create(&go);
+  channelBar_ = ChannelButtonManager::Create(&go, noticeDialog_.Get());
+}
+
+void UIManager::BuildCounters(GameObject& hud) {
+  GameObject* top = GameObject::Create("Counters", &hud);
+  platform::ui::Stretch(*top->AddComponent<platform::ui::RectTransform>());
+  goldText_ = GoldText::Create("GoldText", top);
+  if (GoldText* gold = goldText_.Get()) TopAnchored(gold->GetGameObject(), -340, {300, 60});
+  matatabiText_ = CounterText<NumeralText>(*top, "MatatabiText", 0);
+  gemText_ = CounterText<IntegerText>(*top, "GemText", 340);
+  gemText_->SetNormalStringFlag(true);
+
+  GameObject* flights = GameObject::Create("IconControllers", &hud);
+  goldIcons_ = Icons(*flights, "GoldIcons", &goldText_->GetGameObject());
+  matatabiIcons_ = Icons(*flights, "MatatabiIcons", &matatabiText_->GetGameObject());
+  gemIcons_ = Icons(*flights, "GemIcons", &gemText_->GetGameObject());
+  // The battle's drops fly to the same two counters, through their own controllers.
+  auto* drops = GameObject::Create("BattleDropIcons", flights)->AddComponent<BattleDropIconControllers>();
+  drops->battleGoldIconController = Icons(*flights, "BattleGoldIcons", &goldText_->GetGameObject());
+  drops->battleMatatabiIconController = Icons(*flights, "BattleMatatabiIcons", &matatabiText_->GetGameObject());
+  dropIcons_ = drops;
 }
 
 void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleSpecialMoveManager*,
                            Reference<bool> isBattle, Reference<bool> isPossibleOpenDialog,
                            std::vector<platform::engine::Behaviour*> channelManagerList) {
+  player_ = &player;
   isBattle_ = std::move(isBattle);
   channelManagerList_ = std::move(channelManagerList);
-  if (ItemStatusIconControllerManager* icons = iconManager_.Get()) icons->Initialize(&player);
+  if (ChannelButtonManager* bar = channelBar_.Get()) {
+    bar->Initialize(player);
+    channelListener_ =
+        bar->OnChangeChannel().Connect([this](ChannelType type, int value1, int value2) { OnChangeChannel(type, value1, value2); });
+    bar->ForceChangeChannel(ChannelType::LevelUpStatus, -1, -1);
+  }
+
+  // The counters follow the shown amounts; the saved ones alone leave them still.
+  ItemStatusController& items = player.GetItemStatusController();
+  if (GoldText* gold = goldText_.Get()) gold->SetGoldStatusData(items.GetItemStatusData(ItemType::Gold));
+  if (ItemStatusData* matatabi = items.GetItemStatusData(ItemType::Matatabi)) {
+    matatabiText_->SetNumeral(NumeralEx(matatabi->Quantity()));
+    matatabiListener_ = matatabi->OnChangeGameQuantityCallback.Add([this, matatabi] {
+      if (NumeralText* text = matatabiText_.Get()) text->SetNumeralAnimation(NumeralEx(matatabi->Quantity()), 0.5f, 0);
+    });
+  }
+  if (ItemStatusData* gem = items.GetItemStatusData(ItemType::Gem)) {
+    gemText_->SetInteger(IntegerEx(NumeralEx(gem->Quantity())));
+    gemListener_ = gem->OnChangeGameQuantityCallback.Add([this, gem] {
+      if (IntegerText* text = gemText_.Get()) text->SetIntegerAnimation(IntegerEx(NumeralEx(gem->Quantity())), 0.5f, 0);
+    });
+  }
+
+  if (ItemStatusIconControllerManager* icons = iconManager_.Get()) {
+    MoveUIIconController* gold = goldIcons_.Get();
+    MoveUIIconController* matatabi = matatabiIcons_.Get();
+    const auto id = [](ItemType type) { return static_cast<int>(type); };
+    icons->Initialize({{id(ItemType::Gem), gemIcons_.Get()},
+                       {id(ItemType::Gold), gold},
+                       {id(ItemType::LargeGold), gold},
+                       {id(ItemType::SuperLargeGold), gold},
+                       {id(ItemType::Matatabi), matatabi},
+                       {id(ItemType::LargeMatatabi), matatabi},
+                       {id(ItemType::SuperLargeMatatabi), matatabi}},
+                      &player);
+    icons->SetSe(SeDefine::GetItem);
+  }
   taskDialogManager_ = std::make_unique<TaskDialogManager>();
   taskDialogManager_->Initialize(channelBar_.Get(), &player.GetTutorialDataController(), dialogParent_.Get(),
                                  std::move(isPossibleOpenDialog));
@@ -42,7 +149,47 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleS
                                       [](GameObject* parent) -> ITaskDialog* { return ReviewDialog::Create(parent); });
 }
 
-void UIManager::ReleaseQueue() { taskDialogManager_.reset(); }
+void UIManager::ReleaseQueue() {
+  taskDialogManager_.reset();
+  // The counters let go of the state too: it goes with the manager that owns it.
+  if (player_ == nullptr) return;
+  if (GoldText* gold = goldText_.Get()) gold->SetGoldStatusData(nullptr);
+  ItemStatusController& items = player_->GetItemStatusController();
+  if (ItemStatusData* matatabi = items.GetItemStatusData(ItemType::Matatabi); matatabi && matatabiListener_ != 0)
+    matatabi->OnChangeGameQuantityCallback.Remove(matatabiListener_);
+  if (ItemStatusData* gem = items.GetItemStatusData(ItemType::Gem); gem && gemListener_ != 0)
+    gem->OnChangeGameQuantityCallback.Remove(gemListener_);
+  matatabiListener_ = gemListener_ = 0;
+  player_ = nullptr;
+}
+
+void UIManager::OnDestroy() {
+  ReleaseQueue();
+  if (ChannelButtonManager* bar = channelBar_.Get(); bar != nullptr && channelListener_ != 0)
+    bar->OnChangeChannel().Disconnect(channelListener_);
+  channelListener_ = 0;
+}
+
+void UIManager::OnChangeChannel(ChannelType type, int value1, int value2) {
+  // The first manager of the type opens, every other one closes.
+  bool opened = false;
+  for (size_t i = 0; i < channelManagerList_.size(); ++i) {
+    platform::engine::Behaviour* behaviour = channelManagerList_[i];
+    if (behaviour == nullptr) continue;
+    auto* manager = dynamic_cast<IChannelManager*>(behaviour);
+    const ChannelType managerType =
+        manager != nullptr ? manager->GetChannelType()
+                           : (i < std::size(kListChannels) ? kListChannels[i] : ChannelType::None);
+    const bool open = !opened && managerType == type;
+    opened = opened || open;
+    if (manager != nullptr) {
+      if (open) manager->Open(value1, value2);
+      else manager->Close();
+    }
+  }
+  openChannel_ = type;
+  AndroidExitInfoHelper::SetProcessStateByKey("Channel: " + std::string(ChannelTypeName(type)));
+}
 
 void UIManager::SetStageStatus(const BattleStageData& data) { nowBattleType_ = data.Type(); }
 

@@ -12,9 +12,15 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "tutorial/TutorialHud.h"
+#include "ui/channels/ChannelType.h"
 
 namespace Orvane {
+class BattleDropIconControllers;
 class ChannelButtonManager;
+class GoldText;
+class IntegerText;
+class MoveUIIconController;
+class NumeralText;
 class ItemRewardDialog;
 class ItemStatusIconControllerManager;
 class NoticeDialog;
@@ -61,6 +67,13 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::GameObject* Control(std::string_view name) override;
 
   NoticeDialog* GetNoticeDialog() const { return noticeDialog_.Get(); }
+  // The battle's drop icons, flying to the gold and matatabi counters.
+  BattleDropIconControllers* DropIcons() const { return dropIcons_.Get(); }
+  GoldText* GetGoldText() const { return goldText_.Get(); }
+  NumeralText* MatatabiText() const { return matatabiText_.Get(); }
+  IntegerText* GemText() const { return gemText_.Get(); }
+  // The channel the last change opened.
+  ChannelType OpenChannel() const { return openChannel_; }
   platform::engine::GameObject* DialogParent() const { return dialogParent_.Get(); }
   // The stage type of the last SetStageStatus.
   StageType NowBattleType() const { return nowBattleType_; }
@@ -78,14 +91,29 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   void ReleaseQueue() override;
 
  protected:
-  void OnDestroy() override { ReleaseQueue(); }
+  void OnDestroy() override;
 
  private:
+  void BuildCounters(platform::engine::GameObject& hud);
+  void OnChangeChannel(ChannelType type, int value1, int value2);
+
   platform::engine::Handle<ChannelButtonManager> channelBar_;
   platform::engine::Handle<platform::engine::GameObject> dialogParent_;
   platform::engine::Handle<NoticeDialog> noticeDialog_;
   platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;
   platform::engine::Handle<ItemStatusIconControllerManager> iconManager_;
+  platform::engine::Handle<BattleDropIconControllers> dropIcons_;
+  platform::engine::Handle<GoldText> goldText_;
+  platform::engine::Handle<NumeralText> matatabiText_;
+  platform::engine::Handle<IntegerText> gemText_;
+  platform::engine::Handle<MoveUIIconController> goldIcons_;
+  platform::engine::Handle<MoveUIIconController> matatabiIcons_;
+  platform::engine::Handle<MoveUIIconController> gemIcons_;
+  PlayerDataManager* player_ = nullptr;
+  uint64_t channelListener_ = 0;
+  int64_t matatabiListener_ = 0;
+  int64_t gemListener_ = 0;
+  ChannelType openChannel_ = ChannelType::None;
   std::unique_ptr<TaskDialogManager> taskDialogManager_;
   Reference<bool> isBattle_;
   std::vector<platform::engine::Behaviour*> channelManagerList_;

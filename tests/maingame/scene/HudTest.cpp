@@ -1,0 +1,117 @@
+// The main HUD in the scene its builder makes: the channel bar's changes as the HUD
+// answers them, the counters on the shown amounts and the battle's drops flying to them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/core/BattleUIManager.h"
+#include "core/IntegerEx.h"
+#include "core/NumeralEx.h"
+#include "maingame/hud/UIManager.h"
+#include "maingame/scene/MainGameManager.h"
+#include "platform/engine/GameObject.h"
+#include "shell/AndroidExitInfoHelper.h"
+#include "shell/NumberText.h"
+#include "state/player/ItemStatusController.h"
+#include "state/player/ItemStatusData.h"
+#include "state/player/ItemType.h"
+#include "state/player/PlayerDataManager.h"
+#include "support/GameSceneBed.h"
+#include "ui/BattleDropIconControllers.h"
+#include "ui/channels/ChannelButtonManager.h"
+#include "ui/rewards/ItemStatusIconControllerManager.h"
+#include "ui/widgets/Counters.h"
+
+namespace {
+
+using namespace Orvane;
+using MainGame::DropItemObject;
+using Utility::IntegerEx;
+using Utility::NumeralEx;
+
+class HudTest : public orvane_test::GameSceneBed {
+ protected:
+  MainGame::UIManager& Hud() {
+    LoadMasterData();
+    OpenGameScene();
+    return *parts.hud;
+  }
+  ItemStatusData& Item(ItemType type) { return *Player().GetItemStatusController().GetItemStatusData(type); }
+  static bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  }
+};
+
+TEST_F(HudTest, TheBarStartsHomeAndEveryChangeIsRecordedInTheSummary) {
+  MainGame::UIManager& ui = Hud();
+  ChannelButtonManager* bar = ui.ChannelBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->CurrentChannelType(), ChannelType::LevelUpStatus);
+  EXPECT_EQ(ui.OpenChannel(), ChannelType::LevelUpStatus);
+  for (ChannelType type : ChannelButtonManager::BarChannels) EXPECT_NE(bar->GetButton(type), nullptr);
+  EXPECT_NE(bar->GetButton(ChannelType::HeroSubStatus), nullptr);
+
+  bar->ForceChangeChannel(ChannelType::Shop, 2, 9);
+  EXPECT_EQ(ui.OpenChannel(), ChannelType::Shop);
+  EXPECT_TRUE(EndsWith(AndroidExitInfoHelper::CurrentSummary(), "Channel: Shop"))
+      << AndroidExitInfoHelper::CurrentSummary();
+  // A forced change to the channel that is open opens it again; it never toggles.
+  bar->ForceChangeChannel(ChannelType::Shop);
+  EXPECT_EQ(ui.OpenChannel(), ChannelType::Shop);
+  bar->ForceChangeChannel(ChannelType::LevelUpStatus);
+  EXPECT_TRUE(EndsWith(AndroidExitInfoHelper::CurrentSummary(), "Channel: LevelUpStatus"));
+}
+
+TEST_F(HudTest, TheBattlesDropsFlyToTheHudsCounters) {
+  MainGame::UIManager& ui = Hud();
+  ASSERT_NE(parts.battle.ui, nullptr);
+  BattleDropIconControllers* drops = ui.DropIcons();
+  ASSERT_NE(drops, nullptr);
+  EXPECT_EQ(parts.battle.ui->DropIcons(), drops);
+  ASSERT_NE(drops->battleGoldIconController, nullptr);
+  ASSERT_NE(drops->battleMatatabiIconController, nullptr);
+  // An enemy's gold lands in two shares.
+  double landed = 0;
+  drops->FlyDrop(DropItemObject::ItemType::Gold, {540, 960}, NumeralEx(10), 2, 0.075f, false,
+                 [&](const Utility::INumeralEx& share) { landed += static_cast<double>(NumeralEx(share)); });
+  EXPECT_DOUBLE_EQ(landed, 0);
+  RunFor(3);
+  EXPECT_DOUBLE_EQ(landed, 10);
+}
+
+TEST_F(HudTest, GoldMovesAsItsIconsLandWhileMatatabiAndGemsCountOverHalfASecond) {
+  MainGame::UIManager& ui = Hud();
+  RunFor(0.1);
+  const double gold = static_cast<double>(NumeralEx(Item(ItemType::Gold).Quantity()));
+  ItemStatusIconControllerManager* icons = ui.GetItemStatusIconControllerManager();
+  ASSERT_NE(icons, nullptr);
+  icons->AddItemGameAndReal(static_cast<int32_t>(ItemType::Gold), NumeralEx(1000), {540, 960});
+  const auto shownGold = [&] { return static_cast<double>(ui.GetGoldText()->Numeral()->Numeral()); };
+  const auto itemGold = [&] { return static_cast<double>(NumeralEx(Item(ItemType::Gold).Quantity())); };
+  EXPECT_DOUBLE_EQ(shownGold(), gold) << "the saved gold alone leaves the counter still";
+  // The battle's own drops land meanwhile, a few gold each; the grant lands in eighths.
+  ASSERT_TRUE(RunUntil([&] { return shownGold() >= gold + 125; }));
+  EXPECT_LT(shownGold(), gold + 1000) << "the first icons land before the last ones";
+  RunFor(3);
+  EXPECT_GE(shownGold(), gold + 1000);
+  EXPECT_DOUBLE_EQ(shownGold(), itemGold()) << "the counter shows the shown amount";
+
+  NumeralText* matatabi = ui.MatatabiText();
+  const NumeralEx before = matatabi->NowNumeral();
+  Item(ItemType::Matatabi).AddGame(500);
+  const NumeralEx target = NumeralEx(Item(ItemType::Matatabi).Quantity());
+  EXPECT_TRUE(matatabi->IsCounting());
+  RunFor(0.25);
+  EXPECT_GT(static_cast<double>(matatabi->NowNumeral()), static_cast<double>(before));
+  EXPECT_LT(static_cast<double>(matatabi->NowNumeral()), static_cast<double>(target));
+  RunFor(0.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(matatabi->NowNumeral()), static_cast<double>(target));
+
+  IntegerText* gem = ui.GemText();
+  Item(ItemType::Gem).AddGame(40);
+  EXPECT_TRUE(gem->IsCounting());
+  RunFor(0.75);
+  EXPECT_EQ(gem->NowInteger(), IntegerEx(NumeralEx(Item(ItemType::Gem).Quantity())));
+}
+
+}  // namespace
