@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "maingame/hud/BattleBossAppearanceDirection.h"
+#include "maingame/hud/GameSpeedUpAnimation.h"
+#include "maingame/hud/StageFade.h"
+#include "maingame/hud/StageGauge.h"
+#include "maingame/hud/UICombatPoint.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Stretch.h"
 #include "screens/shop/ItemRewardDialog.h"
@@ -13,6 +18,7 @@
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
+#include "state/player/UserStatusManager.h"
 #include "ui/BattleDropIconControllers.h"
 #include "ui/channels/ChannelButtonManager.h"
 #include "ui/channels/IChannelManager.h"
@@ -68,15 +74,28 @@ UIManager::~UIManager() = default;
 
 void UIManager::Build() {
   GameObject& go = GetGameObject();
+  // Drawn in this order: the fade over the field, the battle widgets, the counters, the
+  // bar, then the dialogs and the notice over everything.
+  BuildBattleWidgets(go);
   BuildCounters(go);
   iconManager_ = go.AddComponent<ItemStatusIconControllerManager>();
+  noticeDialog_ = NoticeDialog::Create(&go);
+  channelBar_ = ChannelButtonManager::Create(&go, noticeDialog_.Get());
   GameObject* layer = GameObject::Create("DialogLayer", &go);
   platform::ui::Stretch(*layer->AddComponent<platform::ui::RectTransform>());
   dialogParent_ = layer;
   itemRewardDialog_ = ItemRewardDialog::Create(layer);
   if (ItemRewardDialog* dialog = itemRewardDialog_.Get()) dialog->GetGameObject().SetActive(false);
-  noticeDialog_ = NoticeDialog::Create(&go);
-  channelBar_ = ChannelButtonManager::Create(&go, noticeDialog_.Get());
+  if (NoticeDialog* notice = noticeDialog_.Get()) notice->GetGameObject().SetAsLastSibling();
+}
+
+void UIManager::BuildBattleWidgets(GameObject& hud) {
+  stageFade_ = StageFade::Create(&hud);
+  if (StageFade* fade = stageFade_.Get())
+    fade->SetBattleBossAppearanceDirection(BattleBossAppearanceDirection::Create(&fade->GetGameObject()));
+  stageGauge_ = StageGauge::Create(&hud);
+  combatPoint_ = UICombatPoint::Create(&hud);
+  speedUpAnimation_ = GameSpeedUpAnimation::Create(&hud);
 }
 
 void UIManager::BuildCounters(GameObject& hud) {
@@ -128,6 +147,8 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleS
     });
   }
 
+  if (UICombatPoint* combat = combatPoint_.Get()) combat->Initialize(player);
+
   if (ItemStatusIconControllerManager* icons = iconManager_.Get()) {
     MoveUIIconController* gold = goldIcons_.Get();
     MoveUIIconController* matatabi = matatabiIcons_.Get();
@@ -142,6 +163,13 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleS
                       &player);
     icons->SetSe(SeDefine::GetItem);
   }
+
+  if (StageFade* fade = stageFade_.Get()) {
+    fade->Initialize(&player);
+    fade->StartAnimation(StageFade::FadeAnimation::None, {});
+  }
+  if (GameSpeedUpAnimation* flash = speedUpAnimation_.Get())
+    flash->Initialize(player.GetUserStatusManager().GetData(SpecialStatusType::SpeedUpPowerUp));
   taskDialogManager_ = std::make_unique<TaskDialogManager>();
   taskDialogManager_->Initialize(channelBar_.Get(), &player.GetTutorialDataController(), dialogParent_.Get(),
                                  std::move(isPossibleOpenDialog));
@@ -191,7 +219,15 @@ void UIManager::OnChangeChannel(ChannelType type, int value1, int value2) {
   AndroidExitInfoHelper::SetProcessStateByKey("Channel: " + std::string(ChannelTypeName(type)));
 }
 
-void UIManager::SetStageStatus(const BattleStageData& data) { nowBattleType_ = data.Type(); }
+void UIManager::StageFadeOutComplete() {
+  stageCovered_ = true;
+  if (StageFade* fade = stageFade_.Get()) fade->StageFadeOutComplete();
+}
+
+void UIManager::SetStageStatus(BattleStageData& data) {
+  nowBattleType_ = data.Type();
+  if (StageGauge* gauge = stageGauge_.Get()) gauge->SetBattleStatusData(data);
+}
 
 void UIManager::SetBattleStatusPanel(const BattleStageData& data, std::function<void()>) {
   // Special battles lock the channel bar until their panel closes.
@@ -200,10 +236,35 @@ void UIManager::SetBattleStatusPanel(const BattleStageData& data, std::function<
 
 void UIManager::CloseBattleStatusPanel() { channelButtonActive_ = true; }
 
-platform::async::Sequence UIManager::StartStageFadeAnimationSequence(FadeAnimation) {
-  // Each fade uncovers or covers the stage; the fade's look comes with the stage fade.
+platform::async::Sequence UIManager::StartStageFadeAnimationSequence(FadeAnimation fadeAnimation) {
   stageCovered_ = false;
-  co_return;
+  // The flows' fades are the stage fade's own numbers.
+  if (StageFade* fade = stageFade_.Get())
+    co_await fade->StartAnimationSequence(static_cast<StageFade::FadeAnimation>(fadeAnimation), {});
+}
+
+void UIManager::StartStageFadeAnimation(FadeAnimation fadeAnimation, std::function<void()> callback) {
+  StageFade* fade = stageFade_.Get();
+  if (fade == nullptr) {
+    if (callback) callback();
+    return;
+  }
+  fade->StartAnimation(static_cast<StageFade::FadeAnimation>(fadeAnimation), std::move(callback));
+}
+
+platform::async::Sequence UIManager::StartBossAppearanceDirectionSequence(
+    EnemyType enemyType, std::shared_ptr<platform::rig::RigDataAsset> enemyRigData, std::vector<RarityType> rarities,
+    std::function<void()> onStartBackgroundFade) {
+  StageFade* fade = stageFade_.Get();
+  if (fade == nullptr) {
+    if (onStartBackgroundFade) onStartBackgroundFade();
+    co_return;
+  }
+  co_await fade->StartDirection(enemyType, std::move(enemyRigData), std::move(rarities), std::move(onStartBackgroundFade));
+}
+
+platform::async::Sequence UIManager::StartTimeupAnimation() {
+  if (StageFade* fade = stageFade_.Get()) co_await fade->StartTimeupAnimation();
 }
 
 void UIManager::FlySacredBox(RarityType, platform::engine::Vector2) { ++sacredBoxesFlown_; }

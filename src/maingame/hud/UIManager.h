@@ -31,6 +31,11 @@ class TutorialDataController;
 
 namespace Orvane::MainGame {
 
+class GameSpeedUpAnimation;
+class StageFade;
+class StageGauge;
+class UICombatPoint;
+
 class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, public TutorialHud {
  public:
   UIManager();
@@ -50,11 +55,17 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   void SetBattleTimeUpCallback(std::function<void()> onEndBattleTime) override {
     onEndBattleTime_ = std::move(onEndBattleTime);
   }
-  void StageFadeOutComplete() override { stageCovered_ = true; }
-  void SetStageStatus(const BattleStageData& data) override;
+  void StageFadeOutComplete() override;
+  void SetStageStatus(BattleStageData& data) override;
   void SetBattleStatusPanel(const BattleStageData& data, std::function<void()> onClickButton) override;
   void CloseBattleStatusPanel() override;
   platform::async::Sequence StartStageFadeAnimationSequence(FadeAnimation fadeAnimation) override;
+  void StartStageFadeAnimation(FadeAnimation fadeAnimation, std::function<void()> callback) override;
+  platform::async::Sequence StartBossAppearanceDirectionSequence(EnemyType enemyType,
+                                                                 std::shared_ptr<platform::rig::RigDataAsset> enemyRigData,
+                                                                 std::vector<RarityType> rarities,
+                                                                 std::function<void()> onStartBackgroundFade) override;
+  platform::async::Sequence StartTimeupAnimation() override;
   void FlySacredBox(RarityType rarity, platform::engine::Vector2 position) override;
 
   TaskDialogManager* GetTaskDialogManager() override { return taskDialogManager_.get(); }
@@ -69,6 +80,10 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   NoticeDialog* GetNoticeDialog() const { return noticeDialog_.Get(); }
   // The battle's drop icons, flying to the gold and matatabi counters.
   BattleDropIconControllers* DropIcons() const { return dropIcons_.Get(); }
+  StageFade* GetStageFade() const { return stageFade_.Get(); }
+  StageGauge* GetStageGauge() const { return stageGauge_.Get(); }
+  UICombatPoint* CombatPoint() const { return combatPoint_.Get(); }
+  GameSpeedUpAnimation* SpeedUpAnimation() const { return speedUpAnimation_.Get(); }
   GoldText* GetGoldText() const { return goldText_.Get(); }
   NumeralText* MatatabiText() const { return matatabiText_.Get(); }
   IntegerText* GemText() const { return gemText_.Get(); }
@@ -95,6 +110,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
 
  private:
   void BuildCounters(platform::engine::GameObject& hud);
+  void BuildBattleWidgets(platform::engine::GameObject& hud);
   void OnChangeChannel(ChannelType type, int value1, int value2);
 
   platform::engine::Handle<ChannelButtonManager> channelBar_;
@@ -103,6 +119,10 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;
   platform::engine::Handle<ItemStatusIconControllerManager> iconManager_;
   platform::engine::Handle<BattleDropIconControllers> dropIcons_;
+  platform::engine::Handle<StageFade> stageFade_;
+  platform::engine::Handle<StageGauge> stageGauge_;
+  platform::engine::Handle<UICombatPoint> combatPoint_;
+  platform::engine::Handle<GameSpeedUpAnimation> speedUpAnimation_;
   platform::engine::Handle<GoldText> goldText_;
   platform::engine::Handle<NumeralText> matatabiText_;
   platform::engine::Handle<IntegerText> gemText_;

@@ -7,9 +7,13 @@
 #include "battle/core/BattleUIManager.h"
 #include "core/IntegerEx.h"
 #include "core/NumeralEx.h"
+#include "maingame/hud/BattleBossAppearanceDirection.h"
+#include "maingame/hud/StageFade.h"
+#include "maingame/hud/StageGauge.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/async/Sequence.h"
 #include "shell/AndroidExitInfoHelper.h"
 #include "shell/NumberText.h"
 #include "state/player/ItemStatusController.h"
@@ -112,6 +116,28 @@ TEST_F(HudTest, GoldMovesAsItsIconsLandWhileMatatabiAndGemsCountOverHalfASecond)
   EXPECT_TRUE(gem->IsCounting());
   RunFor(0.75);
   EXPECT_EQ(gem->NowInteger(), IntegerEx(NumeralEx(Item(ItemType::Gem).Quantity())));
+}
+
+TEST_F(HudTest, TheStageFadeCoversAndRevealsAsTheFlowsAsk) {
+  MainGame::UIManager& ui = Hud();
+  MainGame::StageFade* fade = ui.GetStageFade();
+  ASSERT_NE(fade, nullptr);
+  ASSERT_NE(fade->BossAppearanceDirection(), nullptr) << "the boss entrance lives in the fade";
+  ASSERT_NE(ui.GetStageGauge(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  RunFor(0.5);
+  EXPECT_EQ(fade->LastFadeAnimation(), MainGame::StageFade::FadeAnimation::LeftIn) << "the first stage is wiped in";
+  // A covering fade plays over 0.2 s: the flow waits for it.
+  bool covered = false;
+  auto run = [&]() -> platform::async::Sequence {
+    co_await ui.StartStageFadeAnimationSequence(MainGame::FadeAnimation::FadeOut);
+    covered = true;
+  };
+  platform::async::StartCoroutine(ui, run());
+  EXPECT_FALSE(covered);
+  RunFor(0.5);
+  EXPECT_TRUE(covered);
+  EXPECT_EQ(fade->LastFadeAnimation(), MainGame::StageFade::FadeAnimation::FadeOut);
 }
 
 }  // namespace
