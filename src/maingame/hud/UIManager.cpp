@@ -8,6 +8,27 @@
 #include "maingame/hud/StageGauge.h"
 #include "maingame/hud/UICombatPoint.h"
 #include "platform/ui/Graphics.h"
+#include "screens/content/DungeonDialog.h"
+#include "screens/content/RankingBattleButton.h"
+#include "screens/content/RankingBattleDialog.h"
+#include "screens/hero/ItemStatusDialogManager.h"
+#include "screens/hero/SkillDetailDialogManager.h"
+#include "screens/menu/MenuDialog.h"
+#include "screens/menu/MessageDialog.h"
+#include "screens/shop/CanningDialog.h"
+#include "screens/shop/DeliveryItemBox.h"
+#include "screens/shop/DeliveryItemDialog.h"
+#include "screens/shop/GuardianGachaDialog.h"
+#include "screens/shop/ItemLotteryManager.h"
+#include "screens/shop/MissionButton.h"
+#include "screens/shop/OfflineRewardDialog.h"
+#include "screens/shop/PassDialog.h"
+#include "screens/shop/QuestDialog.h"
+#include "screens/shop/TopGuardianGachaButton.h"
+#include "state/progression/GachaDataController.h"
+#include "state/progression/ReincarnationController.h"
+#include "state/progression/StageDataController.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "platform/ui/Stretch.h"
 #include "screens/shop/ItemRewardDialog.h"
 #include "shell/AndroidExitInfoHelper.h"
@@ -86,7 +107,188 @@ void UIManager::Build() {
   dialogParent_ = layer;
   itemRewardDialog_ = ItemRewardDialog::Create(layer);
   if (ItemRewardDialog* dialog = itemRewardDialog_.Get()) dialog->GetGameObject().SetActive(false);
+  BuildDialogs(*layer);
+  BuildSideButtons(go);
+  layer->SetAsLastSibling();
   if (NoticeDialog* notice = noticeDialog_.Get()) notice->GetGameObject().SetAsLastSibling();
+}
+
+void UIManager::BuildDialogs(GameObject& layer) {
+  guardianGachaDialog_ = GuardianGachaDialog::Create(&layer);
+  canningDialog_ = CanningDialog::Create(&layer);
+  questDialog_ = QuestDialog::Create(&layer);
+  deliveryItemDialog_ = DeliveryItemDialog::Create(&layer);
+  offlineRewardDialog_ = OfflineRewardDialog::Create(&layer);
+  rankingBattleDialog_ = RankingBattleDialog::Create(&layer);
+  passDialog_ = PassDialog::Create(&layer);
+  messageDialog_ = MessageDialog::Create(&layer);
+  menuDialog_ = MenuDialog::Create(&layer);
+  itemLotteryManager_ = GameObject::Create("ItemLotteryManager", &layer)->AddComponent<ItemLotteryManager>();
+  dungeonDialog_ = DungeonDialog::Create(&layer);
+  itemStatusDialogManager_ =
+      GameObject::Create("ItemStatusDialogManager", &layer)->AddComponent<ItemStatusDialogManager>();
+  skillDetailDialogManager_ =
+      GameObject::Create("SkillDetailDialogManager", &layer)->AddComponent<SkillDetailDialogManager>();
+}
+
+void UIManager::BuildSideButtons(GameObject& hud) {
+  // Two columns under the counters, at the screen's edges.
+  const auto column = [&hud](const char* name, float x) {
+    GameObject* go = GameObject::Create(name, &hud);
+    auto* rect = go->AddComponent<platform::ui::RectTransform>();
+    rect->SetAnchorMin({x, 1});
+    rect->SetAnchorMax({x, 1});
+    rect->SetPivot({x, 1});
+    rect->SetSizeDelta({200, 1200});
+    rect->SetAnchoredPosition({0, -300});
+    return go;
+  };
+  GameObject* left = column("LeftButtons", 0);
+  GameObject* right = column("RightButtons", 1);
+  const auto place = [this](PlaceholderButton* button, size_t row) {
+    if (button == nullptr) return;
+    if (auto* rect = button->GetGameObject().GetComponent<platform::ui::RectTransform>())
+      rect->SetAnchoredPosition({0, -120.0f * static_cast<float>(row)});
+    sideButtons_.emplace_back(button);
+  };
+  size_t row = 0;
+  for (const char* name : {"OfflineRewardButton", "CanningButton", "QuestButton"})
+    place(PlaceholderButton::Build(left, name), row++);
+  deliveryItemBox_ = DeliveryItemBox::Create(left);
+  place(deliveryItemBox_.Get(), row++);
+  row = 0;
+  for (const char* name : {"MenuButton", "MessageButton", "PassButton"}) place(PlaceholderButton::Build(right, name), row++);
+  rankingBattleButton_ = RankingBattleButton::Create(right);
+  place(rankingBattleButton_.Get(), row++);
+  guardianGachaButton_ = TopGuardianGachaButton::Create(right);
+  place(guardianGachaButton_.Get(), row++);
+  missionButton_ = MissionButton::Create(right);
+  place(missionButton_.Get(), row++);
+}
+
+PlaceholderButton* UIManager::SideButton(std::string_view name) const {
+  for (const auto& handle : sideButtons_)
+    if (PlaceholderButton* button = handle.Get(); button != nullptr && button->GetGameObject().Name() == name)
+      return button;
+  return nullptr;
+}
+
+void UIManager::InitializeDialogs(PlayerDataManager& player) {
+  ItemStatusIconControllerManager* icons = iconManager_.Get();
+  TaskDialogManager& queue = *taskDialogManager_;
+  // The fixed dialogs of the queue, in their table's order.
+  std::vector<std::pair<DialogType, ITaskDialog*>> list;
+  const auto add = [&list](DialogType type, ITaskDialog* dialog) {
+    if (dialog != nullptr) list.emplace_back(type, dialog);
+  };
+  if (GuardianGachaDialog* d = guardianGachaDialog_.Get()) {
+    d->Initialize(player, icons);
+    add(DialogType::GuardianGacha, d);
+  }
+  if (CanningDialog* d = canningDialog_.Get()) {
+    d->Initialize(player.GetCanningController(), player.GetBastetBenefitsController(), player.GetUserStatusManager());
+    add(DialogType::Canning, d);
+  }
+  if (QuestDialog* d = questDialog_.Get()) {
+    // The ad-skip offers: the shop's special tab at shop group 9.
+    constexpr int kSpecialTab = 2, kAdSkipGroup = 9;
+    d->Initialize(player, icons, [bar = channelBar_] {
+      if (ChannelButtonManager* alive = bar.Get()) alive->ForceChangeChannel(ChannelType::Shop, kSpecialTab, kAdSkipGroup);
+    });
+    add(DialogType::Quest, d);
+  }
+  if (DeliveryItemDialog* d = deliveryItemDialog_.Get()) {
+    d->Initialize(icons, player.GetItemStatusController(), player.GetCostumeStatusController(), [box = deliveryItemBox_] {
+      if (DeliveryItemBox* alive = box.Get()) alive->ResetTime();
+    });
+    add(DialogType::Delivery, d);
+  }
+  if (OfflineRewardDialog* d = offlineRewardDialog_.Get()) {
+    d->Initialize(player, icons);
+    add(DialogType::Offline, d);
+    add(DialogType::OfflineAd, d->AdRewardDialog());
+  }
+  if (RankingBattleDialog* d = rankingBattleDialog_.Get()) {
+    d->Initialize(player);
+    add(DialogType::Ranking, d);
+  }
+  if (PassDialog* d = passDialog_.Get()) {
+    d->Initialize(player, icons);
+    add(DialogType::Pass, d);
+    if (PremiumPassPurchaseDialog* premium = d->GetPremiumPassPurchaseDialog()) {
+      premium->Initialize(player);
+      add(DialogType::PremiumPassPurchase, premium);
+    }
+  }
+  if (MessageDialog* d = messageDialog_.Get()) {
+    d->Initialize(player, icons);
+    add(DialogType::Message, d);
+  }
+  if (MenuDialog* d = menuDialog_.Get()) {
+    d->Initialize(player, icons);
+    add(DialogType::Menu, d);
+  }
+  if (ItemLotteryManager* d = itemLotteryManager_.Get()) {
+    d->Initialize(player, icons);
+    add(DialogType::Lot, d);
+  }
+  add(DialogType::ItemReward, itemRewardDialog_.Get());
+  if (DungeonDialog* d = dungeonDialog_.Get()) {
+    d->Initialize(player, icons);
+    add(DialogType::Dungeon, d);
+  }
+  if (ItemStatusDialogManager* d = itemStatusDialogManager_.Get()) {
+    d->Initialize(player);
+    add(DialogType::ItemStatus, d);
+  }
+  queue.AddDialog(list);
+  // The skill details come from their template, which their manager registers.
+  if (SkillDetailDialogManager* d = skillDetailDialogManager_.Get()) d->Initialize(&queue);
+
+  // The side buttons open their dialogs at once, not through the queue.
+  const auto opens = [this](const char* name, auto dialog) {
+    if (PlaceholderButton* button = SideButton(name); button != nullptr && button->Button() != nullptr)
+      button->Button()->SetClick([dialog] {
+        if (auto* alive = dialog.Get()) alive->OpenDialog();
+      });
+  };
+  opens("OfflineRewardButton", offlineRewardDialog_);
+  opens("CanningButton", canningDialog_);
+  opens("QuestButton", questDialog_);
+  opens("MenuButton", menuDialog_);
+  opens("MessageButton", messageDialog_);
+  opens("PassButton", passDialog_);
+  opens("TopGuardianGachaButton", guardianGachaDialog_);
+  if (DeliveryItemBox* box = deliveryItemBox_.Get())
+    box->Initialize(player.GetStageDataController(), [dialog = deliveryItemDialog_](ItemType type, const NumeralEx& count) {
+      if (DeliveryItemDialog* alive = dialog.Get()) alive->OpenDialog(type, count);
+    });
+  if (RankingBattleButton* ranking = rankingBattleButton_.Get()) {
+    ranking->Initialize(player.GetRankingBattleDataController());
+    if (ranking->Button() != nullptr)
+      ranking->Button()->SetClick([this] { OpenRankingBattleDialog(nullptr, NumeralEx(0)); });
+  }
+  if (TopGuardianGachaButton* gacha = guardianGachaButton_.Get())
+    gacha->Initialize(player.GetReincarnationController(), player.GetStageDataController(),
+                      player.GetGachaDataController().GetGuardianGachaData());
+  if (MissionButton* mission = missionButton_.Get()) mission->Initialize(player, icons);
+
+  SetScreenButton();
+  maxStageListener_ = player.GetStageDataController().OnChangeMaxStage.Add([this] { SetScreenButton(); });
+}
+
+void UIManager::SetScreenButton() {
+  if (player_ == nullptr) return;
+  const int32_t maxStage = player_->GetStageDataController().MaxStageId();
+  const bool reincarnated = player_->GetReincarnationController().IsReincarnation();
+  const auto show = [this](const char* name, bool shown) {
+    if (PlaceholderButton* button = SideButton(name)) button->GetGameObject().SetActive(shown);
+  };
+  show("CanningButton", maxStage >= ReleaseContentDefine::Canning);
+  show("QuestButton", maxStage >= ReleaseContentDefine::Quest);
+  show("DeliveryItemBox", maxStage >= ReleaseContentDefine::DeliveryItem);
+  show("OfflineRewardButton", maxStage >= ReleaseContentDefine::OfflineReward);
+  show("MessageButton", maxStage >= ReleaseContentDefine::Message || reincarnated);
 }
 
 void UIManager::BuildBattleWidgets(GameObject& hud) {
@@ -173,6 +375,7 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleS
   taskDialogManager_ = std::make_unique<TaskDialogManager>();
   taskDialogManager_->Initialize(channelBar_.Get(), &player.GetTutorialDataController(), dialogParent_.Get(),
                                  std::move(isPossibleOpenDialog));
+  InitializeDialogs(player);
   taskDialogManager_->AddPrefabDialog(DialogType::Review,
                                       [](GameObject* parent) -> ITaskDialog* { return ReviewDialog::Create(parent); });
 }
@@ -188,6 +391,8 @@ void UIManager::ReleaseQueue() {
   if (ItemStatusData* gem = items.GetItemStatusData(ItemType::Gem); gem && gemListener_ != 0)
     gem->OnChangeGameQuantityCallback.Remove(gemListener_);
   matatabiListener_ = gemListener_ = 0;
+  if (maxStageListener_ != 0) player_->GetStageDataController().OnChangeMaxStage.Remove(maxStageListener_);
+  maxStageListener_ = 0;
   player_ = nullptr;
 }
 
@@ -226,6 +431,7 @@ void UIManager::StageFadeOutComplete() {
 
 void UIManager::SetStageStatus(BattleStageData& data) {
   nowBattleType_ = data.Type();
+  if (MenuDialog* menu = menuDialog_.Get()) menu->SetStageType(data.Type());
   if (StageGauge* gauge = stageGauge_.Get()) gauge->SetBattleStatusData(data);
 }
 
@@ -265,6 +471,14 @@ platform::async::Sequence UIManager::StartBossAppearanceDirectionSequence(
 
 platform::async::Sequence UIManager::StartTimeupAnimation() {
   if (StageFade* fade = stageFade_.Get()) co_await fade->StartTimeupAnimation();
+}
+
+void UIManager::OpenRankingBattleDialog(const NumeralEx* score, const NumeralEx& highScore) {
+  if (RankingBattleDialog* dialog = rankingBattleDialog_.Get()) dialog->OpenDialog(score, highScore);
+}
+
+void UIManager::OpenOfflineRewardDialog() {
+  if (OfflineRewardDialog* dialog = offlineRewardDialog_.Get()) dialog->OpenDialog();
 }
 
 void UIManager::FlySacredBox(RarityType, platform::engine::Vector2) { ++sacredBoxesFlown_; }

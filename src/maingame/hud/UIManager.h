@@ -5,6 +5,7 @@
 // directions and banners end at once until the HUD's widgets are built.
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/Reference.h"
@@ -16,6 +17,24 @@
 
 namespace Orvane {
 class BattleDropIconControllers;
+class CanningDialog;
+class DeliveryItemBox;
+class DeliveryItemDialog;
+class DungeonDialog;
+class GuardianGachaDialog;
+class ItemLotteryManager;
+class ItemStatusDialogManager;
+class MenuDialog;
+class MessageDialog;
+class MissionButton;
+class OfflineRewardDialog;
+class PassDialog;
+class PlaceholderButton;
+class QuestDialog;
+class RankingBattleButton;
+class RankingBattleDialog;
+class SkillDetailDialogManager;
+class TopGuardianGachaButton;
 class ChannelButtonManager;
 class GoldText;
 class IntegerText;
@@ -67,6 +86,8 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
                                                                  std::function<void()> onStartBackgroundFade) override;
   platform::async::Sequence StartTimeupAnimation() override;
   void FlySacredBox(RarityType rarity, platform::engine::Vector2 position) override;
+  void OpenRankingBattleDialog(const Utility::NumeralEx* score, const Utility::NumeralEx& highScore) override;
+  void OpenOfflineRewardDialog() override;
 
   TaskDialogManager* GetTaskDialogManager() override { return taskDialogManager_.get(); }
   ItemRewardDialog* GetItemRewardDialog() override { return itemRewardDialog_.Get(); }
@@ -84,6 +105,12 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   StageGauge* GetStageGauge() const { return stageGauge_.Get(); }
   UICombatPoint* CombatPoint() const { return combatPoint_.Get(); }
   GameSpeedUpAnimation* SpeedUpAnimation() const { return speedUpAnimation_.Get(); }
+  MenuDialog* GetMenuDialog() const { return menuDialog_.Get(); }
+  QuestDialog* GetQuestDialog() const { return questDialog_.Get(); }
+  // A side button by its object's name ("MenuButton", "QuestButton", ...), or none.
+  PlaceholderButton* SideButton(std::string_view name) const;
+  // Shows the side buttons whose contents the furthest stage has opened.
+  void SetScreenButton();
   GoldText* GetGoldText() const { return goldText_.Get(); }
   NumeralText* MatatabiText() const { return matatabiText_.Get(); }
   IntegerText* GemText() const { return gemText_.Get(); }
@@ -111,6 +138,9 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
  private:
   void BuildCounters(platform::engine::GameObject& hud);
   void BuildBattleWidgets(platform::engine::GameObject& hud);
+  void BuildDialogs(platform::engine::GameObject& layer);
+  void BuildSideButtons(platform::engine::GameObject& hud);
+  void InitializeDialogs(PlayerDataManager& player);
   void OnChangeChannel(ChannelType type, int value1, int value2);
 
   platform::engine::Handle<ChannelButtonManager> channelBar_;
@@ -119,6 +149,25 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;
   platform::engine::Handle<ItemStatusIconControllerManager> iconManager_;
   platform::engine::Handle<BattleDropIconControllers> dropIcons_;
+  platform::engine::Handle<GuardianGachaDialog> guardianGachaDialog_;
+  platform::engine::Handle<CanningDialog> canningDialog_;
+  platform::engine::Handle<QuestDialog> questDialog_;
+  platform::engine::Handle<DeliveryItemDialog> deliveryItemDialog_;
+  platform::engine::Handle<OfflineRewardDialog> offlineRewardDialog_;
+  platform::engine::Handle<RankingBattleDialog> rankingBattleDialog_;
+  platform::engine::Handle<PassDialog> passDialog_;
+  platform::engine::Handle<MessageDialog> messageDialog_;
+  platform::engine::Handle<MenuDialog> menuDialog_;
+  platform::engine::Handle<ItemLotteryManager> itemLotteryManager_;
+  platform::engine::Handle<DungeonDialog> dungeonDialog_;
+  platform::engine::Handle<ItemStatusDialogManager> itemStatusDialogManager_;
+  platform::engine::Handle<SkillDetailDialogManager> skillDetailDialogManager_;
+  std::vector<platform::engine::Handle<PlaceholderButton>> sideButtons_;
+  platform::engine::Handle<DeliveryItemBox> deliveryItemBox_;
+  platform::engine::Handle<RankingBattleButton> rankingBattleButton_;
+  platform::engine::Handle<TopGuardianGachaButton> guardianGachaButton_;
+  platform::engine::Handle<MissionButton> missionButton_;
+  int64_t maxStageListener_ = 0;
   platform::engine::Handle<StageFade> stageFade_;
   platform::engine::Handle<StageGauge> stageGauge_;
   platform::engine::Handle<UICombatPoint> combatPoint_;

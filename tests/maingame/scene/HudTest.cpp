@@ -15,7 +15,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/async/Sequence.h"
 #include "shell/AndroidExitInfoHelper.h"
+#include "screens/menu/EnergyConservationController.h"
+#include "screens/menu/MenuDialog.h"
+#include "screens/shop/PlaceholderDialog.h"
+#include "screens/shop/QuestDialog.h"
+#include "shell/CommonButton.h"
 #include "shell/NumberText.h"
+#include "shell/TaskDialogManager.h"
+#include "state/progression/ReincarnationController.h"
+#include "state/progression/StageDataController.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
@@ -138,6 +146,60 @@ TEST_F(HudTest, TheStageFadeCoversAndRevealsAsTheFlowsAsk) {
   RunFor(0.5);
   EXPECT_TRUE(covered);
   EXPECT_EQ(fade->LastFadeAnimation(), MainGame::StageFade::FadeAnimation::FadeOut);
+}
+
+TEST_F(HudTest, TheSideButtonsFollowTheFurthestStageAndAReincarnationShowsTheMailbox) {
+  MainGame::UIManager& ui = Hud();
+  StageDataController& stages = Player().GetStageDataController();
+  ReincarnationController& reincarnation = Player().GetReincarnationController();
+  struct Case {
+    int32_t maxStage;
+    int32_t reincarnations;
+    bool canning, quest, message;
+  };
+  for (const Case& c : {Case{1, 0, false, false, false}, Case{11, 0, true, false, false}, Case{1, 1, false, false, true},
+                        Case{17, 0, true, true, true}}) {
+    SCOPED_TRACE(c.maxStage * 10 + c.reincarnations);
+    reincarnation.SetReincarnationCount(c.reincarnations);
+    stages.SetMaxStageId(c.maxStage);
+    ui.SetScreenButton();
+    EXPECT_EQ(ui.SideButton("CanningButton")->GetGameObject().ActiveSelf(), c.canning);
+    EXPECT_EQ(ui.SideButton("QuestButton")->GetGameObject().ActiveSelf(), c.quest);
+    EXPECT_EQ(ui.SideButton("MessageButton")->GetGameObject().ActiveSelf(), c.message);
+  }
+}
+
+TEST_F(HudTest, ASideButtonsDialogOpensAtOnceWhileTheQueueWaits) {
+  MainGame::UIManager& ui = Hud();
+  TaskDialogManager* queue = ui.GetTaskDialogManager();
+  ASSERT_NE(queue, nullptr);
+  EXPECT_EQ(queue->GetDialog<MenuDialog>(DialogType::Menu), ui.GetMenuDialog()) << "registered in the table";
+  EXPECT_EQ(queue->GetDialog<QuestDialog>(DialogType::Quest), ui.GetQuestDialog());
+  // An open channel holds the queue; the quest waits in it.
+  ui.ChannelBar()->ForceChangeChannel(ChannelType::Shop);
+  queue->OpenDialog<QuestDialog>(DialogType::Quest, [](QuestDialog* d) { d->OpenDialog(); });
+  EXPECT_FALSE(queue->IsOpen(DialogType::Quest));
+  ui.SideButton("MenuButton")->Button()->OnClick();
+  ASSERT_TRUE(RunUntil([&] { return queue->IsOpen(DialogType::Menu); })) << "the press plays, then opens";
+  EXPECT_TRUE(ui.GetMenuDialog()->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(ui.IsOpenDialog());
+  EXPECT_FALSE(queue->IsOpen(DialogType::Quest));
+}
+
+TEST_F(HudTest, TheMenuOwnsThePowerSavingAndFollowsTheStageType) {
+  MainGame::UIManager& ui = Hud();
+  MenuDialog* menu = ui.GetMenuDialog();
+  ASSERT_NE(menu, nullptr);
+  MainGame::EnergyConservationController* saving = menu->EnergyConservation();
+  ASSERT_NE(saving, nullptr);
+  EXPECT_NE(menu->GetGameObject().Parent(), &saving->GetGameObject()) << "it counts while the menu is closed";
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  EXPECT_EQ(menu->GetStageType(), StageType::Normal);
+  EXPECT_FALSE(saving->IsEnergyConservation());
+  ui.SideButton("MenuButton")->Button()->OnClick();
+  ASSERT_TRUE(RunUntil([&] { return menu->GetGameObject().ActiveSelf(); }));
+  menu->EnergyConservationButton()->Button()->OnClick();
+  EXPECT_TRUE(RunUntil([&] { return saving->IsEnergyConservation(); }));
 }
 
 }  // namespace
