@@ -376,11 +376,19 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleS
   taskDialogManager_->Initialize(channelBar_.Get(), &player.GetTutorialDataController(), dialogParent_.Get(),
                                  std::move(isPossibleOpenDialog));
   InitializeDialogs(player);
+  dialogActiveListener_ = taskDialogManager_->OnChangeDialogActive().Connect([this] { SetBattleSeReduce(); });
+  if (ChannelButtonManager* bar = channelBar_.Get())
+    channelSeListener_ = bar->OnChangeChannel().Connect([this](ChannelType, int, int) { SetBattleSeReduce(); });
   taskDialogManager_->AddPrefabDialog(DialogType::Review,
                                       [](GameObject* parent) -> ITaskDialog* { return ReviewDialog::Create(parent); });
 }
 
 void UIManager::ReleaseQueue() {
+  if (taskDialogManager_ && dialogActiveListener_ != 0) taskDialogManager_->OnChangeDialogActive().Disconnect(dialogActiveListener_);
+  dialogActiveListener_ = 0;
+  if (ChannelButtonManager* bar = channelBar_.Get(); bar != nullptr && channelSeListener_ != 0)
+    bar->OnChangeChannel().Disconnect(channelSeListener_);
+  channelSeListener_ = 0;
   taskDialogManager_.reset();
   // The counters let go of the state too: it goes with the manager that owns it.
   if (player_ == nullptr) return;
@@ -432,15 +440,39 @@ void UIManager::StageFadeOutComplete() {
 void UIManager::SetStageStatus(BattleStageData& data) {
   nowBattleType_ = data.Type();
   if (MenuDialog* menu = menuDialog_.Get()) menu->SetStageType(data.Type());
+  SetRankingBattleButton();
+  SetPassButton();
   if (StageGauge* gauge = stageGauge_.Get()) gauge->SetBattleStatusData(data);
 }
 
 void UIManager::SetBattleStatusPanel(const BattleStageData& data, std::function<void()>) {
   // Special battles lock the channel bar until their panel closes.
   channelButtonActive_ = data.Type() == StageType::Normal;
+  if (ChannelButtonManager* bar = channelBar_.Get()) bar->SetActiveChannelButton(channelButtonActive_);
 }
 
-void UIManager::CloseBattleStatusPanel() { channelButtonActive_ = true; }
+void UIManager::CloseBattleStatusPanel() {
+  channelButtonActive_ = true;
+  if (ChannelButtonManager* bar = channelBar_.Get()) bar->SetActiveChannelButton(true);
+}
+
+void UIManager::SetRankingBattleButton() {
+  if (RankingBattleButton* button = rankingBattleButton_.Get())
+    button->GetGameObject().SetActive(nowBattleType_ == StageType::Normal);
+}
+
+void UIManager::SetPassButton() {
+  if (PlaceholderButton* button = SideButton("PassButton"))
+    button->GetGameObject().SetActive(nowBattleType_ == StageType::Normal);
+}
+
+void UIManager::SetBattleSeReduce() {
+  if (player_ == nullptr) return;
+  const ChannelButtonManager* bar = channelBar_.Get();
+  const bool channelOpen = bar != nullptr && bar->CurrentChannelType() != ChannelType::LevelUpStatus;
+  const bool dialogOpen = taskDialogManager_ && taskDialogManager_->IsOpenDialog();
+  player_->GetUserStatusManager().SetBattleSeReduce(channelOpen || dialogOpen);
+}
 
 platform::async::Sequence UIManager::StartStageFadeAnimationSequence(FadeAnimation fadeAnimation) {
   stageCovered_ = false;

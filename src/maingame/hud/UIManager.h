@@ -111,6 +111,11 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   PlaceholderButton* SideButton(std::string_view name) const;
   // Shows the side buttons whose contents the furthest stage has opened.
   void SetScreenButton();
+  // The ranking battle and pass buttons stand only on normal stages.
+  void SetRankingBattleButton();
+  void SetPassButton();
+  // Battle sounds go down while a task dialog or a channel screen is open.
+  void SetBattleSeReduce();
   GoldText* GetGoldText() const { return goldText_.Get(); }
   NumeralText* MatatabiText() const { return matatabiText_.Get(); }
   IntegerText* GemText() const { return gemText_.Get(); }
@@ -168,6 +173,8 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::Handle<TopGuardianGachaButton> guardianGachaButton_;
   platform::engine::Handle<MissionButton> missionButton_;
   int64_t maxStageListener_ = 0;
+  uint64_t dialogActiveListener_ = 0;
+  uint64_t channelSeListener_ = 0;
   platform::engine::Handle<StageFade> stageFade_;
   platform::engine::Handle<StageGauge> stageGauge_;
   platform::engine::Handle<UICombatPoint> combatPoint_;

@@ -22,12 +22,15 @@
 #include "shell/CommonButton.h"
 #include "shell/NumberText.h"
 #include "shell/TaskDialogManager.h"
+#include "screens/content/RankingBattleButton.h"
+#include "state/progression/DungeonDataController.h"
 #include "state/progression/ReincarnationController.h"
 #include "state/progression/StageDataController.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
+#include "state/player/UserStatusManager.h"
 #include "support/GameSceneBed.h"
 #include "ui/BattleDropIconControllers.h"
 #include "ui/channels/ChannelButtonManager.h"
@@ -200,6 +203,37 @@ TEST_F(HudTest, TheMenuOwnsThePowerSavingAndFollowsTheStageType) {
   ASSERT_TRUE(RunUntil([&] { return menu->GetGameObject().ActiveSelf(); }));
   menu->EnergyConservationButton()->Button()->OnClick();
   EXPECT_TRUE(RunUntil([&] { return saving->IsEnergyConservation(); }));
+}
+
+TEST_F(HudTest, ASpecialStageHidesTheRankingAndPassButtonsAndLocksTheBarUntilItsPanelCloses) {
+  MainGame::UIManager& ui = Hud();
+  DungeonBattleStageData dungeon(DungeonType::GoldDungeon, std::vector<EnemyGroupData>{}, "Field", "Gold Cave", 7, NumeralEx(1),
+                                 NumeralEx(1), 60, NumeralEx(1), NumeralEx(1));
+  ui.SetStageStatus(dungeon);
+  ui.SetBattleStatusPanel(dungeon, nullptr);
+  EXPECT_FALSE(ui.SideButton("PassButton")->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(ui.SideButton("RankingBattleButton")->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(ui.ChannelBar()->IsActive());
+  EXPECT_EQ(ui.GetMenuDialog()->GetStageType(), StageType::Dungeon);
+  ui.CloseBattleStatusPanel();
+  EXPECT_TRUE(ui.ChannelBar()->IsActive());
+  std::unique_ptr<NormalBattleStageData> normal = Player().GetStageDataController().GetBattleStageData(false);
+  ui.SetStageStatus(*normal);
+  EXPECT_TRUE(ui.SideButton("PassButton")->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(ui.SideButton("RankingBattleButton")->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudTest, AnOpenChannelOrTaskDialogLowersTheBattleSounds) {
+  MainGame::UIManager& ui = Hud();
+  UserStatusManager& user = Player().GetUserStatusManager();
+  EXPECT_FLOAT_EQ(user.BattleSeVolumeRate(), 1.0f);
+  ui.ChannelBar()->ForceChangeChannel(ChannelType::Dungeon);
+  EXPECT_FLOAT_EQ(user.BattleSeVolumeRate(), UserStatusManager::BattleSeVolumeReduceRate);
+  ui.ChannelBar()->ForceChangeChannel(ChannelType::LevelUpStatus);
+  EXPECT_FLOAT_EQ(user.BattleSeVolumeRate(), 1.0f);
+  ui.SideButton("MenuButton")->Button()->OnClick();
+  ASSERT_TRUE(RunUntil([&] { return ui.GetTaskDialogManager()->IsOpen(DialogType::Menu); }));
+  EXPECT_FLOAT_EQ(user.BattleSeVolumeRate(), UserStatusManager::BattleSeVolumeReduceRate);
 }
 
 }  // namespace
