@@ -5,6 +5,7 @@
 // directions and banners end at once until the HUD's widgets are built.
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/Reference.h"
@@ -12,9 +13,33 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "tutorial/TutorialHud.h"
+#include "ui/channels/ChannelType.h"
 
 namespace Orvane {
+class BattleDropIconControllers;
+class CanningDialog;
+class DeliveryItemBox;
+class DeliveryItemDialog;
+class DungeonDialog;
+class GuardianGachaDialog;
+class ItemLotteryManager;
+class ItemStatusDialogManager;
+class MenuDialog;
+class MessageDialog;
+class MissionButton;
+class OfflineRewardDialog;
+class PassDialog;
+class PlaceholderButton;
+class QuestDialog;
+class RankingBattleButton;
+class RankingBattleDialog;
+class SkillDetailDialogManager;
+class TopGuardianGachaButton;
 class ChannelButtonManager;
+class GoldText;
+class IntegerText;
+class MoveUIIconController;
+class NumeralText;
 class ItemRewardDialog;
 class ItemStatusIconControllerManager;
 class NoticeDialog;
@@ -24,6 +49,11 @@ class TutorialDataController;
 }  // namespace Orvane
 
 namespace Orvane::MainGame {
+
+class GameSpeedUpAnimation;
+class StageFade;
+class StageGauge;
+class UICombatPoint;
 
 class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, public TutorialHud {
  public:
@@ -44,12 +74,20 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   void SetBattleTimeUpCallback(std::function<void()> onEndBattleTime) override {
     onEndBattleTime_ = std::move(onEndBattleTime);
   }
-  void StageFadeOutComplete() override { stageCovered_ = true; }
-  void SetStageStatus(const BattleStageData& data) override;
+  void StageFadeOutComplete() override;
+  void SetStageStatus(BattleStageData& data) override;
   void SetBattleStatusPanel(const BattleStageData& data, std::function<void()> onClickButton) override;
   void CloseBattleStatusPanel() override;
   platform::async::Sequence StartStageFadeAnimationSequence(FadeAnimation fadeAnimation) override;
+  void StartStageFadeAnimation(FadeAnimation fadeAnimation, std::function<void()> callback) override;
+  platform::async::Sequence StartBossAppearanceDirectionSequence(EnemyType enemyType,
+                                                                 std::shared_ptr<platform::rig::RigDataAsset> enemyRigData,
+                                                                 std::vector<RarityType> rarities,
+                                                                 std::function<void()> onStartBackgroundFade) override;
+  platform::async::Sequence StartTimeupAnimation() override;
   void FlySacredBox(RarityType rarity, platform::engine::Vector2 position) override;
+  void OpenRankingBattleDialog(const Utility::NumeralEx* score, const Utility::NumeralEx& highScore) override;
+  void OpenOfflineRewardDialog() override;
 
   TaskDialogManager* GetTaskDialogManager() override { return taskDialogManager_.get(); }
   ItemRewardDialog* GetItemRewardDialog() override { return itemRewardDialog_.Get(); }
@@ -61,6 +99,28 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::GameObject* Control(std::string_view name) override;
 
   NoticeDialog* GetNoticeDialog() const { return noticeDialog_.Get(); }
+  // The battle's drop icons, flying to the gold and matatabi counters.
+  BattleDropIconControllers* DropIcons() const { return dropIcons_.Get(); }
+  StageFade* GetStageFade() const { return stageFade_.Get(); }
+  StageGauge* GetStageGauge() const { return stageGauge_.Get(); }
+  UICombatPoint* CombatPoint() const { return combatPoint_.Get(); }
+  GameSpeedUpAnimation* SpeedUpAnimation() const { return speedUpAnimation_.Get(); }
+  MenuDialog* GetMenuDialog() const { return menuDialog_.Get(); }
+  QuestDialog* GetQuestDialog() const { return questDialog_.Get(); }
+  // A side button by its object's name ("MenuButton", "QuestButton", ...), or none.
+  PlaceholderButton* SideButton(std::string_view name) const;
+  // Shows the side buttons whose contents the furthest stage has opened.
+  void SetScreenButton();
+  // The ranking battle and pass buttons stand only on normal stages.
+  void SetRankingBattleButton();
+  void SetPassButton();
+  // Battle sounds go down while a task dialog or a channel screen is open.
+  void SetBattleSeReduce();
+  GoldText* GetGoldText() const { return goldText_.Get(); }
+  NumeralText* MatatabiText() const { return matatabiText_.Get(); }
+  IntegerText* GemText() const { return gemText_.Get(); }
+  // The channel the last change opened.
+  ChannelType OpenChannel() const { return openChannel_; }
   platform::engine::GameObject* DialogParent() const { return dialogParent_.Get(); }
   // The stage type of the last SetStageStatus.
   StageType NowBattleType() const { return nowBattleType_; }
@@ -78,14 +138,58 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   void ReleaseQueue() override;
 
  protected:
-  void OnDestroy() override { ReleaseQueue(); }
+  void OnDestroy() override;
 
  private:
+  void BuildCounters(platform::engine::GameObject& hud);
+  void BuildBattleWidgets(platform::engine::GameObject& hud);
+  void BuildDialogs(platform::engine::GameObject& layer);
+  void BuildSideButtons(platform::engine::GameObject& hud);
+  void InitializeDialogs(PlayerDataManager& player);
+  void OnChangeChannel(ChannelType type, int value1, int value2);
+
   platform::engine::Handle<ChannelButtonManager> channelBar_;
   platform::engine::Handle<platform::engine::GameObject> dialogParent_;
   platform::engine::Handle<NoticeDialog> noticeDialog_;
   platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;
   platform::engine::Handle<ItemStatusIconControllerManager> iconManager_;
+  platform::engine::Handle<BattleDropIconControllers> dropIcons_;
+  platform::engine::Handle<GuardianGachaDialog> guardianGachaDialog_;
+  platform::engine::Handle<CanningDialog> canningDialog_;
+  platform::engine::Handle<QuestDialog> questDialog_;
+  platform::engine::Handle<DeliveryItemDialog> deliveryItemDialog_;
+  platform::engine::Handle<OfflineRewardDialog> offlineRewardDialog_;
+  platform::engine::Handle<RankingBattleDialog> rankingBattleDialog_;
+  platform::engine::Handle<PassDialog> passDialog_;
+  platform::engine::Handle<MessageDialog> messageDialog_;
+  platform::engine::Handle<MenuDialog> menuDialog_;
+  platform::engine::Handle<ItemLotteryManager> itemLotteryManager_;
+  platform::engine::Handle<DungeonDialog> dungeonDialog_;
+  platform::engine::Handle<ItemStatusDialogManager> itemStatusDialogManager_;
+  platform::engine::Handle<SkillDetailDialogManager> skillDetailDialogManager_;
+  std::vector<platform::engine::Handle<PlaceholderButton>> sideButtons_;
+  platform::engine::Handle<DeliveryItemBox> deliveryItemBox_;
+  platform::engine::Handle<RankingBattleButton> rankingBattleButton_;
+  platform::engine::Handle<TopGuardianGachaButton> guardianGachaButton_;
+  platform::engine::Handle<MissionButton> missionButton_;
+  int64_t maxStageListener_ = 0;
+  uint64_t dialogActiveListener_ = 0;
+  uint64_t channelSeListener_ = 0;
+  platform::engine::Handle<StageFade> stageFade_;
+  platform::engine::Handle<StageGauge> stageGauge_;
+  platform::engine::Handle<UICombatPoint> combatPoint_;
+  platform::engine::Handle<GameSpeedUpAnimation> speedUpAnimation_;
+  platform::engine::Handle<GoldText> goldText_;
+  platform::engine::Handle<NumeralText> matatabiText_;
+  platform::engine::Handle<IntegerText> gemText_;
+  platform::engine::Handle<MoveUIIconController> goldIcons_;
+  platform::engine::Handle<MoveUIIconController> matatabiIcons_;
+  platform::engine::Handle<MoveUIIconController> gemIcons_;
+  PlayerDataManager* player_ = nullptr;
+  uint64_t channelListener_ = 0;
+  int64_t matatabiListener_ = 0;
+  int64_t gemListener_ = 0;
+  ChannelType openChannel_ = ChannelType::None;
   std::unique_ptr<TaskDialogManager> taskDialogManager_;
   Reference<bool> isBattle_;
   std::vector<platform::engine::Behaviour*> channelManagerList_;

@@ -54,7 +54,8 @@ class IBattleFlowHud {
   virtual void StageFadeOutComplete() {}
 
   // The stage banner and the buttons that depend on the stage type.
-  virtual void SetStageStatus(const BattleStageData&) {}
+  // The run's own data: the stage gauge follows its wave index.
+  virtual void SetStageStatus(BattleStageData&) {}
   virtual void SetBattleStatusPanel(const BattleStageData&, std::function<void()> /*onClickButton*/) {}
   virtual void CloseBattleStatusPanel() {}
 

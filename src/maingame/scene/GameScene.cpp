@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/core/BattleManager.h"
+#include "battle/core/BattleUIManager.h"
 #include "battle/core/MoveCamera.h"
 #include "battle/specialmoves/SpecialMoveRigs.h"
 #include "core/Define.h"
@@ -20,6 +21,7 @@
 #include "screens/hero/UIHeroSubStatusManager.h"
 #include "screens/shop/UIShopManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/BattleDropIconControllers.h"
 
 namespace Orvane::MainGame {
 
@@ -67,6 +69,8 @@ GameSceneParts BuildGameSceneWith(const GameSceneOptions& options) {
   hudObject->AddComponent<platform::ui::Canvas>();
   parts.hud = hudObject->AddComponent<UIManager>();
   parts.hud->Build();
+  // The enemies' gold and matatabi fly to the HUD's counters.
+  if (parts.battle.ui != nullptr) parts.battle.ui->dropIcons = parts.hud->DropIcons();
 
   GameSceneObjects objects;
   objects.mainCamera = parts.battle.camera;

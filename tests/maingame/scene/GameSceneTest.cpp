@@ -68,7 +68,7 @@ class RecordingHud : public MainGame::IBattleFlowHud {
     inner_.SetBattleTimeUpCallback(std::move(f));
   }
   void StageFadeOutComplete() override { calls.push_back("StageFadeOutComplete"); }
-  void SetStageStatus(const BattleStageData&) override { calls.push_back("SetStageStatus"); }
+  void SetStageStatus(BattleStageData&) override { calls.push_back("SetStageStatus"); }
   void CheckLotItem(std::function<void()> end) override {
     calls.push_back("CheckLotItem");
     if (end) end();

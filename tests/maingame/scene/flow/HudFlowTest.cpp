@@ -19,7 +19,7 @@ class TimedHud : public Orvane::MainGame::IBattleFlowHud {
   int frames = 3;
   int running = 0;
 
-  void SetStageStatus(const Orvane::BattleStageData&) override { calls.push_back("SetStageStatus"); }
+  void SetStageStatus(Orvane::BattleStageData&) override { calls.push_back("SetStageStatus"); }
   void SetBattleStatusPanel(const Orvane::BattleStageData&, std::function<void()>) override {
     calls.push_back("SetBattleStatusPanel");
   }

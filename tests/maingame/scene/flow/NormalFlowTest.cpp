@@ -35,9 +35,10 @@ TEST_F(FlowTest, WavesThenTheBossThenTheClearLeadToTheNextStage) {
   EXPECT_FALSE(Stages().IsLoop());
   EXPECT_EQ(wavesSeen.size(), 4u) << "three normal waves and the boss";
   EXPECT_TRUE(timerRanInBoss) << "the boss timer counts while the boss wave runs";
-  // Start, the waves, the boss wave after a pause, the clear, the next start.
+  // Start, the waves, the boss wave after a pause and its entrance, the clear, the next
+  // start.
   const std::vector<BattleType> expected{BattleType::Direction,         BattleType::Battle,  BattleType::GameStop,
-                                         BattleType::Battle,            BattleType::NormalBattleClear,
+                                         BattleType::Direction,         BattleType::Battle,  BattleType::NormalBattleClear,
                                          BattleType::LoadResource,      BattleType::Battle};
   std::vector<BattleType> seen;
   for (BattleType t : states)
@@ -124,9 +125,9 @@ TEST_F(FlowTest, TheCameraLimitRestartsTheStageAtExactly50000) {
     sim->Scene().camera->SetPositionX(x);
     game->StartBattleProgressSequence(game->NormalBattleStartNextGroup(), BattleType::Battle);
     if (x >= MainGameManager::CameraSafeLimit) {
-      EXPECT_EQ(game->GetBattleType(), BattleType::LoadResource) << "the stage starts again";
-      ASSERT_TRUE(RunUntil([&] { return game->GetBattleType() == BattleType::Battle; }, 5));
-      EXPECT_EQ(game->Counts().stagesStarted, starts + 1);
+      // The stage starts again once the fade has covered the field.
+      ASSERT_TRUE(RunUntil(
+          [&] { return game->Counts().stagesStarted == starts + 1 && game->GetBattleType() == BattleType::Battle; }, 5));
       EXPECT_EQ(Run()->Index(), 0);
       EXPECT_LT(sim->Scene().camera->Position().x, 1000.0f) << "the camera was reset";
     } else {
