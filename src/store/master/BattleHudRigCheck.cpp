@@ -31,6 +31,7 @@ const std::vector<ControllerRequirement>& Controllers() {
       {TimeUpController, {TimeUpState}, {}},
       {BossDirectionController, {BossDirectionState}, {StartBackgroundFadeEvent, EnemyAttackAnimationEvent}},
       {SpeedUpController, {"SpeedUpAnimation"}, {}},
+      {SpecialMoveButtonController, {"Stay", "Start"}, {}},
       {CombatPointController, {"AttackUpAnimation", "AttackDownAnimation", "HeartUpAnimation", "HeartDownAnimation"}, {}},
   };
   return controllers;

@@ -32,6 +32,9 @@ inline constexpr const char* EnemyAttackAnimationEvent = "EnemyAttackAnimation";
 inline constexpr const char* SpeedUpController = "GameSpeedUpAnimation";
 inline constexpr const char* CombatPointController = "UICombatPoint";
 
+// A special-move slot: idle and running looks.
+inline constexpr const char* SpecialMoveButtonController = "SpecialMoveButton";
+
 struct RigRequirement {
   const char* key;
   std::vector<std::string> animations;
