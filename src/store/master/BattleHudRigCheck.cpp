@@ -22,6 +22,7 @@ const std::vector<RigRequirement>& Rigs() {
   static const std::vector<RigRequirement> rigs = {
       {StageFadeRig, {}, {}, StageFadeAnimationCount},
       {BossDirectionRig, {BossDirectionAnimation}, BossDirectionBones()},
+      {HeroDeadStarRig, {HeroDeadStarAnimation}, {}},
   };
   return rigs;
 }
@@ -32,6 +33,7 @@ const std::vector<ControllerRequirement>& Controllers() {
       {BossDirectionController, {BossDirectionState}, {StartBackgroundFadeEvent, EnemyAttackAnimationEvent}},
       {SpeedUpController, {"SpeedUpAnimation"}, {}},
       {SpecialMoveButtonController, {"Stay", "Start"}, {}},
+      {HeroDeadController, {"Start", "End"}, {StartStarAnimationEvent}},
       {CombatPointController, {"AttackUpAnimation", "AttackDownAnimation", "HeartUpAnimation", "HeartDownAnimation"}, {}},
   };
   return controllers;
