@@ -10,6 +10,7 @@
 #include "state/player/StateFixture.h"
 #include "state/progression/BattleStageData.h"
 #include "state/progression/DungeonDataController.h"
+#include "state/characters/SacredTreasureStatusController.h"
 #include "state/characters/WeaponStatusController.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemType.h"
@@ -80,6 +81,10 @@ TEST_F(HeroDeadAdviceTest, TheFirstRuleThatHoldsGivesTheLine) {
       {"mackerel for the brilliance attack, every content locked", [&] { Add(ItemType::BoiledMackerel, 10); }, 23,
        17, 23},
       {"protein for a training, every content locked", [&] { Add(ItemType::Protein, 1e9); }, 15, 15, 15},
+      {"an unopened sacred box, every content locked", [&] {
+         player->GetSacredTreasureStatusController().AddSacredBox({1});
+         Add(ItemType::BoiledMackerel, 10);
+       }, 22, 17, 22},
       {"every content open and gems for 33 lots", [&] {
          Unlock();
          Add(ItemType::Gem, 300);
