@@ -22,6 +22,7 @@ const std::vector<RigRequirement>& Rigs() {
   static const std::vector<RigRequirement> rigs = {
       {StageFadeRig, {}, {}, StageFadeAnimationCount},
       {BossDirectionRig, {BossDirectionAnimation}, BossDirectionBones()},
+      {HeroDeadStarRig, {HeroDeadStarAnimation}, {}},
   };
   return rigs;
 }
@@ -31,6 +32,8 @@ const std::vector<ControllerRequirement>& Controllers() {
       {TimeUpController, {TimeUpState}, {}},
       {BossDirectionController, {BossDirectionState}, {StartBackgroundFadeEvent, EnemyAttackAnimationEvent}},
       {SpeedUpController, {"SpeedUpAnimation"}, {}},
+      {SpecialMoveButtonController, {"Stay", "Start"}, {}},
+      {HeroDeadController, {"Start", "End"}, {StartStarAnimationEvent}},
       {CombatPointController, {"AttackUpAnimation", "AttackDownAnimation", "HeartUpAnimation", "HeartDownAnimation"}, {}},
   };
   return controllers;

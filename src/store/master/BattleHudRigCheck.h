@@ -32,6 +32,16 @@ inline constexpr const char* EnemyAttackAnimationEvent = "EnemyAttackAnimation";
 inline constexpr const char* SpeedUpController = "GameSpeedUpAnimation";
 inline constexpr const char* CombatPointController = "UICombatPoint";
 
+// The defeat screen: its opening and close, the event that starts the stars, and the
+// star rig's one animation.
+inline constexpr const char* HeroDeadController = "HeroDeadAnimation";
+inline constexpr const char* StartStarAnimationEvent = "StartStarAnimation";
+inline constexpr const char* HeroDeadStarRig = "Assets/AssetBundle/UIEffect/HeroDeadStar/HeroDeadStar_RigData.asset";
+inline constexpr const char* HeroDeadStarAnimation = "animation";
+
+// A special-move slot: idle and running looks.
+inline constexpr const char* SpecialMoveButtonController = "SpecialMoveButton";
+
 struct RigRequirement {
   const char* key;
   std::vector<std::string> animations;
