@@ -206,6 +206,51 @@ TEST_F(AccountLink, AProviderAccountOfAnotherGameAccountMovesOnlyAfterAYes) {
   }
 }
 
+// A failed step shows the error dialog, which releases the cover; a link that failed
+// before the provider account was found linked elsewhere deletes the provider user.
+TEST_F(AccountLink, AFailedLinkStepShowsTheErrorAndDeletesOnlyAnUnclaimedProviderUser) {
+  struct Case {
+    const char* path;
+    size_t deletes;
+  };
+  const Case cases[] = {{"/prod/users/link/user", 1}, {"/prod/users/link", 1}};
+  int n = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.path);
+    Server().Faults().Clear();
+    const size_t deletes = Sent("/prod/users/link/external/delete");
+    OpenLinkDialog("fail" + std::to_string(n++));
+    Server().Faults().Add(FaultOn(k.path, 400, 40999, 1));
+    ASSERT_TRUE(TapWhenReady(Button("selectAccountDialog", "googleAccountButton")));
+    ASSERT_TRUE(RunUntil([&] { return !DialogsTitled(ScriptLocalization::ErrorMessageList::CheckNetworkStatus()).empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return Sent("/prod/users/link/external/delete") == deletes + k.deletes; }));
+    RunFor(0.5);
+    EXPECT_FALSE(director->Dialog()->IsActiveLoadingDialog()) << "the cover is released";
+    EXPECT_EQ(Controller()->LinkAccountType(), OAuth2AccountType::None);
+    EXPECT_EQ(Controller()->GoogleAccountButton()->ButtonText()->Text(), T::GoogleAccountConnect2());
+    EXPECT_EQ(Store::Other::LoadAccountLinkRewardStatus(), AccountLinkRewardStatus::None);
+    director->Dialog()->RemoveAllDialog();
+    Controller()->SelectAccountDialog()->CloseDialog();
+    RunFor(1);
+    director->Dialog()->RemoveAllDialog();
+  }
+
+  // The status request fails: the error, then back to the method choice.
+  Server().Faults().Add(FaultOn("/prod/users/link/status", 400, 40999, 1));
+  Controller()->CloseDialog();
+  Controller()->OpenSelectAccountConnectDialog();
+  StandardCommonDialog* error = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    const auto open = DialogsTitled(ScriptLocalization::ErrorMessageList::CheckNetworkStatus());
+    error = open.empty() ? nullptr : open.front();
+    return error != nullptr;
+  }));
+  EXPECT_FALSE(Controller()->SelectAccountDialog()->IsOpen());
+  RunFor(0.5);
+  error->CloseDialog();
+  EXPECT_TRUE(RunUntil([&] { return Controller()->SelectDialog()->IsOpen(); }));
+}
+
 TEST_F(AccountLink, ANewDeviceRestoresTheLinkedAccountThroughTheTransfer) {
   const std::string idA = OpenLinkDialog("a");
   const size_t uploads = Sent("/prod/users/savedata/upload");
