@@ -262,8 +262,17 @@ TEST_F(AccountLink, ANewDeviceRestoresTheLinkedAccountThroughTheTransfer) {
   ASSERT_TRUE(WaitForTap());
   Controller()->OpenDialog();
   ASSERT_TRUE(TapWhenReady(Button("selectDialog", "otherToThisDataButton")));
-  ASSERT_TRUE(TapWhenReady(Button("thisTransferSelectDialog", "thisTransferGoogleButton")));
   AccountDataDialog* ask = Controller()->AccountOverwrideAsCurrentDataDialog();
+  // A no keeps this device as it is; the next sign-in asks again.
+  ASSERT_TRUE(TapWhenReady(Button("thisTransferSelectDialog", "thisTransferGoogleButton")));
+  ASSERT_TRUE(RunUntil([&] { return ask->IsOpen(); }));
+  ASSERT_TRUE(TapWhenReady(Path("accountOverwrideAsCurrentDataDialog/Window/cancelButton")));
+  ASSERT_TRUE(Dismiss(T::AccountConnectInterruption()));
+  EXPECT_FALSE(Store::User::LoadUserId().has_value());
+  EXPECT_EQ(Sent("/prod/users/migrations/create/link"), 0u);
+  EXPECT_EQ(Sent("/prod/users/link/external/delete"), 0u);
+
+  ASSERT_TRUE(TapWhenReady(Button("thisTransferSelectDialog", "thisTransferGoogleButton")));
   ASSERT_TRUE(RunUntil([&] { return ask->IsOpen(); }));
   EXPECT_EQ(ask->IdText()->Text(), Utility::UserCommonManager::GetFormattedId(idA));
   const int splash = Loads("Splash");
