@@ -263,13 +263,26 @@ TEST_F(AccountLink, ANewDeviceRestoresTheLinkedAccountThroughTheTransfer) {
   Controller()->OpenDialog();
   ASSERT_TRUE(TapWhenReady(Button("selectDialog", "otherToThisDataButton")));
   AccountDataDialog* ask = Controller()->AccountOverwrideAsCurrentDataDialog();
+  // The transfer id is refused: the error, this device unchanged, the provider user kept.
+  Server().Faults().Add(FaultOn("/prod/users/migrations/create/link", 400, 40999, 1));
+  ASSERT_TRUE(TapWhenReady(Button("thisTransferSelectDialog", "thisTransferGoogleButton")));
+  ASSERT_TRUE(RunUntil([&] { return ask->IsOpen(); }));
+  ASSERT_TRUE(TapWhenReady(Path("accountOverwrideAsCurrentDataDialog/Window/okButton")));
+  ASSERT_TRUE(RunUntil([&] { return !DialogsTitled(ScriptLocalization::ErrorMessageList::CheckNetworkStatus()).empty(); }));
+  RunFor(0.5);
+  EXPECT_FALSE(director->Dialog()->IsActiveLoadingDialog());
+  EXPECT_FALSE(Store::User::LoadUserId().has_value());
+  EXPECT_EQ(Sent("/prod/users/migrations/transfer"), 0u);
+  director->Dialog()->RemoveAllDialog();
+  RunFor(0.5);
+
   // A no keeps this device as it is; the next sign-in asks again.
   ASSERT_TRUE(TapWhenReady(Button("thisTransferSelectDialog", "thisTransferGoogleButton")));
   ASSERT_TRUE(RunUntil([&] { return ask->IsOpen(); }));
   ASSERT_TRUE(TapWhenReady(Path("accountOverwrideAsCurrentDataDialog/Window/cancelButton")));
   ASSERT_TRUE(Dismiss(T::AccountConnectInterruption()));
   EXPECT_FALSE(Store::User::LoadUserId().has_value());
-  EXPECT_EQ(Sent("/prod/users/migrations/create/link"), 0u);
+  EXPECT_EQ(Sent("/prod/users/migrations/create/link"), 1u) << "only the refused one";
   EXPECT_EQ(Sent("/prod/users/link/external/delete"), 0u);
 
   ASSERT_TRUE(TapWhenReady(Button("thisTransferSelectDialog", "thisTransferGoogleButton")));
