@@ -204,9 +204,11 @@ void RegisterIdentityArea(GameServer& server) {
     const std::string name = JsonText(c.json, "name");
     std::lock_guard lock(state->mutex);
     auto& links = state->links[c.userId];
+    // The client sends a link's "name" (the identity); the provider's name is taken too.
+    auto named = [&name](const Link& l) { return l.providerName == name || l.identity == name; };
     for (const Link& l : links)
-      if (l.providerName == name) state->identityUser.erase(l.identity);
-    std::erase_if(links, [&](const Link& l) { return l.providerName == name; });
+      if (named(l)) state->identityUser.erase(l.identity);
+    std::erase_if(links, named);
     return Data(nlohmann::json::object());
   });
 
@@ -224,19 +226,35 @@ void RegisterIdentityArea(GameServer& server) {
     return Data(nlohmann::json::object());
   });
 
-  server.Route(Area::Game, "POST", "/users/link/user", Credential::IdToken, [state](Call& c) {
-    std::lock_guard lock(state->mutex);
-    const auto it = state->identityUser.find(c.userId);
-    if (it == state->identityUser.end()) return Data({{"id", ""}, {"lat", 0}, {"name", ""}});
-    return Data({{"id", it->second}, {"lat", 0}, {"name", ""}});
+  server.Route(Area::Game, "POST", "/users/link/user", Credential::IdToken, [state, s](Call& c) {
+    std::string userId;
+    {
+      std::lock_guard lock(state->mutex);
+      const auto it = state->identityUser.find(c.userId);
+      if (it != state->identityUser.end()) userId = it->second;
+    }
+    if (userId.empty()) return Data({{"id", ""}, {"lat", 0}, {"name", ""}});
+    // The linked account's last login and name, which the new device shows before it
+    // takes that account.
+    const auto login = s->Db().Query("SELECT COALESCE(last_login, 0) FROM accounts WHERE area = ?1 AND user_id = ?2",
+                                     {static_cast<int64_t>(Area::Game), userId});
+    const auto named = s->Db().Query("SELECT name FROM users WHERE user_id = ?1", {userId});
+    return Data({{"id", userId},
+                 {"lat", login.empty() ? 0 : Database::Int(login[0][0])},
+                 {"name", named.empty() ? "" : Database::Text(named[0][0])}});
   });
 
-  server.Route(Area::Game, "POST", "/users/migrations/create/link", Credential::IdToken, [state](Call& c) {
+  server.Route(Area::Game, "POST", "/users/migrations/create/link", Credential::IdToken, [state, s](Call& c) {
     const std::string userId = JsonText(c.json, "id");
-    std::lock_guard lock(state->mutex);
-    const auto it = state->identityUser.find(c.userId);
-    if (it == state->identityUser.end() || it->second != userId) return Error(404, 40400);
-    return Data({{"tid", RandomHex(6)}});
+    {
+      std::lock_guard lock(state->mutex);
+      const auto it = state->identityUser.find(c.userId);
+      if (it == state->identityUser.end() || it->second != userId) return Error(404, 40400);
+    }
+    // A transfer id of the device transfer (8 characters), which the migration then takes.
+    const std::string tid = RandomHex(4);
+    s->Db().Query("INSERT OR REPLACE INTO transfers (user_id, tid) VALUES (?1, ?2)", {userId, tid});
+    return Data({{"tid", tid}});
   });
 }
 

@@ -10,6 +10,7 @@
 #include "core/UserCommonManager.h"
 #include "net/Api.h"
 #include "net/AppRestClient.h"
+#include "net/OAuth2RestClient.h"
 #include "net/UserRestClient.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Log.h"
@@ -212,6 +213,8 @@ DataTransferController* DataTransferController::Create(GameObject* parent) {
   StandardCommonDialog* receive = MakeDialog(go, "thisTransferSelectDialog", T::ChangeDevice(), "");
   self->thisTransferSelectDialog_ = receive;
   self->dataTransferNumberButton_ = AddButton(receive, "dataTransferNumberButton", T::CertificationNumber());
+  self->thisTransferGoogleButton_ = AddButton(receive, "thisTransferGoogleButton", "Google");
+  self->thisTransferAppleButton_ = AddButton(receive, "thisTransferAppleButton", "Apple");
 
   StandardCommonDialog* entry = MakeDialog(go, "thisDataTransferDialog", T::ChangeDevice(), "");
   self->thisDataTransferDialog_ = entry;
@@ -229,6 +232,7 @@ DataTransferController* DataTransferController::Create(GameObject* parent) {
   self->numberInputField_ = AddField<platform::ui::InputField>(numberRow, "Field", 600, 0);
   self->startDataTransfer_ = AddButton(entry, "startDataTransfer", ScriptLocalization::Common::OK());
 
+  BuildLinkDialogs(self, go);
   go->SetActive(false);
   return self;
 }
@@ -305,6 +309,7 @@ void DataTransferController::OpenDialog() {
 void DataTransferController::CloseDialog() { GetGameObject().SetActive(false); }
 
 void DataTransferController::OnDestroy() {
+  UnsubscribeDeepLinks();
   Director* d = RootDirector();
   if (BackKeyManager* backKey = d ? d->Backkey() : nullptr)
     if (StandardCommonDialog* locked = otherDataTransferDialog_.Get()) backKey->ResetDisabled(locked);
@@ -339,11 +344,7 @@ platform::async::Task<void> DataTransferController::OpenSelectDialog() {
   auto wait = platform::async::WaitUntil([closed] { return *closed; });
   co_await wait;
   switch (*choice) {
-    case Choice::Link:
-      // The link dialog of the identity providers is not built yet.
-      platform::engine::Log::Info("data transfer: the account link is not available yet");
-      CloseDialog();
-      break;
+    case Choice::Link: OpenSelectAccountConnectDialog(); break;
     case Choice::Issue:
       if (StandardCommonDialog* check = dataTransferCheckDialog_.Get()) {
         check->SetCloseAction([this] { platform::async::Run(*this, [this] { return OpenSelectDialog(); }).Forget(); });
@@ -470,12 +471,29 @@ void DataTransferController::OpenThisTransferSelectDialog() {
   if (CommonButton* b = dataTransferNumberButton_.Get())
     b->SetClick([this, shown] {
       if (StandardCommonDialog* d = shown.Get()) {
-        d->SetCloseAction([this] { OpenThisDataTransferDialog(); });
+        d->SetCloseAction([this] {
+          UnsubscribeDeepLinks();
+          OpenThisDataTransferDialog();
+        });
         d->CloseDialog();
       }
     });
+  // The restore from a linked account: the sign-in comes back by deep link while this
+  // choice stays open.
+  if (CommonButton* b = thisTransferGoogleButton_.Get())
+    b->SetClick([] { Network::OAuth2RestClient::Authorize(OAuth2AccountType::Google); });
+  if (CommonButton* b = thisTransferAppleButton_.Get())
+    b->SetClick([] { Network::OAuth2RestClient::Authorize(OAuth2AccountType::Apple); });
+  UnsubscribeDeepLinks();
+  if (Director* d = RootDirector())
+    if (SchemeManager* scheme = d->Scheme())
+      transferSubscription_ = scheme->OnDeepLinkEvent().Connect(
+          [this](SchemeManager::HostType host, const SchemeManager::QueryMap& q) { ThisTransferDeepLinkEvent(host, q); });
   receive->OpenDialog();
-  receive->SetCloseAction([this] { platform::async::Run(*this, [this] { return OpenSelectDialog(); }).Forget(); });
+  receive->SetCloseAction([this] {
+    UnsubscribeDeepLinks();
+    platform::async::Run(*this, [this] { return OpenSelectDialog(); }).Forget();
+  });
 }
 
 void DataTransferController::OpenThisDataTransferDialog() {

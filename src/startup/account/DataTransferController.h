@@ -10,18 +10,30 @@
 // transfer id, new password and the step reached) stands in the encrypted UserData file,
 // so that one lost reply cannot lose the moved account: the title reopens the transfer
 // at the step that failed instead of entering the game.
+//
+// The method choice's link entry (shown only in the settings menu) opens the link dialog
+// of the two identity providers; the receive choice's Google and Apple buttons restore a
+// game account linked to the signed-in provider account (DataTransferLink.cpp).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "net/records/OAuth2Records.h"
+#include "services/SchemeManager.h"
 #include "store/records/SaveEnums.h"
 
 namespace platform::ui {
 class InputField;
+}
+
+namespace Orvane::Utility::DataTransfer {
+class AccountDataDialog;
 }
 
 namespace Orvane {
@@ -100,6 +112,40 @@ class DataTransferController : public platform::engine::Behaviour {
   void TransferModelChange();
   void SetTransferIds(std::string userId, std::string transferId);
 
+  // ---- Link and restore through the identity server ----
+  using OAuth2AccountType = Data::Network::OAuth2AccountType;
+  // (success, the provider account was linked to a game account)
+  using LinkResult = std::pair<bool, bool>;
+
+  // The link dialog of the two providers, rebuilt from the server's link status.
+  void OpenSelectAccountConnectDialog();
+  // Deep-link handlers, each subscribed only while its dialog is open.
+  void UserLickAccountDeepLinkEvent(SchemeManager::HostType hostType, const SchemeManager::QueryMap& querieList);
+  void ThisTransferDeepLinkEvent(SchemeManager::HostType hostType, const SchemeManager::QueryMap& querieList);
+  platform::async::Task<LinkResult> UserLickAccount(std::string code);
+  platform::async::Task<LinkResult> ThisTransfer(std::string code);
+  void AddOAuthStatus(const Data::Network::OAuthStatusData& data);
+  void RemoveOAuthStatus(OAuth2AccountType oAuth2AccountType);
+  void SetSelectAccountConnectDialogButton(OAuth2AccountType type);
+  OAuth2AccountType LinkAccountType() const { return linkAccountType_; }
+  const std::map<OAuth2AccountType, Data::Network::OAuthStatusData>& OAuthStatusDataList() const {
+    return oAuthStatusDataList_;
+  }
+
+  StandardCommonDialog* SelectAccountDialog() const { return selectAccountDialog_.Get(); }
+  CommonButton* GoogleAccountButton() const { return googleAccountButton_.Get(); }
+  CommonButton* AppleAccountButton() const { return appleAccountButton_.Get(); }
+  TextEx* GoogleAccountButtonText() const { return googleAccountButtonText_.Get(); }
+  TextEx* AppleAccountButtonText() const { return appleAccountButtonText_.Get(); }
+  platform::engine::GameObject* GoogleAccountButtonConnectCover() const { return googleAccountButtonConnectCover_.Get(); }
+  platform::engine::GameObject* AppleAccountButtonConnectCover() const { return appleAccountButtonConnectCover_.Get(); }
+  CommonButton* ReceiveGoogleButton() const { return thisTransferGoogleButton_.Get(); }
+  CommonButton* ReceiveAppleButton() const { return thisTransferAppleButton_.Get(); }
+  Utility::DataTransfer::AccountDataDialog* AccountOverwrideDialog() const { return accountOverwrideDialog_.Get(); }
+  Utility::DataTransfer::AccountDataDialog* AccountOverwrideAsCurrentDataDialog() const {
+    return accountOverwrideAsCurrentDataDialog_.Get();
+  }
+
  protected:
   void OnDestroy() override;
 
@@ -122,6 +168,16 @@ class DataTransferController : public platform::engine::Behaviour {
   void FinishTransfer();
   void CopyToClipboard(const std::string& text, const std::string& message);
   bool InTitle() const;
+  platform::async::Task<void> SelectAccountConnectSequence();
+  void OnAccountButton(OAuth2AccountType type);
+  platform::async::Task<void> UnlinkSequence(OAuth2AccountType type, std::string name);
+  platform::async::Task<void> LinkDeepLinkSequence(std::string code);
+  platform::async::Task<void> TransferDeepLinkSequence(std::string code);
+  platform::async::Task<void> DeleteProviderUser();
+  platform::async::Task<bool> AskAccountData(Utility::DataTransfer::AccountDataDialog* dialog,
+                                             Data::Network::CognitoUserData data);
+  void UnsubscribeDeepLinks();
+  static void BuildLinkDialogs(DataTransferController* self, platform::engine::GameObject* go);
 
   Action onAccountLock_;
   Action onAccountLink_;
@@ -147,6 +203,23 @@ class DataTransferController : public platform::engine::Behaviour {
   platform::engine::Handle<IdInputFieldGroup> idInputFieldGroup_;
   platform::engine::Handle<platform::ui::InputField> numberInputField_;
   platform::engine::Handle<CommonButton> startDataTransfer_;
+
+  platform::engine::Handle<CommonButton> thisTransferGoogleButton_;
+  platform::engine::Handle<CommonButton> thisTransferAppleButton_;
+  platform::engine::Handle<StandardCommonDialog> selectAccountDialog_;
+  platform::engine::Handle<CommonButton> googleAccountButton_;
+  platform::engine::Handle<CommonButton> appleAccountButton_;
+  platform::engine::Handle<TextEx> googleAccountButtonText_;
+  platform::engine::Handle<TextEx> appleAccountButtonText_;
+  platform::engine::Handle<platform::engine::GameObject> googleAccountButtonConnectCover_;
+  platform::engine::Handle<platform::engine::GameObject> appleAccountButtonConnectCover_;
+  platform::engine::Handle<Utility::DataTransfer::AccountDataDialog> accountOverwrideDialog_;
+  platform::engine::Handle<Utility::DataTransfer::AccountDataDialog> accountOverwrideAsCurrentDataDialog_;
+  std::map<OAuth2AccountType, Data::Network::OAuthStatusData> oAuthStatusDataList_;
+  OAuth2AccountType linkAccountType_ = OAuth2AccountType::None;
+  uint64_t linkSubscription_ = 0;
+  uint64_t transferSubscription_ = 0;
+  bool isLinkBusy_ = false;
 
   std::string userId_;
   std::string transferId_;
