@@ -4,23 +4,19 @@
 
 #include "core/UserCommonManager.h"
 #include "services/AdManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 
 namespace Orvane {
 
-namespace {
-Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
-}  // namespace
-
 bool AdButton::IsSkip() {
-  Director* root = Root();
-  return root && root->UserCommon() && root->UserCommon()->IsAdSkip();
+  Utility::UserCommonManager* user = AppRootUserCommon();
+  return user && user->IsAdSkip();
 }
 
 void AdButton::Awake() {
-  if (Director* root = Root(); root && root->UserCommon()) {
+  if (Utility::UserCommonManager* user = AppRootUserCommon()) {
     platform::engine::Handle<AdButton> self(this);
-    adSkipSubscription_ = root->UserCommon()->OnAdSkipCallback().Connect([self] {
+    adSkipSubscription_ = user->OnAdSkipCallback().Connect([self] {
       if (AdButton* button = self.Get()) button->SetAdObject();
     });
   }
@@ -29,7 +25,7 @@ void AdButton::Awake() {
 
 void AdButton::OnDestroy() {
   if (adSkipSubscription_ == 0) return;
-  if (Director* root = Root(); root && root->UserCommon()) root->UserCommon()->OnAdSkipCallback().Disconnect(adSkipSubscription_);
+  if (Utility::UserCommonManager* user = AppRootUserCommon()) user->OnAdSkipCallback().Disconnect(adSkipSubscription_);
   adSkipSubscription_ = 0;
 }
 
@@ -103,8 +99,7 @@ void AdButton::GetReward() {
 }
 
 platform::async::Task<void> AdButton::RewardRun() {
-  Director* root = Root();
-  AdManager* ads = root ? root->Ad() : nullptr;
+  AdManager* ads = AppRootAd();
   if (ads == nullptr) co_return;
   const bool earned = co_await ads->Request(adVideo_);
   if (earned && onGetReward_) onGetReward_();

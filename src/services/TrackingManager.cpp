@@ -11,7 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/sdk/Tracking.h"
 #include "services/AttributionEventToken.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/FontManager.h"
 #include "store/groups/StatusGroups.h"
 
@@ -24,7 +24,6 @@ using platform::sdk::Attribution;
 
 namespace {
 
-Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
 
 }  // namespace
 
@@ -61,10 +60,9 @@ void TrackingManager::TrackEventAttribution(const std::string& token, const plat
     sent.parameters[key] = value;
   };
   if (shopItemType != ShopItemType::None) parameter("shopitemtype", ShopItemTypeName(shopItemType));
-  Director* root = Root();
-  Utility::UserCommonManager* clock = root ? root->UserCommon() : nullptr;
+  Utility::UserCommonManager* clock = AppRootUserCommon();
   parameter("event_time", std::to_string(clock ? clock->NowTimeValue() : 0));
-  if (Utility::TemporaryDataStorage* storage = root ? root->Storage() : nullptr) {
+  if (Utility::TemporaryDataStorage* storage = AppRootStorage()) {
     if (storage->Exists(TempKey::ClearStageId)) {
       parameter("clearstage", MainGame::MainGameDefine::GetStageNameAndNumber(
                                   storage->Get<int32_t>(TempKey::ClearStageId, 0), false,
@@ -231,8 +229,7 @@ void TrackingManager::TrackEventLogin() {
 }
 
 void TrackingManager::SetAnalyticsUserId() {
-  Director* root = Root();
-  if (Utility::UserCommonManager* clock = root ? root->UserCommon() : nullptr) SetAnalyticsUserId(clock->UserId());
+  if (Utility::UserCommonManager* clock = AppRootUserCommon()) SetAnalyticsUserId(clock->UserId());
 }
 
 void TrackingManager::SetAnalyticsUserId(const std::string& userId) {

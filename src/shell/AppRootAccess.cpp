@@ -80,6 +80,18 @@ TrackingManager* AppRootTracking() {
   Director* root = Root();
   return root ? root->Tracking() : nullptr;
 }
+AdManager* AppRootAd() {
+  Director* root = Root();
+  return root ? root->Ad() : nullptr;
+}
+PurchaseManager* AppRootPurchase() {
+  Director* root = Root();
+  return root ? root->Purchase() : nullptr;
+}
+NotificationManager* AppRootNotification() {
+  Director* root = Root();
+  return root ? root->Notification() : nullptr;
+}
 
 bool IsAdVideoPlaying() {
   const std::function<bool()>& check = AdVideoPlayingCheck();

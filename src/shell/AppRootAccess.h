@@ -22,6 +22,9 @@ class BackKeyManager;
 class FontManager;
 class DialogManager;
 class TrackingManager;
+class AdManager;
+class PurchaseManager;
+class NotificationManager;
 
 SoundManager* CurrentSoundManager();
 OverlayManager* CurrentOverlayManager();
@@ -38,6 +41,9 @@ SoundManager* AppRootSound();
 DialogManager* AppRootDialog();
 FontManager* AppRootFont();
 TrackingManager* AppRootTracking();
+AdManager* AppRootAd();
+PurchaseManager* AppRootPurchase();
+NotificationManager* AppRootNotification();
 
 // True while an ad video plays (the back key waits); false until the ads, as soon as
 // they are part of the program, give the check (services/AdManager.cpp).

@@ -121,10 +121,7 @@ struct Allowed {
   const char* target;  // between the quotes
   const char* reason;
 };
-const std::vector<Allowed> kAllowed = {
-    {"state/characters/SkillText.cpp", "screens/hero/SkillDetailDialogManager.h",
-     "not yet moved: the skill text opens its popups, until it moves to ui/widgets/ with an opener hook"},
-};
+const std::vector<Allowed> kAllowed = {};
 
 int FloorOf(const std::string& folder) {
   const auto it = std::find(kFloors.begin(), kFloors.end(), folder);

@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/characters/CostumeStatusController.h"
 #include "state/characters/CostumeStatusData.h"
@@ -113,9 +113,10 @@ PreviousLifeEnemyAttachment::PreviousLifeEnemyAttachment(EnemyUnit& enemyUnit, I
 PreviousLifeEnemyAttachment::~PreviousLifeEnemyAttachment() { *alive_ = false; }
 
 void PreviousLifeEnemyAttachment::SetWeapon() {
-  if (weaponFileName_.empty() || Director::IsNull() || Director::I()->Resource() == nullptr) return;
+  ResourceManager* resources = AppRootResource();
+  if (weaponFileName_.empty() || resources == nullptr) return;
   std::weak_ptr<bool> alive = alive_;
-  Director::I()->Resource()->LoadBattleWeapon(
+  resources->LoadBattleWeapon(
       weaponFileName_, [this, alive](std::shared_ptr<platform::assets::SpriteAsset> sprite) {
         if (alive.expired() || sprite == nullptr) return;
         weaponSprite_ = sprite;
@@ -161,8 +162,8 @@ void PreviousLifeEnemyAttachment::Clear() {
   Destroy();
   const bool shared = weaponStatusController_ != nullptr && weaponSprite_ != nullptr &&
                       weaponStatusController_->BattleWeaponSprite() == weaponSprite_;
-  if (weaponSprite_ != nullptr && !shared && !Director::IsNull() && Director::I()->Resource() != nullptr)
-    Director::I()->Resource()->ReleaseBattleWeapon(weaponFileName_);
+  if (weaponSprite_ != nullptr && !shared)
+    if (ResourceManager* resources = AppRootResource()) resources->ReleaseBattleWeapon(weaponFileName_);
   weaponSprite_.reset();
   weaponMaterial_.reset();
 }

@@ -9,7 +9,7 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Build.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "state/characters/SacredTreasureStatusController.h"
 #include "state/player/PlayerDataManager.h"
@@ -143,9 +143,9 @@ void BattleBossAppearanceDirection::PutPreviousLifeWeapon() {
   }
   WeaponLoader loader = weaponLoader_;
   if (!loader) {
-    if (Director::IsNull() || Director::I()->Resource() == nullptr) return;
+    if (AppRootResource() == nullptr) return;
     loader = [](const std::string& file, std::function<void(SpritePtr)> done) {
-      Director::I()->Resource()->LoadBattleWeapon(file, std::move(done));
+      if (ResourceManager* resources = AppRootResource()) resources->LoadBattleWeapon(file, std::move(done));
     };
   }
   platform::engine::Handle<BattleBossAppearanceDirection> self = this;

@@ -1,6 +1,6 @@
 #include "maingame/hud/HudSound.h"
 
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/SoundManager.h"
 
 namespace Orvane::MainGame::HudSound {
@@ -13,8 +13,7 @@ Listener& TheListener() {
 
 void Play(SeDefine se, float delayTime, bool isBattle) {
   if (TheListener()) TheListener()(se, delayTime, isBattle);
-  if (Director::IsNull()) return;
-  SoundManager* sound = Director::I()->Sound();
+  SoundManager* sound = AppRootSound();
   if (sound == nullptr) return;
   if (isBattle)
     sound->PlayBattleSe(se, delayTime, false, 1.0f);

@@ -14,7 +14,7 @@
 #include "core/Timer.h"
 #include "maingame/scene/MainGameManager.h"
 #include "platform/async/Waits.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "shell/RigDataAssetManager.h"
 #include "shell/SoundManager.h"
@@ -230,7 +230,7 @@ Sequence MainGameManager::StartBattle(std::unique_ptr<BattleStageData> battleDat
 
   battleType_ = BattleType::LoadResource;
   auto loaded = std::make_shared<bool>(false);
-  ResourceManager* resources = Director::IsNull() ? nullptr : Director::I()->Resource();
+  ResourceManager* resources = AppRootResource();
   if (resources != nullptr) {
     resources->SetCompleteAll([loaded] { *loaded = true; });
     resources->StartLoad();
@@ -242,10 +242,8 @@ Sequence MainGameManager::StartBattle(std::unique_ptr<BattleStageData> battleDat
   } while (!*loaded);
   retiredStageData_.clear();
 
-  if (!Director::IsNull()) {
-    if (SoundManager* sound = Director::I()->Sound()) sound->StopBattleSe(SeDefine::None);
-    if (RigDataAssetManager* rigs = Director::I()->RigDataAsset()) rigs->Organize();
-  }
+  if (SoundManager* sound = AppRootSound()) sound->StopBattleSe(SeDefine::None);
+  if (RigDataAssetManager* rigs = AppRootRigDataAsset()) rigs->Organize();
   if (enemies != nullptr) enemies->CreateOriginalEnemy(enemyIdList);
   hud_->SetStageStatus(stage);
   if (TutorialManager* tutorial = tutorial_.Get()) tutorial->battleStageData = &stage;

@@ -14,8 +14,8 @@
 #include "net/RankingBattleRestClient.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Log.h"
+#include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
-#include "shell/Director.h"
 #include "state/characters/HeroStatusController.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/UserStatusManager.h"
@@ -27,8 +27,7 @@ namespace Orvane::MainGame {
 using platform::async::Sequence;
 
 void IBattleFlowHud::OpenErrorDialog(int32_t errorCode) {
-  if (Director::IsNull()) return;
-  if (DialogManager* dialogs = Director::I()->Dialog()) dialogs->OpenErrorDialog(errorCode);
+  if (DialogManager* dialogs = AppRootDialog()) dialogs->OpenErrorDialog(errorCode);
 }
 
 void MainGameManager::HookRankingDamage(SoldierUnitBase& unit) {

@@ -14,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "shell/TaskDialog.h"
 #include "shell/TextEx.h"
+#include "ui/widgets/SkillDetailOpener.h"
 #include "core/types/ComradeType.h"
 
 namespace Orvane {
@@ -60,7 +61,7 @@ class SkillDetailDialog : public TaskDialog {
   platform::engine::Handle<TextEx> body_;
 };
 
-class SkillDetailDialogManager : public platform::engine::Behaviour {
+class SkillDetailDialogManager : public SkillDetailOpener {
  public:
   enum class Kind { Status, SpecialMoveCategory, KnowledgeType, ComradeType, SkillSpecialMove };
   struct Request {
@@ -78,11 +79,11 @@ class SkillDetailDialogManager : public platform::engine::Behaviour {
 
   // An item's skills by its status id (weapon, armour, special move, tactic, sacred
   // treasure, guardian).
-  void OpenDialog(int32_t id);
-  void OpenDialog(SpecialMoveCategory category);
-  void OpenDialog(KnowledgeType knowledge);
-  void OpenDialog(ComradeType comrade);
-  void OpenDialogSkillSpecialMove();
+  void OpenDialog(int32_t id) override;
+  void OpenDialog(SpecialMoveCategory category) override;
+  void OpenDialog(KnowledgeType knowledge) override;
+  void OpenDialog(ComradeType comrade) override;
+  void OpenDialogSkillSpecialMove() override;
 
   // What the popup of a request shows, from the master data.
   static Contents ContentsOf(Request request);

@@ -7,7 +7,7 @@
 #include "platform/engine/Log.h"
 #include "services/PurchaseManager.h"
 #include "services/TrackingManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "state/player/PlayerDataManager.h"
 #include "terms/ScriptLocalization.h"
 
@@ -16,8 +16,7 @@ namespace async = platform::async;
 
 PurchaseManager* UIShopManager::Purchase() const {
   if (purchase_ != nullptr) return purchase_;
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return nullptr;
-  return Director::I()->Purchase();
+  return AppRootPurchase();
 }
 
 async::Task<void> UIShopManager::Initialize() {
@@ -44,11 +43,9 @@ async::Task<void> UIShopManager::OnPurchaseAsync(ShopItemType shopItemType, plat
 
 async::Task<void> UIShopManager::PurchaseRun(ShopItemType shopItemType, platform::sdk::Product product) {
   std::optional<std::vector<AddItemData>> granted;
-  if (Director* root = Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I()) {
-    if (TrackingManager* tracking = root->Tracking()) {
-      const ShopData* entry = player_ ? player_->GetShopDataController().GetShopData(shopItemType) : nullptr;
-      tracking->TrackEventShopItemType(shopItemType, entry ? entry->GetSaleDataIndex() : -1, product);
-    }
+  if (TrackingManager* tracking = AppRootTracking()) {
+    const ShopData* entry = player_ ? player_->GetShopDataController().GetShopData(shopItemType) : nullptr;
+    tracking->TrackEventShopItemType(shopItemType, entry ? entry->GetSaleDataIndex() : -1, product);
   }
   if (player_ != nullptr) {
     granted = player_->GetShopDataController().Purchase(*player_, shopItemType, true);

@@ -5,8 +5,8 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Stretch.h"
 #include "platform/ui/Widgets.h"
+#include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"
-#include "shell/Director.h"
 #include "shell/TextEx.h"
 #include "terms/ScriptLocalization.h"
 
@@ -84,8 +84,7 @@ void AccountDataDialog::OpenDialog(const Data::Network::CognitoUserData& data, s
   if (TextEx* t = nameText_.Get()) t->SetText(data.NickName());
   if (TextEx* t = idText_.Get()) t->SetText(UserCommonManager::GetFormattedId(data.Id()));
   int64_t now = 0;
-  if (!SingletonBehaviour<Director>::IsNull())
-    if (UserCommonManager* user = Director::I()->UserCommon()) now = user->NowTimeValue();
+  if (UserCommonManager* user = AppRootUserCommon()) now = user->NowTimeValue();
   if (TextEx* t = lastLoginText_.Get()) t->SetText(LastLoginText(now - data.LastLoginTime()));
   // Every close answers once; only the OK button answers yes.
   choice_ = false;

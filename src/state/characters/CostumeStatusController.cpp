@@ -7,7 +7,7 @@
 #include "core/TemporaryDataStorage.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 #include "shell/RigDataAssetManager.h"
 #include "shell/SpriteInstantiate.h"
@@ -25,23 +25,18 @@ namespace Store = Data::DataStore::Costume;
 
 namespace {
 
-Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
-
 // The app root's rig cache and icons; without them nothing loads.
 class RootFileLoader final : public ICostumeFileLoader {
  public:
   void LoadBattleUnitRig(const std::string& folder, const std::string& file, std::function<void(RigPtr)> done) override {
-    if (Director* root = Root(); root != nullptr && root->RigDataAsset() != nullptr)
-      root->RigDataAsset()->LoadBattleUnitRig(folder, file, std::move(done));
+    if (RigDataAssetManager* rigs = AppRootRigDataAsset()) rigs->LoadBattleUnitRig(folder, file, std::move(done));
   }
   void LoadCharacterDirectionRig(const std::string& folder, const std::string& file,
                                  std::function<void(RigPtr)> done) override {
-    if (Director* root = Root(); root != nullptr && root->RigDataAsset() != nullptr)
-      root->RigDataAsset()->LoadCharacterDirectionRig(folder, file, std::move(done));
+    if (RigDataAssetManager* rigs = AppRootRigDataAsset()) rigs->LoadCharacterDirectionRig(folder, file, std::move(done));
   }
   void LoadIconCharacter(const std::string& file, std::function<void(SpritePtr)> done) override {
-    if (Director* root = Root(); root != nullptr && root->Resource() != nullptr)
-      root->Resource()->LoadIconCharacter(file, std::move(done));
+    if (ResourceManager* resources = AppRootResource()) resources->LoadIconCharacter(file, std::move(done));
   }
 };
 
@@ -131,7 +126,7 @@ void CostumeStatusController::Initialize(ComradeStatusController& comradeStatusC
   costumeStatusDataList_.clear();
   std::vector<int32_t> shopIds;
   for (const auto& shop : held_.ShopList()) shopIds.push_back(shop.Id());
-  ResourceManager* resources = Root() != nullptr ? Root()->Resource() : nullptr;
+  ResourceManager* resources = AppRootResource();
   const int64_t now = StateServices::Now();
   if (master != nullptr) {
     for (const auto& row : master->CostumeMasterDataList()) {

@@ -10,7 +10,7 @@
 #include "core/Localization.h"
 #include "core/NumberUnit.h"
 #include "platform/l10n/Format.h"
-#include "state/characters/SkillText.h"
+#include "state/characters/SkillLinks.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/master/MasterDataManager.h"
 #include "terms/ScriptLocalization.h"
@@ -288,27 +288,27 @@ const std::vector<std::pair<int32_t, std::string>>& SkillData::RequestTextList()
 
 std::string SkillData::GetSpecialMoveType(std::string_view colorHtml, SpecialMoveType specialMoveType) {
   const auto id = static_cast<int32_t>(specialMoveType);
-  return Fmt(Terms::Other::Enclose(), {Link(SkillText::GetStatusLinkText(id), colorHtml, MoveName(specialMoveType))});
+  return Fmt(Terms::Other::Enclose(), {Link(SkillLinks::GetStatusLinkText(id), colorHtml, MoveName(specialMoveType))});
 }
 
 std::string SkillData::GetSpecialMoveCategoryType(std::string_view colorHtml, const std::vector<SpecialMoveCategory>& list) {
-  return NameList(colorHtml, list, SkillText::GetSpecialMoveCategoryLinkText, CategoryName);
+  return NameList(colorHtml, list, SkillLinks::GetSpecialMoveCategoryLinkText, CategoryName);
 }
 
 std::string SkillData::GetKnowledge(std::string_view colorHtml, const std::vector<KnowledgeType>& list) {
-  return NameList(colorHtml, list, SkillText::GetKnowledgeLinkText, KnowledgeName);
+  return NameList(colorHtml, list, SkillLinks::GetKnowledgeLinkText, KnowledgeName);
 }
 
 std::string SkillData::GetWeapon(std::string_view colorHtml, const std::vector<int32_t>& weaponIdList) {
-  return NameList(colorHtml, weaponIdList, SkillText::GetStatusLinkText, Data::WeaponStatusMasterData::GetName);
+  return NameList(colorHtml, weaponIdList, SkillLinks::GetStatusLinkText, Data::WeaponStatusMasterData::GetName);
 }
 
 std::string SkillData::GetGuardian(std::string_view colorHtml, const std::vector<int32_t>& guardianIdList) {
-  return NameList(colorHtml, guardianIdList, SkillText::GetStatusLinkText, Data::GuardianStatusMasterData::GetName);
+  return NameList(colorHtml, guardianIdList, SkillLinks::GetStatusLinkText, Data::GuardianStatusMasterData::GetName);
 }
 
 std::string SkillData::GetComrade(std::string_view colorHtml, const std::vector<ComradeType>& list) {
-  return NameList(colorHtml, list, SkillText::GetComradeLinkText, ComradeName);
+  return NameList(colorHtml, list, SkillLinks::GetComradeLinkText, ComradeName);
 }
 
 // ---- effect, value and name ----
@@ -334,7 +334,7 @@ std::string SkillData::NoneRequestFormatText() const {
   } else if (type == T::OneTimeAvoidance) {
     f = Fmt(D(), {Vx(std::string(Index1) + times)});
   } else if (type == T::SkillSpecialMoveAttackUp || type == T::SkillSpecialMoveCoolTime) {
-    f = Fmt(SkillText::GetLinkText(D()), {V});
+    f = Fmt(SkillLinks::GetLinkText(D()), {V});
   } else if (type == T::SpecialMoveDamageUp) {
     f = Fmt(Terms::Skill::Skill_DamageValue(), {V, M()});
   } else if (type == T::SpecialMoveCoolTimeInvocation) {
@@ -349,7 +349,7 @@ std::string SkillData::NoneRequestFormatText() const {
   } else if (type == T::SpecialMoveComradeAttackInvocation) {
     f = Fmt(Terms::Skill::Skill_ComradeAttackInvocation(), {Vx(std::string(Index1) + times), M()});
   } else if (type == T::Reinforce4) {
-    const std::string r = SkillText::GetLinkText(Data::SpecialMoveStatusMasterData::GetReinforceDescription4(move));
+    const std::string r = SkillLinks::GetLinkText(Data::SpecialMoveStatusMasterData::GetReinforceDescription4(move));
     if (move == 400004)
       f = Fmt(r, {Index0, std::string(Index1) + second});
     else if (move == 400014)

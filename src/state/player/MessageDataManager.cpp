@@ -5,7 +5,7 @@
 #include "platform/l10n/Format.h"
 #include "services/AdManager.h"
 #include "shell/DialogManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateServices.h"
 #include "store/master/MasterDataManager.h"
@@ -183,22 +183,22 @@ async::Task<void> OfferwallVisit(AdManager& ads, MessageDataManager* manager, st
     co_return;
   }
   manager->AddOfferwallReward(reward);
-  if (!Utility::SingletonBehaviour<Director>::IsNull())
-    if (DialogManager* dialogs = Director::I()->Dialog())
-      dialogs->OpenDialog0(ScriptLocalization::Message::OfferwallMessageTitle2(),
-                           platform::l10n::Format(ScriptLocalization::Message::OfferwallMessageBody(), reward),
-                           nullptr, true, false);
+  if (DialogManager* dialogs = AppRootDialog())
+    dialogs->OpenDialog0(ScriptLocalization::Message::OfferwallMessageTitle2(),
+                         platform::l10n::Format(ScriptLocalization::Message::OfferwallMessageBody(), reward), nullptr,
+                         true, false);
 }
 
 }  // namespace
 
 void MessageDataManager::ShowOfferwall() {
   if (*showingOfferwall_) return;
-  if (Utility::SingletonBehaviour<Director>::IsNull() || !Director::I()->Ad()) {
+  AdManager* ads = AppRootAd();
+  if (ads == nullptr) {
     Log::Error("offerwall: no app root to open it from");
     return;
   }
-  ShowOfferwall(*Director::I()->Ad());
+  ShowOfferwall(*ads);
 }
 
 void MessageDataManager::ShowOfferwall(AdManager& ads) {

@@ -11,8 +11,8 @@
 #include "services/NotificationManager.h"
 #include "services/PurchaseManager.h"
 #include "services/TrackingManager.h"
+#include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
-#include "shell/Director.h"
 #include "core/types/RankingClass.h"
 #include "shell/SoundManager.h"
 
@@ -41,8 +41,6 @@ Given& Current() {
 
 [[maybe_unused]] const bool kResetRegistered =
     platform::engine::ProcessState::Register("state.services", [] { Current() = Given{}; });
-
-Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
 
 }  // namespace
 
@@ -74,8 +72,7 @@ void TrackEventRankingClass(RankingClass rankingClass) {
     track(rankingClass);
     return;
   }
-  if (Director* root = Root())
-    if (TrackingManager* tracking = root->Tracking()) tracking->TrackEventRankingClass(rankingClass);
+  if (TrackingManager* tracking = AppRootTracking()) tracking->TrackEventRankingClass(rankingClass);
 }
 
 void SetWebPages(WebPages pages) { Current().webPages = std::move(pages); }
@@ -87,8 +84,8 @@ void AddWebViewData(const std::string& url, bool isFullWindow) {
     add(url, isFullWindow);
     return;
   }
-  if (Director* root = Root(); root && root->Dialog()) {
-    root->Dialog()->AddWebViewData(url, isFullWindow);
+  if (DialogManager* dialogs = AppRootDialog()) {
+    dialogs->AddWebViewData(url, isFullWindow);
     return;
   }
   platform::engine::Log::Error("no web view for " + url);
@@ -99,8 +96,8 @@ void OpenWebViewList(std::function<void()> done) {
     open(std::move(done));
     return;
   }
-  if (Director* root = Root(); root && root->Dialog()) {
-    root->Dialog()->OpenWebViewList(std::move(done));
+  if (DialogManager* dialogs = AppRootDialog()) {
+    dialogs->OpenWebViewList(std::move(done));
     return;
   }
   if (done) done();
@@ -111,8 +108,7 @@ void TrackEventHeroLevel(int32_t level) {
     track(level);
     return;
   }
-  if (Director* root = Root())
-    if (TrackingManager* tracking = root->Tracking()) tracking->TrackEventHeroLevel(level);
+  if (TrackingManager* tracking = AppRootTracking()) tracking->TrackEventHeroLevel(level);
 }
 
 Utility::UserCommonManager* UserCommon() { return Utility::GameClock(); }
@@ -121,20 +117,17 @@ int64_t Now() { return Utility::GameNow(); }
 
 SoundManager* Sound() {
   if (Current().sound) return Current().sound;
-  Director* root = Root();
-  return root ? root->Sound() : nullptr;
+  return AppRootSound();
 }
 
 NotificationManager* Notification() {
   if (Current().notification) return Current().notification;
-  Director* root = Root();
-  return root ? root->Notification() : nullptr;
+  return AppRootNotification();
 }
 
 Utility::TemporaryDataStorage* Storage() {
   if (Current().storage) return Current().storage;
-  Director* root = Root();
-  return root ? root->Storage() : nullptr;
+  return AppRootStorage();
 }
 
 void Confirm(const std::string& title, const std::string& body, const std::string& left, const std::string& right,
@@ -143,8 +136,8 @@ void Confirm(const std::string& title, const std::string& body, const std::strin
     dialog(title, body, left, right, std::move(answer));
     return;
   }
-  if (Director* root = Root(); root && root->Dialog()) {
-    root->Dialog()->OpenDialog2(title, body, left, right, true, true, std::move(answer));
+  if (DialogManager* dialogs = AppRootDialog()) {
+    dialogs->OpenDialog2(title, body, left, right, true, true, std::move(answer));
     return;
   }
   platform::engine::Log::Error("no dialog to confirm with: " + body);
@@ -156,8 +149,8 @@ void StartBuy(int32_t shopItemType) {
     buy(shopItemType);
     return;
   }
-  if (Director* root = Root(); root && root->Purchase()) {
-    root->Purchase()->Buy(static_cast<ShopItemType>(shopItemType));
+  if (PurchaseManager* purchase = AppRootPurchase()) {
+    purchase->Buy(static_cast<ShopItemType>(shopItemType));
     return;
   }
   platform::engine::Log::Error(fmt::format("no store to buy shop group {} from", shopItemType));

@@ -9,7 +9,7 @@
 #include "store/master/MainGameDefine.h"
 #include "platform/engine/Log.h"
 #include "services/TrackingManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "state/characters/SacredTreasureStatusController.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateOrderLog.h"
@@ -354,11 +354,9 @@ void StageDataController::NextStage() {
     maxStageId_ = cleared;
     OnChangeMaxStage.Invoke();
     StoreClearStageId(cleared);
-    if (!Utility::SingletonBehaviour<Director>::IsNull()) {
-      if (TrackingManager* tracking = Director::I()->Tracking()) {
-        tracking->TrackEventClearStage(MainGame::MainGameDefine::GetStageNameAndNumber(
-            cleared, false, Localization::LanguageName(LocalizeType::English)));
-      }
+    if (TrackingManager* tracking = AppRootTracking()) {
+      tracking->TrackEventClearStage(MainGame::MainGameDefine::GetStageNameAndNumber(
+          cleared, false, Localization::LanguageName(LocalizeType::English)));
     }
   }
   OnChangeStage.Invoke();
@@ -402,8 +400,7 @@ void StageDataController::GetOfflineRewardData(int32_t stageId, NumeralEx& goldV
 }
 
 void StageDataController::StoreClearStageId(int32_t stageId) const {
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return;
-  if (Utility::TemporaryDataStorage* storage = Director::I()->Storage()) storage->Add(TempKey::ClearStageId, stageId);
+  if (Utility::TemporaryDataStorage* storage = AppRootStorage()) storage->Add(TempKey::ClearStageId, stageId);
 }
 
 void StageDataController::SaveStageData() {

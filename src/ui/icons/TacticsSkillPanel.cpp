@@ -3,8 +3,8 @@
 #include "core/Define.h"
 #include "shell/TextEx.h"
 #include "state/characters/SkillContent.h"
-#include "state/characters/SkillRequest.h"
-#include "state/characters/SkillText.h"
+#include "ui/widgets/SkillRequest.h"
+#include "ui/widgets/SkillText.h"
 #include "state/characters/TacticsStatusController.h"
 #include "terms/ScriptLocalization.h"
 

@@ -3,8 +3,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "core/SingletonBehaviour.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/SoundManager.h"
 
 namespace Orvane::Utility::InfinityScroll {
@@ -53,8 +52,7 @@ float EaseOut(float t) {
 }
 
 void PlayScrollTick(const platform::ui::ScrollRect& scroll) {
-  if (SingletonBehaviour<Director>::IsNull()) return;
-  if (SoundManager* sound = Director::I()->Sound()) sound->ScrollOnValueChanged(scroll);
+  if (SoundManager* sound = AppRootSound()) sound->ScrollOnValueChanged(scroll);
 }
 
 }  // namespace Orvane::Utility::InfinityScroll

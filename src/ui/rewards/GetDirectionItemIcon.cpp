@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "core/Define.h"
-#include "core/SingletonBehaviour.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Build.h"
 #include "shell/AnimatorCallback.h"
+#include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"
-#include "shell/Director.h"
 #include "shell/SoundData.h"
 #include "shell/SoundManager.h"
 #include "shell/TextEx.h"
@@ -206,8 +205,7 @@ void GetDirectionItemIcon::StopSound() {
 
 void GetDirectionItemIcon::PlaySe(SeDefine se) {
   lastSe_ = se;
-  if (Utility::SingletonBehaviour<Director>::IsNull()) return;
-  if (SoundManager* sound = Director::I()->Sound()) soundData_ = sound->PlayUISe(se, 0, false, 1);
+  if (SoundManager* sound = AppRootSound()) soundData_ = sound->PlayUISe(se, 0, false, 1);
 }
 
 void GetDirectionItemIcon::StopVibration() {

@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/random/Random.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/SoundManager.h"
 
 namespace Orvane {
@@ -183,8 +183,8 @@ void MoveUIIcon::FlightStep(float deltaTime) {
 }
 
 void MoveUIIcon::Land() {
-  if (se_ != SeDefine::None && !Director::IsNull())
-    if (SoundManager* sound = Director::I()->Sound()) sound->PlayUISe(se_, 0, false, 1);
+  if (se_ != SeDefine::None)
+    if (SoundManager* sound = AppRootSound()) sound->PlayUISe(se_, 0, false, 1);
   Place(target_);
   EnforceEnd();
 }

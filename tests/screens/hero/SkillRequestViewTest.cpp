@@ -10,7 +10,7 @@
 #include "platform/ui/Stretch.h"
 #include "state/characters/SkillContent.h"
 #include "state/characters/SkillFixture.h"
-#include "state/characters/SkillRequest.h"
+#include "ui/widgets/SkillRequest.h"
 
 namespace skill_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "state/characters/SkillText.h"
+#include "state/characters/SkillLinks.h"
 
 #include "state/characters/SkillData.h"
 #include "state/characters/SkillFixture.h"
@@ -236,10 +236,10 @@ TEST_F(SkillTextTest, RequestKeysFollowTheNumberOfKnowledgeTypesAndCategories) {
 }
 
 TEST_F(SkillTextTest, LinkIdsAndTheTagRewrite) {
-  EXPECT_EQ(SkillText::GetStatusLinkText(100001), "Status_100001");
-  EXPECT_EQ(SkillText::GetSpecialMoveCategoryLinkText(SpecialMoveCategory::Magic), "SpecialMoveCategory_5");
-  EXPECT_EQ(SkillText::GetKnowledgeLinkText(KnowledgeType::Dark), "KnowledgeType_6");
-  EXPECT_EQ(SkillText::GetComradeLinkText(ComradeType::Comrade12), "ComradeType_12");
+  EXPECT_EQ(SkillLinks::GetStatusLinkText(100001), "Status_100001");
+  EXPECT_EQ(SkillLinks::GetSpecialMoveCategoryLinkText(SpecialMoveCategory::Magic), "SpecialMoveCategory_5");
+  EXPECT_EQ(SkillLinks::GetKnowledgeLinkText(KnowledgeType::Dark), "KnowledgeType_6");
+  EXPECT_EQ(SkillLinks::GetComradeLinkText(ComradeType::Comrade12), "ComradeType_12");
   struct Case {
     std::string text;
     std::string linked;
@@ -257,7 +257,7 @@ TEST_F(SkillTextTest, LinkIdsAndTheTagRewrite) {
        "with " + Link("SkillSpecialMove", R, "granted moves")},
       {"no tags {0}", "no tags {0}"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SkillText::GetLinkText(c.text), c.linked) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(SkillLinks::GetLinkText(c.text), c.linked) << c.text;
 }
 
 // The corners of the tag syntax: a tag ends at its line's end (a line feed or a carriage
@@ -294,12 +294,12 @@ TEST_F(SkillTextTest, TheTagSyntaxAtItsCorners) {
        Link("SkillSpecialMove", R, "x") + " and " + Link("Status_4", R, "y")},
       {"<SkillSpecialMove>x\n</SkillSpecialMove>", "<SkillSpecialMove>x\n</SkillSpecialMove>"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SkillText::GetLinkText(c.text), c.linked) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(SkillLinks::GetLinkText(c.text), c.linked) << c.text;
 }
 
 TEST_F(SkillTextTest, ACategoryNameHoldingItsOwnTagEndsTheRewrite) {
   platform::l10n::Localizer::Instance().AddTerm("Define/SpecialMoveCategory_1", "English", "<SpecialMoveCategory=1>");
-  EXPECT_EQ(SkillText::GetLinkText("<SpecialMoveCategory=1>"),
+  EXPECT_EQ(SkillLinks::GetLinkText("<SpecialMoveCategory=1>"),
             Link("SpecialMoveCategory_1", R, "<SpecialMoveCategory=1>"));
 }
 

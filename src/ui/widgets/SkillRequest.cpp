@@ -1,4 +1,4 @@
-#include "state/characters/SkillRequest.h"
+#include "ui/widgets/SkillRequest.h"
 
 #include "platform/ui/Layout.h"
 #include "state/characters/SkillContent.h"
@@ -56,7 +56,7 @@ SkillRequestContent* SkillRequestContent::CopyUnder(GameObject* parent) const {
     if (Orvane::SkillText* theirs = copy->skillText_.Get()) {
       theirs->SetFontSize(mine->FontSize());
       theirs->SetColor(mine->Color());
-      if (SkillDetailDialogManager* owner = mine->GetSkillDetailDialog()) theirs->SetSkillDetailDialog(owner);
+      if (SkillDetailOpener* owner = mine->GetSkillDetailDialog()) theirs->SetSkillDetailDialog(owner);
     }
   return copy;
 }

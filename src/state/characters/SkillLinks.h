@@ -1,8 +1,8 @@
 #pragma once
-// The label of every skill text: a rich text whose underlined names are links (a
-// special move, a weapon, a guardian, a category, a knowledge type, a comrade, the
-// special moves skills grant). A tap on a link opens that name's skill detail popup.
-// Also the link ids and the rewrite of the custom tags of translated texts into links.
+// The link ids of the skill texts (a special move, a weapon, a guardian, a category, a
+// knowledge type, a comrade, the special moves skills grant) and the rewrite of the
+// custom tags of translated texts into links. The label that opens them is
+// `SkillText` in ui/widgets/.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,17 +10,11 @@
 #include <utility>
 
 #include "core/GameTypes.h"
-#include "platform/engine/Object.h"
-#include "platform/ui/EventSystem.h"
-#include "shell/TextEx.h"
 #include "core/types/ComradeType.h"
 
 namespace Orvane {
 
-class SkillDetailDialogManager;
-
-class SkillText : public TextEx, public platform::ui::IPointerClickHandler {
- public:
+struct SkillLinks {
   enum class LinkType : int32_t { Status = 0, SpecialMoveCategory = 1, KnowledgeType = 2, ComradeType = 3, SkillSpecialMove = 4 };
 
   static constexpr std::string_view ComradeTypeLink = "ComradeType_";
@@ -41,22 +35,11 @@ class SkillText : public TextEx, public platform::ui::IPointerClickHandler {
   // label and kept for the run.
   using LinkTable = std::map<std::string, std::pair<LinkType, int32_t>, std::less<>>;
   static const LinkTable& LinkNameList();
-
-  void SetSkillDetailDialog(SkillDetailDialogManager* manager);
-  SkillDetailDialogManager* GetSkillDetailDialog() const;
-
-  void OnPointerClick(platform::ui::PointerEventData& e) override;
-  // The link under a screen point, read through the canvas's camera unless the canvas
-  // is an overlay; empty when none.
-  std::string LinkAt(platform::engine::Vector2 screen);
-
- protected:
-  void Awake() override;
-  void OnEnable() override;
+  // Fills the table once; later calls keep it.
+  static const LinkTable& FilledLinkNameList();
 
  private:
   static void FillLinkNameList();
-  platform::engine::Handle<SkillDetailDialogManager> skillDetailDialogManager_;
 };
 
 }  // namespace Orvane

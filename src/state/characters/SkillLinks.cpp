@@ -1,15 +1,12 @@
-#include "state/characters/SkillText.h"
+#include "state/characters/SkillLinks.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Localization.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/l10n/Format.h"
-#include "platform/ui/Graphics.h"
-#include "screens/hero/SkillDetailDialogManager.h"
 #include "state/characters/SkillData.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/master/MasterDataManager.h"
@@ -94,8 +91,8 @@ void ReplaceAll(std::string& text, Find find, Replace replace) {
   }
 }
 
-SkillText::LinkTable& Table() {
-  static SkillText::LinkTable table;
+SkillLinks::LinkTable& Table() {
+  static SkillLinks::LinkTable table;
   static const bool registered = platform::engine::ProcessState::Register("state.skill_link_table", [] { table.clear(); });
   (void)registered;
   return table;
@@ -103,18 +100,18 @@ SkillText::LinkTable& Table() {
 
 }  // namespace
 
-std::string SkillText::GetStatusLinkText(int32_t id) { return Prefixed(StatusLink, id); }
-std::string SkillText::GetSpecialMoveCategoryLinkText(SpecialMoveCategory category) {
+std::string SkillLinks::GetStatusLinkText(int32_t id) { return Prefixed(StatusLink, id); }
+std::string SkillLinks::GetSpecialMoveCategoryLinkText(SpecialMoveCategory category) {
   return Prefixed(SpecialMoveCategoryLink, static_cast<int32_t>(category));
 }
-std::string SkillText::GetKnowledgeLinkText(KnowledgeType knowledge) {
+std::string SkillLinks::GetKnowledgeLinkText(KnowledgeType knowledge) {
   return Prefixed(KnowledgeTypeLink, static_cast<int32_t>(knowledge));
 }
-std::string SkillText::GetComradeLinkText(ComradeType comrade) {
+std::string SkillLinks::GetComradeLinkText(ComradeType comrade) {
   return Prefixed(ComradeTypeLink, static_cast<int32_t>(comrade));
 }
 
-std::string SkillText::GetLinkText(std::string_view input) {
+std::string SkillLinks::GetLinkText(std::string_view input) {
   std::string text(input);
   ReplaceAll(
       text, [](const std::string& t, std::size_t from) { return FindSpan(t, from, "<Status=", "/Status>"); },
@@ -143,9 +140,14 @@ std::string SkillText::GetLinkText(std::string_view input) {
   return text;
 }
 
-const SkillText::LinkTable& SkillText::LinkNameList() { return Table(); }
+const SkillLinks::LinkTable& SkillLinks::LinkNameList() { return Table(); }
 
-void SkillText::FillLinkNameList() {
+const SkillLinks::LinkTable& SkillLinks::FilledLinkNameList() {
+  if (Table().empty()) FillLinkNameList();
+  return Table();
+}
+
+void SkillLinks::FillLinkNameList() {
   LinkTable& table = Table();
   for (int32_t n = 1; n <= static_cast<int32_t>(ComradeType::Comrade12); ++n)
     table.emplace(Prefixed(ComradeTypeLink, n), std::pair{LinkType::ComradeType, n});
@@ -165,55 +167,6 @@ void SkillText::FillLinkNameList() {
     add(master->GuardianStatusMasterDataList());
   }
   table.emplace(std::string(SkillSpecialMoveLink), std::pair{LinkType::SkillSpecialMove, 0});
-}
-
-void SkillText::SetSkillDetailDialog(SkillDetailDialogManager* manager) { skillDetailDialogManager_ = manager; }
-SkillDetailDialogManager* SkillText::GetSkillDetailDialog() const { return skillDetailDialogManager_.Get(); }
-
-void SkillText::Awake() { GetTextLabelEx().SetRaycastTarget(true); }
-
-void SkillText::OnEnable() {
-  TextEx::OnEnable();
-  if (skillDetailDialogManager_.Get()) return;
-  if (auto* engine = platform::engine::Engine::Current())
-    skillDetailDialogManager_ = engine->FindFirstObjectOfType<SkillDetailDialogManager>(true);
-}
-
-std::string SkillText::LinkAt(platform::engine::Vector2 screen) {
-  using platform::ui::Canvas;
-  const platform::ui::Camera* camera = nullptr;
-  if (Canvas* canvas = Canvas::Of(GetGameObject())) {
-    Canvas* root = canvas->RootCanvas();
-    if (root && root->GetRenderMode() != Canvas::RenderMode::ScreenSpaceOverlay) camera = root->WorldCamera();
-  }
-  return GetTextLabelEx().FindIntersectingLink(screen, camera);
-}
-
-void SkillText::OnPointerClick(platform::ui::PointerEventData& e) {
-  const std::string id = LinkAt(e.position);
-  if (id.empty()) return;
-  if (Table().empty()) FillLinkNameList();
-  const auto it = Table().find(id);
-  SkillDetailDialogManager* manager = skillDetailDialogManager_.Get();
-  if (it == Table().end() || !manager) return;
-  const auto [type, number] = it->second;
-  switch (type) {
-    case LinkType::Status:
-      manager->OpenDialog(number);
-      break;
-    case LinkType::SpecialMoveCategory:
-      manager->OpenDialog(static_cast<SpecialMoveCategory>(number));
-      break;
-    case LinkType::KnowledgeType:
-      manager->OpenDialog(static_cast<KnowledgeType>(number));
-      break;
-    case LinkType::ComradeType:
-      manager->OpenDialog(static_cast<ComradeType>(number));
-      break;
-    case LinkType::SkillSpecialMove:
-      manager->OpenDialogSkillSpecialMove();
-      break;
-  }
 }
 
 }  // namespace Orvane

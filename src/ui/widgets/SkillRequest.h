@@ -10,7 +10,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Graphics.h"
-#include "state/characters/SkillText.h"
+#include "ui/widgets/SkillText.h"
 
 namespace Orvane {
 
