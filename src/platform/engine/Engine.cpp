@@ -164,6 +164,7 @@ void Engine::Register(Component* c) {
   for (size_t h = 0; h < kFrameHookCount; ++h)
     if (c->frameHooks_ & (1u << h)) hookSlots_[h].push_back(c->slot_);
   unstartedSlots_.push_back(c->slot_);
+  startsPending_ = true;
   ++liveComponents_;
   ++attachedComponents_;
   AddToTypeList(c);
@@ -171,6 +172,7 @@ void Engine::Register(Component* c) {
 
 void Engine::RefreshRunning(Component* c) {
   if (c->slot_ >= registry_.size() || registry_[c->slot_].component != c) return;
+  startsPending_ = true;
   registry_[c->slot_].running =
       c->started_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_ && c->Enabled();
 }
@@ -232,6 +234,7 @@ void Engine::OnAttached(Component* c) {
   if (!c->gameObject_->ActiveInHierarchy()) return;  // Awake waits for the first activation
   if (InHeldScene(c->gameObject_)) return;           // or for its scene's activation
   c->awoken_ = true;
+  startsPending_ = true;
   Guard(c, "Awake", [c] { c->Awake(); });
   if (c->IsAlive() && c->Enabled() && !c->enableCalled_ && c->gameObject_->ActiveInHierarchy()) CallEnable(c);
 }
@@ -246,6 +249,7 @@ void Engine::EndBuild() {
     if (InHeldScene(c->gameObject_)) continue;  // woken when its scene activates
     if (!c->awoken_) {
       c->awoken_ = true;
+      startsPending_ = true;
       Guard(c, "Awake", [c] { c->Awake(); });
     }
     if (c->IsAlive() && c->Enabled() && !c->enableCalled_ && c->gameObject_->ActiveInHierarchy()) CallEnable(c);
@@ -276,6 +280,7 @@ void Engine::Activate(GameObject* go) {
     if (!c->IsAlive() || c->IsDestroyRequested()) continue;
     if (!c->awoken_) {
       c->awoken_ = true;
+      startsPending_ = true;
       Guard(c, "Awake", [c] { c->Awake(); });
     }
     if (c->IsAlive() && c->Enabled() && !c->enableCalled_ && go->activeInHierarchy_) CallEnable(c);
@@ -445,7 +450,8 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::RunStarts() {
-  if (unstartedSlots_.empty()) return;
+  if (unstartedSlots_.empty() || !startsPending_) return;
+  startsPending_ = false;
   ++iterating_;
   // Components made by a Start join the end of the list and may start in this pass.
   for (size_t i = 0; i < unstartedSlots_.size(); ++i) {

@@ -325,6 +325,10 @@ class Engine {
   // overrides it; and the components not started yet.
   std::vector<size_t> hookSlots_[kFrameHookCount];
   std::vector<size_t> unstartedSlots_;
+  // Set by whatever can make an unstarted component startable (a new component, an
+  // activation or enable change, an Awake), so frames without such a change skip the
+  // scan: many components wait unstarted in hidden dialogs for the whole game.
+  bool startsPending_ = false;
   size_t liveComponents_ = 0;
   uint64_t attachedComponents_ = 0;
   int iterating_ = 0;

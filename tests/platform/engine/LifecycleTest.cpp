@@ -63,6 +63,15 @@ TEST_F(EngineTest, InactiveObjectsWaitForFirstActivationToAwake) {
   parent->SetActive(false);
   parent->SetActive(true);
   EXPECT_THAT(journal, ElementsAre("c.OnDisable", "c.OnEnable"));  // Awake only once
+  journal.clear();
+  // Idle frames before and after: the start still comes on the next frame.
+  parent->SetActive(false);
+  Step();
+  Step();
+  parent->SetActive(true);
+  journal.clear();
+  Step(0.001);
+  EXPECT_THAT(journal, ElementsAre("c.Start", "c.Update", "c.LateUpdate", "c.EndOfFrame"));
 }
 
 TEST_F(EngineTest, DisabledBehaviourDefersStartAndSkipsUpdates) {
