@@ -62,12 +62,43 @@ bool ParseCurveProperty(const std::string& text, AnimationCurve& c) {
 }
 }  // namespace
 
-void AnimatorController::AddClip(AnimationClip clip) { clips_.push_back(std::move(clip)); }
+void AnimatorController::AddClip(AnimationClip clip) {
+  clips_.push_back(std::move(clip));
+  Resolve();
+}
 
 void AnimatorController::AddState(int layer, std::string stateName, std::string clipName, float speed) {
   if (layer < 0) return;
   if (static_cast<int>(layers_.size()) <= layer) layers_.resize(static_cast<size_t>(layer) + 1);
   layers_[static_cast<size_t>(layer)].push_back({std::move(stateName), std::move(clipName), speed});
+  Resolve();
+}
+
+int AnimatorController::ParameterIndex(const std::string& name) const {
+  for (size_t i = 0; i < parameters_.size(); ++i)
+    if (parameters_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+void AnimatorController::Resolve() {
+  for (size_t li = 0; li < layers_.size(); ++li) {
+    auto& states = layers_[li];
+    for (size_t i = 0; i < states.size(); ++i) {
+      states[i].index = static_cast<int>(i);
+      const AnimationClip* clip = FindClip(states[i].clip);
+      states[i].clipIndex = clip ? static_cast<int>(clip - clips_.data()) : -1;
+    }
+  }
+  for (size_t li = 0; li < transitions_.size(); ++li) {
+    const int layer = static_cast<int>(li);
+    for (auto& t : transitions_[li]) {
+      const State* from = t.from.empty() ? nullptr : FindState(layer, t.from);
+      const State* to = FindState(layer, t.to);
+      t.fromIndex = from ? from->index : -1;
+      t.toIndex = to ? to->index : -1;
+      for (auto& c : t.conditions) c.parameterIndex = ParameterIndex(c.parameter);
+    }
+  }
 }
 
 void AnimatorController::AddClipState(const std::string& name, float length, bool loop, int layer) {
@@ -84,12 +115,19 @@ const AnimatorController::State* AnimatorController::FindState(int layer, const 
   return nullptr;
 }
 
-void AnimatorController::AddParameter(Parameter parameter) { parameters_.push_back(std::move(parameter)); }
+void AnimatorController::AddParameter(Parameter parameter) {
+  if (const int i = ParameterIndex(parameter.name); i >= 0)
+    parameters_[static_cast<size_t>(i)] = std::move(parameter);
+  else
+    parameters_.push_back(std::move(parameter));
+  Resolve();
+}
 
 void AnimatorController::AddTransition(int layer, Transition transition) {
   if (layer < 0) return;
   if (static_cast<int>(transitions_.size()) <= layer) transitions_.resize(static_cast<size_t>(layer) + 1);
   transitions_[static_cast<size_t>(layer)].push_back(std::move(transition));
+  Resolve();
 }
 
 const std::vector<AnimatorController::Transition>& AnimatorController::Transitions(int layer) const {
@@ -238,7 +276,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   layers_.clear();
   params_.clear();
   if (controller_)
-    for (const auto& p : controller_->Parameters()) params_[p.name] = {p.defaultFloat, p.defaultInt, p.defaultBool};
+    for (const auto& p : controller_->Parameters()) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
   EnsureLayers();
 }
 
@@ -248,8 +286,9 @@ Animator::Value* Animator::Param(const std::string& name, AnimatorController::Pa
 
 const Animator::Value* Animator::Param(const std::string& name, AnimatorController::ParameterType type) const {
   if (controller_)
-    for (const auto& p : controller_->Parameters())
-      if (p.name == name && p.type == type) return &params_.at(name);
+    if (const int i = controller_->ParameterIndex(name);
+        i >= 0 && controller_->Parameters()[static_cast<size_t>(i)].type == type)
+      return &params_[static_cast<size_t>(i)];
   engine::Log::Warning("Animator: no parameter '" + name + "' of that type");
   return nullptr;
 }
@@ -286,12 +325,10 @@ void Animator::ResetTrigger(const std::string& name) {
 bool Animator::Holds(const AnimatorController::Transition& t) const {
   using M = AnimatorController::Condition::Mode;
   for (const auto& c : t.conditions) {
-    auto it = params_.find(c.parameter);
-    if (it == params_.end()) return false;
-    const Value& v = it->second;
-    PT type = PT::Bool;
-    for (const auto& p : controller_->Parameters())
-      if (p.name == c.parameter) type = p.type;
+    if (c.parameterIndex < 0) return false;
+    const auto i = static_cast<size_t>(c.parameterIndex);
+    const Value& v = params_[i];
+    const PT type = controller_->Parameters()[i].type;
     const float x = type == PT::Int ? static_cast<float>(v.i) : v.f;
     bool ok = false;
     switch (c.mode) {
@@ -309,8 +346,8 @@ bool Animator::Holds(const AnimatorController::Transition& t) const {
 
 void Animator::Consume(const AnimatorController::Transition& t) {
   for (const auto& c : t.conditions)
-    for (const auto& p : controller_->Parameters())
-      if (p.name == c.parameter && p.type == PT::Trigger) params_[p.name].b = false;
+    if (c.parameterIndex >= 0 && controller_->Parameters()[static_cast<size_t>(c.parameterIndex)].type == PT::Trigger)
+      params_[static_cast<size_t>(c.parameterIndex)].b = false;
 }
 
 const AnimatorController::Transition* Animator::Ready(int layer, const AnimatorController::State* state,
@@ -320,8 +357,8 @@ const AnimatorController::Transition* Animator::Ready(int layer, const AnimatorC
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& t : all) {
       if ((pass == 0) != t.from.empty()) continue;
-      if (pass == 1 && t.from != state->name) continue;
-      if (pass == 0 && t.to == state->name) continue;  // any-state never re-enters itself
+      if (pass == 1 && t.fromIndex != state->index) continue;
+      if (pass == 0 && t.toIndex == state->index) continue;  // any-state never re-enters itself
       if (t.hasExitTime && !exitReady) continue;
       if (t.conditions.empty() && !t.hasExitTime) continue;
       if (Holds(t)) return &t;
@@ -331,14 +368,14 @@ const AnimatorController::Transition* Animator::Ready(int layer, const AnimatorC
 
 void Animator::Enter(LayerState& l, int layer, const AnimatorController::Transition& t) {
   Consume(t);
-  l.state = controller_->FindState(layer, t.to);
+  l.state = controller_->StateAt(layer, t.toIndex);
   l.time = 0;
   l.fresh = true;
 }
 
 void Animator::FireEvents(const AnimatorController::State* state, float from, float to, bool includeFrom) {
   if (!state || !controller_) return;
-  const AnimationClip* clip = controller_->FindClip(state->clip);
+  const AnimationClip* clip = controller_->Clip(*state);
   if (!clip || clip->events.empty() || to < from) return;
   // Gathered at the first event that fires: most steps pass none, and allocate nothing.
   std::vector<IAnimationEventReceiver*> receivers;
@@ -386,7 +423,7 @@ void Animator::AdvanceLayer(LayerState& l, int layer, float delta) {
     const AnimatorController::Transition* next = nullptr;
     float at = 0;
     for (const auto& t : controller_->Transitions(layer)) {
-      if (!t.hasExitTime || (t.from != l.state->name) || !Holds(t)) continue;
+      if (!t.hasExitTime || t.from.empty() || t.fromIndex != l.state->index || !Holds(t)) continue;
       const float exit = t.exitTime * len;
       if (l.time >= exit || l.time + step >= exit) {
         const float when = std::max(l.time, exit);
@@ -397,7 +434,7 @@ void Animator::AdvanceLayer(LayerState& l, int layer, float delta) {
       const float used = at - l.time;
       FireEvents(l.state, l.time, at, l.fresh);
       // A state left at its exit time leaves its pose there, not at the last frame's.
-      if (const AnimationClip* clip = controller_->FindClip(l.state->clip); clip && !clip->curves.empty())
+      if (const AnimationClip* clip = controller_->Clip(*l.state); clip && !clip->curves.empty())
         ApplyCurves(l.state, at);
       const float rate = speed_ * l.state->speed;
       delta = rate > 0 ? std::max(0.0f, delta - used / rate) : 0;
@@ -426,7 +463,7 @@ void Animator::EnsureLayers() {
 
 float Animator::ClipLength(const AnimatorController::State* state) const {
   if (state == nullptr || !controller_) return 0;
-  const AnimationClip* clip = controller_->FindClip(state->clip);
+  const AnimationClip* clip = controller_->Clip(*state);
   return clip ? clip->length : 0;
 }
 
@@ -476,7 +513,7 @@ void Animator::Update(float deltaTime) {
 void Animator::ApplyAllCurves() {
   for (const LayerState& l : layers_) {
     if (!l.state) continue;
-    const AnimationClip* clip = controller_->FindClip(l.state->clip);
+    const AnimationClip* clip = controller_->Clip(*l.state);
     if (!clip || clip->curves.empty()) continue;
     float t = l.time;
     if (clip->loop && clip->length > 0) t = std::fmod(t, clip->length);
@@ -505,7 +542,7 @@ engine::GameObject* Animator::CurveTarget(const AnimationCurve& curve) {
 }
 
 void Animator::ApplyCurves(const AnimatorController::State* state, float time) {
-  const AnimationClip* clip = state && controller_ ? controller_->FindClip(state->clip) : nullptr;
+  const AnimationClip* clip = state && controller_ ? controller_->Clip(*state) : nullptr;
   if (!clip) return;
   for (const AnimationCurve& curve : clip->curves) {
     engine::GameObject* go = CurveTarget(curve);
@@ -575,7 +612,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   info.name = l.state->name;
   info.layerName = controller_->LayerName(layer);
   info.length = ClipLength(l.state);
-  const AnimationClip* clip = controller_->FindClip(l.state->clip);
+  const AnimationClip* clip = controller_->Clip(*l.state);
   info.loop = clip && clip->loop;
   // A clip without length is over as soon as it starts.
   info.normalizedTime = info.length > 0 ? l.time / info.length : 1.0f;

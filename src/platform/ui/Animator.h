@@ -88,6 +88,9 @@ class AnimatorController {
     std::string name;
     std::string clip;
     float speed = 1.0f;
+    // Resolved by the controller as it is built, so a frame compares numbers, not names.
+    int index = -1;      // in its layer
+    int clipIndex = -1;  // -1: no clip of that name
   };
   enum class ParameterType { Float, Int, Bool, Trigger };
   struct Parameter {
@@ -102,6 +105,7 @@ class AnimatorController {
     Mode mode = Mode::If;
     std::string parameter;
     float threshold = 0;
+    int parameterIndex = -1;  // -1: undeclared, never holds
   };
   // From a state (empty: from any state) to another, when every condition holds and,
   // with an exit time, once the state's normalized time reaches it.
@@ -111,12 +115,15 @@ class AnimatorController {
     bool hasExitTime = false;
     float exitTime = 1;
     std::vector<Condition> conditions;
+    int fromIndex = -1;  // -1: from any state, or no such state
+    int toIndex = -1;
   };
 
   // A controller from its JSON text or file; nullptr and the reason when malformed.
   static std::shared_ptr<AnimatorController> FromJson(const std::string& text, std::string* error);
   static std::shared_ptr<AnimatorController> LoadFile(const std::filesystem::path& file, std::string* error);
 
+  // A name is one parameter: declaring it again replaces it.
   void AddParameter(Parameter parameter);
   const std::vector<Parameter>& Parameters() const { return parameters_; }
   void AddTransition(int layer, Transition transition);
@@ -137,8 +144,20 @@ class AnimatorController {
   const State* FindState(int layer, const std::string& stateName) const;
   const State* DefaultState(int layer) const;
   const AnimationClip* FindClip(const std::string& clipName) const;
+  const AnimationClip* Clip(const State& state) const {
+    return state.clipIndex < 0 ? nullptr : &clips_[static_cast<size_t>(state.clipIndex)];
+  }
+  const State* StateAt(int layer, int index) const {
+    if (layer < 0 || layer >= LayerCount() || index < 0) return nullptr;
+    const auto& states = layers_[static_cast<size_t>(layer)];
+    return static_cast<size_t>(index) < states.size() ? &states[static_cast<size_t>(index)] : nullptr;
+  }
+  int ParameterIndex(const std::string& name) const;
 
  private:
+  // Recomputes the resolved indices after any addition (controllers are small and
+  // built once).
+  void Resolve();
   std::vector<AnimationClip> clips_;
   std::vector<std::vector<State>> layers_;
   std::vector<std::vector<Transition>> transitions_;
@@ -234,7 +253,7 @@ class Animator : public engine::Behaviour {
     bool missing = false;
   };
   std::vector<CurveTargetEntry> curveTargets_;
-  std::unordered_map<std::string, Value> params_;
+  std::vector<Value> params_;  // by the controller's parameter index
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<LayerState> layers_;

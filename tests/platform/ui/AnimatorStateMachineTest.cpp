@@ -114,3 +114,33 @@ TEST_F(AnimatorStateMachineTest, MalformedControllersAreRefusedWithTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimatorStateMachineTest, AControllerBuiltInAnyOrderResolvesItsNamesOnceComplete) {
+  // The transition comes before its states, its clip and its parameter.
+  auto c = std::make_shared<ui::AnimatorController>();
+  ui::AnimatorController::Transition t;
+  t.from = "Base Layer.Idle";  // a full name works as a source too
+  t.to = "Run";
+  t.conditions.push_back({ui::AnimatorController::Condition::Mode::If, "go", 0});
+  c->AddTransition(0, t);
+  c->AddState(0, "Idle", "IdleClip");
+  c->AddState(0, "Run", "RunClip");
+  c->AddClip({"IdleClip", 1, true, {}, {}});
+  c->AddClip({"RunClip", 0.5f, true, {}, {}});
+  c->AddParameter({"go", ui::AnimatorController::ParameterType::Int, 0, 0, false});
+  // Declared again with another type: one parameter, the last declaration.
+  c->AddParameter({"go", ui::AnimatorController::ParameterType::Bool, 0, 0, false});
+  auto* a = GameObject::Create("A")->AddComponent<ui::Animator>();
+  a->SetController(c);
+  Step();
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 1);
+  a->SetBool("go", true);
+  Step();
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 0.5f);
+}
+
+}  // namespace
