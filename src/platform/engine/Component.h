@@ -96,6 +96,7 @@ class Component : public Object {
   void* typeList_ = nullptr;  // that list
   bool awoken_ = false;
   bool started_ = false;
+  bool startQueued_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
   uint8_t frameHooks_ = 0;     // FrameHook bits of its type
   Signal<DisableReason> disabled_;

@@ -163,8 +163,6 @@ void Engine::Register(Component* c) {
   registry_.push_back({c, false});
   for (size_t h = 0; h < kFrameHookCount; ++h)
     if (c->frameHooks_ & (1u << h)) hookSlots_[h].push_back(c->slot_);
-  unstartedSlots_.push_back(c->slot_);
-  startsPending_ = true;
   ++liveComponents_;
   ++attachedComponents_;
   AddToTypeList(c);
@@ -172,9 +170,17 @@ void Engine::Register(Component* c) {
 
 void Engine::RefreshRunning(Component* c) {
   if (c->slot_ >= registry_.size() || registry_[c->slot_].component != c) return;
-  startsPending_ = true;
   registry_[c->slot_].running =
       c->started_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_ && c->Enabled();
+  QueueStart(c);
+}
+
+void Engine::QueueStart(Component* c) {
+  if (c->started_ || c->startQueued_ || !c->awoken_ || c->destroyRequested_ || !c->gameObject_->activeInHierarchy_ ||
+      !c->Enabled())
+    return;
+  c->startQueued_ = true;
+  startQueue_.emplace_back(c);
 }
 
 void Engine::AddToTypeList(Component* c) {
@@ -234,8 +240,8 @@ void Engine::OnAttached(Component* c) {
   if (!c->gameObject_->ActiveInHierarchy()) return;  // Awake waits for the first activation
   if (InHeldScene(c->gameObject_)) return;           // or for its scene's activation
   c->awoken_ = true;
-  startsPending_ = true;
   Guard(c, "Awake", [c] { c->Awake(); });
+  if (c->IsAlive()) QueueStart(c);
   if (c->IsAlive() && c->Enabled() && !c->enableCalled_ && c->gameObject_->ActiveInHierarchy()) CallEnable(c);
 }
 
@@ -249,8 +255,8 @@ void Engine::EndBuild() {
     if (InHeldScene(c->gameObject_)) continue;  // woken when its scene activates
     if (!c->awoken_) {
       c->awoken_ = true;
-      startsPending_ = true;
       Guard(c, "Awake", [c] { c->Awake(); });
+      if (c->IsAlive()) QueueStart(c);
     }
     if (c->IsAlive() && c->Enabled() && !c->enableCalled_ && c->gameObject_->ActiveInHierarchy()) CallEnable(c);
   }
@@ -280,8 +286,8 @@ void Engine::Activate(GameObject* go) {
     if (!c->IsAlive() || c->IsDestroyRequested()) continue;
     if (!c->awoken_) {
       c->awoken_ = true;
-      startsPending_ = true;
       Guard(c, "Awake", [c] { c->Awake(); });
+      if (c->IsAlive()) QueueStart(c);
     }
     if (c->IsAlive() && c->Enabled() && !c->enableCalled_ && go->activeInHierarchy_) CallEnable(c);
   }
@@ -390,7 +396,6 @@ void Engine::CompactRegistry() {
   if (liveComponents_ == 0) {  // a shutdown or the last object gone: nothing to renumber
     registry_.clear();
     for (auto& slots : hookSlots_) slots.clear();
-    unstartedSlots_.clear();
     for (auto& list : typeLists_) {
       list->members.clear();
       list->released = 0;
@@ -416,7 +421,6 @@ void Engine::CompactRegistry() {
     slots.resize(kept);
   };
   for (auto& slots : hookSlots_) renumber(slots);
-  renumber(unstartedSlots_);
   size_t kept = first;
   for (size_t i = first; i < registry_.size(); ++i) {
     if (!registry_[i].component) continue;
@@ -450,21 +454,25 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::RunStarts() {
-  if (unstartedSlots_.empty() || !startsPending_) return;
-  startsPending_ = false;
+  if (startQueue_.empty()) return;
   ++iterating_;
-  // Components made by a Start join the end of the list and may start in this pass.
-  for (size_t i = 0; i < unstartedSlots_.size(); ++i) {
-    Component* c = registry_[unstartedSlots_[i]].component;
-    if (!c || c->started_ || !c->awoken_ || c->destroyRequested_ || !c->IsActiveAndEnabled()) continue;
+  // In the order the components were made, as a scan of them all would start them.
+  std::sort(startQueue_.begin(), startQueue_.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
+    const Component* x = a.Get();
+    const Component* y = b.Get();
+    return (x ? x->slot_ : SIZE_MAX) < (y ? y->slot_ : SIZE_MAX);
+  });
+  // Components made by a Start join the end of the queue and may start in this pass.
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i].Get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->awoken_ || c->destroyRequested_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
     RefreshRunning(c);
     Guard(c, "Start", [c] { c->Start(); });
   }
-  std::erase_if(unstartedSlots_, [this](size_t slot) {
-    const Component* c = registry_[slot].component;
-    return !c || c->started_;
-  });
+  startQueue_.clear();
   --iterating_;
 }
 

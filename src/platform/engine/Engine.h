@@ -324,11 +324,10 @@ class Engine {
   // Registry slots, in creation order: per frame hook, the components whose type
   // overrides it; and the components not started yet.
   std::vector<size_t> hookSlots_[kFrameHookCount];
-  std::vector<size_t> unstartedSlots_;
-  // Set by whatever can make an unstarted component startable (a new component, an
-  // activation or enable change, an Awake), so frames without such a change skip the
-  // scan: many components wait unstarted in hidden dialogs for the whole game.
-  bool startsPending_ = false;
+  // Components that may start on the next frame: queued when one wakes, is activated or
+  // enabled, so a frame never scans the many that wait unstarted in hidden dialogs.
+  std::vector<Handle<Component>> startQueue_;
+  void QueueStart(Component* c);
   size_t liveComponents_ = 0;
   uint64_t attachedComponents_ = 0;
   int iterating_ = 0;
