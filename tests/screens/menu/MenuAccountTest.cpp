@@ -192,10 +192,17 @@ TEST_F(MenuAccount, TheNameEntryRefusesAForbiddenWordAndRenamesOnTheServer) {
   EXPECT_EQ(dialog->UserNameInputField()->Text(), before);
 
   const int renames = Requests("/users/name/update");
-  dialog->UserNameInputField()->SetText("");
+  dialog->UserNameInputField()->SetText("BaKa");
   ASSERT_TRUE(Tap(dialog->NameChangeButton()));
   RunFor(1);
-  EXPECT_EQ(Requests("/users/name/update"), renames) << "an empty name goes nowhere";
+  EXPECT_EQ(Requests("/users/name/update"), renames) << "a forbidden word goes nowhere";
+  EXPECT_EQ(Player().GetUserStatusManager().UserName(), before);
+  bool refused = false;
+  for (BaseDialog* d : director->Dialog()->DialogList())
+    if (auto* s = dynamic_cast<StandardCommonDialog*>(d); s && s->IsOpen() && s->TitleText() &&
+                                                          s->TitleText()->Text() == ScriptLocalization::Common::Nickname())
+      refused = true;
+  EXPECT_TRUE(refused) << "the refusal's dialog";
   director->Dialog()->RemoveAllDialog();
   RunFor(0.5);
 
