@@ -299,6 +299,38 @@ TEST_F(MenuAccount, AFirstLinkInTheMenuGrantsTheGemsOnceAfterEachSetUp) {
   EXPECT_EQ(Gems(), before + DataTransferController::AccountLinkGemReward);
 }
 
+// The issue chosen in the game scene is carried out by the title: it uploads, gets the
+// transfer id and shows the locked dialog.
+TEST_F(MenuAccount, TheDeviceChangeIssuesATransferIdThroughTheTitle) {
+  StartGame();
+  platform::engine::Scenes::Register("GameLoading", &Startup::BuildTitleScene);
+  ASSERT_TRUE(OpenMenu());
+  ASSERT_TRUE(Tap(Menu()->ChangeDeviceButton()));
+  ASSERT_TRUE(RunUntil([&] { return Transfer()->SelectDialog()->IsOpen(); }));
+  const int uploads = Requests("/users/savedata/upload");
+  ASSERT_TRUE(Tap(Transfer()->ThisToOtherDataButton()));
+  ASSERT_TRUE(RunUntil([&] { return Transfer()->CheckDialog()->IsOpen(); }));
+  EXPECT_EQ(Requests("/users/migrations/create"), 0) << "nothing is issued in the game scene";
+  ASSERT_TRUE(Tap(Transfer()->CheckButton()));
+  ASSERT_TRUE(RunUntil([&] { return Loads("GameLoading") == 1; }));
+  const auto title = [] {
+    GameObject* o = platform::ui::TestDriver::FindObject("TitleCanvas");
+    return o ? o->GetComponent<GameLoadingManager>() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] {
+    return title() != nullptr && title()->Refs().dataTransferController.Get() != nullptr &&
+           title()->Refs().dataTransferController.Get()->LockedDialog()->IsOpen();
+  }));
+  DataTransferController* atTitle = title()->Refs().dataTransferController.Get();
+  EXPECT_GT(Requests("/users/savedata/upload"), uploads) << "uploaded first";
+  EXPECT_EQ(Requests("/users/migrations/create"), 1);
+  EXPECT_EQ(Store::User::LoadTransferId().value_or("").size(),
+            static_cast<size_t>(DataTransferController::TransferIdCount));
+  EXPECT_EQ(atTitle->NumberText()->Text(), Store::User::LoadTransferId().value_or(""));
+  EXPECT_TRUE(Store::User::LoadAccountLock());
+  EXPECT_FALSE(DataTransferController::IsOpenOtherDataTransferDialog()) << "the pending choice is spent";
+}
+
 TEST_F(MenuAccount, AFailedUnlinkShowsTheErrorAndKeepsTheLink) {
   StartGame();
   ASSERT_TRUE(OpenLinkDialog());
