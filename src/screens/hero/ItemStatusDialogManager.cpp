@@ -163,6 +163,11 @@ WeaponArmorStatusDialog* ItemStatusDialogManager::WeaponArmorTabDialog() const {
 WeaponArmorStatusDialog* ItemStatusDialogManager::OpenWeaponArmorDialog(LevelUpItemStatusData& item,
                                                                          WeaponArmorTabActions actions) {
   WeaponArmorStatusDialog* dialog = WeaponArmorTabDialog();
+  // A second tap on the item the dialog shows closes it.
+  if (dialog != nullptr && dialog->StatusData() == &item) {
+    dialog->CloseDialog();
+    return nullptr;
+  }
   if (dialog == nullptr) dialog = GetDialog<WeaponArmorStatusDialog>();
   if (dialog == nullptr) return nullptr;
   tabDialog_ = dialog;

@@ -50,7 +50,8 @@ class ItemStatusDialogManager : public platform::engine::Behaviour, public ITask
   // Tab mode for the weapon and armour tab: refills the dialog the tab has open, or
   // opens one from the pool, with the level-up and equip buttons calling the tab. The
   // dialog stays the tab's until it closes: the tab calls LevelUp() after a level-up,
-  // StatusUpdate() after other changes and DataReset() when it closes.
+  // StatusUpdate() after other changes and DataReset() when it closes. Asked again for
+  // the item it shows, it closes the dialog and returns nullptr.
   MainGame::UI::WeaponArmorStatusDialog* OpenWeaponArmorDialog(LevelUpItemStatusData& item,
                                                                WeaponArmorTabActions actions);
   // The tab's dialog while it is open, else nullptr.
