@@ -32,7 +32,7 @@ TacticsStatusDialog* TacticsStatusDialog::Create(GameObject* parent) {
   Kit::Node picture = body.Child("Picture").Box({180, 180}, {20, -10}, {0, 1}).Pivot({0, 1});
   d->levelUpEffect_ = LevelUpEffect::Create("LevelUpEffect", &picture.Object(), 160);
   d->itemIcon_ = ItemIcon::Create("ItemIcon", &picture.Object(), 160);
-  picture.Child("BlackCoverImage").Fill().AddImage({}, {0, 0, 0, 0.55f}).Into(d->blackCoverImage_);
+  d->blackCoverImage_ = &picture.Child("BlackCoverImage").Fill().AddImage({}, {0, 0, 0, 0.55f}).Object();
   Kit::Label(picture.Child("EquipText"), Common::SetNow(), Kit::TextStyle::Small)
       .Box({180, 40}, {0, 0}, {0.5f, 0})
       .Pivot({0.5f, 0})

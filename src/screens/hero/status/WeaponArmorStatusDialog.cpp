@@ -42,7 +42,7 @@ WeaponArmorStatusDialog* WeaponArmorStatusDialog::Create(GameObject* parent) {
   Kit::Node picture = body.Child("Picture").Box({200, 200}, {20, -10}, {0, 1}).Pivot({0, 1});
   d->levelUpEffect_ = LevelUpEffect::Create("LevelUpEffect", &picture.Object(), 180);
   d->itemIcon_ = ItemIcon::Create("ItemIcon", &picture.Object(), 180);
-  picture.Child("BlackCoverImage").Fill().AddImage({}, {0, 0, 0, 0.55f}).Into(d->blackCoverImage_);
+  d->blackCoverImage_ = &picture.Child("BlackCoverImage").Fill().AddImage({}, {0, 0, 0, 0.55f}).Object();
   Kit::Label(picture.Child("EquipText"), Common::EquipmentNow(), Kit::TextStyle::Small)
       .Box({200, 44}, {0, 0}, {0.5f, 0})
       .Pivot({0.5f, 0})
