@@ -1,5 +1,7 @@
 #include "screens/hero/ItemStatusDialogManager.h"
 
+#include <initializer_list>
+
 #include "core/Define.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Layout.h"

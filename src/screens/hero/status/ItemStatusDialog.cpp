@@ -19,16 +19,16 @@ namespace Orvane::MainGame::UI {
 using platform::engine::GameObject;
 
 ItemStatusDialog* ItemStatusDialog::Create(GameObject* parent) {
-  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "ItemStatusDialog", {860, 760});
+  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "ItemStatusDialog", {860, 640});
   auto* dialog = frame.root.Object().AddComponent<ItemStatusDialog>();
   dialog->nameText_ = frame.titleText;
   Kit::Node body = frame.body;
   body.Column(20);
   Kit::Node top = body.Child("Top").Prefer(-1, 180);
   dialog->itemIcon_ = ItemIcon::Create("ItemIcon", &top.Object(), 160);
-  Kit::Node(dialog->itemIcon_.Get()->GetGameObject()).Box({160, 160}, {90, 0}, {0, 0.5f});
+  Kit::Node(dialog->itemIcon_.Get()->GetGameObject()).Box({160, 160}, {20, 0}, {0, 0.5f});
   Kit::Label(top.Child("RarityText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleLeft)
-      .Box({520, 60}, {200, 0}, {0, 0.5f})
+      .Box({560, 60}, {210, 0}, {0, 0.5f})
       .Pivot({0, 0.5f})
       .Into(dialog->rarityText_);
   Kit::Label(body.Child("DescriptionText"), {}, Kit::TextStyle::Body, Kit::TextAnchor::UpperLeft)
@@ -57,7 +57,8 @@ bool ItemStatusDialog::ShowsRarity(const IItemStatusData& itemStatusData) {
 
 void ItemStatusDialog::OpenDialog(const IItemStatusData& itemStatusData) {
   statusData_ = &itemStatusData;
-  TaskDialog::OpenDialog();
+  // Asked again while open, it refills in place.
+  if (!GetGameObject().ActiveInHierarchy() || !IsOpen()) TaskDialog::OpenDialog();
   if (TextEx* name = nameText_.Get()) name->SetText(itemStatusData.Name());
   if (TextEx* description = descriptionText_.Get()) description->SetRichText(DescriptionText(itemStatusData));
   if (TextEx* rarity = rarityText_.Get()) {

@@ -24,14 +24,16 @@ using platform::engine::GameObject;
 namespace Common = ScriptLocalization::Common;
 
 TacticsStatusDialog* TacticsStatusDialog::Create(GameObject* parent) {
-  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "TacticsStatusDialog", {960, 1500});
+  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "TacticsStatusDialog", {960, 1280});
   auto* d = frame.root.Object().AddComponent<TacticsStatusDialog>();
   d->nameText_ = frame.titleText;
   Kit::Node body = frame.body;
 
   Kit::Node picture = body.Child("Picture").Box({180, 180}, {20, -10}, {0, 1}).Pivot({0, 1});
   d->levelUpEffect_ = LevelUpEffect::Create("LevelUpEffect", &picture.Object(), 160);
+  Kit::Node(d->levelUpEffect_.Get()->GetGameObject()).Box({208, 208});
   d->itemIcon_ = ItemIcon::Create("ItemIcon", &picture.Object(), 160);
+  Kit::Node(d->itemIcon_.Get()->GetGameObject()).Box({160, 160});
   d->blackCoverImage_ = &picture.Child("BlackCoverImage").Fill().AddImage({}, {0, 0, 0, 0.55f}).Object();
   Kit::Label(picture.Child("EquipText"), Common::SetNow(), Kit::TextStyle::Small)
       .Box({180, 40}, {0, 0}, {0.5f, 0})

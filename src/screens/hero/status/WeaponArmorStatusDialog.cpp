@@ -32,7 +32,7 @@ std::string WeaponArmorValueText(float value) { return NumberUnit::ToReadableStr
 WeaponArmorStatusDialog* WeaponArmorStatusDialog::Create(GameObject* parent) {
   Kit::DialogFrame::Options options;
   options.closeButtonAt = DetailCloseButtonPosition;
-  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "WeaponArmorStatusDialog", {880, 900}, {}, options);
+  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "WeaponArmorStatusDialog", {880, 720}, {}, options);
   auto* d = frame.root.Object().AddComponent<WeaponArmorStatusDialog>();
   d->nameText_ = frame.titleText;
   d->closeScreen_ = &frame.closeScreen.Object();
@@ -41,7 +41,9 @@ WeaponArmorStatusDialog* WeaponArmorStatusDialog::Create(GameObject* parent) {
   // The picture with its glow, cover, badge and equipped label.
   Kit::Node picture = body.Child("Picture").Box({200, 200}, {20, -10}, {0, 1}).Pivot({0, 1});
   d->levelUpEffect_ = LevelUpEffect::Create("LevelUpEffect", &picture.Object(), 180);
+  Kit::Node(d->levelUpEffect_.Get()->GetGameObject()).Box({234, 234});
   d->itemIcon_ = ItemIcon::Create("ItemIcon", &picture.Object(), 180);
+  Kit::Node(d->itemIcon_.Get()->GetGameObject()).Box({180, 180});
   d->blackCoverImage_ = &picture.Child("BlackCoverImage").Fill().AddImage({}, {0, 0, 0, 0.55f}).Object();
   Kit::Label(picture.Child("EquipText"), Common::EquipmentNow(), Kit::TextStyle::Small)
       .Box({200, 44}, {0, 0}, {0.5f, 0})
