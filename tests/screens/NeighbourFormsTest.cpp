@@ -378,21 +378,20 @@ TEST_F(NeighbourForms, TheLotteryOpensNothingWhileItsDrawScreenDoesNotExist) {
   EXPECT_EQ(parent->ChildCount(), children);
 }
 
-TEST_F(NeighbourForms, NoItemButtonIsEnabledUntilTheItemStatusDialogsExist) {
+TEST_F(NeighbourForms, TheItemStatusDialogsOpenThroughTheQueueForEveryKindThatHasOne) {
   auto* manager = GameObject::Create("ItemStatusDialogManager", parent)->AddComponent<ItemStatusDialogManager>();
   manager->Initialize(player);
   queue->AddDialog(DialogType::ItemStatus, manager);
   const IItemStatusDialogs& dialogs = *manager;
-  for (int32_t id : {-2, -1, 0, 100001, 300001, 600001, 900000})
-    EXPECT_FALSE(dialogs.IsButtonEnable(id)) << id;
-  const size_t children = parent->ChildCount();
+  for (int32_t id : {-2, -1, 100001, 300001, 600001, 900000}) EXPECT_TRUE(dialogs.IsButtonEnable(id)) << id;
+  for (int32_t id : {-3, 0, 99999}) EXPECT_FALSE(dialogs.IsButtonEnable(id)) << id;
   Data::ItemStatusMasterData row;
   row.a = static_cast<int32_t>(ItemType::Gem);
   ItemStatusData gem(row, std::make_shared<Data::ItemStatusSaveData>());
   manager->OpenDialog(gem);
   Step();
-  EXPECT_FALSE(queue->IsOpenDialog());
-  EXPECT_EQ(parent->ChildCount(), children);
+  EXPECT_TRUE(queue->IsOpenDialog());
+  EXPECT_TRUE(manager->IsOpenDialog());
 }
 
 }  // namespace

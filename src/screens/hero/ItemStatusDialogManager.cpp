@@ -1,10 +1,182 @@
 #include "screens/hero/ItemStatusDialogManager.h"
 
+#include <initializer_list>
+
+#include "core/Define.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Stretch.h"
+#include "screens/hero/status/ItemStatusDialog.h"
+#include "screens/hero/status/TacticsStatusDialog.h"
+#include "screens/hero/status/WeaponArmorStatusDialog.h"
+#include "state/characters/ArmorStatusController.h"
+#include "state/characters/SpecialMoveStatusController.h"
+#include "state/characters/TacticsStatusController.h"
+#include "state/characters/WeaponStatusController.h"
+#include "state/player/IItemStatusData.h"
+#include "state/player/PlayerDataManager.h"
+
 namespace Orvane {
 
-// No status dialog exists yet: nothing opens, and no item icon offers to open one.
-void ItemStatusDialogManager::OpenDialog(const IItemStatusData& /*item*/) {}
+using MainGame::UI::ItemStatusDialog;
+using MainGame::UI::TacticsStatusDialog;
+using MainGame::UI::WeaponArmorStatusDialog;
+using platform::engine::GameObject;
+using platform::engine::Handle;
 
-bool ItemStatusDialogManager::IsButtonEnable(int32_t /*id*/) const { return false; }
+void ItemStatusDialogManager::Awake() { BuildTemplates(); }
+
+void ItemStatusDialogManager::BuildTemplates() {
+  GameObject& go = GetGameObject();
+  auto* rect = go.GetComponent<platform::ui::RectTransform>();
+  if (rect == nullptr) rect = go.AddComponent<platform::ui::RectTransform>();
+  platform::ui::Stretch(*rect);
+  weaponArmorStatusDialog_ = WeaponArmorStatusDialog::Create(&go);
+  itemStatusDialog_ = ItemStatusDialog::Create(&go);
+  tacticsStatusDialog_ = TacticsStatusDialog::Create(&go);
+}
+
+void ItemStatusDialogManager::Initialize(PlayerDataManager& playerDataManager) {
+  if (playerDataManager_ != nullptr) return;
+  playerDataManager_ = &playerDataManager;
+  // The order of the templates in the list.
+  for (BaseDialog* dialog : std::initializer_list<BaseDialog*>{
+           weaponArmorStatusDialog_.Get(), itemStatusDialog_.Get(), tacticsStatusDialog_.Get()})
+    if (dialog != nullptr) DialogInitialize(*dialog);
+}
+
+void ItemStatusDialogManager::DialogInitialize(BaseDialog& dialog) {
+  PlayerDataManager& player = *playerDataManager_;
+  if (auto* weaponArmor = dynamic_cast<WeaponArmorStatusDialog*>(&dialog)) {
+    WeaponStatusController& weapons = player.GetWeaponStatusController();
+    ArmorStatusController& armors = player.GetArmorStatusController();
+    weaponArmor->SetEquipParameter(weapons.EquipmentWeaponData());
+    weaponArmor->SetEquipParameter(armors.EquipmentArmorData());
+    Handle<WeaponArmorStatusDialog> held = weaponArmor;
+    weapons.OnChangeEquipment.Add([held, &weapons] {
+      if (WeaponArmorStatusDialog* d = held.Get()) d->SetEquipParameter(weapons.EquipmentWeaponData());
+    });
+    armors.OnChangeEquipment.Add([held, &armors] {
+      if (WeaponArmorStatusDialog* d = held.Get()) d->SetEquipParameter(armors.EquipmentArmorData());
+    });
+  } else if (auto* tactics = dynamic_cast<TacticsStatusDialog*>(&dialog)) {
+    TacticsStatusController& controller = player.GetTacticsStatusController();
+    tactics->SetEquip(controller.EquipmentTacticsDataList());
+    Handle<TacticsStatusDialog> held = tactics;
+    controller.OnChangeEquipment.Add([held, &controller] {
+      if (TacticsStatusDialog* d = held.Get()) d->SetEquip(controller.EquipmentTacticsDataList());
+    });
+  }
+  if (auto* task = dynamic_cast<TaskDialog*>(&dialog)) {
+    Handle<ItemStatusDialogManager> self = this;
+    task->SetTaskDialogOpenAction([self] {
+      if (ItemStatusDialogManager* m = self.Get(); m != nullptr && m->onTaskOpen_) m->onTaskOpen_();
+    });
+    task->SetTaskDialogCloseAction([self] {
+      ItemStatusDialogManager* m = self.Get();
+      if (m != nullptr && m->onTaskClose_ && !m->IsOpenDialog()) m->onTaskClose_();
+    });
+  }
+  dialogList_.emplace_back(&dialog);
+}
+
+BaseDialog* ItemStatusDialogManager::MakeCopy(BaseDialog& dialogTemplate) {
+  GameObject* parent = dialogTemplate.GetGameObject().Parent();
+  if (dynamic_cast<WeaponArmorStatusDialog*>(&dialogTemplate)) return WeaponArmorStatusDialog::Create(parent);
+  if (dynamic_cast<TacticsStatusDialog*>(&dialogTemplate)) return TacticsStatusDialog::Create(parent);
+  if (dynamic_cast<ItemStatusDialog*>(&dialogTemplate)) return ItemStatusDialog::Create(parent);
+  return nullptr;
+}
+
+template <typename T>
+T* ItemStatusDialogManager::GetDialog() {
+  T* dialogTemplate = nullptr;
+  for (const Handle<BaseDialog>& handle : dialogList_) {
+    T* dialog = dynamic_cast<T*>(handle.Get());
+    if (dialog == nullptr) continue;
+    if (dialogTemplate == nullptr) dialogTemplate = dialog;
+    if (!dialog->GetGameObject().ActiveSelf()) {
+      dialog->GetGameObject().SetAsLastSibling();
+      return dialog;
+    }
+  }
+  if (dialogTemplate == nullptr || playerDataManager_ == nullptr) return nullptr;
+  auto* copy = static_cast<T*>(MakeCopy(*dialogTemplate));
+  if (copy == nullptr) return nullptr;
+  DialogInitialize(*copy);
+  copy->GetGameObject().SetAsLastSibling();
+  copy->GetGameObject().SetActive(false);
+  return copy;
+}
+
+template WeaponArmorStatusDialog* ItemStatusDialogManager::GetDialog<WeaponArmorStatusDialog>();
+template ItemStatusDialog* ItemStatusDialogManager::GetDialog<ItemStatusDialog>();
+template TacticsStatusDialog* ItemStatusDialogManager::GetDialog<TacticsStatusDialog>();
+
+void ItemStatusDialogManager::OpenDialog(const IItemStatusData& item) {
+  if (playerDataManager_ == nullptr) return;
+  PlayerDataManager& player = *playerDataManager_;
+  const int32_t id = item.Id();
+  switch (Define::GetItemKind(id)) {
+    case ItemKind::Weapon:
+    case ItemKind::Armor: {
+      // The controllers' own object, so the dialog knows it when it is the equipped one.
+      LevelUpItemStatusData* data = Define::GetItemKind(id) == ItemKind::Weapon
+                                        ? player.GetWeaponStatusController().GetDataLevelUpData(id)
+                                        : player.GetArmorStatusController().GetDataLevelUpData(id);
+      if (data == nullptr) return;
+      if (WeaponArmorStatusDialog* dialog = GetDialog<WeaponArmorStatusDialog>()) dialog->OpenDialog(data);
+      return;
+    }
+    case ItemKind::Tactics: {
+      TacticsStatusData* data = player.GetTacticsStatusController().GetTacticsStatusData(id);
+      if (data == nullptr) return;
+      if (TacticsStatusDialog* dialog = GetDialog<TacticsStatusDialog>()) dialog->OpenDialog(data, nullptr);
+      return;
+    }
+    case ItemKind::SpecialMove:
+      // Only the two special-move data objects have a dialog.
+      if (dynamic_cast<const SpecialMoveStatusData*>(&item) == nullptr &&
+          dynamic_cast<const SkillSpecialMoveStatusData*>(&item) == nullptr)
+        return;
+      break;
+    case ItemKind::None:
+      return;
+    default:
+      break;
+  }
+  // Every other kind, and those whose own dialogs are not built yet, show the plain one.
+  if (ItemStatusDialog* dialog = GetDialog<ItemStatusDialog>()) dialog->OpenDialog(item);
+}
+
+bool ItemStatusDialogManager::IsButtonEnable(int32_t id) const { return Define::GetItemKind(id) != ItemKind::None; }
+
+bool ItemStatusDialogManager::IsOpenDialog() const {
+  for (const Handle<BaseDialog>& handle : dialogList_)
+    if (BaseDialog* dialog = handle.Get(); dialog != nullptr && dialog->GetGameObject().ActiveSelf()) return true;
+  return false;
+}
+
+WeaponArmorStatusDialog* ItemStatusDialogManager::WeaponArmorTabDialog() const {
+  WeaponArmorStatusDialog* dialog = tabDialog_.Get();
+  return dialog != nullptr && dialog->IsOpen() && dialog->IsTabMode() ? dialog : nullptr;
+}
+
+WeaponArmorStatusDialog* ItemStatusDialogManager::OpenWeaponArmorDialog(LevelUpItemStatusData& item,
+                                                                         WeaponArmorTabActions actions) {
+  WeaponArmorStatusDialog* dialog = WeaponArmorTabDialog();
+  // A second tap on the item the dialog shows closes it.
+  if (dialog != nullptr && dialog->StatusData() == &item) {
+    dialog->CloseDialog();
+    return nullptr;
+  }
+  if (dialog == nullptr) dialog = GetDialog<WeaponArmorStatusDialog>();
+  if (dialog == nullptr) return nullptr;
+  tabDialog_ = dialog;
+  dialog->SetCallback(std::move(actions.onLevelUp), std::move(actions.onEquip));
+  dialog->SetMaxStatusItemData(actions.maxPowerItemId);
+  dialog->OpenEquipDialog(&item, std::move(actions.onClose));
+  return dialog;
+}
 
 }  // namespace Orvane

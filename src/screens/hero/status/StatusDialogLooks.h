@@ -1,0 +1,50 @@
+#pragma once
+// What the level-up item status dialogs (weapons, armour, special moves, tactics) show
+// alike: the level text, the owned and unowned looks, the copies gauge and the looks of
+// the level-up button.
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Graphics.h"
+
+namespace Orvane {
+class GradationController;
+class ItemIcon;
+class LevelUpItemStatusData;
+class SelectStatusButton;
+class TextEx;
+}  // namespace Orvane
+
+namespace Orvane::MainGame::UI {
+
+// The level-up button's looks, in the order the dialogs set them.
+inline constexpr int LevelUpPossibleLook = 0;
+inline constexpr int LevelUpImpossibleLook = 1;
+inline constexpr int SyntheticPossibleLook = 2;
+inline constexpr int SyntheticImpossibleLook = 3;
+
+// "Common/MAX" at the highest level, otherwise the small "Lv" and the level.
+std::string ItemLevelText(const LevelUpItemStatusData& data);
+
+// Unowned: no level text, the black cover over the picture and a black icon.
+void SetOwnedLook(bool has, TextEx* levelText, platform::engine::GameObject* blackCover, ItemIcon* icon);
+
+struct CopiesGauge {
+  platform::ui::Image* gaugeImage = nullptr;
+  GradationController* gradation = nullptr;
+  TextEx* quantityText = nullptr;
+};
+// The copies needed: the exchange batch at the highest level, otherwise the level's request.
+int CopiesNeeded(const LevelUpItemStatusData& data);
+// Owned and holding the copies needed.
+bool IsAffordable(const LevelUpItemStatusData& data);
+// Fills the gauge, its count and its colours; returns IsAffordable.
+bool SetCopiesGauge(const LevelUpItemStatusData& data, const CopiesGauge& gauge);
+
+// "Common/LevelUp" below the highest level, "Common/Synthetic" at it; enabled with its
+// badge exactly when affordable.
+void SetLevelUpButton(SelectStatusButton* button, const LevelUpItemStatusData& data, bool affordable);
+// A level-up button with its four looks.
+SelectStatusButton* CreateLevelUpButton(platform::engine::GameObject* parent);
+
+}  // namespace Orvane::MainGame::UI
