@@ -10,25 +10,23 @@ AudioSourcePtr AudioSystem::CreateSource() {
   auto source = std::make_shared<AudioSource>();
   // Dropped sources are forgotten here rather than in Advance, which stays free of
   // allocation and shuffling.
-  std::erase_if(sources_, [](const std::weak_ptr<AudioSource>& s) { return s.expired(); });
-  sources_.push_back(source);
+  std::erase_if(sources_, [](const Entry& e) { return e.weak.expired(); });
+  sources_.push_back({source, source.get()});
   return source;
 }
 
 void AudioSystem::Advance(double seconds) {
-  for (const auto& weak : sources_) {
-    if (auto source = weak.lock()) source->Advance(seconds);
-  }
+  for (const Entry& e : sources_)
+    if (!e.weak.expired()) e.source->Advance(seconds);
 }
 
 void AudioSystem::ForEachSource(const std::function<void(const AudioSource&)>& visit) const {
-  for (const auto& weak : sources_) {
-    if (auto source = weak.lock()) visit(*source);
-  }
+  for (const Entry& e : sources_)
+    if (!e.weak.expired()) visit(*e.source);
 }
 
 size_t AudioSystem::SourceCount() const {
-  return static_cast<size_t>(std::count_if(sources_.begin(), sources_.end(), [](const auto& s) { return !s.expired(); }));
+  return static_cast<size_t>(std::count_if(sources_.begin(), sources_.end(), [](const Entry& e) { return !e.weak.expired(); }));
 }
 
 }  // namespace platform::audio

@@ -38,7 +38,13 @@ class AudioSystem {
 
  private:
   std::shared_ptr<AudioMixer> mixer_;
-  std::vector<std::weak_ptr<AudioSource>> sources_;
+  // The pointer beside the weak one lets the per-frame walk test liveness without
+  // taking a reference (all of this is main-thread only).
+  struct Entry {
+    std::weak_ptr<AudioSource> weak;
+    AudioSource* source = nullptr;
+  };
+  std::vector<Entry> sources_;
 };
 
 }  // namespace platform::audio
