@@ -4,10 +4,12 @@
 #include "core/Define.h"
 #include "shell/GradationController.h"
 #include "shell/TextEx.h"
+#include "shell/kit/Presets.h"
 #include "state/characters/LevelUpItemStatusData.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/icons/ItemIcon.h"
 #include "ui/icons/SelectStatusButton.h"
+#include "ui/widgets/GaugeAnimation.h"
 
 namespace Orvane::MainGame::UI {
 
@@ -22,6 +24,20 @@ void SetOwnedLook(bool has, TextEx* levelText, platform::engine::GameObject* bla
   if (levelText != nullptr) levelText->GetGameObject().SetActive(has);
   if (blackCover != nullptr) blackCover->SetActive(!has);
   if (icon != nullptr) icon->SetIconColor(has ? platform::engine::Color{1, 1, 1, 1} : platform::engine::Color{0, 0, 0, 1});
+}
+
+CopiesGaugeParts BuildCopiesGauge(Kit::Node body, platform::engine::Vector2 size, platform::engine::Vector2 at) {
+  CopiesGaugeParts parts;
+  Kit::Node gauge = body.Child("Gauge").Box(size, at, {0, 1}).Pivot({0, 1}).AddImage({}, {0.2f, 0.2f, 0.25f, 1});
+  gauge.Child("GaugeImage")
+      .Fill({2, 2, 2, 2})
+      .AddFilledImage({}, platform::ui::Image::FillMethod::Horizontal, platform::ui::Image::kFillLeftOrBottom, 0)
+      .With<GradationController>()
+      .Into(parts.gauge.gaugeImage)
+      .Into(parts.gauge.gradation);
+  parts.animation = GaugeAnimation::Create("GaugeAnimation", &gauge.Object(), size);
+  Kit::Label(gauge.Child("QuantityText"), {}, Kit::TextStyle::Small).Fill().Into(parts.gauge.quantityText);
+  return parts;
 }
 
 int CopiesNeeded(const LevelUpItemStatusData& data) {

@@ -6,8 +6,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphics.h"
+#include "shell/kit/Node.h"
 
 namespace Orvane {
+class GaugeAnimation;
 class GradationController;
 class ItemIcon;
 class LevelUpItemStatusData;
@@ -34,6 +36,14 @@ struct CopiesGauge {
   GradationController* gradation = nullptr;
   TextEx* quantityText = nullptr;
 };
+// The gauge's parts as the dialogs build them: a dark frame of `size` at `at` from the
+// body's top left, the fill with its colours, the fill animation and the count.
+struct CopiesGaugeParts {
+  CopiesGauge gauge;
+  GaugeAnimation* animation = nullptr;
+};
+CopiesGaugeParts BuildCopiesGauge(Kit::Node body, platform::engine::Vector2 size, platform::engine::Vector2 at);
+
 // The copies needed: the exchange batch at the highest level, otherwise the level's request.
 int CopiesNeeded(const LevelUpItemStatusData& data);
 // Owned and holding the copies needed.

@@ -47,15 +47,11 @@ TacticsStatusDialog* TacticsStatusDialog::Create(GameObject* parent) {
       .Box({300, 56}, {230, -70}, {0, 1})
       .Pivot({0, 1})
       .Into(d->levelText_);
-  Kit::Node gauge = body.Child("Gauge").Box({560, 44}, {230, -140}, {0, 1}).Pivot({0, 1}).AddImage({}, {0.2f, 0.2f, 0.25f, 1});
-  gauge.Child("GaugeImage")
-      .Fill({2, 2, 2, 2})
-      .AddFilledImage({}, platform::ui::Image::FillMethod::Horizontal, platform::ui::Image::kFillLeftOrBottom, 0)
-      .With<GradationController>()
-      .Into(d->gaugeImage_)
-      .Into(d->gaugeGradation_);
-  d->gaugeAnimation_ = GaugeAnimation::Create("GaugeAnimation", &gauge.Object(), {560, 44});
-  Kit::Label(gauge.Child("QuantityText"), {}, Kit::TextStyle::Small).Fill().Into(d->quantityText_);
+  const CopiesGaugeParts gauge = BuildCopiesGauge(body, {560, 44}, {230, -140});
+  d->gaugeImage_ = gauge.gauge.gaugeImage;
+  d->gaugeGradation_ = gauge.gauge.gradation;
+  d->gaugeAnimation_ = gauge.animation;
+  d->quantityText_ = gauge.gauge.quantityText;
 
   // The four skills, each with its chain link in and out of effect and its lock.
   Kit::Node skills = body.Child("Skills").Box({900, 680}, {0, -220}, {0.5f, 1}).Pivot({0.5f, 1});

@@ -64,15 +64,11 @@ WeaponArmorStatusDialog* WeaponArmorStatusDialog::Create(GameObject* parent) {
       .Into(d->levelText_);
 
   // The copies gauge with its count.
-  Kit::Node gauge = body.Child("Gauge").Box({520, 44}, {250, -150}, {0, 1}).Pivot({0, 1}).AddImage({}, {0.2f, 0.2f, 0.25f, 1});
-  gauge.Child("GaugeImage")
-      .Fill({2, 2, 2, 2})
-      .AddFilledImage({}, platform::ui::Image::FillMethod::Horizontal, platform::ui::Image::kFillLeftOrBottom, 0)
-      .With<GradationController>()
-      .Into(d->gaugeImage_)
-      .Into(d->gaugeGradation_);
-  d->gaugeAnimation_ = GaugeAnimation::Create("GaugeAnimation", &gauge.Object(), {520, 44});
-  Kit::Label(gauge.Child("QuantityText"), {}, Kit::TextStyle::Small).Fill().Into(d->quantityText_);
+  const CopiesGaugeParts gauge = BuildCopiesGauge(body, {520, 44}, {250, -150});
+  d->gaugeImage_ = gauge.gauge.gaugeImage;
+  d->gaugeGradation_ = gauge.gauge.gradation;
+  d->gaugeAnimation_ = gauge.animation;
+  d->quantityText_ = gauge.gauge.quantityText;
 
   // The value and the difference to the equipped one.
   Kit::Node status = body.Child("Status").Box({800, 80}, {0, -260}, {0.5f, 1}).Pivot({0.5f, 1});
