@@ -27,7 +27,12 @@ DialogFrame DialogFrame::Build(platform::engine::GameObject* parent, std::string
     f.window.Fill();
   else
     f.window.Box(windowSize);
-  f.window.AddImage({}, theme.paper).Column(20, {40, 40, 30, 40});
+  f.window.AddImage({}, theme.paper);
+  if (!options.column) {
+    f.body = f.window;
+    return f;
+  }
+  f.window.Column(20, {40, 40, 30, 40});
   // Buttons keep their own width; labels and the body stretch (they are flexible).
   f.window.With<platform::ui::VerticalLayoutGroup>([](platform::ui::VerticalLayoutGroup& g) {
     g.SetChildAlignment(TextAnchor::UpperCenter);

@@ -36,8 +36,17 @@ struct DialogOptions {
   std::string body = "Body";
   // The window stretched over the screen (the size is then ignored).
   bool fullWindow = false;
+  // false: the window places its children itself (no column, no title, no body).
+  bool column = true;
   // nullptr: the dialog controller (data/ui/animators/Dialog.json).
   std::shared_ptr<const platform::ui::AnimatorController> controller;
+
+  // A bare window whose parts the dialog places itself: no title, close button or column.
+  static DialogOptions FreeLayout() {
+    DialogOptions o;
+    o.title = o.closeButton = o.column = false;
+    return o;
+  }
 };
 
 struct DialogFrame {

@@ -1,13 +1,12 @@
 #include "startup/account/AccountDataDialog.h"
 
 #include "core/UserCommonManager.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/Graphics.h"
-#include "platform/ui/Stretch.h"
 #include "platform/ui/Widgets.h"
 #include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"
 #include "shell/TextEx.h"
+#include "shell/kit/DialogFrame.h"
 #include "terms/ScriptLocalization.h"
 
 namespace Orvane::Utility::DataTransfer {
@@ -46,27 +45,17 @@ AccountDataDialog::AccountDataDialog() {
 }
 
 AccountDataDialog* AccountDataDialog::Create(GameObject* parent) {
-  using platform::ui::Stretch;
-  GameObject* go = GameObject::Create("AccountDataDialog", parent);
-  Stretch(*go->AddComponent<platform::ui::RectTransform>());
-  auto* animator = go->AddComponent<platform::ui::Animator>();
-  animator->SetUpdateMode(platform::ui::Animator::UpdateMode::UnscaledTime);
-  animator->SetController(BaseDialog::DialogController());
-  auto* dim = GameObject::Create("CloseScreen", go)->AddComponent<platform::ui::Image>();
-  Stretch(dim->GetRectTransform());
-  dim->SetColor({0, 0, 0, 0.55f});
-  auto* closeScreen = dim->GetGameObject().AddComponent<platform::ui::Button>();
-  auto* windowImage = GameObject::Create("Window", go)->AddComponent<platform::ui::Image>();
-  windowImage->GetRectTransform().SetSizeDelta({860, 600});
-  windowImage->SetColor({0.96f, 0.93f, 0.86f, 1});
-  GameObject* window = &windowImage->GetGameObject();
+  const Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "AccountDataDialog", {860, 600}, {},
+                                                         Kit::DialogOptions::FreeLayout());
+  GameObject* go = &frame.root.Object();
+  GameObject* window = &frame.window.Object();
   auto* dialog = go->AddComponent<AccountDataDialog>();
   dialog->nameText_ = MakeLabel(window, "nameText", 52, 170);
   dialog->idText_ = MakeLabel(window, "idText", 44, 70);
   dialog->lastLoginText_ = MakeLabel(window, "lastLoginText", 44, -30);
   dialog->cancelButton_ = MakeButton(window, "cancelButton", ScriptLocalization::Common::No(), -190);
   dialog->okButton_ = MakeButton(window, "okButton", ScriptLocalization::Common::OK(), 190);
-  dialog->SetParts(animator, closeScreen, nullptr, window);
+  frame.Bind(*dialog);
   go->SetActive(false);
   return dialog;
 }

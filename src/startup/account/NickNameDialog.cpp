@@ -10,13 +10,12 @@
 #include "platform/engine/Log.h"
 #include "platform/l10n/Encoding.h"
 #include "platform/random/Random.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/Graphics.h"
-#include "platform/ui/Stretch.h"
 #include "platform/ui/Widgets.h"
 #include "shell/DialogManager.h"
 #include "shell/Director.h"
 #include "shell/TextEx.h"
+#include "shell/kit/DialogFrame.h"
 #include "state/progression/RankingBattleDataController.h"
 #include "terms/ScriptLocalization.h"
 
@@ -69,21 +68,10 @@ NickNameDialog::NickNameDialog() {
 }
 
 NickNameDialog* NickNameDialog::Create(GameObject* parent) {
-  using platform::ui::Stretch;
-  GameObject* go = GameObject::Create("NickNameDialog", parent);
-  Stretch(*go->AddComponent<platform::ui::RectTransform>());
-  auto* animator = go->AddComponent<platform::ui::Animator>();
-  animator->SetUpdateMode(platform::ui::Animator::UpdateMode::UnscaledTime);
-  animator->SetController(BaseDialog::DialogController());
-  auto* dim = GameObject::Create("CloseScreen", go)->AddComponent<platform::ui::Image>();
-  Stretch(dim->GetRectTransform());
-  dim->SetColor({0, 0, 0, 0.55f});
-  auto* closeScreen = dim->GetGameObject().AddComponent<platform::ui::Button>();
-
-  auto* windowImage = GameObject::Create("Window", go)->AddComponent<platform::ui::Image>();
-  windowImage->GetRectTransform().SetSizeDelta({860, 560});
-  windowImage->SetColor({0.96f, 0.93f, 0.86f, 1});
-  GameObject* window = &windowImage->GetGameObject();
+  const Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "NickNameDialog", {860, 560}, {},
+                                                         Kit::DialogOptions::FreeLayout());
+  GameObject* go = &frame.root.Object();
+  GameObject* window = &frame.window.Object();
   MakeLabel(window, "Title", ScriptLocalization::Common::Nickname(), 56, 200);
 
   auto* fieldBack = GameObject::Create("UserNameInputField", window)->AddComponent<platform::ui::Image>();
@@ -101,7 +89,7 @@ NickNameDialog* NickNameDialog::Create(GameObject* parent) {
   dialog->userNameInpuField_ = field;
   dialog->cancelButton_ = MakeButton(window, "CancelButton", ScriptLocalization::Common::No(), -190, -170);
   dialog->nameChangeButton_ = MakeButton(window, "NameChangeButton", ScriptLocalization::Common::OK(), 190, -170);
-  dialog->SetParts(animator, closeScreen, nullptr, window);
+  frame.Bind(*dialog);
   go->SetActive(false);
   return dialog;
 }

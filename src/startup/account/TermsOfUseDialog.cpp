@@ -2,13 +2,13 @@
 
 #include "core/UrlDefine.h"
 #include "core/UserCommonManager.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/Graphics.h"
-#include "platform/ui/Stretch.h"
 #include "platform/ui/Widgets.h"
 #include "services/WebViewManager.h"
+#include "shell/CommonButton.h"
 #include "shell/DialogManager.h"
 #include "shell/Director.h"
+#include "shell/kit/DialogFrame.h"
 #include "terms/ScriptLocalization.h"
 
 namespace Orvane::Utility {
@@ -38,23 +38,10 @@ TermsOfUseDialog::TermsOfUseDialog() {
 }
 
 TermsOfUseDialog* TermsOfUseDialog::Create(GameObject* parent) {
-  using platform::ui::Stretch;
-  GameObject* go = GameObject::Create("TermsOfUseDialog", parent);
-  Stretch(*go->AddComponent<platform::ui::RectTransform>());
-  auto* animator = go->AddComponent<platform::ui::Animator>();
-  // Dialogs animate in real time, so a paused game can still show and close them.
-  animator->SetUpdateMode(platform::ui::Animator::UpdateMode::UnscaledTime);
-  animator->SetController(BaseDialog::DialogController());
-
-  auto* dim = GameObject::Create("CloseScreen", go)->AddComponent<platform::ui::Image>();
-  Stretch(dim->GetRectTransform());
-  dim->SetColor({0, 0, 0, 0.55f});
-  auto* closeScreen = dim->GetGameObject().AddComponent<platform::ui::Button>();
-
-  auto* windowImage = GameObject::Create("Window", go)->AddComponent<platform::ui::Image>();
-  windowImage->GetRectTransform().SetSizeDelta({860, 900});
-  windowImage->SetColor({0.96f, 0.93f, 0.86f, 1});
-  GameObject* window = &windowImage->GetGameObject();
+  const Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "TermsOfUseDialog", {860, 900}, {},
+                                                         Kit::DialogOptions::FreeLayout());
+  GameObject* go = &frame.root.Object();
+  GameObject* window = &frame.window.Object();
 
   auto* title = GameObject::Create("Title", window)->AddComponent<TextEx>();
   title->LabelRect().SetSizeDelta({760, 120});
@@ -75,7 +62,7 @@ TermsOfUseDialog* TermsOfUseDialog::Create(GameObject* parent) {
   closeRect.SetSizeDelta({100, 100});
   closeRect.SetAnchoredPosition({380, 420});
   close->SetText("×");
-  dialog->SetParts(animator, closeScreen, close, window);
+  dialog->SetParts(frame.animator, frame.closeScreenButton, close, window);
   go->SetActive(false);
   return dialog;
 }
