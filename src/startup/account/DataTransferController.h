@@ -124,6 +124,13 @@ class DataTransferController : public platform::engine::Behaviour {
   void ThisTransferDeepLinkEvent(SchemeManager::HostType hostType, const SchemeManager::QueryMap& querieList);
   platform::async::Task<LinkResult> UserLickAccount(std::string code);
   platform::async::Task<LinkResult> ThisTransfer(std::string code);
+  // The sign-in's two steps, the token for the code and the provider's user, under the
+  // link cover. No user: the sign-in failed (its dialog shown) with this result.
+  struct SignIn {
+    std::optional<Data::Network::CognitoUserData> user;
+    LinkResult failed{false, false};
+  };
+  platform::async::Task<SignIn> SignInProvider(std::string code, const char* what);
   void AddOAuthStatus(const Data::Network::OAuthStatusData& data);
   void RemoveOAuthStatus(OAuth2AccountType oAuth2AccountType);
   void SetSelectAccountConnectDialogButton(OAuth2AccountType type);

@@ -263,7 +263,8 @@ platform::async::Task<void> DataTransferController::LinkDeepLinkSequence(std::st
   }
 }
 
-platform::async::Task<DataTransferController::LinkResult> DataTransferController::UserLickAccount(std::string code) {
+platform::async::Task<DataTransferController::SignIn> DataTransferController::SignInProvider(std::string code,
+                                                                                            const char* what) {
   ShowLinkCover();
   auto token = Await::CallbackAwait(Utility::AwaitSource<>{}, [code](auto done, auto failed) {
     OAuth2RestClient::GetToken(code, done, failed);
@@ -272,12 +273,12 @@ platform::async::Task<DataTransferController::LinkResult> DataTransferController
     if (r->ErrorCode() == kRefusedExchange) {
       // Not the answer to this sign-in: nothing was sent and nothing is touched, not even
       // the provider user of an id token held from an earlier sign-in.
-      platform::engine::Log::Warning("account link: a sign-in answer that was not asked for is ignored");
+      platform::engine::Log::Warning(std::string(what) + ": a sign-in answer that was not asked for is ignored");
       HideLinkCover();
-      co_return LinkResult{false, true};
+      co_return SignIn{std::nullopt, LinkResult{false, true}};
     }
     LinkErrorDialog(r->ErrorCode());
-    co_return LinkResult{false, false};
+    co_return SignIn{};
   }
   auto user = Await::CallbackAwait(Utility::AwaitSource<CognitoUserData>{}, [](auto done, auto failed) {
     OAuth2RestClient::GetUserData(done, failed);
@@ -285,9 +286,16 @@ platform::async::Task<DataTransferController::LinkResult> DataTransferController
   const auto userData = co_await user;
   if (!userData->IsSuccess()) {
     LinkErrorDialog(userData->ErrorCode());
-    co_return LinkResult{false, false};
+    co_return SignIn{};
   }
-  const CognitoUserData other = userData->ResultData();
+  co_return SignIn{userData->ResultData(), {}};
+}
+
+platform::async::Task<DataTransferController::LinkResult> DataTransferController::UserLickAccount(std::string code) {
+  auto signIn = SignInProvider(std::move(code), "account link");
+  const SignIn signedIn = co_await signIn;
+  if (!signedIn.user) co_return signedIn.failed;
+  const CognitoUserData other = *signedIn.user;
   const bool linkedElsewhere = !other.Id().empty();
   if (linkedElsewhere) {
     HideLinkCover();
@@ -362,28 +370,10 @@ platform::async::Task<void> DataTransferController::TransferDeepLinkSequence(std
 }
 
 platform::async::Task<DataTransferController::LinkResult> DataTransferController::ThisTransfer(std::string code) {
-  ShowLinkCover();
-  auto token = Await::CallbackAwait(Utility::AwaitSource<>{}, [code](auto done, auto failed) {
-    OAuth2RestClient::GetToken(code, done, failed);
-  });
-  if (const auto r = co_await token; !r->IsSuccess()) {
-    if (r->ErrorCode() == kRefusedExchange) {
-      platform::engine::Log::Warning("account restore: a sign-in answer that was not asked for is ignored");
-      HideLinkCover();
-      co_return LinkResult{false, true};
-    }
-    LinkErrorDialog(r->ErrorCode());
-    co_return LinkResult{false, false};
-  }
-  auto user = Await::CallbackAwait(Utility::AwaitSource<CognitoUserData>{}, [](auto done, auto failed) {
-    OAuth2RestClient::GetUserData(done, failed);
-  });
-  const auto userData = co_await user;
-  if (!userData->IsSuccess()) {
-    LinkErrorDialog(userData->ErrorCode());
-    co_return LinkResult{false, false};
-  }
-  const CognitoUserData other = userData->ResultData();
+  auto signIn = SignInProvider(std::move(code), "account restore");
+  const SignIn signedIn = co_await signIn;
+  if (!signedIn.user) co_return signedIn.failed;
+  const CognitoUserData other = *signedIn.user;
   HideLinkCover();
   if (other.Id().empty()) {
     LinkMessage(T::NotExistConnectAccount());
