@@ -178,18 +178,19 @@ TEST_F(EquipmentChannelTest, ALockedTabTellsItsConditionAndDoesNotSwitch) {
   EXPECT_EQ(manager_->NowType(), DialogType::Armor);
 }
 
-TEST_F(EquipmentChannelTest, WithTheCurrentTabLockedTheChannelOpensTheFirstOpenTab) {
-  Release(-1);  // nothing released by missions
+TEST_F(EquipmentChannelTest, AForcedSwitchShowsTheKindOfItsTab) {
   Build();
-  const bool weaponLocked = manager_->WeaponButton()->IsLock();
-  OpenChannel();
-  if (weaponLocked) {
-    // No tab is open: the first tab opens on its own kind all the same.
-    EXPECT_EQ(Content().ItemKind(), UIWeaponArmorContent::WeaponKind);
-  } else {
-    EXPECT_EQ(manager_->NowType(), DialogType::Weapon);
-  }
-  EXPECT_TRUE(Content().GetGameObject().ActiveSelf());
+  // The tutorial's switch skips OpenContent; the armour tab still shows armour.
+  manager_->ForceChangeContent(DialogType::Armor);
+  EXPECT_EQ(manager_->NowType(), DialogType::Armor);
+  EXPECT_EQ(Content().ItemKind(), UIWeaponArmorContent::ArmorKind);
+  EXPECT_EQ(Content().ReinforceIconScroll()->LevelUpItemStatusDataList().front()->Id(),
+            Armors().LevelUpItemStatusDataList().front()->Id());
+  EXPECT_EQ(Content().GetParts().itemPointLevelNameText->Text(), ScriptLocalization::Common::HeartLevel());
+  manager_->ForceChangeContent(DialogType::Weapon);
+  EXPECT_EQ(Content().ItemKind(), UIWeaponArmorContent::WeaponKind);
+  EXPECT_FALSE(manager_->WeaponButton()->IsEnable());
+  EXPECT_TRUE(manager_->ArmorButton()->IsEnable());
 }
 
 TEST_F(EquipmentChannelTest, AllLevelUpButtonFollowsWhatTheCopiesAllow) {
@@ -332,37 +333,33 @@ TEST_F(EquipmentChannelTest, TheGridOpensAndClosesThePanelAndEquipsOnlyOwnedItem
 
 TEST_F(EquipmentChannelTest, ANewStrongestItemIsCentredOnce) {
   Build();
-  auto& list = Weapons().WeaponStatusDataList();
-  WeaponStatusData& rising = Own(list.size() > 6 ? 6 : 1, 200);
+  // A weapon owned plainly is the strongest; a weaker one has copies for many levels.
+  WeaponStatusData& rising = Own(1, 400);
+  WeaponStatusData& held = Own(2, 1);
   OpenChannel();
-  Step(0.6);
-  const IWeaponArmorStatus* strongest = Weapons().GetHighestStatusData();
-  ASSERT_NE(strongest, nullptr);
-  const int openedCentres = Content().CenterRequests();
-  EXPECT_EQ(openedCentres, 1) << "opening centres the strongest item";
+  ASSERT_EQ(Weapons().GetHighestStatusData(), &held);
+  EXPECT_EQ(Content().CenterRequests(), 1) << "opening centres the strongest item";
+  EXPECT_EQ(Content().ReinforceIconScroll()->MaxPowerItemId(), held.Id());
+  Run(0.6);
 
-  // A level-up from the panel: when it makes another item the strongest, one centring.
   platform::ui::TestDriver driver([this] { Step(); });
-  Content().ReinforceIconScroll()->SetCenter(Weapons().GetDataIndex(rising.Id()));
-  Step();
-  std::string path = kList + "" + std::to_string(Weapons().GetDataIndex(rising.Id())) + "/Button";
+  const std::string path = kList + std::to_string(Weapons().GetDataIndex(rising.Id())) + "/Button";
   ASSERT_TRUE(Tap(driver, path)) << driver.WhyUnreachable(path);
   ASSERT_EQ(Dialog().StatusData(), &rising);
-  const bool becomesStrongest = strongest->Id() != rising.Id();
+  EXPECT_FALSE(Dialog().MaxStatusMark()->ActiveSelf());
   ASSERT_TRUE(Tap(driver, kContent + "WeaponArmorStatusDialog/LevelUpButton"));
   EXPECT_GT(rising.Level(), 1);
   EXPECT_EQ(Dialog().LevelUpCount(), 1);
-  ASSERT_EQ(Weapons().GetHighestStatusData(), &rising);
-  EXPECT_EQ(Content().CenterRequests(), openedCentres + (becomesStrongest && Weapons().EquipmentId() != rising.Id()));
+  ASSERT_EQ(Weapons().GetHighestStatusData(), &rising) << "the levels made it the strongest";
+  EXPECT_EQ(Content().CenterRequests(), 2) << "centred once on the new strongest item";
   EXPECT_EQ(Content().ReinforceIconScroll()->MaxPowerItemId(), rising.Id());
   EXPECT_TRUE(Dialog().MaxStatusMark()->ActiveSelf());
 
   // Further level-ups with the same strongest item leave the list where it is.
-  const int centres = Content().CenterRequests();
-  rising.AddQuantity(200);
+  rising.AddQuantity(400);
   Content().WeaponArmorLevelUp();
   Content().OnClickAllLevelUpButton();
-  EXPECT_EQ(Content().CenterRequests(), centres);
+  EXPECT_EQ(Content().CenterRequests(), 2);
 }
 
 TEST_F(EquipmentChannelTest, BadgesFollowTheControllersWhileTheChannelIsClosed) {
