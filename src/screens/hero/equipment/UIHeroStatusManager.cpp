@@ -53,9 +53,11 @@ bool IsWeaponArmor(DialogType type) { return type == DialogType::Weapon || type 
 UIHeroStatusManager::~UIHeroStatusManager() = default;
 
 UIHeroStatusManager* UIHeroStatusManager::Create(GameObject* parent, NoticeDialog* noticeDialog) {
-  // The channels' holder spans the HUD.
-  if (parent != nullptr && parent->GetComponent<platform::ui::RectTransform>() == nullptr)
-    platform::ui::Stretch(*parent->AddComponent<platform::ui::RectTransform>());
+  // The channels' holder spans the HUD it sits in.
+  if (parent != nullptr && parent->Parent() != nullptr) {
+    auto* holder = parent->GetComponent<platform::ui::RectTransform>();
+    platform::ui::Stretch(holder != nullptr ? *holder : *parent->AddComponent<platform::ui::RectTransform>());
+  }
   Node root = Node::Under(parent, "HeroStatus");
   root.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size({0, kHeight}).At({0, kBarHeight});
   root.AddImage({}, {0.1f, 0.09f, 0.15f, 0.96f});
