@@ -176,6 +176,10 @@ TEST_F(EquipmentChannelTest, ALockedTabTellsItsConditionAndDoesNotSwitch) {
   // An open tab button switches.
   ASSERT_TRUE(Tap(driver, "ArmorButton"));
   EXPECT_EQ(manager_->NowType(), DialogType::Armor);
+  EXPECT_FALSE(manager_->IsOpenDialog());
+  // The close button runs the close action the main scene gives (back to the home screen).
+  ASSERT_TRUE(Tap(driver, kChannel + "CloseButton"));
+  EXPECT_EQ(closes_, 1);
 }
 
 TEST_F(EquipmentChannelTest, AForcedSwitchShowsTheKindOfItsTab) {
