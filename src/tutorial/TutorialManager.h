@@ -14,7 +14,6 @@ class PlayerDataManager;
 class TutorialHud;
 class UIComradeStatusManager;
 class UIDungeonManager;
-class UIHeroStatusManager;
 class UIHeroSubStatusManager;
 class UIOtherManager;
 class UIShopManager;
@@ -22,12 +21,15 @@ namespace MainGame {
 class AllyUnitManager;
 class EnemyUnitManager;
 }  // namespace MainGame
+namespace MainGame::UIHeroStatus {
+class UIHeroStatusManager;
+}
 
 class TutorialManager : public platform::engine::Behaviour {
  public:
   struct Channels {
     HeroStatusPanelManager* levelUpStatusContentManager = nullptr;
-    UIHeroStatusManager* uIHeroStatusManager = nullptr;
+    MainGame::UIHeroStatus::UIHeroStatusManager* uIHeroStatusManager = nullptr;
     UIComradeStatusManager* uIComradeStatusManager = nullptr;
     UIDungeonManager* uIDungeonManager = nullptr;
     UIOtherManager* uIOtherManager = nullptr;

@@ -44,7 +44,6 @@ class TutorialHud;
 class TutorialManager;
 class UIComradeStatusManager;
 class UIDungeonManager;
-class UIHeroStatusManager;
 class UIHeroSubStatusManager;
 class UIOtherManager;
 class UIShopManager;
@@ -53,6 +52,10 @@ enum class DungeonType : int32_t;
 class PlayerDataManager;
 class ReincarnationController;
 }  // namespace Orvane
+
+namespace Orvane::MainGame::UIHeroStatus {
+class UIHeroStatusManager;
+}
 
 namespace Orvane::MainGame {
 
@@ -72,7 +75,7 @@ struct GameSceneObjects {
   EnemyUnitManager* enemyUnitManager = nullptr;
   BattleSpecialMoveManager* battleSpecialMoveManager = nullptr;
   HeroStatusPanelManager* levelUpStatusContentManager = nullptr;
-  UIHeroStatusManager* uIHeroStatusManager = nullptr;
+  UIHeroStatus::UIHeroStatusManager* uIHeroStatusManager = nullptr;
   UIComradeStatusManager* uIComradeStatusManager = nullptr;
   UIDungeonManager* uIDungeonManager = nullptr;
   UIOtherManager* uIOtherManager = nullptr;

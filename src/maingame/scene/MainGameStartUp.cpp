@@ -196,9 +196,11 @@ void MainGameManager::InitializeChannelManagers() {
   constexpr int kDungeonTab = 0, kAdventureTab = 1, kLabTab = 1, kSpecialTab = 2, kAdSkipGroup = 9;
   if (HeroStatusPanelManager* panel = objects_.levelUpStatusContentManager)
     panel->Initialize(player, objects_.uIManager != nullptr ? objects_.uIManager->GetTaskDialogManager() : nullptr);
-  if (UIHeroStatusManager* hero = objects_.uIHeroStatusManager)
+  if (UIHeroStatus::UIHeroStatusManager* hero = objects_.uIHeroStatusManager) {
     hero->Initialize(player, objects_.battleSpecialMoveManager,
                      [jump] { jump(ChannelType::Dungeon, kDungeonTab, -1); });
+    hero->SetCloseAction([jump] { jump(ChannelType::LevelUpStatus, -1, -1); });
+  }
   if (UIComradeStatusManager* comrades = objects_.uIComradeStatusManager)
     comrades->Initialize(
         player, nullptr,

@@ -75,6 +75,7 @@ class LevelUpItemStatusController {
     itemPointController_.RequestLevelUpTotalPoint(lastRequestPoint, requestPoint);
   }
   const ItemPointController& GetItemPointController() const { return itemPointController_; }
+  ItemPointController& GetItemPointController() { return itemPointController_; }
   int32_t ItemPointLevel() const { return itemPointController_.Level(); }
   int64_t ItemTotalPoint() const { return itemPointController_.TotalPoint(); }
   bool IsItemPointMaxLevel() const { return itemPointController_.IsMaxLevel(); }

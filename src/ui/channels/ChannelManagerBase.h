@@ -137,6 +137,8 @@ class ChannelManagerBase : public platform::engine::Behaviour, public IChannelMa
 
  protected:
   virtual std::string GetTitleText(T type) = 0;
+  // For a screen's own OpenContent, which may keep a content open across tabs.
+  void SetNowType(T type) { nowType_ = type; }
 
  private:
   ContentPair* Find(T type) {

@@ -1,0 +1,78 @@
+#pragma once
+// The special move, tactics and hidden treasure tabs in their first form: each keeps
+// what its Initialize is given and shows an empty page. Their own screens fill them.
+#include <functional>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "ui/channels/IChannelManager.h"
+
+namespace Orvane {
+class PlayerDataManager;
+class SpecialMoveStatusController;
+class TacticsStatusController;
+}  // namespace Orvane
+
+namespace Orvane::MainGame {
+class BattleSpecialMoveManager;
+}
+
+namespace Orvane::MainGame::UIHeroStatus {
+
+class LeastContent : public platform::engine::Behaviour, public IChannelContent {
+ public:
+  void Open(int value = -1) override {
+    lastValue_ = value;
+    GetGameObject().SetActive(true);
+  }
+  void Close() override { GetGameObject().SetActive(false); }
+  int LastValue() const { return lastValue_; }
+
+  // An empty page under parent, hidden.
+  template <class T>
+  static T* Create(const std::string& name, platform::engine::GameObject* parent);
+
+ private:
+  int lastValue_ = -1;
+};
+
+class UISpecialMoveContent : public LeastContent {
+ public:
+  void Initialize(SpecialMoveStatusController& controller, BattleSpecialMoveManager* battleSpecialMoveManager) {
+    controller_ = &controller;
+    battleSpecialMoveManager_ = battleSpecialMoveManager;
+  }
+  SpecialMoveStatusController* Controller() const { return controller_; }
+  BattleSpecialMoveManager* SpecialMoves() const { return battleSpecialMoveManager_; }
+
+ private:
+  SpecialMoveStatusController* controller_ = nullptr;
+  BattleSpecialMoveManager* battleSpecialMoveManager_ = nullptr;
+};
+
+class UITacticsContent : public LeastContent {
+ public:
+  void Initialize(TacticsStatusController& controller) { controller_ = &controller; }
+  TacticsStatusController* Controller() const { return controller_; }
+
+ private:
+  TacticsStatusController* controller_ = nullptr;
+};
+
+class UIHiddenTreasureContent : public LeastContent {
+ public:
+  void Initialize(PlayerDataManager* playerDataManager, std::function<void()> onClickDungeonButton) {
+    playerDataManager_ = playerDataManager;
+    onClickDungeonButton_ = std::move(onClickDungeonButton);
+  }
+  PlayerDataManager* Player() const { return playerDataManager_; }
+  // The jump to the treasure dungeon.
+  const std::function<void()>& OnClickDungeonButton() const { return onClickDungeonButton_; }
+
+ private:
+  PlayerDataManager* playerDataManager_ = nullptr;
+  std::function<void()> onClickDungeonButton_;
+};
+
+}  // namespace Orvane::MainGame::UIHeroStatus
