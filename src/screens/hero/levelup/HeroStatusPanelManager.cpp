@@ -62,13 +62,14 @@ void HeroStatusPanelManager::Build() {
   rect->SetAnchorMax({1, 0});
   rect->SetPivot({0.5f, 0});
   rect->SetSizeDelta({0, ChannelHeight});
-  rect->SetAnchoredPosition({0, 170});
+  rect->SetAnchoredPosition({0, ChannelBarHeight});
 
   LevelUpStatusPanel::RegisterTemplate(CellTemplateName);
   platform::ui::Node root(go);
   platform::ui::Node view = root.Child("ScrollView").Box({LevelUpStatusPanel::Size.x + 20, ChannelHeight});
   platform::ui::Node content = view.Child("Content");
   content.Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Size({LevelUpStatusPanel::Size.x + 20, ChannelHeight}).At({0, 0});
+  view.AddMask();
   view.AddScrollView(&content.Rect(), false, true);
   scroll = view.Object().GetComponent<platform::ui::ScrollRect>();
   cellTemplate = CellTemplateName;

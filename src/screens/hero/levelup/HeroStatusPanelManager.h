@@ -55,6 +55,8 @@ class HeroStatusPanelManager : public Utility::CommonInfinityScroll<LevelUpStatu
   static constexpr float FingerInsideTolerance = 20;
   static constexpr float FingerAbove = 30;
   static constexpr float ChannelHeight = 900;
+  // The channel sits above the HUD's channel bar.
+  static constexpr float ChannelBarHeight = 190;
 
   // The channel's objects on its own object: the list, the two fixed rows, the speed
   // selector and the finger. Initialize builds them when nobody did.
