@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/engine/Signal.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Widgets.h"
 #include "shell/CommonButton.h"
@@ -13,12 +14,25 @@
 #include "state/characters/GuardianStatusData.h"
 #include "state/progression/ReincarnationController.h"
 #include "screens/hero/levelup/LevelUpChannelFixture.h"
+#include "screens/hero/levelup/ReincarnationDialog.h"
+#include "shell/TaskDialogManager.h"
+#include "ui/channels/ChannelType.h"
 #include "ui/icons/SelectStatusButton.h"
 
 namespace levelup_test {
 namespace {
 
 using R = RowType;
+
+// The channel bar as the dialog queue asks it: home always.
+class HomeBar : public platform::engine::Behaviour {
+ public:
+  ChannelType CurrentChannelType() const { return ChannelType::LevelUpStatus; }
+  platform::engine::Signal<>& OnChangeChannel() { return changed_; }
+
+ private:
+  platform::engine::Signal<> changed_;
+};
 
 class LevelUpChannel : public LevelUpChannelTest {};
 
@@ -261,6 +275,59 @@ TEST_F(LevelUpChannel, TheFingerPointsAfterTwentyTapsAndLeavesOnAHold) {
   EXPECT_EQ(channel->ClickCount(), 0);
   tap(19);
   EXPECT_FALSE(finger->ActiveSelf());
+}
+
+TEST_F(LevelUpChannel, TheReincarnationRowComesAtItsLevelAndOpensItsDialogThroughTheQueue) {
+  PlayerDataManager& p = Open();
+  HeroStatusController& hero = p.GetHeroStatusController();
+  const int32_t needed = p.GetReincarnationController().PossibleReincarnationHeroLevel();
+  platform::ui::Node layer = platform::ui::Node::Screen("Dialogs");
+  auto* bar = layer.Object().AddComponent<HomeBar>();
+  TaskDialogManager queue;
+  queue.Initialize(bar, nullptr, &layer.Object(), MainGame::Reference<bool>([] { return true; }));
+  platform::ui::Node screen = platform::ui::Node::Screen("Hud");
+  channel = platform::engine::GameObject::Create("LevelUpStatus", &screen.Object())->AddComponent<HeroStatusPanelManager>();
+  channel->Initialize(&p, &queue);
+  const auto& rows = channel->HeroStatusPanelTypeList();
+  ASSERT_EQ(std::count(rows.begin(), rows.end(), R::Reincarnation), 0);
+
+  // The hero level reaching the condition adds the row, clickable, above the first maxed
+  // stat or last.
+  HeroLevelUpStatusData& attack = Stat(p, HeroStatusType::Attack);
+  attack.SetLevel(needed * needed + 1);
+  attack.LevelStatusUpdate(1);
+  ASSERT_GE(hero.HeroLevel(), needed);
+  ASSERT_EQ(std::count(rows.begin(), rows.end(), R::Reincarnation), 1);
+  ReincarnationStatusPanel* row = channel->GetReincarnationStatusPanel();
+  EXPECT_TRUE(row->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(row->LockCover()->ActiveSelf());
+  EXPECT_TRUE(row->Button()->IsEnable());
+  EXPECT_FALSE(row->StageText()->GetGameObject().ActiveSelf()) << "not reincarnated yet";
+
+  row->Button()->ClickCallback()();
+  ReincarnationDialog* dialog = channel->GetReincarnationDialog();
+  ASSERT_NE(dialog, nullptr) << "made by the queue on the first request";
+  EXPECT_TRUE(queue.IsOpen(DialogType::Reincarnation));
+  EXPECT_TRUE(channel->IsOpenDialog());
+  EXPECT_FALSE(dialog->ConditionText().empty());
+  EXPECT_EQ(dialog->Line(), dialog->ConditionText());
+
+  // Opening the channel closes the dialog.
+  channel->Open(-1, -1);
+  Run(1.0);
+  EXPECT_FALSE(queue.IsOpen(DialogType::Reincarnation));
+  EXPECT_FALSE(channel->IsOpenDialog());
+
+  // Asked again, the same instance opens.
+  row->Button()->ClickCallback()();
+  EXPECT_EQ(channel->GetReincarnationDialog(), dialog);
+  EXPECT_TRUE(queue.IsOpen(DialogType::Reincarnation));
+
+  // Below the level again the row stays, locked.
+  row->SetClickPossible(false);
+  EXPECT_TRUE(row->LockCover()->ActiveSelf());
+  EXPECT_FALSE(row->Button()->IsEnable());
+  StopEngine();
 }
 
 }  // namespace
