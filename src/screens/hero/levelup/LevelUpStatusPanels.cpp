@@ -167,6 +167,8 @@ LevelUpStatusPanel* LevelUpStatusPanel::BuildOn(GameObject& go) {
     rt->SetAnchoredPosition({355, 0});
   }
   button->SetIsSe(false);
+  // Without art the face draws as a tinted placeholder; dark enough for the white cost.
+  button->SetColor(ButtonTint);
   panel->button_ = button;
   GameObject& b = button->GetGameObject();
   GameObject* gold = Part(&b, "Gold", {250, 120});
@@ -190,6 +192,8 @@ LevelUpStatusPanel* LevelUpStatusPanel::BuildOn(GameObject& go) {
 
   platform::ui::Node effect = platform::ui::Node(b).Child("LevelUpEffect").Box({260, 140}).AddRig(EffectRig);
   panel->levelUpEffect_ = effect.Object().GetComponent<platform::rig::SkeletonGraphic>();
+  // The effect plays over the button and must not take its taps.
+  if (platform::rig::SkeletonGraphic* graphic = panel->levelUpEffect_.Get()) graphic->SetRaycastTarget(false);
   effect.Object().SetActive(false);
   return panel;
 }
@@ -413,6 +417,8 @@ BrillianceAttackStatusPanel* BrillianceAttackStatusPanel::Create(GameObject* par
   panel->levelMaxObject_ = max;
   platform::ui::Node effect = platform::ui::Node(b).Child("LevelUpEffect").Box({260, 140}).AddRig(EffectRig);
   panel->levelUpEffect_ = effect.Object().GetComponent<platform::rig::SkeletonGraphic>();
+  // The effect plays over the button and must not take its taps.
+  if (platform::rig::SkeletonGraphic* graphic = panel->levelUpEffect_.Get()) graphic->SetRaycastTarget(false);
   effect.Object().SetActive(false);
   go->SetActive(false);
   return panel;

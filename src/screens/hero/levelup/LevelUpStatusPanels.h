@@ -90,6 +90,7 @@ class LevelUpStatusPanel : public LevelUpPanelBase {
   static constexpr const char* HsvS0Material = "Grey";
   static constexpr const char* DefaultButtonSprite = "Button/LevelUp";
   static constexpr const char* MaxButtonSprite = "Button/Max";
+  static constexpr platform::engine::Color ButtonTint{0.35f, 0.55f, 0.35f, 1};
 
   // The cell's objects on go; RegisterTemplate makes it the scroll's cell template.
   static LevelUpStatusPanel* BuildOn(platform::engine::GameObject& go);
