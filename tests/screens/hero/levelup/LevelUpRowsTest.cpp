@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/engine/Time.h"
+#include "platform/rig/AnimationState.h"
+#include "platform/rig/Skeleton.h"
 #include "screens/hero/levelup/LevelUpStatusPanels.h"
 #include "shell/CommonButton.h"
 #include "shell/TextEx.h"
@@ -259,6 +261,42 @@ TEST_F(LevelUpRowsTest, ValueTextsByStatAndTheCostColourFollowTheShownGold) {
   EXPECT_EQ(attack->Button()->ButtonBackImage()->Material(), "");
   Gold(p).Use(NumeralEx(1));
   EXPECT_EQ(attack->GoldText()->Color(), LevelUpStatusPanel::GoldLackColor);
+}
+
+TEST_F(LevelUpRowsTest, LevelUpsWithinATenthOfASecondKeepOneEffectLooping) {
+  PlayerDataManager& p = Open();
+  SetGold(p, NumeralEx(1.0e300));
+  MakeChannel(p);
+  LevelUpStatusPanel* cell = Cell(HeroStatusType::Attack);
+  ASSERT_NE(cell, nullptr);
+  platform::rig::SkeletonGraphic* effect = cell->LevelUpEffect();
+  ASSERT_NE(effect, nullptr);
+  ASSERT_NE(effect->GetAnimationState(), nullptr) << "the placeholder rig loads";
+  auto playing = [effect] {
+    platform::rig::TrackEntry* entry = effect->GetAnimationState()->GetCurrent(0);
+    return entry != nullptr ? entry->AnimationName() : std::string();
+  };
+  EXPECT_FALSE(effect->GetGameObject().ActiveSelf()) << "hidden at rest";
+  Run(1.0);
+  cell->Button()->UpCallback()();
+  EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
+  EXPECT_EQ(playing(), "Start");
+  Step(0.05);
+  cell->Button()->UpCallback()();
+  EXPECT_EQ(playing(), "Start") << "the second keeps the running effect";
+  Step(0.06);  // "Start" (0.1 s) has ended
+  Step(0.01);
+  EXPECT_EQ(playing(), "Roop");
+  Step(0.05);  // 0.12 s after the second level-up
+  Step(0.01);
+  EXPECT_EQ(playing(), "End");
+  Run(0.5);
+  EXPECT_FALSE(effect->GetGameObject().ActiveSelf()) << "hidden once \"End\" has played";
+  // Rebinding hides a running effect at once.
+  cell->Button()->UpCallback()();
+  EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
+  cell->SetData(cell->StatusData());
+  EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
