@@ -139,6 +139,8 @@ TEST_F(LevelUpRowsTest, ASpendTheSavedAmountRefusesEndsTheBatchWithWhatWasBought
   EXPECT_EQ(stat.Level(), level + 2);
   EXPECT_EQ(events.lacking, 1);
   EXPECT_EQ(cell->LastSound(), SeDefine::CommonButtonBeep);
+  // The cell goes before the gold it listens to.
+  StopEngine();
 }
 
 TEST_F(LevelUpRowsTest, TheHoldRampDoublesWithTheTimerOnlyWithTheHighSpeedOption) {
