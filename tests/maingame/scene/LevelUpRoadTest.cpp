@@ -59,7 +59,8 @@ TEST_F(LevelUpRoadTest, TapAndHoldTheAttackRowAndTheLevelsSurviveARestart) {
   RunFor(0.2);
   channel->SetPosition(HeroStatusPanelManager::HeroStatusPanelType::BrillianceAttack, false, nullptr);
   RunFor(0.2);
-  EXPECT_TRUE(platform::ui::TestDriver::IsActive(std::string(kChannel) + "/ScrollView/Content/BrillianceAttackStatusPanel"));
+  EXPECT_TRUE(
+      platform::ui::TestDriver::IsActive(std::string(kChannel) + "/ScrollView/Content/BrillianceAttackStatusPanel"));
   const std::string brilliance = std::string(kChannel) + "/ScrollView/Content/BrillianceAttackStatusPanel/Button";
   ASSERT_TRUE(driver.Tap(brilliance).ok) << driver.WhyUnreachable(brilliance);
   RunFor(0.5);

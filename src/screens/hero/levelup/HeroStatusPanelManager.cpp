@@ -53,7 +53,8 @@ void HeroStatusPanelManager::Build() {
   if (built_) return;
   built_ = true;
   GameObject& go = GetGameObject();
-  if (GameObject* parent = go.Parent(); parent != nullptr && parent->GetComponent<platform::ui::RectTransform>() == nullptr)
+  if (GameObject* parent = go.Parent();
+      parent != nullptr && parent->GetComponent<platform::ui::RectTransform>() == nullptr)
     platform::ui::Stretch(*parent->AddComponent<platform::ui::RectTransform>());
   auto* rect = go.GetComponent<platform::ui::RectTransform>();
   if (rect == nullptr) rect = go.AddComponent<platform::ui::RectTransform>();
@@ -126,8 +127,9 @@ void HeroStatusPanelManager::Initialize(PlayerDataManager* playerDataManager, Ta
 
   // 2.
   if (taskDialogManager_ != nullptr)
-    taskDialogManager_->AddPrefabDialog(DialogType::Reincarnation,
-                                        [](GameObject* parent) -> ITaskDialog* { return ReincarnationDialog::Create(parent); });
+    taskDialogManager_->AddPrefabDialog(DialogType::Reincarnation, [](GameObject* parent) -> ITaskDialog* {
+      return ReincarnationDialog::Create(parent);
+    });
   // 3.
   levelUpStatusDataList_.clear();
   for (const auto& [type, data] : hero.LevelUpStatusDataList()) levelUpStatusDataList_.push_back(data.get());
@@ -174,7 +176,8 @@ void HeroStatusPanelManager::Initialize(PlayerDataManager* playerDataManager, Ta
   // 9.
   if (BrillianceAttackStatusPanel* brilliance = brillianceAttackStatusPanel_.Get()) {
     brilliance->Initialize(&hero, mackerelStatusData_, highSpeed, scroll.Get());
-    brilliance->OnMackerelLacking.Add([this] { OpenNotice(static_cast<int>(NoticeDialog::NoticeDialogType::BoiledMackerelLackingLacking)); });
+    brilliance->OnMackerelLacking.Add(
+        [this] { OpenNotice(static_cast<int>(NoticeDialog::NoticeDialogType::BoiledMackerelLackingLacking)); });
   }
   // 10.
   ReincarnationController& reincarnation = player.GetReincarnationController();
@@ -187,7 +190,8 @@ void HeroStatusPanelManager::Initialize(PlayerDataManager* playerDataManager, Ta
   SetSortingStatusType();
   // 13.
   Base::Initialize(
-      static_cast<int>(heroStatusPanelTypeList_.size()), [this](LevelUpStatusPanel* panel, int index) { StatusChenge(panel, index); },
+      static_cast<int>(heroStatusPanelTypeList_.size()),
+      [this](LevelUpStatusPanel* panel, int index) { StatusChenge(panel, index); },
       [this](const std::vector<LevelUpStatusPanel*>& panels) { ContentInitialize(panels); }, GetIrregularPanelList());
   // 14.
   if (!player.IsRelease(condition))
@@ -239,8 +243,9 @@ std::vector<HeroStatusPanelManager::HeroStatusPanelType> HeroStatusPanelManager:
     const std::vector<HeroLevelUpStatusData*>& stats, bool hasGuardian, bool reincarnationRow, bool brillianceOpen) {
   std::vector<HeroLevelUpStatusData*> sorted = Sorted(stats);
   if (!hasGuardian)
-    sorted.erase(std::remove_if(sorted.begin(), sorted.end(),
-                                [](const HeroLevelUpStatusData* d) { return d->StatusType() == HeroStatusType::GuardianAttack; }),
+    sorted.erase(std::remove_if(
+                     sorted.begin(), sorted.end(),
+                     [](const HeroLevelUpStatusData* d) { return d->StatusType() == HeroStatusType::GuardianAttack; }),
                  sorted.end());
   std::vector<HeroStatusPanelType> rows;
   rows.reserve(sorted.size() + 2);
@@ -335,7 +340,8 @@ void HeroStatusPanelManager::StatusChenge(LevelUpStatusPanel* panel, int index) 
     panel->SetData(data);
     break;
   }
-  if (playerDataManager_ != nullptr) panel->SetLevelUpSpeed(playerDataManager_->GetHeroStatusController().LevelUpSpeed());
+  if (playerDataManager_ != nullptr)
+    panel->SetLevelUpSpeed(playerDataManager_->GetHeroStatusController().LevelUpSpeed());
 }
 
 void HeroStatusPanelManager::SetPosition(HeroStatusPanelType heroStatusPanelType, bool isAnimation,
@@ -401,7 +407,8 @@ void HeroStatusPanelManager::OpenReincarnationDialog() {
 }
 
 void HeroStatusPanelManager::OpenNotice(int noticeDialogType) {
-  if (NoticeDialog* notice = noticeDialog_.Get()) notice->OpenDialog(static_cast<NoticeDialog::NoticeDialogType>(noticeDialogType));
+  if (NoticeDialog* notice = noticeDialog_.Get())
+    notice->OpenDialog(static_cast<NoticeDialog::NoticeDialogType>(noticeDialogType));
 }
 
 // ---- finger ----

@@ -1,9 +1,9 @@
 #include "screens/hero/levelup/LevelUpStatusPanels.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "core/NumberUnit.h"
 #include "platform/async/Waits.h"
@@ -132,7 +132,9 @@ platform::async::Sequence LevelUpPanelBase::LevelUpEffectSequence() {
     return entry;
   };
   // A rig without the animation counts as done at once, so the row never waits on art.
-  auto done = [&handle](platform::rig::TrackEntry* entry) { return handle.Get() == nullptr || entry == nullptr || entry->IsComplete(); };
+  auto done = [&handle](platform::rig::TrackEntry* entry) {
+    return handle.Get() == nullptr || entry == nullptr || entry->IsComplete();
+  };
   if (platform::rig::SkeletonGraphic* effect = handle.Get()) effect->GetGameObject().SetActive(true);
   platform::rig::TrackEntry* entry = play(EffectStart, false);
   while (!done(entry)) co_await platform::async::NextFrame();
@@ -204,15 +206,24 @@ void LevelUpStatusPanel::RegisterTemplate(const std::string& name) {
 
 std::string LevelUpStatusPanel::IconSprite(HeroStatusType type) {
   switch (type) {
-    case HeroStatusType::HitPoint: return "HeroStatus/HitPoint";
-    case HeroStatusType::HitPointRecovery: return "HeroStatus/HitPointRecover";
-    case HeroStatusType::AttackSpeed: return "HeroStatus/AttackSpeed";
-    case HeroStatusType::CriticalRate: return "HeroStatus/CriticalRate";
-    case HeroStatusType::CriticalAttack: return "HeroStatus/CriticalAttackRate";
-    case HeroStatusType::SuperCriticalRate: return "HeroStatus/SuperCriticalRate";
-    case HeroStatusType::SuperCriticalAttack: return "HeroStatus/SuperCriticalAttackRate";
-    case HeroStatusType::GuardianAttack: return "HeroStatus/GuardianAttackRate";
-    default: return "HeroStatus/Attack";
+    case HeroStatusType::HitPoint:
+      return "HeroStatus/HitPoint";
+    case HeroStatusType::HitPointRecovery:
+      return "HeroStatus/HitPointRecover";
+    case HeroStatusType::AttackSpeed:
+      return "HeroStatus/AttackSpeed";
+    case HeroStatusType::CriticalRate:
+      return "HeroStatus/CriticalRate";
+    case HeroStatusType::CriticalAttack:
+      return "HeroStatus/CriticalAttackRate";
+    case HeroStatusType::SuperCriticalRate:
+      return "HeroStatus/SuperCriticalRate";
+    case HeroStatusType::SuperCriticalAttack:
+      return "HeroStatus/SuperCriticalAttackRate";
+    case HeroStatusType::GuardianAttack:
+      return "HeroStatus/GuardianAttackRate";
+    default:
+      return "HeroStatus/Attack";
   }
 }
 
@@ -220,7 +231,8 @@ void LevelUpStatusPanel::Initialize(platform::ui::ScrollRect* scroll, ItemStatus
                                     MainGame::Reference<bool> isHighSpeedLevelUp) {
   goldStatusData_ = goldStatusData;
   isHighSpeedLevelUp_ = std::move(isHighSpeedLevelUp);
-  if (goldStatusData_ != nullptr) goldListener_ = goldStatusData_->OnChangeGameQuantityCallback.Add([this] { CheckGold(); });
+  if (goldStatusData_ != nullptr)
+    goldListener_ = goldStatusData_->OnChangeGameQuantityCallback.Add([this] { CheckGold(); });
   if (CommonScrollButton* b = button_.Get()) {
     b->SetDelay(ButtonDelay);
     b->SetScroll(scroll);
@@ -255,7 +267,8 @@ void LevelUpStatusPanel::SetData(HeroLevelUpStatusData* data) {
   changeGoldListener_ = data->OnChangeGold.Add([this] { GoldUpdate(); });
   if (TextEx* t = statusNameText_.Get()) t->SetText(data->Name());
   if (platform::ui::Image* i = iconSprite_.Get()) i->SetSprite(IconSprite(data->StatusType()));
-  const bool rate = data->StatusType() == HeroStatusType::CriticalRate || data->StatusType() == HeroStatusType::SuperCriticalRate;
+  const bool rate =
+      data->StatusType() == HeroStatusType::CriticalRate || data->StatusType() == HeroStatusType::SuperCriticalRate;
   if (TextEx* t = addValueText_.Get()) t->GetGameObject().SetActive(rate);
   Reflesh();
   TotalValueReflesh();
@@ -294,7 +307,8 @@ void LevelUpStatusPanel::Reflesh() {
       b->SetMaterial({});
     }
     if (TextEx* t = openRequestText_.Get())
-      t->SetRichText(MainGame::MainGameDefine::GetReleaseText(data->ReleaseRequestType(), data->ReleaseValue(), true, false));
+      t->SetRichText(
+          MainGame::MainGameDefine::GetReleaseText(data->ReleaseRequestType(), data->ReleaseValue(), true, false));
   }
 }
 
@@ -424,8 +438,10 @@ BrillianceAttackStatusPanel* BrillianceAttackStatusPanel::Create(GameObject* par
   return panel;
 }
 
-void BrillianceAttackStatusPanel::Initialize(HeroStatusController* heroStatusController, ItemStatusData* mackerelStatusData,
-                                             MainGame::Reference<bool> isHighSpeedLevelUp, platform::ui::ScrollRect* scroll) {
+void BrillianceAttackStatusPanel::Initialize(HeroStatusController* heroStatusController,
+                                             ItemStatusData* mackerelStatusData,
+                                             MainGame::Reference<bool> isHighSpeedLevelUp,
+                                             platform::ui::ScrollRect* scroll) {
   heroStatusController_ = heroStatusController;
   mackerelStatusData_ = mackerelStatusData;
   isHighSpeedLevelUp_ = std::move(isHighSpeedLevelUp);
@@ -450,7 +466,8 @@ void BrillianceAttackStatusPanel::Initialize(HeroStatusController* heroStatusCon
 void BrillianceAttackStatusPanel::Reflesh() {
   if (heroStatusController_ == nullptr) return;
   if (TextEx* t = levelText_.Get())
-    t->SetText(ScriptLocalization::Common::Lv() + std::to_string(static_cast<int64_t>(heroStatusController_->BrillianceAttackLevel()) + 1));
+    t->SetText(ScriptLocalization::Common::Lv() +
+               std::to_string(static_cast<int64_t>(heroStatusController_->BrillianceAttackLevel()) + 1));
   const bool max = heroStatusController_->IsBrillianceAttackLevelMax();
   SetActive(levelMaxObject_, max);
   if (max)
@@ -469,7 +486,8 @@ void BrillianceAttackStatusPanel::CheckMackerel() {
   const Utility::IReadOnlyNumeralEx& shown = mackerelStatusData_->Quantity();
   const bool affordable = AtLeast(shown, NumeralEx(HeroStatusController::BrillianceAttackLevelUpUseMackerel));
   if (TextEx* t = mackerelText_.Get()) {
-    t->SetText(fmt::format("{}/{}", NumberUnit::ToReadableString(shown), HeroStatusController::BrillianceAttackLevelUpUseMackerel));
+    t->SetText(fmt::format("{}/{}", NumberUnit::ToReadableString(shown),
+                           HeroStatusController::BrillianceAttackLevelUpUseMackerel));
     t->SetColor(affordable ? MackerelDefaultColor : MackerelLackColor);
   }
   if (SelectStatusButton* b = button_.Get())
@@ -520,7 +538,8 @@ void BrillianceAttackStatusPanel::LevelUpReflesh() {
 
 void BrillianceAttackStatusPanel::OnDestroy() {
   if (mackerelStatusData_ != nullptr) mackerelStatusData_->OnChangeGameQuantityCallback.Remove(mackerelListener_);
-  if (heroStatusController_ != nullptr) heroStatusController_->OnBrillianceAttackLevelUpCallback.Remove(levelUpListener_);
+  if (heroStatusController_ != nullptr)
+    heroStatusController_->OnBrillianceAttackLevelUpCallback.Remove(levelUpListener_);
   mackerelStatusData_ = nullptr;
   heroStatusController_ = nullptr;
 }
@@ -553,17 +572,17 @@ platform::ui::RectTransform* ReincarnationStatusPanel::GetRectTransform() {
   return GetGameObject().GetComponent<platform::ui::RectTransform>();
 }
 
-void ReincarnationStatusPanel::Initialize(ReincarnationController* reincarnationController, platform::ui::ScrollRect* scroll,
-                                          std::function<void()> onClickCallback) {
+void ReincarnationStatusPanel::Initialize(ReincarnationController* reincarnationController,
+                                          platform::ui::ScrollRect* scroll, std::function<void()> onClickCallback) {
   if (SelectStatusButton* b = button_.Get()) {
     b->SetScroll(scroll);
     b->SetClick(std::move(onClickCallback));
   }
   if (reincarnationController == nullptr) return;
   if (TextEx* t = lockText_.Get())
-    t->SetRichText(MainGame::MainGameDefine::GetReleaseText(ReleaseRequestType::HeroLevel,
-                                                  static_cast<float>(reincarnationController->PossibleReincarnationHeroLevel()),
-                                                  true, false));
+    t->SetRichText(MainGame::MainGameDefine::GetReleaseText(
+        ReleaseRequestType::HeroLevel, static_cast<float>(reincarnationController->PossibleReincarnationHeroLevel()),
+        true, false));
   TextEx* status = statusText_.Get();
   TextEx* stage = stageText_.Get();
   if (reincarnationController->IsReincarnation()) {
@@ -576,9 +595,9 @@ void ReincarnationStatusPanel::Initialize(ReincarnationController* reincarnation
     }
     if (stage != nullptr) {
       stage->GetGameObject().SetActive(true);
-      stage->SetRichText(fmt::format(
-          fmt::runtime(ScriptLocalization::Common::UpTo()),
-          MainGame::MainGameDefine::GetStageNameAndNumber(reincarnationController->SacredTreasureAndGuardianGachaMaxStageId(), true)));
+      stage->SetRichText(fmt::format(fmt::runtime(ScriptLocalization::Common::UpTo()),
+                                     MainGame::MainGameDefine::GetStageNameAndNumber(
+                                         reincarnationController->SacredTreasureAndGuardianGachaMaxStageId(), true)));
     }
   } else {
     if (status != nullptr) {

@@ -41,7 +41,8 @@ class LevelUpPanelBase : public platform::engine::Behaviour, public IInfinityScr
   static constexpr const char* AnimationStay = "Stay";
   static constexpr const char* AnimationValueBound = "ValueBound";
   static constexpr const char* ValueController = "LevelUpStatusValue";
-  static constexpr const char* EffectRig = "Assets/AssetBundle/UIEffect/LevelUpStatusEffect/LevelUpStatusEffect_RigData.asset";
+  static constexpr const char* EffectRig =
+      "Assets/AssetBundle/UIEffect/LevelUpStatusEffect/LevelUpStatusEffect_RigData.asset";
   static constexpr const char* EffectStart = "Start";
   static constexpr const char* EffectRoop = "Roop";
   static constexpr const char* EffectEnd = "End";

@@ -16,7 +16,8 @@ void ReincarnationDialog::Initialize(PlayerDataManager* playerDataManager) { pla
 std::string ReincarnationDialog::ConditionText() const {
   if (playerDataManager_ == nullptr) return {};
   const int32_t level = playerDataManager_->GetReincarnationController().PossibleReincarnationHeroLevel();
-  return MainGame::MainGameDefine::GetReleaseText(ReleaseRequestType::HeroLevel, static_cast<float>(level), true, false);
+  return MainGame::MainGameDefine::GetReleaseText(ReleaseRequestType::HeroLevel, static_cast<float>(level), true,
+                                                  false);
 }
 
 void ReincarnationDialog::OpenDialog() { PlaceholderDialog::OpenDialog(ConditionText(), nullptr); }

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/rig/RigBuilder.h"
 #include "platform/ui/Build.h"
 #include "screens/hero/levelup/HeroStatusPanelManager.h"
 #include "shell/NoticeDialog.h"
@@ -17,10 +18,9 @@
 #include "state/player/ItemType.h"
 #include "state/player/PaymentType.h"
 #include "state/player/SpecialStatusData.h"
-#include "state/player/UserStatusManager.h"
-#include "platform/rig/RigBuilder.h"
 #include "state/player/StateFixture.h"
 #include "state/player/TutorialDataController.h"
+#include "state/player/UserStatusManager.h"
 
 namespace levelup_test {
 

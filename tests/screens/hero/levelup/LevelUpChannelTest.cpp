@@ -8,14 +8,14 @@
 #include "platform/engine/Signal.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Widgets.h"
+#include "screens/hero/levelup/LevelUpChannelFixture.h"
+#include "screens/hero/levelup/ReincarnationDialog.h"
 #include "shell/CommonButton.h"
+#include "shell/TaskDialogManager.h"
 #include "shell/TextEx.h"
 #include "state/characters/GuardianStatusController.h"
 #include "state/characters/GuardianStatusData.h"
 #include "state/progression/ReincarnationController.h"
-#include "screens/hero/levelup/LevelUpChannelFixture.h"
-#include "screens/hero/levelup/ReincarnationDialog.h"
-#include "shell/TaskDialogManager.h"
 #include "ui/channels/ChannelType.h"
 #include "ui/icons/SelectStatusButton.h"
 
@@ -40,10 +40,10 @@ TEST_F(LevelUpChannel, TheRowsOfEachStateInOrder) {
   PlayerDataManager& p = Open();
   HeroStatusController& hero = p.GetHeroStatusController();
   std::vector<HeroLevelUpStatusData*> stats;
-  for (HeroStatusType t : {HeroStatusType::Attack, HeroStatusType::HitPoint, HeroStatusType::HitPointRecovery,
-                           HeroStatusType::AttackSpeed, HeroStatusType::CriticalRate, HeroStatusType::CriticalAttack,
-                           HeroStatusType::SuperCriticalRate, HeroStatusType::SuperCriticalAttack,
-                           HeroStatusType::GuardianAttack})
+  for (HeroStatusType t :
+       {HeroStatusType::Attack, HeroStatusType::HitPoint, HeroStatusType::HitPointRecovery, HeroStatusType::AttackSpeed,
+        HeroStatusType::CriticalRate, HeroStatusType::CriticalAttack, HeroStatusType::SuperCriticalRate,
+        HeroStatusType::SuperCriticalAttack, HeroStatusType::GuardianAttack})
     stats.push_back(hero.GetLevelUpData(t));
   struct Case {
     const char* name;
@@ -54,20 +54,44 @@ TEST_F(LevelUpChannel, TheRowsOfEachStateInOrder) {
   };
   using H = HeroStatusType;
   const std::vector<Case> cases = {
-      {"all open, nothing else", {}, {}, false, false, false,
+      {"all open, nothing else",
+       {},
+       {},
+       false,
+       false,
+       false,
        {R::Attack, R::HitPoint, R::HitPointRecovery, R::AttackSpeed, R::CriticalRate, R::CriticalAttack,
         R::SuperCriticalRate, R::SuperCriticalAttack}},
-      {"a guardian owned", {}, {}, true, false, false,
+      {"a guardian owned",
+       {},
+       {},
+       true,
+       false,
+       false,
        {R::Attack, R::HitPoint, R::HitPointRecovery, R::AttackSpeed, R::CriticalRate, R::CriticalAttack,
         R::SuperCriticalRate, R::SuperCriticalAttack, R::GuardianAttack}},
-      {"brilliance open, every stat open below its maximum", {}, {}, false, false, true,
+      {"brilliance open, every stat open below its maximum",
+       {},
+       {},
+       false,
+       false,
+       true,
        {R::Attack, R::HitPoint, R::HitPointRecovery, R::AttackSpeed, R::CriticalRate, R::CriticalAttack,
         R::SuperCriticalRate, R::SuperCriticalAttack, R::BrillianceAttack}},
-      {"locked and maxed stats with both rows", {H::CriticalAttack, H::SuperCriticalRate}, {H::HitPoint, H::AttackSpeed},
-       false, true, true,
+      {"locked and maxed stats with both rows",
+       {H::CriticalAttack, H::SuperCriticalRate},
+       {H::HitPoint, H::AttackSpeed},
+       false,
+       true,
+       true,
        {R::Attack, R::HitPointRecovery, R::CriticalRate, R::SuperCriticalAttack, R::BrillianceAttack, R::CriticalAttack,
         R::SuperCriticalRate, R::Reincarnation, R::HitPoint, R::AttackSpeed}},
-      {"reincarnation with nothing maxed goes last", {H::SuperCriticalAttack}, {}, false, true, false,
+      {"reincarnation with nothing maxed goes last",
+       {H::SuperCriticalAttack},
+       {},
+       false,
+       true,
+       false,
        {R::Attack, R::HitPoint, R::HitPointRecovery, R::AttackSpeed, R::CriticalRate, R::CriticalAttack,
         R::SuperCriticalRate, R::SuperCriticalAttack, R::Reincarnation}},
   };
@@ -286,7 +310,8 @@ TEST_F(LevelUpChannel, TheReincarnationRowComesAtItsLevelAndOpensItsDialogThroug
   TaskDialogManager queue;
   queue.Initialize(bar, nullptr, &layer.Object(), MainGame::Reference<bool>([] { return true; }));
   platform::ui::Node screen = platform::ui::Node::Screen("Hud");
-  channel = platform::engine::GameObject::Create("LevelUpStatus", &screen.Object())->AddComponent<HeroStatusPanelManager>();
+  channel =
+      platform::engine::GameObject::Create("LevelUpStatus", &screen.Object())->AddComponent<HeroStatusPanelManager>();
   channel->Initialize(&p, &queue);
   const auto& rows = channel->HeroStatusPanelTypeList();
   ASSERT_EQ(std::count(rows.begin(), rows.end(), R::Reincarnation), 0);

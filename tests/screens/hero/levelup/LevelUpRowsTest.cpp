@@ -10,11 +10,11 @@
 #include "platform/engine/Time.h"
 #include "platform/rig/AnimationState.h"
 #include "platform/rig/Skeleton.h"
+#include "screens/hero/levelup/LevelUpChannelFixture.h"
 #include "screens/hero/levelup/LevelUpStatusPanels.h"
 #include "shell/CommonButton.h"
 #include "shell/TextEx.h"
 #include "state/player/UserStatusManager.h"
-#include "screens/hero/levelup/LevelUpChannelFixture.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/icons/SelectStatusButton.h"
 
@@ -25,7 +25,8 @@ namespace {
 class RefusingGold : public ItemStatusData {
  public:
   RefusingGold(const ItemStatusData& like, int allowed)
-      : ItemStatusData(like.ItemStatusMasterData(), std::make_shared<Data::ItemStatusSaveData>(like.ItemStatusSaveData())),
+      : ItemStatusData(like.ItemStatusMasterData(),
+                       std::make_shared<Data::ItemStatusSaveData>(like.ItemStatusSaveData())),
         allowed_(allowed) {}
   using ItemStatusData::Use;
   bool Use(const Utility::IReadOnlyNumeralEx& count) override {
@@ -58,8 +59,8 @@ TEST_F(LevelUpRowsTest, ATapBuysWhatTheSpeedAsksAndTheShownGoldCovers) {
     const char* name;
     HeroStatusType stat;
     int speed;
-    int levelsBelowMax;  // 0: far from it
-    int goldLevels;      // the shown gold covers exactly this many
+    int levelsBelowMax;    // 0: far from it
+    int goldLevels;        // the shown gold covers exactly this many
     int savedExtraLevels;  // saved gold above the shown one, in levels
     int bought;
   };
@@ -125,7 +126,8 @@ TEST_F(LevelUpRowsTest, ASpendTheSavedAmountRefusesEndsTheBatchWithWhatWasBought
   RefusingGold gold(Gold(p), 2);
   gold.Add(Gold(p).RealQuantity(), PaymentType::Free);
   platform::ui::Node screen = platform::ui::Node::Screen("Rows");
-  LevelUpStatusPanel* cell = LevelUpStatusPanel::BuildOn(*platform::engine::GameObject::Create("Cell", &screen.Object()));
+  LevelUpStatusPanel* cell =
+      LevelUpStatusPanel::BuildOn(*platform::engine::GameObject::Create("Cell", &screen.Object()));
   cell->Initialize(nullptr, &gold, MainGame::Reference<bool>([] { return false; }));
   cell->SetData(&stat);
   cell->SetLevelUpSpeed(5);
