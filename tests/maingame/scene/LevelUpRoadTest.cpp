@@ -15,6 +15,8 @@
 #include "state/player/ItemType.h"
 #include "state/player/PaymentType.h"
 #include "state/player/PlayerDataManager.h"
+#include "state/player/SpecialStatusData.h"
+#include "state/player/UserStatusManager.h"
 #include "store/DataStore.h"
 #include "support/GameSceneBed.h"
 
@@ -54,6 +56,27 @@ TEST_F(LevelUpRoadTest, TapAndHoldTheAttackRowAndTheLevelsSurviveARestart) {
   const int32_t held = attack.Level();
   EXPECT_GT(held, level + 5) << "the hold repeats";
 
+  // Speed statuses bring the selector; its tap moves to the next speed.
+  for (const auto& [type, speed] : HeroStatusController::LevelUpSpeedStatusList())
+    if (auto* status = dynamic_cast<NormalSpecialStatusData*>(player.GetUserStatusManager().GetData(type)))
+      status->SetInfinity(true);
+  hero.SetLevelUpSpeed(1);
+  gold.Add(Utility::NumeralEx(1.0e9), PaymentType::Free);
+  RunFor(0.2);
+  const std::string selector = std::string(kChannel) + "/LevelupSpeed/LevelupSpeedButton";
+  ASSERT_TRUE(driver.Tap(selector).ok) << driver.WhyUnreachable(selector);
+  RunFor(0.5);
+  EXPECT_EQ(hero.LevelUpSpeed(), 5);
+  std::string text;
+  ASSERT_TRUE(platform::ui::TestDriver::TextOf(selector + "/SpeedText", text));
+  EXPECT_EQ(text, "\u00D75");
+  channel->SetPosition(HeroStatusPanelManager::HeroStatusPanelType::Attack, false, nullptr);
+  const int32_t beforeFive = attack.Level();
+  ASSERT_TRUE(driver.Tap(button).ok) << driver.WhyUnreachable(button);
+  RunFor(0.5);
+  EXPECT_EQ(attack.Level(), beforeFive + 5);
+  const int32_t speeded = attack.Level();
+
   // The first mackerel opens the brilliance row.
   player.GetItemStatusController().GetItemStatusData(ItemType::BoiledMackerel)->Add(30, PaymentType::Free);
   RunFor(0.2);
@@ -71,7 +94,8 @@ TEST_F(LevelUpRoadTest, TapAndHoldTheAttackRowAndTheLevelsSurviveARestart) {
   Data::DataStore::ClearCache();
   PlayerDataManager again;
   again.Initialize(nullptr, nullptr);
-  EXPECT_EQ(again.GetHeroStatusController().GetLevelUpData(HeroStatusType::Attack)->Level(), held);
+  EXPECT_EQ(again.GetHeroStatusController().GetLevelUpData(HeroStatusType::Attack)->Level(), speeded);
+  EXPECT_EQ(again.GetHeroStatusController().LevelUpSpeed(), 5);
   EXPECT_EQ(again.GetHeroStatusController().BrillianceAttackLevel(), 1);
   EXPECT_TRUE(again.GetHeroStatusController().IsBrillianceAttackOpen());
 }
