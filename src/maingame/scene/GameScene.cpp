@@ -80,6 +80,7 @@ GameSceneParts BuildGameSceneWith(const GameSceneOptions& options) {
   objects.battleSpecialMoveManager = parts.battle.specialMoves;
   GameObject& channels = *GameObject::Create("Channels", hudObject);
   objects.levelUpStatusContentManager = Channel<HeroStatusPanelManager>(channels, "LevelUpStatus");
+  objects.levelUpStatusContentManager->SetNoticeDialog(parts.hud->GetNoticeDialog());
   objects.uIHeroStatusManager = UIHeroStatus::UIHeroStatusManager::Create(&channels, parts.hud->GetNoticeDialog());
   objects.uIComradeStatusManager = Channel<UIComradeStatusManager>(channels, "ComradeStatus");
   objects.uIDungeonManager = Channel<UIDungeonManager>(channels, "Dungeon");
