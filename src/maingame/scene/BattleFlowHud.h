@@ -56,8 +56,12 @@ class IBattleFlowHud {
   // The stage banner and the buttons that depend on the stage type.
   // The run's own data: the stage gauge follows its wave index.
   virtual void SetStageStatus(BattleStageData&) {}
-  virtual void SetBattleStatusPanel(const BattleStageData&, std::function<void()> /*onClickButton*/) {}
+  // The panel follows the run's own data (its reward and damage lines).
+  virtual void SetBattleStatusPanel(BattleStageData&, std::function<void()> /*onClickButton*/) {}
   virtual void CloseBattleStatusPanel() {}
+  // One battle tick of the panel's timer; its time-up is the action of
+  // SetBattleTimeUpCallback.
+  virtual void TimerUpdate() {}
 
   // Sequences a flow runs to their end.
   virtual platform::async::Sequence StartStageFadeAnimationSequence(FadeAnimation) { co_return; }

@@ -30,34 +30,6 @@ namespace Orvane::MainGame {
 
 using platform::async::Sequence;
 
-void BattleStatusTimer::Open(const BattleStageData& data) {
-  running_ = false;
-  if (data.Type() == StageType::Ranking) {
-    running_ = true;
-    remaining_ = static_cast<const RankingBattleStageData&>(data).BattleTime();
-    return;
-  }
-  if (data.Type() == StageType::Dungeon) {
-    remaining_ = static_cast<const DungeonBattleStageData&>(data).BattleTime();
-    running_ = remaining_ > 0;
-    return;
-  }
-  if (data.Type() != StageType::Normal) return;
-  const float time = static_cast<const NormalBattleStageData&>(data).BossBattleTime();
-  if (!(time > 0)) return;
-  running_ = true;
-  remaining_ = time;
-}
-
-bool BattleStatusTimer::Update(float delta) {
-  if (!running_) return false;
-  remaining_ -= delta;
-  if (remaining_ > 0) return false;
-  remaining_ = 0;
-  running_ = false;
-  return true;
-}
-
 Reference<bool> MainGameManager::IsBattleStateView() const {
   return Reference<bool>([this] { return battleType_ == BattleType::Battle; });
 }

@@ -89,22 +89,6 @@ struct GameSceneObjects {
   std::function<std::unique_ptr<IAllyRigSource>(PlayerDataManager&)> rigSource;
 };
 
-// The battle status panel's timer as the normal stage uses it: the boss wave's
-// BossBattleTime, counted down by battle time per tick, raising the time-up once.
-class BattleStatusTimer {
- public:
-  void Open(const BattleStageData& data);
-  void Close() { running_ = false; }
-  // One tick of `delta` battle seconds; true when the time ran out in it.
-  bool Update(float delta);
-  bool IsRunning() const { return running_; }
-  float Remaining() const { return remaining_; }
-
- private:
-  bool running_ = false;
-  float remaining_ = 0;
-};
-
 class MainGameManager : public platform::engine::Behaviour {
  public:
   enum class BattleType : int {
@@ -179,7 +163,8 @@ class MainGameManager : public platform::engine::Behaviour {
   // The battle clock's rate: 2 with the speed-up boon, else 1.5, plus the skill bonus.
   void SetSpeedUpRate();
 
-  // One battle tick (the battle manager's) and the HUD's battle timer.
+  // One battle tick (the battle manager's) and the HUD's battle timer (none: the HUD's
+  // TimerUpdate).
   std::function<void()> battleTick;
   std::function<void()> timerUpdate;
 
@@ -232,7 +217,6 @@ class MainGameManager : public platform::engine::Behaviour {
   static constexpr float CameraSafeLimit = 50000.0f;
 
   BattleStageData* GetBattleStageData() const { return battleStageData_.get(); }
-  BattleStatusTimer& StatusTimer() { return statusTimer_; }
   BattleManager* GetBattleManager() const { return battleManager_; }
 
   // Ranking battles: the start on a ranking stage row, the panel's cancel, the flows of
@@ -368,13 +352,9 @@ class MainGameManager : public platform::engine::Behaviour {
   // Settles a dungeon clear or payout through the controller and keeps the result.
   bool SettleDungeon(DungeonType type, int32_t level, bool isAddRealOnly);
   StageType FieldStageType() const;
-  // The panel and its timer; the HUD also unlocks or locks the channel bar.
-  void CloseBattleStatusPanel() {
-    statusTimer_.Close();
-    hud_->CloseBattleStatusPanel();
-  }
-  void SetBattleStatusPanel(const BattleStageData& data, std::function<void()> onClickButton = nullptr) {
-    statusTimer_.Open(data);
+  // The panel with its timer; the HUD also unlocks or locks the channel bar.
+  void CloseBattleStatusPanel() { hud_->CloseBattleStatusPanel(); }
+  void SetBattleStatusPanel(BattleStageData& data, std::function<void()> onClickButton = nullptr) {
     hud_->SetBattleStatusPanel(data, std::move(onClickButton));
   }
   // A stage fade run to its end.
@@ -399,7 +379,6 @@ class MainGameManager : public platform::engine::Behaviour {
   // still read it.
   std::vector<std::unique_ptr<BattleStageData>> retiredStageData_;
   platform::async::SequenceHandle battleProgressSequence_;
-  BattleStatusTimer statusTimer_;
   FlowCounts counts_;
   bool inTick_ = false;
   std::vector<BattleEvent> pendingEvents_;

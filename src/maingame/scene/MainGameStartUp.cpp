@@ -144,7 +144,7 @@ void MainGameManager::StartUp() {
     Step("HudSetUp");
     hud->SetChallengeBossButton([this] { PressChallengeBoss(); });
     hud->SetStartRankingBattle([this](int32_t id) { ChallengeRankingBattle(id); });
-    hud->SetBattleTimeUpCallback([this] { OnTimeUp(); });
+    hud->SetBattleTimeUpCallback([this] { Raise(BattleEvent::TimeUp); });
     hud->StageFadeOutComplete();
   }
 
