@@ -457,6 +457,8 @@ void UIManager::SetBattleTimeUpCallback(std::function<void()> onEndBattleTime) {
   if (BattleStatusPanel* panel = battleStatusPanel_.Get()) panel->SetTimeUpCallback(onEndBattleTime_);
 }
 
+DungeonDialog* UIManager::GetDungeonDialog() { return dungeonDialog_.Get(); }
+
 void UIManager::TimerUpdate() {
   if (BattleStatusPanel* panel = battleStatusPanel_.Get()) panel->TimerUpdate();
 }

@@ -90,6 +90,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   void OpenOfflineRewardDialog() override;
 
   TaskDialogManager* GetTaskDialogManager() override { return taskDialogManager_.get(); }
+  DungeonDialog* GetDungeonDialog() override;
   ItemRewardDialog* GetItemRewardDialog() override { return itemRewardDialog_.Get(); }
   ItemStatusIconControllerManager* GetItemStatusIconControllerManager() override { return iconManager_.Get(); }
 

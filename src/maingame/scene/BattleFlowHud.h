@@ -23,6 +23,7 @@ class Behaviour;
 }
 
 namespace Orvane {
+class DungeonDialog;
 class ItemRewardDialog;
 class ItemStatusIconControllerManager;
 class PlayerDataManager;
@@ -98,6 +99,8 @@ class IBattleFlowHud {
 
   // What the start-up and the screens reach through the HUD; none without one.
   virtual TaskDialogManager* GetTaskDialogManager() { return nullptr; }
+  // The dungeon results and the level jump.
+  virtual DungeonDialog* GetDungeonDialog() { return nullptr; }
   virtual ItemRewardDialog* GetItemRewardDialog() { return nullptr; }
   virtual ItemStatusIconControllerManager* GetItemStatusIconControllerManager() { return nullptr; }
   // Drops what holds on to the state (the queue) before the state goes.

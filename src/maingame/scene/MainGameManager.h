@@ -48,8 +48,12 @@ class UIHeroStatusManager;
 class UIHeroSubStatusManager;
 class UIOtherManager;
 class UIShopManager;
+class AddedItemData;
+class ComradeStatusData;
+enum class ComradeType : int32_t;
 class DungeonData;
 enum class DungeonType : int32_t;
+class ItemStatusData;
 class PlayerDataManager;
 class ReincarnationController;
 }  // namespace Orvane
@@ -254,6 +258,7 @@ class MainGameManager : public platform::engine::Behaviour {
     int64_t stagesStarted = 0;
     int64_t sacredBoxesFlown = 0;
     int64_t sacredBoxesGranted = 0;
+    int64_t evolutions = 0;
   };
   const FlowCounts& Counts() const { return counts_; }
 
@@ -287,6 +292,18 @@ class MainGameManager : public platform::engine::Behaviour {
     std::vector<std::pair<int32_t, int64_t>> items;
   };
   const DungeonResult& LastDungeonResult() const { return dungeonResult_; }
+
+  // Comrade evolution quests: started from the comrade channel on the evolution they
+  // grant; a win evolves the comrade, a loss or the cancel reopens the evolution dialog.
+  void ChallengeComradeEvolution(ComradeStatusData& comradeStatusData, int32_t evolutionCount);
+  void PressCancelChallengeComradeEvolution();
+  platform::async::Sequence ChallengeComradeEvolutionFlow(ComradeType comradeType, int32_t evolutionCount);
+  platform::async::Sequence CancelChallengeComradeEvolution();
+  platform::async::Sequence ComradeEvolutionBattleStartNextGroup();
+  platform::async::Sequence ComradeEvolutionClear();
+  platform::async::Sequence ComradeEvolutionBattleDeadlyHero();
+  platform::async::Sequence ComradeEvolutionBattleTimeup();
+  platform::async::Sequence ComradeEvolutionBattleDefeatFlow();
 
   // The links with sister apps are refreshed whenever the app regains focus.
   void SetCooperation(CooperationDataController* cooperation) { cooperation_ = cooperation; }
@@ -350,8 +367,12 @@ class MainGameManager : public platform::engine::Behaviour {
   // The challenge dungeon's boss adds every hit to the run's total damage.
   void AddDamageHook(SoldierUnitBase& unit);
   // Settles a dungeon clear or payout through the controller and keeps the result.
-  bool SettleDungeon(DungeonType type, int32_t level, bool isAddRealOnly);
+  // The reward item (none when nothing was granted) and the granted items come back.
+  bool SettleDungeon(DungeonType type, int32_t level, bool isAddRealOnly, ItemStatusData*& reward,
+                     std::vector<AddedItemData>& added);
   StageType FieldStageType() const;
+  // Opens the comrade channel's evolution dialog again, while the channel stands.
+  std::function<void()> ReopenComradeEvolutionDialog() const;
   // The panel with its timer; the HUD also unlocks or locks the channel bar.
   void CloseBattleStatusPanel() { hud_->CloseBattleStatusPanel(); }
   void SetBattleStatusPanel(BattleStageData& data, std::function<void()> onClickButton = nullptr) {

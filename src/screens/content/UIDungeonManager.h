@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/engine/Component.h"
+#include "screens/content/UIDungeonContent.h"
 
 namespace Orvane {
 
@@ -27,12 +28,15 @@ class UIDungeonManager : public platform::engine::Behaviour {
   const StartDungeon& OnStartDungeon() const { return onStartDungeon_; }
   const std::function<void()>& GotoLab() const { return gotoLab_; }
   const std::function<void()>& GotoAdSkip() const { return gotoAdSkip_; }
+  // The dungeon list.
+  UIDungeonContent& Content() { return content_; }
 
  private:
   PlayerDataManager* playerDataManager_ = nullptr;
   StartDungeon onStartDungeon_;
   std::function<void()> gotoLab_;
   std::function<void()> gotoAdSkip_;
+  UIDungeonContent content_;
 };
 
 }  // namespace Orvane
