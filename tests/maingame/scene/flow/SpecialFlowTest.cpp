@@ -10,10 +10,13 @@
 #include "maingame/scene/flow/FlowFixture.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/content/DungeonDialog.h"
+#include "screens/content/UIDungeonManager.h"
 #include "shell/CommonButton.h"
 #include "state/characters/ComradeStatusController.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
+#include "state/player/SpecialStatusData.h"
+#include "state/player/UserStatusManager.h"
 #include "state/progression/DungeonDataController.h"
 #include "state/progression/RankingBattleDataController.h"
 #include "state/progression/RankingBattleStageData.h"
@@ -263,6 +266,41 @@ TEST_F(SpecialFlowTest, AGoldDungeonClearShowsItsResultAndItsRewardFliesToTheSho
   dialog->Button()->OnClick();
   EXPECT_TRUE(RunUntil([&] { return gap().Equals(before - result.granted); }, 5))
       << "the flying icons land: " << gap().ToNormalString() << " left of " << before.ToNormalString();
+}
+
+TEST_F(SpecialFlowTest, AClearThatJumpsLevelsOpensTheJumpDialogOnTheCentredPanelAfterTheResult) {
+  OpenRecorded();
+  Orvane::PlayerDataManager& player = sim->Player();
+  ASSERT_TRUE(player.AddItem(300005, Orvane::Utility::IntegerEx(1), Orvane::PaymentType::Free));
+  player.GetUserStatusManager().GetData(Orvane::SpecialStatusType::DungeonJump)->AddCount(3600);
+  Orvane::DungeonData* gold = player.GetDungeonDataController().GetStatusData(DungeonType::GoldDungeon);
+  ASSERT_NE(gold, nullptr);
+  ASSERT_GT(gold->SelectLevel(), gold->ClearMaxLevel());
+  game->ChallengeDungeon(*gold);
+  ASSERT_TRUE(RunUntil([&] { return Running(StageType::Dungeon); }, 5));
+  auto* run = static_cast<Orvane::DungeonBattleStageData*>(game->GetBattleStageData());
+  ASSERT_TRUE(run->IsSingleBlow()) << "no enemy has survived a hit yet";
+  // A blow that would have felled the next levels' bosses.
+  run->SetMaxDamage(NumeralEx(1e300));
+  SkipToLastWave();
+  game->StartBattleProgressSequence(game->DungeonStartNextGroup(), BattleType::Battle);
+  ASSERT_TRUE(game->LastDungeonResult().jumped);
+  Orvane::DungeonDialog* dialog = sim->Hud().GetDungeonDialog();
+  ASSERT_TRUE(dialog->GetGameObject().ActiveSelf());
+  EXPECT_EQ(dialog->Line().rfind("Level 1\n", 0), 0u) << "the result first: " << dialog->Line();
+  Orvane::UIDungeonManager* channel = nullptr;
+  for (platform::engine::Behaviour* b : sim->Hud().ChannelManagers())
+    if (auto* d = dynamic_cast<Orvane::UIDungeonManager*>(b)) channel = d;
+  ASSERT_NE(channel, nullptr);
+  auto* panel = dynamic_cast<Orvane::DungeonLevelSelectPanel*>(channel->Content().Central());
+  ASSERT_NE(panel, nullptr) << "the list is centred on the gold dungeon's level selection";
+  EXPECT_EQ(panel->GetDungeonType(), DungeonType::GoldDungeon);
+  EXPECT_EQ(panel->PanelLevel(), 1);
+  dialog->Button()->OnClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->Line() == "Level jump from 1"; }, 3)) << dialog->Line();
+  EXPECT_TRUE(dialog->GetGameObject().ActiveSelf());
+  ASSERT_TRUE(RunUntil([&] { return BackOnNormal(); }, 5));
+  EXPECT_EQ(hud->NormalEntry(), kFadeIn);
 }
 
 class EvolutionFlowTest : public SpecialFlowTest {
