@@ -79,6 +79,7 @@ GameSceneParts BuildGameSceneWith(const GameSceneOptions& options) {
   objects.enemyUnitManager = parts.battle.enemies;
   objects.battleSpecialMoveManager = parts.battle.specialMoves;
   GameObject& channels = *GameObject::Create("Channels", hudObject);
+  platform::ui::Stretch(*channels.AddComponent<platform::ui::RectTransform>());
   objects.levelUpStatusContentManager = Channel<HeroStatusPanelManager>(channels, "LevelUpStatus");
   objects.uIHeroStatusManager = Channel<UIHeroStatusManager>(channels, "HeroStatus");
   objects.uIComradeStatusManager = Channel<UIComradeStatusManager>(channels, "ComradeStatus");

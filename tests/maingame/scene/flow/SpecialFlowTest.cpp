@@ -11,7 +11,9 @@
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/content/DungeonDialog.h"
 #include "screens/content/UIDungeonManager.h"
+#include "platform/ui/Build.h"
 #include "shell/CommonButton.h"
+#include "ui/channels/ChannelButtonManager.h"
 #include "state/characters/ComradeStatusController.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
@@ -301,6 +303,31 @@ TEST_F(SpecialFlowTest, AClearThatJumpsLevelsOpensTheJumpDialogOnTheCentredPanel
   EXPECT_TRUE(dialog->GetGameObject().ActiveSelf());
   ASSERT_TRUE(RunUntil([&] { return BackOnNormal(); }, 5));
   EXPECT_EQ(hud->NormalEntry(), kFadeIn);
+}
+
+TEST_F(SpecialFlowTest, ThePlaceholderDungeonChannelStartsARunFromItsListAndClosesOnTheStart) {
+  OpenRecorded();
+  Orvane::ChannelButtonManager* bar = sim->Hud().ChannelBar();
+  bar->ForceChangeChannel(Orvane::ChannelType::Dungeon, -1, -1);
+  Orvane::UIDungeonManager* channel = nullptr;
+  for (platform::engine::Behaviour* b : sim->Hud().ChannelManagers())
+    if (auto* d = dynamic_cast<Orvane::UIDungeonManager*>(b)) channel = d;
+  ASSERT_NE(channel, nullptr);
+  ASSERT_NE(channel->List(), nullptr);
+  EXPECT_TRUE(channel->List()->ActiveInHierarchy());
+  platform::ui::Node start = platform::ui::Node(*channel->List()).Find("StartGold");
+  ASSERT_TRUE(start);
+  auto* button = start.Object().GetComponent<Orvane::CommonButton>();
+  ASSERT_NE(button, nullptr);
+  button->OnClick();
+  ASSERT_TRUE(RunUntil([&] { return game->GetBattleType() == BattleType::BattleCancel; }, 1));
+  EXPECT_EQ(sim->Hud().OpenChannel(), Orvane::ChannelType::LevelUpStatus) << "the channel closed first";
+  EXPECT_FALSE(channel->List()->ActiveInHierarchy());
+  ASSERT_TRUE(RunUntil([&] { return Running(StageType::Dungeon); }, 5));
+  EXPECT_EQ(static_cast<Orvane::DungeonBattleStageData*>(game->GetBattleStageData())->GetDungeonType(),
+            DungeonType::GoldDungeon);
+  EXPECT_FALSE(sim->Hud().IsChannelButtonActive()) << "the bar is locked during the run";
+  EXPECT_TRUE(Panel().GetDungeonBattleStatus()->IsActive());
 }
 
 class EvolutionFlowTest : public SpecialFlowTest {
