@@ -452,6 +452,11 @@ void UIManager::SetStageStatus(BattleStageData& data) {
   if (StageGauge* gauge = stageGauge_.Get()) gauge->SetBattleStatusData(data);
 }
 
+void UIManager::SetStartRankingBattle(std::function<void(int32_t)> start) {
+  startRankingBattle_ = std::move(start);
+  if (RankingBattleDialog* dialog = rankingBattleDialog_.Get()) dialog->SetStartRankingBattle(startRankingBattle_);
+}
+
 void UIManager::SetBattleTimeUpCallback(std::function<void()> onEndBattleTime) {
   onEndBattleTime_ = std::move(onEndBattleTime);
   if (BattleStatusPanel* panel = battleStatusPanel_.Get()) panel->SetTimeUpCallback(onEndBattleTime_);

@@ -71,7 +71,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   void SetChallengeBossButton(std::function<void()> onChallengeBoss) override {
     onChallengeBoss_ = std::move(onChallengeBoss);
   }
-  void SetStartRankingBattle(std::function<void(int32_t)> start) override { startRankingBattle_ = std::move(start); }
+  void SetStartRankingBattle(std::function<void(int32_t)> start) override;
   void SetBattleTimeUpCallback(std::function<void()> onEndBattleTime) override;
   void StageFadeOutComplete() override;
   void SetStageStatus(BattleStageData& data) override;

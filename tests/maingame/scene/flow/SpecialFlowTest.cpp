@@ -101,6 +101,16 @@ class RecordingHud : public Orvane::MainGame::IBattleFlowHud {
 
 const std::string kFadeIn = "Fade:95", kLeftIn = "Fade:5";
 
+// The first object of that name below `root`, depth first.
+platform::engine::GameObject* FindNamed(platform::engine::GameObject& root, const std::string& name) {
+  for (size_t i = 0; i < root.ChildCount(); ++i) {
+    platform::engine::GameObject* child = root.GetChild(i);
+    if (child->Name() == name) return child;
+    if (platform::engine::GameObject* found = FindNamed(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 class SpecialFlowTest : public FlowTest {
  protected:
   // A strong hero on the first normal stage, the recording HUD in front of the game's.
@@ -328,6 +338,19 @@ TEST_F(SpecialFlowTest, ThePlaceholderDungeonChannelStartsARunFromItsListAndClos
             DungeonType::GoldDungeon);
   EXPECT_FALSE(sim->Hud().IsChannelButtonActive()) << "the bar is locked during the run";
   EXPECT_TRUE(Panel().GetDungeonBattleStatus()->IsActive());
+}
+
+TEST_F(SpecialFlowTest, ThePlaceholderRankingDialogStartsRankingStageOne) {
+  OpenRecorded();
+  sim->Hud().OpenRankingBattleDialog(nullptr, NumeralEx(0));
+  platform::engine::GameObject* dialog = FindNamed(sim->Hud().GetGameObject(), "RankingBattleDialog");
+  ASSERT_NE(dialog, nullptr);
+  platform::engine::GameObject* start = FindNamed(*dialog, "StartButton");
+  ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return start->ActiveInHierarchy(); }, 2));
+  start->GetComponent<Orvane::CommonButton>()->OnClick();
+  ASSERT_TRUE(RunUntil([&] { return Running(StageType::Ranking); }, 5));
+  EXPECT_TRUE(Panel().GetRankingBattleStatus()->IsActive());
 }
 
 class EvolutionFlowTest : public SpecialFlowTest {
