@@ -1,7 +1,8 @@
 // The battle HUD's per-frame follow-ups: six special-move buttons following their moves
 // (each in another state: recharging, charged, running, with the moves' gauges moving
-// every frame and one move changing state now and then), their allocations counted.
-// The summary prints each median beside its goal.
+// every frame and one move changing state now and then), and a special battle's panel
+// whose 500 enemies take 1,000 hits in a frame before its one refresh; their allocations
+// counted. The summary prints each median beside its goal.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,11 @@
 #include "BenchSetup.h"
 #include "MallocCount.h"
 #include "MedianReport.h"
+#include "battle/core/AttackRelay.h"
+#include "battle/core/EnemyUnit.h"
+#include "battle/core/SoldierParameterBase.h"
+#include "core/Reference.h"
+#include "maingame/hud/BattleStatusPanel.h"
 #include "maingame/hud/SpecialMoveButton.h"
 #include "maingame/hud/SpecialMoveButtonController.h"
 #include "platform/engine/Clock.h"
@@ -19,7 +25,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/ui/Graphics.h"
+#include "state/characters/ComradeStatusController.h"
 #include "state/player/IItemStatusData.h"
+#include "store/master/StageMasterData.h"
 
 namespace {
 
@@ -117,6 +125,69 @@ void BM_SixSpecialMoveButtons(benchmark::State& state) {
 }
 BENCHMARK(BM_SixSpecialMoveButtons)->Unit(benchmark::kMicrosecond);
 
+// Enemies of one master row at full hit points, each on its own object.
+struct EnemyMaker {
+  explicit EnemyMaker(engine::GameObject* parent) : parent_(parent) {
+    row_.a = 7001;
+    row_.c = 1000;
+  }
+  Orvane::MainGame::EnemyUnit* Make() {
+    auto* unit = engine::GameObject::Create("Enemy", parent_)->AddComponent<Orvane::MainGame::EnemyUnit>();
+    auto parameter = std::make_unique<Orvane::MainGame::EnemyParameter>(row_);
+    parameter->Initialize(Orvane::Utility::NumeralEx(1), Orvane::Utility::NumeralEx(1), Orvane::EnemyGrade::Normal,
+                          Orvane::EnemyType::Normal);
+    unit->SetParameter(std::move(parameter));
+    return unit;
+  }
+  int32_t Id() const { return row_.a; }
+  Orvane::Utility::NumeralEx MaxHitPoint() const { return Orvane::Utility::NumeralEx(static_cast<double>(row_.c)); }
+
+ private:
+  engine::GameObject* parent_;
+  Orvane::Data::EnemyStatusMasterData row_;
+};
+
+void BM_SpecialPanel500Entries1000Hits(benchmark::State& state) {
+  using Orvane::MainGame::SpecialBattleStatus;
+  using Orvane::Utility::NumeralEx;
+  Scene scene;
+  auto* panel = Orvane::MainGame::BattleStatusPanel::Create(scene.root);
+  panel->Initialize(nullptr, nullptr, nullptr, Orvane::MainGame::Reference<bool>([] { return true; }));
+  Orvane::ComradeEvolutionBattleStageData quest(Orvane::ComradeType{}, 1, 600.0f, {}, "Field", "Quest", NumeralEx(1),
+                                                NumeralEx(1), NumeralEx(1), NumeralEx(1));
+  panel->SetStatus(quest, {});
+  SpecialBattleStatus* status = panel->GetComradeBattleStatus();
+  constexpr int kEntries = 500, kHits = 1000;
+  EnemyMaker maker(scene.root);
+  std::vector<std::unique_ptr<SpecialBattleStatus::UnitGaugeStatusData>> entries;
+  for (int i = 0; i < kEntries; ++i)
+    entries.push_back(std::make_unique<SpecialBattleStatus::UnitGaugeStatusData>(maker.Id(), maker.MaxHitPoint()));
+  status->SetEnemyActive(std::move(entries));
+  std::vector<Orvane::MainGame::EnemyUnit*> units;
+  for (int i = 0; i < kEntries; ++i) {
+    units.push_back(maker.Make());
+    status->AddEnemyUnit(*units.back());
+  }
+  // The hits' own arithmetic is the battle's: the units are worn down beforehand, and
+  // the frame measures what the hits' events cost the panel, and its one refresh.
+  for (auto* unit : units) unit->SoldierParameter().Damage(NumeralEx(300));
+  const Orvane::MainGame::AttackRelay relay(units.front()->SoldierParameter());
+  const int64_t aggregationsBefore = status->Aggregations();
+  const std::uint64_t before = bench_malloc::Count();
+  for (auto _ : state) {
+    for (int i = 0; i < kHits; ++i) units[static_cast<size_t>(i % kEntries)]->ReceaveDamageCallback(relay);
+    status->UIUpdate();
+  }
+  const std::uint64_t made = bench_malloc::Count() - before;
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["allocs_per_iter"] = iterations > 0 ? static_cast<double>(made) / iterations : 0;
+  state.counters["aggregations_per_iter"] =
+      iterations > 0 ? static_cast<double>(status->Aggregations() - aggregationsBefore) / iterations : 0;
+  state.SetLabel("goal <= 50 us, one aggregation");
+  benchmark::DoNotOptimize(status->Refs().enemyGauge->FillAmount());
+}
+BENCHMARK(BM_SpecialPanel500Entries1000Hits)->Unit(benchmark::kMicrosecond);
+
 void LineUs(const bench_median::Reporter& r, const std::string& name, const char* what, double goalUs) {
   const auto it = r.medians.find(name);
   if (it == r.medians.end()) {
@@ -127,6 +198,8 @@ void LineUs(const bench_median::Reporter& r, const std::string& name, const char
   std::printf("%-52s %9.2f us   goal <= %7.1f us   %s", what, us, goalUs, us <= goalUs ? "met" : "NOT met");
   if (const auto a = it->second.counters.find("allocs_per_iter"); a != it->second.counters.end())
     std::printf("; %.2f allocations per iteration", a->second);
+  if (const auto a = it->second.counters.find("aggregations_per_iter"); a != it->second.counters.end())
+    std::printf("; %.2f aggregations per iteration", a->second);
   std::printf("\n");
 }
 
@@ -137,7 +210,6 @@ int main(int argc, char** argv) {
   if (!bench_median::RunAll(argc, argv, 3, reporter, "0.2")) return 1;
   std::printf("\nmedians of %d repetitions\n", bench_median::RepetitionsRun());
   LineUs(reporter, "BM_SixSpecialMoveButtons", "six special-move buttons' per-frame follow-up", 5);
-  std::printf("%-52s %12s   goal <= %7.1f us   not written yet (needs the battle's units)\n",
-              "special panel, 500 entries, 1,000 hits in a frame", "-", 50.0);
+  LineUs(reporter, "BM_SpecialPanel500Entries1000Hits", "special panel, 500 entries, 1,000 hits in a frame", 50);
   return 0;
 }

@@ -121,6 +121,8 @@ void SpecialBattleStatus::ClosePanel() {
   BaseBattleStatus::ClosePanel();
   // The entries let their units go, so a unit the pool hands out again reaches none.
   unitGaugeStatusDataList_.clear();
+  totalMaxHitPoint_ = NumeralEx(0);
+  isUnitDataListDirty_ = false;
 }
 
 void SpecialBattleStatus::SetTimeBlockY(float y) {
@@ -182,6 +184,8 @@ void SpecialBattleStatus::SetEnemyActive(BattleStageData& battleStageData) {
 void SpecialBattleStatus::SetEnemyActive(std::vector<std::unique_ptr<UnitGaugeStatusData>> list) {
   unitGaugeStatusDataList_ = std::move(list);
   isUnitDataListDirty_ = false;
+  totalMaxHitPoint_ = NumeralEx(0);
+  for (const auto& entry : unitGaugeStatusDataList_) totalMaxHitPoint_.Add(entry->MaxHitPoint);
   const bool any = !unitGaugeStatusDataList_.empty();
   SetShown(refs_.enemyGaugeParent, any);
   if (!any) return;
@@ -209,16 +213,14 @@ void SpecialBattleStatus::AddEnemyUnit(SoldierUnitBase& soldierUnit) {
 }
 
 void SpecialBattleStatus::Aggregate() {
-  NumeralEx total(0);
   NumeralEx current(0);
   int32_t alive = 0;
   for (const auto& entry : unitGaugeStatusDataList_) {
-    total.Add(entry->MaxHitPoint);
     current.Add(entry->MaxHitPoint * NumeralEx(static_cast<double>(entry->Rate)));
     if (entry->IsAlive) ++alive;
   }
   if (refs_.enemyGauge) {
-    const double m = total.GetValueD();
+    const double m = totalMaxHitPoint_.GetValueD();
     refs_.enemyGauge->SetFillAmount(m > 0 ? static_cast<float>(current.GetValueD() / m) : 0.0f);
   }
   SetText(refs_.enemyText, fmt::format("{}{}{}", alive, ScriptLocalization::Common::USlash(), unitGaugeStatusDataList_.size()));

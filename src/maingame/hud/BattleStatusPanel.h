@@ -154,6 +154,8 @@ class SpecialBattleStatus : public BaseBattleStatus {
   bool isUnitDataListDirty_ = false;
   int64_t aggregations_ = 0;
   std::vector<std::unique_ptr<UnitGaugeStatusData>> unitGaugeStatusDataList_;
+  // The entries' maxima do not change while the list stands: summed once.
+  Utility::NumeralEx totalMaxHitPoint_;
 };
 
 class DungeonBattleStatus : public SpecialBattleStatus {

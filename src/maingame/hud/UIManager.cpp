@@ -3,6 +3,7 @@
 #include <string>
 
 #include "maingame/hud/BattleBossAppearanceDirection.h"
+#include "maingame/hud/BattleStatusPanel.h"
 #include "maingame/hud/GameSpeedUpAnimation.h"
 #include "maingame/hud/StageFade.h"
 #include "maingame/hud/StageGauge.h"
@@ -296,6 +297,7 @@ void UIManager::BuildBattleWidgets(GameObject& hud) {
   if (StageFade* fade = stageFade_.Get())
     fade->SetBattleBossAppearanceDirection(BattleBossAppearanceDirection::Create(&fade->GetGameObject()));
   stageGauge_ = StageGauge::Create(&hud);
+  battleStatusPanel_ = BattleStatusPanel::Create(&hud);
   combatPoint_ = UICombatPoint::Create(&hud);
   speedUpAnimation_ = GameSpeedUpAnimation::Create(&hud);
 }
@@ -320,7 +322,7 @@ void UIManager::BuildCounters(GameObject& hud) {
   dropIcons_ = drops;
 }
 
-void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleSpecialMoveManager*,
+void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager* enemies, BattleSpecialMoveManager*,
                            Reference<bool> isBattle, Reference<bool> isPossibleOpenDialog,
                            std::vector<platform::engine::Behaviour*> channelManagerList) {
   player_ = &player;
@@ -350,6 +352,11 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleS
   }
 
   if (UICombatPoint* combat = combatPoint_.Get()) combat->Initialize(player);
+  if (BattleStatusPanel* panel = battleStatusPanel_.Get()) {
+    panel->Initialize(&player.GetDungeonDataController(), &player.GetRankingBattleDataController(), enemies, isBattle_);
+    panel->SetTimeUpCallback(onEndBattleTime_);
+    panel->ClosePanel();
+  }
 
   if (ItemStatusIconControllerManager* icons = iconManager_.Get()) {
     MoveUIIconController* gold = goldIcons_.Get();
@@ -445,13 +452,31 @@ void UIManager::SetStageStatus(BattleStageData& data) {
   if (StageGauge* gauge = stageGauge_.Get()) gauge->SetBattleStatusData(data);
 }
 
-void UIManager::SetBattleStatusPanel(const BattleStageData& data, std::function<void()>) {
+void UIManager::SetStartRankingBattle(std::function<void(int32_t)> start) {
+  startRankingBattle_ = std::move(start);
+  if (RankingBattleDialog* dialog = rankingBattleDialog_.Get()) dialog->SetStartRankingBattle(startRankingBattle_);
+}
+
+void UIManager::SetBattleTimeUpCallback(std::function<void()> onEndBattleTime) {
+  onEndBattleTime_ = std::move(onEndBattleTime);
+  if (BattleStatusPanel* panel = battleStatusPanel_.Get()) panel->SetTimeUpCallback(onEndBattleTime_);
+}
+
+DungeonDialog* UIManager::GetDungeonDialog() { return dungeonDialog_.Get(); }
+
+void UIManager::TimerUpdate() {
+  if (BattleStatusPanel* panel = battleStatusPanel_.Get()) panel->TimerUpdate();
+}
+
+void UIManager::SetBattleStatusPanel(BattleStageData& data, std::function<void()> onClickButton) {
+  if (BattleStatusPanel* panel = battleStatusPanel_.Get()) panel->SetStatus(data, std::move(onClickButton));
   // Special battles lock the channel bar until their panel closes.
   channelButtonActive_ = data.Type() == StageType::Normal;
   if (ChannelButtonManager* bar = channelBar_.Get()) bar->SetActiveChannelButton(channelButtonActive_);
 }
 
 void UIManager::CloseBattleStatusPanel() {
+  if (BattleStatusPanel* panel = battleStatusPanel_.Get()) panel->ClosePanel();
   channelButtonActive_ = true;
   if (ChannelButtonManager* bar = channelBar_.Get()) bar->SetActiveChannelButton(true);
 }

@@ -50,6 +50,7 @@ class TutorialDataController;
 
 namespace Orvane::MainGame {
 
+class BattleStatusPanel;
 class GameSpeedUpAnimation;
 class StageFade;
 class StageGauge;
@@ -70,14 +71,13 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   void SetChallengeBossButton(std::function<void()> onChallengeBoss) override {
     onChallengeBoss_ = std::move(onChallengeBoss);
   }
-  void SetStartRankingBattle(std::function<void(int32_t)> start) override { startRankingBattle_ = std::move(start); }
-  void SetBattleTimeUpCallback(std::function<void()> onEndBattleTime) override {
-    onEndBattleTime_ = std::move(onEndBattleTime);
-  }
+  void SetStartRankingBattle(std::function<void(int32_t)> start) override;
+  void SetBattleTimeUpCallback(std::function<void()> onEndBattleTime) override;
   void StageFadeOutComplete() override;
   void SetStageStatus(BattleStageData& data) override;
-  void SetBattleStatusPanel(const BattleStageData& data, std::function<void()> onClickButton) override;
+  void SetBattleStatusPanel(BattleStageData& data, std::function<void()> onClickButton) override;
   void CloseBattleStatusPanel() override;
+  void TimerUpdate() override;
   platform::async::Sequence StartStageFadeAnimationSequence(FadeAnimation fadeAnimation) override;
   void StartStageFadeAnimation(FadeAnimation fadeAnimation, std::function<void()> callback) override;
   platform::async::Sequence StartBossAppearanceDirectionSequence(EnemyType enemyType,
@@ -90,6 +90,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   void OpenOfflineRewardDialog() override;
 
   TaskDialogManager* GetTaskDialogManager() override { return taskDialogManager_.get(); }
+  DungeonDialog* GetDungeonDialog() override;
   ItemRewardDialog* GetItemRewardDialog() override { return itemRewardDialog_.Get(); }
   ItemStatusIconControllerManager* GetItemStatusIconControllerManager() override { return iconManager_.Get(); }
 
@@ -102,6 +103,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   // The battle's drop icons, flying to the gold and matatabi counters.
   BattleDropIconControllers* DropIcons() const { return dropIcons_.Get(); }
   StageFade* GetStageFade() const { return stageFade_.Get(); }
+  BattleStatusPanel* GetBattleStatusPanel() const { return battleStatusPanel_.Get(); }
   StageGauge* GetStageGauge() const { return stageGauge_.Get(); }
   UICombatPoint* CombatPoint() const { return combatPoint_.Get(); }
   GameSpeedUpAnimation* SpeedUpAnimation() const { return speedUpAnimation_.Get(); }
@@ -177,6 +179,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   uint64_t channelSeListener_ = 0;
   platform::engine::Handle<StageFade> stageFade_;
   platform::engine::Handle<StageGauge> stageGauge_;
+  platform::engine::Handle<BattleStatusPanel> battleStatusPanel_;
   platform::engine::Handle<UICombatPoint> combatPoint_;
   platform::engine::Handle<GameSpeedUpAnimation> speedUpAnimation_;
   platform::engine::Handle<GoldText> goldText_;

@@ -23,6 +23,7 @@ class Behaviour;
 }
 
 namespace Orvane {
+class DungeonDialog;
 class ItemRewardDialog;
 class ItemStatusIconControllerManager;
 class PlayerDataManager;
@@ -56,8 +57,12 @@ class IBattleFlowHud {
   // The stage banner and the buttons that depend on the stage type.
   // The run's own data: the stage gauge follows its wave index.
   virtual void SetStageStatus(BattleStageData&) {}
-  virtual void SetBattleStatusPanel(const BattleStageData&, std::function<void()> /*onClickButton*/) {}
+  // The panel follows the run's own data (its reward and damage lines).
+  virtual void SetBattleStatusPanel(BattleStageData&, std::function<void()> /*onClickButton*/) {}
   virtual void CloseBattleStatusPanel() {}
+  // One battle tick of the panel's timer; its time-up is the action of
+  // SetBattleTimeUpCallback.
+  virtual void TimerUpdate() {}
 
   // Sequences a flow runs to their end.
   virtual platform::async::Sequence StartStageFadeAnimationSequence(FadeAnimation) { co_return; }
@@ -94,6 +99,8 @@ class IBattleFlowHud {
 
   // What the start-up and the screens reach through the HUD; none without one.
   virtual TaskDialogManager* GetTaskDialogManager() { return nullptr; }
+  // The dungeon results and the level jump.
+  virtual DungeonDialog* GetDungeonDialog() { return nullptr; }
   virtual ItemRewardDialog* GetItemRewardDialog() { return nullptr; }
   virtual ItemStatusIconControllerManager* GetItemStatusIconControllerManager() { return nullptr; }
   // Drops what holds on to the state (the queue) before the state goes.

@@ -30,34 +30,6 @@ namespace Orvane::MainGame {
 
 using platform::async::Sequence;
 
-void BattleStatusTimer::Open(const BattleStageData& data) {
-  running_ = false;
-  if (data.Type() == StageType::Ranking) {
-    running_ = true;
-    remaining_ = static_cast<const RankingBattleStageData&>(data).BattleTime();
-    return;
-  }
-  if (data.Type() == StageType::Dungeon) {
-    remaining_ = static_cast<const DungeonBattleStageData&>(data).BattleTime();
-    running_ = remaining_ > 0;
-    return;
-  }
-  if (data.Type() != StageType::Normal) return;
-  const float time = static_cast<const NormalBattleStageData&>(data).BossBattleTime();
-  if (!(time > 0)) return;
-  running_ = true;
-  remaining_ = time;
-}
-
-bool BattleStatusTimer::Update(float delta) {
-  if (!running_) return false;
-  remaining_ -= delta;
-  if (remaining_ > 0) return false;
-  remaining_ = 0;
-  running_ = false;
-  return true;
-}
-
 Reference<bool> MainGameManager::IsBattleStateView() const {
   return Reference<bool>([this] { return battleType_ == BattleType::Battle; });
 }
@@ -170,35 +142,40 @@ void MainGameManager::Handle(BattleEvent event) {
   }
 }
 
-// The special stages' flows join these switches with their own issues.
 void MainGameManager::StartNextGroup() {
   if (!battleStageData_) return;
-  if (battleStageData_->Type() == StageType::Normal)
-    StartBattleProgressSequence(NormalBattleStartNextGroup(), BattleType::Battle);
-  if (battleStageData_->Type() == StageType::Ranking)
-    StartBattleProgressSequence(RankingBattleStartNextGroup(), BattleType::Battle);
-  else if (battleStageData_->Type() == StageType::Dungeon)
-    StartBattleProgressSequence(DungeonStartNextGroup(), BattleType::Battle);
+  switch (battleStageData_->Type()) {
+    case StageType::Normal: StartBattleProgressSequence(NormalBattleStartNextGroup(), BattleType::Battle); break;
+    case StageType::Dungeon: StartBattleProgressSequence(DungeonStartNextGroup(), BattleType::Battle); break;
+    case StageType::Ranking: StartBattleProgressSequence(RankingBattleStartNextGroup(), BattleType::Battle); break;
+    case StageType::ComradeEvolution:
+      StartBattleProgressSequence(ComradeEvolutionBattleStartNextGroup(), BattleType::Battle);
+      break;
+  }
 }
 
 void MainGameManager::OnDeadlyHero() {
   if (!battleStageData_) return;
-  if (battleStageData_->Type() == StageType::Normal)
-    StartBattleProgressSequence(NormalBattleDeadlyHero(), BattleType::HeroDead);
-  if (battleStageData_->Type() == StageType::Ranking)
-    StartBattleProgressSequence(RankingBattleDeadlyHero(), BattleType::HeroDead);
-  else if (battleStageData_->Type() == StageType::Dungeon)
-    StartBattleProgressSequence(DungeonBattleDeadlyHero(), BattleType::HeroDead);
+  switch (battleStageData_->Type()) {
+    case StageType::Normal: StartBattleProgressSequence(NormalBattleDeadlyHero(), BattleType::HeroDead); break;
+    case StageType::Dungeon: StartBattleProgressSequence(DungeonBattleDeadlyHero(), BattleType::HeroDead); break;
+    case StageType::Ranking: StartBattleProgressSequence(RankingBattleDeadlyHero(), BattleType::HeroDead); break;
+    case StageType::ComradeEvolution:
+      StartBattleProgressSequence(ComradeEvolutionBattleDeadlyHero(), BattleType::HeroDead);
+      break;
+  }
 }
 
 void MainGameManager::OnTimeUp() {
   if (!battleStageData_) return;
-  if (battleStageData_->Type() == StageType::Normal)
-    StartBattleProgressSequence(NormalBattleTimeup(), BattleType::Timeup);
-  if (battleStageData_->Type() == StageType::Ranking)
-    StartBattleProgressSequence(RankingBattleTimeup(), BattleType::Timeup);
-  else if (battleStageData_->Type() == StageType::Dungeon)
-    StartBattleProgressSequence(DungeonBattleTimeup(), BattleType::Timeup);
+  switch (battleStageData_->Type()) {
+    case StageType::Normal: StartBattleProgressSequence(NormalBattleTimeup(), BattleType::Timeup); break;
+    case StageType::Dungeon: StartBattleProgressSequence(DungeonBattleTimeup(), BattleType::Timeup); break;
+    case StageType::Ranking: StartBattleProgressSequence(RankingBattleTimeup(), BattleType::Timeup); break;
+    case StageType::ComradeEvolution:
+      StartBattleProgressSequence(ComradeEvolutionBattleTimeup(), BattleType::Timeup);
+      break;
+  }
 }
 
 void MainGameManager::PressChallengeBoss() { StartBattleProgressSequence(ChallengeBoss(), BattleType::BattleCancel); }

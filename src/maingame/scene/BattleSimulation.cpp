@@ -141,6 +141,7 @@ struct BattleSimulation::Impl {
   int64_t guardianHits = 0;
   BattleScene scene;
   MainGameManager* game = nullptr;
+  UIManager* hud = nullptr;
   int64_t stepNanos = 0;
   int64_t frames = 0;
   int64_t startTime = 0;
@@ -157,6 +158,7 @@ struct BattleSimulation::Impl {
   ~Impl() {
     if (engine) {
       game = nullptr;
+      hud = nullptr;
       player = nullptr;
       engine->Shutdown();
       engine.reset();
@@ -193,6 +195,7 @@ BattleSimulation::~BattleSimulation() { Data::DeviceClock::SetSource({}); }
 MainGameManager& BattleSimulation::Game() const { return *impl_->game; }
 PlayerDataManager& BattleSimulation::Player() const { return *impl_->player; }
 const BattleScene& BattleSimulation::Scene() const { return impl_->scene; }
+UIManager& BattleSimulation::Hud() const { return *impl_->hud; }
 double BattleSimulation::Elapsed() const {
   return static_cast<double>(impl_->frames) * static_cast<double>(impl_->stepNanos) / platform::engine::kNanosPerSecond;
 }
@@ -304,6 +307,7 @@ bool BattleSimulation::Open(std::string& error) {
   GameSceneParts parts = BuildGameSceneWith(sceneOptions);
   s.scene = parts.battle;
   s.game = parts.manager;
+  s.hud = parts.hud;
   for (int frame = 0; frame < 10 && s.game->GetBattleType() == MainGameManager::BattleType::Initialize; ++frame)
     s.engine->Frame();
   s.player = s.game->GetPlayerDataManager();

@@ -20,6 +20,7 @@ class PlayerDataManager;
 namespace Orvane::MainGame {
 
 class MainGameManager;
+class UIManager;
 struct BattleScene;
 
 struct SimulationOptions {
@@ -109,6 +110,7 @@ class BattleSimulation {
   MainGameManager& Game() const;
   PlayerDataManager& Player() const;
   const BattleScene& Scene() const;
+  UIManager& Hud() const;
   double Elapsed() const;
 
  private:

@@ -11,6 +11,9 @@
 #include "core/Timer.h"
 #include "maingame/scene/MainGameManager.h"
 #include "platform/async/Waits.h"
+#include "screens/content/DungeonDialog.h"
+#include "screens/content/UIDungeonManager.h"
+#include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/DungeonDataController.h"
@@ -53,6 +56,7 @@ Sequence MainGameManager::StartChallengeDungeon(DungeonData& dungeonStatusData) 
   if (!data) co_return;
   SetBattleStatusPanel(*data, [this] { PressCancelChallengeDungeon(); });
   battleType_ = BattleType::BattleCancel;
+  co_await Fade(FadeAnimation::FadeOut);
   battleManager_->Reflesh();
   co_await Utility::Timer::WaitTime(1.0f);
   co_await StartBattle(std::move(data), true, nullptr);
@@ -62,6 +66,7 @@ Sequence MainGameManager::CancelChallengeDungeon() {
   if (DungeonOf(battleStageData_.get()) == nullptr || battleManager_ == nullptr) co_return;
   CloseBattleStatusPanel();
   battleType_ = BattleType::BattleCancel;
+  co_await Fade(FadeAnimation::FadeOut);
   battleManager_->Reflesh();
   co_await Utility::Timer::WaitTime(1.0f);
   co_await StartNormalBattle(true, nullptr);
@@ -83,13 +88,15 @@ Sequence MainGameManager::DungeonStartNextGroup() {
     co_await DungeonClear();
 }
 
-bool MainGameManager::SettleDungeon(DungeonType type, int32_t level, bool isAddRealOnly) {
+bool MainGameManager::SettleDungeon(DungeonType type, int32_t level, bool isAddRealOnly, ItemStatusData*& reward,
+                                    std::vector<AddedItemData>& added) {
+  reward = nullptr;
+  added.clear();
   DungeonBattleStageData* dungeon = DungeonOf(battleStageData_.get());
   if (dungeon == nullptr || player_ == nullptr) return false;
   DungeonDataController& controller = player_->GetDungeonDataController();
-  ItemStatusData *consum = nullptr, *reward = nullptr;
+  ItemStatusData* consum = nullptr;
   Utility::NumeralEx count;
-  std::vector<AddedItemData> added;
   DungeonResult result;
   result.accrued = dungeon->RewardValue();
   const bool ok = controller.GetDungeonReward(*player_, dungeon->RewardValue(), true, type, level, 1, isAddRealOnly,
@@ -114,15 +121,45 @@ Sequence MainGameManager::DungeonClear() {
   DungeonBattleStageData* dungeon = DungeonOf(battleStageData_.get());
   if (dungeon == nullptr || player_ == nullptr || battleManager_ == nullptr) co_return;
   DungeonDataController& controller = player_->GetDungeonDataController();
-  DungeonData* statusData = controller.GetStatusData(dungeon->GetDungeonType());
+  const DungeonType type = dungeon->GetDungeonType();
+  DungeonData* statusData = controller.GetStatusData(type);
   if (statusData == nullptr) co_return;
   const int32_t selectLevel = statusData->SelectLevel();
+  ItemStatusData* reward = nullptr;
+  std::vector<AddedItemData> added;
   // A ticket that cannot be spent grants nothing; the clear is recorded all the same.
-  SettleDungeon(dungeon->GetDungeonType(), selectLevel, true);
-  dungeonResult_.jumped = controller.DungeonBattleClear(*dungeon);
+  SettleDungeon(type, selectLevel, true, reward, added);
+  const Utility::NumeralEx granted = dungeonResult_.granted;
+  const bool isJump = controller.DungeonBattleClear(*dungeon);
+  dungeonResult_.jumped = isJump;
   dungeonResult_.clearMaxLevel = statusData->ClearMaxLevel();
+  co_await hud_->StageClearAnimation();
+  co_await Fade(FadeAnimation::FadeOut);
   battleManager_->Reflesh();
   CloseBattleStatusPanel();
+  platform::engine::Handle<UIDungeonManager> dungeons(objects_.uIDungeonManager);
+  if (UIDungeonManager* list = dungeons.Get()) list->Content().SetCenter(type);
+  // With nothing granted the dialog still shows the level's item.
+  if (reward == nullptr) reward = player_->GetItemStatusController().GetItemStatusData(statusData->GettingItemId());
+  DungeonDialog* dialog = hud_->GetDungeonDialog();
+  if (dialog != nullptr && reward != nullptr) {
+    std::function<void()> endCallback;
+    if (isJump) {
+      UIDungeonManager* list = dungeons.Get();
+      if (auto* panel = list != nullptr ? dynamic_cast<DungeonLevelSelectPanel*>(list->Content().Central()) : nullptr)
+        panel->SetPanelLevel(selectLevel);
+      // The panel is looked up again when the result closes: the list may have gone.
+      endCallback = [jump = platform::engine::Handle<DungeonDialog>(dialog), dungeons, selectLevel] {
+        DungeonDialog* d = jump.Get();
+        if (d == nullptr) return;
+        UIDungeonManager* list = dungeons.Get();
+        d->OpenDungeonJump(selectLevel,
+                           list != nullptr ? dynamic_cast<DungeonLevelSelectPanel*>(list->Content().Central()) : nullptr,
+                           nullptr);
+      };
+    }
+    dialog->OpenNormalDialog(*statusData, selectLevel, *reward, granted, std::move(endCallback));
+  }
   co_await StartNormalBattle(true, nullptr);
 }
 
@@ -138,13 +175,17 @@ Sequence MainGameManager::PreviousLifeDungeonDungeonClear() {
   result.dungeonType = static_cast<int32_t>(DungeonType::PreviousLifeDungeon);
   result.level = dungeon->Stage();
   if (gold != nullptr && gold->Use(reincarnation.GetPreviousLifeDungeonChallengeUseGold())) result.ticketsSpent = 1;
-  for (const auto& added : reincarnation.GetClearReward(*player_))
+  std::vector<AddedItemData> list = reincarnation.GetClearReward(*player_);
+  for (const auto& added : list)
     result.items.emplace_back(added.Id(),
                               static_cast<int64_t>(static_cast<double>(Utility::NumeralEx(added.Count()))));
   if (statusData != nullptr) statusData->DungeonClear(1);
   dungeonResult_ = std::move(result);
+  co_await hud_->StageClearAnimation();
+  co_await Fade(FadeAnimation::FadeOut);
   battleManager_->Reflesh();
   CloseBattleStatusPanel();
+  if (DungeonDialog* dialog = hud_->GetDungeonDialog()) dialog->OpenPreviousLifeDialog(list, nullptr);
   co_await Utility::Timer::WaitTime(1.0f);
   co_await StartNormalBattle(true, nullptr);
 }
@@ -160,6 +201,7 @@ Sequence MainGameManager::DungeonBattleTimeup() {
   if (battleManager_ != nullptr)
     if (AllyUnitManager* allies = battleManager_->GetAllyUnitManager())
       if (HeroUnit* hero = allies->GetHeroUnit()) hero->Defeat();
+  co_await hud_->StartTimeupAnimation();
   co_await DungeonBattleDefeatFlow();
 }
 
@@ -182,6 +224,7 @@ Sequence MainGameManager::DungeonBattleDefeatFlow() {
   dungeonResult_ = std::move(result);
   CloseBattleStatusPanel();
   hud_->OpenHeroDeadDialog(*dungeon, nullptr);
+  co_await Fade(FadeAnimation::FadeOut);
   battleManager_->Reflesh();
   co_await Utility::Timer::WaitTime(1.0f);
   co_await StartNormalBattle(true, nullptr);
@@ -194,11 +237,16 @@ Sequence MainGameManager::ChallengeDungeonReward() {
   DungeonData* statusData = controller.GetStatusData(DungeonType::ChallengeDungeon);
   if (statusData == nullptr) co_return;
   const int32_t level = statusData->SelectLevel();
-  SettleDungeon(DungeonType::ChallengeDungeon, level, false);
+  ItemStatusData* reward = nullptr;
+  std::vector<AddedItemData> added;
+  SettleDungeon(DungeonType::ChallengeDungeon, level, false, reward, added);
+  // Kept only when higher than the best so far.
   controller.SetChallengeDungeonHighestDamage(dungeon->TotalDamage(), level);
   statusData->DungeonClear(1);
   dungeonResult_.clearMaxLevel = statusData->ClearMaxLevel();
   CloseBattleStatusPanel();
+  if (DungeonDialog* dialog = hud_->GetDungeonDialog()) dialog->OpenChallengeDialog(dungeon->TotalDamage(), added, nullptr);
+  co_await Fade(FadeAnimation::FadeOut);
   battleManager_->Reflesh();
   co_await Utility::Timer::WaitTime(1.0f);
   co_await StartNormalBattle(true, nullptr);

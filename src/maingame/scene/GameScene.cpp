@@ -21,6 +21,7 @@
 #include "screens/hero/UIHeroSubStatusManager.h"
 #include "screens/shop/UIShopManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/channels/ChannelButtonManager.h"
 #include "ui/BattleDropIconControllers.h"
 
 namespace Orvane::MainGame {
@@ -79,6 +80,9 @@ GameSceneParts BuildGameSceneWith(const GameSceneOptions& options) {
   objects.enemyUnitManager = parts.battle.enemies;
   objects.battleSpecialMoveManager = parts.battle.specialMoves;
   GameObject& channels = *GameObject::Create("Channels", hudObject);
+  platform::ui::Stretch(*channels.AddComponent<platform::ui::RectTransform>());
+  // The channel screens lie over the battle widgets, under the bar and the dialogs.
+  if (ChannelButtonManager* bar = parts.hud->ChannelBar()) channels.SetSiblingIndex(bar->GetGameObject().SiblingIndex());
   objects.levelUpStatusContentManager = Channel<HeroStatusPanelManager>(channels, "LevelUpStatus");
   objects.levelUpStatusContentManager->SetNoticeDialog(parts.hud->GetNoticeDialog());
   objects.uIHeroStatusManager = UIHeroStatus::UIHeroStatusManager::Create(&channels, parts.hud->GetNoticeDialog());

@@ -114,13 +114,12 @@ void MainGameManager::BattleUpdate() {
   ++tickCount_;
   inTick_ = true;
   if (battleTick) battleTick();
-  if (timerUpdate) {
+  // The panel's timer runs only in Battle and raises its time-up through the action
+  // registered at start-up, which waits for the tick's end like the other events.
+  if (timerUpdate)
     timerUpdate();
-  } else if (battleType_ == BattleType::Battle) {
-    // The boss timer stands still during directions.
-    BattleUtility* utility = BattleUtility::Current();
-    if (statusTimer_.Update(utility ? utility->Time().DeltaTime() : 0.0f)) Raise(BattleEvent::TimeUp);
-  }
+  else
+    hud_->TimerUpdate();
   inTick_ = false;
   if (pendingEvents_.empty()) return;
   // Handled outside the tick, so nothing new joins the list meanwhile.

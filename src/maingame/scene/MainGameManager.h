@@ -47,8 +47,12 @@ class UIDungeonManager;
 class UIHeroSubStatusManager;
 class UIOtherManager;
 class UIShopManager;
+class AddedItemData;
+class ComradeStatusData;
+enum class ComradeType : int32_t;
 class DungeonData;
 enum class DungeonType : int32_t;
+class ItemStatusData;
 class PlayerDataManager;
 class ReincarnationController;
 }  // namespace Orvane
@@ -90,22 +94,6 @@ struct GameSceneObjects {
   // Where the allies get their looks; none: the state's worn costumes, loaded through
   // the asset queue.
   std::function<std::unique_ptr<IAllyRigSource>(PlayerDataManager&)> rigSource;
-};
-
-// The battle status panel's timer as the normal stage uses it: the boss wave's
-// BossBattleTime, counted down by battle time per tick, raising the time-up once.
-class BattleStatusTimer {
- public:
-  void Open(const BattleStageData& data);
-  void Close() { running_ = false; }
-  // One tick of `delta` battle seconds; true when the time ran out in it.
-  bool Update(float delta);
-  bool IsRunning() const { return running_; }
-  float Remaining() const { return remaining_; }
-
- private:
-  bool running_ = false;
-  float remaining_ = 0;
 };
 
 class MainGameManager : public platform::engine::Behaviour {
@@ -182,7 +170,8 @@ class MainGameManager : public platform::engine::Behaviour {
   // The battle clock's rate: 2 with the speed-up boon, else 1.5, plus the skill bonus.
   void SetSpeedUpRate();
 
-  // One battle tick (the battle manager's) and the HUD's battle timer.
+  // One battle tick (the battle manager's) and the HUD's battle timer (none: the HUD's
+  // TimerUpdate).
   std::function<void()> battleTick;
   std::function<void()> timerUpdate;
 
@@ -235,7 +224,6 @@ class MainGameManager : public platform::engine::Behaviour {
   static constexpr float CameraSafeLimit = 50000.0f;
 
   BattleStageData* GetBattleStageData() const { return battleStageData_.get(); }
-  BattleStatusTimer& StatusTimer() { return statusTimer_; }
   BattleManager* GetBattleManager() const { return battleManager_; }
 
   // Ranking battles: the start on a ranking stage row, the panel's cancel, the flows of
@@ -273,6 +261,7 @@ class MainGameManager : public platform::engine::Behaviour {
     int64_t stagesStarted = 0;
     int64_t sacredBoxesFlown = 0;
     int64_t sacredBoxesGranted = 0;
+    int64_t evolutions = 0;
   };
   const FlowCounts& Counts() const { return counts_; }
 
@@ -306,6 +295,18 @@ class MainGameManager : public platform::engine::Behaviour {
     std::vector<std::pair<int32_t, int64_t>> items;
   };
   const DungeonResult& LastDungeonResult() const { return dungeonResult_; }
+
+  // Comrade evolution quests: started from the comrade channel on the evolution they
+  // grant; a win evolves the comrade, a loss or the cancel reopens the evolution dialog.
+  void ChallengeComradeEvolution(ComradeStatusData& comradeStatusData, int32_t evolutionCount);
+  void PressCancelChallengeComradeEvolution();
+  platform::async::Sequence ChallengeComradeEvolutionFlow(ComradeType comradeType, int32_t evolutionCount);
+  platform::async::Sequence CancelChallengeComradeEvolution();
+  platform::async::Sequence ComradeEvolutionBattleStartNextGroup();
+  platform::async::Sequence ComradeEvolutionClear();
+  platform::async::Sequence ComradeEvolutionBattleDeadlyHero();
+  platform::async::Sequence ComradeEvolutionBattleTimeup();
+  platform::async::Sequence ComradeEvolutionBattleDefeatFlow();
 
   // The links with sister apps are refreshed whenever the app regains focus.
   void SetCooperation(CooperationDataController* cooperation) { cooperation_ = cooperation; }
@@ -369,15 +370,15 @@ class MainGameManager : public platform::engine::Behaviour {
   // The challenge dungeon's boss adds every hit to the run's total damage.
   void AddDamageHook(SoldierUnitBase& unit);
   // Settles a dungeon clear or payout through the controller and keeps the result.
-  bool SettleDungeon(DungeonType type, int32_t level, bool isAddRealOnly);
+  // The reward item (none when nothing was granted) and the granted items come back.
+  bool SettleDungeon(DungeonType type, int32_t level, bool isAddRealOnly, ItemStatusData*& reward,
+                     std::vector<AddedItemData>& added);
   StageType FieldStageType() const;
-  // The panel and its timer; the HUD also unlocks or locks the channel bar.
-  void CloseBattleStatusPanel() {
-    statusTimer_.Close();
-    hud_->CloseBattleStatusPanel();
-  }
-  void SetBattleStatusPanel(const BattleStageData& data, std::function<void()> onClickButton = nullptr) {
-    statusTimer_.Open(data);
+  // Opens the comrade channel's evolution dialog again, while the channel stands.
+  std::function<void()> ReopenComradeEvolutionDialog() const;
+  // The panel with its timer; the HUD also unlocks or locks the channel bar.
+  void CloseBattleStatusPanel() { hud_->CloseBattleStatusPanel(); }
+  void SetBattleStatusPanel(BattleStageData& data, std::function<void()> onClickButton = nullptr) {
     hud_->SetBattleStatusPanel(data, std::move(onClickButton));
   }
   // A stage fade run to its end.
@@ -402,7 +403,6 @@ class MainGameManager : public platform::engine::Behaviour {
   // still read it.
   std::vector<std::unique_ptr<BattleStageData>> retiredStageData_;
   platform::async::SequenceHandle battleProgressSequence_;
-  BattleStatusTimer statusTimer_;
   FlowCounts counts_;
   bool inTick_ = false;
   std::vector<BattleEvent> pendingEvents_;

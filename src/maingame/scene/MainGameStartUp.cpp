@@ -144,7 +144,7 @@ void MainGameManager::StartUp() {
     Step("HudSetUp");
     hud->SetChallengeBossButton([this] { PressChallengeBoss(); });
     hud->SetStartRankingBattle([this](int32_t id) { ChallengeRankingBattle(id); });
-    hud->SetBattleTimeUpCallback([this] { OnTimeUp(); });
+    hud->SetBattleTimeUpCallback([this] { Raise(BattleEvent::TimeUp); });
     hud->StageFadeOutComplete();
   }
 
@@ -204,16 +204,20 @@ void MainGameManager::InitializeChannelManagers() {
   if (UIComradeStatusManager* comrades = objects_.uIComradeStatusManager)
     comrades->Initialize(
         player, nullptr,
-        [jump](ComradeStatusData&, int32_t) {
-          // The comrade-evolution battle joins with its flows; the channel closes.
+        [this, comrades, jump](ComradeStatusData& comrade, int32_t evolutionCount) {
+          // The channel closes before the quest starts.
+          comrades->Close();
           jump(ChannelType::LevelUpStatus, -1, -1);
+          ChallengeComradeEvolution(comrade, evolutionCount);
         },
         [jump](ShopItemType type) { jump(ChannelType::Shop, kSpecialTab, static_cast<int>(type)); });
   if (UIDungeonManager* dungeons = objects_.uIDungeonManager)
     dungeons->Initialize(
         player,
-        [this, dungeons](DungeonData& dungeon) {
+        [this, dungeons, jump](DungeonData& dungeon) {
+          // The channel closes before the run starts.
           dungeons->Close();
+          jump(ChannelType::LevelUpStatus, -1, -1);
           ChallengeDungeon(dungeon);
         },
         [jump] { jump(ChannelType::Other, kLabTab, -1); },

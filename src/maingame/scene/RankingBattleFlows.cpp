@@ -74,6 +74,7 @@ Sequence MainGameManager::ChallengeRankingBattleFlow(int32_t id) {
   if (!data) co_return;
   SetBattleStatusPanel(*data, [this] { PressCancelChallengeRanking(); });
   battleType_ = BattleType::BattleCancel;
+  co_await Fade(FadeAnimation::FadeOut);
   battleManager_->Reflesh();
   co_await Utility::Timer::WaitTime(1.0f);
   co_await StartBattle(std::move(data), true, nullptr);
@@ -82,6 +83,7 @@ Sequence MainGameManager::ChallengeRankingBattleFlow(int32_t id) {
 Sequence MainGameManager::CancelChallengeRanking() {
   CloseBattleStatusPanel();
   battleType_ = BattleType::BattleCancel;
+  co_await Fade(FadeAnimation::FadeOut);
   if (battleManager_ != nullptr) battleManager_->Reflesh();
   hud_->OpenRankingBattleDialog(nullptr, Utility::NumeralEx());
   co_await Utility::Timer::WaitTime(1.0f);
@@ -96,6 +98,7 @@ Sequence MainGameManager::RankingBattleStartNextGroup() {
     battleType_ = BattleType::Battle;
     if (next->IsBoss()) {
       co_await Utility::Timer::WaitTime(0.5f);
+      co_await Fade(FadeAnimation::RightOut);
       battleManager_->Reflesh();
       battleType_ = BattleType::GameStop;
       co_await Utility::Timer::WaitTime(0.5f);
@@ -104,14 +107,16 @@ Sequence MainGameManager::RankingBattleStartNextGroup() {
     co_await SetEnemyGroup(next, {}, false);
     co_return;
   }
-  // Every wave cleared: the state stays Battle while the entry is on its way, so the
-  // panel's time-up is stopped here and cannot record the score a second time.
-  CloseBattleStatusPanel();
+  // Every wave cleared: the battle and the panel's timer stand still while the entry is
+  // on its way, and neither a time-up nor the hero's death can record the score again.
+  battleType_ = BattleType::RankingBattleEnd;
   Utility::NumeralEx score, highScore;
   GetRankingBattleData(score, highScore);
   co_await RankingBattleEndFlow(score);
   hud_->OpenRankingBattleDialog(&score, highScore);
+  co_await Fade(FadeAnimation::FadeOut);
   battleType_ = BattleType::GameStop;
+  CloseBattleStatusPanel();
   battleManager_->Reflesh();
   co_await StartNormalBattle(false, nullptr);
 }
@@ -133,6 +138,7 @@ Sequence MainGameManager::RankingBattleTimeup() {
   Utility::NumeralEx score, highScore;
   GetRankingBattleData(score, highScore);
   co_await RankingBattleEndFlow(score);
+  co_await hud_->StartTimeupAnimation();
   co_await RankingBattleDefeatFlow(score, highScore);
 }
 
@@ -178,6 +184,7 @@ Sequence MainGameManager::RankingBattleEndFlow(Utility::NumeralEx score) {
 Sequence MainGameManager::RankingBattleDefeatFlow(Utility::NumeralEx score, Utility::NumeralEx highScore) {
   hud_->OpenRankingBattleDialog(&score, highScore);
   CloseBattleStatusPanel();
+  co_await Fade(FadeAnimation::FadeOut);
   if (battleManager_ != nullptr) battleManager_->Reflesh();
   co_await StartNormalBattle(false, nullptr);
 }

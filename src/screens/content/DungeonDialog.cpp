@@ -4,6 +4,7 @@
 
 #include "screens/shop/ItemRewardDialog.h"
 #include "state/player/ItemStatusData.h"
+#include "ui/rewards/ItemStatusIconControllerManager.h"
 
 namespace Orvane {
 
@@ -19,8 +20,13 @@ std::string DungeonItemLines(std::string line, const std::vector<AddedItemData>&
 void DungeonDialog::OpenNormalDialog(DungeonData& /*dungeonStatusData*/, int32_t selectLevel,
                                      ItemStatusData& itemStatusData, const Utility::NumeralEx& itemCount,
                                      Action endCallback) {
-  OpenDialog(fmt::format("Level {}\n{} x {}", selectLevel, itemStatusData.Id(), itemCount.ToString()),
-             std::move(endCallback));
+  const int32_t id = itemStatusData.Id();
+  OpenDialog(fmt::format("Level {}\n{} x {}", selectLevel, id, itemCount.ToString()),
+             [this, id, count = itemCount, endCallback = std::move(endCallback)] {
+               if (ItemStatusIconControllerManager* icons = bound_.itemStatusIconControllerManager)
+                 icons->AddItemGame(id, count, platform::engine::Vector2{0, 0});
+               if (endCallback) endCallback();
+             });
 }
 
 void DungeonDialog::OpenChallengeDialog(const Utility::IReadOnlyNumeralEx& totalDamage,

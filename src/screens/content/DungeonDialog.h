@@ -25,7 +25,8 @@ class DungeonDialog : public PlaceholderDialog {
     bound_.Bind(playerDataManager, itemStatusIconControllerManager);
   }
 
-  // A dungeon cleared on a level, with its item and count.
+  // A dungeon cleared on a level, with its item and count; the count was granted to the
+  // saved amount only, and flies to the shown one when the dialog closes.
   void OpenNormalDialog(DungeonData& dungeonStatusData, int32_t selectLevel, ItemStatusData& itemStatusData,
                         const Utility::NumeralEx& itemCount, Action endCallback);
   // The challenge dungeon's result with its total damage.

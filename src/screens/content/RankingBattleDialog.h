@@ -1,6 +1,7 @@
 #pragma once
 // The ranking battle screen in its first form: it shows its name, the last battle's
-// score (when it was opened with one) and the high score, and closes on its button.
+// score (when it was opened with one) and the high score, closes on its button, and
+// starts ranking stage 1 on its start button.
 #include <cstdint>
 #include <functional>
 
@@ -14,9 +15,8 @@ class PlayerDataManager;
 
 class RankingBattleDialog : public PlaceholderDialog {
  public:
-  static RankingBattleDialog* Create(platform::engine::GameObject* parent) {
-    return Build<RankingBattleDialog>(parent, "RankingBattleDialog");
-  }
+  // With a start of ranking stage 1 ("StartButton") until the ranking screens exist.
+  static RankingBattleDialog* Create(platform::engine::GameObject* parent);
   void Initialize(PlayerDataManager& playerDataManager) { playerDataManager_ = &playerDataManager; }
   // score: none when opened from the side button.
   void OpenDialog(const Utility::NumeralEx* score, const Utility::NumeralEx& highScore);
@@ -25,6 +25,8 @@ class RankingBattleDialog : public PlaceholderDialog {
   void SetStartRankingBattle(std::function<void(int32_t)> startRankingBattle) {
     startRankingBattle_ = std::move(startRankingBattle);
   }
+  // Starts the ranking battle on the stage and closes.
+  void StartRankingStage(int32_t stage);
   // The shown line: "Score: <score>" and "High score: <high score>", one a line.
   static std::string ScoreLine(const Utility::NumeralEx* score, const Utility::NumeralEx& highScore);
 

@@ -7,11 +7,16 @@
 #include <string>
 
 #include "HudBed.h"
+#include "battle/core/AttackRelay.h"
+#include "battle/core/EnemyUnit.h"
+#include "battle/core/SoldierParameterBase.h"
 #include "maingame/hud/BattleStatusPanel.h"
 #include "shell/GradationController.h"
 #include "shell/TextEx.h"
 #include "state/characters/ComradeStatusController.h"
 #include "state/progression/DungeonDataController.h"
+#include "store/master/StageMasterData.h"
+#include "terms/ScriptLocalization.h"
 #include "ui/icons/SelectStatusButton.h"
 
 namespace {
@@ -152,6 +157,66 @@ TEST_F(BattleStatusPanelTest, EachDungeonKindShowsItsBlocksAndTheRewardLineFollo
   panel->ClosePanel();
   EXPECT_FALSE(Shown(&panel->GetGameObject()));
   for (auto* status : panel->BattleStatuseList()) EXPECT_FALSE(status->IsActive());
+}
+
+TEST_F(BattleStatusPanelTest, EnemiesOfOneIdBindInTurnAndTheGaugeCountsTheUnsummonedAsFull) {
+  Data::EnemyStatusMasterData row, other;
+  row.a = 7001;
+  row.c = 1000;
+  other.a = 7002;
+  other.c = 1000;
+  auto make = [&](const Data::EnemyStatusMasterData& r) {
+    auto* unit = platform::engine::GameObject::Create("Enemy", &hud.Object())->AddComponent<EnemyUnit>();
+    auto parameter = std::make_unique<EnemyParameter>(r);
+    parameter->Initialize(NumeralEx(1), NumeralEx(1), EnemyGrade::Normal, EnemyType::Normal);
+    unit->SetParameter(std::move(parameter));
+    return unit;
+  };
+  auto quest = std::make_unique<ComradeEvolutionBattleStageData>(ComradeType{}, 1, 60.0f, std::vector<EnemyGroupData>{},
+                                                                 "Field", "Quest", NumeralEx(1), NumeralEx(1),
+                                                                 NumeralEx(1), NumeralEx(1));
+  panel->SetStatus(*quest, {});
+  auto* status = panel->GetComradeBattleStatus();
+  std::vector<std::unique_ptr<SpecialBattleStatus::UnitGaugeStatusData>> list;
+  for (int i = 0; i < 3; ++i) list.push_back(std::make_unique<SpecialBattleStatus::UnitGaugeStatusData>(7001, NumeralEx(1000)));
+  status->SetEnemyActive(std::move(list));
+  const std::string slash = ScriptLocalization::Common::USlash();
+  EXPECT_EQ(status->Refs().enemyText->Text(), "3" + slash + "3");
+
+  EnemyUnit* a = make(row);
+  EnemyUnit* b = make(row);
+  status->AddEnemyUnit(*make(other));  // no entry of its id
+  status->AddEnemyUnit(*a);
+  status->AddEnemyUnit(*b);
+  const auto& entries = status->UnitGaugeStatusDataList();
+  EXPECT_EQ(entries[0]->Unit(), a);
+  EXPECT_EQ(entries[1]->Unit(), b);
+  EXPECT_TRUE(entries[2]->IsNoneData()) << "the third waits for its enemy";
+
+  const AttackRelay relay(a->SoldierParameter());
+  a->SoldierParameter().Damage(NumeralEx(500));
+  for (int i = 0; i < 5; ++i) a->ReceaveDamageCallback(relay);
+  const int64_t aggregations = status->Aggregations();
+  status->UIUpdate();
+  EXPECT_EQ(status->Aggregations(), aggregations + 1) << "once a frame, however many hits";
+  EXPECT_NEAR(status->Refs().enemyGauge->FillAmount(), 2500.0f / 3000.0f, 1e-3f);
+  EXPECT_EQ(status->Refs().enemyText->Text(), "3" + slash + "3");
+
+  b->SoldierParameter().SetNowHitPoint(NumeralEx(0));
+  b->OnSoldierDeadCallback.Invoke(*b);
+  status->UIUpdate();
+  EXPECT_EQ(status->Refs().enemyText->Text(), "2" + slash + "3");
+  EXPECT_NEAR(status->Refs().enemyGauge->FillAmount(), 1500.0f / 3000.0f, 1e-3f);
+  // The pool hands the dead unit out again: its old entry stays dead and hears nothing.
+  b->SoldierParameter().SetNowHitPoint(NumeralEx(1000));
+  b->ReceaveDamageCallback(relay);
+  status->UIUpdate();
+  EXPECT_FALSE(entries[1]->IsAlive);
+  EXPECT_EQ(entries[1]->Unit(), nullptr);
+  EXPECT_EQ(status->Refs().enemyText->Text(), "2" + slash + "3");
+  panel->ClosePanel();
+  EXPECT_TRUE(status->UnitGaugeStatusDataList().empty()) << "closing lets every unit go";
+  a->ReceaveDamageCallback(relay);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "battle/core/BattleScene.h"
 #include "battle/core/EnemyUnitManager.h"
 #include "battle/core/HeroUnit.h"
+#include "maingame/hud/BattleStatusPanel.h"
+#include "maingame/hud/UIManager.h"
 #include "maingame/scene/BattleSimulation.h"
 #include "maingame/scene/MainGameManager.h"
 #include "platform/config/Settings.h"
@@ -136,6 +138,9 @@ class FlowTest : public orvane_test::TestBed {
     return Run() != nullptr && Run()->IsBoss() && game->GetBattleType() == BattleType::Battle &&
            !sim->Scene().enemies->EnemyUnitList().empty();
   }
+  // The HUD's status panel and its boss timer.
+  Orvane::MainGame::BattleStatusPanel& Panel() const { return *sim->Hud().GetBattleStatusPanel(); }
+  Orvane::MainGame::NormalBattleStatus& BossTimer() const { return *Panel().GetNormalBattleStatus(); }
   Orvane::StageDataController& Stages() const { return sim->Player().GetStageDataController(); }
   Orvane::MainGame::HeroUnit* Hero() const { return sim->Scene().allies->GetHeroUnit(); }
 

@@ -20,7 +20,7 @@ class TimedHud : public Orvane::MainGame::IBattleFlowHud {
   int running = 0;
 
   void SetStageStatus(Orvane::BattleStageData&) override { calls.push_back("SetStageStatus"); }
-  void SetBattleStatusPanel(const Orvane::BattleStageData&, std::function<void()>) override {
+  void SetBattleStatusPanel(Orvane::BattleStageData&, std::function<void()>) override {
     calls.push_back("SetBattleStatusPanel");
   }
   void CloseBattleStatusPanel() override { calls.push_back("CloseBattleStatusPanel"); }

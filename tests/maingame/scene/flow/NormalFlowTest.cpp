@@ -23,7 +23,7 @@ TEST_F(FlowTest, WavesThenTheBossThenTheClearLeadToTheNextStage) {
       [&] {
         if (game->GetBattleType() != states.back()) states.push_back(game->GetBattleType());
         if (Run() != nullptr && Run()->Stage() == 1) wavesSeen.insert(Run()->Index());
-        if (OnBossWave()) timerRanInBoss |= game->StatusTimer().IsRunning() && game->StatusTimer().Remaining() < Run()->BossBattleTime();
+        if (OnBossWave()) timerRanInBoss |= BossTimer().IsActive() && BossTimer().BattleTimer() < Run()->BossBattleTime();
         return Stages().StageId() == 2 && game->GetBattleType() == BattleType::Battle;
       },
       240))
@@ -97,22 +97,22 @@ TEST_F(FlowTest, DefeatAndTimeUpAtTheBossStayOnTheStage) {
 TEST_F(FlowTest, TheBossTimerCountsBattleTimePerTickAndRunsOutIntoTheTimeUp) {
   Open(kStrong);
   ASSERT_TRUE(RunUntil([&] { return OnBossWave(); }, 120));
-  ASSERT_TRUE(game->StatusTimer().IsRunning());
-  const float before = game->StatusTimer().Remaining();
+  ASSERT_TRUE(BossTimer().IsActive());
+  const float before = BossTimer().BattleTimer();
   sim->Frame();
-  EXPECT_NEAR(before - game->StatusTimer().Remaining(), 0.02f, 1e-4f) << "one tick of battle time";
-  // All but a sliver spent: the next tick ends it.
-  EXPECT_FALSE(game->StatusTimer().Update(game->StatusTimer().Remaining() - 0.001f));
+  EXPECT_NEAR(before - BossTimer().BattleTimer(), 0.02f, 1e-4f) << "one tick of battle time";
+  // All but a sliver spent outside the battle's ticks: the next ticks end it.
+  while (BossTimer().BattleTimer() > 0.03f) Panel().TimerUpdate();
+  ASSERT_EQ(game->GetBattleType(), BattleType::Battle);
   int deaths = 0;
   Hero()->OnSoldierDeadCallback.Add([&](Orvane::MainGame::SoldierUnitBase&) { ++deaths; });
-  sim->Frame();
-  EXPECT_FALSE(game->StatusTimer().IsRunning());
-  EXPECT_EQ(game->GetBattleType(), BattleType::Timeup);
+  ASSERT_TRUE(RunUntil([&] { return game->GetBattleType() == BattleType::Timeup; }, 0.1));
+  EXPECT_LE(BossTimer().BattleTimer(), 0.0f);
   EXPECT_EQ(deaths, 1);
   ASSERT_TRUE(RunUntil([&] { return game->GetBattleType() == BattleType::Battle; }, 10));
   EXPECT_TRUE(Stages().IsLoop());
   EXPECT_EQ(Stages().StageId(), 1);
-  EXPECT_FALSE(game->StatusTimer().IsRunning()) << "loop mode has no boss timer";
+  EXPECT_FALSE(BossTimer().IsActive()) << "loop mode has no boss timer";
 }
 
 TEST_F(FlowTest, TheCameraLimitRestartsTheStageAtExactly50000) {
@@ -208,7 +208,7 @@ TEST_F(FlowTest, TheArbitrationDropsLowerRanksAndTheBossChallengeReplacesAnyNorm
   game->PressChallengeBoss();
   ASSERT_TRUE(RunUntil([&] { return OnBossWave(); }, 10));
   EXPECT_EQ(Run()->DataType(), Orvane::NormalBattleStageData::StageDataType::BossOnly);
-  EXPECT_TRUE(game->StatusTimer().IsRunning());
+  EXPECT_TRUE(BossTimer().IsActive());
 }
 
 }  // namespace

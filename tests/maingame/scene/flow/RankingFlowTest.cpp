@@ -46,7 +46,8 @@ TEST_F(RankingFlowTest, TheScoreIsEveryHitPlusWhatTheKillingBlowsLeft) {
   auto& ranking = sim->Player().GetRankingBattleDataController();
   EXPECT_FLOAT_EQ(stage->BattleTime(), 30 + ranking.ExtraRankingBattleTime());
   EXPECT_EQ(sim->Player().GetStageCharacteristicsController().NowStageType(), StageType::Ranking);
-  EXPECT_EQ(game->StatusTimer().Remaining(), stage->BattleTime());
+  ASSERT_TRUE(Panel().GetRankingBattleStatus()->IsActive());
+  EXPECT_EQ(Panel().GetRankingBattleStatus()->BattleTimer(), stage->BattleTime());
 
   ASSERT_TRUE(RunUntil([&] { return game->GetRankingCounts().battles == 1; }, 55));
   const auto& counts = game->GetRankingCounts();
