@@ -4,6 +4,9 @@
 
 #include "maingame/hud/BattleBossAppearanceDirection.h"
 #include "maingame/hud/GameSpeedUpAnimation.h"
+#include "maingame/hud/HeroDeadAnimation.h"
+#include "maingame/hud/SpecialMoveButtonController.h"
+#include "maingame/hud/SpeedUpButton.h"
 #include "maingame/hud/StageFade.h"
 #include "maingame/hud/StageGauge.h"
 #include "maingame/hud/UICombatPoint.h"
@@ -44,6 +47,14 @@
 #include "ui/channels/ChannelButtonManager.h"
 #include "ui/channels/IChannelManager.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
+#include "core/AnimatorExtension.h"
+#include "maingame/hud/HudSound.h"
+#include "platform/rig/Skeleton.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Build.h"
+#include "shell/TextEx.h"
+#include "store/master/BattleHudRigCheck.h"
+#include "ui/widgets/CharacterRigGraphic.h"
 #include "ui/widgets/Counters.h"
 
 namespace Orvane::MainGame {
@@ -98,9 +109,14 @@ void UIManager::Build() {
   // Drawn in this order: the fade over the field, the battle widgets, the counters, the
   // bar, then the dialogs and the notice over everything.
   BuildBattleWidgets(go);
+  BuildHeroDeadDialog(go);
   BuildCounters(go);
+  BuildBanners(go);
   iconManager_ = go.AddComponent<ItemStatusIconControllerManager>();
   noticeDialog_ = NoticeDialog::Create(&go);
+  // The special-move row and the speed-up button stand over the channel bar.
+  specialMoves_ = SpecialMoveButtonController::Create(&go, noticeDialog_.Get());
+  speedUpButton_ = SpeedUpButton::Create(&go);
   channelBar_ = ChannelButtonManager::Create(&go, noticeDialog_.Get());
   GameObject* layer = GameObject::Create("DialogLayer", &go);
   platform::ui::Stretch(*layer->AddComponent<platform::ui::RectTransform>());
@@ -237,6 +253,7 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
     d->Initialize(player, icons);
     add(DialogType::Dungeon, d);
   }
+  add(DialogType::HeroDead, heroDeadDialog_.Get());
   if (ItemStatusDialogManager* d = itemStatusDialogManager_.Get()) {
     d->Initialize(player);
     add(DialogType::ItemStatus, d);
@@ -297,7 +314,56 @@ void UIManager::BuildBattleWidgets(GameObject& hud) {
     fade->SetBattleBossAppearanceDirection(BattleBossAppearanceDirection::Create(&fade->GetGameObject()));
   stageGauge_ = StageGauge::Create(&hud);
   combatPoint_ = UICombatPoint::Create(&hud);
-  speedUpAnimation_ = GameSpeedUpAnimation::Create(&hud);
+}
+
+void UIManager::BuildHeroDeadDialog(GameObject& hud) {
+  HeroDeadAnimation* dead = HeroDeadAnimation::Create(&hud);
+  heroDeadDialog_ = dead;
+  if (dead == nullptr) return;
+  // The fallen hero under the advice: the hero's costume rig, played by the view.
+  GameObject* heroObject = GameObject::Create("HeroAnimation", &dead->GetGameObject());
+  auto* rect = heroObject->AddComponent<platform::ui::RectTransform>();
+  rect->SetSizeDelta({600, 600});
+  rect->SetAnchoredPosition({0, 100});
+  auto* graphic = heroObject->AddComponent<platform::rig::SkeletonGraphic>();
+  graphic->SetRaycastTarget(false);
+  auto* view = heroObject->AddComponent<CharacterRigGraphic>();
+  view->SetRigGraphic(graphic);
+  // Drawn under the stars and the advice.
+  heroObject->SetAsFirstSibling();
+  HeroDeadAnimation::References refs = dead->Refs();
+  refs.heroAnimation = view;
+  dead->SetReferences(refs);
+}
+
+void UIManager::BuildBanners(GameObject& hud) {
+  using platform::ui::Node;
+  namespace rig = Data::BattleHudRig;
+  // The stage name under the counters; the clear banner over the field.
+  Node name = Node::Under(&hud, "StageNameAnimation").Box({900, 90}, {0, -230}, {0.5f, 1});
+  name.Child("StageNameText").Fill().With<TextEx>([](TextEx& text) {
+    text.SetFontSize(44);
+    text.GetTextLabelEx().SetRaycastTarget(false);
+  }).Into(stageNameText_);
+  name.AddAnimator(rig::StageNameBannerController).Into(stageNameAnimation_);
+  name.Active(false);
+  Node clear = Node::Under(&hud, "StageClearAnimation").Box({900, 240}, {0, 200});
+  clear.AddText("STAGE CLEAR", 96).AddAnimator(rig::StageClearBannerController).Into(stageClearAnimation_);
+  clear.Active(false);
+  challengeBossButton_ = PlaceholderButton::Build(&hud, "ChallengeBossButton");
+  if (PlaceholderButton* button = challengeBossButton_.Get()) {
+    Node(button->GetGameObject()).Box({300, 110}, {380, 560}, {0.5f, 0});
+    if (CommonButton* common = button->Button())
+      common->SetClick([this] {
+        if (onChallengeBoss_) onChallengeBoss_();
+      });
+    button->GetGameObject().SetActive(false);
+  }
+}
+
+GameSpeedUpAnimation* UIManager::SpeedUpAnimation() const {
+  const SpeedUpButton* button = speedUpButton_.Get();
+  return button != nullptr ? button->Refs().gameSpeedUpAnimation : nullptr;
 }
 
 void UIManager::BuildCounters(GameObject& hud) {
@@ -308,6 +374,8 @@ void UIManager::BuildCounters(GameObject& hud) {
   matatabiText_ = CounterText<NumeralText>(*top, "MatatabiText", 0);
   gemText_ = CounterText<IntegerText>(*top, "GemText", 340);
   gemText_->SetNormalStringFlag(true);
+  heroLevelPanel_ = HeroLevelPanel::Create("HeroLevelPanel", top);
+  if (HeroLevelPanel* level = heroLevelPanel_.Get()) TopAnchored(level->GetGameObject(), 0, {500, 80}).SetAnchoredPosition({0, -120});
 
   GameObject* flights = GameObject::Create("IconControllers", &hud);
   goldIcons_ = Icons(*flights, "GoldIcons", &goldText_->GetGameObject());
@@ -320,7 +388,7 @@ void UIManager::BuildCounters(GameObject& hud) {
   dropIcons_ = drops;
 }
 
-void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleSpecialMoveManager*,
+void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleSpecialMoveManager* specialMoves,
                            Reference<bool> isBattle, Reference<bool> isPossibleOpenDialog,
                            std::vector<platform::engine::Behaviour*> channelManagerList) {
   player_ = &player;
@@ -349,6 +417,9 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleS
     });
   }
 
+  if (HeroLevelPanel* level = heroLevelPanel_.Get()) level->Initialize(player.GetHeroStatusController());
+  if (SpecialMoveButtonController* moves = specialMoves_.Get(); moves != nullptr && specialMoves != nullptr)
+    moves->Initialize(player.GetSpecialMoveStatusController(), *specialMoves);
   if (UICombatPoint* combat = combatPoint_.Get()) combat->Initialize(player);
 
   if (ItemStatusIconControllerManager* icons = iconManager_.Get()) {
@@ -370,8 +441,9 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleS
     fade->Initialize(&player);
     fade->StartAnimation(StageFade::FadeAnimation::None, {});
   }
-  if (GameSpeedUpAnimation* flash = speedUpAnimation_.Get())
-    flash->Initialize(player.GetUserStatusManager().GetData(SpecialStatusType::SpeedUpPowerUp));
+  if (HeroDeadAnimation* dead = heroDeadDialog_.Get()) dead->Initialize(player);
+  // The button initialises its own flash.
+  if (SpeedUpButton* speedUp = speedUpButton_.Get()) speedUp->Initialize(player.GetUserStatusManager());
   taskDialogManager_ = std::make_unique<TaskDialogManager>();
   taskDialogManager_->Initialize(channelBar_.Get(), &player.GetTutorialDataController(), dialogParent_.Get(),
                                  std::move(isPossibleOpenDialog));
@@ -439,15 +511,51 @@ void UIManager::StageFadeOutComplete() {
 
 void UIManager::SetStageStatus(BattleStageData& data) {
   nowBattleType_ = data.Type();
+  const bool normal = data.Type() == StageType::Normal;
+  if (platform::ui::Animator* banner = stageNameAnimation_.Get()) {
+    GameObject& object = banner->GetGameObject();
+    const bool wasShown = object.ActiveSelf();
+    object.SetActive(normal);
+    // The same stage again (a restart after a defeat) keeps the banner still.
+    TextEx* text = stageNameText_.Get();
+    const bool renamed = text == nullptr || text->Text() != data.StageName();
+    if (normal && (renamed || !wasShown)) {
+      banner->Play(Data::BattleHudRig::BannerState, 0, 0);
+      ++stageNamePlays_;
+    }
+  }
+  if (TextEx* text = stageNameText_.Get()) text->SetRichText(data.StageName());
+  if (StageGauge* gauge = stageGauge_.Get()) gauge->SetBattleStatusData(data);
+  if (PlaceholderButton* button = challengeBossButton_.Get()) {
+    const auto* run = dynamic_cast<const NormalBattleStageData*>(&data);
+    button->GetGameObject().SetActive(run != nullptr && run->DataType() == NormalBattleStageData::StageDataType::NormalLoop);
+  }
   if (MenuDialog* menu = menuDialog_.Get()) menu->SetStageType(data.Type());
+  if (platform::ui::Animator* clear = stageClearAnimation_.Get()) clear->GetGameObject().SetActive(false);
   SetRankingBattleButton();
   SetPassButton();
-  if (StageGauge* gauge = stageGauge_.Get()) gauge->SetBattleStatusData(data);
+}
+
+platform::async::Sequence UIManager::StageClearAnimation() {
+  HudSound::PlayBattleSe(SeDefine::StageClear);
+  platform::engine::Handle<platform::ui::Animator> banner = stageClearAnimation_;
+  if (banner.Get() == nullptr) co_return;
+  banner.Get()->GetGameObject().SetActive(true);
+  co_await AnimatorExtension::PlaySequence(*banner.Get(), Data::BattleHudRig::BannerState, 0);
+  if (platform::ui::Animator* alive = banner.Get()) alive->GetGameObject().SetActive(false);
+}
+
+void UIManager::CheckLotItem(std::function<void()> endCallback) {
+  ItemLotteryManager* lottery = itemLotteryManager_.Get();
+  const bool opened = lottery != nullptr && lottery->CheckLotItem(endCallback);
+  if (!opened && endCallback) endCallback();
 }
 
 void UIManager::SetBattleStatusPanel(const BattleStageData& data, std::function<void()>) {
   // Special battles lock the channel bar until their panel closes.
   channelButtonActive_ = data.Type() == StageType::Normal;
+  if (!channelButtonActive_)
+    if (HeroDeadAnimation* dead = heroDeadDialog_.Get()) dead->GetGameObject().SetActive(false);
   if (ChannelButtonManager* bar = channelBar_.Get()) bar->SetActiveChannelButton(channelButtonActive_);
 }
 
@@ -503,6 +611,15 @@ platform::async::Sequence UIManager::StartBossAppearanceDirectionSequence(
 
 platform::async::Sequence UIManager::StartTimeupAnimation() {
   if (StageFade* fade = stageFade_.Get()) co_await fade->StartTimeupAnimation();
+}
+
+void UIManager::OpenHeroDeadDialog(const BattleStageData& data, std::function<void()> callback) {
+  HeroDeadAnimation* dead = heroDeadDialog_.Get();
+  if (dead == nullptr) {
+    if (callback) callback();
+    return;
+  }
+  dead->OpenDialog(data, std::move(callback));
 }
 
 void UIManager::OpenRankingBattleDialog(const NumeralEx* score, const NumeralEx& highScore) {

@@ -37,6 +37,7 @@ class SkillDetailDialogManager;
 class TopGuardianGachaButton;
 class ChannelButtonManager;
 class GoldText;
+class HeroLevelPanel;
 class IntegerText;
 class MoveUIIconController;
 class NumeralText;
@@ -45,12 +46,20 @@ class ItemStatusIconControllerManager;
 class NoticeDialog;
 class PlayerDataManager;
 class TaskDialogManager;
+class TextEx;
 class TutorialDataController;
 }  // namespace Orvane
+
+namespace platform::ui {
+class Animator;
+}
 
 namespace Orvane::MainGame {
 
 class GameSpeedUpAnimation;
+class HeroDeadAnimation;
+class SpecialMoveButtonController;
+class SpeedUpButton;
 class StageFade;
 class StageGauge;
 class UICombatPoint;
@@ -85,6 +94,9 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
                                                                  std::vector<RarityType> rarities,
                                                                  std::function<void()> onStartBackgroundFade) override;
   platform::async::Sequence StartTimeupAnimation() override;
+  platform::async::Sequence StageClearAnimation() override;
+  void OpenHeroDeadDialog(const BattleStageData& data, std::function<void()> callback) override;
+  void CheckLotItem(std::function<void()> endCallback) override;
   void FlySacredBox(RarityType rarity, platform::engine::Vector2 position) override;
   void OpenRankingBattleDialog(const Utility::NumeralEx* score, const Utility::NumeralEx& highScore) override;
   void OpenOfflineRewardDialog() override;
@@ -104,7 +116,18 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   StageFade* GetStageFade() const { return stageFade_.Get(); }
   StageGauge* GetStageGauge() const { return stageGauge_.Get(); }
   UICombatPoint* CombatPoint() const { return combatPoint_.Get(); }
-  GameSpeedUpAnimation* SpeedUpAnimation() const { return speedUpAnimation_.Get(); }
+  // The speed-up button's own flash.
+  GameSpeedUpAnimation* SpeedUpAnimation() const;
+  SpeedUpButton* GetSpeedUpButton() const { return speedUpButton_.Get(); }
+  SpecialMoveButtonController* GetSpecialMoveButtonController() const { return specialMoves_.Get(); }
+  HeroDeadAnimation* HeroDeadDialog() const { return heroDeadDialog_.Get(); }
+  HeroLevelPanel* GetHeroLevelPanel() const { return heroLevelPanel_.Get(); }
+  // The stage banner: its text, its animator and how often it played from its start.
+  TextEx* StageNameText() const { return stageNameText_.Get(); }
+  platform::ui::Animator* StageNameAnimation() const { return stageNameAnimation_.Get(); }
+  int StageNameBannerPlays() const { return stageNamePlays_; }
+  platform::ui::Animator* StageClearBanner() const { return stageClearAnimation_.Get(); }
+  PlaceholderButton* ChallengeBossButton() const { return challengeBossButton_.Get(); }
   MenuDialog* GetMenuDialog() const { return menuDialog_.Get(); }
   QuestDialog* GetQuestDialog() const { return questDialog_.Get(); }
   // A side button by its object's name ("MenuButton", "QuestButton", ...), or none.
@@ -143,6 +166,8 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
  private:
   void BuildCounters(platform::engine::GameObject& hud);
   void BuildBattleWidgets(platform::engine::GameObject& hud);
+  void BuildHeroDeadDialog(platform::engine::GameObject& hud);
+  void BuildBanners(platform::engine::GameObject& hud);
   void BuildDialogs(platform::engine::GameObject& layer);
   void BuildSideButtons(platform::engine::GameObject& hud);
   void InitializeDialogs(PlayerDataManager& player);
@@ -178,7 +203,15 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::Handle<StageFade> stageFade_;
   platform::engine::Handle<StageGauge> stageGauge_;
   platform::engine::Handle<UICombatPoint> combatPoint_;
-  platform::engine::Handle<GameSpeedUpAnimation> speedUpAnimation_;
+  platform::engine::Handle<SpeedUpButton> speedUpButton_;
+  platform::engine::Handle<SpecialMoveButtonController> specialMoves_;
+  platform::engine::Handle<HeroDeadAnimation> heroDeadDialog_;
+  platform::engine::Handle<HeroLevelPanel> heroLevelPanel_;
+  platform::engine::Handle<TextEx> stageNameText_;
+  platform::engine::Handle<platform::ui::Animator> stageNameAnimation_;
+  platform::engine::Handle<platform::ui::Animator> stageClearAnimation_;
+  platform::engine::Handle<PlaceholderButton> challengeBossButton_;
+  int stageNamePlays_ = 0;
   platform::engine::Handle<GoldText> goldText_;
   platform::engine::Handle<NumeralText> matatabiText_;
   platform::engine::Handle<IntegerText> gemText_;

@@ -8,6 +8,11 @@
 #include "core/IntegerEx.h"
 #include "core/NumeralEx.h"
 #include "maingame/hud/BattleBossAppearanceDirection.h"
+#include "maingame/hud/GameSpeedUpAnimation.h"
+#include "maingame/hud/HeroDeadAnimation.h"
+#include "maingame/hud/HudSound.h"
+#include "maingame/hud/SpecialMoveButtonController.h"
+#include "maingame/hud/SpeedUpButton.h"
 #include "maingame/hud/StageFade.h"
 #include "maingame/hud/StageGauge.h"
 #include "maingame/hud/UIManager.h"
@@ -22,6 +27,8 @@
 #include "shell/CommonButton.h"
 #include "shell/NumberText.h"
 #include "shell/TaskDialogManager.h"
+#include "shell/TextEx.h"
+#include "platform/ui/Animator.h"
 #include "screens/content/RankingBattleButton.h"
 #include "state/progression/DungeonDataController.h"
 #include "state/progression/ReincarnationController.h"
@@ -35,6 +42,7 @@
 #include "ui/BattleDropIconControllers.h"
 #include "ui/channels/ChannelButtonManager.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
+#include "ui/widgets/CharacterRigGraphic.h"
 #include "ui/widgets/Counters.h"
 
 namespace {
@@ -234,6 +242,136 @@ TEST_F(HudTest, AnOpenChannelOrTaskDialogLowersTheBattleSounds) {
   ui.SideButton("MenuButton")->Button()->OnClick();
   ASSERT_TRUE(RunUntil([&] { return ui.GetTaskDialogManager()->IsOpen(DialogType::Menu); }));
   EXPECT_FLOAT_EQ(user.BattleSeVolumeRate(), UserStatusManager::BattleSeVolumeReduceRate);
+}
+
+TEST_F(HudTest, TheBattleRowStandsInTheHudWithTheSpeedUpButtonsOwnFlash) {
+  MainGame::UIManager& ui = Hud();
+  MainGame::SpecialMoveButtonController* moves = ui.GetSpecialMoveButtonController();
+  ASSERT_NE(moves, nullptr);
+  EXPECT_EQ(moves->SpecialMoveButtonList().size(), size_t{MainGame::SpecialMoveButtonController::SlotCount});
+  EXPECT_EQ(moves->GetGameObject().Parent(), &ui.GetGameObject());
+  MainGame::SpeedUpButton* speedUp = ui.GetSpeedUpButton();
+  ASSERT_NE(speedUp, nullptr);
+  ASSERT_NE(ui.SpeedUpAnimation(), nullptr);
+  EXPECT_EQ(ui.SpeedUpAnimation(), speedUp->Refs().gameSpeedUpAnimation) << "one flash, the button's";
+  EXPECT_FALSE(speedUp->Refs().onOffText->Text().empty()) << "initialised: it shows its term";
+}
+
+TEST_F(HudTest, TheDefeatScreenOpensAsATaskDialogOverTheHeroAndClosesOnTwoTaps) {
+  MainGame::UIManager& ui = Hud();
+  MainGame::HeroDeadAnimation* dead = ui.HeroDeadDialog();
+  ASSERT_NE(dead, nullptr);
+  TaskDialogManager& queue = *ui.GetTaskDialogManager();
+  EXPECT_EQ(queue.GetDialog<MainGame::HeroDeadAnimation>(DialogType::HeroDead), dead);
+  CharacterRigGraphic* hero = dead->Refs().heroAnimation;
+  ASSERT_NE(hero, nullptr) << "the hero's view stands under the defeat screen";
+  EXPECT_EQ(hero->GetGameObject().Parent(), &dead->GetGameObject());
+  EXPECT_EQ(hero->GetCostumeType(), CostumeType::Hero);
+  EXPECT_FALSE(dead->GetGameObject().ActiveSelf());
+
+  std::unique_ptr<NormalBattleStageData> stage = Player().GetStageDataController().GetBattleStageData(false);
+  int closed = 0;
+  ui.OpenHeroDeadDialog(*stage, [&] { ++closed; });
+  EXPECT_TRUE(dead->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(queue.IsOpen(DialogType::HeroDead));
+  EXPECT_TRUE(ui.IsOpenDialog());
+  EXPECT_FALSE(dead->Refs().tipsText->Text().empty()) << "an advice line";
+  dead->OnTap();
+  dead->OnTap();
+  ASSERT_TRUE(RunUntil([&] { return closed == 1; }));
+  EXPECT_FALSE(dead->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(queue.IsOpen(DialogType::HeroDead));
+}
+
+TEST_F(HudTest, TheStageBannerPlaysForANewNameOnlyAndSpecialStagesHideItButWriteTheirName) {
+  MainGame::UIManager& ui = Hud();
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  StageDataController& stages = Player().GetStageDataController();
+  std::unique_ptr<NormalBattleStageData> first = stages.GetBattleStageData(1, false, false);
+  std::unique_ptr<NormalBattleStageData> second = stages.GetBattleStageData(2, false, false);
+  ASSERT_NE(first->StageName(), second->StageName());
+  ui.SetStageStatus(*first);
+  EXPECT_TRUE(ui.StageNameAnimation()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(ui.StageNameText()->Text(), first->StageName());
+  const int plays = ui.StageNameBannerPlays();
+  RunFor(0.5);
+  // A restart of the same stage keeps the banner still; another name replays it.
+  ui.SetStageStatus(*first);
+  EXPECT_EQ(ui.StageNameBannerPlays(), plays);
+  EXPECT_GT(ui.StageNameAnimation()->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f);
+  ui.SetStageStatus(*second);
+  EXPECT_EQ(ui.StageNameBannerPlays(), plays + 1);
+  Frame(1.0 / 60);
+  EXPECT_LT(ui.StageNameAnimation()->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.05f);
+  EXPECT_TRUE(ui.StageNameAnimation()->GetCurrentAnimatorStateInfo(0).IsName("Animation"));
+
+  DungeonBattleStageData dungeon(DungeonType::GoldDungeon, std::vector<EnemyGroupData>{}, "Field", "Gold Cave", 7, NumeralEx(1),
+                                 NumeralEx(1), 60, NumeralEx(1), NumeralEx(1));
+  ui.SetStageStatus(dungeon);
+  EXPECT_FALSE(ui.StageNameAnimation()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(ui.StageNameText()->Text(), "Gold Cave");
+  // Back on a normal stage the hidden banner plays again, even for the same name.
+  ui.SetStageStatus(*second);
+  EXPECT_EQ(ui.StageNameBannerPlays(), plays + 2);
+}
+
+TEST_F(HudTest, TheChallengeBossButtonStandsOnlyOnALoopRunAndChallengesTheBoss) {
+  MainGame::UIManager& ui = Hud();
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  StageDataController& stages = Player().GetStageDataController();
+  struct Case {
+    bool isLoop, isChallengeBoss, shown;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, false}}) {
+    SCOPED_TRACE(c.isLoop * 10 + c.isChallengeBoss);
+    std::unique_ptr<NormalBattleStageData> data = stages.GetBattleStageData(3, c.isLoop, c.isChallengeBoss);
+    ui.SetStageStatus(*data);
+    EXPECT_EQ(ui.ChallengeBossButton()->GetGameObject().ActiveSelf(), c.shown);
+  }
+  int challenged = 0;
+  ui.SetChallengeBossButton([&] { ++challenged; });
+  std::unique_ptr<NormalBattleStageData> loop = stages.GetBattleStageData(3, true, false);
+  ui.SetStageStatus(*loop);
+  ui.ChallengeBossButton()->Button()->OnClick();
+  EXPECT_TRUE(RunUntil([&] { return challenged == 1; }));
+  DungeonBattleStageData dungeon(DungeonType::GoldDungeon, std::vector<EnemyGroupData>{}, "Field", "Gold Cave", 7, NumeralEx(1),
+                                 NumeralEx(1), 60, NumeralEx(1), NumeralEx(1));
+  ui.SetStageStatus(dungeon);
+  EXPECT_FALSE(ui.ChallengeBossButton()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudTest, TheStageClearBannerSoundsAtOnceAndHidesAfterItsSecondAndAHalf) {
+  MainGame::UIManager& ui = Hud();
+  // The next stage's status hides the banner: wait for the first one to stand.
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  std::vector<SeDefine> battleSounds;
+  MainGame::HudSound::SetListener([&](SeDefine se, float, bool isBattle) {
+    if (isBattle) battleSounds.push_back(se);
+  });
+  bool done = false;
+  auto run = [&]() -> platform::async::Sequence {
+    co_await ui.StageClearAnimation();
+    done = true;
+  };
+  platform::async::StartCoroutine(ui, run());
+  MainGame::HudSound::SetListener(nullptr);
+  ASSERT_EQ(battleSounds.size(), 1u);
+  EXPECT_EQ(battleSounds[0], SeDefine::StageClear);
+  EXPECT_TRUE(ui.StageClearBanner()->GetGameObject().ActiveSelf());
+  RunFor(1.3);
+  EXPECT_FALSE(done);
+  RunFor(0.4);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(ui.StageClearBanner()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudTest, CheckLotItemWithNothingToDrawEndsBeforeItReturns) {
+  MainGame::UIManager& ui = Hud();
+  int ended = 0;
+  ui.CheckLotItem([&] { ++ended; });
+  EXPECT_EQ(ended, 1);
+  ui.CheckLotItem(nullptr);
+  EXPECT_EQ(ended, 1);
 }
 
 }  // namespace
