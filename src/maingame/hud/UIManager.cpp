@@ -47,7 +47,29 @@
 #include "ui/channels/ChannelButtonManager.h"
 #include "ui/channels/IChannelManager.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
+#include <fmt/format.h>
+
 #include "core/AnimatorExtension.h"
+#include "core/GameClock.h"
+#include "core/UserCommonManager.h"
+#include "core/types/ShopItemType.h"
+#include "screens/shop/BeginnerQuestDialog.h"
+#include "screens/shop/BrambkitClubDiscountDialog.h"
+#include "screens/shop/LoginBonusDialog.h"
+#include "services/AdManager.h"
+#include "shell/AppRootAccess.h"
+#include "shell/NoticeIcon.h"
+#include "state/player/MessageDataManager.h"
+#include "state/player/PassController.h"
+#include "state/player/QuestDataController.h"
+#include "state/player/ShopDataController.h"
+#include "state/player/SpecialStatusData.h"
+#include "state/progression/CanningController.h"
+#include "state/progression/CanningData.h"
+#include "state/progression/OfflineRewardController.h"
+#include "store/master/MasterDataManager.h"
+#include "terms/ScriptLocalization.h"
+#include "ui/icons/AdSkipMarks.h"
 #include "maingame/hud/HudSound.h"
 #include "platform/rig/Skeleton.h"
 #include "platform/ui/Animator.h"
@@ -70,6 +92,27 @@ constexpr ChannelType kListChannels[] = {ChannelType::LevelUpStatus, ChannelType
                                          ChannelType::HeroSubStatus};
 
 constexpr float kCounterTop = -40;
+
+// An unavailable side button's look.
+constexpr const char* GrayMaterial = "grayMaterial";
+// The sacred boxes' pictures by rarity band.
+constexpr const char* NormalBoxSprite = "UI/SacredBox_Normal";
+constexpr const char* EpicBoxSprite = "UI/SacredBox_Epic";
+constexpr const char* UltimateBoxSprite = "UI/SacredBox_Ultimate";
+
+const char* RarityName(RarityType rarity) {
+  switch (rarity) {
+    case RarityType::Common: return "Common";
+    case RarityType::Uncommon: return "Uncommon";
+    case RarityType::Rare: return "Rare";
+    case RarityType::Epic: return "Epic";
+    case RarityType::Legend: return "Legend";
+    case RarityType::Ultimate: return "Ultimate";
+    case RarityType::God: return "God";
+    case RarityType::None: break;
+  }
+  return "None";
+}
 
 platform::ui::RectTransform& TopAnchored(GameObject& go, float x, platform::engine::Vector2 size) {
   auto* rect = go.GetComponent<platform::ui::RectTransform>();
@@ -125,6 +168,24 @@ void UIManager::Build() {
   if (ItemRewardDialog* dialog = itemRewardDialog_.Get()) dialog->GetGameObject().SetActive(false);
   BuildDialogs(*layer);
   BuildSideButtons(go);
+  // The flights to the bar's buttons and the side buttons (the counters have theirs).
+  if (GameObject* flights = go.FindChild("IconControllers")) {
+    ChannelButtonManager* bar = channelBar_.Get();
+    const auto barButton = [bar](ChannelType type) { return bar != nullptr ? bar->GetButton(type) : nullptr; };
+    const auto sideObject = [this](const char* name) -> GameObject* {
+      PlaceholderButton* button = SideButton(name);
+      return button != nullptr ? &button->GetGameObject() : nullptr;
+    };
+    for (auto [name, target] : std::initializer_list<std::pair<const char*, GameObject*>>{
+             {"HeroIcons", barButton(ChannelType::HeroStatus)},
+             {"ComradeIcons", barButton(ChannelType::ComradeStatus)},
+             {"DungeonIcons", barButton(ChannelType::Dungeon)},
+             {"OtherIcons", barButton(ChannelType::Other)},
+             {"RankingIcons", sideObject("RankingBattleButton")},
+             {"PassIcons", sideObject("PassButton")}})
+      targetIcons_.emplace_back(Icons(*flights, name, target));
+    sacredBoxIcons_ = Icons(*flights, "SacredBoxIcons", barButton(ChannelType::HeroStatus));
+  }
   layer->SetAsLastSibling();
   if (NoticeDialog* notice = noticeDialog_.Get()) notice->GetGameObject().SetAsLastSibling();
 }
@@ -172,6 +233,7 @@ void UIManager::BuildSideButtons(GameObject& hud) {
     place(PlaceholderButton::Build(left, name), row++);
   deliveryItemBox_ = DeliveryItemBox::Create(left);
   place(deliveryItemBox_.Get(), row++);
+  for (const char* name : {"BeginnerQuestButton", "LoginBonusButton"}) place(PlaceholderButton::Build(left, name), row++);
   row = 0;
   for (const char* name : {"MenuButton", "MessageButton", "PassButton"}) place(PlaceholderButton::Build(right, name), row++);
   rankingBattleButton_ = RankingBattleButton::Create(right);
@@ -180,6 +242,47 @@ void UIManager::BuildSideButtons(GameObject& hud) {
   place(guardianGachaButton_.Get(), row++);
   missionButton_ = MissionButton::Create(right);
   place(missionButton_.Get(), row++);
+  place(PlaceholderButton::Build(right, "BrambkitsClubDiscountButton"), row++);
+  limitedAdSkipIcon_ = LimitedAdSkipIcon::Create("LimitedAdSkipIcon", right);
+  if (LimitedAdSkipIcon* mark = limitedAdSkipIcon_.Get())
+    platform::ui::Node(mark->GetGameObject()).Box({100, 100}, {0, -120.0f * static_cast<float>(row) - 20}, {0.5f, 1});
+
+  // Badges at the buttons' top right corners, timed texts under them.
+  const auto badge = [this](const char* button, const char* name) -> NoticeIcon* {
+    PlaceholderButton* owner = SideButton(button);
+    if (owner == nullptr) return nullptr;
+    NoticeIcon* icon = NoticeIcon::Create(name, &owner->GetGameObject());
+    platform::ui::Node(icon->GetGameObject()).Box({48, 48}, {-8, -8}, {1, 1});
+    return icon;
+  };
+  offlineRewardIcon_ = badge("OfflineRewardButton", "OfflineRewardIcon");
+  canningNoticeIcon_ = badge("CanningButton", "CanningNoticeIcon");
+  messageNoticeIcon_ = badge("MessageButton", "MessageNoticeIcon");
+  menuButtonNoticeIcon_ = badge("MenuButton", "MenuButtonNoticeIcon");
+  beginnerQuestNoticeIcon_ = badge("BeginnerQuestButton", "BeginnerQuestNoticeIcon");
+  const auto timeText = [this](const char* button, const char* name) -> TextEx* {
+    PlaceholderButton* owner = SideButton(button);
+    if (owner == nullptr) return nullptr;
+    TextEx* text = nullptr;
+    platform::ui::Node::Under(&owner->GetGameObject(), name)
+        .Box({200, 40}, {0, -4}, {0.5f, 0})
+        .With<TextEx>([](TextEx& t) {
+          t.SetFontSize(24);
+          t.GetTextLabelEx().SetRaycastTarget(false);
+        })
+        .Into(text);
+    return text;
+  };
+  beginnerDayText_ = timeText("BeginnerQuestButton", "BeginnerDayText");
+  clubRemainingText_ = timeText("BrambkitsClubDiscountButton", "RemainingText");
+  passLimitText_ = timeText("PassButton", "PassLimitText");
+}
+
+MoveUIIconController* UIManager::IconController(std::string_view name) const {
+  for (const auto& handle : targetIcons_)
+    if (MoveUIIconController* icons = handle.Get(); icons != nullptr && icons->GetGameObject().Name() == name)
+      return icons;
+  return nullptr;
 }
 
 PlaceholderButton* UIManager::SideButton(std::string_view name) const {
@@ -290,8 +393,194 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
                       player.GetGachaDataController().GetGuardianGachaData());
   if (MissionButton* mission = missionButton_.Get()) mission->Initialize(player, icons);
 
+  InitializeSideButtons(player);
+  InitializeTimedButtons(player);
   SetScreenButton();
   maxStageListener_ = player.GetStageDataController().OnChangeMaxStage.Add([this] { SetScreenButton(); });
+}
+
+void UIManager::InitializeSideButtons(PlayerDataManager& player) {
+  // Offline rewards: the badge and the look follow the two claims.
+  OfflineRewardController& offline = player.GetOfflineRewardController();
+  for (Callbacks<>* event : {&offline.OnPossibleOfflineReward, &offline.OnPossibleAdOfflineReward, &offline.OnGetReward}) {
+    const int64_t id = event->Add([this] {
+      SetScreenButton();
+      SetOfflineBadge();
+    });
+    OnRelease([event, id] { event->Remove(id); });
+  }
+  SetOfflineBadge();
+  // Can boosts: the badge and the grey look follow the boosts.
+  CanningController& canning = player.GetCanningController();
+  const int64_t canId = canning.OnChangeActiveStatus.Add([this] { SetCanningBadge(); });
+  OnRelease([&canning, canId] { canning.OnChangeActiveStatus.Remove(canId); });
+  SetCanningBadge();
+  // The mailbox badge, also after an ad video (a message may reward one).
+  MessageDataManager& messages = player.GetMessageDataManager();
+  const uint64_t messageId = messages.OnChangeStatus().Connect([this] { SetMessageBadge(); });
+  OnRelease([&messages, messageId] { messages.OnChangeStatus().Disconnect(messageId); });
+  if (AdManager* ads = AppRootAd()) {
+    const uint64_t adId = ads->OnCompletedAdVideo().Connect([this] { SetMessageBadge(); });
+    OnRelease([ads, adId] { ads->OnCompletedAdVideo().Disconnect(adId); });
+  }
+  SetMessageBadge();
+  // The ranking battle button appears when its content unlocks.
+  platform::engine::Handle<UIManager> self = this;
+  player.ReleaseCallback(ReleaseContentDefine::RankingBattleContent, [self] {
+    if (UIManager* hud = self.Get()) hud->SetRankingBattleButton();
+  });
+  SetRankingBattleButton();
+  if (LimitedAdSkipIcon* mark = limitedAdSkipIcon_.Get())
+    mark->SetData(player.GetUserStatusManager().GetData(SpecialStatusType::AdSkip));
+  InitializeLoginBonus(player);
+}
+
+void UIManager::SetOfflineBadge() {
+  if (player_ == nullptr) return;
+  const OfflineRewardController& offline = player_->GetOfflineRewardController();
+  const bool possible = offline.IsPossibleOfflineReward() || offline.IsPossibleAdOfflineReward();
+  if (NoticeIcon* icon = offlineRewardIcon_.Get()) icon->SetActive(possible);
+  if (PlaceholderButton* button = SideButton("OfflineRewardButton"))
+    if (auto* image = button->GetGameObject().GetComponent<platform::ui::Image>())
+      image->SetMaterial(possible ? std::string() : std::string(GrayMaterial));
+}
+
+void UIManager::SetCanningBadge() {
+  if (player_ == nullptr) return;
+  bool all = true, any = false, free = false;
+  for (const auto& [type, data] : player_->GetCanningController().CanningDataList()) {
+    if (data == nullptr) continue;
+    const bool running = data->IsValidity();
+    all = all && running;
+    any = any || running;
+    free = free || data->IsFree();
+  }
+  if (NoticeIcon* icon = canningNoticeIcon_.Get())
+    icon->SetActive(all ? NoticeIcon::NoticeType::None : free ? NoticeIcon::NoticeType::Normal : NoticeIcon::NoticeType::Movie);
+  if (PlaceholderButton* button = SideButton("CanningButton"))
+    if (auto* image = button->GetGameObject().GetComponent<platform::ui::Image>())
+      image->SetMaterial(any ? std::string() : std::string(GrayMaterial));
+}
+
+void UIManager::SetMessageBadge() {
+  if (player_ == nullptr) return;
+  if (NoticeIcon* icon = messageNoticeIcon_.Get()) icon->SetActive(player_->GetMessageDataManager().IsActiveNoticeIcon());
+}
+
+void UIManager::InitializeTimedButtons(PlayerDataManager& player) {
+  Utility::UserCommonManager* clock = Utility::GameClock();
+  const auto remaining = [](int64_t seconds, int32_t size) {
+    return fmt::format(fmt::runtime(ScriptLocalization::Common::More()),
+                       Utility::UserCommonManager::GetTimeText(std::max<int64_t>(seconds, 0), size));
+  };
+  PlaceholderButton* beginnerButton = SideButton("BeginnerQuestButton");
+  QuestDataController& quests = player.GetQuestDataController();
+  if (quests.IsBeginnerQuestEnd()) {
+    beginnerEnded_ = true;
+    if (beginnerButton != nullptr) beginnerButton->GetGameObject().SetActive(false);
+  } else {
+    if (clock != nullptr)
+      beginnerClock_ = clock->NowTime().Subscribe([this, &quests, remaining](const int64_t& now) {
+        if (beginnerEnded_) return;
+        if (TextEx* text = beginnerDayText_.Get()) text->SetRichText(remaining(quests.BeginnerQuestEndTime() - now, 14));
+      });
+    BeginnerQuestDialog* dialog = BeginnerQuestDialog::Create(dialogParent_.Get());
+    beginnerQuestDialog_ = dialog;
+    dialog->GetGameObject().SetAsFirstSibling();
+    dialog->GetGameObject().SetActive(false);
+    dialog->AddConnectNoticeIcon(beginnerQuestNoticeIcon_.Get());
+    dialog->Initialize(player, iconManager_.Get(), taskDialogManager_.get());
+    if (beginnerButton != nullptr && beginnerButton->Button() != nullptr)
+      beginnerButton->Button()->SetClick([d = beginnerQuestDialog_] {
+        if (BeginnerQuestDialog* alive = d.Get()) alive->OpenDialog();
+      });
+    const int64_t endId = quests.OnEndBeginnerQuest.Add([this] {
+      beginnerEnded_ = true;
+      if (PlaceholderButton* button = SideButton("BeginnerQuestButton")) button->GetGameObject().SetActive(false);
+    });
+    OnRelease([&quests, endId] { quests.OnEndBeginnerQuest.Remove(endId); });
+    taskDialogManager_->AddDialog(DialogType::BeginnerQuest, dialog);
+  }
+
+  // The club discount offer stands only when its status was active at the start.
+  PlaceholderButton* clubButton = SideButton("BrambkitsClubDiscountButton");
+  UserStatusManager& user = player.GetUserStatusManager();
+  ShopData* club = player.GetShopDataController().GetShopData(ShopItemType::GourmetClub_Discount);
+  SpecialStatusData* possible = club != nullptr ? user.GetData(club->PossibleBuyFlagItemId()) : nullptr;
+  if (possible == nullptr || !possible->IsActive()) {
+    clubEnded_ = true;
+    if (clubButton != nullptr) clubButton->GetGameObject().SetActive(false);
+  } else {
+    SpecialStatusData* impossible = user.GetData(club->ImpossibleBuyFlagItemId());
+    const bool buyableAtStart = club->IsPossibleBuy(possible, impossible);
+    if (clock != nullptr)
+      clubClock_ = clock->NowTime().Subscribe([this, club, possible, impossible, buyableAtStart, remaining](const int64_t&) {
+        if (clubEnded_) return;
+        if (TextEx* text = clubRemainingText_.Get()) text->SetRichText(remaining(possible->RemainingTime(), 14));
+        const bool buyable = club->IsPossibleBuy(possible, impossible);
+        if (PlaceholderButton* button = SideButton("BrambkitsClubDiscountButton")) button->GetGameObject().SetActive(buyable);
+        if (buyableAtStart && !buyable) clubEnded_ = true;
+      });
+    taskDialogManager_->AddPrefabDialog(DialogType::BrambkitsClubDiscount, [](GameObject* parent) -> ITaskDialog* {
+      return BrambkitClubDiscountDialog::Create(parent);
+    });
+    PlayerDataManager* owner = &player;
+    if (clubButton != nullptr && clubButton->Button() != nullptr)
+      clubButton->Button()->SetClick([this, owner] {
+        if (!taskDialogManager_) return;
+        auto* dialog = taskDialogManager_->GetPrefabDialog<BrambkitClubDiscountDialog>(
+            DialogType::BrambkitsClubDiscount, [this, owner](BrambkitClubDiscountDialog* made) {
+              made->GetGameObject().SetAsFirstSibling();
+              made->Initialize(*owner, itemStatusDialogManager_.Get());
+            });
+        if (dialog != nullptr) dialog->OpenDialog();
+      });
+  }
+
+  // The season pass's remaining time; its end takes the button away.
+  PassController& pass = player.GetPassController();
+  if (pass.IsEnd()) {
+    passEnded_ = true;
+    if (TextEx* text = passLimitText_.Get()) text->GetGameObject().SetActive(false);
+  } else if (clock != nullptr) {
+    passClock_ = clock->NowTime().Subscribe([this, &pass, remaining](const int64_t& now) {
+      if (passEnded_) return;
+      TextEx* text = passLimitText_.Get();
+      if (pass.IsEnd()) {
+        passEnded_ = true;
+        if (text != nullptr) text->GetGameObject().SetActive(false);
+        SetPassButton();
+        return;
+      }
+      if (text != nullptr) text->SetText(remaining(pass.EndTime() - now, 0));
+    });
+  }
+}
+
+void UIManager::InitializeLoginBonus(PlayerDataManager& player) {
+  UserStatusManager& user = player.GetUserStatusManager();
+  if (user.IsCompleteLoginBonus()) return;
+  LoginBonusDialog* dialog = LoginBonusDialog::Create(dialogParent_.Get(), &user);
+  loginBonusDialog_ = dialog;
+  dialog->GetGameObject().SetAsFirstSibling();
+  dialog->GetGameObject().SetActive(false);
+  if (PlaceholderButton* button = SideButton("LoginBonusButton"); button != nullptr && button->Button() != nullptr)
+    button->Button()->SetClick([d = loginBonusDialog_] {
+      if (LoginBonusDialog* alive = d.Get()) alive->OpenDialog(false, nullptr);
+    });
+  const int64_t id = user.OnChangeLoginBonusStatus.Add([this] {
+    SetScreenButton();
+    platform::async::StartCoroutine(*this, LoginBonusCheck());
+  });
+  OnRelease([&user, id] { user.OnChangeLoginBonusStatus.Remove(id); });
+  taskDialogManager_->AddDialog(DialogType::LoginBonus, dialog);
+}
+
+platform::async::Sequence UIManager::LoginBonusCheck() {
+  if (player_ == nullptr || !taskDialogManager_) co_return;
+  UserStatusManager& user = player_->GetUserStatusManager();
+  const bool shown = co_await user.CheckLoginBonus(*player_, *taskDialogManager_);
+  if (shown) co_await user.OpenNoticeDataAsync(true);
 }
 
 void UIManager::SetScreenButton() {
@@ -306,6 +595,14 @@ void UIManager::SetScreenButton() {
   show("DeliveryItemBox", maxStage >= ReleaseContentDefine::DeliveryItem);
   show("OfflineRewardButton", maxStage >= ReleaseContentDefine::OfflineReward);
   show("MessageButton", maxStage >= ReleaseContentDefine::Message || reincarnated);
+  if (SpeedUpButton* speedUp = speedUpButton_.Get())
+    speedUp->GetGameObject().SetActive(maxStage >= ReleaseContentDefine::SpeedUp || reincarnated);
+  show("BeginnerQuestButton", maxStage >= ReleaseContentDefine::BeginnerQuest && !beginnerEnded_);
+  show("LoginBonusButton",
+       maxStage >= ReleaseContentDefine::LoginBonus && !player_->GetUserStatusManager().IsCompleteLoginBonus());
+  if (NoticeIcon* menu = menuButtonNoticeIcon_.Get())
+    menu->SetLock(maxStage < ReleaseContentDefine::OptionNotice && !reincarnated);
+  SetOfflineBadge();
 }
 
 void UIManager::BuildBattleWidgets(GameObject& hud) {
@@ -422,20 +719,7 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleS
     moves->Initialize(player.GetSpecialMoveStatusController(), *specialMoves);
   if (UICombatPoint* combat = combatPoint_.Get()) combat->Initialize(player);
 
-  if (ItemStatusIconControllerManager* icons = iconManager_.Get()) {
-    MoveUIIconController* gold = goldIcons_.Get();
-    MoveUIIconController* matatabi = matatabiIcons_.Get();
-    const auto id = [](ItemType type) { return static_cast<int>(type); };
-    icons->Initialize({{id(ItemType::Gem), gemIcons_.Get()},
-                       {id(ItemType::Gold), gold},
-                       {id(ItemType::LargeGold), gold},
-                       {id(ItemType::SuperLargeGold), gold},
-                       {id(ItemType::Matatabi), matatabi},
-                       {id(ItemType::LargeMatatabi), matatabi},
-                       {id(ItemType::SuperLargeMatatabi), matatabi}},
-                      &player);
-    icons->SetSe(SeDefine::GetItem);
-  }
+  InitializeIconRouting(player);
 
   if (StageFade* fade = stageFade_.Get()) {
     fade->Initialize(&player);
@@ -455,7 +739,73 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager*, BattleS
                                       [](GameObject* parent) -> ITaskDialog* { return ReviewDialog::Create(parent); });
 }
 
+void UIManager::InitializeIconRouting(PlayerDataManager& player) {
+  ItemStatusIconControllerManager* icons = iconManager_.Get();
+  if (icons == nullptr) return;
+  std::map<int, MoveUIIconController*> routes;
+  const auto route = [&routes](MoveUIIconController* controller, std::initializer_list<int> ids) {
+    if (controller == nullptr) return;
+    for (int id : ids) routes[id] = controller;
+  };
+  const auto id = [](ItemType type) { return static_cast<int>(type); };
+  const auto special = [](SpecialStatusType type) { return static_cast<int>(type); };
+  route(gemIcons_.Get(), {id(ItemType::Gem)});
+  route(goldIcons_.Get(), {id(ItemType::Gold), id(ItemType::LargeGold), id(ItemType::SuperLargeGold)});
+  route(matatabiIcons_.Get(), {id(ItemType::Matatabi), id(ItemType::LargeMatatabi), id(ItemType::SuperLargeMatatabi)});
+  route(IconController("ComradeIcons"), {id(ItemType::GuardianOrb), special(SpecialStatusType::Comrade10Release),
+                                         special(SpecialStatusType::Comrade11Release),
+                                         special(SpecialStatusType::Comrade12Release)});
+  // -1 is the ranking battle's boost time, -2 the season pass's points.
+  route(IconController("RankingIcons"), {id(ItemType::RankingBattleTicket), -1});
+  route(IconController("DungeonIcons"),
+        {id(ItemType::GoldDungeonTicket), id(ItemType::MatatabiDungeonTicket), id(ItemType::BossRushDungeonTicket),
+         id(ItemType::TreasureDungeonTicket), id(ItemType::ChallengeDungeonTicket), id(ItemType::DungeonTicket5)});
+  route(IconController("OtherIcons"),
+        {id(ItemType::Protein), id(ItemType::CleanShell), id(ItemType::ShiningOre), id(ItemType::BurningMagma),
+         id(ItemType::GiantTreeBranch), id(ItemType::MermaidTear), id(ItemType::MoonSand), id(ItemType::LabItem3),
+         id(ItemType::RareLabItem3)});
+  route(IconController("PassIcons"), {-2});
+  if (const Utility::MasterDataManager* master = PlayerDataManager::MasterData()) {
+    // The fixed rows above win over the hero's; guardians and costumes go to comrades.
+    const std::map<int, MoveUIIconController*> fixed = routes;
+    if (MoveUIIconController* comrade = IconController("ComradeIcons")) {
+      for (const auto& row : master->GuardianStatusMasterDataList()) routes[row.Id()] = comrade;
+      for (const auto& row : master->CostumeMasterDataList()) routes[row.Id()] = comrade;
+    }
+    if (MoveUIIconController* hero = IconController("HeroIcons")) {
+      const auto heroRoute = [&](int rowId) {
+        if (fixed.count(rowId) == 0) routes[rowId] = hero;
+      };
+      for (const auto& row : master->WeaponStatusMasterDataList()) heroRoute(row.Id());
+      for (const auto& row : master->ArmorStatusMasterDataList()) heroRoute(row.Id());
+      for (const auto& row : master->ItemStatusMasterDataList()) heroRoute(row.Id());
+      for (const auto& row : master->SpecialMoveStatusMasterDataList())
+        if (row.IsItem()) heroRoute(row.Id());
+      for (const auto& row : master->TacticsStatusMasterDataList()) heroRoute(row.Id());
+      for (const auto& row : master->SpecialStatusMasterDataList()) heroRoute(row.Id());
+    }
+  }
+  icons->Initialize(std::move(routes), &player);
+  icons->SetSe(SeDefine::GetItem);
+
+  // Sacred boxes fly by their rarity's picture.
+  if (MoveUIIconController* boxes = sacredBoxIcons_.Get()) {
+    boxes->SetSize(55);
+    for (const char* name : {"Common", "Uncommon", "Rare"}) boxes->AddSprite(name, NormalBoxSprite);
+    for (const char* name : {"Epic", "Legend"}) boxes->AddSprite(name, EpicBoxSprite);
+    for (const char* name : {"Ultimate", "God"}) boxes->AddSprite(name, UltimateBoxSprite);
+    boxes->SetSe(SeDefine::GetSacredTreasure);
+  }
+}
+
 void UIManager::ReleaseQueue() {
+  for (auto& disposable : {beginnerClock_, clubClock_, passClock_})
+    if (disposable) disposable->Dispose();
+  beginnerClock_.reset();
+  clubClock_.reset();
+  passClock_.reset();
+  for (auto& release : releases_) release();
+  releases_.clear();
   if (taskDialogManager_ && dialogActiveListener_ != 0) taskDialogManager_->OnChangeDialogActive().Disconnect(dialogActiveListener_);
   dialogActiveListener_ = 0;
   if (ChannelButtonManager* bar = channelBar_.Get(); bar != nullptr && channelSeListener_ != 0)
@@ -565,13 +915,19 @@ void UIManager::CloseBattleStatusPanel() {
 }
 
 void UIManager::SetRankingBattleButton() {
+  const bool released = player_ != nullptr && player_->IsRelease(ReleaseContentDefine::RankingBattleContent);
   if (RankingBattleButton* button = rankingBattleButton_.Get())
-    button->GetGameObject().SetActive(nowBattleType_ == StageType::Normal);
+    button->GetGameObject().SetActive(released && nowBattleType_ == StageType::Normal);
 }
 
 void UIManager::SetPassButton() {
-  if (PlaceholderButton* button = SideButton("PassButton"))
-    button->GetGameObject().SetActive(nowBattleType_ == StageType::Normal);
+  bool shown = false;
+  if (player_ != nullptr) {
+    const bool reached = player_->GetStageDataController().MaxStageId() >= ReleaseContentDefine::Pass ||
+                         player_->GetReincarnationController().IsReincarnation();
+    shown = !player_->GetPassController().IsEnd() && nowBattleType_ == StageType::Normal && reached;
+  }
+  if (PlaceholderButton* button = SideButton("PassButton")) button->GetGameObject().SetActive(shown);
 }
 
 void UIManager::SetBattleSeReduce() {
@@ -630,9 +986,19 @@ void UIManager::OpenOfflineRewardDialog() {
   if (OfflineRewardDialog* dialog = offlineRewardDialog_.Get()) dialog->OpenDialog();
 }
 
-void UIManager::FlySacredBox(RarityType, platform::engine::Vector2) { ++sacredBoxesFlown_; }
+void UIManager::FlySacredBox(RarityType rarity, platform::engine::Vector2 position) {
+  ++sacredBoxesFlown_;
+  if (MoveUIIconController* boxes = sacredBoxIcons_.Get())
+    boxes->GenerateIcon(std::string(RarityName(rarity)), position, 1, 0.0f, 0.0f, true, nullptr);
+}
 
-bool UIManager::IsOpenDialog() const { return taskDialogManager_ && taskDialogManager_->IsOpenDialog(); }
+bool UIManager::IsOpenDialog() const {
+  // Every manager is asked, none skipped.
+  bool open = false;
+  for (platform::engine::Behaviour* behaviour : channelManagerList_)
+    if (auto* manager = dynamic_cast<IChannelManager*>(behaviour)) open = manager->IsOpenDialog() || open;
+  return (taskDialogManager_ && taskDialogManager_->IsOpenDialog()) || open;
+}
 
 platform::engine::GameObject* UIManager::Control(std::string_view name) {
   GameObject& go = GetGameObject();

@@ -38,6 +38,20 @@
 #include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/UserStatusManager.h"
+#include "state/player/PassController.h"
+#include "screens/shop/LoginBonusDialog.h"
+#include "screens/shop/BeginnerQuestDialog.h"
+#include "state/player/QuestDataController.h"
+#include "state/player/MessageDataManager.h"
+#include "store/master/MasterDataManager.h"
+#include "state/player/SpecialStatusData.h"
+#include "state/player/StateServices.h"
+#include "shell/NoticeIcon.h"
+#include "state/progression/OfflineRewardController.h"
+#include "store/groups/StatusGroups.h"
+#include "store/master/ReleaseContentDefine.h"
+#include "ui/channels/IChannelManager.h"
+#include "ui/rewards/MoveUIIconController.h"
 #include "support/GameSceneBed.h"
 #include "ui/BattleDropIconControllers.h"
 #include "ui/channels/ChannelButtonManager.h"
@@ -51,6 +65,7 @@ using namespace Orvane;
 using MainGame::DropItemObject;
 using Utility::IntegerEx;
 using Utility::NumeralEx;
+using platform::engine::GameObject;
 
 class HudTest : public orvane_test::GameSceneBed {
  protected:
@@ -225,10 +240,13 @@ TEST_F(HudTest, ASpecialStageHidesTheRankingAndPassButtonsAndLocksTheBarUntilIts
   EXPECT_EQ(ui.GetMenuDialog()->GetStageType(), StageType::Dungeon);
   ui.CloseBattleStatusPanel();
   EXPECT_TRUE(ui.ChannelBar()->IsActive());
+  // Back on a normal stage each follows its own rule again.
+  Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::Pass);
   std::unique_ptr<NormalBattleStageData> normal = Player().GetStageDataController().GetBattleStageData(false);
   ui.SetStageStatus(*normal);
-  EXPECT_TRUE(ui.SideButton("PassButton")->GetGameObject().ActiveSelf());
-  EXPECT_TRUE(ui.SideButton("RankingBattleButton")->GetGameObject().ActiveSelf());
+  EXPECT_EQ(ui.SideButton("PassButton")->GetGameObject().ActiveSelf(), !Player().GetPassController().IsEnd());
+  EXPECT_EQ(ui.SideButton("RankingBattleButton")->GetGameObject().ActiveSelf(),
+            Player().IsRelease(ReleaseContentDefine::RankingBattleContent));
 }
 
 TEST_F(HudTest, AnOpenChannelOrTaskDialogLowersTheBattleSounds) {
@@ -372,6 +390,199 @@ TEST_F(HudTest, CheckLotItemWithNothingToDrawEndsBeforeItReturns) {
   EXPECT_EQ(ended, 1);
   ui.CheckLotItem(nullptr);
   EXPECT_EQ(ended, 1);
+}
+
+TEST_F(HudTest, AnOpenLoginBonusRegistersItsDialogAndItsButtonFollowsTheStage) {
+  MainGame::UIManager& ui = Hud();
+  UserStatusManager& user = Player().GetUserStatusManager();
+  ASSERT_FALSE(user.IsCompleteLoginBonus());
+  LoginBonusDialog* dialog = ui.GetLoginBonusDialog();
+  ASSERT_NE(dialog, nullptr);
+  TaskDialogManager& queue = *ui.GetTaskDialogManager();
+  EXPECT_EQ(queue.GetDialog<LoginBonusDialog>(DialogType::LoginBonus), dialog);
+  EXPECT_EQ(dialog->GetGameObject().Parent(), ui.DialogParent());
+  StageDataController& stages = Player().GetStageDataController();
+  PlaceholderButton* button = ui.SideButton("LoginBonusButton");
+  ASSERT_NE(button, nullptr);
+  stages.SetMaxStageId(ReleaseContentDefine::LoginBonus - 1);
+  ui.SetScreenButton();
+  EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+  stages.SetMaxStageId(ReleaseContentDefine::LoginBonus);
+  ui.SetScreenButton();
+  EXPECT_TRUE(button->GetGameObject().ActiveSelf());
+  // The greeting's calendar closes first.
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  if (queue.IsOpen(DialogType::LoginBonus)) dialog->CloseDialog();
+  ASSERT_TRUE(RunUntil([&] { return !queue.IsOpenDialog(); }));
+  // The button opens the calendar at once, without its opening animation.
+  button->Button()->OnClick();
+  ASSERT_TRUE(RunUntil([&] { return queue.IsOpen(DialogType::LoginBonus); }));
+  EXPECT_FALSE(dialog->IsAnimation());
+}
+
+TEST_F(HudTest, ALoginBonusCompletedBeforeTheSceneRegistersNoDialogAndHidesItsButton) {
+  LoadMasterData();
+  Data::DataStore::Login::SaveCompleteLoginBonusFlag(true);
+  OpenGameScene();
+  MainGame::UIManager& ui = *parts.hud;
+  ASSERT_TRUE(Player().GetUserStatusManager().IsCompleteLoginBonus());
+  EXPECT_EQ(ui.GetLoginBonusDialog(), nullptr);
+  EXPECT_EQ(ui.GetTaskDialogManager()->GetDialog<ITaskDialog>(DialogType::LoginBonus), nullptr);
+  Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::LoginBonus + 5);
+  EXPECT_FALSE(ui.SideButton("LoginBonusButton")->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudTest, ADueLoginBonusWaitsInTheQueueWhileAChannelIsOpenAndOpensWhenTheBarReturns) {
+  MainGame::UIManager& ui = Hud();
+  // The greeting installs what shows the calendar once the first stage stands.
+  ASSERT_TRUE(RunUntil([&] { return StateServices::Rewards() != nullptr; }));
+  RunFor(0.5);
+  TaskDialogManager& queue = *ui.GetTaskDialogManager();
+  // Whatever the greeting showed is closed first.
+  if (queue.IsOpen(DialogType::LoginBonus)) ui.GetLoginBonusDialog()->CloseDialog();
+  ASSERT_TRUE(RunUntil([&] { return !queue.IsOpenDialog(); }));
+  UserStatusManager& user = Player().GetUserStatusManager();
+  const int32_t before = user.LoginBonusCount();
+  ui.ChannelBar()->ForceChangeChannel(ChannelType::Shop);
+  // A new day's bonus: the status change runs the check, which queues the calendar.
+  user.PossibleReceaveLoginBonus();
+  RunFor(0.2);
+  EXPECT_TRUE(queue.IsTask(DialogType::LoginBonus)) << "queued";
+  EXPECT_FALSE(queue.IsOpen(DialogType::LoginBonus)) << "a channel is open";
+  ui.ChannelBar()->ForceChangeChannel(ChannelType::LevelUpStatus);
+  ASSERT_TRUE(RunUntil([&] { return queue.IsOpen(DialogType::LoginBonus); }));
+  EXPECT_EQ(user.LoginBonusCount(), before + 1) << "granted as it opens";
+  EXPECT_TRUE(ui.GetLoginBonusDialog()->IsAnimation());
+}
+
+TEST_F(HudTest, TheSideButtonsBadgesFollowTheirSources) {
+  MainGame::UIManager& ui = Hud();
+  RunFor(0.1);
+  const OfflineRewardController& offline = Player().GetOfflineRewardController();
+  ASSERT_NE(ui.OfflineRewardIcon(), nullptr);
+  EXPECT_EQ(ui.OfflineRewardIcon()->IsLit(), offline.IsPossibleOfflineReward() || offline.IsPossibleAdOfflineReward());
+  ASSERT_NE(ui.MessageNoticeIcon(), nullptr);
+  EXPECT_EQ(ui.MessageNoticeIcon()->IsLit(), Player().GetMessageDataManager().IsActiveNoticeIcon());
+  ASSERT_NE(ui.CanningNoticeIcon(), nullptr);
+  // The menu's badge is locked below its stage unless a reincarnation was made.
+  StageDataController& stages = Player().GetStageDataController();
+  ReincarnationController& reincarnation = Player().GetReincarnationController();
+  struct Case {
+    int32_t maxStage, reincarnations;
+    bool locked;
+  };
+  for (const Case& c : {Case{ReleaseContentDefine::OptionNotice - 1, 0, true}, Case{ReleaseContentDefine::OptionNotice, 0, false},
+                        Case{1, 1, false}}) {
+    SCOPED_TRACE(c.maxStage * 10 + c.reincarnations);
+    reincarnation.SetReincarnationCount(c.reincarnations);
+    stages.SetMaxStageId(c.maxStage);
+    ui.SetScreenButton();
+    EXPECT_EQ(ui.MenuButtonNoticeIcon()->IsLock(), c.locked);
+  }
+}
+
+TEST_F(HudTest, AReincarnatedPlayerSeesTheSpeedUpButtonBelowItsStage) {
+  MainGame::UIManager& ui = Hud();
+  StageDataController& stages = Player().GetStageDataController();
+  ReincarnationController& reincarnation = Player().GetReincarnationController();
+  GameObject& speedUp = ui.GetSpeedUpButton()->GetGameObject();
+  stages.SetMaxStageId(ReleaseContentDefine::SpeedUp - 1);
+  ui.SetScreenButton();
+  EXPECT_FALSE(speedUp.ActiveSelf());
+  reincarnation.SetReincarnationCount(1);
+  ui.SetScreenButton();
+  EXPECT_TRUE(speedUp.ActiveSelf());
+  reincarnation.SetReincarnationCount(0);
+  stages.SetMaxStageId(ReleaseContentDefine::SpeedUp);
+  ui.SetScreenButton();
+  EXPECT_TRUE(speedUp.ActiveSelf());
+}
+
+TEST_F(HudTest, TheTimedTextsCountDownOnTheGameClock) {
+  MainGame::UIManager& ui = Hud();
+  RunFor(0.1);
+  QuestDataController& quests = Player().GetQuestDataController();
+  if (!quests.IsBeginnerQuestEnd()) {
+    ASSERT_NE(ui.GetBeginnerQuestDialog(), nullptr);
+    EXPECT_EQ(ui.GetTaskDialogManager()->GetDialog<BeginnerQuestDialog>(DialogType::BeginnerQuest),
+              ui.GetBeginnerQuestDialog());
+    EXPECT_NE(ui.BeginnerDayText()->Text().find("left"), std::string::npos) << ui.BeginnerDayText()->Text();
+  }
+  if (Player().GetPassController().IsEnd()) {
+    EXPECT_FALSE(ui.PassLimitText()->GetGameObject().ActiveSelf());
+  }
+}
+
+TEST_F(HudTest, TheFlyingIconsRouteToTheirHudTargets) {
+  MainGame::UIManager& ui = Hud();
+  ItemStatusIconControllerManager& icons = *ui.GetItemStatusIconControllerManager();
+  struct Case {
+    int id;
+    const char* controller;
+  };
+  for (const Case& c : {Case{static_cast<int>(ItemType::GuardianOrb), "ComradeIcons"},
+                        Case{static_cast<int>(ItemType::RankingBattleTicket), "RankingIcons"}, Case{-1, "RankingIcons"},
+                        Case{static_cast<int>(ItemType::ChallengeDungeonTicket), "DungeonIcons"},
+                        Case{static_cast<int>(ItemType::MoonSand), "OtherIcons"}, Case{-2, "PassIcons"},
+                        Case{static_cast<int>(SpecialStatusType::Comrade10Release), "ComradeIcons"}}) {
+    SCOPED_TRACE(c.id);
+    MoveUIIconController* routed = nullptr;
+    ASSERT_TRUE(icons.TryGetController(c.id, routed));
+    EXPECT_EQ(routed, ui.IconController(c.controller));
+  }
+  // A master weapon flies to the hero's button; an unknown id has no icon.
+  const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
+  ASSERT_NE(master, nullptr);
+  ASSERT_FALSE(master->WeaponStatusMasterDataList().empty());
+  MoveUIIconController* routed = nullptr;
+  ASSERT_TRUE(icons.TryGetController(master->WeaponStatusMasterDataList().front().Id(), routed));
+  EXPECT_EQ(routed, ui.IconController("HeroIcons"));
+  EXPECT_FALSE(icons.TryGetController(123456789, routed));
+  // Sacred boxes take their band's picture.
+  MoveUIIconController* boxes = ui.SacredBoxIconController();
+  ASSERT_NE(boxes, nullptr);
+  EXPECT_FLOAT_EQ(boxes->Size(), 55);
+  EXPECT_EQ(boxes->SpriteList().at("Rare"), boxes->SpriteList().at("Common"));
+  EXPECT_EQ(boxes->SpriteList().at("God"), boxes->SpriteList().at("Ultimate"));
+  EXPECT_NE(boxes->SpriteList().at("Epic"), boxes->SpriteList().at("God"));
+  EXPECT_EQ(boxes->Se(), SeDefine::GetSacredTreasure);
+}
+
+// A channel screen that reports a dialog of its own.
+class DialogChannel : public platform::engine::Behaviour, public IChannelManager {
+ public:
+  ChannelType GetChannelType() const override { return ChannelType::Other; }
+  void Open(int, int) override {}
+  void Close() override {}
+  bool IsOpenDialog() override {
+    ++asked;
+    return open;
+  }
+  bool open = false;
+  int asked = 0;
+};
+
+TEST_F(HudTest, IsOpenDialogAsksEveryChannelManagerAndTheQueue) {
+  Hud();
+  // A second HUD over the same state, given two channel screens of its own.
+  GameObject* go = GameObject::Create("SecondHud");
+  auto* first = GameObject::Create("First", go)->AddComponent<DialogChannel>();
+  auto* second = GameObject::Create("Second", go)->AddComponent<DialogChannel>();
+  auto* ui = go->AddComponent<MainGame::UIManager>();
+  ui->Build();
+  ui->Initialize(Player(), nullptr, nullptr, MainGame::Reference<bool>([] { return false; }),
+                 MainGame::Reference<bool>([] { return false; }), {first, second});
+  EXPECT_FALSE(ui->IsOpenDialog());
+  first->open = true;
+  const int asked = second->asked;
+  EXPECT_TRUE(ui->IsOpenDialog());
+  EXPECT_EQ(second->asked, asked + 1) << "no early exit";
+  first->open = false;
+  second->open = true;
+  EXPECT_TRUE(ui->IsOpenDialog());
+  second->open = false;
+  ui->ReleaseQueue();
+  platform::engine::Destroy(go);
 }
 
 }  // namespace
