@@ -46,6 +46,8 @@
 #include "store/master/MasterDataManager.h"
 #include "state/player/SpecialStatusData.h"
 #include "state/player/StateServices.h"
+#include "state/player/ShopDataController.h"
+#include "core/types/ShopItemType.h"
 #include "shell/NoticeIcon.h"
 #include "state/progression/OfflineRewardController.h"
 #include "store/groups/StatusGroups.h"
@@ -511,6 +513,26 @@ TEST_F(HudTest, TheTimedTextsCountDownOnTheGameClock) {
   if (Player().GetPassController().IsEnd()) {
     EXPECT_FALSE(ui.PassLimitText()->GetGameObject().ActiveSelf());
   }
+}
+
+TEST_F(HudTest, AClubOfferInactiveAtTheStartStaysHiddenForTheScene) {
+  MainGame::UIManager& ui = Hud();
+  // The packaged shop may hold no offer row at all: then there is nothing to activate.
+  ShopData* club = Player().GetShopDataController().GetShopData(ShopItemType::GourmetClub_Discount);
+  UserStatusManager& user = Player().GetUserStatusManager();
+  SpecialStatusData* possible = club != nullptr ? user.GetData(club->PossibleBuyFlagItemId()) : nullptr;
+  ASSERT_TRUE(possible == nullptr || !possible->IsActive()) << "a new player holds no offer";
+  PlaceholderButton* button = ui.SideButton("BrambkitsClubDiscountButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+  EXPECT_EQ(ui.GetTaskDialogManager()->GetPrefabDialog<ITaskDialog>(DialogType::BrambkitsClubDiscount), nullptr)
+      << "no template registered";
+  if (possible != nullptr) {
+    user.AddItem(club->PossibleBuyFlagItemId(), 3600);
+    ASSERT_TRUE(possible->IsActive());
+  }
+  RunFor(2);
+  EXPECT_FALSE(button->GetGameObject().ActiveSelf());
 }
 
 TEST_F(HudTest, TheFlyingIconsRouteToTheirHudTargets) {
