@@ -455,6 +455,21 @@ TEST_F(HudTest, ADueLoginBonusWaitsInTheQueueWhileAChannelIsOpenAndOpensWhenTheB
   ASSERT_TRUE(RunUntil([&] { return queue.IsOpen(DialogType::LoginBonus); }));
   EXPECT_EQ(user.LoginBonusCount(), before + 1) << "granted as it opens";
   EXPECT_TRUE(ui.GetLoginBonusDialog()->IsAnimation());
+  ui.GetLoginBonusDialog()->CloseDialog();
+  ASSERT_TRUE(RunUntil([&] { return !queue.IsOpenDialog(); }));
+
+  // The next day's waits while the defeat screen stands, and opens once it closes.
+  std::unique_ptr<NormalBattleStageData> stage = Player().GetStageDataController().GetBattleStageData(false);
+  ui.OpenHeroDeadDialog(*stage, nullptr);
+  user.PossibleReceaveLoginBonus();
+  RunFor(0.2);
+  EXPECT_TRUE(queue.IsTask(DialogType::LoginBonus));
+  EXPECT_FALSE(queue.IsOpen(DialogType::LoginBonus));
+  ui.HeroDeadDialog()->OnTap();
+  ui.HeroDeadDialog()->OnTap();
+  ASSERT_TRUE(RunUntil([&] { return queue.IsOpen(DialogType::LoginBonus); }));
+  EXPECT_FALSE(queue.IsOpen(DialogType::HeroDead));
+  EXPECT_EQ(user.LoginBonusCount(), before + 2);
 }
 
 TEST_F(HudTest, TheSideButtonsBadgesFollowTheirSources) {
