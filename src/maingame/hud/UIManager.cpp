@@ -217,15 +217,21 @@ void UIManager::BuildSideButtons(GameObject& hud) {
     rect->SetAnchorMax({x, 1});
     rect->SetPivot({x, 1});
     rect->SetSizeDelta({200, 1200});
-    rect->SetAnchoredPosition({0, -300});
+    // Inset from the edge, so the placeholders' labels stay on the screen.
+    rect->SetAnchoredPosition({x > 0 ? -80.0f : 20.0f, -360});
     return go;
   };
   GameObject* left = column("LeftButtons", 0);
   GameObject* right = column("RightButtons", 1);
   const auto place = [this](PlaceholderButton* button, size_t row) {
     if (button == nullptr) return;
-    if (auto* rect = button->GetGameObject().GetComponent<platform::ui::RectTransform>())
+    // Rows hang from the column's top.
+    if (auto* rect = button->GetGameObject().GetComponent<platform::ui::RectTransform>()) {
+      rect->SetAnchorMin({0.5f, 1});
+      rect->SetAnchorMax({0.5f, 1});
+      rect->SetPivot({0.5f, 1});
       rect->SetAnchoredPosition({0, -120.0f * static_cast<float>(row)});
+    }
     sideButtons_.emplace_back(button);
   };
   size_t row = 0;
@@ -666,6 +672,15 @@ GameSpeedUpAnimation* UIManager::SpeedUpAnimation() const {
 void UIManager::BuildCounters(GameObject& hud) {
   GameObject* top = GameObject::Create("Counters", &hud);
   platform::ui::Stretch(*top->AddComponent<platform::ui::RectTransform>());
+  // A dark band under the counters, the stage name and its gauge keeps their white
+  // texts readable over any field.
+  platform::ui::Node::Under(top, "CounterBack")
+      .Anchors({0, 1}, {1, 1})
+      .Pivot({0.5f, 1})
+      .Size({0, 330})
+      .At({0, 0})
+      .AddImage({}, {0, 0, 0, 0.45f})
+      .With<platform::ui::Image>([](platform::ui::Image& image) { image.SetRaycastTarget(false); });
   goldText_ = GoldText::Create("GoldText", top);
   if (GoldText* gold = goldText_.Get()) TopAnchored(gold->GetGameObject(), -340, {300, 60});
   matatabiText_ = CounterText<NumeralText>(*top, "MatatabiText", 0);
