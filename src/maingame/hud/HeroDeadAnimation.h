@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/rig/Skeleton.h"
 #include "platform/ui/Animator.h"
+#include "shell/TaskDialog.h"
 
 namespace Orvane {
 class BattleStageData;
@@ -18,7 +19,9 @@ class TextEx;
 
 namespace Orvane::MainGame {
 
-class HeroDeadAnimation : public platform::engine::Behaviour, public platform::ui::IAnimationEventReceiver {
+class HeroDeadAnimation : public platform::engine::Behaviour,
+                          public platform::ui::IAnimationEventReceiver,
+                          public ITaskDialog {
  public:
   static constexpr const char* AnimationNameStart = "Start";
   static constexpr const char* AnimationNameEnd = "End";
@@ -38,8 +41,8 @@ class HeroDeadAnimation : public platform::engine::Behaviour, public platform::u
   void SetReferences(References refs) { refs_ = refs; }
   const References& Refs() const { return refs_; }
 
-  void SetTaskDialogOpenAction(std::function<void()> onOpen) { onTaskOpen_ = std::move(onOpen); }
-  void SetTaskDialogCloseAction(std::function<void()> onClose) { onTaskClose_ = std::move(onClose); }
+  void SetTaskDialogOpenAction(std::function<void()> onOpen) override { onTaskOpen_ = std::move(onOpen); }
+  void SetTaskDialogCloseAction(std::function<void()> onClose) override { onTaskClose_ = std::move(onClose); }
 
   void Initialize(PlayerDataManager& playerDataManager);
   void OpenDialog(const BattleStageData& battleStageData, std::function<void()> onCloseAction);

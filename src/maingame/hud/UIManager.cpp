@@ -5,6 +5,9 @@
 #include "maingame/hud/BattleBossAppearanceDirection.h"
 #include "maingame/hud/BattleStatusPanel.h"
 #include "maingame/hud/GameSpeedUpAnimation.h"
+#include "maingame/hud/HeroDeadAnimation.h"
+#include "maingame/hud/SpecialMoveButtonController.h"
+#include "maingame/hud/SpeedUpButton.h"
 #include "maingame/hud/StageFade.h"
 #include "maingame/hud/StageGauge.h"
 #include "maingame/hud/UICombatPoint.h"
@@ -45,6 +48,36 @@
 #include "ui/channels/ChannelButtonManager.h"
 #include "ui/channels/IChannelManager.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
+#include <fmt/format.h>
+
+#include "core/AnimatorExtension.h"
+#include "core/GameClock.h"
+#include "core/UserCommonManager.h"
+#include "core/types/ShopItemType.h"
+#include "screens/shop/BeginnerQuestDialog.h"
+#include "screens/shop/BrambkitClubDiscountDialog.h"
+#include "screens/shop/LoginBonusDialog.h"
+#include "services/AdManager.h"
+#include "shell/AppRootAccess.h"
+#include "shell/NoticeIcon.h"
+#include "state/player/MessageDataManager.h"
+#include "state/player/PassController.h"
+#include "state/player/QuestDataController.h"
+#include "state/player/ShopDataController.h"
+#include "state/player/SpecialStatusData.h"
+#include "state/progression/CanningController.h"
+#include "state/progression/CanningData.h"
+#include "state/progression/OfflineRewardController.h"
+#include "store/master/MasterDataManager.h"
+#include "terms/ScriptLocalization.h"
+#include "ui/icons/AdSkipMarks.h"
+#include "maingame/hud/HudSound.h"
+#include "platform/rig/Skeleton.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Build.h"
+#include "shell/TextEx.h"
+#include "store/master/BattleHudRigCheck.h"
+#include "ui/widgets/CharacterRigGraphic.h"
 #include "ui/widgets/Counters.h"
 
 namespace Orvane::MainGame {
@@ -60,6 +93,27 @@ constexpr ChannelType kListChannels[] = {ChannelType::LevelUpStatus, ChannelType
                                          ChannelType::HeroSubStatus};
 
 constexpr float kCounterTop = -40;
+
+// An unavailable side button's look.
+constexpr const char* GrayMaterial = "grayMaterial";
+// The sacred boxes' pictures by rarity band.
+constexpr const char* NormalBoxSprite = "UI/SacredBox_Normal";
+constexpr const char* EpicBoxSprite = "UI/SacredBox_Epic";
+constexpr const char* UltimateBoxSprite = "UI/SacredBox_Ultimate";
+
+const char* RarityName(RarityType rarity) {
+  switch (rarity) {
+    case RarityType::Common: return "Common";
+    case RarityType::Uncommon: return "Uncommon";
+    case RarityType::Rare: return "Rare";
+    case RarityType::Epic: return "Epic";
+    case RarityType::Legend: return "Legend";
+    case RarityType::Ultimate: return "Ultimate";
+    case RarityType::God: return "God";
+    case RarityType::None: break;
+  }
+  return "None";
+}
 
 platform::ui::RectTransform& TopAnchored(GameObject& go, float x, platform::engine::Vector2 size) {
   auto* rect = go.GetComponent<platform::ui::RectTransform>();
@@ -97,11 +151,18 @@ UIManager::~UIManager() = default;
 void UIManager::Build() {
   GameObject& go = GetGameObject();
   // Drawn in this order: the fade over the field, the battle widgets, the counters, the
-  // bar, then the dialogs and the notice over everything.
+  // side buttons, the bar, then the dialogs and the notice over everything.
   BuildBattleWidgets(go);
+  BuildHeroDeadDialog(go);
   BuildCounters(go);
+  BuildBanners(go);
+  // The side buttons lie under the channel screens, which the scene puts under the bar.
+  BuildSideButtons(go);
   iconManager_ = go.AddComponent<ItemStatusIconControllerManager>();
   noticeDialog_ = NoticeDialog::Create(&go);
+  // The special-move row and the speed-up button stand over the channel bar.
+  specialMoves_ = SpecialMoveButtonController::Create(&go, noticeDialog_.Get());
+  speedUpButton_ = SpeedUpButton::Create(&go);
   channelBar_ = ChannelButtonManager::Create(&go, noticeDialog_.Get());
   GameObject* layer = GameObject::Create("DialogLayer", &go);
   platform::ui::Stretch(*layer->AddComponent<platform::ui::RectTransform>());
@@ -109,7 +170,24 @@ void UIManager::Build() {
   itemRewardDialog_ = ItemRewardDialog::Create(layer);
   if (ItemRewardDialog* dialog = itemRewardDialog_.Get()) dialog->GetGameObject().SetActive(false);
   BuildDialogs(*layer);
-  BuildSideButtons(go);
+  // The flights to the bar's buttons and the side buttons (the counters have theirs).
+  if (GameObject* flights = go.FindChild("IconControllers")) {
+    ChannelButtonManager* bar = channelBar_.Get();
+    const auto barButton = [bar](ChannelType type) { return bar != nullptr ? bar->GetButton(type) : nullptr; };
+    const auto sideObject = [this](const char* name) -> GameObject* {
+      PlaceholderButton* button = SideButton(name);
+      return button != nullptr ? &button->GetGameObject() : nullptr;
+    };
+    for (auto [name, target] : std::initializer_list<std::pair<const char*, GameObject*>>{
+             {"HeroIcons", barButton(ChannelType::HeroStatus)},
+             {"ComradeIcons", barButton(ChannelType::ComradeStatus)},
+             {"DungeonIcons", barButton(ChannelType::Dungeon)},
+             {"OtherIcons", barButton(ChannelType::Other)},
+             {"RankingIcons", sideObject("RankingBattleButton")},
+             {"PassIcons", sideObject("PassButton")}})
+      targetIcons_.emplace_back(Icons(*flights, name, target));
+    sacredBoxIcons_ = Icons(*flights, "SacredBoxIcons", barButton(ChannelType::HeroStatus));
+  }
   layer->SetAsLastSibling();
   if (NoticeDialog* notice = noticeDialog_.Get()) notice->GetGameObject().SetAsLastSibling();
 }
@@ -141,15 +219,21 @@ void UIManager::BuildSideButtons(GameObject& hud) {
     rect->SetAnchorMax({x, 1});
     rect->SetPivot({x, 1});
     rect->SetSizeDelta({200, 1200});
-    rect->SetAnchoredPosition({0, -300});
+    // Inset from the edge, so the placeholders' labels stay on the screen.
+    rect->SetAnchoredPosition({x > 0 ? -80.0f : 20.0f, -360});
     return go;
   };
   GameObject* left = column("LeftButtons", 0);
   GameObject* right = column("RightButtons", 1);
   const auto place = [this](PlaceholderButton* button, size_t row) {
     if (button == nullptr) return;
-    if (auto* rect = button->GetGameObject().GetComponent<platform::ui::RectTransform>())
+    // Rows hang from the column's top.
+    if (auto* rect = button->GetGameObject().GetComponent<platform::ui::RectTransform>()) {
+      rect->SetAnchorMin({0.5f, 1});
+      rect->SetAnchorMax({0.5f, 1});
+      rect->SetPivot({0.5f, 1});
       rect->SetAnchoredPosition({0, -120.0f * static_cast<float>(row)});
+    }
     sideButtons_.emplace_back(button);
   };
   size_t row = 0;
@@ -157,6 +241,7 @@ void UIManager::BuildSideButtons(GameObject& hud) {
     place(PlaceholderButton::Build(left, name), row++);
   deliveryItemBox_ = DeliveryItemBox::Create(left);
   place(deliveryItemBox_.Get(), row++);
+  for (const char* name : {"BeginnerQuestButton", "LoginBonusButton"}) place(PlaceholderButton::Build(left, name), row++);
   row = 0;
   for (const char* name : {"MenuButton", "MessageButton", "PassButton"}) place(PlaceholderButton::Build(right, name), row++);
   rankingBattleButton_ = RankingBattleButton::Create(right);
@@ -165,6 +250,47 @@ void UIManager::BuildSideButtons(GameObject& hud) {
   place(guardianGachaButton_.Get(), row++);
   missionButton_ = MissionButton::Create(right);
   place(missionButton_.Get(), row++);
+  place(PlaceholderButton::Build(right, "BrambkitsClubDiscountButton"), row++);
+  limitedAdSkipIcon_ = LimitedAdSkipIcon::Create("LimitedAdSkipIcon", right);
+  if (LimitedAdSkipIcon* mark = limitedAdSkipIcon_.Get())
+    platform::ui::Node(mark->GetGameObject()).Box({100, 100}, {0, -120.0f * static_cast<float>(row) - 20}, {0.5f, 1});
+
+  // Badges at the buttons' top right corners, timed texts under them.
+  const auto badge = [this](const char* button, const char* name) -> NoticeIcon* {
+    PlaceholderButton* owner = SideButton(button);
+    if (owner == nullptr) return nullptr;
+    NoticeIcon* icon = NoticeIcon::Create(name, &owner->GetGameObject());
+    platform::ui::Node(icon->GetGameObject()).Box({48, 48}, {-8, -8}, {1, 1});
+    return icon;
+  };
+  offlineRewardIcon_ = badge("OfflineRewardButton", "OfflineRewardIcon");
+  canningNoticeIcon_ = badge("CanningButton", "CanningNoticeIcon");
+  messageNoticeIcon_ = badge("MessageButton", "MessageNoticeIcon");
+  menuButtonNoticeIcon_ = badge("MenuButton", "MenuButtonNoticeIcon");
+  beginnerQuestNoticeIcon_ = badge("BeginnerQuestButton", "BeginnerQuestNoticeIcon");
+  const auto timeText = [this](const char* button, const char* name) -> TextEx* {
+    PlaceholderButton* owner = SideButton(button);
+    if (owner == nullptr) return nullptr;
+    TextEx* text = nullptr;
+    platform::ui::Node::Under(&owner->GetGameObject(), name)
+        .Box({200, 40}, {0, -4}, {0.5f, 0})
+        .With<TextEx>([](TextEx& t) {
+          t.SetFontSize(24);
+          t.GetTextLabelEx().SetRaycastTarget(false);
+        })
+        .Into(text);
+    return text;
+  };
+  beginnerDayText_ = timeText("BeginnerQuestButton", "BeginnerDayText");
+  clubRemainingText_ = timeText("BrambkitsClubDiscountButton", "RemainingText");
+  passLimitText_ = timeText("PassButton", "PassLimitText");
+}
+
+MoveUIIconController* UIManager::IconController(std::string_view name) const {
+  for (const auto& handle : targetIcons_)
+    if (MoveUIIconController* icons = handle.Get(); icons != nullptr && icons->GetGameObject().Name() == name)
+      return icons;
+  return nullptr;
 }
 
 PlaceholderButton* UIManager::SideButton(std::string_view name) const {
@@ -238,6 +364,7 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
     d->Initialize(player, icons);
     add(DialogType::Dungeon, d);
   }
+  add(DialogType::HeroDead, heroDeadDialog_.Get());
   if (ItemStatusDialogManager* d = itemStatusDialogManager_.Get()) {
     d->Initialize(player);
     add(DialogType::ItemStatus, d);
@@ -274,8 +401,194 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
                       player.GetGachaDataController().GetGuardianGachaData());
   if (MissionButton* mission = missionButton_.Get()) mission->Initialize(player, icons);
 
+  InitializeSideButtons(player);
+  InitializeTimedButtons(player);
   SetScreenButton();
   maxStageListener_ = player.GetStageDataController().OnChangeMaxStage.Add([this] { SetScreenButton(); });
+}
+
+void UIManager::InitializeSideButtons(PlayerDataManager& player) {
+  // Offline rewards: the badge and the look follow the two claims.
+  OfflineRewardController& offline = player.GetOfflineRewardController();
+  for (Callbacks<>* event : {&offline.OnPossibleOfflineReward, &offline.OnPossibleAdOfflineReward, &offline.OnGetReward}) {
+    const int64_t id = event->Add([this] {
+      SetScreenButton();
+      SetOfflineBadge();
+    });
+    OnRelease([event, id] { event->Remove(id); });
+  }
+  SetOfflineBadge();
+  // Can boosts: the badge and the grey look follow the boosts.
+  CanningController& canning = player.GetCanningController();
+  const int64_t canId = canning.OnChangeActiveStatus.Add([this] { SetCanningBadge(); });
+  OnRelease([&canning, canId] { canning.OnChangeActiveStatus.Remove(canId); });
+  SetCanningBadge();
+  // The mailbox badge, also after an ad video (a message may reward one).
+  MessageDataManager& messages = player.GetMessageDataManager();
+  const uint64_t messageId = messages.OnChangeStatus().Connect([this] { SetMessageBadge(); });
+  OnRelease([&messages, messageId] { messages.OnChangeStatus().Disconnect(messageId); });
+  if (AdManager* ads = AppRootAd()) {
+    const uint64_t adId = ads->OnCompletedAdVideo().Connect([this] { SetMessageBadge(); });
+    OnRelease([ads, adId] { ads->OnCompletedAdVideo().Disconnect(adId); });
+  }
+  SetMessageBadge();
+  // The ranking battle button appears when its content unlocks.
+  platform::engine::Handle<UIManager> self = this;
+  player.ReleaseCallback(ReleaseContentDefine::RankingBattleContent, [self] {
+    if (UIManager* hud = self.Get()) hud->SetRankingBattleButton();
+  });
+  SetRankingBattleButton();
+  if (LimitedAdSkipIcon* mark = limitedAdSkipIcon_.Get())
+    mark->SetData(player.GetUserStatusManager().GetData(SpecialStatusType::AdSkip));
+  InitializeLoginBonus(player);
+}
+
+void UIManager::SetOfflineBadge() {
+  if (player_ == nullptr) return;
+  const OfflineRewardController& offline = player_->GetOfflineRewardController();
+  const bool possible = offline.IsPossibleOfflineReward() || offline.IsPossibleAdOfflineReward();
+  if (NoticeIcon* icon = offlineRewardIcon_.Get()) icon->SetActive(possible);
+  if (PlaceholderButton* button = SideButton("OfflineRewardButton"))
+    if (auto* image = button->GetGameObject().GetComponent<platform::ui::Image>())
+      image->SetMaterial(possible ? std::string() : std::string(GrayMaterial));
+}
+
+void UIManager::SetCanningBadge() {
+  if (player_ == nullptr) return;
+  bool all = true, any = false, free = false;
+  for (const auto& [type, data] : player_->GetCanningController().CanningDataList()) {
+    if (data == nullptr) continue;
+    const bool running = data->IsValidity();
+    all = all && running;
+    any = any || running;
+    free = free || data->IsFree();
+  }
+  if (NoticeIcon* icon = canningNoticeIcon_.Get())
+    icon->SetActive(all ? NoticeIcon::NoticeType::None : free ? NoticeIcon::NoticeType::Normal : NoticeIcon::NoticeType::Movie);
+  if (PlaceholderButton* button = SideButton("CanningButton"))
+    if (auto* image = button->GetGameObject().GetComponent<platform::ui::Image>())
+      image->SetMaterial(any ? std::string() : std::string(GrayMaterial));
+}
+
+void UIManager::SetMessageBadge() {
+  if (player_ == nullptr) return;
+  if (NoticeIcon* icon = messageNoticeIcon_.Get()) icon->SetActive(player_->GetMessageDataManager().IsActiveNoticeIcon());
+}
+
+void UIManager::InitializeTimedButtons(PlayerDataManager& player) {
+  Utility::UserCommonManager* clock = Utility::GameClock();
+  const auto remaining = [](int64_t seconds, int32_t size) {
+    return fmt::format(fmt::runtime(ScriptLocalization::Common::More()),
+                       Utility::UserCommonManager::GetTimeText(std::max<int64_t>(seconds, 0), size));
+  };
+  PlaceholderButton* beginnerButton = SideButton("BeginnerQuestButton");
+  QuestDataController& quests = player.GetQuestDataController();
+  if (quests.IsBeginnerQuestEnd()) {
+    beginnerEnded_ = true;
+    if (beginnerButton != nullptr) beginnerButton->GetGameObject().SetActive(false);
+  } else {
+    if (clock != nullptr)
+      beginnerClock_ = clock->NowTime().Subscribe([this, &quests, remaining](const int64_t& now) {
+        if (beginnerEnded_) return;
+        if (TextEx* text = beginnerDayText_.Get()) text->SetRichText(remaining(quests.BeginnerQuestEndTime() - now, 14));
+      });
+    BeginnerQuestDialog* dialog = BeginnerQuestDialog::Create(dialogParent_.Get());
+    beginnerQuestDialog_ = dialog;
+    dialog->GetGameObject().SetAsFirstSibling();
+    dialog->GetGameObject().SetActive(false);
+    dialog->AddConnectNoticeIcon(beginnerQuestNoticeIcon_.Get());
+    dialog->Initialize(player, iconManager_.Get(), taskDialogManager_.get());
+    if (beginnerButton != nullptr && beginnerButton->Button() != nullptr)
+      beginnerButton->Button()->SetClick([d = beginnerQuestDialog_] {
+        if (BeginnerQuestDialog* alive = d.Get()) alive->OpenDialog();
+      });
+    const int64_t endId = quests.OnEndBeginnerQuest.Add([this] {
+      beginnerEnded_ = true;
+      if (PlaceholderButton* button = SideButton("BeginnerQuestButton")) button->GetGameObject().SetActive(false);
+    });
+    OnRelease([&quests, endId] { quests.OnEndBeginnerQuest.Remove(endId); });
+    taskDialogManager_->AddDialog(DialogType::BeginnerQuest, dialog);
+  }
+
+  // The club discount offer stands only when its status was active at the start.
+  PlaceholderButton* clubButton = SideButton("BrambkitsClubDiscountButton");
+  UserStatusManager& user = player.GetUserStatusManager();
+  ShopData* club = player.GetShopDataController().GetShopData(ShopItemType::GourmetClub_Discount);
+  SpecialStatusData* possible = club != nullptr ? user.GetData(club->PossibleBuyFlagItemId()) : nullptr;
+  if (possible == nullptr || !possible->IsActive()) {
+    clubEnded_ = true;
+    if (clubButton != nullptr) clubButton->GetGameObject().SetActive(false);
+  } else {
+    SpecialStatusData* impossible = user.GetData(club->ImpossibleBuyFlagItemId());
+    const bool buyableAtStart = club->IsPossibleBuy(possible, impossible);
+    if (clock != nullptr)
+      clubClock_ = clock->NowTime().Subscribe([this, club, possible, impossible, buyableAtStart, remaining](const int64_t&) {
+        if (clubEnded_) return;
+        if (TextEx* text = clubRemainingText_.Get()) text->SetRichText(remaining(possible->RemainingTime(), 14));
+        const bool buyable = club->IsPossibleBuy(possible, impossible);
+        if (PlaceholderButton* button = SideButton("BrambkitsClubDiscountButton")) button->GetGameObject().SetActive(buyable);
+        if (buyableAtStart && !buyable) clubEnded_ = true;
+      });
+    taskDialogManager_->AddPrefabDialog(DialogType::BrambkitsClubDiscount, [](GameObject* parent) -> ITaskDialog* {
+      return BrambkitClubDiscountDialog::Create(parent);
+    });
+    PlayerDataManager* owner = &player;
+    if (clubButton != nullptr && clubButton->Button() != nullptr)
+      clubButton->Button()->SetClick([this, owner] {
+        if (!taskDialogManager_) return;
+        auto* dialog = taskDialogManager_->GetPrefabDialog<BrambkitClubDiscountDialog>(
+            DialogType::BrambkitsClubDiscount, [this, owner](BrambkitClubDiscountDialog* made) {
+              made->GetGameObject().SetAsFirstSibling();
+              made->Initialize(*owner, itemStatusDialogManager_.Get());
+            });
+        if (dialog != nullptr) dialog->OpenDialog();
+      });
+  }
+
+  // The season pass's remaining time; its end takes the button away.
+  PassController& pass = player.GetPassController();
+  if (pass.IsEnd()) {
+    passEnded_ = true;
+    if (TextEx* text = passLimitText_.Get()) text->GetGameObject().SetActive(false);
+  } else if (clock != nullptr) {
+    passClock_ = clock->NowTime().Subscribe([this, &pass, remaining](const int64_t& now) {
+      if (passEnded_) return;
+      TextEx* text = passLimitText_.Get();
+      if (pass.IsEnd()) {
+        passEnded_ = true;
+        if (text != nullptr) text->GetGameObject().SetActive(false);
+        SetPassButton();
+        return;
+      }
+      if (text != nullptr) text->SetText(remaining(pass.EndTime() - now, 0));
+    });
+  }
+}
+
+void UIManager::InitializeLoginBonus(PlayerDataManager& player) {
+  UserStatusManager& user = player.GetUserStatusManager();
+  if (user.IsCompleteLoginBonus()) return;
+  LoginBonusDialog* dialog = LoginBonusDialog::Create(dialogParent_.Get(), &user);
+  loginBonusDialog_ = dialog;
+  dialog->GetGameObject().SetAsFirstSibling();
+  dialog->GetGameObject().SetActive(false);
+  if (PlaceholderButton* button = SideButton("LoginBonusButton"); button != nullptr && button->Button() != nullptr)
+    button->Button()->SetClick([d = loginBonusDialog_] {
+      if (LoginBonusDialog* alive = d.Get()) alive->OpenDialog(false, nullptr);
+    });
+  const int64_t id = user.OnChangeLoginBonusStatus.Add([this] {
+    SetScreenButton();
+    platform::async::StartCoroutine(*this, LoginBonusCheck());
+  });
+  OnRelease([&user, id] { user.OnChangeLoginBonusStatus.Remove(id); });
+  taskDialogManager_->AddDialog(DialogType::LoginBonus, dialog);
+}
+
+platform::async::Sequence UIManager::LoginBonusCheck() {
+  if (player_ == nullptr || !taskDialogManager_) co_return;
+  UserStatusManager& user = player_->GetUserStatusManager();
+  const bool shown = co_await user.CheckLoginBonus(*player_, *taskDialogManager_);
+  if (shown) co_await user.OpenNoticeDataAsync(true);
 }
 
 void UIManager::SetScreenButton() {
@@ -290,6 +603,14 @@ void UIManager::SetScreenButton() {
   show("DeliveryItemBox", maxStage >= ReleaseContentDefine::DeliveryItem);
   show("OfflineRewardButton", maxStage >= ReleaseContentDefine::OfflineReward);
   show("MessageButton", maxStage >= ReleaseContentDefine::Message || reincarnated);
+  if (SpeedUpButton* speedUp = speedUpButton_.Get())
+    speedUp->GetGameObject().SetActive(maxStage >= ReleaseContentDefine::SpeedUp || reincarnated);
+  show("BeginnerQuestButton", maxStage >= ReleaseContentDefine::BeginnerQuest && !beginnerEnded_);
+  show("LoginBonusButton",
+       maxStage >= ReleaseContentDefine::LoginBonus && !player_->GetUserStatusManager().IsCompleteLoginBonus());
+  if (NoticeIcon* menu = menuButtonNoticeIcon_.Get())
+    menu->SetLock(maxStage < ReleaseContentDefine::OptionNotice && !reincarnated);
+  SetOfflineBadge();
 }
 
 void UIManager::BuildBattleWidgets(GameObject& hud) {
@@ -299,17 +620,77 @@ void UIManager::BuildBattleWidgets(GameObject& hud) {
   stageGauge_ = StageGauge::Create(&hud);
   battleStatusPanel_ = BattleStatusPanel::Create(&hud);
   combatPoint_ = UICombatPoint::Create(&hud);
-  speedUpAnimation_ = GameSpeedUpAnimation::Create(&hud);
+}
+
+void UIManager::BuildHeroDeadDialog(GameObject& hud) {
+  HeroDeadAnimation* dead = HeroDeadAnimation::Create(&hud);
+  heroDeadDialog_ = dead;
+  if (dead == nullptr) return;
+  // The fallen hero under the advice: the hero's costume rig, played by the view.
+  GameObject* heroObject = GameObject::Create("HeroAnimation", &dead->GetGameObject());
+  auto* rect = heroObject->AddComponent<platform::ui::RectTransform>();
+  rect->SetSizeDelta({600, 600});
+  rect->SetAnchoredPosition({0, 100});
+  auto* graphic = heroObject->AddComponent<platform::rig::SkeletonGraphic>();
+  graphic->SetRaycastTarget(false);
+  auto* view = heroObject->AddComponent<CharacterRigGraphic>();
+  view->SetRigGraphic(graphic);
+  // Drawn under the stars and the advice.
+  heroObject->SetAsFirstSibling();
+  HeroDeadAnimation::References refs = dead->Refs();
+  refs.heroAnimation = view;
+  dead->SetReferences(refs);
+}
+
+void UIManager::BuildBanners(GameObject& hud) {
+  using platform::ui::Node;
+  namespace rig = Data::BattleHudRig;
+  // The stage name under the counters; the clear banner over the field.
+  Node name = Node::Under(&hud, "StageNameAnimation").Box({900, 90}, {0, -230}, {0.5f, 1});
+  name.Child("StageNameText").Fill().With<TextEx>([](TextEx& text) {
+    text.SetFontSize(44);
+    text.GetTextLabelEx().SetRaycastTarget(false);
+  }).Into(stageNameText_);
+  name.AddAnimator(rig::StageNameBannerController).Into(stageNameAnimation_);
+  name.Active(false);
+  Node clear = Node::Under(&hud, "StageClearAnimation").Box({900, 240}, {0, 200});
+  clear.AddText("STAGE CLEAR", 96).AddAnimator(rig::StageClearBannerController).Into(stageClearAnimation_);
+  clear.Active(false);
+  challengeBossButton_ = PlaceholderButton::Build(&hud, "ChallengeBossButton");
+  if (PlaceholderButton* button = challengeBossButton_.Get()) {
+    Node(button->GetGameObject()).Box({300, 110}, {380, 560}, {0.5f, 0});
+    if (CommonButton* common = button->Button())
+      common->SetClick([this] {
+        if (onChallengeBoss_) onChallengeBoss_();
+      });
+    button->GetGameObject().SetActive(false);
+  }
+}
+
+GameSpeedUpAnimation* UIManager::SpeedUpAnimation() const {
+  const SpeedUpButton* button = speedUpButton_.Get();
+  return button != nullptr ? button->Refs().gameSpeedUpAnimation : nullptr;
 }
 
 void UIManager::BuildCounters(GameObject& hud) {
   GameObject* top = GameObject::Create("Counters", &hud);
   platform::ui::Stretch(*top->AddComponent<platform::ui::RectTransform>());
+  // A dark band under the counters, the stage name and its gauge keeps their white
+  // texts readable over any field.
+  platform::ui::Node::Under(top, "CounterBack")
+      .Anchors({0, 1}, {1, 1})
+      .Pivot({0.5f, 1})
+      .Size({0, 330})
+      .At({0, 0})
+      .AddImage({}, {0, 0, 0, 0.45f})
+      .With<platform::ui::Image>([](platform::ui::Image& image) { image.SetRaycastTarget(false); });
   goldText_ = GoldText::Create("GoldText", top);
   if (GoldText* gold = goldText_.Get()) TopAnchored(gold->GetGameObject(), -340, {300, 60});
   matatabiText_ = CounterText<NumeralText>(*top, "MatatabiText", 0);
   gemText_ = CounterText<IntegerText>(*top, "GemText", 340);
   gemText_->SetNormalStringFlag(true);
+  heroLevelPanel_ = HeroLevelPanel::Create("HeroLevelPanel", top);
+  if (HeroLevelPanel* level = heroLevelPanel_.Get()) TopAnchored(level->GetGameObject(), 0, {500, 80}).SetAnchoredPosition({0, -120});
 
   GameObject* flights = GameObject::Create("IconControllers", &hud);
   goldIcons_ = Icons(*flights, "GoldIcons", &goldText_->GetGameObject());
@@ -322,7 +703,7 @@ void UIManager::BuildCounters(GameObject& hud) {
   dropIcons_ = drops;
 }
 
-void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager* enemies, BattleSpecialMoveManager*,
+void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager* enemies, BattleSpecialMoveManager* specialMoves,
                            Reference<bool> isBattle, Reference<bool> isPossibleOpenDialog,
                            std::vector<platform::engine::Behaviour*> channelManagerList) {
   player_ = &player;
@@ -351,6 +732,9 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager* enemies,
     });
   }
 
+  if (HeroLevelPanel* level = heroLevelPanel_.Get()) level->Initialize(player.GetHeroStatusController());
+  if (SpecialMoveButtonController* moves = specialMoves_.Get(); moves != nullptr && specialMoves != nullptr)
+    moves->Initialize(player.GetSpecialMoveStatusController(), *specialMoves);
   if (UICombatPoint* combat = combatPoint_.Get()) combat->Initialize(player);
   if (BattleStatusPanel* panel = battleStatusPanel_.Get()) {
     panel->Initialize(&player.GetDungeonDataController(), &player.GetRankingBattleDataController(), enemies, isBattle_);
@@ -358,27 +742,15 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager* enemies,
     panel->ClosePanel();
   }
 
-  if (ItemStatusIconControllerManager* icons = iconManager_.Get()) {
-    MoveUIIconController* gold = goldIcons_.Get();
-    MoveUIIconController* matatabi = matatabiIcons_.Get();
-    const auto id = [](ItemType type) { return static_cast<int>(type); };
-    icons->Initialize({{id(ItemType::Gem), gemIcons_.Get()},
-                       {id(ItemType::Gold), gold},
-                       {id(ItemType::LargeGold), gold},
-                       {id(ItemType::SuperLargeGold), gold},
-                       {id(ItemType::Matatabi), matatabi},
-                       {id(ItemType::LargeMatatabi), matatabi},
-                       {id(ItemType::SuperLargeMatatabi), matatabi}},
-                      &player);
-    icons->SetSe(SeDefine::GetItem);
-  }
+  InitializeIconRouting(player);
 
   if (StageFade* fade = stageFade_.Get()) {
     fade->Initialize(&player);
     fade->StartAnimation(StageFade::FadeAnimation::None, {});
   }
-  if (GameSpeedUpAnimation* flash = speedUpAnimation_.Get())
-    flash->Initialize(player.GetUserStatusManager().GetData(SpecialStatusType::SpeedUpPowerUp));
+  if (HeroDeadAnimation* dead = heroDeadDialog_.Get()) dead->Initialize(player);
+  // The button initialises its own flash.
+  if (SpeedUpButton* speedUp = speedUpButton_.Get()) speedUp->Initialize(player.GetUserStatusManager());
   taskDialogManager_ = std::make_unique<TaskDialogManager>();
   taskDialogManager_->Initialize(channelBar_.Get(), &player.GetTutorialDataController(), dialogParent_.Get(),
                                  std::move(isPossibleOpenDialog));
@@ -390,7 +762,73 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager* enemies,
                                       [](GameObject* parent) -> ITaskDialog* { return ReviewDialog::Create(parent); });
 }
 
+void UIManager::InitializeIconRouting(PlayerDataManager& player) {
+  ItemStatusIconControllerManager* icons = iconManager_.Get();
+  if (icons == nullptr) return;
+  std::map<int, MoveUIIconController*> routes;
+  const auto route = [&routes](MoveUIIconController* controller, std::initializer_list<int> ids) {
+    if (controller == nullptr) return;
+    for (int id : ids) routes[id] = controller;
+  };
+  const auto id = [](ItemType type) { return static_cast<int>(type); };
+  const auto special = [](SpecialStatusType type) { return static_cast<int>(type); };
+  route(gemIcons_.Get(), {id(ItemType::Gem)});
+  route(goldIcons_.Get(), {id(ItemType::Gold), id(ItemType::LargeGold), id(ItemType::SuperLargeGold)});
+  route(matatabiIcons_.Get(), {id(ItemType::Matatabi), id(ItemType::LargeMatatabi), id(ItemType::SuperLargeMatatabi)});
+  route(IconController("ComradeIcons"), {id(ItemType::GuardianOrb), special(SpecialStatusType::Comrade10Release),
+                                         special(SpecialStatusType::Comrade11Release),
+                                         special(SpecialStatusType::Comrade12Release)});
+  // -1 is the ranking battle's boost time, -2 the season pass's points.
+  route(IconController("RankingIcons"), {id(ItemType::RankingBattleTicket), -1});
+  route(IconController("DungeonIcons"),
+        {id(ItemType::GoldDungeonTicket), id(ItemType::MatatabiDungeonTicket), id(ItemType::BossRushDungeonTicket),
+         id(ItemType::TreasureDungeonTicket), id(ItemType::ChallengeDungeonTicket), id(ItemType::DungeonTicket5)});
+  route(IconController("OtherIcons"),
+        {id(ItemType::Protein), id(ItemType::CleanShell), id(ItemType::ShiningOre), id(ItemType::BurningMagma),
+         id(ItemType::GiantTreeBranch), id(ItemType::MermaidTear), id(ItemType::MoonSand), id(ItemType::LabItem3),
+         id(ItemType::RareLabItem3)});
+  route(IconController("PassIcons"), {-2});
+  if (const Utility::MasterDataManager* master = PlayerDataManager::MasterData()) {
+    // The fixed rows above win over the hero's; guardians and costumes go to comrades.
+    const std::map<int, MoveUIIconController*> fixed = routes;
+    if (MoveUIIconController* comrade = IconController("ComradeIcons")) {
+      for (const auto& row : master->GuardianStatusMasterDataList()) routes[row.Id()] = comrade;
+      for (const auto& row : master->CostumeMasterDataList()) routes[row.Id()] = comrade;
+    }
+    if (MoveUIIconController* hero = IconController("HeroIcons")) {
+      const auto heroRoute = [&](int rowId) {
+        if (fixed.count(rowId) == 0) routes[rowId] = hero;
+      };
+      for (const auto& row : master->WeaponStatusMasterDataList()) heroRoute(row.Id());
+      for (const auto& row : master->ArmorStatusMasterDataList()) heroRoute(row.Id());
+      for (const auto& row : master->ItemStatusMasterDataList()) heroRoute(row.Id());
+      for (const auto& row : master->SpecialMoveStatusMasterDataList())
+        if (row.IsItem()) heroRoute(row.Id());
+      for (const auto& row : master->TacticsStatusMasterDataList()) heroRoute(row.Id());
+      for (const auto& row : master->SpecialStatusMasterDataList()) heroRoute(row.Id());
+    }
+  }
+  icons->Initialize(std::move(routes), &player);
+  icons->SetSe(SeDefine::GetItem);
+
+  // Sacred boxes fly by their rarity's picture.
+  if (MoveUIIconController* boxes = sacredBoxIcons_.Get()) {
+    boxes->SetSize(55);
+    for (const char* name : {"Common", "Uncommon", "Rare"}) boxes->AddSprite(name, NormalBoxSprite);
+    for (const char* name : {"Epic", "Legend"}) boxes->AddSprite(name, EpicBoxSprite);
+    for (const char* name : {"Ultimate", "God"}) boxes->AddSprite(name, UltimateBoxSprite);
+    boxes->SetSe(SeDefine::GetSacredTreasure);
+  }
+}
+
 void UIManager::ReleaseQueue() {
+  for (auto& disposable : {beginnerClock_, clubClock_, passClock_})
+    if (disposable) disposable->Dispose();
+  beginnerClock_.reset();
+  clubClock_.reset();
+  passClock_.reset();
+  for (auto& release : releases_) release();
+  releases_.clear();
   if (taskDialogManager_ && dialogActiveListener_ != 0) taskDialogManager_->OnChangeDialogActive().Disconnect(dialogActiveListener_);
   dialogActiveListener_ = 0;
   if (ChannelButtonManager* bar = channelBar_.Get(); bar != nullptr && channelSeListener_ != 0)
@@ -446,10 +884,44 @@ void UIManager::StageFadeOutComplete() {
 
 void UIManager::SetStageStatus(BattleStageData& data) {
   nowBattleType_ = data.Type();
+  const bool normal = data.Type() == StageType::Normal;
+  if (platform::ui::Animator* banner = stageNameAnimation_.Get()) {
+    GameObject& object = banner->GetGameObject();
+    const bool wasShown = object.ActiveSelf();
+    object.SetActive(normal);
+    // The same stage again (a restart after a defeat) keeps the banner still.
+    TextEx* text = stageNameText_.Get();
+    const bool renamed = text == nullptr || text->Text() != data.StageName();
+    if (normal && (renamed || !wasShown)) {
+      banner->Play(Data::BattleHudRig::BannerState, 0, 0);
+      ++stageNamePlays_;
+    }
+  }
+  if (TextEx* text = stageNameText_.Get()) text->SetRichText(data.StageName());
+  if (StageGauge* gauge = stageGauge_.Get()) gauge->SetBattleStatusData(data);
+  if (PlaceholderButton* button = challengeBossButton_.Get()) {
+    const auto* run = dynamic_cast<const NormalBattleStageData*>(&data);
+    button->GetGameObject().SetActive(run != nullptr && run->DataType() == NormalBattleStageData::StageDataType::NormalLoop);
+  }
   if (MenuDialog* menu = menuDialog_.Get()) menu->SetStageType(data.Type());
+  if (platform::ui::Animator* clear = stageClearAnimation_.Get()) clear->GetGameObject().SetActive(false);
   SetRankingBattleButton();
   SetPassButton();
-  if (StageGauge* gauge = stageGauge_.Get()) gauge->SetBattleStatusData(data);
+}
+
+platform::async::Sequence UIManager::StageClearAnimation() {
+  HudSound::PlayBattleSe(SeDefine::StageClear);
+  platform::engine::Handle<platform::ui::Animator> banner = stageClearAnimation_;
+  if (banner.Get() == nullptr) co_return;
+  banner.Get()->GetGameObject().SetActive(true);
+  co_await AnimatorExtension::PlaySequence(*banner.Get(), Data::BattleHudRig::BannerState, 0);
+  if (platform::ui::Animator* alive = banner.Get()) alive->GetGameObject().SetActive(false);
+}
+
+void UIManager::CheckLotItem(std::function<void()> endCallback) {
+  ItemLotteryManager* lottery = itemLotteryManager_.Get();
+  const bool opened = lottery != nullptr && lottery->CheckLotItem(endCallback);
+  if (!opened && endCallback) endCallback();
 }
 
 void UIManager::SetStartRankingBattle(std::function<void(int32_t)> start) {
@@ -472,6 +944,8 @@ void UIManager::SetBattleStatusPanel(BattleStageData& data, std::function<void()
   if (BattleStatusPanel* panel = battleStatusPanel_.Get()) panel->SetStatus(data, std::move(onClickButton));
   // Special battles lock the channel bar until their panel closes.
   channelButtonActive_ = data.Type() == StageType::Normal;
+  if (!channelButtonActive_)
+    if (HeroDeadAnimation* dead = heroDeadDialog_.Get()) dead->GetGameObject().SetActive(false);
   if (ChannelButtonManager* bar = channelBar_.Get()) bar->SetActiveChannelButton(channelButtonActive_);
 }
 
@@ -482,13 +956,19 @@ void UIManager::CloseBattleStatusPanel() {
 }
 
 void UIManager::SetRankingBattleButton() {
+  const bool released = player_ != nullptr && player_->IsRelease(ReleaseContentDefine::RankingBattleContent);
   if (RankingBattleButton* button = rankingBattleButton_.Get())
-    button->GetGameObject().SetActive(nowBattleType_ == StageType::Normal);
+    button->GetGameObject().SetActive(released && nowBattleType_ == StageType::Normal);
 }
 
 void UIManager::SetPassButton() {
-  if (PlaceholderButton* button = SideButton("PassButton"))
-    button->GetGameObject().SetActive(nowBattleType_ == StageType::Normal);
+  bool shown = false;
+  if (player_ != nullptr) {
+    const bool reached = player_->GetStageDataController().MaxStageId() >= ReleaseContentDefine::Pass ||
+                         player_->GetReincarnationController().IsReincarnation();
+    shown = !player_->GetPassController().IsEnd() && nowBattleType_ == StageType::Normal && reached;
+  }
+  if (PlaceholderButton* button = SideButton("PassButton")) button->GetGameObject().SetActive(shown);
 }
 
 void UIManager::SetBattleSeReduce() {
@@ -530,6 +1010,15 @@ platform::async::Sequence UIManager::StartTimeupAnimation() {
   if (StageFade* fade = stageFade_.Get()) co_await fade->StartTimeupAnimation();
 }
 
+void UIManager::OpenHeroDeadDialog(const BattleStageData& data, std::function<void()> callback) {
+  HeroDeadAnimation* dead = heroDeadDialog_.Get();
+  if (dead == nullptr) {
+    if (callback) callback();
+    return;
+  }
+  dead->OpenDialog(data, std::move(callback));
+}
+
 void UIManager::OpenRankingBattleDialog(const NumeralEx* score, const NumeralEx& highScore) {
   if (RankingBattleDialog* dialog = rankingBattleDialog_.Get()) dialog->OpenDialog(score, highScore);
 }
@@ -538,9 +1027,19 @@ void UIManager::OpenOfflineRewardDialog() {
   if (OfflineRewardDialog* dialog = offlineRewardDialog_.Get()) dialog->OpenDialog();
 }
 
-void UIManager::FlySacredBox(RarityType, platform::engine::Vector2) { ++sacredBoxesFlown_; }
+void UIManager::FlySacredBox(RarityType rarity, platform::engine::Vector2 position) {
+  ++sacredBoxesFlown_;
+  if (MoveUIIconController* boxes = sacredBoxIcons_.Get())
+    boxes->GenerateIcon(std::string(RarityName(rarity)), position, 1, 0.0f, 0.0f, true, nullptr);
+}
 
-bool UIManager::IsOpenDialog() const { return taskDialogManager_ && taskDialogManager_->IsOpenDialog(); }
+bool UIManager::IsOpenDialog() const {
+  // Every manager is asked, none skipped.
+  bool open = false;
+  for (platform::engine::Behaviour* behaviour : channelManagerList_)
+    if (auto* manager = dynamic_cast<IChannelManager*>(behaviour)) open = manager->IsOpenDialog() || open;
+  return (taskDialogManager_ && taskDialogManager_->IsOpenDialog()) || open;
+}
 
 platform::engine::GameObject* UIManager::Control(std::string_view name) {
   GameObject& go = GetGameObject();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/Reference.h"
+#include "platform/async/Reactive.h"
+#include "platform/async/Sequence.h"
 #include "maingame/scene/BattleFlowHud.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -37,6 +39,7 @@ class SkillDetailDialogManager;
 class TopGuardianGachaButton;
 class ChannelButtonManager;
 class GoldText;
+class HeroLevelPanel;
 class IntegerText;
 class MoveUIIconController;
 class NumeralText;
@@ -45,13 +48,25 @@ class ItemStatusIconControllerManager;
 class NoticeDialog;
 class PlayerDataManager;
 class TaskDialogManager;
+class BeginnerQuestDialog;
+class LimitedAdSkipIcon;
+class LoginBonusDialog;
+class NoticeIcon;
+class TextEx;
 class TutorialDataController;
 }  // namespace Orvane
+
+namespace platform::ui {
+class Animator;
+}
 
 namespace Orvane::MainGame {
 
 class BattleStatusPanel;
 class GameSpeedUpAnimation;
+class HeroDeadAnimation;
+class SpecialMoveButtonController;
+class SpeedUpButton;
 class StageFade;
 class StageGauge;
 class UICombatPoint;
@@ -85,6 +100,9 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
                                                                  std::vector<RarityType> rarities,
                                                                  std::function<void()> onStartBackgroundFade) override;
   platform::async::Sequence StartTimeupAnimation() override;
+  platform::async::Sequence StageClearAnimation() override;
+  void OpenHeroDeadDialog(const BattleStageData& data, std::function<void()> callback) override;
+  void CheckLotItem(std::function<void()> endCallback) override;
   void FlySacredBox(RarityType rarity, platform::engine::Vector2 position) override;
   void OpenRankingBattleDialog(const Utility::NumeralEx* score, const Utility::NumeralEx& highScore) override;
   void OpenOfflineRewardDialog() override;
@@ -106,7 +124,34 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   BattleStatusPanel* GetBattleStatusPanel() const { return battleStatusPanel_.Get(); }
   StageGauge* GetStageGauge() const { return stageGauge_.Get(); }
   UICombatPoint* CombatPoint() const { return combatPoint_.Get(); }
-  GameSpeedUpAnimation* SpeedUpAnimation() const { return speedUpAnimation_.Get(); }
+  // The speed-up button's own flash.
+  GameSpeedUpAnimation* SpeedUpAnimation() const;
+  SpeedUpButton* GetSpeedUpButton() const { return speedUpButton_.Get(); }
+  SpecialMoveButtonController* GetSpecialMoveButtonController() const { return specialMoves_.Get(); }
+  HeroDeadAnimation* HeroDeadDialog() const { return heroDeadDialog_.Get(); }
+  HeroLevelPanel* GetHeroLevelPanel() const { return heroLevelPanel_.Get(); }
+  // The stage banner: its text, its animator and how often it played from its start.
+  TextEx* StageNameText() const { return stageNameText_.Get(); }
+  platform::ui::Animator* StageNameAnimation() const { return stageNameAnimation_.Get(); }
+  int StageNameBannerPlays() const { return stageNamePlays_; }
+  platform::ui::Animator* StageClearBanner() const { return stageClearAnimation_.Get(); }
+  PlaceholderButton* ChallengeBossButton() const { return challengeBossButton_.Get(); }
+  // The side buttons' badges and timed texts.
+  NoticeIcon* OfflineRewardIcon() const { return offlineRewardIcon_.Get(); }
+  NoticeIcon* CanningNoticeIcon() const { return canningNoticeIcon_.Get(); }
+  NoticeIcon* MessageNoticeIcon() const { return messageNoticeIcon_.Get(); }
+  NoticeIcon* MenuButtonNoticeIcon() const { return menuButtonNoticeIcon_.Get(); }
+  NoticeIcon* BeginnerQuestNoticeIcon() const { return beginnerQuestNoticeIcon_.Get(); }
+  TextEx* BeginnerDayText() const { return beginnerDayText_.Get(); }
+  TextEx* ClubDiscountRemainingText() const { return clubRemainingText_.Get(); }
+  TextEx* PassLimitText() const { return passLimitText_.Get(); }
+  LimitedAdSkipIcon* GetLimitedAdSkipIcon() const { return limitedAdSkipIcon_.Get(); }
+  // The login bonus dialog made for this scene; none once the bonus was complete.
+  LoginBonusDialog* GetLoginBonusDialog() const { return loginBonusDialog_.Get(); }
+  BeginnerQuestDialog* GetBeginnerQuestDialog() const { return beginnerQuestDialog_.Get(); }
+  // The flying-icon controller of a HUD target by its object's name ("ComradeIcons", ...).
+  MoveUIIconController* IconController(std::string_view name) const;
+  MoveUIIconController* SacredBoxIconController() const { return sacredBoxIcons_.Get(); }
   MenuDialog* GetMenuDialog() const { return menuDialog_.Get(); }
   QuestDialog* GetQuestDialog() const { return questDialog_.Get(); }
   // A side button by its object's name ("MenuButton", "QuestButton", ...), or none.
@@ -145,9 +190,21 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
  private:
   void BuildCounters(platform::engine::GameObject& hud);
   void BuildBattleWidgets(platform::engine::GameObject& hud);
+  void BuildHeroDeadDialog(platform::engine::GameObject& hud);
+  void BuildBanners(platform::engine::GameObject& hud);
   void BuildDialogs(platform::engine::GameObject& layer);
   void BuildSideButtons(platform::engine::GameObject& hud);
   void InitializeDialogs(PlayerDataManager& player);
+  void InitializeSideButtons(PlayerDataManager& player);
+  void InitializeTimedButtons(PlayerDataManager& player);
+  void InitializeLoginBonus(PlayerDataManager& player);
+  void InitializeIconRouting(PlayerDataManager& player);
+  void SetOfflineBadge();
+  void SetCanningBadge();
+  void SetMessageBadge();
+  platform::async::Sequence LoginBonusCheck();
+  // Runs `release` when the HUD lets go of the state.
+  void OnRelease(std::function<void()> release) { releases_.push_back(std::move(release)); }
   void OnChangeChannel(ChannelType type, int value1, int value2);
 
   platform::engine::Handle<ChannelButtonManager> channelBar_;
@@ -181,7 +238,36 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::Handle<StageGauge> stageGauge_;
   platform::engine::Handle<BattleStatusPanel> battleStatusPanel_;
   platform::engine::Handle<UICombatPoint> combatPoint_;
-  platform::engine::Handle<GameSpeedUpAnimation> speedUpAnimation_;
+  platform::engine::Handle<SpeedUpButton> speedUpButton_;
+  platform::engine::Handle<SpecialMoveButtonController> specialMoves_;
+  platform::engine::Handle<HeroDeadAnimation> heroDeadDialog_;
+  platform::engine::Handle<HeroLevelPanel> heroLevelPanel_;
+  platform::engine::Handle<TextEx> stageNameText_;
+  platform::engine::Handle<platform::ui::Animator> stageNameAnimation_;
+  platform::engine::Handle<platform::ui::Animator> stageClearAnimation_;
+  platform::engine::Handle<PlaceholderButton> challengeBossButton_;
+  int stageNamePlays_ = 0;
+  platform::engine::Handle<NoticeIcon> offlineRewardIcon_;
+  platform::engine::Handle<NoticeIcon> canningNoticeIcon_;
+  platform::engine::Handle<NoticeIcon> messageNoticeIcon_;
+  platform::engine::Handle<NoticeIcon> menuButtonNoticeIcon_;
+  platform::engine::Handle<NoticeIcon> beginnerQuestNoticeIcon_;
+  platform::engine::Handle<TextEx> beginnerDayText_;
+  platform::engine::Handle<TextEx> clubRemainingText_;
+  platform::engine::Handle<TextEx> passLimitText_;
+  platform::engine::Handle<LimitedAdSkipIcon> limitedAdSkipIcon_;
+  platform::engine::Handle<LoginBonusDialog> loginBonusDialog_;
+  platform::engine::Handle<BeginnerQuestDialog> beginnerQuestDialog_;
+  std::vector<platform::engine::Handle<MoveUIIconController>> targetIcons_;
+  platform::engine::Handle<MoveUIIconController> sacredBoxIcons_;
+  std::vector<std::function<void()>> releases_;
+  // The clock subscriptions of the timed texts; each ends with its feature.
+  platform::async::DisposablePtr beginnerClock_;
+  platform::async::DisposablePtr clubClock_;
+  platform::async::DisposablePtr passClock_;
+  bool beginnerEnded_ = false;
+  bool clubEnded_ = false;
+  bool passEnded_ = false;
   platform::engine::Handle<GoldText> goldText_;
   platform::engine::Handle<NumeralText> matatabiText_;
   platform::engine::Handle<IntegerText> gemText_;

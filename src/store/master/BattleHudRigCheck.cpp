@@ -34,6 +34,8 @@ const std::vector<ControllerRequirement>& Controllers() {
       {SpeedUpController, {"SpeedUpAnimation"}, {}},
       {SpecialMoveButtonController, {"Stay", "Start"}, {}},
       {HeroDeadController, {"Start", "End"}, {StartStarAnimationEvent}},
+      {StageNameBannerController, {BannerState}, {}},
+      {StageClearBannerController, {BannerState}, {}},
       {CombatPointController, {"AttackUpAnimation", "AttackDownAnimation", "HeartUpAnimation", "HeartDownAnimation"}, {}},
   };
   return controllers;

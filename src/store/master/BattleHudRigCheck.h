@@ -42,6 +42,11 @@ inline constexpr const char* HeroDeadStarAnimation = "animation";
 // A special-move slot: idle and running looks.
 inline constexpr const char* SpecialMoveButtonController = "SpecialMoveButton";
 
+// The HUD's stage-name and stage-clear banners, each playing its one state.
+inline constexpr const char* StageNameBannerController = "StageNameBanner";
+inline constexpr const char* StageClearBannerController = "StageClearBanner";
+inline constexpr const char* BannerState = "Animation";
+
 struct RigRequirement {
   const char* key;
   std::vector<std::string> animations;

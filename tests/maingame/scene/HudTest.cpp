@@ -8,6 +8,11 @@
 #include "core/IntegerEx.h"
 #include "core/NumeralEx.h"
 #include "maingame/hud/BattleBossAppearanceDirection.h"
+#include "maingame/hud/GameSpeedUpAnimation.h"
+#include "maingame/hud/HeroDeadAnimation.h"
+#include "maingame/hud/HudSound.h"
+#include "maingame/hud/SpecialMoveButtonController.h"
+#include "maingame/hud/SpeedUpButton.h"
 #include "maingame/hud/StageFade.h"
 #include "maingame/hud/StageGauge.h"
 #include "maingame/hud/UIManager.h"
@@ -22,6 +27,8 @@
 #include "shell/CommonButton.h"
 #include "shell/NumberText.h"
 #include "shell/TaskDialogManager.h"
+#include "shell/TextEx.h"
+#include "platform/ui/Animator.h"
 #include "screens/content/RankingBattleButton.h"
 #include "state/progression/DungeonDataController.h"
 #include "state/progression/ReincarnationController.h"
@@ -31,10 +38,27 @@
 #include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/UserStatusManager.h"
+#include "state/player/PassController.h"
+#include "screens/shop/LoginBonusDialog.h"
+#include "screens/shop/BeginnerQuestDialog.h"
+#include "state/player/QuestDataController.h"
+#include "state/player/MessageDataManager.h"
+#include "store/master/MasterDataManager.h"
+#include "state/player/SpecialStatusData.h"
+#include "state/player/StateServices.h"
+#include "state/player/ShopDataController.h"
+#include "core/types/ShopItemType.h"
+#include "shell/NoticeIcon.h"
+#include "state/progression/OfflineRewardController.h"
+#include "store/groups/StatusGroups.h"
+#include "store/master/ReleaseContentDefine.h"
+#include "ui/channels/IChannelManager.h"
+#include "ui/rewards/MoveUIIconController.h"
 #include "support/GameSceneBed.h"
 #include "ui/BattleDropIconControllers.h"
 #include "ui/channels/ChannelButtonManager.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
+#include "ui/widgets/CharacterRigGraphic.h"
 #include "ui/widgets/Counters.h"
 
 namespace {
@@ -43,6 +67,7 @@ using namespace Orvane;
 using MainGame::DropItemObject;
 using Utility::IntegerEx;
 using Utility::NumeralEx;
+using platform::engine::GameObject;
 
 class HudTest : public orvane_test::GameSceneBed {
  protected:
@@ -217,10 +242,13 @@ TEST_F(HudTest, ASpecialStageHidesTheRankingAndPassButtonsAndLocksTheBarUntilIts
   EXPECT_EQ(ui.GetMenuDialog()->GetStageType(), StageType::Dungeon);
   ui.CloseBattleStatusPanel();
   EXPECT_TRUE(ui.ChannelBar()->IsActive());
+  // Back on a normal stage each follows its own rule again.
+  Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::Pass);
   std::unique_ptr<NormalBattleStageData> normal = Player().GetStageDataController().GetBattleStageData(false);
   ui.SetStageStatus(*normal);
-  EXPECT_TRUE(ui.SideButton("PassButton")->GetGameObject().ActiveSelf());
-  EXPECT_TRUE(ui.SideButton("RankingBattleButton")->GetGameObject().ActiveSelf());
+  EXPECT_EQ(ui.SideButton("PassButton")->GetGameObject().ActiveSelf(), !Player().GetPassController().IsEnd());
+  EXPECT_EQ(ui.SideButton("RankingBattleButton")->GetGameObject().ActiveSelf(),
+            Player().IsRelease(ReleaseContentDefine::RankingBattleContent));
 }
 
 TEST_F(HudTest, AnOpenChannelOrTaskDialogLowersTheBattleSounds) {
@@ -234,6 +262,364 @@ TEST_F(HudTest, AnOpenChannelOrTaskDialogLowersTheBattleSounds) {
   ui.SideButton("MenuButton")->Button()->OnClick();
   ASSERT_TRUE(RunUntil([&] { return ui.GetTaskDialogManager()->IsOpen(DialogType::Menu); }));
   EXPECT_FLOAT_EQ(user.BattleSeVolumeRate(), UserStatusManager::BattleSeVolumeReduceRate);
+}
+
+TEST_F(HudTest, TheBattleRowStandsInTheHudWithTheSpeedUpButtonsOwnFlash) {
+  MainGame::UIManager& ui = Hud();
+  MainGame::SpecialMoveButtonController* moves = ui.GetSpecialMoveButtonController();
+  ASSERT_NE(moves, nullptr);
+  EXPECT_EQ(moves->SpecialMoveButtonList().size(), size_t{MainGame::SpecialMoveButtonController::SlotCount});
+  EXPECT_EQ(moves->GetGameObject().Parent(), &ui.GetGameObject());
+  MainGame::SpeedUpButton* speedUp = ui.GetSpeedUpButton();
+  ASSERT_NE(speedUp, nullptr);
+  ASSERT_NE(ui.SpeedUpAnimation(), nullptr);
+  EXPECT_EQ(ui.SpeedUpAnimation(), speedUp->Refs().gameSpeedUpAnimation) << "one flash, the button's";
+  EXPECT_FALSE(speedUp->Refs().onOffText->Text().empty()) << "initialised: it shows its term";
+}
+
+TEST_F(HudTest, TheDefeatScreenOpensAsATaskDialogOverTheHeroAndClosesOnTwoTaps) {
+  MainGame::UIManager& ui = Hud();
+  MainGame::HeroDeadAnimation* dead = ui.HeroDeadDialog();
+  ASSERT_NE(dead, nullptr);
+  TaskDialogManager& queue = *ui.GetTaskDialogManager();
+  EXPECT_EQ(queue.GetDialog<MainGame::HeroDeadAnimation>(DialogType::HeroDead), dead);
+  CharacterRigGraphic* hero = dead->Refs().heroAnimation;
+  ASSERT_NE(hero, nullptr) << "the hero's view stands under the defeat screen";
+  EXPECT_EQ(hero->GetGameObject().Parent(), &dead->GetGameObject());
+  EXPECT_EQ(hero->GetCostumeType(), CostumeType::Hero);
+  EXPECT_FALSE(dead->GetGameObject().ActiveSelf());
+
+  std::unique_ptr<NormalBattleStageData> stage = Player().GetStageDataController().GetBattleStageData(false);
+  int closed = 0;
+  ui.OpenHeroDeadDialog(*stage, [&] { ++closed; });
+  EXPECT_TRUE(dead->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(queue.IsOpen(DialogType::HeroDead));
+  EXPECT_TRUE(ui.IsOpenDialog());
+  EXPECT_FALSE(dead->Refs().tipsText->Text().empty()) << "an advice line";
+  dead->OnTap();
+  dead->OnTap();
+  ASSERT_TRUE(RunUntil([&] { return closed == 1; }));
+  EXPECT_FALSE(dead->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(queue.IsOpen(DialogType::HeroDead));
+}
+
+TEST_F(HudTest, TheStageBannerPlaysForANewNameOnlyAndSpecialStagesHideItButWriteTheirName) {
+  MainGame::UIManager& ui = Hud();
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  StageDataController& stages = Player().GetStageDataController();
+  std::unique_ptr<NormalBattleStageData> first = stages.GetBattleStageData(1, false, false);
+  std::unique_ptr<NormalBattleStageData> second = stages.GetBattleStageData(2, false, false);
+  ASSERT_NE(first->StageName(), second->StageName());
+  ui.SetStageStatus(*first);
+  EXPECT_TRUE(ui.StageNameAnimation()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(ui.StageNameText()->Text(), first->StageName());
+  const int plays = ui.StageNameBannerPlays();
+  RunFor(0.5);
+  // A restart of the same stage keeps the banner still; another name replays it.
+  ui.SetStageStatus(*first);
+  EXPECT_EQ(ui.StageNameBannerPlays(), plays);
+  EXPECT_GT(ui.StageNameAnimation()->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f);
+  ui.SetStageStatus(*second);
+  EXPECT_EQ(ui.StageNameBannerPlays(), plays + 1);
+  Frame(1.0 / 60);
+  EXPECT_LT(ui.StageNameAnimation()->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.05f);
+  EXPECT_TRUE(ui.StageNameAnimation()->GetCurrentAnimatorStateInfo(0).IsName("Animation"));
+
+  DungeonBattleStageData dungeon(DungeonType::GoldDungeon, std::vector<EnemyGroupData>{}, "Field", "Gold Cave", 7, NumeralEx(1),
+                                 NumeralEx(1), 60, NumeralEx(1), NumeralEx(1));
+  ui.SetStageStatus(dungeon);
+  EXPECT_FALSE(ui.StageNameAnimation()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(ui.StageNameText()->Text(), "Gold Cave");
+  // Back on a normal stage the hidden banner plays again, even for the same name.
+  ui.SetStageStatus(*second);
+  EXPECT_EQ(ui.StageNameBannerPlays(), plays + 2);
+}
+
+TEST_F(HudTest, TheChallengeBossButtonStandsOnlyOnALoopRunAndChallengesTheBoss) {
+  MainGame::UIManager& ui = Hud();
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  StageDataController& stages = Player().GetStageDataController();
+  struct Case {
+    bool isLoop, isChallengeBoss, shown;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, false}}) {
+    SCOPED_TRACE(c.isLoop * 10 + c.isChallengeBoss);
+    std::unique_ptr<NormalBattleStageData> data = stages.GetBattleStageData(3, c.isLoop, c.isChallengeBoss);
+    ui.SetStageStatus(*data);
+    EXPECT_EQ(ui.ChallengeBossButton()->GetGameObject().ActiveSelf(), c.shown);
+  }
+  int challenged = 0;
+  ui.SetChallengeBossButton([&] { ++challenged; });
+  std::unique_ptr<NormalBattleStageData> loop = stages.GetBattleStageData(3, true, false);
+  ui.SetStageStatus(*loop);
+  ui.ChallengeBossButton()->Button()->OnClick();
+  EXPECT_TRUE(RunUntil([&] { return challenged == 1; }));
+  DungeonBattleStageData dungeon(DungeonType::GoldDungeon, std::vector<EnemyGroupData>{}, "Field", "Gold Cave", 7, NumeralEx(1),
+                                 NumeralEx(1), 60, NumeralEx(1), NumeralEx(1));
+  ui.SetStageStatus(dungeon);
+  EXPECT_FALSE(ui.ChallengeBossButton()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudTest, TheStageClearBannerSoundsAtOnceAndHidesAfterItsSecondAndAHalf) {
+  MainGame::UIManager& ui = Hud();
+  // The next stage's status hides the banner: wait for the first one to stand.
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  std::vector<SeDefine> battleSounds;
+  MainGame::HudSound::SetListener([&](SeDefine se, float, bool isBattle) {
+    if (isBattle) battleSounds.push_back(se);
+  });
+  bool done = false;
+  auto run = [&]() -> platform::async::Sequence {
+    co_await ui.StageClearAnimation();
+    done = true;
+  };
+  platform::async::StartCoroutine(ui, run());
+  MainGame::HudSound::SetListener(nullptr);
+  ASSERT_EQ(battleSounds.size(), 1u);
+  EXPECT_EQ(battleSounds[0], SeDefine::StageClear);
+  EXPECT_TRUE(ui.StageClearBanner()->GetGameObject().ActiveSelf());
+  RunFor(1.3);
+  EXPECT_FALSE(done);
+  RunFor(0.4);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(ui.StageClearBanner()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudTest, CheckLotItemWithNothingToDrawEndsBeforeItReturns) {
+  MainGame::UIManager& ui = Hud();
+  int ended = 0;
+  ui.CheckLotItem([&] { ++ended; });
+  EXPECT_EQ(ended, 1);
+  ui.CheckLotItem(nullptr);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(HudTest, AnOpenLoginBonusRegistersItsDialogAndItsButtonFollowsTheStage) {
+  MainGame::UIManager& ui = Hud();
+  UserStatusManager& user = Player().GetUserStatusManager();
+  ASSERT_FALSE(user.IsCompleteLoginBonus());
+  LoginBonusDialog* dialog = ui.GetLoginBonusDialog();
+  ASSERT_NE(dialog, nullptr);
+  TaskDialogManager& queue = *ui.GetTaskDialogManager();
+  EXPECT_EQ(queue.GetDialog<LoginBonusDialog>(DialogType::LoginBonus), dialog);
+  EXPECT_EQ(dialog->GetGameObject().Parent(), ui.DialogParent());
+  StageDataController& stages = Player().GetStageDataController();
+  PlaceholderButton* button = ui.SideButton("LoginBonusButton");
+  ASSERT_NE(button, nullptr);
+  stages.SetMaxStageId(ReleaseContentDefine::LoginBonus - 1);
+  ui.SetScreenButton();
+  EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+  stages.SetMaxStageId(ReleaseContentDefine::LoginBonus);
+  ui.SetScreenButton();
+  EXPECT_TRUE(button->GetGameObject().ActiveSelf());
+  // The greeting's calendar closes first.
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  if (queue.IsOpen(DialogType::LoginBonus)) dialog->CloseDialog();
+  ASSERT_TRUE(RunUntil([&] { return !queue.IsOpenDialog(); }));
+  // The button opens the calendar at once, without its opening animation.
+  button->Button()->OnClick();
+  ASSERT_TRUE(RunUntil([&] { return queue.IsOpen(DialogType::LoginBonus); }));
+  EXPECT_FALSE(dialog->IsAnimation());
+}
+
+TEST_F(HudTest, ALoginBonusCompletedBeforeTheSceneRegistersNoDialogAndHidesItsButton) {
+  LoadMasterData();
+  Data::DataStore::Login::SaveCompleteLoginBonusFlag(true);
+  OpenGameScene();
+  MainGame::UIManager& ui = *parts.hud;
+  ASSERT_TRUE(Player().GetUserStatusManager().IsCompleteLoginBonus());
+  EXPECT_EQ(ui.GetLoginBonusDialog(), nullptr);
+  EXPECT_EQ(ui.GetTaskDialogManager()->GetDialog<ITaskDialog>(DialogType::LoginBonus), nullptr);
+  Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::LoginBonus + 5);
+  EXPECT_FALSE(ui.SideButton("LoginBonusButton")->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudTest, ADueLoginBonusWaitsInTheQueueWhileAChannelIsOpenAndOpensWhenTheBarReturns) {
+  MainGame::UIManager& ui = Hud();
+  // The greeting installs what shows the calendar once the first stage stands.
+  ASSERT_TRUE(RunUntil([&] { return StateServices::Rewards() != nullptr; }));
+  RunFor(0.5);
+  TaskDialogManager& queue = *ui.GetTaskDialogManager();
+  // Whatever the greeting showed is closed first.
+  if (queue.IsOpen(DialogType::LoginBonus)) ui.GetLoginBonusDialog()->CloseDialog();
+  ASSERT_TRUE(RunUntil([&] { return !queue.IsOpenDialog(); }));
+  UserStatusManager& user = Player().GetUserStatusManager();
+  const int32_t before = user.LoginBonusCount();
+  ui.ChannelBar()->ForceChangeChannel(ChannelType::Shop);
+  // A new day's bonus: the status change runs the check, which queues the calendar.
+  user.PossibleReceaveLoginBonus();
+  RunFor(0.2);
+  EXPECT_TRUE(queue.IsTask(DialogType::LoginBonus)) << "queued";
+  EXPECT_FALSE(queue.IsOpen(DialogType::LoginBonus)) << "a channel is open";
+  ui.ChannelBar()->ForceChangeChannel(ChannelType::LevelUpStatus);
+  ASSERT_TRUE(RunUntil([&] { return queue.IsOpen(DialogType::LoginBonus); }));
+  EXPECT_EQ(user.LoginBonusCount(), before + 1) << "granted as it opens";
+  EXPECT_TRUE(ui.GetLoginBonusDialog()->IsAnimation());
+  ui.GetLoginBonusDialog()->CloseDialog();
+  ASSERT_TRUE(RunUntil([&] { return !queue.IsOpenDialog(); }));
+
+  // The next day's waits while the defeat screen stands, and opens once it closes.
+  std::unique_ptr<NormalBattleStageData> stage = Player().GetStageDataController().GetBattleStageData(false);
+  ui.OpenHeroDeadDialog(*stage, nullptr);
+  user.PossibleReceaveLoginBonus();
+  RunFor(0.2);
+  EXPECT_TRUE(queue.IsTask(DialogType::LoginBonus));
+  EXPECT_FALSE(queue.IsOpen(DialogType::LoginBonus));
+  ui.HeroDeadDialog()->OnTap();
+  ui.HeroDeadDialog()->OnTap();
+  ASSERT_TRUE(RunUntil([&] { return queue.IsOpen(DialogType::LoginBonus); }));
+  EXPECT_FALSE(queue.IsOpen(DialogType::HeroDead));
+  EXPECT_EQ(user.LoginBonusCount(), before + 2);
+}
+
+TEST_F(HudTest, TheSideButtonsBadgesFollowTheirSources) {
+  MainGame::UIManager& ui = Hud();
+  RunFor(0.1);
+  const OfflineRewardController& offline = Player().GetOfflineRewardController();
+  ASSERT_NE(ui.OfflineRewardIcon(), nullptr);
+  EXPECT_EQ(ui.OfflineRewardIcon()->IsLit(), offline.IsPossibleOfflineReward() || offline.IsPossibleAdOfflineReward());
+  ASSERT_NE(ui.MessageNoticeIcon(), nullptr);
+  EXPECT_EQ(ui.MessageNoticeIcon()->IsLit(), Player().GetMessageDataManager().IsActiveNoticeIcon());
+  ASSERT_NE(ui.CanningNoticeIcon(), nullptr);
+  // The menu's badge is locked below its stage unless a reincarnation was made.
+  StageDataController& stages = Player().GetStageDataController();
+  ReincarnationController& reincarnation = Player().GetReincarnationController();
+  struct Case {
+    int32_t maxStage, reincarnations;
+    bool locked;
+  };
+  for (const Case& c : {Case{ReleaseContentDefine::OptionNotice - 1, 0, true}, Case{ReleaseContentDefine::OptionNotice, 0, false},
+                        Case{1, 1, false}}) {
+    SCOPED_TRACE(c.maxStage * 10 + c.reincarnations);
+    reincarnation.SetReincarnationCount(c.reincarnations);
+    stages.SetMaxStageId(c.maxStage);
+    ui.SetScreenButton();
+    EXPECT_EQ(ui.MenuButtonNoticeIcon()->IsLock(), c.locked);
+  }
+}
+
+TEST_F(HudTest, AReincarnatedPlayerSeesTheSpeedUpButtonBelowItsStage) {
+  MainGame::UIManager& ui = Hud();
+  StageDataController& stages = Player().GetStageDataController();
+  ReincarnationController& reincarnation = Player().GetReincarnationController();
+  GameObject& speedUp = ui.GetSpeedUpButton()->GetGameObject();
+  stages.SetMaxStageId(ReleaseContentDefine::SpeedUp - 1);
+  ui.SetScreenButton();
+  EXPECT_FALSE(speedUp.ActiveSelf());
+  reincarnation.SetReincarnationCount(1);
+  ui.SetScreenButton();
+  EXPECT_TRUE(speedUp.ActiveSelf());
+  reincarnation.SetReincarnationCount(0);
+  stages.SetMaxStageId(ReleaseContentDefine::SpeedUp);
+  ui.SetScreenButton();
+  EXPECT_TRUE(speedUp.ActiveSelf());
+}
+
+TEST_F(HudTest, TheTimedTextsCountDownOnTheGameClock) {
+  MainGame::UIManager& ui = Hud();
+  RunFor(0.1);
+  QuestDataController& quests = Player().GetQuestDataController();
+  if (!quests.IsBeginnerQuestEnd()) {
+    ASSERT_NE(ui.GetBeginnerQuestDialog(), nullptr);
+    EXPECT_EQ(ui.GetTaskDialogManager()->GetDialog<BeginnerQuestDialog>(DialogType::BeginnerQuest),
+              ui.GetBeginnerQuestDialog());
+    EXPECT_NE(ui.BeginnerDayText()->Text().find("left"), std::string::npos) << ui.BeginnerDayText()->Text();
+  }
+  if (Player().GetPassController().IsEnd()) {
+    EXPECT_FALSE(ui.PassLimitText()->GetGameObject().ActiveSelf());
+  }
+}
+
+TEST_F(HudTest, AClubOfferInactiveAtTheStartStaysHiddenForTheScene) {
+  MainGame::UIManager& ui = Hud();
+  // The packaged shop may hold no offer row at all: then there is nothing to activate.
+  ShopData* club = Player().GetShopDataController().GetShopData(ShopItemType::GourmetClub_Discount);
+  UserStatusManager& user = Player().GetUserStatusManager();
+  SpecialStatusData* possible = club != nullptr ? user.GetData(club->PossibleBuyFlagItemId()) : nullptr;
+  ASSERT_TRUE(possible == nullptr || !possible->IsActive()) << "a new player holds no offer";
+  PlaceholderButton* button = ui.SideButton("BrambkitsClubDiscountButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+  EXPECT_EQ(ui.GetTaskDialogManager()->GetPrefabDialog<ITaskDialog>(DialogType::BrambkitsClubDiscount), nullptr)
+      << "no template registered";
+  if (possible != nullptr) {
+    user.AddItem(club->PossibleBuyFlagItemId(), 3600);
+    ASSERT_TRUE(possible->IsActive());
+  }
+  RunFor(2);
+  EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudTest, TheFlyingIconsRouteToTheirHudTargets) {
+  MainGame::UIManager& ui = Hud();
+  ItemStatusIconControllerManager& icons = *ui.GetItemStatusIconControllerManager();
+  struct Case {
+    int id;
+    const char* controller;
+  };
+  for (const Case& c : {Case{static_cast<int>(ItemType::GuardianOrb), "ComradeIcons"},
+                        Case{static_cast<int>(ItemType::RankingBattleTicket), "RankingIcons"}, Case{-1, "RankingIcons"},
+                        Case{static_cast<int>(ItemType::ChallengeDungeonTicket), "DungeonIcons"},
+                        Case{static_cast<int>(ItemType::MoonSand), "OtherIcons"}, Case{-2, "PassIcons"},
+                        Case{static_cast<int>(SpecialStatusType::Comrade10Release), "ComradeIcons"}}) {
+    SCOPED_TRACE(c.id);
+    MoveUIIconController* routed = nullptr;
+    ASSERT_TRUE(icons.TryGetController(c.id, routed));
+    EXPECT_EQ(routed, ui.IconController(c.controller));
+  }
+  // A master weapon flies to the hero's button; an unknown id has no icon.
+  const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
+  ASSERT_NE(master, nullptr);
+  ASSERT_FALSE(master->WeaponStatusMasterDataList().empty());
+  MoveUIIconController* routed = nullptr;
+  ASSERT_TRUE(icons.TryGetController(master->WeaponStatusMasterDataList().front().Id(), routed));
+  EXPECT_EQ(routed, ui.IconController("HeroIcons"));
+  EXPECT_FALSE(icons.TryGetController(123456789, routed));
+  // Sacred boxes take their band's picture.
+  MoveUIIconController* boxes = ui.SacredBoxIconController();
+  ASSERT_NE(boxes, nullptr);
+  EXPECT_FLOAT_EQ(boxes->Size(), 55);
+  EXPECT_EQ(boxes->SpriteList().at("Rare"), boxes->SpriteList().at("Common"));
+  EXPECT_EQ(boxes->SpriteList().at("God"), boxes->SpriteList().at("Ultimate"));
+  EXPECT_NE(boxes->SpriteList().at("Epic"), boxes->SpriteList().at("God"));
+  EXPECT_EQ(boxes->Se(), SeDefine::GetSacredTreasure);
+}
+
+// A channel screen that reports a dialog of its own.
+class DialogChannel : public platform::engine::Behaviour, public IChannelManager {
+ public:
+  ChannelType GetChannelType() const override { return ChannelType::Other; }
+  void Open(int, int) override {}
+  void Close() override {}
+  bool IsOpenDialog() override {
+    ++asked;
+    return open;
+  }
+  bool open = false;
+  int asked = 0;
+};
+
+TEST_F(HudTest, IsOpenDialogAsksEveryChannelManagerAndTheQueue) {
+  Hud();
+  // A second HUD over the same state, given two channel screens of its own.
+  GameObject* go = GameObject::Create("SecondHud");
+  auto* first = GameObject::Create("First", go)->AddComponent<DialogChannel>();
+  auto* second = GameObject::Create("Second", go)->AddComponent<DialogChannel>();
+  auto* ui = go->AddComponent<MainGame::UIManager>();
+  ui->Build();
+  ui->Initialize(Player(), nullptr, nullptr, MainGame::Reference<bool>([] { return false; }),
+                 MainGame::Reference<bool>([] { return false; }), {first, second});
+  EXPECT_FALSE(ui->IsOpenDialog());
+  first->open = true;
+  const int asked = second->asked;
+  EXPECT_TRUE(ui->IsOpenDialog());
+  EXPECT_EQ(second->asked, asked + 1) << "no early exit";
+  first->open = false;
+  second->open = true;
+  EXPECT_TRUE(ui->IsOpenDialog());
+  second->open = false;
+  ui->ReleaseQueue();
+  platform::engine::Destroy(go);
 }
 
 }  // namespace
