@@ -73,11 +73,13 @@ std::pair<std::string, std::string> GetComradeAnimation2::FrameAnimations(Animat
 
 void GetComradeAnimation2::Play(platform::rig::SkeletonGraphic* graphic, const std::string& animation, bool loop) {
   if (graphic == nullptr) return;
+  // A graphic built while hidden makes its skeleton on first use.
+  if (!graphic->Valid()) graphic->Initialize(false);
   platform::rig::AnimationState* state = graphic->GetAnimationState();
   if (state == nullptr) return;
-  state->ClearTracks();
-  state->SetAnimation(0, animation, loop);
+  // The setup pose clears the tracks here, so it comes first.
   graphic->SetToSetupPose();
+  state->SetAnimation(0, animation, loop);
   if (platform::rig::Skeleton* skeleton = graphic->GetSkeleton()) state->Apply(*skeleton);
 }
 
@@ -114,6 +116,7 @@ platform::async::Sequence GetComradeAnimation2::StartComradeAnimation(ComradeSta
   PlaySe(SeDefine::GetComradeV2);
   platform::rig::SkeletonGraphic* figure = comradeAnimation_.Get();
   if (figure != nullptr && costumeStatusController_ != nullptr) {
+    // Without its rig (not loaded yet) the figure stays empty and the frame paces the reveal.
     figure->SetSkeletonDataAsset(costumeStatusController_->GetDirectionRigData(EnumExtension::GetCostumeType(comrade.Type())));
     figure->Initialize(true);
     Play(figure, ComradeAnimStart, false);
