@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Localization.h"
 #include "platform/engine/Application.h"
 #include "platform/l10n/Localizer.h"
 #include "platform/ui/Build.h"
@@ -405,6 +406,50 @@ TEST_F(ComradeChannelTest, EvolutionDialogReturnSwitchesToTheComradeTab) {
   // The tab closing closes its dialogs.
   m.Close();
   EXPECT_FALSE(Content().GetComradeEvolutionDialog()->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Orvane;
+
+// The road a player takes, by taps on the screen: pick comrade 1, buy it, cut the reveal
+// short and dismiss it, then hold the level-up button.
+TEST_F(ComradeChannelTest, ThePlayersRoadByTaps) {
+  PlayerDataManager& p = Open();
+  p.GetUserStatusManager().SetHighSpeedLevelUpFlag(true);
+  Build(p);
+  SetAmount(Gold(), 5000);
+  SetAmount(Matatabi(), 1e7);
+  const std::string tab = "Canvas/ComradeStatus/Contents/ComradeContent/";
+  ASSERT_TRUE(driver.Tap(tab + "ComradeIconButtonList/ComradeIconButton1"));
+  // A button's click waits for its press animation, which holds the input cover meanwhile.
+  Run(0.5);
+  ASSERT_EQ(Content().SelectStatusData(), &Comrade(1));
+  ASSERT_TRUE(driver.Tap(tab + "ReleaseButton"));
+  Run(0.5);
+  EXPECT_TRUE(Comrade(1).IsOpen());
+  EXPECT_EQ(Utility::NumeralEx(Gold().Quantity()), Utility::NumeralEx(4000.0));
+  ASSERT_TRUE(Content().IsOpenDialog());
+  // A tap shows the skip button, the skip ends the reveal, the next tap closes it.
+  ASSERT_TRUE(driver.Tap(tab + "GetComradeAnimation/Button"));
+  Run(0.3);
+  ASSERT_TRUE(driver.Tap(tab + "GetComradeAnimation/SkipGroup/SkipButton"));
+  Run(0.5);
+  EXPECT_EQ(Content().GetComradeAnimation()->CurrentAnimState(), GetComradeAnimation2::AnimationState::Wait);
+  ASSERT_TRUE(driver.Tap(tab + "GetComradeAnimation/Button"));
+  EXPECT_EQ(Flying(), UIComradeContent::ReleaseIconCount);
+  Run(1.2);
+  EXPECT_FALSE(Content().IsOpenDialog());
+  EXPECT_EQ(Content().NameText()->Text(), Localization::GetText(LocalizeSheet::Comrade, 1));
+
+  // A hold of 3 s makes at most (3 - 0.3) / 0.04 steps; the ramp buys more levels than that.
+  const int level = Comrade(1).Level();
+  ASSERT_TRUE(driver.HoldFor(tab + "LevelUpButton", 3.0));
+  EXPECT_GT(Comrade(1).Level() - level, 67);
+  EXPECT_EQ(Content().LevelUpButtonPressTime(), 0.0f);
+  EXPECT_NE(Content().LevelText()->Text().find(std::to_string(Comrade(1).Level())), std::string::npos);
 }
 
 }  // namespace
