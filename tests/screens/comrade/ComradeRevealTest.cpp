@@ -108,9 +108,12 @@ TEST_F(ComradeRevealTest, TheRevealEndingHidesTheSkipButtonAndTheTapThenCloses) 
   EXPECT_FLOAT_EQ(direction->SkipGroup()->Alpha(), 0.0f);
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(stopped.empty());
-  platform::rig::TrackEntry* wait = direction->ComradeAnimation()->GetAnimationState()->GetCurrent(0);
+  // The figure's rig is not loaded here; the name frame loops its wait.
+  ASSERT_NE(direction->NameFrameAnimation()->GetAnimationState(), nullptr);
+  platform::rig::TrackEntry* wait = direction->NameFrameAnimation()->GetAnimationState()->GetCurrent(0);
   ASSERT_NE(wait, nullptr);
-  EXPECT_EQ(wait->AnimationName(), Direction::ComradeAnimWait);
+  EXPECT_EQ(wait->AnimationName(), "Wait");
+  EXPECT_TRUE(wait->Loop());
 
   // The close action runs as the fade starts, under the still shown direction.
   direction->OnTap();
@@ -131,6 +134,7 @@ TEST_F(ComradeRevealTest, AnEvolutionShowsTheLineOfTheNewCountAndNoName) {
   Start(Direction::AnimationType::Evolution);
   EXPECT_FALSE(direction->NameText()->GetGameObject().ActiveSelf());
   EXPECT_EQ(direction->LineText()->Text(), Localization::GetText(LocalizeSheet::Comrade, "ComradeLine_RankUp_2", 1));
+  ASSERT_NE(direction->NameFrameAnimation()->GetAnimationState(), nullptr);
   platform::rig::TrackEntry* frame = direction->NameFrameAnimation()->GetAnimationState()->GetCurrent(0);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->AnimationName(), "Animation3");
