@@ -47,6 +47,13 @@ class ComradeChannelTest : public channel_test::ChannelFixture {
     manager->Open(-1, -1);
     return *manager;
   }
+  // A new game state for the next case; the screen of the last one goes first, as the
+  // scene's screens go before the state they read.
+  PlayerDataManager& Fresh() {
+    if (manager != nullptr) platform::engine::DestroyImmediate(&manager->GetGameObject());
+    manager = nullptr;
+    return Restart();
+  }
   UIComradeContent& Content() const { return *manager->ComradeContent(); }
   ComradeStatusData& Comrade(int id) { return *player->GetComradeStatusController().GetComrade(id); }
   ItemStatusData& Gold() { return *player->GetItemStatusController().GoldStatusData(); }
@@ -198,7 +205,7 @@ TEST_F(ComradeChannelTest, ReleaseByKindOfComrade) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerDataManager& p = Restart();
+    PlayerDataManager& p = Fresh();
     shops.clear();
     sounds.clear();
     notice->CloseDialog();
@@ -260,7 +267,7 @@ TEST_F(ComradeChannelTest, HoldStepsMakeTheirTriesAndResetOnlyWhenAllFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerDataManager& p = Restart();
+    PlayerDataManager& p = Fresh();
     sounds.clear();
     p.GetUserStatusManager().SetHighSpeedLevelUpFlag(c.highSpeed);
     Comrade(1).Open();
@@ -278,7 +285,7 @@ TEST_F(ComradeChannelTest, HoldStepsMakeTheirTriesAndResetOnlyWhenAllFail) {
   }
 
   // A step where every try fails beeps, tells and starts the ramp again.
-  PlayerDataManager& p = Restart();
+  PlayerDataManager& p = Fresh();
   sounds.clear();
   p.GetUserStatusManager().SetHighSpeedLevelUpFlag(true);
   Comrade(1).Open();
