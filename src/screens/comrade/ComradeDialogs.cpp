@@ -446,13 +446,7 @@ void ComradeKnowledgeIcon::SetData(ComradeStatusData& comrade) {
   }
 }
 
-// ---- profile and evolution, as far as the tab uses them ----
-
-ProfileDialog* ProfileDialog::Create(GameObject* parent) { return Build<ProfileDialog>(parent, "ProfileDialog", {900, 1300}); }
-
-void ProfileDialog::OpenDialog(ComradeStatusData& data) {
-  Show(data, data.IsOpen() ? ComradeName(data) : std::string("???"));
-}
+// ---- evolution, as far as the tab uses it ----
 
 ComradeEvolutionDialog* ComradeEvolutionDialog::Create(GameObject* parent) {
   auto* dialog = Build<ComradeEvolutionDialog>(parent, "ComradeEvolutionDialog", {900, 1300});

@@ -112,6 +112,7 @@ class KnowledgeSelectDialog : public ComradeDialogBase {
 
   static KnowledgeSelectDialog* Create(platform::engine::GameObject* parent);
   void Initialize(std::function<void()> onOkButton) { onOkButton_ = std::move(onOkButton); }
+  using BaseDialog::OpenDialog;
   void OpenDialog(ComradeStatusData& comrade);
   void OnClickButton(KnowledgeSelectButton& button);
   void SetEquipIcon(bool isAnimation);
@@ -167,22 +168,6 @@ class ComradeKnowledgeIcon : public platform::engine::Behaviour {
   std::array<platform::engine::Handle<platform::ui::Image>, 2> knowledgeImages_;
 };
 
-class ProfileDialog : public ComradeDialogBase {
- public:
-  static ProfileDialog* Create(platform::engine::GameObject* parent);
-  void Initialize(ComradeStatusController& comrades, CostumeStatusController& costumes) {
-    comrades_ = &comrades;
-    costumes_ = &costumes;
-  }
-  void OpenDialog(ComradeStatusData& data);
-  ComradeStatusController* Comrades() const { return comrades_; }
-  CostumeStatusController* Costumes() const { return costumes_; }
-
- private:
-  ComradeStatusController* comrades_ = nullptr;
-  CostumeStatusController* costumes_ = nullptr;
-};
-
 class ComradeEvolutionDialog : public ComradeDialogBase {
  public:
   using StartQuest = std::function<void(int32_t evolutionCount)>;
@@ -193,6 +178,7 @@ class ComradeEvolutionDialog : public ComradeDialogBase {
     onStartQuest_ = std::move(onStartQuest);
   }
   // A comrade at its last evolution opens nothing.
+  using BaseDialog::OpenDialog;
   void OpenDialog(ComradeStatusData& data);
   CommonButton* EvolutionButton() const { return evolutionButton_.Get(); }
   // The target the evolution button hands over: the next evolution.

@@ -19,6 +19,7 @@
 #include "screens/comrade/ComradeDialogs.h"
 #include "screens/comrade/ComradeIconButton.h"
 #include "screens/comrade/GetComradeAnimation2.h"
+#include "screens/comrade/ProfileDialog.h"
 #include "shell/CommonButton.h"
 #include "shell/NoticeDialog.h"
 #include "shell/NoticeIcon.h"
