@@ -59,20 +59,6 @@ Color KnowledgeColor(int32_t knowledgeType) {
 
 // ---- the frame ----
 
-template <typename T>
-T* ComradeDialogBase::Build(GameObject* parent, const std::string& name, Vector2 size) {
-  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, name, size, " ");
-  T* dialog = frame.root.Object().AddComponent<T>();
-  frame.Bind(*dialog);
-  dialog->titleText_ = frame.titleText;
-  if (frame.body) {
-    frame.body.Prefer(-1, size.y - 200, 1, 1);
-    dialog->body_ = &frame.body.Object();
-  }
-  frame.root.Active(false);
-  return dialog;
-}
-
 void ComradeDialogBase::Show(ComradeStatusData& data, const std::string& title) {
   statusData_ = &data;
   if (TextEx* text = titleText_.Get()) text->SetText(title);
@@ -444,37 +430,6 @@ void ComradeKnowledgeIcon::SetData(ComradeStatusData& comrade) {
     image->SetSprite(KnowledgeSprite(selected[k]->GetKnowledgeType()));
     image->SetColor(KnowledgeColor(static_cast<int32_t>(selected[k]->GetKnowledgeType())));
   }
-}
-
-// ---- evolution, as far as the tab uses it ----
-
-ComradeEvolutionDialog* ComradeEvolutionDialog::Create(GameObject* parent) {
-  auto* dialog = Build<ComradeEvolutionDialog>(parent, "ComradeEvolutionDialog", {900, 1300});
-  if (GameObject* body = dialog->Body()) {
-    CommonButton* button = CommonButton::Create("EvolutionButton", body);
-    if (platform::ui::Image* back = button->ButtonBackImage()) back->GetRectTransform().SetSizeDelta({360, 100});
-    button->SetText("Evolution");
-    button->SetClick([dialog] { dialog->OnEvolution(); });
-    dialog->evolutionButton_ = button;
-  }
-  return dialog;
-}
-
-void ComradeEvolutionDialog::OpenDialog(ComradeStatusData& data) {
-  if (data.IsEvolutionMax()) return;
-  Show(data, ComradeName(data));
-  if (CommonButton* button = evolutionButton_.Get()) button->SetIsEnable(data.IsPossibleEvolution());
-}
-
-int32_t ComradeEvolutionDialog::TargetEvolutionCount() const {
-  return statusData_ != nullptr ? statusData_->EvolutionCount() + 1 : 0;
-}
-
-void ComradeEvolutionDialog::OnEvolution() {
-  if (statusData_ == nullptr || !statusData_->IsPossibleEvolution()) return;
-  const int32_t target = TargetEvolutionCount();
-  CloseDialog();
-  if (onStartQuest_) onStartQuest_(target);
 }
 
 }  // namespace Orvane

@@ -1,7 +1,6 @@
 #pragma once
-// The comrade tab's dialogs: the knowledge selection with its entry buttons and two slot
-// views, and, as far as the tab uses them, the profile and the evolution dialog, each
-// opened over the tab for the selected comrade.
+// The comrade tab's knowledge selection with its entry buttons and two slot views, the
+// frame its dialogs share, and the comrade's small knowledge icon.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "shell/CommonButton.h"
 #include "shell/Dialogs.h"
 #include "shell/TextEx.h"
+#include "shell/kit/DialogFrame.h"
 
 namespace Orvane {
 
@@ -37,7 +37,19 @@ class ComradeDialogBase : public BaseDialog {
 
  protected:
   template <typename T>
-  static T* Build(platform::engine::GameObject* parent, const std::string& name, platform::engine::Vector2 size);
+  static T* Build(platform::engine::GameObject* parent, const std::string& name, platform::engine::Vector2 size) {
+    Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, name, size, " ");
+    T* dialog = frame.root.Object().template AddComponent<T>();
+    frame.Bind(*dialog);
+    ComradeDialogBase* base = dialog;
+    base->titleText_ = frame.titleText;
+    if (frame.body) {
+      frame.body.Prefer(-1, size.y - 200, 1, 1);
+      base->body_ = &frame.body.Object();
+    }
+    frame.root.Active(false);
+    return dialog;
+  }
   void Show(ComradeStatusData& data, const std::string& title);
   platform::engine::GameObject* Body() const { return body_.Get(); }
 
@@ -166,32 +178,6 @@ class ComradeKnowledgeIcon : public platform::engine::Behaviour {
   platform::engine::Handle<ComradeIcon> comradeIcon_;
   platform::engine::Handle<platform::engine::GameObject> knowledgeGroup_;
   std::array<platform::engine::Handle<platform::ui::Image>, 2> knowledgeImages_;
-};
-
-class ComradeEvolutionDialog : public ComradeDialogBase {
- public:
-  using StartQuest = std::function<void(int32_t evolutionCount)>;
-  static ComradeEvolutionDialog* Create(platform::engine::GameObject* parent);
-  void Initialize(CostumeStatusController& costumes, int32_t reincarnationCount, StartQuest onStartQuest) {
-    costumes_ = &costumes;
-    reincarnationCount_ = reincarnationCount;
-    onStartQuest_ = std::move(onStartQuest);
-  }
-  // A comrade at its last evolution opens nothing.
-  using BaseDialog::OpenDialog;
-  void OpenDialog(ComradeStatusData& data);
-  CommonButton* EvolutionButton() const { return evolutionButton_.Get(); }
-  // The target the evolution button hands over: the next evolution.
-  int32_t TargetEvolutionCount() const;
-  CostumeStatusController* Costumes() const { return costumes_; }
-  int32_t ReincarnationCount() const { return reincarnationCount_; }
-
- private:
-  void OnEvolution();
-  CostumeStatusController* costumes_ = nullptr;
-  int32_t reincarnationCount_ = 0;
-  StartQuest onStartQuest_;
-  platform::engine::Handle<CommonButton> evolutionButton_;
 };
 
 }  // namespace Orvane

@@ -17,6 +17,7 @@
 #include "platform/rig/Skeleton.h"
 #include "platform/ui/Widgets.h"
 #include "screens/comrade/ComradeDialogs.h"
+#include "screens/comrade/ComradeEvolutionDialog.h"
 #include "screens/comrade/ComradeIconButton.h"
 #include "screens/comrade/GetComradeAnimation2.h"
 #include "screens/comrade/ProfileDialog.h"
