@@ -80,15 +80,15 @@ void SetActive(const Handle<T>& h, bool active) {
 
 }  // namespace
 
-UIComradeContent* UIComradeContent::Create(GameObject* parent, NoticeDialog* noticeDialog) {
+UIComradeContent* UIComradeContent::Create(GameObject* parent, NoticeDialog* noticeDialog, GameObject* directionParent) {
   platform::ui::Node root = platform::ui::Node::Under(parent, "ComradeContent");
   root.Fill();
   auto* content = root.Object().AddComponent<UIComradeContent>();
-  content->BuildViews(noticeDialog);
+  content->BuildViews(noticeDialog, directionParent);
   return content;
 }
 
-void UIComradeContent::BuildViews(NoticeDialog* noticeDialog) {
+void UIComradeContent::BuildViews(NoticeDialog* noticeDialog, GameObject* directionParent) {
   noticeDialog_ = noticeDialog;
   GameObject& go = GetGameObject();
   platform::ui::Node root(go);
@@ -150,7 +150,7 @@ void UIComradeContent::BuildViews(NoticeDialog* noticeDialog) {
   knowledgeSelectDialog_ = KnowledgeSelectDialog::Create(&go);
   comradeProfileDialog_ = ProfileDialog::Create(&go);
   comradeEvolutionDialog_ = ComradeEvolutionDialog::Create(&go);
-  getComradeAnimation_ = GetComradeAnimation2::Create(&go);
+  getComradeAnimation_ = GetComradeAnimation2::Create(directionParent != nullptr ? directionParent : &go);
 }
 
 int UIComradeContent::HoldAttempts(float holdTimer, bool isHighSpeed) {
@@ -528,25 +528,22 @@ void UIComradeContent::Release() {
   UiUpdate();
   MatatabiUpdate();
   const Handle<UIComradeContent> self(this);
-  if (GetComradeAnimation2* direction = getComradeAnimation_.Get()) {
-    platform::async::StartCoroutine(
-        *this, direction->StartComradeAnimation(*data, GetComradeAnimation2::AnimationType::GetComrade, nullptr, [self] {
-          UIComradeContent* c = self.Get();
-          if (c == nullptr || c->selectStatusData_ == nullptr) return;
-          if (ComradeIconButton* button = FindButton(c->comradeIconButtonList_, c->selectStatusData_)) {
-            button->UpdateData();
-            button->UpdateComradeIcon();
-          }
-          c->SortingComradeButton();
-          if (CharacterRigGraphic* figure = c->comradeAnimation_.Get()) {
-            figure->RigUpdate();
-            if (platform::rig::SkeletonGraphic* g = figure->RigGraphic()) g->SetColor(kWhite);
-          }
-          c->UpdateComradeData();
-          c->KnowledgeCountReflesh();
-          c->FlyIcons(c->releaseButton_.Get(), ReleaseIconCount);
-        }));
-  }
+  RunReveal(*data, GetComradeAnimation2::AnimationType::GetComrade, nullptr, [self] {
+    UIComradeContent* c = self.Get();
+    if (c == nullptr || c->selectStatusData_ == nullptr) return;
+    if (ComradeIconButton* button = FindButton(c->comradeIconButtonList_, c->selectStatusData_)) {
+      button->UpdateData();
+      button->UpdateComradeIcon();
+    }
+    c->SortingComradeButton();
+    if (CharacterRigGraphic* figure = c->comradeAnimation_.Get()) {
+      figure->RigUpdate();
+      if (platform::rig::SkeletonGraphic* g = figure->RigGraphic()) g->SetColor(kWhite);
+    }
+    c->UpdateComradeData();
+    c->KnowledgeCountReflesh();
+    c->FlyIcons(c->releaseButton_.Get(), ReleaseIconCount);
+  });
   SetActive(profileButton_, true);
 }
 
@@ -655,28 +652,43 @@ void UIComradeContent::OpenComradeEvolutionDialog() {
   if (ComradeEvolutionDialog* dialog = comradeEvolutionDialog_.Get()) dialog->OpenDialog(*selectStatusData_);
 }
 
-void UIComradeContent::StartComradeEvolutionAnimation(int32_t, ComradeStatusData& comrade,
-                                                      std::function<void()> onCloseAction) {
+void UIComradeContent::RunReveal(ComradeStatusData& comrade, GetComradeAnimation2::AnimationType type,
+                                 std::function<void()> onEnd, std::function<void()> onClose) {
   GetComradeAnimation2* direction = getComradeAnimation_.Get();
   if (direction == nullptr) return;
+  // The reveal runs on the direction itself, which stays up while the channel is closed.
+  direction->GetGameObject().SetActive(true);
+  platform::async::StartCoroutine(*direction,
+                                  direction->StartComradeAnimation(comrade, type, std::move(onEnd), std::move(onClose)));
+}
+
+void UIComradeContent::StartComradeEvolutionAnimation(int32_t lastEvolutionCount, ComradeStatusData& comrade,
+                                                      std::function<void()> onCloseAction) {
+  lastEvolutionCount_ = lastEvolutionCount;
+  evolvedComrade_ = &comrade;
   const Handle<UIComradeContent> self(this);
   ComradeStatusData* target = &comrade;
-  platform::async::StartCoroutine(
-      *this, direction->StartComradeAnimation(comrade, GetComradeAnimation2::AnimationType::Evolution,
-                                              [self, target] {
-                                                UIComradeContent* c = self.Get();
-                                                if (c == nullptr) return;
-                                                if (c->costumeStatusController_ != nullptr)
-                                                  c->costumeStatusController_->UpdateCostumeData(
-                                                      EnumExtension::GetCostumeType(target->Type()));
-                                                if (ComradeIconButton* b = FindButton(c->comradeIconButtonList_, target)) {
-                                                  b->UpdateData();
-                                                  b->UpdateComradeIcon();
-                                                }
-                                                if (CharacterRigGraphic* f = c->comradeAnimation_.Get()) f->RigUpdate();
-                                                c->KnowledgeCountReflesh();
-                                              },
-                                              std::move(onCloseAction)));
+  RunReveal(comrade, GetComradeAnimation2::AnimationType::Evolution,
+            [self, target] {
+              UIComradeContent* c = self.Get();
+              if (c == nullptr) return;
+              if (c->costumeStatusController_ != nullptr)
+                c->costumeStatusController_->UpdateCostumeData(EnumExtension::GetCostumeType(target->Type()));
+              if (ComradeIconButton* b = FindButton(c->comradeIconButtonList_, target)) {
+                b->UpdateData();
+                b->UpdateComradeIcon();
+              }
+              if (CharacterRigGraphic* f = c->comradeAnimation_.Get()) f->RigUpdate();
+              c->KnowledgeCountReflesh();
+            },
+            std::move(onCloseAction));
+}
+
+void UIComradeContent::CloseEvolutionAnimation() {
+  GetComradeAnimation2* direction = getComradeAnimation_.Get();
+  if (direction == nullptr || !direction->IsShown()) return;
+  if (direction->CurrentAnimState() == GetComradeAnimation2::AnimationState::Start) direction->Skip();
+  if (direction->CurrentAnimState() == GetComradeAnimation2::AnimationState::Wait) direction->OnTap();
 }
 
 void UIComradeContent::AllCloseDialog() {

@@ -52,8 +52,11 @@ class UIComradeContent : public platform::engine::Behaviour, public IChannelCont
   static constexpr int ReleaseIconCount = 30;
   static constexpr int KnowledgeKinds = 6;
 
-  // The tab's views under parent, hidden; noticeDialog is the scene's shared notice.
-  static UIComradeContent* Create(platform::engine::GameObject* parent, NoticeDialog* noticeDialog);
+  // The tab's views under parent; noticeDialog is the scene's shared notice. The reveal
+  // goes under directionParent (the tab's own object when none), so it can play while
+  // the channel is closed, as after an evolution battle.
+  static UIComradeContent* Create(platform::engine::GameObject* parent, NoticeDialog* noticeDialog,
+                                  platform::engine::GameObject* directionParent = nullptr);
 
   void Initialize(PlayerDataManager& playerDataManager, MoveUIIconController* kizunaPointIconController,
                   StartQuest onStartQuest, GotoShop gotoShop);
@@ -82,6 +85,10 @@ class UIComradeContent : public platform::engine::Behaviour, public IChannelCont
   void StartComradeEvolutionAnimation(int32_t lastEvolutionCount, ComradeStatusData& comrade,
                                       std::function<void()> onCloseAction);
   void AllCloseDialog();
+  // Ends a running reveal at once and dismisses it (its close action runs).
+  void CloseEvolutionAnimation();
+  int32_t LastEvolutionCount() const { return lastEvolutionCount_; }
+  ComradeStatusData* EvolvedComrade() const { return evolvedComrade_; }
 
   // IChannelContent.
   void Open(int value = -1) override;
@@ -122,7 +129,9 @@ class UIComradeContent : public platform::engine::Behaviour, public IChannelCont
   void SetSePlayer(std::function<void(SeDefine)> play) { playSe_ = std::move(play); }
 
  private:
-  void BuildViews(NoticeDialog* noticeDialog);
+  void BuildViews(NoticeDialog* noticeDialog, platform::engine::GameObject* directionParent);
+  void RunReveal(ComradeStatusData& comrade, GetComradeAnimation2::AnimationType type, std::function<void()> onEnd,
+                 std::function<void()> onClose);
   void PlaySe(SeDefine se);
   void RefreshKnowledgeButtons();
   void FlyIcons(const CommonButton* from, int count);
@@ -163,6 +172,8 @@ class UIComradeContent : public platform::engine::Behaviour, public IChannelCont
 
   // Runtime state.
   ComradeStatusData* selectStatusData_ = nullptr;
+  ComradeStatusData* evolvedComrade_ = nullptr;
+  int32_t lastEvolutionCount_ = -1;
   std::array<int64_t, 4> selectionListeners_{};
   double reinforceTime_ = 0;
   float levelUpButtonPressTime_ = 0;

@@ -48,7 +48,9 @@ void UIComradeStatusManager::Build() {
   SetParts(title, close.Object().GetComponent<platform::ui::Button>());
 
   platform::ui::Node contents = root.Child("Contents").Fill({0, 0, 220, 0});
-  comradeContent_ = UIComradeContent::Create(&contents.Object(), notice);
+  // The reveal sits above the channels (over the field when the channel is closed).
+  GameObject* over = go.Parent() != nullptr && go.Parent()->Parent() != nullptr ? go.Parent()->Parent() : go.Parent();
+  comradeContent_ = UIComradeContent::Create(&contents.Object(), notice, over);
   kizunaBoostContent_ = UIComradeEmptyContent::Create(&contents.Object(), "KizunaBoostContent");
   costumeContent_ = UIComradeEmptyContent::Create(&contents.Object(), "CostumeContent");
   guardianContent_ = UIComradeEmptyContent::Create(&contents.Object(), "GuardianContent");
@@ -80,11 +82,13 @@ void UIComradeStatusManager::Initialize(PlayerDataManager* playerDataManager,
                                         GotoShop gotoShop) {
   playerDataManager_ = playerDataManager;
   itemStatusDialogManager_ = itemStatusDialogManager;
+  onStartQuest_ = std::move(onStartQuest);
+  gotoShop_ = std::move(gotoShop);
   if (!built_) Build();
   if (playerDataManager == nullptr) return;
   MoveUIIconController* icons = kizunaPointIconController_.Get();
   if (UIComradeContent* content = comradeContent_.Get())
-    content->Initialize(*playerDataManager, icons, std::move(onStartQuest), std::move(gotoShop));
+    content->Initialize(*playerDataManager, icons, onStartQuest_, gotoShop_);
 
   struct Tab {
     ChangeDialogButton* button;
@@ -125,7 +129,13 @@ void UIComradeStatusManager::Close() {
   if (MoveUIIconController* icons = kizunaPointIconController_.Get()) icons->EnforceEnd();
 }
 
+UIComradeContent& UIComradeStatusManager::Content() {
+  if (!built_) Build();
+  return *comradeContent_.Get();
+}
+
 void UIComradeStatusManager::OpenComradeEvolutionDialog() {
+  ++evolutionDialogOpens_;
   LocalForceChangeContent(DialogType::Comrade, -1);
   if (UIComradeContent* content = comradeContent_.Get()) content->OpenComradeEvolutionDialog();
 }

@@ -53,6 +53,11 @@ class UIComradeStatusManager : public ChannelManagerBase<UIComradeStatusTab> {
   void OpenComradeEvolutionDialog();
 
   UIComradeContent* ComradeContent() const { return comradeContent_.Get(); }
+  // The comrade list, built on first use.
+  UIComradeContent& Content();
+  const StartQuest& OnStartQuest() const { return onStartQuest_; }
+  const GotoShop& GotoShopAction() const { return gotoShop_; }
+  int32_t EvolutionDialogOpens() const { return evolutionDialogOpens_; }
   ChangeDialogButton* ComradeButton() const { return comradeButton_.Get(); }
   UIComradeEmptyContent* KizunaBoostContent() const { return kizunaBoostContent_.Get(); }
   ChangeDialogButton* KizunaBoostButton() const { return kizunaBoostButton_.Get(); }
@@ -72,6 +77,9 @@ class UIComradeStatusManager : public ChannelManagerBase<UIComradeStatusTab> {
   PlayerDataManager* playerDataManager_ = nullptr;
   ItemStatusDialogManager* itemStatusDialogManager_ = nullptr;
   bool built_ = false;
+  StartQuest onStartQuest_;
+  GotoShop gotoShop_;
+  int32_t evolutionDialogOpens_ = 0;
   platform::engine::Handle<UIComradeContent> comradeContent_;
   platform::engine::Handle<ChangeDialogButton> comradeButton_;
   platform::engine::Handle<UIComradeEmptyContent> kizunaBoostContent_;

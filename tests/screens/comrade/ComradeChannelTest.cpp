@@ -440,12 +440,12 @@ TEST_F(ComradeChannelTest, ThePlayersRoadByTaps) {
   EXPECT_EQ(Utility::NumeralEx(Gold().Quantity()), Utility::NumeralEx(4000.0));
   ASSERT_TRUE(Content().IsOpenDialog());
   // A tap shows the skip button, the skip ends the reveal, the next tap closes it.
-  ASSERT_TRUE(driver.Tap(tab + "GetComradeAnimation/Button"));
+  ASSERT_TRUE(driver.Tap("Canvas/GetComradeAnimation/Button"));
   Run(0.3);
-  ASSERT_TRUE(driver.Tap(tab + "GetComradeAnimation/SkipGroup/SkipButton"));
+  ASSERT_TRUE(driver.Tap("Canvas/GetComradeAnimation/SkipGroup/SkipButton"));
   Run(0.5);
   EXPECT_EQ(Content().GetComradeAnimation()->CurrentAnimState(), GetComradeAnimation2::AnimationState::Wait);
-  ASSERT_TRUE(driver.Tap(tab + "GetComradeAnimation/Button"));
+  ASSERT_TRUE(driver.Tap("Canvas/GetComradeAnimation/Button"));
   EXPECT_EQ(Flying(), UIComradeContent::ReleaseIconCount);
   Run(1.2);
   EXPECT_FALSE(Content().IsOpenDialog());
@@ -457,6 +457,35 @@ TEST_F(ComradeChannelTest, ThePlayersRoadByTaps) {
   EXPECT_GT(Comrade(1).Level() - level, 67);
   EXPECT_EQ(Content().LevelUpButtonPressTime(), 0.0f);
   EXPECT_NE(Content().LevelText()->Text().find(std::to_string(Comrade(1).Level())), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Orvane;
+
+// After a won evolution battle the channel is closed: the reveal still plays, and its
+// dismissal brings the channel back on the comrade's evolution dialog.
+TEST_F(ComradeChannelTest, TheEvolutionRevealPlaysWithTheChannelClosed) {
+  PlayerDataManager& p = Open();
+  Comrade(1).Open();
+  UIComradeStatusManager& m = Build(p);
+  Content().SetComradeData(Comrade(1));
+  m.Close();
+  ASSERT_FALSE(m.GetGameObject().ActiveSelf());
+  Comrade(1).Evolution(1);
+  m.Content().StartComradeEvolutionAnimation(0, Comrade(1), [&m] { m.OpenComradeEvolutionDialog(); });
+  EXPECT_EQ(m.Content().EvolvedComrade(), &Comrade(1));
+  EXPECT_EQ(m.Content().LastEvolutionCount(), 0);
+  ASSERT_TRUE(Content().GetComradeAnimation()->GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(Content().GetComradeAnimation()->CurrentAnimState(), GetComradeAnimation2::AnimationState::Start);
+  EXPECT_EQ(m.EvolutionDialogOpens(), 0);
+  m.Content().CloseEvolutionAnimation();
+  EXPECT_EQ(m.EvolutionDialogOpens(), 1);
+  EXPECT_EQ(m.NowType(), UIComradeStatusManager::DialogType::Comrade);
+  Run(1);
+  EXPECT_FALSE(Content().GetComradeAnimation()->IsShown());
 }
 
 }  // namespace
