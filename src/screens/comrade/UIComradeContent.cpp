@@ -139,7 +139,20 @@ void UIComradeContent::BuildViews(NoticeDialog* noticeDialog, GameObject* direct
   profileButton_ = Place(CommonButton::Create("ProfileButton", &go), {300, 90}, {190, -270}, "Profile");
 
   // The icon buttons, twelve in two rows; the on-screen order is the siblings' order.
-  platform::ui::Node grid = root.Child("ComradeIconButtonList").Box({1020, 320}, {0, -520});
+  // The entries of the selected comrade, small, for display.
+  constexpr float kEntryScale = 0.4f;
+  for (int i = 0; i < KnowledgeKinds; ++i) {
+    KnowledgeSelectButton* entry = KnowledgeSelectButton::Create("KnowledgeButton" + std::to_string(i), &go);
+    if (platform::ui::Image* back = entry->ButtonBackImage()) {
+      back->GetRectTransform().SetAnchoredPosition(
+          {-320.0f + 320.0f * static_cast<float>(i % 3), -360.0f - 55.0f * static_cast<float>(i / 3)});
+      back->GetGameObject().GetTransform().SetLocalScale({kEntryScale, kEntryScale, 1});
+    }
+    entry->SetIsEnable(false);
+    knowledgeButtons_.emplace_back(entry);
+  }
+
+  platform::ui::Node grid = root.Child("ComradeIconButtonList").Box({1020, 320}, {0, -600});
   grid.Grid({ComradeIconButton::Side, ComradeIconButton::Side}, {20, 20}, 6);
   iconGrid_ = &grid.Object();
 
@@ -363,7 +376,17 @@ void UIComradeContent::SetComradeData(ComradeStatusData& data) {
 }
 
 void UIComradeContent::RefreshKnowledgeButtons() {
-  // The knowledge entries of the tab join with the knowledge selection.
+  ComradeStatusData* data = selectStatusData_;
+  if (data == nullptr) return;
+  const size_t entries = data->KnowledgeStatusDataList().size();
+  for (size_t i = 0; i < knowledgeButtons_.size(); ++i) {
+    KnowledgeSelectButton* entry = knowledgeButtons_[i].Get();
+    if (entry == nullptr) continue;
+    entry->GetGameObject().SetActive(i < entries);
+    if (i >= entries) continue;
+    entry->SetData(*data, static_cast<int32_t>(i), false);
+    entry->SetIsEnable(false);
+  }
 }
 
 void UIComradeContent::UpdateComradeData() {

@@ -119,6 +119,9 @@ class UIComradeContent : public platform::engine::Behaviour, public IChannelCont
   TextEx* ReleaseCostText() const { return releaseCostText_.Get(); }
   TextEx* KnowledgeCountText(int kind) const { return knowledgeCountTexts_[static_cast<size_t>(kind)].Get(); }
   CharacterRigGraphic* Figure() const { return comradeAnimation_.Get(); }
+  KnowledgeSelectButton* KnowledgeButton(size_t i) const {
+    return i < knowledgeButtons_.size() ? knowledgeButtons_[i].Get() : nullptr;
+  }
   platform::rig::SkeletonGraphic* ReinforceEffect() const { return reinforceEffect_.Get(); }
   platform::ui::Button* FigureButton() const { return figureButton_.Get(); }
   bool IsLoopReinforceEffect() const { return isLoopReinforceEffect_; }
@@ -162,6 +165,8 @@ class UIComradeContent : public platform::engine::Behaviour, public IChannelCont
   platform::engine::Handle<platform::rig::SkeletonGraphic> reinforceEffect_;
   platform::engine::Handle<NoticeIcon> noticeIcon_;
   platform::engine::Handle<platform::engine::GameObject> iconGrid_;
+  // The selected comrade's entries, for display.
+  std::vector<platform::engine::Handle<KnowledgeSelectButton>> knowledgeButtons_;
   std::vector<ComradeIconButton*> comradeIconButtonList_;
   std::vector<platform::engine::Handle<ComradeIconButton>> iconButtons_;
   platform::engine::Handle<NoticeDialog> noticeDialog_;

@@ -165,3 +165,23 @@ TEST_F(ComradeKnowledgeTest, TheKnowledgeIconShowsTheSlottedKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Orvane;
+
+TEST_F(ComradeKnowledgeTest, TheTabShowsTheSelectedComradesEntriesForDisplay) {
+  Build(1);
+  Comrade().AddKnowledgeIndex(1);
+  Content().SetComradeData(Comrade());
+  for (size_t i = 0; i < Comrade().KnowledgeStatusDataList().size(); ++i) {
+    KnowledgeSelectButton* entry = Content().KnowledgeButton(i);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Index(), static_cast<int32_t>(i));
+    EXPECT_FALSE(entry->IsEnable()) << i;
+    EXPECT_EQ(entry->IsLockOverlay(), i > 1) << i;
+  }
+  EXPECT_TRUE(Content().KnowledgeButton(1)->IsEquipFrame());
+}
+
+}  // namespace
