@@ -3,11 +3,15 @@
 src/platform/rig/RigDataAsset.h:
 - every costume file row: data/assets/BattleUnitRig/<folder>/<file>_RigData.asset for
   the battle-unit rig and data/assets/CharacterDirectionRig/<folder>/<file>_RigData.asset
-  for the character-direction rig;
+  for the character-direction rig (its reveal "Animation" and its looping "Wait");
 - every enemy row (folder g, file k) and every guardian row (folder and file r): its
   battle-unit rig;
 - the battle's own rigs under BattleUnitRig/Effect/: the six effects, the guardian's
   shot and the hero's reinforcement sparkle;
+- the comrade screens' effects under data/assets/UIEffect/: the level-up sparkle
+  ("Start", "Roop", "End") and the name frame of the comrade reveal ("Animation" and
+  "Wait" on acquisition, "Animation2" to "Animation5" and "Wait2" to "Wait5" by
+  evolution count);
 - the prologue's rig, data/assets/Prologue/Prologue_RigData.asset: the story once per
   language group ("JP_EN", "KR", "TW_CN"), each about a minute, with an "Appear" and a
   "Desappear" event for each of the 24 captions of the Prologue sheet, and a slot that
@@ -127,6 +131,19 @@ def rig(name, direction):
     }
 
 
+def animated(data, animations):
+    """A rig with these (name, seconds) animations and nothing keyed."""
+    data["skeleton"]["animations"] = [{"name": n, "duration": d} for n, d in animations]
+    return data
+
+
+# The comrade reveal: the figure's entrance, then its idle loop.
+DIRECTION_ANIMATIONS = [("Animation", 2.0), ("Wait", 1.0)]
+NAME_FRAME_ANIMATIONS = [("Animation", 1.5), ("Wait", 1.0)] + [
+    (kind + str(n), 1.5 if kind == "Animation" else 1.0) for n in range(2, 6) for kind in ("Animation", "Wait")]
+REINFORCE_ANIMATIONS = [("Start", 0.3), ("Roop", 0.2), ("End", 0.3)]
+
+
 PROLOGUE_CAPTIONS = 24
 # Seconds from one caption to the next, and how long each stays up.
 PROLOGUE_STEP = 2.5
@@ -175,7 +192,7 @@ def files():
     for row in rows("CostumeStatus"):
         for f in row["b"]:
             out[unit / f["b"] / (f["c"] + "_RigData.asset")] = battle(rig(f["c"], False), "unit")
-            out[OUT / "CharacterDirectionRig" / f["d"] / (f["e"] + "_RigData.asset")] = rig(f["e"], True)
+            out[OUT / "CharacterDirectionRig" / f["d"] / (f["e"] + "_RigData.asset")] = animated(rig(f["e"], True), DIRECTION_ANIMATIONS)
     for row in rows("EnemyStatus"):
         out[unit / row["g"] / (row["k"] + "_RigData.asset")] = battle(rig(row["k"], False), "enemy")
     for row in rows("GuardianStatus"):
@@ -183,6 +200,8 @@ def files():
     for name in EFFECTS:
         kind = "shot" if name == "GuardianAttack" else "effect"
         out[unit / "Effect" / (name + "_RigData.asset")] = battle(rig(name, False), kind)
+    for name, animations in (("ComradeReinforceEffect", REINFORCE_ANIMATIONS), ("ComradeNameFrame", NAME_FRAME_ANIMATIONS)):
+        out[OUT / "UIEffect" / name / (name + "_RigData.asset")] = animated(rig(name, False), animations)
     out[OUT / "Prologue" / "Prologue_RigData.asset"] = prologue()
     return {path: json.dumps(data, indent=1, sort_keys=True) + "\n" for path, data in sorted(out.items())}
 
