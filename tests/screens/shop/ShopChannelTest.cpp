@@ -23,6 +23,8 @@
 #include "services/PurchaseManager.h"
 #include "shell/CommonButton.h"
 #include "state/player/ItemStatusData.h"
+#include "state/player/PassController.h"
+#include "state/progression/ReincarnationController.h"
 #include "state/player/ShopDataController.h"
 #include "state/player/StateFixture.h"
 #include "terms/ScriptLocalization.h"
@@ -79,7 +81,8 @@ class ShopChannel : public state_test::StateTest {
     // Gem packs 1 and 2, a special pack 9 of three sales, limited packs 24 and 25 (vertical).
     Rows({Row(1, 1, 0, -1, "", 600, 0, 0), Row(2, 2, 0, -1, R"({"a":300001,"b":600})", 2880, 0, 0),
           Row(9, 9, 0, 3, R"({"a":300005,"b":2})", 0, 1, 0), Row(24, 24, 1, 0, R"({"a":300005,"b":1})", 0, 4, 9, 1),
-          Row(25, 25, 0, 0, R"({"a":300005,"b":1})", 0, 4, 9, 2)});
+          Row(25, 25, 0, 0, R"({"a":300005,"b":1})", 0, 4, 9, 2), Row(40, 40, 0, 0, R"({"a":300005,"b":1})", 0, 1, 0),
+          Row(7, 7, 0, 1, "", 0, 1, 6)});
     Open();
   }
   void TearDown() override {
@@ -160,6 +163,30 @@ TEST_F(ShopChannel, AnEmptyLineupLeavesTheSaleTabsEmptyWithTheirNoneText) {
     EXPECT_TRUE(tab->SpecialItemPackPanelList().empty());
     EXPECT_TRUE(tab->NoneSaleItemText()->GetGameObject().ActiveSelf());
   }
+}
+
+TEST_F(ShopChannel, GatedPacksWaitForAnyOfTheirConditions) {
+  Lineup({40, 7});
+  Orvane::ReincarnationController& lives = player->GetReincarnationController();
+  lives.SetReincarnationCount(9);
+  Orvane::UIShopManager& s = Shop();
+  auto groups = [&s] {
+    std::vector<int32_t> g;
+    for (auto* p : s.GetUISpecialContent()->SpecialItemPackPanelList()) g.push_back(p->GetShopData()->Group());
+    return g;
+  };
+  // Nine lives: the pack waits; the premium pass has no panel while no season runs.
+  ASSERT_TRUE(player->GetPassController().IsEnd());
+  EXPECT_EQ(groups(), (std::vector<int32_t>{}));
+  lives.SetReincarnationCount(10);
+  s.UpdateShopData();
+  s.ShopUpdateAll();
+  EXPECT_EQ(groups(), (std::vector<int32_t>{40}));
+  lives.SetReincarnationCount(0);
+  s.UpdateShopData();
+  s.ShopUpdateAll();
+  EXPECT_TRUE(s.GetUISpecialContent()->NoneSaleItemText()->GetGameObject().ActiveSelf())
+      << "left the lineup: both panels hidden";
 }
 
 TEST_F(ShopChannel, ANewServerVersionRestartsAPackCountButNotAGemCount) {
