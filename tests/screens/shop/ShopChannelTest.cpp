@@ -16,7 +16,11 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Stretch.h"
+#include "screens/shop/BrambkitClubDiscountDialog.h"
 #include "screens/shop/ItemRewardDialog.h"
+#include "screens/shop/ShopText.h"
+#include "core/UserCommonManager.h"
+#include "state/player/SpecialStatusData.h"
 #include "screens/shop/UIShopContent.h"
 #include "screens/shop/UIShopManager.h"
 #include "screens/shop/UISpecialContent.h"
@@ -375,6 +379,61 @@ TEST_F(ShopChannel, TheHeaderShowsGemsAsDigitsAndGoldByItsQuantityText) {
   gold->AddReal(Orvane::Utility::IntegerEx(1234567), Orvane::PaymentType::Free);
   gold->AddGame(1234567);
   EXPECT_EQ(s.GoldCountText()->Text(), gold->QuantityText());
+}
+
+}  // namespace
+}  // namespace shop_test
+
+namespace shop_test {
+namespace {
+
+constexpr int32_t kOfferStatus = 900011;
+
+class ClubOffer : public ShopChannel {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    StartClock(kStart);
+    Orvane::StateServices::SetStorage(&storage);
+    dialogs = std::make_shared<Dialogs>();
+    Orvane::Network::SetNetworkDialogs(dialogs);
+    Rows({fmt::format(
+        R"({{"a":37,"b":37,"c":0,"d":1,"e":[{{"a":300005,"b":3}}],"f":0,"g":{},"h":0,"i":1,"j":7,"k":"FFFFFFFF","l":"FFFFFFFF","m":"FFFFFFFF","n":"","o":0,"p":0,"q":4102444800,"r":-1}})",
+        kOfferStatus)});
+    Open();
+    auto* canvas = platform::engine::GameObject::Create("Canvas");
+    platform::ui::Stretch(*canvas->AddComponent<platform::ui::RectTransform>());
+    canvas->AddComponent<platform::ui::Canvas>();
+    offer = Orvane::BrambkitClubDiscountDialog::Create(canvas);
+    offer->Initialize(*player, nullptr);
+  }
+  Orvane::SpecialStatusData& Status() { return *player->GetUserStatusManager().GetData(kOfferStatus); }
+  Orvane::BrambkitClubDiscountDialog* offer = nullptr;
+};
+
+TEST_F(ClubOffer, OpenedAfterTheOfferEndedItClosesAtOnce) {
+  ASSERT_FALSE(Status().IsActive());
+  offer->OpenDialog();
+  EXPECT_FALSE(offer->IsOpen());
+  ASSERT_TRUE(StepUntil([&] { return !offer->GetGameObject().ActiveSelf(); }, 240));
+}
+
+TEST_F(ClubOffer, ItCountsDownInTheLargestUnitAndClosesAtTheTickAfterTheLastPurchase) {
+  Status().AddCount(3 * 3600 + 125);
+  offer->OpenDialog();
+  ASSERT_TRUE(offer->IsOpen());
+  Seconds(1);
+  const std::string text = offer->DiscountTimeText()->Text();
+  EXPECT_EQ(text, Orvane::ShopText::Format(Orvane::ScriptLocalization::Common::ActiveLimitMore(),
+                                           Orvane::Utility::UserCommonManager::GetTimeText(Status().RemainingTime(), 0)));
+  EXPECT_EQ(Orvane::Utility::UserCommonManager::GetTimeText(3 * 3600 + 124, 0),
+            Orvane::Utility::UserCommonManager::GetTimeText(3 * 3600, 0))
+      << "hours only";
+  EXPECT_NE(offer->DiscountText()->Text().find("-"), std::string::npos) << "no store: the price reads -";
+  player->GetShopDataController().GetShopData(37)->Buy();
+  EXPECT_TRUE(offer->IsOpen()) << "open until the next tick";
+  Seconds(1);
+  EXPECT_FALSE(offer->IsOpen());
 }
 
 }  // namespace
