@@ -124,9 +124,11 @@ class ShopChannel : public state_test::StateTest {
     icons->Initialize(player.get());
     purchase = platform::engine::GameObject::Create("Purchase")->AddComponent<Orvane::PurchaseManager>();
     shop = platform::engine::GameObject::Create("Shop", canvas)->AddComponent<Orvane::UIShopManager>();
-    shop->SetPurchaseManager(purchase);
     shop->SetItemRewardDialog(reward);
+    // No store here: the channel starts without one and the orders come in by hand.
     shop->Initialize(*player, nullptr, icons);
+    shop->SetPurchaseManager(purchase);
+    purchase->SetIsManualEndProcessingPurchase(true);
     shop->UpdateShopData();
     shop->ShopUpdateAll();
     return *shop;
