@@ -119,6 +119,17 @@ void UIShopManager::Build() {
   if (built_) return;
   built_ = true;
   GameObject& go = GetGameObject();
+  // The scene's channel holder is a bare object: it stretches over the HUD for the screen
+  // and goes under the HUD's dialogs, which open over a channel.
+  if (platform::engine::Transform* parent = go.GetTransform().Parent()) {
+    GameObject& holder = parent->GetGameObject();
+    if (holder.GetComponent<ui::RectTransform>() == nullptr) {
+      ui::Node(holder).Fill();
+      if (platform::engine::Transform* hud = holder.GetTransform().Parent())
+        if (GameObject* dialogs = hud->GetGameObject().FindChild("DialogLayer"))
+          if (dialogs->SiblingIndex() < holder.SiblingIndex()) holder.SetSiblingIndex(dialogs->SiblingIndex());
+    }
+  }
   ui::Node root(go);
   root.Fill();
   root.AddImage({}, {0.12f, 0.1f, 0.16f, 0.96f});
