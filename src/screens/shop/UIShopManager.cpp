@@ -42,12 +42,11 @@ ReleaseCondition Reincarnations(float v) { return {ReleaseRequestType::Reincarna
 
 }  // namespace
 
-const std::vector<std::pair<ShopItemType, std::vector<ReleaseCondition>>>& UIShopManager::ShopItemReleaseTermList() {
+std::vector<std::pair<ShopItemType, std::vector<ReleaseCondition>>> UIShopManager::ShopItemReleaseTermList() {
   // Built on use: several conditions come from the master data.
-  static std::vector<std::pair<ShopItemType, std::vector<ReleaseCondition>>> list;
   using R = ReleaseContentDefine;
   using T = ShopItemType;
-  list = {
+  return {
       {T::PremiumPass, {Stage(R::Pass), Reincarnations(1)}},
       {T::SeasoningPack, {Stage(R::Canning)}},
       {T::CharacterPack1, {R::ComradeContent()}},
@@ -77,13 +76,12 @@ const std::vector<std::pair<ShopItemType, std::vector<ReleaseCondition>>>& UISho
       {T::LevelupSpeedPack4, {Reincarnations(20)}},
       {T::TrainingSkipPack, {R::TrainingContent}},
   };
-  return list;
 }
 
-const std::vector<ReleaseCondition>* UIShopManager::ReleaseTerms(ShopItemType type) {
-  for (const auto& [t, conditions] : ShopItemReleaseTermList())
-    if (t == type) return &conditions;
-  return nullptr;
+std::optional<std::vector<ReleaseCondition>> UIShopManager::ReleaseTerms(ShopItemType type) {
+  for (auto& [t, conditions] : ShopItemReleaseTermList())
+    if (t == type) return std::move(conditions);
+  return std::nullopt;
 }
 
 std::vector<Data::Network::ItemShopData> UIShopManager::Lineup() {
@@ -263,8 +261,8 @@ void UIShopManager::SetContentReleaseCallback() {
   for (const Data::Network::ItemShopData& entry : Lineup()) {
     const ShopData* data = shop.GetShopData(entry.iid);
     if (data == nullptr) continue;
-    const std::vector<ReleaseCondition>* terms = ReleaseTerms(data->ShopItemType());
-    if (terms == nullptr) continue;
+    const std::optional<std::vector<ReleaseCondition>> terms = ReleaseTerms(data->ShopItemType());
+    if (!terms) continue;
     for (const ReleaseCondition& c : *terms) {
       const bool known = std::any_of(seen.begin(), seen.end(), [&c](const ReleaseCondition& s) {
         return s.Type == c.Type && s.Value == c.Value;
@@ -287,7 +285,7 @@ void UIShopManager::UpdateShopData() {
   for (const Data::Network::ItemShopData& entry : Lineup()) {
     ShopData* data = shop.GetShopData(entry.iid);
     if (data == nullptr || data->IsNoneData()) continue;
-    if (const auto* terms = ReleaseTerms(data->ShopItemType()); terms != nullptr && !player_->IsReleaseOr(*terms))
+    if (const auto terms = ReleaseTerms(data->ShopItemType()); terms && !player_->IsReleaseOr(*terms))
       continue;
     const ShopItemCategory category = data->ShopMasterData()->Category();
     if (category != ShopItemCategory::Gem) data->SetVersion(entry.version);

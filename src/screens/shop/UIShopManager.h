@@ -5,6 +5,7 @@
 // show, release the queue.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,8 +37,9 @@ class UIShopManager : public ChannelManagerBase<ShopTab> {
   using DialogType = ShopTab;
 
   // The unlock conditions of the gated item types; any one of them suffices.
-  static const std::vector<std::pair<ShopItemType, std::vector<ReleaseCondition>>>& ShopItemReleaseTermList();
-  static const std::vector<ReleaseCondition>* ReleaseTerms(ShopItemType type);
+  static std::vector<std::pair<ShopItemType, std::vector<ReleaseCondition>>> ShopItemReleaseTermList();
+  // The type's conditions; none for a type always offered.
+  static std::optional<std::vector<ReleaseCondition>> ReleaseTerms(ShopItemType type);
 
   ChannelType GetChannelType() const override { return ChannelType::Shop; }
 
