@@ -32,6 +32,7 @@
 #include "state/player/ShopDataController.h"
 #include "state/player/StateFixture.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/icons/ItemCountIcon.h"
 #include "ui/icons/SelectStatusButton.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
 
@@ -263,6 +264,21 @@ TEST_F(ShopChannel, APackCountsItsSalesAndHidesAfterTheLast) {
   EXPECT_FALSE(panel->GetGameObject().ActiveSelf());
   EXPECT_TRUE(tab->NoneSaleItemText()->GetGameObject().ActiveSelf());
   EXPECT_FALSE(tab->CategoryTitle(ShopItemCategory::DungeonPack)->ActiveSelf()) << "no title without a panel";
+}
+
+TEST_F(ShopChannel, TheLastComradesShowAsSilhouettesInAPack) {
+  Rows({Row(9, 9, 0, 0, R"({"a":900006,"b":1},{"a":300005,"b":2},{"a":900007,"b":1})", 0, 1, 0)});
+  Open();
+  Lineup({9});
+  Orvane::UIShopManager& s = Shop();
+  ASSERT_EQ(s.GetUISpecialContent()->SpecialItemPackPanelList().size(), 1u);
+  const auto& icons = s.GetUISpecialContent()->SpecialItemPackPanelList()[0]->ItemIcons();
+  ASSERT_GE(icons.size(), 4u);
+  const platform::engine::Color black{0, 0, 0, 1};
+  EXPECT_EQ(icons[0]->ItemIconImage()->GetColor(), black);
+  EXPECT_NE(icons[1]->ItemIconImage()->GetColor(), black);
+  EXPECT_EQ(icons[2]->ItemIconImage()->GetColor(), black);
+  EXPECT_FALSE(icons[3]->GetGameObject().ActiveSelf()) << "icons beyond the pack are hidden";
 }
 
 TEST_F(ShopChannel, ADailyPackCountsDownToTheNextDayAndOthersShowNoCountdown) {
