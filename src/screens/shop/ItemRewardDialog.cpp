@@ -84,7 +84,9 @@ ItemCountIcon* ItemRewardDialog::HorizontalPanel::GenerateItemIcon() {
     auto* constraint = sunburst.Object().AddComponent<ui::PositionConstraint>();
     while (constraint->SourceCount() > 0) constraint->RemoveSource(0);
     constraint->AddSource({platform::engine::Handle<GameObject>(&icon->GetGameObject()), 1.0f});
-    constraint->SetTranslationOffset({IconSize * 0.5f, -IconSize * 0.5f, 0});
+    // The light sits on the icon's centre, whatever the icon's pivot.
+    const platform::ui::Vector2 pivot = ui::Node(icon->GetGameObject()).Rect().Pivot();
+    constraint->SetTranslationOffset({(0.5f - pivot.x) * IconSize, (0.5f - pivot.y) * IconSize, 0});
   }
   icon->SetOnceNoneText(true);
   auto* element = icon->GetGameObject().GetOrAddComponent<ui::LayoutElement>();

@@ -195,7 +195,7 @@ void FreeGemPanel::OnClickFreeGem() {
 
 UIShopContent* UIShopContent::Create(GameObject* parent, ItemRewardDialog* itemRewardDialog) {
   ui::Node root = ui::Node::Under(parent, "UIShopContent");
-  root.Fill({0, 120, 0, 0});
+  root.Fill();
   auto* tab = root.Object().AddComponent<UIShopContent>();
   tab->itemRewardDialog_ = itemRewardDialog;
   ui::Node scroll = root.Child("Scroll").Fill();
@@ -263,7 +263,7 @@ void UIShopContent::Close() { GetGameObject().SetActive(false); }
 
 UIGachaContent* UIGachaContent::Create(GameObject* parent) {
   ui::Node root = ui::Node::Under(parent, "UIGachaContent");
-  root.Fill({0, 120, 0, 0});
+  root.Fill();
   auto* tab = root.Object().AddComponent<UIGachaContent>();
   Kit::Label(root.Child("Text").Box({600, 80}), ScriptLocalization::Common::Gacha());
   Kit::Button(root, "AdSkipButton", "AdSkip", [tab] { tab->GotoAdSkip(); });

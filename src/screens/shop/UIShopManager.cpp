@@ -130,7 +130,7 @@ void UIShopManager::Build() {
   }
   ui::Node root(go);
   root.Fill();
-  root.AddImage({}, {0.12f, 0.1f, 0.16f, 0.96f});
+  root.AddImage({}, {0.95f, 0.92f, 0.85f, 1});
   ui::Node header = root.Child("Header").Box({0, 110}, {0, 0}, {0.5f, 1});
   header.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 110}).At({0, 0});
   TextEx* title = nullptr;
@@ -144,7 +144,7 @@ void UIShopManager::Build() {
   ui::Node close = header.Child("CloseButton").Box({80, 80}, {-50, -50}, {1, 1}).AddImage("Button/Close").AddButton();
   SetParts(title, close.Object().GetComponent<ui::Button>());
 
-  ui::Node contents = root.Child("Contents").Fill({0, 120, 0, 110});
+  ui::Node contents = root.Child("Contents").Fill({0, 0, 120, 110});
   ItemRewardDialog* reward = RewardDialog();
   gacha_ = UIGachaContent::Create(&contents.Object());
   shop_ = UIShopContent::Create(&contents.Object(), reward);

@@ -124,7 +124,6 @@ void SpecialItemPackPanel::Initialize(ui::ScrollRect* scroll, std::function<void
   }
   if (CommonScrollButton* button = saleButton_.Get()) {
     button->SetText(ShopPriceText(shopData.ShopItemType()));
-    button->SetTextColor({1, 1, 1, 1});
   }
   DataUpdate();
   const Utility::UserCommonManager* clock = StateServices::UserCommon();
