@@ -22,6 +22,13 @@
 #include "shell/FontManager.h"
 #include "store/DataStore.h"
 #include "store/groups/StatusGroups.h"
+#include "core/UserCommonManager.h"
+#include "net/UserRestClient.h"
+#include "platform/engine/Object.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/player/StateServices.h"
+#include "store/master/MasterDataManager.h"
+#include "support/PackagedMaster.h"
 #include "support/TestBed.h"
 
 namespace {
@@ -195,12 +202,29 @@ TEST_F(Tracking, APurchaseSendsItsTokenTheRevenueAndTheFirstOfTheDay) {
 }
 
 TEST_F(Tracking, TheShopReportsThePurchaseBeforeItGrants) {
+  // A state whose gem group is on sale: an order it cannot grant is not reported.
+  Utility::MasterDataManager master;
+  ASSERT_TRUE(orvane_test::LoadPackagedMaster(master));
+  PlayerDataManager::SetMasterData(&master);
+  auto* clock = platform::engine::GameObject::Create("Clock")->AddComponent<Utility::UserCommonManager>();
+  clock->Synchronize(1'767'225'600);
+  StateServices::SetUserCommon(clock);
+  Network::UserRestClient::SetTransport(
+      [](const Network::UserRestClient::Request&, Network::UserRestClient::Deliver deliver) { deliver(true, 0); });
+  PlayerDataManager player;
+  player.Initialize(nullptr, nullptr);
+  Taken();
   auto* shop = platform::engine::GameObject::Create("Shop")->AddComponent<UIShopManager>();
+  shop->SetPlayerDataManager(&player);
   std::vector<std::string> sentAtGrant;
   shop->onGranted = [&](ShopItemType, const std::vector<AddItemData>&) { sentAtGrant = Names(Taken()); };
   auto run = shop->OnPurchaseAsync(ShopItemType::ShopGem600, Product(1.99));
   Step();
   EXPECT_EQ(sentAtGrant, (std::vector<std::string>{Token::IAP_01_Gem00600(), Token::Purchase(), Token::DayUniquePurchase()}));
+  platform::engine::Destroy(&shop->GetGameObject());
+  Step();
+  StateServices::SetUserCommon(nullptr);
+  PlayerDataManager::SetMasterData(nullptr);
 }
 
 TEST_F(Tracking, CallbackParametersFollowTheTemporaryStorage) {

@@ -359,6 +359,7 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
     d->Initialize(player, icons);
     add(DialogType::Lot, d);
   }
+  if (ItemRewardDialog* d = itemRewardDialog_.Get()) d->Initialize(player);
   add(DialogType::ItemReward, itemRewardDialog_.Get());
   if (DungeonDialog* d = dungeonDialog_.Get()) {
     d->Initialize(player, icons);

@@ -227,7 +227,10 @@ void MainGameManager::InitializeChannelManagers() {
   if (UIOtherManager* other = objects_.uIOtherManager)
     other->Initialize(player, icons, [jump] { jump(ChannelType::Dungeon, kDungeonTab, -1); },
                       [jump] { jump(ChannelType::Dungeon, kAdventureTab, -1); });
-  if (UIShopManager* shop = objects_.uIShopManager) shop->Initialize(*player, nullptr, icons);
+  if (UIShopManager* shop = objects_.uIShopManager) {
+    if (objects_.uIManager != nullptr) shop->SetItemRewardDialog(objects_.uIManager->GetItemRewardDialog());
+    shop->Initialize(*player, nullptr, icons);
+  }
   if (UIHeroSubStatusManager* sub = objects_.uIHeroSubStatusManager) sub->Initialize(player);
 }
 
