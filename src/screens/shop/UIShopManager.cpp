@@ -117,17 +117,6 @@ void UIShopManager::Build() {
   if (built_) return;
   built_ = true;
   GameObject& go = GetGameObject();
-  // The scene's channel holder is a bare object: it stretches over the HUD for the screen
-  // and goes under the HUD's dialogs, which open over a channel.
-  if (platform::engine::Transform* parent = go.GetTransform().Parent()) {
-    GameObject& holder = parent->GetGameObject();
-    if (holder.GetComponent<ui::RectTransform>() == nullptr) {
-      ui::Node(holder).Fill();
-      if (platform::engine::Transform* hud = holder.GetTransform().Parent())
-        if (GameObject* dialogs = hud->GetGameObject().FindChild("DialogLayer"))
-          if (dialogs->SiblingIndex() < holder.SiblingIndex()) holder.SetSiblingIndex(dialogs->SiblingIndex());
-    }
-  }
   ui::Node root(go);
   root.Fill();
   root.AddImage({}, {0.95f, 0.92f, 0.85f, 1});
