@@ -27,6 +27,7 @@
 #include "state/player/StateServices.h"
 #include "state/player/UserStatusManager.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/channels/ChannelButtonManager.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
 
 namespace Orvane {
@@ -118,7 +119,7 @@ void UIShopManager::Build() {
   built_ = true;
   GameObject& go = GetGameObject();
   ui::Node root(go);
-  root.Fill();
+  root.Fill({0, 0, 0, ChannelButtonManager::BarHeight});
   root.AddImage({}, {0.95f, 0.92f, 0.85f, 1});
   ui::Node header = root.Child("Header").Box({0, 110}, {0, 0}, {0.5f, 1});
   header.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 110}).At({0, 0});

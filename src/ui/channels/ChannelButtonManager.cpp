@@ -15,7 +15,7 @@ ChannelButtonManager* ChannelButtonManager::Create(GameObject* parent, NoticeDia
   rect.SetAnchorMin({0, 0});
   rect.SetAnchorMax({1, 0});
   rect.SetPivot({0.5f, 0});
-  rect.SetSizeDelta({0, 180});
+  rect.SetSizeDelta({0, BarHeight});
   rect.SetAnchoredPosition({0, 0});
   auto* manager = bar->AddComponent<ChannelButtonManager>();
   std::vector<ChannelButton*> buttons;

@@ -20,6 +20,8 @@ class NoticeDialog;
 class ChannelButtonManager : public platform::engine::Behaviour {
  public:
   // The bar's buttons in their order, left to right.
+  // The bar's height at the screen's foot; the channel screens stand above it.
+  static constexpr float BarHeight = 180;
   static constexpr ChannelType BarChannels[] = {ChannelType::HeroStatus, ChannelType::Dungeon,
                                                 ChannelType::ComradeStatus, ChannelType::Shop, ChannelType::Other};
 

@@ -10,6 +10,7 @@
 #include "state/player/PlayerDataManager.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/channels/ChannelButtonManager.h"
 
 namespace Orvane::MainGame::UIHeroStatus {
 
@@ -43,7 +44,7 @@ class UIHeroStatusManager::KindTab : public IChannelContent {
 namespace {
 
 constexpr float kHeight = 1180;
-constexpr float kBarHeight = 180;
+constexpr float kBarHeight = ChannelButtonManager::BarHeight;
 constexpr int kTabCount = 5;
 
 bool IsWeaponArmor(DialogType type) { return type == DialogType::Weapon || type == DialogType::Armor; }
