@@ -66,6 +66,8 @@ TrainingStartAnimation* TrainingStartAnimation::Create(platform::engine::GameObj
   if (auto* button = root.Object().GetComponent<platform::ui::Button>())
     button->OnClick().Connect([animation] { animation->Skip(); });
   animation->trainingButton_ = TrainingPanel::Create("TrainingButton", &root.Object());
+  if (auto* rect = animation->trainingButton_.Get()->GetGameObject().GetComponent<platform::ui::RectTransform>())
+    rect->SetAnchoredPosition({0, 260});
   root.Object().SetActive(false);
   return animation;
 }

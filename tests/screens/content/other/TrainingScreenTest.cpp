@@ -21,6 +21,8 @@
 #include "state/player/SpecialStatusData.h"
 #include "state/player/UserStatusManager.h"
 #include "state/progression/TrainingDataController.h"
+#include "platform/ui/TestDriver.h"
+#include "store/DataStore.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/channels/ChannelButtonManager.h"
@@ -262,6 +264,63 @@ TEST_F(TrainingScreenTest, TheZoomStepsToItsLimitsAndIsSaved) {
   EXPECT_EQ(tab.ZoomoutButton()->StatusIndex(), 1);
   EXPECT_EQ(tab.ZoominButton()->StatusIndex(), 0);
   EXPECT_FLOAT_EQ(Trainings().ScrollScale(), 0.5f) << "the zoom goes to the saved training data";
+}
+
+}  // namespace
+
+namespace {
+
+// The road a player takes, by taps through the UI test driver.
+TEST_F(TrainingScreenTest, TheRoadByTapsStartsShortensAndCompletesATraining) {
+  LoadMasterData();
+  OpenGameScene();
+  ASSERT_TRUE(RunUntil([&] { return Requests("/time") > 0; }));
+  RunFor(0.5);
+  platform::ui::TestDriver driver{[this] { Frame(1.0 / 60); }};
+  // A tap once the path can take one (the fades and directions pass first).
+  auto tap = [&](const char* path) {
+    if (!RunUntil([&] { return driver.WhyUnreachable(path).empty(); })) return ::testing::AssertionFailure() << driver.WhyUnreachable(path);
+    if (!driver.Tap(path)) return ::testing::AssertionFailure() << "the tap on " << path << " failed";
+    return ::testing::AssertionSuccess();
+  };
+  Grant(ItemType::Protein, 100);
+  Grant(ItemType::Gem, 1000);
+  ASSERT_TRUE(tap("ChannelButtonOther"));
+  RunFor(1);
+  other = Manager().SceneObjects().uIOtherManager;
+  UITrainingContent& tab = *other->UITrainingContent();
+  ASSERT_TRUE(tab.GetGameObject().ActiveInHierarchy());
+  ASSERT_TRUE(tap("TrainingPanel1"));
+  RunFor(0.5);
+  ASSERT_EQ(tab.SelectTrainingData()->Id(), 1);
+  ASSERT_TRUE(tap("StartTrainingButton"));
+  ASSERT_TRUE(RunUntil([&] { return Trainings().IsTraining(); }));
+  ASSERT_TRUE(tap("TrainingStartAnimation"));
+  TrainingNowDialog& dialog = *tab.GetTrainingNowDialog();
+  RunFor(0.5);
+  ASSERT_TRUE(dialog.GetGameObject().ActiveSelf());
+  Leave(90);
+  RunFor(1.1);
+  int confirmations = 0;
+  dialog.SetConfirm(Answer(true, &confirmations));
+  ASSERT_TRUE(tap("DoneNowButton"));
+  ASSERT_TRUE(RunUntil([&] { return confirmations == 1; }));
+  EXPECT_EQ(confirmations, 1);
+  ASSERT_TRUE(Trainings().TrainingTimeDataList().front()->IsEndTraining());
+  ASSERT_TRUE(tap("CompleteButton"));
+  ASSERT_TRUE(RunUntil([&] { return Trainings().GetTrainingData(1)->Level() == 1; }));
+  ASSERT_TRUE(tap("TrainingCompleteDialog"));
+  RunFor(0.1);
+  ASSERT_TRUE(tap("TrainingCompleteDialog"));
+  RunFor(1);
+  EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
+  // The new level reaches the training save file.
+  const auto before = SaveFiles();
+  ASSERT_TRUE(Player().SaveData(PlayerDataManager::SaveDataUpload::Not));
+  const auto after = SaveFiles();
+  const std::string training = Data::DataStore::GetSaveFileName(Data::DataStore::SaveFileKind::TrainingData);
+  ASSERT_TRUE(after.count(training));
+  EXPECT_TRUE(!before.count(training) || before.at(training) != after.at(training)) << "the training file was written";
 }
 
 }  // namespace
