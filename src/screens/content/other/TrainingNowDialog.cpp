@@ -13,6 +13,7 @@
 #include "platform/random/Random.h"
 #include "platform/ui/Build.h"
 #include "screens/content/other/TrainingPanel.h"
+#include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
 #include "shell/Director.h"
 #include "shell/kit/Presets.h"
@@ -257,9 +258,16 @@ void TrainingNowDialog::OnEnable() {
   CheckTraining();
   if (!AnyRunning()) ClearProteins();
   spawnTimer_ = ProteinSpawnInterval;
+  // The back key gives the plain close.
+  if (Director* director = Director::I(); director != nullptr && director->Backkey() != nullptr)
+    director->Backkey()->AddBackKeyCallback(this, [self = platform::engine::Handle<TrainingNowDialog>(this)] {
+      if (TrainingNowDialog* dialog = self.Get(); dialog != nullptr && !dialog->IsAnimation()) dialog->Close();
+    });
 }
 
 void TrainingNowDialog::OnDisable() {
+  if (Director* director = Director::I(); director != nullptr && director->Backkey() != nullptr)
+    director->Backkey()->RemoveBackKeyCallback(this);
   if (TrainingCompleteDialog* complete = completeDialog_.Get()) complete->GetGameObject().SetActive(false);
   watching_.clear();
 }

@@ -324,3 +324,23 @@ TEST_F(TrainingScreenTest, TheRoadByTapsStartsShortensAndCompletesATraining) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrainingScreenTest, TheBackKeyClosesTheProgressDialogAndTheNextOpeningShowsItAgain) {
+  UITrainingContent& tab = Tab();
+  TrainingNowDialog& dialog = Started(tab);
+  ASSERT_TRUE(dialog.GetGameObject().ActiveSelf());
+  platform::ui::TestDriver driver{[this] { Frame(1.0 / 60); }};
+  // The centring on the selected node holds the back key while it moves.
+  ASSERT_TRUE(RunUntil([&] { return !tab.IsScrolling(); }));
+  driver.Back();
+  RunFor(0.2);
+  EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
+  EXPECT_TRUE(Trainings().IsTraining()) << "closing changes nothing";
+  tab.Close();
+  tab.Open();
+  EXPECT_TRUE(dialog.GetGameObject().ActiveSelf()) << "a running training shows its dialog at the opening";
+}
+
+}  // namespace
