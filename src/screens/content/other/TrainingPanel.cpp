@@ -83,7 +83,7 @@ void TrainingPanel::SetData(TrainingData* trainingData) {
     if (const size_t at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, trainingData_->SkillName());
     if (TextEx* text = skillNameText_.Get()) text->SetText(name);
     if (TextEx* text = releaseTermText_.Get())
-      text->SetText(Define::SizeHtmlText(ScriptLocalization::Common::Lv(), 20) + std::to_string(trainingData_->NeedHeroLevel()));
+      text->SetRichText(Define::SizeHtmlText(ScriptLocalization::Common::Lv(), 20) + std::to_string(trainingData_->NeedHeroLevel()));
   }
   isSelect_ = false;
   DataUpdate();
