@@ -23,6 +23,7 @@
 #include "state/progression/TrainingDataController.h"
 #include "platform/ui/TestDriver.h"
 #include "store/DataStore.h"
+#include "store/groups/ProgressGroups.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/channels/ChannelButtonManager.h"
@@ -264,6 +265,8 @@ TEST_F(TrainingScreenTest, TheZoomStepsToItsLimitsAndIsSaved) {
   EXPECT_EQ(tab.ZoomoutButton()->StatusIndex(), 1);
   EXPECT_EQ(tab.ZoominButton()->StatusIndex(), 0);
   EXPECT_FLOAT_EQ(Trainings().ScrollScale(), 0.5f) << "the zoom goes to the saved training data";
+  ASSERT_TRUE(Player().SaveData(PlayerDataManager::SaveDataUpload::Not));
+  EXPECT_FLOAT_EQ(Data::DataStore::Training::LoadTrainingScrollScale(), 0.5f) << "what the next start reads";
 }
 
 }  // namespace
