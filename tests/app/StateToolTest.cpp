@@ -172,7 +172,8 @@ constexpr const char* kEmptyState =
     "4: row 5 bought 0 of 1 buyable, 5: row 6 bought 0 of 2 buyable, 7: row 9 bought 0 buyable]\n"
     "free gems to receive: shop yes, special yes, limited yes\n"
     "mailbox: []\n"
-    "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n";
+    "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n"
+    "training: locked, shortenings today 0/3, zoom 1.0\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
   const fs::path dir = Folder("saves");

@@ -18,6 +18,7 @@
 #include "services/AdManager.h"
 #include "state/player/StateServices.h"
 #include "core/types/RankingClass.h"
+#include "state/progression/TrainingDataController.h"
 #include "store/DataStore.h"
 #include "store/groups/StatusGroups.h"
 
@@ -454,6 +455,22 @@ std::string MissionTutorialReport(PlayerDataManager& p) {
   return out;
 }
 
+// Each trained skill's level, the running trainings with their ends on the game clock,
+// the day's shortenings and the tree's saved zoom.
+std::string TrainingReport(PlayerDataManager& p) {
+  const TrainingDataController& t = p.GetTrainingDataController();
+  std::string out = fmt::format("training: {}, shortenings today {}/{}, zoom {:.1f}\n",
+                                t.IsOpenTraining() ? "open" : "locked", t.TrainingShortCount(), t.MaxShortingCount(),
+                                t.ScrollScale());
+  for (const TrainingData& d : t.TrainingDataList())
+    if (d.Level() > 0)
+      out += fmt::format("  {} level {}/{}\n", d.Id(), d.Level(), d.IsInfinite() ? std::string("inf") : std::to_string(d.MaxLevel()));
+  for (const auto& running : t.TrainingTimeDataList())
+    out += fmt::format("  running {} ends {}{}\n", running->Id(), running->EndTime() - running->AddTime(),
+                       running->IsEndTraining() ? " (ended)" : "");
+  return out;
+}
+
 }  // namespace
 
 std::string StateSession::Report() {
@@ -599,6 +616,7 @@ std::string StateSession::Report() {
   out += MovesTacticsReport(p);
   out += TreasuresReport(p);
   out += MissionTutorialReport(p);
+  out += TrainingReport(p);
   return out;
 }
 
