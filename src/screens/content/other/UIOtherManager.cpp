@@ -1,26 +1,21 @@
 #include "screens/content/other/UIOtherManager.h"
 
 #include "platform/ui/Build.h"
-#include "platform/ui/Stretch.h"
 #include "screens/content/other/UILabContent.h"
 #include "screens/content/other/UITrainingContent.h"
 #include "shell/kit/Presets.h"
 #include "state/player/PlayerDataManager.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/channels/ChannelButtonManager.h"
 
 namespace Orvane {
 
 using platform::ui::Node;
 
 void UIOtherManager::Awake() {
-  // The channels' holder is a plain object: without a rectangle of its own it would
-  // give every full-screen part of the channel a size of zero.
-  if (platform::engine::GameObject* holder = GetGameObject().Parent();
-      holder != nullptr && holder->GetComponent<platform::ui::RectTransform>() == nullptr)
-    platform::ui::Stretch(*holder->AddComponent<platform::ui::RectTransform>());
   Node root(GetGameObject());
-  root.Fill();
+  root.Fill({0, 0, 0, ChannelButtonManager::BarHeight});
   Node::Under(root, "Background").Fill().AddImage("", {0.05f, 0.06f, 0.14f, 0.96f});
   Node contents = Node::Under(root, "Contents");
   contents.Fill({0, 0, 140, 0});
