@@ -440,6 +440,12 @@ void UICollectionContent::UpdateBadge(CollectionType type) {
 
 void UICollectionContent::Open(int) {
   GetGameObject().SetActive(true);
+  // The viewport has its size only once the screen is laid out: margins made before
+  // that are redone, and the content sized again with them.
+  const float margin = left;
+  platform::ui::Canvas::ForceUpdateCanvases();
+  SettinePadding();
+  if (margin != left) ResetCount(0);
   SetCollectionType(collectionType_, 0);
   GotoLevelUpContentsCenter();
 }
@@ -466,6 +472,8 @@ void UICollectionContent::InitializeInfo(const std::vector<CollectionPanel*>& ce
 
 void UICollectionContent::ChangeInfo(CollectionPanel* content, int index) {
   if (index < 0 || static_cast<size_t>(index) >= collectionDataList_.size()) return;
+  // Named by index, so that scripts reach a collection's panel.
+  content->GetGameObject().SetName("Collection" + std::to_string(index));
   content->SetData(collectionDataList_[static_cast<size_t>(index)], isDown_ != (index % 2 != 0));
 }
 
@@ -492,9 +500,11 @@ void UICollectionContent::GotoLevelUpContentsCenter() {
 
 int UICollectionContent::CenterIndex() const {
   if (collectionDataList_.empty()) return -1;
-  const float at = -GetPosition().x;
-  const int index = static_cast<int>(std::lround(at / ItemWidth()));
-  return std::clamp(index, 0, static_cast<int>(collectionDataList_.size()) - 1);
+  const float at = GetPosition().x;
+  int best = 0;
+  for (int i = 1; i < static_cast<int>(collectionDataList_.size()); ++i)
+    if (std::fabs(CenterPosition(i).x - at) < std::fabs(CenterPosition(best).x - at)) best = i;
+  return best;
 }
 
 void UICollectionContent::ChangeCollectionType(CollectionType collectionType) {

@@ -2,6 +2,7 @@
 // The sub-status channel built over a real game state on the channel bed's canvas.
 #include <string>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "screens/hero/substatus/UICollectionContent.h"
 #include "screens/hero/substatus/UIHeroStatusContent.h"
@@ -17,6 +18,7 @@ class SubStatusFixture : public channel_test::ChannelFixture {
  protected:
   void SetUp() override {
     ChannelFixture::SetUp();
+    platform::engine::Screen::SetSize(1080, 1920);
     auto* go = platform::engine::GameObject::Create("HeroSubStatus", canvas);
     screen = go->AddComponent<Orvane::UIHeroSubStatusManager>();
     screen->Initialize(player.get());
