@@ -1,6 +1,7 @@
 #include "screens/hero/substatus/UIHeroSubStatusManager.h"
 
 #include "platform/ui/Build.h"
+#include "platform/ui/Stretch.h"
 #include "screens/hero/substatus/UICollectionContent.h"
 #include "screens/hero/substatus/UIHeroStatusContent.h"
 #include "screens/hero/substatus/UISacredTreasureContent.h"
@@ -18,6 +19,10 @@ using platform::ui::Node;
 
 void UIHeroSubStatusManager::Build() {
   GameObject& go = GetGameObject();
+  // The channels' holder may be a plain object: it then fills its canvas, so that the
+  // screen can fill it in turn.
+  if (GameObject* holder = go.Parent(); holder != nullptr && holder->GetComponent<platform::ui::RectTransform>() == nullptr)
+    platform::ui::Stretch(*holder->AddComponent<platform::ui::RectTransform>());
   if (go.GetComponent<platform::ui::RectTransform>() == nullptr) go.AddComponent<platform::ui::RectTransform>();
   Node root(go);
   root.Fill();

@@ -1,0 +1,100 @@
+// The hero sub-status channel in the scene its builder makes: the bar's button opens it
+// on the stat sheet, its close button goes back to the level-up channel, and a collection
+// levelled through the driver reaches the save files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "maingame/hud/UIManager.h"
+#include "maingame/scene/MainGameManager.h"
+#include "platform/ui/TestDriver.h"
+#include "screens/hero/substatus/UICollectionContent.h"
+#include "screens/hero/substatus/UIHeroStatusContent.h"
+#include "screens/hero/substatus/UIHeroSubStatusManager.h"
+#include "state/characters/CollectionDataController.h"
+#include "state/characters/LevelUpItemStatusData.h"
+#include "state/player/PlayerDataManager.h"
+#include "store/groups/StatusGroups.h"
+#include "support/GameSceneBed.h"
+#include "ui/channels/ChannelButtonManager.h"
+
+namespace {
+
+using namespace Orvane;
+
+class SubStatusScene : public orvane_test::GameSceneBed {
+ protected:
+  UIHeroSubStatusManager& Screen() {
+    LoadMasterData();
+    OpenGameScene();
+    RunFor(3);  // the start's fade
+    return *parts.manager->SceneObjects().uIHeroSubStatusManager;
+  }
+  platform::ui::TestDriver driver{[this] { Frame(1.0 / 60); }};
+};
+
+TEST_F(SubStatusScene, TheBarOpensTheSheetAndTheCloseButtonGoesBackToLevelUp) {
+  UIHeroSubStatusManager& screen = Screen();
+  ChannelButtonManager* bar = parts.hud->ChannelBar();
+  ASSERT_NE(bar, nullptr);
+  bar->ForceChangeChannel(ChannelType::HeroSubStatus);
+  RunFor(0.5);
+  EXPECT_EQ(parts.hud->OpenChannel(), ChannelType::HeroSubStatus);
+  EXPECT_TRUE(screen.GetGameObject().ActiveSelf());
+  EXPECT_EQ(screen.NowType(), UIHeroSubStatusManager::DialogType::Status) << "the collections are still locked";
+  UIHeroStatusContent& sheet = *screen.GetUIStatusContent();
+  EXPECT_TRUE(sheet.GetGameObject().ActiveInHierarchy());
+  const std::string values = sheet.StatusValueText()->Text();
+  EXPECT_EQ(std::count(values.begin(), values.end(), '\n') + 1, static_cast<long>(sheet.StatusTypes().size()));
+
+  const auto close = driver.Tap("UIManager/Channels/HeroSubStatus/CloseButton");
+  ASSERT_TRUE(close) << close.reason;
+  RunFor(0.5);
+  EXPECT_EQ(parts.hud->OpenChannel(), ChannelType::LevelUpStatus);
+  EXPECT_FALSE(screen.GetGameObject().ActiveSelf());
+}
+
+TEST_F(SubStatusScene, ACollectionLevelledThroughTheDriverIsSaved) {
+  UIHeroSubStatusManager& screen = Screen();
+  CollectionData* data = nullptr;
+  for (const auto& c : Player().GetCollectionDataController().CollectionDataList())
+    if (c->CollectionType() == CollectionType::WeaponArmor && !c->LevelUpItemStatusDataList().empty()) {
+      data = c.get();
+      break;
+    }
+  ASSERT_NE(data, nullptr);
+  for (LevelUpItemStatusData* member : data->LevelUpItemStatusDataList()) {
+    if (member->SaveData().Quantity() <= 0) member->SaveData().SetQuantity(1);
+    member->SaveData().SetLevel(std::max(member->Level(), 3));
+  }
+  data->CheckPossibleLevelUp();
+  ASSERT_TRUE(data->IsPossibleLevelUp());
+  const int32_t before = data->Level();
+
+  parts.hud->ChannelBar()->ForceChangeChannel(ChannelType::HeroSubStatus,
+                                              static_cast<int>(UIHeroSubStatusManager::DialogType::Collection));
+  RunFor(0.6);
+  UICollectionContent& tab = *screen.GetUICollectionContent();
+  ASSERT_TRUE(tab.GetGameObject().ActiveInHierarchy());
+  const auto& list = tab.CollectionDataList();
+  const int index = static_cast<int>(std::find(list.begin(), list.end(), data) - list.begin());
+  ASSERT_EQ(tab.CenterIndex(), index) << "centred on the collection that can level";
+  const auto hold = driver.HoldFor("UIManager/Channels/HeroSubStatus/Contents/CollectionContent/View/Content/Collection" +
+                                       std::to_string(index) + "/Panel/LevelUpButton",
+                                   1.0);
+  ASSERT_TRUE(hold) << hold.reason;
+  EXPECT_GT(data->Level(), before);
+  EXPECT_FALSE(data->IsPossibleLevelUp()) << "the hold went as far as the members allow";
+
+  ASSERT_TRUE(Player().SaveData(PlayerDataManager::SaveDataUpload::Not));
+  bool found = false;
+  for (const auto& row : Data::DataStore::Collection::LoadCollectionDataList())
+    if (row.Id() == data->Id()) {
+      found = true;
+      EXPECT_EQ(row.Level(), data->Level());
+    }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
