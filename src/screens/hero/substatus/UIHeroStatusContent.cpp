@@ -162,17 +162,21 @@ UIHeroStatusContent* UIHeroStatusContent::Create(const std::string& name, GameOb
   view2.AddScrollView(&sheet.Rect(), false, true);
   content->scroll_ = view2.Object().GetComponent<platform::ui::ScrollRect>();
   GameObject* s = &sheet.Object();
-  content->statusNameText_ = Label(s, "StatusName", 28, {460, 900}, {-240, -470}, platform::ui::TextAnchor::UpperLeft);
-  content->statusValueText_ = Label(s, "StatusValue", 28, {460, 900}, {240, -470}, platform::ui::TextAnchor::UpperRight);
+  // Placed from the sheet's top edge (the labels sit on its centre).
+  constexpr float kTop = 1100;
+  content->statusNameText_ =
+      Label(s, "StatusName", 28, {460, 900}, {-240, kTop - 470}, platform::ui::TextAnchor::UpperLeft);
+  content->statusValueText_ =
+      Label(s, "StatusValue", 28, {460, 900}, {240, kTop - 470}, platform::ui::TextAnchor::UpperRight);
   const char* names[7] = {"Assault", "Heart", "Smash", "Strategy", "Collector", "Research", "Spirit"};
   for (int i = 0; i < 7; ++i) {
     GameObject* row = s;
     if (i == 6) {
-      Node spirit = sheet.Child("SpiritObject").Box({960, 50}, {0, -960 - 50.0f * i});
+      Node spirit = sheet.Child("SpiritObject").Box({960, 50}, {0, kTop - 960 - 50.0f * i});
       content->spiritObjectParent_ = &spirit.Object();
       row = content->spiritObjectParent_;
     }
-    const float y = i == 6 ? 0 : -960 - 50.0f * i;
+    const float y = i == 6 ? 0 : kTop - 960 - 50.0f * i;
     content->nameTexts_[i] = Label(row, (std::string(names[i]) + "Name").c_str(), 26, {600, 46}, {-160, y});
     content->levelTexts_[i] =
         Label(row, (std::string(names[i]) + "Level").c_str(), 26, {300, 46}, {330, y}, platform::ui::TextAnchor::MiddleRight);
