@@ -173,6 +173,8 @@ class UICollectionContent : public Utility::CentralInfinityScroll<CollectionPane
   int CenterIndex() const;
 
  private:
+  // The list is set up by this content's own Initialize.
+  using Utility::CentralInfinityScroll<CollectionPanel>::Initialize;
   void ChangeInfo(CollectionPanel* content, int index);
   void InitializeInfo(const std::vector<CollectionPanel*>& cells);
   void UpdateBadge(CollectionType type);

@@ -44,9 +44,7 @@ void UIHeroSubStatusManager::Build() {
   Node contents = root.Child("Contents");
   contents.Fill({0, 0, 240, 200});
   uICollectionContent_ = UICollectionContent::Create("CollectionContent", &contents.Object());
-  Node sacred = contents.Child("SacredTreasureContent");
-  sacred.Fill();
-  uISacredTreasureContent_ = sacred.Object().AddComponent<UISacredTreasureContent>();
+  uISacredTreasureContent_ = UISacredTreasureContent::Create("SacredTreasureContent", &contents.Object());
   uIStatusContent_ = UIHeroStatusContent::Create("StatusContent", &contents.Object());
 
   auto* notice = NoticeDialog::Create(&go);
