@@ -255,6 +255,21 @@ void UISacredTreasureContent::Close() {
   isAnimation_ = false;
 }
 
+SacredTreasureStatusData* UISacredTreasureContent::Neighbour(int32_t id, int step) const {
+  if (controller_ == nullptr || step == 0) return nullptr;
+  SacredTreasureStatusData* best = nullptr;
+  for (const auto& d : controller_->SacredTreasureStatusDataList()) {
+    const bool beyond = step < 0 ? d->Id() < id : d->Id() > id;
+    if (!beyond) continue;
+    if (best == nullptr || (step < 0 ? d->Id() > best->Id() : d->Id() < best->Id())) best = d.get();
+  }
+  return best;
+}
+
+UISacredTreasureContent::SelectDialog UISacredTreasureContent::SelectDialogFor(SacredTreasureStatusData& data) const {
+  return SelectDialog{&data, Neighbour(data.Id(), -1) != nullptr, Neighbour(data.Id(), +1) != nullptr};
+}
+
 void UISacredTreasureContent::UpdateScreenLineCount() {
   const int count = controller_ ? static_cast<int>(controller_->SacredTreasureStatusDataList().size()) : 0;
   const int rows = std::max((count + Columns - 1) / Columns, 1);

@@ -34,6 +34,7 @@ class SacredTreasureIcon : public ItemIcon {
   static platform::engine::Color RarityColor(RarityType rarity);
 
   void Initialize(std::function<void()> clickCallback, platform::ui::ScrollRect* scrollView);
+  using ItemIcon::SetData;
   void SetData(SacredTreasureStatusData* statusData, float levelUpTime);
 
   SacredTreasureStatusData* GetSacredTreasureStatusData() const { return data_; }
@@ -94,6 +95,17 @@ class UISacredTreasureContent : public Utility::CommonInfinityScroll<SacredTreas
   void SetFirstGetDialog(FirstGetDialog dialog) { firstGetDialog_ = std::move(dialog); }
   // The status dialog of a treasure, from an icon's tap.
   void SetSelectDialog(std::function<void(SacredTreasureStatusData&)> open) { selectDialog_ = std::move(open); }
+
+  // The treasure a page button opens: the nearest existing id below (step -1) or above
+  // (step +1) the given one, or none. Ids may have gaps.
+  SacredTreasureStatusData* Neighbour(int32_t id, int step) const;
+  // What the status dialog is opened with: the treasure and whether each page button shows.
+  struct SelectDialog {
+    SacredTreasureStatusData* data = nullptr;
+    bool previous = false;
+    bool next = false;
+  };
+  SelectDialog SelectDialogFor(SacredTreasureStatusData& data) const;
 
   bool IsAnimation() const { return isAnimation_; }
   // The tutorial waits while boxes are being opened.

@@ -3,6 +3,7 @@
 // and first-get dialogs, one at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -147,6 +148,41 @@ TEST_F(SacredTreasureTab, WaitingBoxesOpenWithTheShowThenEachFirstGetDialogThenC
   Step();
   EXPECT_EQ(dialogs.size(), 2u);
   EXPECT_EQ(Treasure(1).Quantity(), 2);
+}
+
+TEST_F(SacredTreasureTab, PageButtonsOpenTheNearestExistingIdOverAGap) {
+  const auto& list = Controller().SacredTreasureStatusDataList();
+  ASSERT_GE(list.size(), 3u);
+  int32_t low = list.front()->Id(), high = list.front()->Id();
+  for (const auto& d : list) {
+    low = std::min(low, d->Id());
+    high = std::max(high, d->Id());
+  }
+  SacredTreasureStatusData& lowest = *Controller().GetData(low);
+  SacredTreasureStatusData& highest = *Controller().GetData(high);
+  const auto atLow = Tab().SelectDialogFor(lowest);
+  EXPECT_FALSE(atLow.previous);
+  EXPECT_TRUE(atLow.next);
+  const auto atHigh = Tab().SelectDialogFor(highest);
+  EXPECT_TRUE(atHigh.previous);
+  EXPECT_FALSE(atHigh.next);
+  for (const auto& d : list) {
+    // The next one is the smallest larger id, whatever lies between.
+    SacredTreasureStatusData* next = Tab().Neighbour(d->Id(), +1);
+    int32_t expected = 0;
+    for (const auto& e : list)
+      if (e->Id() > d->Id() && (expected == 0 || e->Id() < expected)) expected = e->Id();
+    EXPECT_EQ(next ? next->Id() : 0, expected);
+    SacredTreasureStatusData* previous = Tab().Neighbour(d->Id(), -1);
+    if (previous != nullptr) {
+      EXPECT_LT(previous->Id(), d->Id());
+    }
+  }
+  // An id between two existing ones (a gap) pages to its nearest neighbours.
+  const int32_t gap = high + 10;
+  EXPECT_EQ(Tab().Neighbour(gap, -1), &highest);
+  EXPECT_EQ(Tab().Neighbour(gap, +1), nullptr);
+  EXPECT_EQ(Tab().Neighbour(low - 10, +1), &lowest);
 }
 
 }  // namespace
