@@ -6,6 +6,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/ui/Build.h"
+#include "screens/hero/substatus/SacredBoxOpenAnimationScroll.h"
 #include "state/characters/SacredTreasureStatusController.h"
 #include "terms/ScriptLocalization.h"
 
@@ -143,6 +144,7 @@ UISacredTreasureContent* UISacredTreasureContent::Create(const std::string& name
   list->allLevelUpButton_ = all;
   list->normalNoticeIcon_ = NoticeIcon::Create("NormalNotice", &root.Object());
   list->boxNoticeIcon_ = NoticeIcon::Create("BoxNotice", &root.Object());
+  list->sacredBoxOpenAnimationScroll_ = SacredBoxOpenAnimationScroll::Create("SacredBoxOpenAnimation", &root.Object());
   return list;
 }
 
@@ -184,6 +186,7 @@ void UISacredTreasureContent::Initialize(SacredTreasureStatusController& control
     all->SetClick([self] {
       if (UISacredTreasureContent* c = self.Get()) c->OnAllLevelUp();
     });
+  if (SacredBoxOpenAnimationScroll* show = sacredBoxOpenAnimationScroll_.Get()) show->Initialize();
   controller.OnAddSacredBox += [self] {
     if (UISacredTreasureContent* c = self.Get()) {
       c->CheckSacredBox();
@@ -252,6 +255,7 @@ void UISacredTreasureContent::Open(int) {
 void UISacredTreasureContent::Close() {
   GetGameObject().SetActive(false);
   platform::async::StopCoroutine(boxSequence_);
+  if (SacredBoxOpenAnimationScroll* show = sacredBoxOpenAnimationScroll_.Get()) show->Close();
   isAnimation_ = false;
 }
 
@@ -374,10 +378,16 @@ void UISacredTreasureContent::CheckSacredBox() {
 
 platform::async::Sequence UISacredTreasureContent::BoxSequence(std::vector<int32_t> boxes, std::vector<int32_t> firstIds) {
   auto closed = std::make_shared<bool>(false);
-  if (show_)
+  if (show_) {
     show_(boxes, [closed] { *closed = true; });
-  else
+  } else if (SacredBoxOpenAnimationScroll* show = sacredBoxOpenAnimationScroll_.Get()) {
+    std::vector<SacredTreasureStatusData*> list;
+    for (int32_t id : boxes)
+      if (SacredTreasureStatusData* data = controller_->GetData(id)) list.push_back(data);
+    show->StartAnimation(list, [closed] { *closed = true; });
+  } else {
     *closed = true;
+  }
   while (!*closed) co_await platform::async::NextFrame();
   ResetInfo();
   for (int32_t id : firstIds) {

@@ -19,6 +19,7 @@
 
 namespace Orvane {
 
+class SacredBoxOpenAnimationScroll;
 class SacredTreasureStatusController;
 class SacredTreasureStatusData;
 
@@ -88,7 +89,8 @@ class UISacredTreasureContent : public Utility::CommonInfinityScroll<SacredTreas
                               int screenLineCount);
 
   // The show of opened boxes (their treasure ids, box order) and a first-get dialog; each
-  // calls its done action when it closes. Unset, both end at once.
+  // calls its done action when it closes. Unset, the box show of this tab plays and no
+  // dialog opens.
   using Show = std::function<void(const std::vector<int32_t>& ids, std::function<void()> done)>;
   using FirstGetDialog = std::function<void(SacredTreasureStatusData& data, std::function<void()> done)>;
   void SetShow(Show show) { show_ = std::move(show); }
@@ -115,6 +117,7 @@ class UISacredTreasureContent : public Utility::CommonInfinityScroll<SacredTreas
   NoticeIcon* NormalNoticeIcon() const { return normalNoticeIcon_.Get(); }
   NoticeIcon* BoxNoticeIcon() const { return boxNoticeIcon_.Get(); }
   SacredTreasureStatusController* Controller() const { return controller_; }
+  SacredBoxOpenAnimationScroll* BoxShow() const { return sacredBoxOpenAnimationScroll_.Get(); }
 
  private:
   // The grid is set up by this content's own Initialize.
@@ -133,6 +136,7 @@ class UISacredTreasureContent : public Utility::CommonInfinityScroll<SacredTreas
   platform::engine::Handle<NoticeIcon> normalNoticeIcon_;
   platform::engine::Handle<NoticeIcon> boxNoticeIcon_;
   platform::engine::GameObject* shelfParent_ = nullptr;
+  platform::engine::Handle<SacredBoxOpenAnimationScroll> sacredBoxOpenAnimationScroll_;
   Show show_;
   FirstGetDialog firstGetDialog_;
   std::function<void(SacredTreasureStatusData&)> selectDialog_;
