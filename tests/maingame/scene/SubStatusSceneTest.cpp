@@ -15,6 +15,10 @@
 #include "state/characters/CollectionDataController.h"
 #include "state/characters/LevelUpItemStatusData.h"
 #include "state/player/PlayerDataManager.h"
+#include "screens/hero/substatus/SacredBoxOpenAnimationScroll.h"
+#include "screens/hero/substatus/UISacredTreasureContent.h"
+#include "state/characters/SacredTreasureStatusController.h"
+#include "store/groups/ItemGroups.h"
 #include "store/groups/StatusGroups.h"
 #include "support/GameSceneBed.h"
 #include "ui/channels/ChannelButtonManager.h"
@@ -95,6 +99,46 @@ TEST_F(SubStatusScene, ACollectionLevelledThroughTheDriverIsSaved) {
       EXPECT_EQ(row.Level(), data->Level());
     }
   EXPECT_TRUE(found);
+}
+
+TEST_F(SubStatusScene, WaitingBoxesAreShownSkippedClosedAndLevelledAllThenSaved) {
+  UIHeroSubStatusManager& screen = Screen();
+  SacredTreasureStatusController& treasures = Player().GetSacredTreasureStatusController();
+  const auto& list = treasures.SacredTreasureStatusDataList();
+  ASSERT_GE(list.size(), 2u);
+  const int32_t a = list[0]->Id(), b = list[1]->Id();
+  treasures.AddSacredBox({a, a, b, a});
+  RunFor(0.2);
+
+  parts.hud->ChannelBar()->ForceChangeChannel(ChannelType::HeroSubStatus,
+                                              static_cast<int>(UIHeroSubStatusManager::DialogType::SacredTreasure));
+  RunFor(0.3);
+  UISacredTreasureContent& tab = *screen.GetUISacredTreasureContent();
+  SacredBoxOpenAnimationScroll& show = *tab.BoxShow();
+  ASSERT_TRUE(show.GetGameObject().ActiveInHierarchy());
+  EXPECT_TRUE(treasures.SacredTreasureBoxList().empty()) << "granted before the show";
+  const std::string trigger = "UIManager/Channels/HeroSubStatus/Contents/SacredTreasureContent/SacredBoxOpenAnimation/ScreenButton";
+  ASSERT_TRUE(driver.Tap(trigger));
+  EXPECT_FALSE(show.IsAnimation()) << "the tap skips";
+  ASSERT_TRUE(driver.Tap(trigger));
+  RunFor(0.2);
+  EXPECT_FALSE(show.GetGameObject().ActiveSelf()) << "the next tap closes";
+  EXPECT_FALSE(tab.IsAnimation());
+  EXPECT_TRUE(screen.SacredTreasureButton()->IsActive()) << "the first treasure shows the tab";
+
+  ASSERT_TRUE(tab.AllLevelUpButton()->IsEnable());
+  const auto all = driver.Tap("UIManager/Channels/HeroSubStatus/Contents/SacredTreasureContent/AllLevelUpButton");
+  ASSERT_TRUE(all) << all.reason;
+  RunFor(0.5);
+  EXPECT_EQ(treasures.GetData(a)->Level(), 3);
+  EXPECT_EQ(treasures.GetData(b)->Level(), 1);
+
+  ASSERT_TRUE(Player().SaveData(PlayerDataManager::SaveDataUpload::Not));
+  EXPECT_TRUE(Data::DataStore::SacredTreasure::LoadSacredTreasureBoxData().empty());
+  int levelA = -1;
+  for (const auto& row : Data::DataStore::SacredTreasure::LoadSacredTreasureStatusData())
+    if (row.Id() == a) levelA = row.Level();
+  EXPECT_EQ(levelA, 3);
 }
 
 }  // namespace
