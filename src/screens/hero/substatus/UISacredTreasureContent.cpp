@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Build.h"
 #include "screens/hero/substatus/SacredBoxOpenAnimationScroll.h"
+#include "screens/hero/substatus/SacredTreasureStatusDialog.h"
 #include "state/characters/SacredTreasureStatusController.h"
 #include "terms/ScriptLocalization.h"
 
@@ -144,6 +145,7 @@ UISacredTreasureContent* UISacredTreasureContent::Create(const std::string& name
   list->allLevelUpButton_ = all;
   list->normalNoticeIcon_ = NoticeIcon::Create("NormalNotice", &root.Object());
   list->boxNoticeIcon_ = NoticeIcon::Create("BoxNotice", &root.Object());
+  list->sacredTreasureStatusDialog_ = SacredTreasureStatusDialog::Create("SacredTreasureStatusDialog", &root.Object());
   list->sacredBoxOpenAnimationScroll_ = SacredBoxOpenAnimationScroll::Create("SacredBoxOpenAnimation", &root.Object());
   return list;
 }
@@ -187,6 +189,24 @@ void UISacredTreasureContent::Initialize(SacredTreasureStatusController& control
       if (UISacredTreasureContent* c = self.Get()) c->OnAllLevelUp();
     });
   if (SacredBoxOpenAnimationScroll* show = sacredBoxOpenAnimationScroll_.Get()) show->Initialize();
+  if (SacredTreasureStatusDialog* dialog = sacredTreasureStatusDialog_.Get()) {
+    auto page = [self](int step) {
+      UISacredTreasureContent* c = self.Get();
+      SacredTreasureStatusDialog* d = c ? c->sacredTreasureStatusDialog_.Get() : nullptr;
+      if (d == nullptr || d->StatusData() == nullptr) return;
+      if (SacredTreasureStatusData* next = c->Neighbour(d->StatusData()->Id(), step)) c->OpenSelectDialog(*next);
+    };
+    dialog->SetCallback(
+        [self] {
+          UISacredTreasureContent* c = self.Get();
+          SacredTreasureStatusDialog* d = c ? c->sacredTreasureStatusDialog_.Get() : nullptr;
+          if (d == nullptr || d->StatusData() == nullptr) return;
+          c->OnLevelUp(*d->StatusData(), false, true);
+          d->LevelUp();
+          c->ResetInfo();
+        },
+        [page] { page(-1); }, [page] { page(+1); });
+  }
   controller.OnAddSacredBox += [self] {
     if (UISacredTreasureContent* c = self.Get()) {
       c->CheckSacredBox();
@@ -203,8 +223,11 @@ void UISacredTreasureContent::IconInitialize(const std::vector<SacredTreasureIco
         [self, cell] {
           UISacredTreasureContent* c = self.Get();
           SacredTreasureIcon* i = cell.Get();
-          if (c != nullptr && i != nullptr && c->selectDialog_ && i->GetSacredTreasureStatusData() != nullptr)
+          if (c == nullptr || i == nullptr || i->GetSacredTreasureStatusData() == nullptr) return;
+          if (c->selectDialog_)
             c->selectDialog_(*i->GetSacredTreasureStatusData());
+          else
+            c->OpenSelectDialog(*i->GetSacredTreasureStatusData());
         },
         scroll.Get());
   }
@@ -256,7 +279,15 @@ void UISacredTreasureContent::Close() {
   GetGameObject().SetActive(false);
   platform::async::StopCoroutine(boxSequence_);
   if (SacredBoxOpenAnimationScroll* show = sacredBoxOpenAnimationScroll_.Get()) show->Close();
+  if (SacredTreasureStatusDialog* dialog = sacredTreasureStatusDialog_.Get()) dialog->CloseDialog();
   isAnimation_ = false;
+}
+
+void UISacredTreasureContent::OpenSelectDialog(SacredTreasureStatusData& data) {
+  if (SacredTreasureStatusDialog* dialog = sacredTreasureStatusDialog_.Get()) {
+    const SelectDialog pages = SelectDialogFor(data);
+    dialog->OpenSelectDialog(&data, pages.previous, pages.next, {});
+  }
 }
 
 SacredTreasureStatusData* UISacredTreasureContent::Neighbour(int32_t id, int step) const {
@@ -393,9 +424,14 @@ platform::async::Sequence UISacredTreasureContent::BoxSequence(std::vector<int32
   for (int32_t id : firstIds) {
     if (!GetGameObject().ActiveInHierarchy()) break;
     SacredTreasureStatusData* data = controller_->GetData(id);
-    if (data == nullptr || !firstGetDialog_) continue;
+    if (data == nullptr) continue;
     auto done = std::make_shared<bool>(false);
-    firstGetDialog_(*data, [done] { *done = true; });
+    if (firstGetDialog_)
+      firstGetDialog_(*data, [done] { *done = true; });
+    else if (SacredTreasureStatusDialog* dialog = sacredTreasureStatusDialog_.Get())
+      dialog->OpenDialog(data, [done] { *done = true; });
+    else
+      continue;
     while (!*done) co_await platform::async::NextFrame();
   }
   isAnimation_ = false;

@@ -20,6 +20,7 @@
 namespace Orvane {
 
 class SacredBoxOpenAnimationScroll;
+class SacredTreasureStatusDialog;
 class SacredTreasureStatusController;
 class SacredTreasureStatusData;
 
@@ -89,8 +90,7 @@ class UISacredTreasureContent : public Utility::CommonInfinityScroll<SacredTreas
                               int screenLineCount);
 
   // The show of opened boxes (their treasure ids, box order) and a first-get dialog; each
-  // calls its done action when it closes. Unset, the box show of this tab plays and no
-  // dialog opens.
+  // calls its done action when it closes. Unset, the tab's own show and dialog are used.
   using Show = std::function<void(const std::vector<int32_t>& ids, std::function<void()> done)>;
   using FirstGetDialog = std::function<void(SacredTreasureStatusData& data, std::function<void()> done)>;
   void SetShow(Show show) { show_ = std::move(show); }
@@ -118,6 +118,9 @@ class UISacredTreasureContent : public Utility::CommonInfinityScroll<SacredTreas
   NoticeIcon* BoxNoticeIcon() const { return boxNoticeIcon_.Get(); }
   SacredTreasureStatusController* Controller() const { return controller_; }
   SacredBoxOpenAnimationScroll* BoxShow() const { return sacredBoxOpenAnimationScroll_.Get(); }
+  SacredTreasureStatusDialog* StatusDialog() const { return sacredTreasureStatusDialog_.Get(); }
+  // The status dialog in tab mode for a treasure, with its page buttons.
+  void OpenSelectDialog(SacredTreasureStatusData& data);
 
  private:
   // The grid is set up by this content's own Initialize.
@@ -137,6 +140,7 @@ class UISacredTreasureContent : public Utility::CommonInfinityScroll<SacredTreas
   platform::engine::Handle<NoticeIcon> boxNoticeIcon_;
   platform::engine::GameObject* shelfParent_ = nullptr;
   platform::engine::Handle<SacredBoxOpenAnimationScroll> sacredBoxOpenAnimationScroll_;
+  platform::engine::Handle<SacredTreasureStatusDialog> sacredTreasureStatusDialog_;
   Show show_;
   FirstGetDialog firstGetDialog_;
   std::function<void(SacredTreasureStatusData&)> selectDialog_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screens/hero/substatus/SacredBoxOpenAnimationScroll.h"
+#include "screens/hero/substatus/SacredTreasureStatusDialog.h"
 #include "screens/hero/substatus/SubStatusFixture.h"
 #include "screens/hero/substatus/UISacredTreasureContent.h"
 #include "state/characters/SacredTreasureStatusController.h"
@@ -76,7 +77,20 @@ TEST_F(SacredBoxOpening, ATapSkipsWithoutSoundsTheNextClosesAndTheBoxesAreReused
   EXPECT_EQ(show.PoolSize(), 3u);
   Step();
   Step();
-  EXPECT_FALSE(Tab().IsAnimation()) << "no first-get dialog is wired here";
+  // Both treasures are new: their dialogs follow one after the other.
+  Orvane::SacredTreasureStatusDialog& dialog = *Tab().StatusDialog();
+  ASSERT_TRUE(dialog.IsOpen());
+  EXPECT_EQ(dialog.StatusData(), list[0].get());
+  EXPECT_FALSE(dialog.LevelUpButton()->GetGameObject().ActiveSelf()) << "detail mode";
+  dialog.CloseDialog();
+  Step();
+  Step();
+  ASSERT_TRUE(dialog.IsOpen());
+  EXPECT_EQ(dialog.StatusData(), list[1].get());
+  dialog.CloseDialog();
+  Step();
+  Step();
+  EXPECT_FALSE(Tab().IsAnimation());
   EXPECT_TRUE(Controller().SacredTreasureBoxList().empty());
 
   // The next show takes its box from the pool.
