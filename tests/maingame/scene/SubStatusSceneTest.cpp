@@ -16,6 +16,7 @@
 #include "state/characters/LevelUpItemStatusData.h"
 #include "state/player/PlayerDataManager.h"
 #include "screens/hero/substatus/SacredBoxOpenAnimationScroll.h"
+#include "screens/hero/substatus/SacredTreasureStatusDialog.h"
 #include "screens/hero/substatus/UISacredTreasureContent.h"
 #include "state/characters/SacredTreasureStatusController.h"
 #include "store/groups/ItemGroups.h"
@@ -123,6 +124,17 @@ TEST_F(SubStatusScene, WaitingBoxesAreShownSkippedClosedAndLevelledAllThenSaved)
   ASSERT_TRUE(driver.Tap(trigger));
   RunFor(0.2);
   EXPECT_FALSE(show.GetGameObject().ActiveSelf()) << "the next tap closes";
+  // Both treasures are new: their dialogs follow one after the other.
+  const std::string closeDialog =
+      "UIManager/Channels/HeroSubStatus/Contents/SacredTreasureContent/SacredTreasureStatusDialog/Window/CloseButton";
+  for (int32_t id : {a, b}) {
+    ASSERT_TRUE(tab.StatusDialog()->IsOpen());
+    EXPECT_EQ(tab.StatusDialog()->StatusData()->Id(), id);
+    const auto closed = driver.Tap(closeDialog);
+    ASSERT_TRUE(closed) << closed.reason;
+    RunFor(0.2);
+  }
+  EXPECT_FALSE(tab.StatusDialog()->IsOpen());
   EXPECT_FALSE(tab.IsAnimation());
   EXPECT_TRUE(screen.SacredTreasureButton()->IsActive()) << "the first treasure shows the tab";
 
