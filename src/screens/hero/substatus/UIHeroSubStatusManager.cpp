@@ -82,6 +82,8 @@ void UIHeroSubStatusManager::Initialize(PlayerDataManager* playerDataManager) {
                      ContentPair(uISacredTreasureContent_.Get(), sacredTreasureButton_.Get()));
   pairs.emplace_back(DialogType::Status, ContentPair(uIStatusContent_.Get(), statusButton_.Get()));
   ChannelManagerBase::Initialize(std::move(pairs), DialogType::Collection);
+  // Hidden until the bar opens it.
+  GetGameObject().SetActive(false);
 }
 
 void UIHeroSubStatusManager::SetItemStatusDialogs(IItemStatusDialogs* dialogs) {
