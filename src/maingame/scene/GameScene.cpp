@@ -18,7 +18,7 @@
 #include "screens/content/UIOtherManager.h"
 #include "screens/hero/HeroStatusPanelManager.h"
 #include "screens/hero/UIHeroStatusManager.h"
-#include "screens/hero/UIHeroSubStatusManager.h"
+#include "screens/hero/substatus/UIHeroSubStatusManager.h"
 #include "screens/shop/UIShopManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/channels/ChannelButtonManager.h"

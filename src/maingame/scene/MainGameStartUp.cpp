@@ -22,7 +22,7 @@
 #include "screens/content/UIOtherManager.h"
 #include "screens/hero/HeroStatusPanelManager.h"
 #include "screens/hero/UIHeroStatusManager.h"
-#include "screens/hero/UIHeroSubStatusManager.h"
+#include "screens/hero/substatus/UIHeroSubStatusManager.h"
 #include "screens/shop/ItemRewardDialog.h"
 #include "screens/shop/ShopRewardPresenter.h"
 #include "screens/shop/UIShopManager.h"
@@ -231,7 +231,10 @@ void MainGameManager::InitializeChannelManagers() {
     if (objects_.uIManager != nullptr) shop->SetItemRewardDialog(objects_.uIManager->GetItemRewardDialog());
     shop->Initialize(*player, nullptr, icons);
   }
-  if (UIHeroSubStatusManager* sub = objects_.uIHeroSubStatusManager) sub->Initialize(player);
+  if (UIHeroSubStatusManager* sub = objects_.uIHeroSubStatusManager) {
+    sub->Initialize(player);
+    sub->SetCloseAction([jump] { jump(ChannelType::LevelUpStatus, -1, -1); });
+  }
 }
 
 void MainGameManager::GameStartFadeIn() {

@@ -1,0 +1,101 @@
+#pragma once
+// The show of opened sacred boxes: one box per treasure in balanced rows of at most four,
+// opening one after another with the sound of their kind while the view follows them
+// down. A tap finishes the opening at once, the next tap closes the show. It only shows
+// what was already granted.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/async/Sequence.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/ui/Widgets.h"
+
+namespace Orvane {
+
+class SacredTreasureStatusData;
+
+class SacredBoxOpenAnimation : public platform::engine::Behaviour {
+ public:
+  // The box's opening moment and the end of its opening, from its start.
+  static constexpr float OpenMomentTime = 0.35f;
+  static constexpr float OpenEndTime = 0.6f;
+
+  void SetData(SacredTreasureStatusData* sacredTreasureStatusData);
+  void StartAnimation();
+  void StartOpen();
+  void ForceAnimationComplete();
+
+  bool IsAnimation() const { return isAnimation_; }
+  bool IsOpenAnimation() const { return isOpenAnimation_; }
+  int BoxKind() const { return boxKind_; }
+  int OpenSounds() const { return openSounds_; }
+  platform::ui::RectTransform* LayoutRect() const {
+    return GetGameObject().GetComponent<platform::ui::RectTransform>();
+  }
+  void SetParts(platform::ui::Image* itemIcon, platform::ui::Image* boxImage) {
+    itemIcon_ = itemIcon;
+    boxImage_ = boxImage;
+  }
+
+ private:
+  platform::async::Sequence Opening();
+
+  platform::engine::Handle<platform::ui::Image> itemIcon_;
+  platform::engine::Handle<platform::ui::Image> boxImage_;
+  int boxKind_ = 0;
+  int openSounds_ = 0;
+  bool isAnimation_ = false;
+  bool isOpenAnimation_ = false;
+  platform::async::SequenceHandle opening_;
+};
+
+class SacredBoxOpenAnimationScroll : public platform::engine::Behaviour {
+ public:
+  static constexpr int WidthItemMaxCount = 4;
+  static constexpr platform::engine::Vector2 AnimationIconStartPosition{102, -345};
+  static constexpr platform::engine::Vector2 AnimationIconPositionDistance{146, -150};
+  static constexpr float FirstWait = 1.0f / 6;
+  static constexpr float StepWait = 1.0f / 7;
+  static constexpr float FollowTime = 0.5f;
+
+  static SacredBoxOpenAnimationScroll* Create(const std::string& name, platform::engine::GameObject* parent);
+
+  // The rows' sizes for a count of boxes, balanced as the show lays them out.
+  static std::vector<int> Rows(int count);
+  // Each box's position in the content, in box order.
+  static std::vector<platform::engine::Vector2> Layout(int count);
+  static float ContentHeight(int rowCount) {
+    return -2 * AnimationIconStartPosition.y - AnimationIconPositionDistance.y * static_cast<float>(rowCount - 1);
+  }
+
+  void Initialize();
+  void StartAnimation(const std::vector<SacredTreasureStatusData*>& list, std::function<void()> onCloseCallback);
+  void SkipAnimation();
+  void Close();
+  // What a tap on the screen does: skip while opening, close otherwise.
+  void OnScreenTap();
+
+  bool IsAnimation() const { return isAnimation_; }
+  bool IsScrollEnabled() const;
+  const std::vector<platform::engine::Handle<SacredBoxOpenAnimation>>& Boxes() const { return list_; }
+  size_t PoolSize() const { return pool_.size(); }
+  platform::ui::ScrollRect* Scroll() const { return scroll_.Get(); }
+
+ private:
+  SacredBoxOpenAnimation* TakeBox();
+  platform::async::Sequence OpeningSequence();
+  platform::async::Sequence FollowSequence();
+
+  platform::engine::Handle<platform::ui::ScrollRect> scroll_;
+  platform::engine::Handle<platform::ui::Button> screenButton_;
+  bool isAnimation_ = false;
+  std::vector<platform::engine::Handle<SacredBoxOpenAnimation>> pool_;
+  std::vector<platform::engine::Handle<SacredBoxOpenAnimation>> list_;
+  std::function<void()> onCloseCallback_;
+  platform::async::SequenceHandle opening_;
+  platform::async::SequenceHandle follow_;
+};
+
+}  // namespace Orvane
