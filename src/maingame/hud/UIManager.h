@@ -111,6 +111,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   DungeonDialog* GetDungeonDialog() override;
   ItemRewardDialog* GetItemRewardDialog() override { return itemRewardDialog_.Get(); }
   ItemStatusIconControllerManager* GetItemStatusIconControllerManager() override { return iconManager_.Get(); }
+  ItemStatusDialogManager* GetItemStatusDialogManager() const { return itemStatusDialogManager_.Get(); }
 
   // TutorialHud.
   ChannelButtonManager* ChannelBar() override { return channelBar_.Get(); }

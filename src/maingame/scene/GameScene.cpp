@@ -17,6 +17,7 @@
 #include "screens/content/UIDungeonManager.h"
 #include "screens/content/UIOtherManager.h"
 #include "screens/hero/HeroStatusPanelManager.h"
+#include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/hero/UIHeroStatusManager.h"
 #include "screens/hero/substatus/UIHeroSubStatusManager.h"
 #include "screens/shop/UIShopManager.h"
@@ -91,6 +92,7 @@ GameSceneParts BuildGameSceneWith(const GameSceneOptions& options) {
   objects.uIOtherManager = Channel<UIOtherManager>(channels, "Other");
   objects.uIShopManager = Channel<UIShopManager>(channels, "Shop");
   objects.uIHeroSubStatusManager = Channel<UIHeroSubStatusManager>(channels, "HeroSubStatus");
+  objects.uIHeroSubStatusManager->SetItemStatusDialogs(parts.hud->GetItemStatusDialogManager());
   objects.uIManager = parts.hud;
   objects.tutorialHud = parts.hud;
   objects.channelButtonManager = parts.hud->ChannelBar();

@@ -1,7 +1,6 @@
 #include "screens/hero/substatus/UIHeroSubStatusManager.h"
 
 #include "platform/ui/Build.h"
-#include "platform/ui/Stretch.h"
 #include "screens/hero/substatus/UICollectionContent.h"
 #include "screens/hero/substatus/UIHeroStatusContent.h"
 #include "screens/hero/substatus/UISacredTreasureContent.h"
@@ -11,6 +10,7 @@
 #include "state/player/PlayerDataManager.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/channels/ChannelButtonManager.h"
 
 namespace Orvane {
 
@@ -19,13 +19,9 @@ using platform::ui::Node;
 
 void UIHeroSubStatusManager::Build() {
   GameObject& go = GetGameObject();
-  // The channels' holder may be a plain object: it then fills its canvas, so that the
-  // screen can fill it in turn.
-  if (GameObject* holder = go.Parent(); holder != nullptr && holder->GetComponent<platform::ui::RectTransform>() == nullptr)
-    platform::ui::Stretch(*holder->AddComponent<platform::ui::RectTransform>());
   if (go.GetComponent<platform::ui::RectTransform>() == nullptr) go.AddComponent<platform::ui::RectTransform>();
   Node root(go);
-  root.Fill();
+  root.Fill({0, 0, 0, ChannelButtonManager::BarHeight});
   Node back = root.Child("Back");
   back.Fill().AddImage({}, {0.12f, 0.1f, 0.16f, 0.96f});
 
