@@ -12,8 +12,8 @@
 #include "platform/engine/Time.h"
 #include "platform/os/LocalNotifications.h"
 #include "platform/ui/Build.h"
+#include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"
-#include "shell/Director.h"
 #include "shell/DialogManager.h"
 #include "shell/SoundManager.h"
 #include "shell/TextEx.h"
@@ -68,8 +68,7 @@ TextEx* Label(Node node, float size) {
 }
 
 bool WebViewShown() {
-  Director* director = Director::I();
-  DialogManager* dialogs = director != nullptr ? director->Dialog() : nullptr;
+  DialogManager* dialogs = CurrentDialogManager();
   return dialogs != nullptr && dialogs->GetCurrentWebViewDailog() != nullptr;
 }
 

@@ -13,9 +13,9 @@
 #include "platform/random/Random.h"
 #include "platform/ui/Build.h"
 #include "screens/content/other/TrainingPanel.h"
+#include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
-#include "shell/Director.h"
 #include "shell/kit/Presets.h"
 #include "state/characters/MainSkillManager.h"
 #include "state/player/ItemStatusController.h"
@@ -36,8 +36,7 @@ namespace {
 constexpr Color kWhite{1, 1, 1, 1};
 
 int64_t Now() {
-  Director* director = Director::I();
-  Utility::UserCommonManager* user = director != nullptr ? director->UserCommon() : nullptr;
+  Utility::UserCommonManager* user = AppRootUserCommon();
   return user != nullptr ? user->NowTimeValue() : 0;
 }
 }  // namespace
@@ -259,15 +258,14 @@ void TrainingNowDialog::OnEnable() {
   if (!AnyRunning()) ClearProteins();
   spawnTimer_ = ProteinSpawnInterval;
   // The back key gives the plain close.
-  if (Director* director = Director::I(); director != nullptr && director->Backkey() != nullptr)
-    director->Backkey()->AddBackKeyCallback(this, [self = platform::engine::Handle<TrainingNowDialog>(this)] {
+  if (BackKeyManager* backKey = CurrentBackKeyManager())
+    backKey->AddBackKeyCallback(this, [self = platform::engine::Handle<TrainingNowDialog>(this)] {
       if (TrainingNowDialog* dialog = self.Get(); dialog != nullptr && !dialog->IsAnimation()) dialog->Close();
     });
 }
 
 void TrainingNowDialog::OnDisable() {
-  if (Director* director = Director::I(); director != nullptr && director->Backkey() != nullptr)
-    director->Backkey()->RemoveBackKeyCallback(this);
+  if (BackKeyManager* backKey = CurrentBackKeyManager()) backKey->RemoveBackKeyCallback(this);
   if (TrainingCompleteDialog* complete = completeDialog_.Get()) complete->GetGameObject().SetActive(false);
   watching_.clear();
 }
@@ -454,8 +452,7 @@ platform::async::Task<void> TrainingNowDialog::TrainingCompleteMuscleDopingShort
 platform::async::Task<bool> TrainingNowDialog::AskAsync(std::string body) {
   const std::string title = ScriptLocalization::Common::Training();
   if (confirm_) co_return co_await confirm_(title, body);
-  Director* director = Director::I();
-  DialogManager* dialogs = director != nullptr ? director->Dialog() : nullptr;
+  DialogManager* dialogs = CurrentDialogManager();
   if (dialogs == nullptr) co_return false;
   co_return co_await dialogs->OpenDialog2Anync(title, body, ScriptLocalization::Common::No(),
                                                ScriptLocalization::Common::Yes());

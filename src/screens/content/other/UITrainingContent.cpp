@@ -12,8 +12,8 @@
 #include "platform/ui/Build.h"
 #include "screens/content/other/TrainingNowDialog.h"
 #include "screens/content/other/TrainingPanel.h"
+#include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
-#include "shell/Director.h"
 #include "shell/OverlayManager.h"
 #include "shell/kit/Presets.h"
 #include "state/characters/HeroStatusController.h"
@@ -360,8 +360,7 @@ void UITrainingContent::SetSelectData(TrainingPanel* panel) {
 void UITrainingContent::HoldBackKey(bool hold) {
   if (hold == backKeyHeld_) return;
   backKeyHeld_ = hold;
-  Director* director = Director::I();
-  BackKeyManager* backKey = director != nullptr ? director->Backkey() : nullptr;
+  BackKeyManager* backKey = CurrentBackKeyManager();
   if (backKey == nullptr) return;
   if (hold) backKey->SetDisabled(this);
   else backKey->ResetDisabled(this);
@@ -401,8 +400,7 @@ bool UITrainingContent::ScrollZoom(bool zoomin) {
   const Vector2 from = content->AnchoredPosition();
   zoom_ = Tween{0, now, *next, from, {from.x * *next / now, from.y * *next / now}};
   HoldBackKey(true);
-  if (Director* director = Director::I(); director != nullptr && director->Overlay() != nullptr)
-    director->Overlay()->SetEnableCover(this);
+  if (OverlayManager* overlay = CurrentOverlayManager()) overlay->SetEnableCover(this);
   return true;
 }
 
@@ -431,8 +429,7 @@ void UITrainingContent::Update() {
       content->SetAnchoredPosition(z.to);
       zoom_.reset();
       HoldBackKey(scroll_.has_value());
-      if (Director* director = Director::I(); director != nullptr && director->Overlay() != nullptr)
-        director->Overlay()->ResetEnableCover(this);
+      if (OverlayManager* overlay = CurrentOverlayManager()) overlay->ResetEnableCover(this);
     }
   }
   if (scroll_.has_value() && content != nullptr) {
