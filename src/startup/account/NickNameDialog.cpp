@@ -12,8 +12,8 @@
 #include "platform/random/Random.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
+#include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
-#include "shell/Director.h"
 #include "shell/TextEx.h"
 #include "shell/kit/DialogFrame.h"
 #include "state/progression/RankingBattleDataController.h"
@@ -25,11 +25,7 @@ using platform::engine::GameObject;
 
 namespace {
 
-Director* RootDirector() { return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
-DialogManager* Dialogs() {
-  Director* d = RootDirector();
-  return d ? d->Dialog() : nullptr;
-}
+DialogManager* Dialogs() { return AppRootDialog(); }
 
 CommonButton* MakeButton(GameObject* parent, const char* name, const std::string& label, float x, float y) {
   auto* button = CommonButton::Create(name, parent);
@@ -259,8 +255,7 @@ std::string ChooseRandomName::GetRandomName() const {
     return {};
   }
   LocalizeType language = LocalizeType::English;
-  if (Director* director = RootDirector())
-    if (UserCommonManager* user = director->UserCommon()) language = user->Localize();
+  if (UserCommonManager* user = AppRootUserCommon()) language = user->Localize();
   const std::vector<std::string>* list = &nameListEnglish;
   switch (language) {
     case LocalizeType::Japanese: list = &nameListJapan; break;

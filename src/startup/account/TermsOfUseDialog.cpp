@@ -5,9 +5,9 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
 #include "services/WebViewManager.h"
+#include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"
 #include "shell/DialogManager.h"
-#include "shell/Director.h"
 #include "shell/kit/DialogFrame.h"
 #include "terms/ScriptLocalization.h"
 
@@ -17,7 +17,6 @@ using platform::engine::GameObject;
 
 namespace {
 
-Director* RootDirector() { return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
 
 CommonButton* MakeButton(GameObject* parent, const char* name, const std::string& label, float y) {
   auto* button = CommonButton::Create(name, parent);
@@ -68,8 +67,7 @@ TermsOfUseDialog* TermsOfUseDialog::Create(GameObject* parent) {
 }
 
 void TermsOfUseDialog::OpenPage(const std::string& url) {
-  Director* director = RootDirector();
-  DialogManager* dialogs = director ? director->Dialog() : nullptr;
+  DialogManager* dialogs = AppRootDialog();
   if (!dialogs) return;
   if (WebViewManager* web = dialogs->GetWebViewManager()) web->ClearDataList();
   dialogs->OpenWebView(url, true);
@@ -81,8 +79,7 @@ void TermsOfUseDialog::Initialize(bool isSCTL) {
   if (CommonButton* b = sctlButton_.Get()) {
     b->SetClick([] { OpenPage(UrlDefine::SCTL()); });
     LocalizeType language = LocalizeType::None;
-    if (Director* director = RootDirector())
-      if (UserCommonManager* user = director->UserCommon()) language = user->Localize();
+    if (UserCommonManager* user = AppRootUserCommon()) language = user->Localize();
     b->GetGameObject().SetActive(isSCTL && language == LocalizeType::Japanese);
   }
   if (CommonButton* b = okButton_.Get())
