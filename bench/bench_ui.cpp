@@ -6,11 +6,9 @@
 // tweens count the heap allocations each iteration makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -27,23 +25,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Tree.h"
 #include "platform/ui/Tween.h"
+#include "MallocCount.h"
 #include "MedianReport.h"
-
-// Every allocation of the program is counted, so a timed loop can say how many it made.
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -132,7 +115,7 @@ BENCHMARK(BM_VerticalLayout200Rows);
 
 // Allocations per iteration over the timed loop, beside the goal.
 void ReportAllocations(benchmark::State& state, long long before, const char* goal) {
-  const long long made = gAllocations.load(std::memory_order_relaxed) - before;
+  const long long made = static_cast<long long>(bench_malloc::Count()) - before;
   state.counters["allocs_per_iter"] = state.iterations() > 0 ? static_cast<double>(made) / state.iterations() : 0;
   state.SetLabel(goal);
 }
@@ -206,7 +189,7 @@ void BM_HudFrame2000Nodes(benchmark::State& state) {
     ++frame;
   };
   for (int i = 0; i < 8; ++i) step();  // warm-up: caches and pools reach their size
-  const long long before = gAllocations.load(std::memory_order_relaxed);
+  const long long before = static_cast<long long>(bench_malloc::Count());
   for (auto _ : state) step();
   ReportAllocations(state, before, "goal <= 2 ms and 0 allocs/iter");
   state.counters["labels"] = static_cast<double>(labels.size());
@@ -237,7 +220,7 @@ void BM_Step1000Tweens(benchmark::State& state) {
     s.eng->Frame();
   }
   for (int i = 0; i < 4; ++i) ui::Tween::StepAll();
-  const long long before = gAllocations.load(std::memory_order_relaxed);
+  const long long before = static_cast<long long>(bench_malloc::Count());
   for (auto _ : state) {
     ui::Tween::StepAll();
     benchmark::DoNotOptimize(values.data());
