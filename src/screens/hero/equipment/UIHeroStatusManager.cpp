@@ -108,6 +108,10 @@ UIHeroStatusManager* UIHeroStatusManager::Create(GameObject* parent, NoticeDialo
   return manager;
 }
 
+void UIHeroStatusManager::SetItemStatusDialogs(ItemStatusDialogManager* manager) {
+  if (UIWeaponArmorContent* c = weaponArmorContent_.Get()) c->SetItemStatusDialogs(manager);
+}
+
 void UIHeroStatusManager::Initialize(PlayerDataManager* playerDataManager,
                                      BattleSpecialMoveManager* battleSpecialMoveManager,
                                      std::function<void()> onClickDungeonButton) {

@@ -5,6 +5,7 @@
 // and the two badges of what can be done on the weapon and on the armour side.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class HeroStatusController;
 class ItemIcon;
 class IWeaponArmorStatus;
 class IWeaponArmorStatusController;
+class ItemStatusDialogManager;
 class NoticeIcon;
 class TextEx;
 class WeaponStatusController;
@@ -71,6 +73,8 @@ class UIWeaponArmorContent : public UILevelUpItemContent {
                                       platform::engine::GameObject* armorBadgeParent);
   void SetParts(const Parts& parts) { parts_ = parts; }
   const Parts& GetParts() const { return parts_; }
+  // The status dialog comes from the HUD's item status dialogs, in tab mode.
+  void SetItemStatusDialogs(ItemStatusDialogManager* manager);
 
   void Initialize(HeroStatusController& heroStatusController, WeaponStatusController& weaponStatusController,
                   ArmorStatusController& armorStatusController, CostumeStatusController& costumeStatusController);
@@ -113,8 +117,10 @@ class UIWeaponArmorContent : public UILevelUpItemContent {
   void ClickItem(ReinforceLevelUpItemIcon* icon);
   void CenterOn(int32_t id);
   void Release();
+  void WireDialog();
 
   Parts parts_;
+  std::unique_ptr<IWeaponArmorTabDialog> tabDialog_;
   Sprites sprites_;
   HeroStatusController* heroStatusController_ = nullptr;
   WeaponStatusController* weaponStatusController_ = nullptr;
