@@ -120,7 +120,8 @@ void UIHeroStatusManager::Initialize(PlayerDataManager* playerDataManager,
   PlayerDataManager& player = *playerDataManager;
   if (UIWeaponArmorContent* c = weaponArmorContent_.Get())
     c->Initialize(player.GetHeroStatusController(), player.GetWeaponStatusController(),
-                  player.GetArmorStatusController(), player.GetCostumeStatusController());
+                  player.GetArmorStatusController(), player.GetCostumeStatusController(),
+                  &player.GetComradeStatusController());
   if (UISpecialMoveContent* c = specialMoveContent_.Get())
     c->Initialize(player.GetSpecialMoveStatusController(), battleSpecialMoveManager);
   if (UITacticsContent* c = tacticsContent_.Get()) c->Initialize(player.GetTacticsStatusController());

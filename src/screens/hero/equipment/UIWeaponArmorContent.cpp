@@ -8,6 +8,7 @@
 #include "platform/ui/Build.h"
 #include "platform/ui/Stretch.h"
 #include "platform/ui/Widgets.h"
+#include "screens/comrade/ProfileDialog.h"
 #include "screens/hero/equipment/ItemStatusTabDialog.h"
 #include "shell/CommonButton.h"
 #include "shell/NoticeIcon.h"
@@ -139,6 +140,8 @@ UIWeaponArmorContent* UIWeaponArmorContent::Create(GameObject* parent, GameObjec
   for (NoticeIcon* badge : {parts.weaponNoticeIcon.Get(), parts.armorNoticeIcon.Get()})
     if (auto* rt = badge->GetGameObject().GetComponent<platform::ui::RectTransform>()) rt->SetAnchoredPosition({70, 30});
 
+  parts.profileDialog = ProfileDialog::Create(&root.Object());
+
   content->SetParts(parts);
   content->SetLevelUpParts({list, allButton, itemPointButton, gauge});
   root.Object().SetActive(false);
@@ -158,7 +161,8 @@ IWeaponArmorStatusController* UIWeaponArmorContent::GetWeaponArmorStatusControll
 void UIWeaponArmorContent::Initialize(HeroStatusController& heroStatusController,
                                       WeaponStatusController& weaponStatusController,
                                       ArmorStatusController& armorStatusController,
-                                      CostumeStatusController& costumeStatusController) {
+                                      CostumeStatusController& costumeStatusController,
+                                      ComradeStatusController* comradeStatusController) {
   Release();
   heroStatusController_ = &heroStatusController;
   weaponStatusController_ = &weaponStatusController;
@@ -218,8 +222,18 @@ void UIWeaponArmorContent::Initialize(HeroStatusController& heroStatusController
     SetWeapon();
     releases_.push_back(Subscribe(weapons.OnChangeBattleWeaponSprite, run(&UIWeaponArmorContent::SetWeapon)));
   }
-  // The profile dialog comes with the comrade screens; until then the button only shows.
-  if (CommonButton* profile = parts_.profileButton) profile->SetClick(nullptr);
+  // The profile button shows the hero's page of the comrades' profile.
+  ProfileDialog* profileDialog = parts_.profileDialog.Get();
+  if (profileDialog != nullptr && comradeStatusController != nullptr)
+    profileDialog->Initialize(*comradeStatusController, costumeStatusController);
+  if (CommonButton* profile = parts_.profileButton)
+    profile->SetClick(profileDialog != nullptr && comradeStatusController != nullptr
+                          ? std::function<void()>([self] {
+                              UIWeaponArmorContent* c = self.Get();
+                              if (ProfileDialog* d = c != nullptr ? c->parts_.profileDialog.Get() : nullptr)
+                                d->OpenDialog(nullptr);
+                            })
+                          : std::function<void()>());
 }
 
 void UIWeaponArmorContent::SetItemStatusDialogs(ItemStatusDialogManager* manager) {
@@ -302,6 +316,8 @@ void UIWeaponArmorContent::Close() {
   if (ReinforceLevelUpItemIconScroll* list = ReinforceIconScroll()) list->SetSelectData(nullptr);
   if (IWeaponArmorTabDialog* dialog = parts_.weaponArmorStatusDialog) dialog->DataReset();
   if (platform::ui::Button* close = parts_.closeButton) close->GetGameObject().SetActive(false);
+  // Hidden at once: its fade would not run under the closed content.
+  if (ProfileDialog* profile = parts_.profileDialog.Get()) profile->GetGameObject().SetActive(false);
   GetGameObject().SetActive(false);
 }
 

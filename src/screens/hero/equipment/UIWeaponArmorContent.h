@@ -17,6 +17,7 @@
 namespace Orvane {
 class ArmorStatusController;
 class CharacterRigGraphic;
+class ComradeStatusController;
 class CommonButton;
 class CostumeStatusController;
 class HeroStatusController;
@@ -25,6 +26,7 @@ class IWeaponArmorStatus;
 class IWeaponArmorStatusController;
 class ItemStatusDialogManager;
 class NoticeIcon;
+class ProfileDialog;
 class TextEx;
 class WeaponStatusController;
 }  // namespace Orvane
@@ -58,6 +60,8 @@ class UIWeaponArmorContent : public UILevelUpItemContent {
     platform::engine::Handle<NoticeIcon> armorNoticeIcon;
     IWeaponArmorTabDialog* weaponArmorStatusDialog = nullptr;
     CommonButton* profileButton = nullptr;
+    // The hero's profile, over the whole content.
+    platform::engine::Handle<ProfileDialog> profileDialog;
   };
   // The sprites of the kind and value icons.
   struct Sprites {
@@ -77,7 +81,8 @@ class UIWeaponArmorContent : public UILevelUpItemContent {
   void SetItemStatusDialogs(ItemStatusDialogManager* manager);
 
   void Initialize(HeroStatusController& heroStatusController, WeaponStatusController& weaponStatusController,
-                  ArmorStatusController& armorStatusController, CostumeStatusController& costumeStatusController);
+                  ArmorStatusController& armorStatusController, CostumeStatusController& costumeStatusController,
+                  ComradeStatusController* comradeStatusController = nullptr);
 
   Orvane::LevelUpItemStatusController* GetLevelUpItemStatusController() const override;
   IWeaponArmorStatusController* GetWeaponArmorStatusController() const;

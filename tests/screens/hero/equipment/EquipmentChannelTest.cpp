@@ -14,6 +14,7 @@
 #include "platform/ui/Build.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Widgets.h"
+#include "screens/comrade/ProfileDialog.h"
 #include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/hero/UIHeroStatusManager.h"
 #include "screens/hero/status/StatusDialogLooks.h"
@@ -398,6 +399,22 @@ TEST_F(EquipmentChannelTest, ALevelUpFromTheDialogMakesANewStrongestItemCentredO
   Content().WeaponArmorLevelUp();
   Content().OnClickAllLevelUpButton();
   EXPECT_EQ(Content().CenterRequests(), 2);
+}
+
+TEST_F(EquipmentChannelTest, TheProfileButtonShowsTheHerosProfileUntilTheChannelCloses) {
+  Build();
+  OpenChannel();
+  ProfileDialog* profile = Content().GetParts().profileDialog.Get();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_FALSE(profile->IsShown());
+  platform::ui::TestDriver driver([this] { Step(); });
+  ASSERT_TRUE(Tap(driver, kContent + "ProfileButton")) << driver.WhyUnreachable(kContent + "ProfileButton");
+  Run(1.0);
+  EXPECT_TRUE(profile->IsShown());
+  EXPECT_EQ(profile->StatusData(), nullptr) << "the hero's page, no comrade";
+  manager_->Close();
+  Run(1.0);
+  EXPECT_FALSE(profile->IsShown());
 }
 
 TEST_F(EquipmentChannelTest, BadgesFollowTheControllersWhileTheChannelIsClosed) {
