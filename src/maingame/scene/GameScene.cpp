@@ -87,6 +87,7 @@ GameSceneParts BuildGameSceneWith(const GameSceneOptions& options) {
   objects.levelUpStatusContentManager = Channel<HeroStatusPanelManager>(channels, "LevelUpStatus");
   objects.levelUpStatusContentManager->SetNoticeDialog(parts.hud->GetNoticeDialog());
   objects.uIHeroStatusManager = UIHeroStatus::UIHeroStatusManager::Create(&channels, parts.hud->GetNoticeDialog());
+  objects.uIHeroStatusManager->SetItemStatusDialogs(parts.hud->GetItemStatusDialogManager());
   objects.uIComradeStatusManager = Channel<UIComradeStatusManager>(channels, "ComradeStatus");
   objects.uIDungeonManager = Channel<UIDungeonManager>(channels, "Dungeon");
   objects.uIOtherManager = Channel<UIOtherManager>(channels, "Other");

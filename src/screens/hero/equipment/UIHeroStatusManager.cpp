@@ -108,6 +108,10 @@ UIHeroStatusManager* UIHeroStatusManager::Create(GameObject* parent, NoticeDialo
   return manager;
 }
 
+void UIHeroStatusManager::SetItemStatusDialogs(ItemStatusDialogManager* manager) {
+  if (UIWeaponArmorContent* c = weaponArmorContent_.Get()) c->SetItemStatusDialogs(manager);
+}
+
 void UIHeroStatusManager::Initialize(PlayerDataManager* playerDataManager,
                                      BattleSpecialMoveManager* battleSpecialMoveManager,
                                      std::function<void()> onClickDungeonButton) {
@@ -116,7 +120,8 @@ void UIHeroStatusManager::Initialize(PlayerDataManager* playerDataManager,
   PlayerDataManager& player = *playerDataManager;
   if (UIWeaponArmorContent* c = weaponArmorContent_.Get())
     c->Initialize(player.GetHeroStatusController(), player.GetWeaponStatusController(),
-                  player.GetArmorStatusController(), player.GetCostumeStatusController());
+                  player.GetArmorStatusController(), player.GetCostumeStatusController(),
+                  &player.GetComradeStatusController());
   if (UISpecialMoveContent* c = specialMoveContent_.Get())
     c->Initialize(player.GetSpecialMoveStatusController(), battleSpecialMoveManager);
   if (UITacticsContent* c = tacticsContent_.Get()) c->Initialize(player.GetTacticsStatusController());

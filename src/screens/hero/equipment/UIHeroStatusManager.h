@@ -10,6 +10,7 @@
 #include "ui/channels/ChannelManagerBase.h"
 
 namespace Orvane {
+class ItemStatusDialogManager;
 class NoticeDialog;
 class PlayerDataManager;
 }  // namespace Orvane
@@ -39,6 +40,8 @@ class UIHeroStatusManager : public ChannelManagerBase<DialogType> {
 
   void Initialize(PlayerDataManager* playerDataManager, BattleSpecialMoveManager* battleSpecialMoveManager,
                   std::function<void()> onClickDungeonButton);
+  // Where the weapon and armour tab takes its status dialog (the HUD's).
+  void SetItemStatusDialogs(ItemStatusDialogManager* manager);
 
   ChannelType GetChannelType() const override { return ChannelType::HeroStatus; }
   void OpenContent(DialogType type, int value = -1) override;

@@ -8,7 +8,8 @@
 #include "platform/ui/Build.h"
 #include "platform/ui/Stretch.h"
 #include "platform/ui/Widgets.h"
-#include "screens/hero/equipment/WeaponArmorTabDialog.h"
+#include "screens/comrade/ProfileDialog.h"
+#include "screens/hero/equipment/ItemStatusTabDialog.h"
 #include "shell/CommonButton.h"
 #include "shell/NoticeIcon.h"
 #include "shell/TextEx.h"
@@ -134,12 +135,12 @@ UIWeaponArmorContent* UIWeaponArmorContent::Create(GameObject* parent, GameObjec
   list->left = list->top = 15;
   list->plusLimitRow = 2;
 
-  parts.weaponArmorStatusDialog = WeaponArmorTabDialog::Create("WeaponArmorStatusDialog", &root.Object());
-
   parts.weaponNoticeIcon = NoticeIcon::Create("WeaponNoticeIcon", weaponBadgeParent != nullptr ? weaponBadgeParent : &root.Object());
   parts.armorNoticeIcon = NoticeIcon::Create("ArmorNoticeIcon", armorBadgeParent != nullptr ? armorBadgeParent : &root.Object());
   for (NoticeIcon* badge : {parts.weaponNoticeIcon.Get(), parts.armorNoticeIcon.Get()})
     if (auto* rt = badge->GetGameObject().GetComponent<platform::ui::RectTransform>()) rt->SetAnchoredPosition({70, 30});
+
+  parts.profileDialog = ProfileDialog::Create(&root.Object());
 
   content->SetParts(parts);
   content->SetLevelUpParts({list, allButton, itemPointButton, gauge});
@@ -160,7 +161,8 @@ IWeaponArmorStatusController* UIWeaponArmorContent::GetWeaponArmorStatusControll
 void UIWeaponArmorContent::Initialize(HeroStatusController& heroStatusController,
                                       WeaponStatusController& weaponStatusController,
                                       ArmorStatusController& armorStatusController,
-                                      CostumeStatusController& costumeStatusController) {
+                                      CostumeStatusController& costumeStatusController,
+                                      ComradeStatusController* comradeStatusController) {
   Release();
   heroStatusController_ = &heroStatusController;
   weaponStatusController_ = &weaponStatusController;
@@ -173,8 +175,7 @@ void UIWeaponArmorContent::Initialize(HeroStatusController& heroStatusController
       if (UIWeaponArmorContent* c = self.Get()) (c->*member)();
     };
   };
-  if (IWeaponArmorTabDialog* dialog = parts_.weaponArmorStatusDialog)
-    dialog->SetCallback(run(&UIWeaponArmorContent::WeaponArmorLevelUp), run(&UIWeaponArmorContent::Equip));
+  WireDialog();
 
   auto gauge = [self] {
     if (UIWeaponArmorContent* c = self.Get()) c->SetGauge(false);
@@ -221,8 +222,41 @@ void UIWeaponArmorContent::Initialize(HeroStatusController& heroStatusController
     SetWeapon();
     releases_.push_back(Subscribe(weapons.OnChangeBattleWeaponSprite, run(&UIWeaponArmorContent::SetWeapon)));
   }
-  // The profile dialog comes with the comrade screens; until then the button only shows.
-  if (CommonButton* profile = parts_.profileButton) profile->SetClick(nullptr);
+  // The profile button shows the hero's page of the comrades' profile.
+  ProfileDialog* profileDialog = parts_.profileDialog.Get();
+  if (profileDialog != nullptr && comradeStatusController != nullptr)
+    profileDialog->Initialize(*comradeStatusController, costumeStatusController);
+  if (CommonButton* profile = parts_.profileButton)
+    profile->SetClick(profileDialog != nullptr && comradeStatusController != nullptr
+                          ? std::function<void()>([self] {
+                              UIWeaponArmorContent* c = self.Get();
+                              if (ProfileDialog* d = c != nullptr ? c->parts_.profileDialog.Get() : nullptr)
+                                d->OpenDialog(nullptr);
+                            })
+                          : std::function<void()>());
+}
+
+void UIWeaponArmorContent::SetItemStatusDialogs(ItemStatusDialogManager* manager) {
+  if (parts_.weaponArmorStatusDialog != nullptr && parts_.weaponArmorStatusDialog == tabDialog_.get())
+    parts_.weaponArmorStatusDialog = nullptr;
+  tabDialog_.reset();
+  if (manager == nullptr) return;
+  tabDialog_ = std::make_unique<ItemStatusTabDialog>(*manager);
+  parts_.weaponArmorStatusDialog = tabDialog_.get();
+  WireDialog();
+}
+
+void UIWeaponArmorContent::WireDialog() {
+  IWeaponArmorTabDialog* dialog = parts_.weaponArmorStatusDialog;
+  if (dialog == nullptr) return;
+  platform::engine::Handle<UIWeaponArmorContent> self(this);
+  dialog->SetCallback(
+      [self] {
+        if (UIWeaponArmorContent* c = self.Get()) c->WeaponArmorLevelUp();
+      },
+      [self] {
+        if (UIWeaponArmorContent* c = self.Get()) c->Equip();
+      });
 }
 
 void UIWeaponArmorContent::Release() {
@@ -282,6 +316,8 @@ void UIWeaponArmorContent::Close() {
   if (ReinforceLevelUpItemIconScroll* list = ReinforceIconScroll()) list->SetSelectData(nullptr);
   if (IWeaponArmorTabDialog* dialog = parts_.weaponArmorStatusDialog) dialog->DataReset();
   if (platform::ui::Button* close = parts_.closeButton) close->GetGameObject().SetActive(false);
+  // Hidden at once: its fade would not run under the closed content.
+  if (ProfileDialog* profile = parts_.profileDialog.Get()) profile->GetGameObject().SetActive(false);
   GetGameObject().SetActive(false);
 }
 
@@ -344,11 +380,13 @@ void UIWeaponArmorContent::ClickItem(ReinforceLevelUpItemIcon* icon) {
   if (item == nullptr) return;
   ReinforceLevelUpItemIconScroll* list = ReinforceIconScroll();
   if (list != nullptr) list->SetSelectData(item);
-  platform::engine::Handle<ReinforceLevelUpItemIconScroll> heldList(list);
-  // A dialog already open on another item moves to the tapped one.
-  dialog->DataReset();
-  dialog->OpenEquipDialog(*item, *controller, [heldList] {
-    if (ReinforceLevelUpItemIconScroll* l = heldList.Get()) l->SetSelectData(nullptr);
+  platform::engine::Handle<UIWeaponArmorContent> self(this);
+  // A dialog already open on another item is refilled with the tapped one.
+  dialog->OpenEquipDialog(*item, *controller, [self] {
+    UIWeaponArmorContent* c = self.Get();
+    if (c == nullptr) return;
+    if (ReinforceLevelUpItemIconScroll* l = c->ReinforceIconScroll()) l->SetSelectData(nullptr);
+    if (platform::ui::Button* close = c->parts_.closeButton) close->GetGameObject().SetActive(false);
   });
   dialog->SetMaxStatusItemData(list != nullptr ? list->MaxPowerItemId() : 0);
   if (platform::ui::Button* close = parts_.closeButton) close->GetGameObject().SetActive(true);

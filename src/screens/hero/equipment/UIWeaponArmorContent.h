@@ -5,6 +5,7 @@
 // and the two badges of what can be done on the weapon and on the armour side.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,16 @@
 namespace Orvane {
 class ArmorStatusController;
 class CharacterRigGraphic;
+class ComradeStatusController;
 class CommonButton;
 class CostumeStatusController;
 class HeroStatusController;
 class ItemIcon;
 class IWeaponArmorStatus;
 class IWeaponArmorStatusController;
+class ItemStatusDialogManager;
 class NoticeIcon;
+class ProfileDialog;
 class TextEx;
 class WeaponStatusController;
 }  // namespace Orvane
@@ -56,6 +60,8 @@ class UIWeaponArmorContent : public UILevelUpItemContent {
     platform::engine::Handle<NoticeIcon> armorNoticeIcon;
     IWeaponArmorTabDialog* weaponArmorStatusDialog = nullptr;
     CommonButton* profileButton = nullptr;
+    // The hero's profile, over the whole content.
+    platform::engine::Handle<ProfileDialog> profileDialog;
   };
   // The sprites of the kind and value icons.
   struct Sprites {
@@ -71,9 +77,12 @@ class UIWeaponArmorContent : public UILevelUpItemContent {
                                       platform::engine::GameObject* armorBadgeParent);
   void SetParts(const Parts& parts) { parts_ = parts; }
   const Parts& GetParts() const { return parts_; }
+  // The status dialog comes from the HUD's item status dialogs, in tab mode.
+  void SetItemStatusDialogs(ItemStatusDialogManager* manager);
 
   void Initialize(HeroStatusController& heroStatusController, WeaponStatusController& weaponStatusController,
-                  ArmorStatusController& armorStatusController, CostumeStatusController& costumeStatusController);
+                  ArmorStatusController& armorStatusController, CostumeStatusController& costumeStatusController,
+                  ComradeStatusController* comradeStatusController = nullptr);
 
   Orvane::LevelUpItemStatusController* GetLevelUpItemStatusController() const override;
   IWeaponArmorStatusController* GetWeaponArmorStatusController() const;
@@ -113,8 +122,10 @@ class UIWeaponArmorContent : public UILevelUpItemContent {
   void ClickItem(ReinforceLevelUpItemIcon* icon);
   void CenterOn(int32_t id);
   void Release();
+  void WireDialog();
 
   Parts parts_;
+  std::unique_ptr<IWeaponArmorTabDialog> tabDialog_;
   Sprites sprites_;
   HeroStatusController* heroStatusController_ = nullptr;
   WeaponStatusController* weaponStatusController_ = nullptr;

@@ -14,11 +14,14 @@
 #include "platform/ui/Build.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Widgets.h"
+#include "screens/comrade/ProfileDialog.h"
+#include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/hero/UIHeroStatusManager.h"
+#include "screens/hero/status/StatusDialogLooks.h"
 #include "screens/hero/equipment/LeastContents.h"
 #include "screens/hero/equipment/SelectEquipLevelUpItemIcon.h"
 #include "screens/hero/equipment/UIWeaponArmorContent.h"
-#include "screens/hero/equipment/WeaponArmorTabDialog.h"
+#include "screens/hero/status/WeaponArmorStatusDialog.h"
 #include "shell/NoticeDialog.h"
 #include "shell/NoticeIcon.h"
 #include "shell/TextEx.h"
@@ -28,6 +31,8 @@
 #include "state/player/StateFixture.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/icons/SelectStatusButton.h"
+#include "ui/widgets/GaugeAnimation.h"
 
 namespace {
 
@@ -36,13 +41,14 @@ using Orvane::MainGame::UIHeroStatus::DialogType;
 using Orvane::MainGame::UIHeroStatus::SelectEquipLevelUpItemIcon;
 using Orvane::MainGame::UIHeroStatus::UIHeroStatusManager;
 using Orvane::MainGame::UIHeroStatus::UIWeaponArmorContent;
-using Orvane::MainGame::UIHeroStatus::WeaponArmorTabDialog;
+using Orvane::MainGame::UI::WeaponArmorStatusDialog;
 using platform::engine::GameObject;
 using platform::engine::Vector2;
 
 const std::string kChannel = "Hud/HeroStatus/";
 const std::string kContent = kChannel + "Contents/WeaponArmorContent/";
 const std::string kList = kContent + "ItemList/Content/";
+const std::string kDialogButtons = "Hud/ItemStatusDialogManager/WeaponArmorStatusDialog/Window/Body/ButtonParent/";
 
 class EquipmentChannelTest : public state_test::StateTest {
  protected:
@@ -66,6 +72,10 @@ class EquipmentChannelTest : public state_test::StateTest {
     canvas_ = &platform::ui::Node::Screen("Hud").Object();
     notice_ = NoticeDialog::Create(canvas_);
     manager_ = UIHeroStatusManager::Create(canvas_, notice_);
+    // The HUD's status dialogs, above the channel as in the game scene.
+    dialogs_ = GameObject::Create("ItemStatusDialogManager", canvas_)->AddComponent<ItemStatusDialogManager>();
+    dialogs_->Initialize(*player_);
+    manager_->SetItemStatusDialogs(dialogs_);
     manager_->Initialize(player_, nullptr, [this] { ++dungeonJumps_; });
     manager_->SetCloseAction([this] { ++closes_; });
     if (shortList)
@@ -91,7 +101,9 @@ class EquipmentChannelTest : public state_test::StateTest {
     missions.OnClearMission.Invoke();
   }
   UIWeaponArmorContent& Content() const { return *manager_->WeaponArmorContent(); }
-  WeaponArmorTabDialog& Dialog() const { return *dynamic_cast<WeaponArmorTabDialog*>(Content().GetWeaponArmorStatusDialog()); }
+  // The tab's dialog as the tab sees it, and the dialog it opened (none when closed).
+  Orvane::MainGame::UIHeroStatus::IWeaponArmorTabDialog& Tab() const { return *Content().GetWeaponArmorStatusDialog(); }
+  WeaponArmorStatusDialog* Dialog() const { return dialogs_->WeaponArmorTabDialog(); }
   WeaponStatusController& Weapons() const { return player_->GetWeaponStatusController(); }
   ArmorStatusController& Armors() const { return player_->GetArmorStatusController(); }
   Vector2 ListPosition() const {
@@ -108,6 +120,7 @@ class EquipmentChannelTest : public state_test::StateTest {
   GameObject* canvas_ = nullptr;
   NoticeDialog* notice_ = nullptr;
   UIHeroStatusManager* manager_ = nullptr;
+  ItemStatusDialogManager* dialogs_ = nullptr;
   int dungeonJumps_ = 0;
   int closes_ = 0;
 };
@@ -282,60 +295,74 @@ TEST_F(EquipmentChannelTest, ItemPointButtonHasThreeLooksAndLevelsByTapAndHold) 
   EXPECT_EQ(Weapons().ItemPointLevel(), atMax);
 }
 
-TEST_F(EquipmentChannelTest, TheGridOpensAndClosesThePanelAndEquipsOnlyOwnedItems) {
+TEST_F(EquipmentChannelTest, TheGridOpensTheStatusDialogInTabModeAndEquipsOnlyOwnedItems) {
   Build();
   WeaponStatusData& owned = Own(1, 1);
   OpenChannel();
   platform::ui::TestDriver driver([this] { Step(); });
   const int32_t equipped = Weapons().EquipmentId();
 
-  // An item not owned: the panel opens on it; equip changes nothing but redraws.
+  // An item not owned: the dialog opens on it in tab mode; equip changes nothing but redraws.
   const int unownedIndex = 3;
   WeaponStatusData& unowned = *Weapons().WeaponStatusDataList().at(unownedIndex);
   ASSERT_FALSE(unowned.Has());
   ASSERT_TRUE(Tap(driver, kList + "3/Button")) << driver.WhyUnreachable(kList + "3/Button");
-  ASSERT_TRUE(Dialog().IsOpen());
-  EXPECT_EQ(Dialog().StatusData(), &unowned);
+  ASSERT_NE(Dialog(), nullptr);
+  EXPECT_TRUE(Tab().IsOpen());
+  EXPECT_EQ(Tab().StatusData(), &unowned);
+  EXPECT_EQ(Dialog()->StatusData(), &unowned);
+  EXPECT_TRUE(Dialog()->IsTabMode());
+  EXPECT_TRUE(Dialog()->ButtonParent()->ActiveSelf());
+  EXPECT_FALSE(Dialog()->CloseScreen()->ActiveSelf()) << "the grid stays usable under the dialog";
   EXPECT_TRUE(Content().GetParts().closeButton->GetGameObject().ActiveSelf());
-  EXPECT_FALSE(Dialog().EquipButton()->IsEnable());
+  EXPECT_FALSE(Dialog()->EquipButton()->IsEnable());
   Content().Equip();
   EXPECT_EQ(Weapons().EquipmentId(), equipped);
-  EXPECT_TRUE(Dialog().IsOpen());
+  EXPECT_TRUE(Tab().IsOpen());
 
-  // The same item again closes the panel and clears the selection's close cover.
+  // The same item again closes the dialog and the close cover.
   ASSERT_TRUE(Tap(driver, kList + "3/Button"));
-  EXPECT_FALSE(Dialog().IsOpen());
+  EXPECT_FALSE(Tab().IsOpen());
+  EXPECT_EQ(Dialog(), nullptr);
   EXPECT_FALSE(Content().GetParts().closeButton->GetGameObject().ActiveSelf());
+  Run(1.0);
+  EXPECT_FALSE(dialogs_->IsOpenDialog()) << "the close animation ends";
 
-  // Another item moves the panel; equipping an owned one moves the equipped mark.
+  // Another item refills the open dialog; equipping an owned one moves the equipped mark.
   ASSERT_TRUE(Tap(driver, kList + "3/Button"));
+  WeaponArmorStatusDialog* first = Dialog();
   ASSERT_TRUE(Tap(driver, kList + "1/Button"));
-  ASSERT_TRUE(Dialog().IsOpen());
-  EXPECT_EQ(Dialog().StatusData(), &owned);
-  EXPECT_TRUE(Dialog().DifferenceText()->GetGameObject().ActiveSelf()) << "a weapon beside the equipped one";
-  ASSERT_TRUE(Tap(driver, kContent + "WeaponArmorStatusDialog/EquipButton"));
+  ASSERT_EQ(Dialog(), first) << "the same instance, not a copy";
+  EXPECT_EQ(Tab().StatusData(), &owned);
+  EXPECT_TRUE(Dialog()->ChangeParameter()->GetGameObject().ActiveSelf()) << "a weapon beside the equipped one";
+  ASSERT_TRUE(Dialog()->EquipButton()->IsEnable());
+  ASSERT_TRUE(Tap(driver, kDialogButtons + "EquipButton")) << driver.WhyUnreachable(kDialogButtons + "EquipButton");
   EXPECT_EQ(Weapons().EquipmentId(), owned.Id());
   EXPECT_TRUE(Weapons().IsDirty());
   EXPECT_EQ(Content().EquipItemData(), &owned);
   EXPECT_EQ(Content().GetParts().equipItemNameText->Text(), owned.Name());
   EXPECT_EQ(Content().ReinforceIconScroll()->EquipmentIdList(), std::vector<int>{owned.Id()});
-  EXPECT_FALSE(Dialog().DifferenceText()->GetGameObject().ActiveSelf()) << "no difference to itself";
-  EXPECT_FALSE(Dialog().EquipButton()->IsEnable());
+  EXPECT_TRUE(Dialog()->IsEquipped());
+  EXPECT_FALSE(Dialog()->EquipButton()->IsEnable());
 
-  // A tap beside the panel closes it.
+  // A tap beside the dialog closes it.
   Vector2 beside;
   ASSERT_TRUE(driver.ScreenPointOf(kContent + "ItemList", beside));
-  beside.x -= 500;  // left of the grid, below the panel
+  beside.x -= 500;  // left of the grid, below the dialog
   driver.TapAt(beside);
   Run(0.2);
-  EXPECT_FALSE(Dialog().IsOpen());
-  // Closing the channel lets go of the panel's item.
+  EXPECT_FALSE(Tab().IsOpen());
+  // Closing the channel closes the dialog, which lives with the HUD.
   ASSERT_TRUE(Tap(driver, kList + "1/Button"));
+  ASSERT_TRUE(Tab().IsOpen());
   manager_->Close();
-  EXPECT_EQ(Dialog().StatusData(), nullptr);
+  EXPECT_FALSE(Tab().IsOpen());
+  EXPECT_EQ(Tab().StatusData(), nullptr);
+  Run(1.0);
+  EXPECT_FALSE(dialogs_->IsOpenDialog());
 }
 
-TEST_F(EquipmentChannelTest, ANewStrongestItemIsCentredOnce) {
+TEST_F(EquipmentChannelTest, ALevelUpFromTheDialogMakesANewStrongestItemCentredOnce) {
   Build();
   // A weapon owned plainly is the strongest; a weaker one has copies for many levels.
   WeaponStatusData& rising = Own(1, 400);
@@ -349,21 +376,45 @@ TEST_F(EquipmentChannelTest, ANewStrongestItemIsCentredOnce) {
   platform::ui::TestDriver driver([this] { Step(); });
   const std::string path = kList + std::to_string(Weapons().GetDataIndex(rising.Id())) + "/Button";
   ASSERT_TRUE(Tap(driver, path)) << driver.WhyUnreachable(path);
-  ASSERT_EQ(Dialog().StatusData(), &rising);
-  EXPECT_FALSE(Dialog().MaxStatusMark()->ActiveSelf());
-  ASSERT_TRUE(Tap(driver, kContent + "WeaponArmorStatusDialog/LevelUpButton"));
+  ASSERT_NE(Dialog(), nullptr);
+  ASSERT_EQ(Dialog()->StatusData(), &rising);
+  EXPECT_EQ(Dialog()->MaxPowerItemId(), held.Id());
+  EXPECT_FALSE(Dialog()->MaxPowerNoticeIcon()->IsLit());
+  const std::string levelText = Dialog()->LevelText()->Text();
+  const int flashes = Dialog()->GetGaugeAnimation()->PlayCount();
+  ASSERT_TRUE(Dialog()->LevelUpButton()->IsEnable());
+  ASSERT_TRUE(Tap(driver, kDialogButtons + "LevelUpButton")) << driver.WhyUnreachable(kDialogButtons + "LevelUpButton");
   EXPECT_GT(rising.Level(), 1);
-  EXPECT_EQ(Dialog().LevelUpCount(), 1);
+  EXPECT_TRUE(Weapons().IsDirty());
+  EXPECT_GT(Dialog()->GetGaugeAnimation()->PlayCount(), flashes) << "the dialog plays its level-up";
+  EXPECT_NE(Dialog()->LevelText()->Text(), levelText);
   ASSERT_EQ(Weapons().GetHighestStatusData(), &rising) << "the levels made it the strongest";
   EXPECT_EQ(Content().CenterRequests(), 2) << "centred once on the new strongest item";
   EXPECT_EQ(Content().ReinforceIconScroll()->MaxPowerItemId(), rising.Id());
-  EXPECT_TRUE(Dialog().MaxStatusMark()->ActiveSelf());
+  EXPECT_EQ(Dialog()->MaxPowerItemId(), rising.Id());
+  EXPECT_TRUE(Dialog()->MaxPowerNoticeIcon()->IsLit()) << "the dialog shows the strongest badge";
 
   // Further level-ups with the same strongest item leave the list where it is.
   rising.AddQuantity(400);
   Content().WeaponArmorLevelUp();
   Content().OnClickAllLevelUpButton();
   EXPECT_EQ(Content().CenterRequests(), 2);
+}
+
+TEST_F(EquipmentChannelTest, TheProfileButtonShowsTheHerosProfileUntilTheChannelCloses) {
+  Build();
+  OpenChannel();
+  ProfileDialog* profile = Content().GetParts().profileDialog.Get();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_FALSE(profile->IsShown());
+  platform::ui::TestDriver driver([this] { Step(); });
+  ASSERT_TRUE(Tap(driver, kContent + "ProfileButton")) << driver.WhyUnreachable(kContent + "ProfileButton");
+  Run(1.0);
+  EXPECT_TRUE(profile->IsShown());
+  EXPECT_EQ(profile->StatusData(), nullptr) << "the hero's page, no comrade";
+  manager_->Close();
+  Run(1.0);
+  EXPECT_FALSE(profile->IsShown());
 }
 
 TEST_F(EquipmentChannelTest, BadgesFollowTheControllersWhileTheChannelIsClosed) {
