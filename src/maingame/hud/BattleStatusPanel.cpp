@@ -360,6 +360,10 @@ platform::ui::Image* AddGauge(Node& parent, const std::string& name) {
 }
 
 void BuildSpecial(SpecialBattleStatus& status, Node& node) {
+  // The texts are white and the field behind them is often light: a dark band keeps them legible.
+  platform::ui::Image* backdrop = nullptr;
+  node.Child("Backdrop").Fill().AddImage({}, {0, 0, 0, 0.55f}).Into(backdrop);
+  if (backdrop) backdrop->SetRaycastTarget(false);
   SpecialBattleStatus::References refs;
   Node time = node.Child("TimeGaugeParent").Box({600, 60}, {0, SpecialBattleStatus::TimeGaugeParentDefaultPositionY});
   refs.timeGaugeParent = &time.Object();

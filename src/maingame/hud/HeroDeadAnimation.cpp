@@ -51,6 +51,8 @@ void HeroDeadAnimation::OpenDialog(const BattleStageData& battleStageData, std::
   if (refs_.heroAnimation) {
     refs_.heroAnimation->SetAnimation(CharacterRigGraphic::AnimationType::Wait, false);
     refs_.heroAnimation->SetAnimation(CharacterRigGraphic::AnimationType::Death, false);
+    // The hero lies still: straight to the death animation's last frame.
+    refs_.heroAnimation->Advance(refs_.heroAnimation->AnimationDuration(CharacterRigGraphic::AnimationType::Death));
   }
   HudSound::PlayUISe(SeDefine::Defeat);
   refs_.animator->Play(AnimationNameStart, 0, 0);

@@ -128,6 +128,18 @@ void CharacterRigGraphic::SetCustomAttachment(const std::string& slot, Attachmen
   if (comradeAnimation_) comradeAnimation_->UpdateMesh();
 }
 
+void CharacterRigGraphic::Advance(float seconds) {
+  if (comradeAnimation_ == nullptr) return;
+  comradeAnimation_->Update(seconds);
+  comradeAnimation_->UpdateMesh();
+}
+
+float CharacterRigGraphic::AnimationDuration(AnimationType animationType) const {
+  const platform::rig::RigData* data = comradeAnimation_ ? comradeAnimation_->GetRigData() : nullptr;
+  const platform::rig::AnimationData* animation = data ? data->FindAnimation(AnimationName(animationType)) : nullptr;
+  return animation ? animation->duration : 0.0f;
+}
+
 platform::engine::Vector2 CharacterRigGraphic::GetPositionOffset(int32_t /*id*/) { return {0, 0}; }
 
 }  // namespace Orvane

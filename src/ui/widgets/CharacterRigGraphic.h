@@ -57,6 +57,10 @@ class CharacterRigGraphic : public platform::engine::Behaviour {
   // Asking for the animation last asked for does nothing: no restart, no callback.
   void SetAnimation(AnimationType animationType, bool isLoop, TrackCallback callback = {});
   void SetCustomAttachment(const std::string& slot, Attachment attachment);
+  // Moves the rig's animation on by `seconds` and poses it (a still screen shows a late frame).
+  void Advance(float seconds);
+  // The length of the animation in the current rig; 0 without a rig or that animation.
+  float AnimationDuration(AnimationType animationType) const;
   // Filled at the next rig change.
   void SetShadow(platform::ui::Image* image) { shadowImage_ = image; }
   static platform::engine::Vector2 GetPositionOffset(int32_t id);

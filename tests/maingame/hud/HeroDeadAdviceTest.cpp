@@ -10,7 +10,10 @@
 #include "state/player/StateFixture.h"
 #include "state/progression/BattleStageData.h"
 #include "state/progression/DungeonDataController.h"
+#include "state/characters/GuardianStatusController.h"
+#include "state/characters/HiddenTreasureStatusController.h"
 #include "state/characters/SacredTreasureStatusController.h"
+#include "state/progression/GachaDataController.h"
 #include "state/characters/WeaponStatusController.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemType.h"
@@ -85,6 +88,22 @@ TEST_F(HeroDeadAdviceTest, TheFirstRuleThatHoldsGivesTheLine) {
          player->GetSacredTreasureStatusController().AddSacredBox({1});
          Add(ItemType::BoiledMackerel, 10);
        }, 22, 17, 22},
+      {"an equipped hidden treasure and fragments for its step, every content locked", [&] {
+         HiddenTreasureStatusController& treasures = player->GetHiddenTreasureStatusController();
+         treasures.GetData(4)->Open();
+         ASSERT_TRUE(treasures.SetEquipId(4));
+         Add(ItemType::HiddenTreasureFragment, 1e9);
+       }, 12, 12, 12},
+      {"a guardian summon left, every content locked", [&] {
+         auto* gacha = dynamic_cast<GuardianGachaData*>(player->GetGachaDataController().GetGachaData(GachaType::Guardian));
+         ASSERT_NE(gacha, nullptr);
+         gacha->AddTicket();
+       }, 19, 17, 19},
+      {"a main guardian placed and orbs for its level, every content locked", [&] {
+         ASSERT_TRUE(player->AddItem(600001, Utility::IntegerEx(1), PaymentType::Free));
+         ASSERT_TRUE(player->GetGuardianStatusController().AddEquipmentId(600001, 0));
+         Add(ItemType::GuardianOrb, 1e12);
+       }, 20, 17, 20},
       {"every content open and gems for 33 lots", [&] {
          Unlock();
          Add(ItemType::Gem, 300);

@@ -8,18 +8,39 @@
 #include "maingame/hud/HeroDeadAdvice.h"
 #include "maingame/hud/HeroDeadAnimation.h"
 #include "maingame/hud/HudSound.h"
+#include "platform/rig/AnimationState.h"
 #include "platform/rig/RigBuilder.h"
+#include "platform/rig/RigDataAsset.h"
 #include "platform/ui/Build.h"
+#include "shell/FakeAssetLoader.h"
+#include "shell/ResourceManager.h"
 #include "shell/TextEx.h"
 #include "state/player/StateFixture.h"
 #include "state/progression/BattleStageData.h"
 #include "store/master/ReleaseContentDefine.h"
+#include "ui/widgets/CharacterRigGraphic.h"
 
 namespace {
 
 using namespace Orvane;
 using namespace Orvane::MainGame;
 using Step = HeroDeadAnimation::AnimationType;
+
+// A hero costume rig with a "Weapon" slot and a 1.5 s death.
+std::shared_ptr<platform::rig::RigDataAsset> HeroRig() {
+  namespace rig = platform::rig;
+  namespace assets = platform::assets;
+  const std::string text = R"({"name": "Hero_001", "bones": [{"name": "root"}, {"name": "hand", "parent": "root"}],
+    "slots": [{"name": "Weapon", "bone": "hand", "attachment": "Sword"}],
+    "attachments": [{"name": "Sword"}],
+    "animations": [{"name": "Wait", "duration": 1}, {"name": "Attack", "duration": 0.5},
+                   {"name": "Run", "duration": 1}, {"name": "Death", "duration": 1.5}]})";
+  auto texture = std::make_shared<assets::Texture>("Hero_001", 2, 2);
+  auto material = std::make_shared<assets::Material>("Hero_001_Material", texture);
+  auto atlas = rig::AtlasAsset::CreateRuntimeInstance(
+      std::make_shared<assets::TextAsset>("Hero_001_Atlas", "Hero_001.png\n"), {material}, true);
+  return rig::RigDataAsset::CreateRuntimeInstance(std::make_shared<assets::TextAsset>("Hero_001", text), {atlas}, true);
+}
 
 class HeroDeadAnimationTest : public state_test::StateTest {
  protected:
@@ -113,6 +134,99 @@ TEST_F(HeroDeadAnimationTest, OneTapSkipsTheOpeningTheNextClosesAndATapWhileClos
   OpenOnNormalStage();
   EXPECT_EQ(screen->GetAnimationType(), Step::Start);
   EXPECT_EQ(sounds.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The fallen hero: a rig view under the screen, the equipped weapon's picture loaded by
+// a resource manager the test completes by hand.
+class HeroDeadHeroTest : public HeroDeadAnimationTest {
+ protected:
+  void SetUp() override {
+    HeroDeadAnimationTest::SetUp();
+    auto* go = platform::engine::GameObject::Create("HeroAnimation", &screen->GetGameObject());
+    go->AddComponent<platform::ui::RectTransform>();
+    graphic = go->AddComponent<platform::rig::SkeletonGraphic>();
+    graphic->SetUpdateMode(platform::rig::UpdateMode::Owner);
+    hero = go->AddComponent<CharacterRigGraphic>();
+    hero->SetRigGraphic(graphic);
+    HeroDeadAnimation::References refs = screen->Refs();
+    refs.heroAnimation = hero;
+    screen->SetReferences(refs);
+    WeaponStatusController& weapons = player->GetWeaponStatusController();
+    weapons.SetResourceManager(&resources);
+    for (int32_t id : {100001, 100002}) weapons.AddItem(id, 1);
+    // Through another weapon, so the first one's picture loads through this manager.
+    Equip(100002);
+    Equip(100001);
+    screen->Initialize(*player);
+    // The costume controller of the bed has no rigs: the view takes the test's.
+    hero->Initialize(CharacterRigGraphic::RigSource{[this](CostumeType) { return rig; }, nullptr});
+    hero->ForceRigUpdate();
+  }
+  void TearDown() override {
+    player->GetWeaponStatusController().SetResourceManager(nullptr);
+    HeroDeadAnimationTest::TearDown();
+  }
+  void Equip(int32_t id) {
+    ASSERT_TRUE(player->GetWeaponStatusController().SetEquipmentId(id));
+    loader.CompleteAll();
+  }
+  std::string WeaponPicture() const {
+    const auto* picture = graphic->SlotPicture(HeroDeadAnimation::WeaponSlotName);
+    return picture ? picture->Sprite() : std::string("(none)");
+  }
+  static std::string Picture(int n) { return "Assets/AssetBundle/BattleWeapon/BattleWeapon_000" + std::to_string(n) + ".png"; }
+
+  FakeAssetLoader loader;
+  ResourceManager resources{loader};
+  std::shared_ptr<platform::rig::RigDataAsset> rig = HeroRig();
+  platform::rig::SkeletonGraphic* graphic = nullptr;
+  CharacterRigGraphic* hero = nullptr;
+};
+
+TEST_F(HeroDeadHeroTest, TheHeroOpensOnTheLastFrameOfItsDeath) {
+  OpenOnNormalStage();
+  EXPECT_EQ(hero->GetAnimationType(), CharacterRigGraphic::AnimationType::Death);
+  const platform::rig::TrackEntry* entry = hero->AnimationState()->GetCurrent(0);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->AnimationName(), "Death");
+  EXPECT_FLOAT_EQ(hero->AnimationDuration(CharacterRigGraphic::AnimationType::Death), 1.5f);
+  EXPECT_GE(entry->TrackTime(), entry->AnimationEnd()) << "advanced by the whole animation";
+
+  // A second defeat starts the pose over and lands on the same frame.
+  screen->OnTap();
+  screen->OnTap();
+  Run(1.0);
+  OpenOnNormalStage();
+  entry = hero->AnimationState()->GetCurrent(0);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->AnimationName(), "Death");
+  EXPECT_FLOAT_EQ(entry->TrackTime(), 1.5f);
+}
+
+TEST_F(HeroDeadHeroTest, TheWeaponSlotIsRebuiltOnlyWhenTheEquippedPictureChanges) {
+  OpenOnNormalStage();
+  EXPECT_EQ(WeaponPicture(), Picture(1));
+  EXPECT_EQ(screen->EquipWeaponFileName(), Picture(1));
+
+  // The same weapon again: the slot is left as it is (a cleared slot stays cleared).
+  graphic->ClearSlotPicture(HeroDeadAnimation::WeaponSlotName);
+  OpenOnNormalStage();
+  EXPECT_EQ(WeaponPicture(), "(none)") << "not rebuilt for the same picture";
+
+  // Another weapon: its picture goes on.
+  Equip(100002);
+  OpenOnNormalStage();
+  EXPECT_EQ(WeaponPicture(), Picture(2));
+  EXPECT_EQ(screen->EquipWeaponFileName(), Picture(2));
+
+  // The picture stays on through a rig change.
+  rig = HeroRig();
+  hero->ForceRigUpdate();
+  EXPECT_EQ(WeaponPicture(), Picture(2));
 }
 
 }  // namespace
