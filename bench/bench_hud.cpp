@@ -302,8 +302,13 @@ int main(int argc, char** argv) {
   LineUs(reporter, "BM_BadgeChain1000Type", "one badge change up a 1,000-badge chain", 20, true);
   LineUs(reporter, "BM_BadgeChain1000", "the same, every badge shown or hidden on the way", 20, true);
   // The joined HUD: its share is the busy scene frame less the quiet one.
-  const auto quiet = reporter.medians.find("BM_JoinedHudQuietFrame");
-  const auto busy = reporter.medians.find("BM_JoinedHudBusyFrame");
+  // Fixed-iteration runs carry their arguments in the name.
+  const auto named = [&reporter](const std::string& name) {
+    auto it = reporter.medians.lower_bound(name);
+    return it != reporter.medians.end() && it->first.starts_with(name) ? it : reporter.medians.end();
+  };
+  const auto quiet = named("BM_JoinedHudQuietFrame");
+  const auto busy = named("BM_JoinedHudBusyFrame");
   if (quiet != reporter.medians.end() && busy != reporter.medians.end()) {
     const double quietUs = quiet->second.milliseconds * 1e3;
     const double busyUs = busy->second.milliseconds * 1e3;
