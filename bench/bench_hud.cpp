@@ -2,19 +2,27 @@
 // every frame), a 1,000-badge tree with one leaf toggled a frame, and about 200 volleys
 // of 8 flying icons in flight (new volleys launched as others land); one whole engine
 // frame per iteration, its allocations counted. And one badge change climbing a chain of
-// 1,000 badges. The summary prints each median beside its goal.
+// 1,000 badges. Then the joined HUD in the headless game scene: the same scene frame
+// quiet and busy (grants flying to the three counters, a badge toggled a frame); their
+// difference is the HUD's own share. The summary prints each median beside its goal.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "BenchSetup.h"
 #include "MallocCount.h"
 #include "MedianReport.h"
 #include "core/NumeralEx.h"
+#include "maingame/hud/UIManager.h"
+#include "maingame/scene/BattleSimulation.h"
+#include "maingame/scene/MainGameManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -22,8 +30,10 @@
 #include "platform/ui/Graphics.h"
 #include "shell/NoticeIcon.h"
 #include "state/player/ItemStatusData.h"
+#include "state/player/ItemType.h"
 #include "store/master/CharacterMasterData.h"
 #include "store/records/CharacterRecords.h"
+#include "ui/rewards/ItemStatusIconControllerManager.h"
 #include "ui/rewards/MoveUIIconController.h"
 #include "ui/widgets/Counters.h"
 
@@ -202,6 +212,73 @@ void BM_BadgeChain1000Type(benchmark::State& state) {
 }
 BENCHMARK(BM_BadgeChain1000Type)->Unit(benchmark::kMicrosecond);
 
+// The game scene as --simulate builds it, with its real HUD, run into the first battle.
+struct JoinedScene {
+  JoinedScene() {
+    folder = bench_setup::BenchRoot() / ("orvane-bench-hud-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Orvane::MainGame::SimulationOptions o;
+    o.dataDir = folder;
+    o.startTime = Orvane::MainGame::SimulationOptions::kDefaultStartTime;
+    sim = std::make_unique<Orvane::MainGame::BattleSimulation>(o);
+    if (!sim->Open(error)) return;
+    using BattleType = Orvane::MainGame::MainGameManager::BattleType;
+    for (int i = 0; i < 600 && sim->Game().GetBattleType() != BattleType::Battle; ++i) sim->Frame();
+    if (sim->Game().GetBattleType() != BattleType::Battle) error = "the scene reached no battle";
+  }
+  ~JoinedScene() {
+    sim.reset();
+    std::filesystem::remove_all(folder);
+  }
+  // A grant to each counter every 10 frames (8 gold icons a volley, matatabi and gems
+  // counting), and one side-button badge toggled a frame.
+  void Busy() {
+    Orvane::MainGame::UIManager& hud = sim->Hud();
+    if (frame % 10 == 0)
+      if (Orvane::ItemStatusIconControllerManager* icons = hud.GetItemStatusIconControllerManager()) {
+        const Orvane::Utility::NumeralEx amount(1234);
+        for (Orvane::ItemType type : {Orvane::ItemType::Gold, Orvane::ItemType::Matatabi, Orvane::ItemType::Gem})
+          icons->AddItemGameAndReal(static_cast<int32_t>(type), amount, {540, 960});
+      }
+    if (NoticeIcon* badge = hud.MessageNoticeIcon()) badge->SetActive(frame % 2 == 0);
+  }
+  std::filesystem::path folder;
+  std::string error;
+  std::unique_ptr<Orvane::MainGame::BattleSimulation> sim;
+  int frame = 0;
+};
+
+void RunJoined(benchmark::State& state, bool busy) {
+  if (!bench_setup::LoadRepoSettings()) {
+    state.SkipWithError("no settings");
+    return;
+  }
+  JoinedScene scene;
+  if (!scene.error.empty()) {
+    state.SkipWithError(scene.error.c_str());
+    return;
+  }
+  // Warm-up: the icon pools filled by a few seconds of the same load.
+  for (int i = 0; i < 300; ++i, ++scene.frame) {
+    if (busy) scene.Busy();
+    scene.sim->Frame();
+  }
+  const long long before = static_cast<long long>(bench_malloc::Count());
+  for (auto _ : state) {
+    if (busy) scene.Busy();
+    scene.sim->Frame();
+    ++scene.frame;
+  }
+  ReportAllocations(state, before, busy ? "busy HUD" : "quiet HUD");
+  state.counters["icons_in_flight"] = static_cast<double>(Orvane::MoveUIIconFlights::Count());
+}
+
+void BM_JoinedHudQuietFrame(benchmark::State& state) { RunJoined(state, false); }
+BENCHMARK(BM_JoinedHudQuietFrame)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+void BM_JoinedHudBusyFrame(benchmark::State& state) { RunJoined(state, true); }
+BENCHMARK(BM_JoinedHudBusyFrame)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 void LineUs(const bench_median::Reporter& r, const std::string& name, const char* what, double goalUs, bool allocs) {
   const auto it = r.medians.find(name);
   if (it == r.medians.end()) {
@@ -224,5 +301,29 @@ int main(int argc, char** argv) {
   LineUs(reporter, "BM_BusyHudFrame", "busy HUD frame (100 counters, 1,000 badges, 200 volleys)", 500, true);
   LineUs(reporter, "BM_BadgeChain1000Type", "one badge change up a 1,000-badge chain", 20, true);
   LineUs(reporter, "BM_BadgeChain1000", "the same, every badge shown or hidden on the way", 20, true);
+  // The joined HUD: its share is the busy scene frame less the quiet one.
+  // Fixed-iteration runs carry their arguments in the name.
+  const auto named = [&reporter](const std::string& name) {
+    auto it = reporter.medians.lower_bound(name);
+    return it != reporter.medians.end() && it->first.starts_with(name) ? it : reporter.medians.end();
+  };
+  const auto quiet = named("BM_JoinedHudQuietFrame");
+  const auto busy = named("BM_JoinedHudBusyFrame");
+  if (quiet != reporter.medians.end() && busy != reporter.medians.end()) {
+    const double quietUs = quiet->second.milliseconds * 1e3;
+    const double busyUs = busy->second.milliseconds * 1e3;
+    const double shareUs = busyUs - quietUs;
+    std::printf("%-52s %9.1f us   goal <= %7.1f us   %s (scene frame %.1f us quiet, %.1f us busy)\n",
+                "joined HUD's own update in the game scene", shareUs, 500.0, shareUs <= 500 ? "met" : "NOT met", quietUs,
+                busyUs);
+    const auto allocs = [](const auto& it) {
+      const auto a = it->second.counters.find("allocs_per_iter");
+      return a != it->second.counters.end() ? a->second : 0.0;
+    };
+    std::printf("%-52s %9.2f per frame (goal 0) %s\n", "joined HUD's own allocations", allocs(busy) - allocs(quiet),
+                allocs(busy) - allocs(quiet) <= 0 ? "met" : "NOT met");
+  } else {
+    std::printf("%-52s %12s   goal <= %7.1f us   not run\n", "joined HUD's own update in the game scene", "-", 500.0);
+  }
   return 0;
 }

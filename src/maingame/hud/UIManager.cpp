@@ -71,6 +71,7 @@
 #include "store/master/MasterDataManager.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/icons/AdSkipMarks.h"
+#include "ui/icons/ItemIcon.h"
 #include "maingame/hud/HudSound.h"
 #include "platform/rig/Skeleton.h"
 #include "platform/ui/Animator.h"
@@ -241,7 +242,9 @@ void UIManager::BuildSideButtons(GameObject& hud) {
     place(PlaceholderButton::Build(left, name), row++);
   deliveryItemBox_ = DeliveryItemBox::Create(left);
   place(deliveryItemBox_.Get(), row++);
-  for (const char* name : {"BeginnerQuestButton", "LoginBonusButton"}) place(PlaceholderButton::Build(left, name), row++);
+  // The costume mission's button is only shown or hidden here; it has no action yet.
+  for (const char* name : {"BeginnerQuestButton", "LoginBonusButton", "CostumeMissionButton"})
+    place(PlaceholderButton::Build(left, name), row++);
   row = 0;
   for (const char* name : {"MenuButton", "MessageButton", "PassButton"}) place(PlaceholderButton::Build(right, name), row++);
   rankingBattleButton_ = RankingBattleButton::Create(right);
@@ -284,6 +287,12 @@ void UIManager::BuildSideButtons(GameObject& hud) {
   beginnerDayText_ = timeText("BeginnerQuestButton", "BeginnerDayText");
   clubRemainingText_ = timeText("BrambkitsClubDiscountButton", "RemainingText");
   passLimitText_ = timeText("PassButton", "PassLimitText");
+  if (PlaceholderButton* pass = SideButton("PassButton")) {
+    ItemIcon* guardian = ItemIcon::Create("PassGuardianIcon", &pass->GetGameObject(), 64);
+    platform::ui::Node(guardian->GetGameObject()).Box({64, 64}, {8, -8}, {0, 1});
+    guardian->GetGameObject().SetActive(false);
+    passGuardianIcon_ = guardian;
+  }
 }
 
 MoveUIIconController* UIManager::IconController(std::string_view name) const {
@@ -548,10 +557,15 @@ void UIManager::InitializeTimedButtons(PlayerDataManager& player) {
 
   // The season pass's remaining time; its end takes the button away.
   PassController& pass = player.GetPassController();
+  ItemIcon* guardian = passGuardianIcon_.Get();
+  if (guardian != nullptr) guardian->GetGameObject().SetActive(!pass.IsEnd());
   if (pass.IsEnd()) {
     passEnded_ = true;
     if (TextEx* text = passLimitText_.Get()) text->GetGameObject().SetActive(false);
-  } else if (clock != nullptr) {
+  } else if (guardian != nullptr) {
+    guardian->SetData(player.GetItemStatusData(pass.PassGuardianId()));
+  }
+  if (!pass.IsEnd() && clock != nullptr) {
     passClock_ = clock->NowTime().Subscribe([this, &pass, remaining](const int64_t& now) {
       if (passEnded_) return;
       TextEx* text = passLimitText_.Get();
@@ -611,6 +625,8 @@ void UIManager::SetScreenButton() {
        maxStage >= ReleaseContentDefine::LoginBonus && !player_->GetUserStatusManager().IsCompleteLoginBonus());
   if (NoticeIcon* menu = menuButtonNoticeIcon_.Get())
     menu->SetLock(maxStage < ReleaseContentDefine::OptionNotice && !reincarnated);
+  show("CostumeMissionButton", player_->GetCostumeStatusController().IsHeldMission() &&
+                                   player_->IsRelease(ReleaseContentDefine::CostumeContent));
   SetOfflineBadge();
 }
 

@@ -31,6 +31,7 @@ class MessageDialog;
 class MissionButton;
 class OfflineRewardDialog;
 class PassDialog;
+class ItemIcon;
 class PlaceholderButton;
 class QuestDialog;
 class RankingBattleButton;
@@ -146,6 +147,8 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   TextEx* BeginnerDayText() const { return beginnerDayText_.Get(); }
   TextEx* ClubDiscountRemainingText() const { return clubRemainingText_.Get(); }
   TextEx* PassLimitText() const { return passLimitText_.Get(); }
+  // The pass guardian's picture on the pass button, shown while the season runs.
+  ItemIcon* PassGuardianIcon() const { return passGuardianIcon_.Get(); }
   LimitedAdSkipIcon* GetLimitedAdSkipIcon() const { return limitedAdSkipIcon_.Get(); }
   // The login bonus dialog made for this scene; none once the bonus was complete.
   LoginBonusDialog* GetLoginBonusDialog() const { return loginBonusDialog_.Get(); }
@@ -256,6 +259,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::Handle<TextEx> beginnerDayText_;
   platform::engine::Handle<TextEx> clubRemainingText_;
   platform::engine::Handle<TextEx> passLimitText_;
+  platform::engine::Handle<ItemIcon> passGuardianIcon_;
   platform::engine::Handle<LimitedAdSkipIcon> limitedAdSkipIcon_;
   platform::engine::Handle<LoginBonusDialog> loginBonusDialog_;
   platform::engine::Handle<BeginnerQuestDialog> beginnerQuestDialog_;

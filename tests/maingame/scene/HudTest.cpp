@@ -50,6 +50,10 @@
 #include "core/types/ShopItemType.h"
 #include "shell/NoticeIcon.h"
 #include "state/progression/OfflineRewardController.h"
+#include "state/characters/CostumeStatusController.h"
+#include "core/GameClock.h"
+#include "core/UserCommonManager.h"
+#include "ui/icons/ItemIcon.h"
 #include "store/groups/StatusGroups.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "ui/channels/IChannelManager.h"
@@ -598,6 +602,75 @@ class DialogChannel : public platform::engine::Behaviour, public IChannelManager
   bool open = false;
   int asked = 0;
 };
+
+TEST_F(HudTest, ThePassButtonCarriesThePassGuardianWhileTheSeasonRuns) {
+  MainGame::UIManager& ui = Hud();
+  RunFor(0.1);
+  ItemIcon* guardian = ui.PassGuardianIcon();
+  ASSERT_NE(guardian, nullptr);
+  PlaceholderButton* pass = ui.SideButton("PassButton");
+  ASSERT_NE(pass, nullptr);
+  EXPECT_EQ(guardian->GetGameObject().Parent(), &pass->GetGameObject());
+  const PassController& season = Player().GetPassController();
+  EXPECT_EQ(guardian->GetGameObject().ActiveSelf(), !season.IsEnd());
+  if (season.IsEnd()) {
+    EXPECT_FALSE(ui.PassLimitText()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(pass->GetGameObject().ActiveSelf());
+    return;
+  }
+  ASSERT_NE(guardian->StatusData(), nullptr);
+  EXPECT_EQ(guardian->StatusData(), Player().GetItemStatusData(season.PassGuardianId()));
+  // The season's end takes the text and the button (with its guardian) away.
+  director->UserCommon()->Synchronize(season.EndTime() + 1);
+  RunFor(1.1);
+  EXPECT_FALSE(ui.PassLimitText()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(pass->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudTest, TheCostumeMissionButtonStandsOnlyForAHeldMissionOnceCostumesAreOpen) {
+  MainGame::UIManager& ui = Hud();
+  PlaceholderButton* button = ui.SideButton("CostumeMissionButton");
+  ASSERT_NE(button, nullptr);
+  const CostumeStatusController& costumes = Player().GetCostumeStatusController();
+  ui.SetScreenButton();
+  EXPECT_EQ(button->GetGameObject().ActiveSelf(),
+            costumes.IsHeldMission() && Player().IsRelease(ReleaseContentDefine::CostumeContent));
+  // Whatever the stage and reincarnations, without a held mission it stays hidden.
+  if (!costumes.IsHeldMission()) {
+    Player().GetStageDataController().SetMaxStageId(1000);
+    Player().GetReincarnationController().SetReincarnationCount(1);
+    ui.SetScreenButton();
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+  }
+  // It has no action of its own.
+  ASSERT_NE(button->Button(), nullptr);
+  button->Button()->OnClick();
+  EXPECT_FALSE(ui.IsOpenDialog());
+}
+
+TEST_F(HudTest, TheOfflineBadgeFollowsItsClaimsThroughTheirEvents) {
+  MainGame::UIManager& ui = Hud();
+  RunFor(0.1);
+  OfflineRewardController& offline = Player().GetOfflineRewardController();
+  NoticeIcon* badge = ui.OfflineRewardIcon();
+  ASSERT_NE(badge, nullptr);
+  // Both claims taken: each claim's event puts the badge out.
+  offline.GetOfflineReward(6);
+  offline.GetAdOfflineReward(7);
+  ASSERT_FALSE(offline.IsPossibleOfflineReward());
+  ASSERT_FALSE(offline.IsPossibleAdOfflineReward());
+  EXPECT_FALSE(badge->IsLit());
+  // An hour later the clock's watch raises both claims again.
+  director->UserCommon()->Synchronize(Utility::GameNow() + OfflineRewardController::GetRewardInterval + 1);
+  RunFor(1.1);
+  ASSERT_TRUE(offline.IsPossibleOfflineReward());
+  ASSERT_TRUE(offline.IsPossibleAdOfflineReward());
+  EXPECT_TRUE(badge->IsLit());
+  offline.GetOfflineReward(8);
+  EXPECT_TRUE(badge->IsLit()) << "the ad claim still holds";
+  offline.GetAdOfflineReward(9);
+  EXPECT_FALSE(badge->IsLit());
+}
 
 TEST_F(HudTest, IsOpenDialogAsksEveryChannelManagerAndTheQueue) {
   Hud();
