@@ -10,6 +10,7 @@
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
+#include "platform/async/OffFrame.h"
 #include "platform/http/HttpService.h"
 #include "platform/l10n/Localizer.h"
 #include "shell/Director.h"
@@ -70,6 +71,9 @@ void GameSceneBed::TearDown() {
       Scenes::LoadSceneAsync("Splash");
       RunUntil([] { return !Scenes::IsSceneLoaded("GameScene"); });
     }
+    // The unload save's upload is packed off the frame before its request starts.
+    platform::async::WaitForOffFrameWork();
+    Frame(0.1);
     RunUntil([] { return platform::http::HttpService::Get().RunningCount() == 0; });
     Frame(0.1);
     Scenes::SceneLoaded().Disconnect(loaded_);

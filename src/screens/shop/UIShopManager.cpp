@@ -9,6 +9,7 @@
 #include "core/TemporaryDataStorage.h"
 #include "net/NetworkDialogs.h"
 #include "platform/async/CompletionSource.h"
+#include "platform/config/Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Build.h"
 #include "screens/shop/ItemRewardDialog.h"
@@ -220,6 +221,8 @@ async::Task<void> UIShopManager::InitializeRun(bool whole) {
   PurchaseManager* purchase = Purchase();
   if (purchase == nullptr) {
     Log::Error("the shop opened without a purchase manager");
+  } else if (platform::config::Settings::Instance().GetString("server.api_url").empty()) {
+    // Offline (the simulation): no order could be checked or granted, so the store stays shut.
   } else {
     purchase->SetIsManualEndProcessingPurchase(true);
     platform::engine::Handle<UIShopManager> self(this);
