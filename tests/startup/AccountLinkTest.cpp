@@ -27,6 +27,7 @@
 namespace {
 
 using namespace Orvane;
+using Utility::DataTransfer::DataTransferController;
 namespace Store = Data::DataStore;
 namespace T = ScriptLocalization::DataTransfer;
 namespace fs = std::filesystem;

@@ -23,6 +23,7 @@
 namespace {
 
 using namespace Orvane;
+using Utility::DataTransfer::DataTransferController;
 namespace Store = Data::DataStore;
 namespace fs = std::filesystem;
 

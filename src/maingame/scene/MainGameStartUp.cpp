@@ -298,7 +298,7 @@ platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
       auto closed = AwaitExtension::CreateCompletionTask(*this);
       // Marked first: an interruption never grants it twice.
       userStatus.SaveAccountLinkRewardStatus(AccountLinkRewardStatus::RewardReceave);
-      const AddItemData reward(static_cast<int32_t>(ItemType::Gem), DataTransferController::AccountLinkGemReward);
+      const AddItemData reward(static_cast<int32_t>(ItemType::Gem), Utility::DataTransfer::DataTransferController::AccountLinkGemReward);
       player.AddItemReal(reward, PaymentType::Free);
       if (rewards != nullptr) {
         platform::engine::Handle<ItemRewardDialog> dialog(rewards);

@@ -19,6 +19,7 @@ namespace Orvane {
 
 using platform::engine::GameObject;
 using platform::engine::Handle;
+using Utility::DataTransfer::DataTransferController;
 
 namespace {
 

@@ -16,13 +16,15 @@
 
 namespace Orvane {
 
-class DataTransferController;
 class ItemRewardDialog;
 class TextEx;
 namespace Utility {
 class NickNameDialog;
 class TermsOfUseDialog;
 class UserDataDeleteDialog;
+namespace DataTransfer {
+class DataTransferController;
+}
 }  // namespace Utility
 
 class MenuDialog : public PlaceholderDialog {
@@ -51,7 +53,7 @@ class MenuDialog : public PlaceholderDialog {
   PlaceholderButton* UserDataDeleteButton() const { return userDataDeleteButton_.Get(); }
   PlaceholderButton* TermsOfUseButton() const { return termsOfUseButton_.Get(); }
   TextEx* NickNameText() const { return nickNameText_.Get(); }
-  DataTransferController* GetDataTransferController() const { return dataTransferController_.Get(); }
+  Utility::DataTransfer::DataTransferController* GetDataTransferController() const { return dataTransferController_.Get(); }
   Utility::NickNameDialog* GetNickNameDialog() const { return nickNameDialog_.Get(); }
   Utility::UserDataDeleteDialog* GetUserDataDeleteDialog() const { return userDataDeleteDialog_.Get(); }
   Utility::TermsOfUseDialog* GetTermsOfUseDialog() const { return termsOfUseDialog_.Get(); }
@@ -72,7 +74,7 @@ class MenuDialog : public PlaceholderDialog {
   platform::engine::Handle<TextEx> nickNameText_;
   platform::engine::Handle<PlaceholderButton> userDataDeleteButton_;
   platform::engine::Handle<PlaceholderButton> termsOfUseButton_;
-  platform::engine::Handle<DataTransferController> dataTransferController_;
+  platform::engine::Handle<Utility::DataTransfer::DataTransferController> dataTransferController_;
   platform::engine::Handle<Utility::NickNameDialog> nickNameDialog_;
   platform::engine::Handle<Utility::UserDataDeleteDialog> userDataDeleteDialog_;
   platform::engine::Handle<Utility::TermsOfUseDialog> termsOfUseDialog_;

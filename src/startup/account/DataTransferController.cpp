@@ -33,7 +33,7 @@
 #include "store/groups/AccountGroups.h"
 #include "terms/ScriptLocalization.h"
 
-namespace Orvane {
+namespace Orvane::Utility::DataTransfer {
 namespace {
 
 namespace Store = Data::DataStore;
@@ -652,4 +652,4 @@ void DataTransferController::FinishTransfer() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace Orvane::Utility::DataTransfer

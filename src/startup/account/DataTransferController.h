@@ -32,16 +32,16 @@ namespace platform::ui {
 class InputField;
 }
 
-namespace Orvane::Utility::DataTransfer {
-class AccountDataDialog;
-}
-
 namespace Orvane {
-
 class CommonButton;
 class IdInputFieldGroup;
 class StandardCommonDialog;
 class TextEx;
+}  // namespace Orvane::Utility::DataTransfer
+
+namespace Orvane::Utility::DataTransfer {
+
+class AccountDataDialog;
 
 class DataTransferController : public platform::engine::Behaviour {
  public:
@@ -148,8 +148,8 @@ class DataTransferController : public platform::engine::Behaviour {
   platform::engine::GameObject* AppleAccountButtonConnectCover() const { return appleAccountButtonConnectCover_.Get(); }
   CommonButton* ReceiveGoogleButton() const { return thisTransferGoogleButton_.Get(); }
   CommonButton* ReceiveAppleButton() const { return thisTransferAppleButton_.Get(); }
-  Utility::DataTransfer::AccountDataDialog* AccountOverwrideDialog() const { return accountOverwrideDialog_.Get(); }
-  Utility::DataTransfer::AccountDataDialog* AccountOverwrideAsCurrentDataDialog() const {
+  AccountDataDialog* AccountOverwrideDialog() const { return accountOverwrideDialog_.Get(); }
+  AccountDataDialog* AccountOverwrideAsCurrentDataDialog() const {
     return accountOverwrideAsCurrentDataDialog_.Get();
   }
 
@@ -181,7 +181,7 @@ class DataTransferController : public platform::engine::Behaviour {
   platform::async::Task<void> LinkDeepLinkSequence(std::string code);
   platform::async::Task<void> TransferDeepLinkSequence(std::string code);
   platform::async::Task<void> DeleteProviderUser();
-  platform::async::Task<bool> AskAccountData(Utility::DataTransfer::AccountDataDialog* dialog,
+  platform::async::Task<bool> AskAccountData(AccountDataDialog* dialog,
                                              Data::Network::CognitoUserData data);
   void UnsubscribeDeepLinks();
   static void BuildLinkDialogs(DataTransferController* self, platform::engine::GameObject* go);
@@ -220,8 +220,8 @@ class DataTransferController : public platform::engine::Behaviour {
   platform::engine::Handle<TextEx> appleAccountButtonText_;
   platform::engine::Handle<platform::engine::GameObject> googleAccountButtonConnectCover_;
   platform::engine::Handle<platform::engine::GameObject> appleAccountButtonConnectCover_;
-  platform::engine::Handle<Utility::DataTransfer::AccountDataDialog> accountOverwrideDialog_;
-  platform::engine::Handle<Utility::DataTransfer::AccountDataDialog> accountOverwrideAsCurrentDataDialog_;
+  platform::engine::Handle<AccountDataDialog> accountOverwrideDialog_;
+  platform::engine::Handle<AccountDataDialog> accountOverwrideAsCurrentDataDialog_;
   std::map<OAuth2AccountType, Data::Network::OAuthStatusData> oAuthStatusDataList_;
   OAuth2AccountType linkAccountType_ = OAuth2AccountType::None;
   uint64_t linkSubscription_ = 0;
@@ -235,4 +235,4 @@ class DataTransferController : public platform::engine::Behaviour {
   bool isInitialized_ = false;
 };
 
-}  // namespace Orvane
+}  // namespace Orvane::Utility::DataTransfer

@@ -20,7 +20,7 @@
 #include "startup/account/DataTransferController.h"
 #include "terms/ScriptLocalization.h"
 
-namespace Orvane {
+namespace Orvane::Utility::DataTransfer {
 namespace {
 
 using platform::engine::GameObject;
@@ -400,4 +400,4 @@ platform::async::Task<DataTransferController::LinkResult> DataTransferController
   co_return LinkResult{true, true};
 }
 
-}  // namespace Orvane
+}  // namespace Orvane::Utility::DataTransfer

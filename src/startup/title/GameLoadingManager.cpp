@@ -58,6 +58,8 @@
 namespace Orvane {
 namespace {
 
+using Utility::DataTransfer::DataTransferController;
+
 namespace Store = Data::DataStore;
 using platform::engine::GameObject;
 using platform::engine::Handle;

@@ -30,12 +30,14 @@ namespace Orvane {
 class BaseDialog;
 class ChangeLanguageDialog;
 class CommonButton;
-class DataTransferController;
 class StandardCommonDialog;
 class TextEx;
 namespace Utility {
 class TermsOfUseDialog;
 class UserDataDeleteDialog;
+namespace DataTransfer {
+class DataTransferController;
+}
 }
 
 class GameLoadingManager : public platform::engine::Behaviour {
@@ -79,7 +81,7 @@ class GameLoadingManager : public platform::engine::Behaviour {
     platform::engine::Handle<TextEx> userStatusText;
     platform::engine::Handle<CommonButton> supportButton;
     platform::engine::Handle<CommonButton> changeDeviceButton;
-    platform::engine::Handle<DataTransferController> dataTransferController;
+    platform::engine::Handle<Utility::DataTransfer::DataTransferController> dataTransferController;
     platform::engine::Handle<Utility::UserDataDeleteDialog> userDataDeleteDialog;
     platform::engine::Handle<ChangeLanguageDialog> changeLanguageDialog;
     platform::engine::Handle<StandardCommonDialog> prologueDialog;

@@ -43,6 +43,7 @@
 namespace {
 
 using namespace Orvane;
+using Utility::DataTransfer::DataTransferController;
 namespace Store = Data::DataStore;
 namespace T = ScriptLocalization::DataTransfer;
 using Data::Network::OAuth2AccountType;
