@@ -71,9 +71,9 @@ constexpr const char* kEmptyState =
     "  HitPointRecovery level 1 value 1 cost 10 locked\n"
     "  AttackSpeed level 1 value 1 cost 10 locked\n"
     "  CriticalRate level 1 value 0.1 cost 10 locked\n"
-    "  CriticalAttack level 1 value 150 cost 10 locked\n"
+    "  CriticalAttack level 1 value 1.5 cost 10 locked\n"
     "  SuperCriticalRate level 1 value 0.01 cost 10 locked\n"
-    "  SuperCriticalAttack level 1 value 200 cost 10 locked\n"
+    "  SuperCriticalAttack level 1 value 2 cost 10 locked\n"
     "  GuardianAttack level 1 value 11 cost 10 locked\n"
     "brilliance: level 0, rate 1\n"
     "level-up speed: 1 of 1\n"
@@ -110,7 +110,7 @@ constexpr const char* kEmptyState =
     "guardian placement: [], effective [], open positions 1\n"
     "spirit level: 0, attack rate 1, hit point rate 1\n"
     "guardian attack: 0, speed 1, status attack rate 1, status hit point rate 1\n"
-    "combat point: 25\n"
+    "combat point: 22\n"
     "heart point: 165\n"
     "user name: プレイヤー\n"
     "favourite character: 0\n"
@@ -390,8 +390,8 @@ TEST_F(StateToolTest, SpecialMovesTacticsAndCollectionsKeepSlotsMarkersAndTotals
   ExpectHas(shows[0], {"special-move slots: 400003 -1 (2 open), auto on\n",
                        "categories: CatPad 0, Wisdom 0, Fire 1, Sky 1, Magic 0\n",
                        "smash level 6 points 1596 rate 1.26316436\n", "tactic slots: 500002 (1 open)\n",
-                       "  500002 skill 1 open: HP <color=#ff360e>+11.5%</color>\n",
-                       "  500002 skill 2 closed: Critical rate <color=#ff360e>+4.8%</color>\n",
+                       "  500002 skill 0 open: HP <color=#ff360e>+11.5%</color>\n",
+                       "  500002 skill 1 closed: Critical rate <color=#ff360e>+4.8%</color>\n",
                        "strategy level 1 points 216 rate 1.11749999\n",
                        "  1 value 1 rate 1.01 multiplied rate 1.00999999\n",
                        "  2 value 11.5 rate 1.115 multiplied rate 1.115\n", "  1 level 1 value 1 (can level up)\n",
@@ -477,7 +477,7 @@ TEST_F(StateToolTest, TheMainRoadScriptGivesTheSameStateBeforeAndAfterARestart) 
                            "weapon equipped: 100002 level 9 attack 536.39996 rate 6.364\n",
                            "assault level 1 points 200 rate 1.11749999\n", "heart point: 660\n"})
     EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
-  EXPECT_EQ(shows[0].find("combat point: 25\n"), std::string::npos) << shows[0];
+  EXPECT_EQ(shows[0].find("combat point: 22\n"), std::string::npos) << shows[0];
 }
 
 TEST_F(StateToolTest, AComradeOpenedLevelledEvolvedAndABondNodeBoughtSurviveARestart) {
@@ -493,7 +493,7 @@ TEST_F(StateToolTest, AComradeOpenedLevelledEvolvedAndABondNodeBoughtSurviveARes
   for (const char* line : {"  comrade 1 open level 61 limit 100 evolution 1 ", " knowledge [1 -1]\n",
                            "  comrade 2 locked level 1 ", "bond points: 84 of 85, total level 1\n"})
     EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
-  EXPECT_EQ(shows[0].find("combat point: 25\n"), std::string::npos) << "the comrade's term counts" << shows[0];
+  EXPECT_EQ(shows[0].find("combat point: 22\n"), std::string::npos) << "the comrade's term counts" << shows[0];
 }
 
 TEST_F(StateToolTest, CostumesWornAFashionLevelAndAMissionAtItsDailyCapSurviveARestart) {

@@ -25,7 +25,7 @@ inline constexpr const char* SceneName = "SkillText";
 // multi request.
 inline constexpr int32_t TacticId = 500002;
 inline constexpr int32_t TacticLevel = 30;
-inline constexpr int32_t RequestLineNumber = 3;
+inline constexpr int32_t RequestLineNumber = 2;
 
 // The hero the conditions are read against: level 12, attack level 5.
 struct FixtureHero {

@@ -153,7 +153,7 @@ TEST_F(StatusRateFixture, RatesAndTheCombatPointTakeEveryFactorInOrderAndKind) {
   EXPECT_EQ(Raw(Hero().GetNormalData(HeroStatusType::SpecialMoveCoolTime)->Value()), "800000011e-9");
   p.CalculationCombatPoint();
   // The hero's critical terms take one off the critical attack values.
-  EXPECT_EQ(Raw(p.CombatPoint().Value()), "132849800e-2");
+  EXPECT_EQ(Raw(p.CombatPoint().Value()), "207620000e-4");
   EXPECT_EQ(Raw(p.HeartPoint().Value()), "216000000e-6");
 
   // The hero unit's condition counts once the battle made it.

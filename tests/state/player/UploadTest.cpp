@@ -52,7 +52,7 @@ TEST_F(RootUpload, TheSummaryCarriesTheProgress) {
   EXPECT_EQ(requests[0].body["md5"].get<std::string>().size(), 32u);
   EXPECT_FALSE(requests[0].body["savedata"].get<std::string>().empty());
   EXPECT_EQ(requests[1].body["data"].get<std::string>(),
-            R"({"Localize":"None","MaxLevel":1,"Level":1,"Reincarnation":2,"Combat":"25","StageId":7})");
+            R"({"Localize":"None","MaxLevel":1,"Level":1,"Reincarnation":2,"Combat":"22","StageId":7})");
 }
 
 TEST_F(RootUpload, ASaveWithNothingChangedRunsEverySaveAndRewritesNoFile) {

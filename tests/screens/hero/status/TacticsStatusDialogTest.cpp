@@ -41,14 +41,16 @@ using TacticsStatusDialogTest = StatusDialogTest;
 
 TEST_F(TacticsStatusDialogTest, TheChainStopsAtTheFirstFailingSkill) {
   PlayerDataManager& p = Make();
-  // A tactic with its four skills, 0 to 3: a packaged row with a skill 0 put before its own.
+  // A tactic with its four skills, 0 to 3: a packaged row of three with a fourth line added.
   const TacticsStatusData& packaged = *p.GetTacticsStatusController().TacticsStatusDataList()[0];
   Data::TacticsStatusMasterData master =
       dynamic_cast<const Data::TacticsStatusMasterData&>(packaged.MasterData());
-  ASSERT_FALSE(master.h.empty());
-  Data::TacticsSkillMasterData first = master.h.front();
-  first.a = 0;
-  master.h.insert(master.h.begin(), first);
+  ASSERT_EQ(master.h.size(), 3u);
+  ASSERT_FALSE(master.g.empty());
+  Data::TacticsSkillMasterData last = master.h.back();
+  last.a = 3;
+  master.h.push_back(last);
+  master.g.push_back(master.g.back());
   TacticsStatusData tactics(master, Data::TacticsStatusSaveData(), nullptr);
   ASSERT_EQ(tactics.TacticsSkillDataList().size(), 4u);
   Own(tactics, tactics.MaxLevel());

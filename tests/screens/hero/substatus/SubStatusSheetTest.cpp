@@ -110,6 +110,9 @@ TEST_F(SubStatusSheet, ValuesComeFromTheStateAndBonusRowsAreZeroWithoutASource) 
   const auto* attack = player->GetHeroStatusController().GetLevelUpData(Orvane::HeroStatusType::Attack);
   ASSERT_NE(attack, nullptr);
   EXPECT_EQ(at(Type::Attack), attack->Value().ToString());
+  // Critical damage is a multiplier on the hit: the packaged start of 1.5 reads as 150%.
+  EXPECT_EQ(at(Type::CriticalAttack), "150%");
+  EXPECT_EQ(at(Type::SuperCriticalAttack), "200%");
   EXPECT_EQ(UIHeroStatusContent::RankIconIndex(0, 24), 0) << "no class: the first icon";
   EXPECT_EQ(UIHeroStatusContent::RankIconIndex(30, 24), 23);
   EXPECT_EQ(UIHeroStatusContent::RankIconIndex(13, 24), 12);
