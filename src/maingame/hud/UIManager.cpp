@@ -154,7 +154,6 @@ void UIManager::Build() {
   // Drawn in this order: the fade over the field, the battle widgets, the counters, the
   // side buttons, the bar, then the dialogs and the notice over everything.
   BuildBattleWidgets(go);
-  BuildHeroDeadDialog(go);
   BuildCounters(go);
   BuildBanners(go);
   // The side buttons lie under the channel screens, which the scene puts under the bar.
@@ -168,6 +167,9 @@ void UIManager::Build() {
   GameObject* layer = GameObject::Create("DialogLayer", &go);
   platform::ui::Stretch(*layer->AddComponent<platform::ui::RectTransform>());
   dialogParent_ = layer;
+  // The defeat screen is one full-screen tap area: over the channel screens and the bar,
+  // under the other dialogs.
+  BuildHeroDeadDialog(*layer);
   itemRewardDialog_ = ItemRewardDialog::Create(layer);
   if (ItemRewardDialog* dialog = itemRewardDialog_.Get()) dialog->GetGameObject().SetActive(false);
   BuildDialogs(*layer);

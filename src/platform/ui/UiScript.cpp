@@ -21,7 +21,7 @@ struct Shape {
 
 const std::map<std::string, Shape>& Verbs() {
   static const std::map<std::string, Shape> verbs = {
-      {"wait-for", {1, 2}},    {"tap", {1, 1}},          {"hold", {2, 2}},   {"drag", {3, 3}},
+      {"wait-for", {1, 2}},    {"wait-shown", {1, 2}},   {"tap", {1, 1}},          {"hold", {2, 2}},   {"drag", {3, 3}},
       {"drag-to", {2, 2}},     {"type", {2, 2, true}},   {"paste", {2, 2, true}}, {"back", {0, 0}},
       {"wait", {1, 1}},        {"expect-scene", {1, 1}}, {"expect-text", {2, 2, true}},
       {"screenshot", {1, 1}},  {"dump", {0, 0}}};
@@ -77,8 +77,10 @@ bool UiScript::Parse(const std::string& text, UiScript& out, std::string* error)
     const bool numbersOk = (step.verb == "wait" && Number(step.args[0], n)) ||
                            (step.verb == "hold" && Number(step.args[1], n)) ||
                            (step.verb == "drag" && Number(step.args[1], n) && Number(step.args[2], n)) ||
-                           (step.verb == "wait-for" && (step.args.size() < 2 || Number(step.args[1], n))) ||
-                           (step.verb != "wait" && step.verb != "hold" && step.verb != "drag" && step.verb != "wait-for");
+                           ((step.verb == "wait-for" || step.verb == "wait-shown") &&
+                            (step.args.size() < 2 || Number(step.args[1], n))) ||
+                           (step.verb != "wait" && step.verb != "hold" && step.verb != "drag" && step.verb != "wait-for" &&
+                            step.verb != "wait-shown");
     if (!numbersOk) {
       if (error) *error = "line " + std::to_string(number) + ": " + step.verb + " needs a number";
       return false;
@@ -136,6 +138,16 @@ std::string UiScript::RunStep(const Step& s, TestDriver& driver, const Hooks& ho
     std::string why;
     if (wait(seconds, [&] { return (why = driver.WhyUnreachable(a[0])).empty(); })) return {};
     return why;
+  }
+  if (s.verb == "wait-shown") {
+    // Shown, whether or not a touch could reach it: for what is drawn under other layers.
+    const double seconds = a.size() > 1 ? std::atof(a[1].c_str()) : kDefaultWaitSeconds;
+    auto shown = [&] {
+      engine::GameObject* go = TestDriver::FindObject(a[0]);
+      return go != nullptr && go->ActiveInHierarchy();
+    };
+    if (wait(seconds, shown)) return {};
+    return "'" + a[0] + "' is not shown";
   }
   if (s.verb == "tap") return driver.Tap(a[0]).reason;
   if (s.verb == "hold") return driver.HoldFor(a[0], std::atof(a[1].c_str())).reason;

@@ -4,10 +4,11 @@
 //   wait-for PATH [SECONDS]   tap PATH        hold PATH SECONDS   drag PATH DX DY
 //   drag-to PATH PATH         type PATH TEXT  paste PATH TEXT     back
 //   wait SECONDS              expect-scene NAME                   expect-text PATH TEXT
-//   screenshot FILE           dump
+//   screenshot FILE           dump            wait-shown PATH [SECONDS]
 // Blank lines and lines starting with '#' are skipped. A step that cannot be done stops
 // the run with its line number and the driver's reason. `wait` counts game time;
-// wait-for and expect-scene give up once their seconds have passed in game time and on
+// wait-shown waits until PATH is shown, whether or not a finger could reach it (for what
+// lies under another layer). wait-for, wait-shown and expect-scene give up once their seconds have passed in game time and on
 // the wall, so fast headless frames do not cut short the work of other threads.
 #include <functional>
 #include <string>

@@ -62,6 +62,7 @@ TEST_F(UiScriptTest, AScriptTapsAButtonAndChecksTheTextItSets) {
       "tap Screen/okButton1\n"
       "wait 0.1\n"
       "expect-text resultText tapped once\n"
+      "wait-shown Screen/resultText 1\n"
       "dump\n");
   EXPECT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
   EXPECT_NE(printed.find("Screen/resultText"), std::string::npos);
@@ -77,6 +78,7 @@ TEST_F(UiScriptTest, AStepThatCannotBeDoneStopsAtItsLineWithTheReason) {
   const Case cases[] = {
       {"tap okButton1\ntap okButon1\ntap okButton1\n", 2, "'okButon1' was not found"},
       {"wait-for Hidden 0.2\n", 1, "'Hidden' is inactive"},
+      {"wait-shown Hidden 0.2\n", 1, "'Hidden' is not shown"},
       {"tap okButton1\nexpect-text resultText tapped twice\n", 2, "shows \"tapped once\", not \"tapped twice\""},
       {"screenshot shot.png\n", 1, "no window"},
   };
