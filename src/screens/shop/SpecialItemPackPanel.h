@@ -72,7 +72,11 @@ class SpecialItemPackPanel : public platform::engine::Behaviour {
   float Height() const;
 
  protected:
-  void OnEnable() override { SetLimitText(); }
+  // A panel refreshed while its tab was hidden takes its height once shown.
+  void OnEnable() override {
+    SetSize();
+    SetLimitText();
+  }
   void OnDisable() override;
 
  private:
