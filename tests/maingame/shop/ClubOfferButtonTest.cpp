@@ -1,6 +1,7 @@
 // The HUD's club discount offer in the game scene: its button stands only when the offer
 // may be bought as the scene starts, counts down on the clock, goes once the offer may
-// not be bought, and its first tap makes the dialog from its template and opens it.
+// not be bought, and its first tap makes the dialog from its template and opens it; the
+// club-offer script then buys it through the store stand-in and the loopback server.
 #include <fmt/format.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IntegerEx.h"
 #include "core/UserCommonManager.h"
 #include "maingame/hud/UIManager.h"
 #include "platform/config/Settings.h"
@@ -16,12 +18,18 @@
 #include "screens/shop/SpecialItemPackPanel.h"
 #include "shell/Director.h"
 #include "shell/TaskDialogManager.h"
+#include "state/player/ItemStatusData.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/ShopDataController.h"
 #include "state/player/SpecialStatusData.h"
 #include "store/groups/ItemGroups.h"
 #include "store/master/MasterDataManager.h"
 #include "store/records/CharacterRecords.h"
+#include "gameserver/ShopArea.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiScript.h"
+#include "screens/shop/ItemRewardDialog.h"
+#include "shell/CommonButton.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
 
@@ -132,6 +140,41 @@ TEST_F(ClubOfferButton, AnOfferActiveButNotBuyableAtTheStartRegistersNothing) {
   ASSERT_TRUE(Offer().IsActive()) << "the possible-buy status runs";
   EXPECT_FALSE(ButtonShown());
   EXPECT_EQ(Queue().GetPrefabDialog<ITaskDialog>(DialogType::BrambkitsClubDiscount), nullptr) << "no template";
+}
+
+}  // namespace
+}  // namespace club_offer_button_test
+
+namespace club_offer_button_test {
+namespace {
+
+TEST_F(ClubOfferButton, TheScriptBuysTheOfferOnceThroughTheStoreAndTheServer) {
+  // The store stand-in signs as the loopback server checks; the receipt needs an account.
+  platform::config::Settings::Instance().Set("secrets.receipt_key", gameserver::LoopbackServer::kReceiptKey);
+  LoadMasterData();
+  MakeAccount();
+  Start(3600);
+  auto held = [&] { return Utility::IntegerEx(Player().GetItemStatusController().GetItemStatusData(300005)->RealQuantity()).Value(); };
+  const int64_t before = held();
+  Hud().SideButton(kButton)->Button()->OnClick();
+  ASSERT_TRUE(RunUntil([this] { return Queue().IsOpen(DialogType::BrambkitsClubDiscount); }));
+
+  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/club-offer.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  platform::ui::UiScript script;
+  std::string error;
+  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  const auto outcome = script.Run(driver, {});
+  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+
+  EXPECT_EQ(gameserver::AcceptedReceipts(Server()), 1);
+  EXPECT_EQ(held(), before + 3) << "granted once";
+  EXPECT_EQ(Hud().GetItemRewardDialog()->TitleText()->Text(), ScriptLocalization::Common::PurchaseComplete());
+  EXPECT_EQ(Player().GetShopDataController().GetShopData(ShopItemType::GourmetClub_Discount)->BuyCount(), 1);
+  EXPECT_FALSE(Queue().IsOpen(DialogType::BrambkitsClubDiscount)) << "bought out: closed at the next tick";
+  EXPECT_FALSE(ButtonShown());
 }
 
 }  // namespace
