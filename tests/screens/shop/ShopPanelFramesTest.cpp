@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ColorDefine.h"
 #include "net/records/ShopRecords.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/GameObject.h"
@@ -267,6 +268,21 @@ TEST_F(PackPanels, PackIconsShowTheItemNamesAndALayoutFrameTakesItsPreferredHeig
   ASSERT_NE(panel->GetLayoutGroup(), nullptr);
   EXPECT_FLOAT_EQ(panel->Height(), panel->GetLayoutGroup()->PreferredSize(1));
   EXPECT_GT(panel->Height(), 0);
+}
+
+TEST_F(PackPanels, AFormerProductShowsItsPriceAndTurnsTheButtonTextYellow) {
+  // The club discount's product names the club as its former one; pack 12 has none.
+  Rows({Row(37, kOneItem, 1, 0), Row(12, kOneItem, 1, 0)});
+  UISpecialContent& tab = Tab({37, 12});
+  SpecialItemPackPanel* discount = PanelOf(tab, 37);
+  SpecialItemPackPanel* plain = PanelOf(tab, 12);
+  ASSERT_NE(discount, nullptr);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(discount->FormerSaleText()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(discount->FormerSaleText()->Text(), "-") << "no store: the former price reads - too";
+  EXPECT_EQ(discount->SaleButton()->ButtonText()->Color(), Orvane::ColorDefine::Yellow2);
+  EXPECT_FALSE(plain->FormerSaleText()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(plain->SaleButton()->ButtonText()->Color(), (platform::engine::Color{1, 1, 1, 1}));
 }
 
 TEST_F(PackPanels, TheDataCheckPassesThePackagedSetAndNamesWhatABrokenOneLacks) {
