@@ -522,24 +522,27 @@ void UIManager::InitializeTimedButtons(PlayerDataManager& player) {
     taskDialogManager_->AddDialog(DialogType::BeginnerQuest, dialog);
   }
 
-  // The club discount offer stands only when its status was active at the start.
+  // The club discount offer stands only when it may be bought at the start; once it may
+  // not, its button goes for the rest of the scene.
   PlaceholderButton* clubButton = SideButton("BrambkitsClubDiscountButton");
   UserStatusManager& user = player.GetUserStatusManager();
   ShopData* club = player.GetShopDataController().GetShopData(ShopItemType::GourmetClub_Discount);
   SpecialStatusData* possible = club != nullptr ? user.GetData(club->PossibleBuyFlagItemId()) : nullptr;
-  if (possible == nullptr || !possible->IsActive()) {
+  SpecialStatusData* impossible = club != nullptr ? user.GetData(club->ImpossibleBuyFlagItemId()) : nullptr;
+  if (club == nullptr || club->IsNoneData() || !club->IsPossibleBuy(possible, impossible)) {
     clubEnded_ = true;
     if (clubButton != nullptr) clubButton->GetGameObject().SetActive(false);
   } else {
-    SpecialStatusData* impossible = user.GetData(club->ImpossibleBuyFlagItemId());
-    const bool buyableAtStart = club->IsPossibleBuy(possible, impossible);
     if (clock != nullptr)
-      clubClock_ = clock->NowTime().Subscribe([this, club, possible, impossible, buyableAtStart, remaining](const int64_t&) {
+      clubClock_ = clock->NowTime().Subscribe([this, club, possible, impossible, remaining](const int64_t&) {
         if (clubEnded_) return;
-        if (TextEx* text = clubRemainingText_.Get()) text->SetRichText(remaining(possible->RemainingTime(), 14));
-        const bool buyable = club->IsPossibleBuy(possible, impossible);
-        if (PlaceholderButton* button = SideButton("BrambkitsClubDiscountButton")) button->GetGameObject().SetActive(buyable);
-        if (buyableAtStart && !buyable) clubEnded_ = true;
+        if (!club->IsPossibleBuy(possible, impossible)) {
+          clubEnded_ = true;
+          if (PlaceholderButton* button = SideButton("BrambkitsClubDiscountButton")) button->GetGameObject().SetActive(false);
+          return;
+        }
+        if (TextEx* text = clubRemainingText_.Get())
+          text->SetRichText(remaining(possible != nullptr ? possible->RemainingTime() : 0, 14));
       });
     taskDialogManager_->AddPrefabDialog(DialogType::BrambkitsClubDiscount, [](GameObject* parent) -> ITaskDialog* {
       return BrambkitClubDiscountDialog::Create(parent);

@@ -2,10 +2,12 @@
 
 #include "core/ColorDefine.h"
 #include "core/UserCommonManager.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/Build.h"
 #include "screens/shop/ShopText.h"
 #include "screens/shop/UIShopContent.h"
-#include "screens/shop/UISpecialContent.h"
+#include "screens/shop/ShopPanelFrame.h"
+#include "screens/shop/SpecialItemPackPanel.h"
 #include "shell/kit/Presets.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/ShopDataController.h"
@@ -28,9 +30,13 @@ BrambkitClubDiscountDialog* BrambkitClubDiscountDialog::Create(platform::engine:
       .Into(dialog->brambkitsClubDiscountText_);
   Kit::Label(offer.Child("DiscountTimeText").Box({640, 50}, {0, -120}, {0.5f, 1}).Pivot({0.5f, 1}), "")
       .Into(dialog->discountTimeText_);
-  SpecialItemPackPanel* panel = SpecialItemPackPanel::Create(&offer.Object(), ShopItemFrame::BrambletClub);
-  ui::Node(panel->GetGameObject()).At({0, -180});
-  dialog->specialItemPackPanel_ = panel;
+  if (const ShopPanelFrame* frame = ShopPanelFrames::Current().Find(ShopItemFrame::BrambletClub)) {
+    SpecialItemPackPanel* panel = SpecialItemPackPanel::Create(&offer.Object(), *frame);
+    ui::Node(panel->GetGameObject()).At({0, -180});
+    dialog->specialItemPackPanel_ = panel;
+  } else {
+    platform::engine::Log::Error("the club offer: the frame BrambletClub has no panel template, the pack is not shown");
+  }
   dialog->GetGameObject().SetActive(false);
   return dialog;
 }
@@ -42,9 +48,14 @@ void BrambkitClubDiscountDialog::Initialize(PlayerDataManager& playerDataManager
   constexpr ShopItemType type = ShopItemType::GourmetClub_Discount;
   shopData_ = playerDataManager.GetShopDataController().GetShopData(type);
   if (shopData_ != nullptr)
-    if (SpecialItemPackPanel* panel = specialItemPackPanel_.Get())
-      panel->Initialize(nullptr, [player = playerDataManager_] { player->OnPurchase(type); }, playerDataManager,
-                        *shopData_);
+    if (SpecialItemPackPanel* panel = specialItemPackPanel_.Get()) {
+      const Data::ShopMasterData* row = shopData_->ShopMasterData();
+      const std::string decoration = row != nullptr && ShopPanelFrames::Current().HasDecoration(row->AnimationName())
+                                         ? row->AnimationName()
+                                         : std::string();
+      panel->Initialize(nullptr, [player = playerDataManager_] { player->OnPurchase(type); }, itemStatusDialogManager,
+                        SpecialItemPackPanel::ItemsOf(playerDataManager, *shopData_), *shopData_, decoration);
+    }
   if (shopData_ != nullptr) {
     const UserStatusManager& user = playerDataManager.GetUserStatusManager();
     possibleBuyFlagData_ = user.GetData(shopData_->PossibleBuyFlagItemId());

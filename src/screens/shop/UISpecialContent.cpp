@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Build.h"
+#include "screens/shop/ItemRewardDialog.h"
 #include "screens/shop/ShopText.h"
 #include "screens/shop/UIShopContent.h"
 #include "shell/AppRootAccess.h"
@@ -37,8 +38,6 @@ using platform::engine::Log;
 namespace {
 
 constexpr float kTitleHeight = 50;
-constexpr int32_t kComrade11Release = 900006;
-constexpr int32_t kComrade12Release = 900007;
 
 bool IsVertical(ShopItemFrame frame) { return frame == ShopItemFrame::Vertical1 || frame == ShopItemFrame::Vertical2; }
 
@@ -54,124 +53,6 @@ const char* CategoryName(ShopItemCategory category) {
 }
 
 }  // namespace
-
-// ---- pack panel ----
-
-platform::engine::Vector2 SpecialItemPackPanel::FrameSize(ShopItemFrame frame) {
-  switch (frame) {
-    case ShopItemFrame::Vertical1:
-    case ShopItemFrame::Vertical2: return {316, 420};
-    case ShopItemFrame::HorizontalLine: return {640, 180};
-    case ShopItemFrame::NoneTitleAndAnimation: return {640, 220};
-    default: return {640, 300};
-  }
-}
-
-SpecialItemPackPanel* SpecialItemPackPanel::Create(GameObject* parent, ShopItemFrame frame) {
-  const platform::engine::Vector2 size = FrameSize(frame);
-  ui::Node root = ui::Node::Under(parent, "SpecialItemPackPanel");
-  root.Box(size, {0, 0}, {0.5f, 1}).AddImage("Frame/Panel", {1, 0.95f, 0.85f, 1});
-  auto* panel = root.Object().AddComponent<SpecialItemPackPanel>();
-  panel->shopItemFrame_ = frame;
-  Kit::Label(root.Child("TitleText").Box({size.x - 20, 50}, {0, -10}, {0.5f, 1}).Pivot({0.5f, 1}), "").Into(panel->titleText_);
-  ui::Node icons = root.Child("Items").Box({size.x - 20, 100}, {0, -70}, {0.5f, 1}).Pivot({0.5f, 1}).Row(4);
-  const bool vertical = IsVertical(frame);
-  const int count = vertical ? 2 : IconCount;
-  for (int i = 0; i < count; ++i) {
-    ItemCountIcon* icon = ItemCountIcon::Create(fmt::format("ItemIcon{}", i), &icons.Object(), 96);
-    ui::Node(icon->GetGameObject()).Prefer(96, 96);
-    panel->itemNameIconList_.push_back(icon);
-  }
-  Kit::Label(root.Child("LimitText").Box({size.x - 20, 40}, {0, 110}, {0.5f, 0}).Pivot({0.5f, 0}), "")
-      .Into(panel->limitText_);
-  auto* button = CommonScrollButton::Create<CommonScrollButton>("SaleButton", &root.Object());
-  ui::Node(button->GetGameObject()).Box({220, 80}, {0, 20}, {0.5f, 0}).Pivot({0.5f, 0});
-  button->SetClick([panel] {
-    if (panel->onClick_) panel->onClick_();
-  });
-  panel->saleButton_ = button;
-  return panel;
-}
-
-float SpecialItemPackPanel::Width() const { return FrameSize(shopItemFrame_).x; }
-float SpecialItemPackPanel::Height() const { return FrameSize(shopItemFrame_).y; }
-
-void SpecialItemPackPanel::Initialize(ui::ScrollRect* scroll, std::function<void()> onClick, PlayerDataManager& player,
-                                      const ShopData& shopData) {
-  onClick_ = std::move(onClick);
-  if (CommonScrollButton* button = saleButton_.Get()) button->SetScroll(scroll);
-  shopData_ = &shopData;
-  GetGameObject().SetName(fmt::format("ShopItemType{}", static_cast<int32_t>(shopData.ShopItemType())));
-  const std::vector<Data::ShopItemData>& items = shopData.ShopItemDataList();
-  const size_t n = std::max(items.size(), itemNameIconList_.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (i >= itemNameIconList_.size()) {
-      Log::Error(fmt::format("{}: the pack has more items than its frame has icons", GetGameObject().Name()));
-      return;
-    }
-    ItemCountIcon* icon = itemNameIconList_[i];
-    if (i >= items.size()) {
-      icon->GetGameObject().SetActive(false);
-      continue;
-    }
-    icon->GetGameObject().SetActive(true);
-    icon->SetOnceNoneText(true);
-    const int32_t id = items[i].Id();
-    icon->SetData(player.GetItemStatusData(id), *Define::GetValue(id, items[i].Count()));
-    // The item detail dialog joins with the hero screens; until then the icons only show.
-    if (CommonScrollButton* tap = icon->GetCommonScrollButton()) tap->SetIsEnable(false);
-    if (id == kComrade11Release || id == kComrade12Release) icon->SetIconColor({0, 0, 0, 1});
-  }
-  if (CommonScrollButton* button = saleButton_.Get()) {
-    button->SetText(ShopPriceText(shopData.ShopItemType()));
-  }
-  DataUpdate();
-  const Utility::UserCommonManager* clock = StateServices::UserCommon();
-  switch (shopData.ShopItemStatus()) {
-    case ShopItemStatus::Weekly2: limitTime_ = clock ? clock->NextWeek2Time() : 0; break;
-    case ShopItemStatus::Weekly: limitTime_ = clock ? clock->NextWeekTime() : 0; break;
-    case ShopItemStatus::Daily: limitTime_ = clock ? clock->NextDayTime() : 0; break;
-    default: limitTime_ = 0; break;
-  }
-  const int64_t now = clock ? clock->NowTimeValue() : 0;
-  if (TextEx* limit = limitText_.Get()) limit->GetGameObject().SetActive(limitTime_ > 0 && limitTime_ >= now);
-  SetLimitText();
-}
-
-void SpecialItemPackPanel::DataUpdate() {
-  if (shopData_ == nullptr) return;
-  TextEx* title = titleText_.Get();
-  if (title == nullptr) return;
-  std::string text = Localization::GetText(LocalizeSheet::Shop, "ItemPackTitle", shopData_->Group());
-  if (shopData_->SaleCount() > 0) {
-    const std::string counter = ShopText::Format(ShopText::Format(ScriptLocalization::Other::Fit(), "{0}/{1}"),
-                                                 shopData_->BuyCount(), shopData_->SaleCount());
-    text += Define::LanguageSpace(CurrentLocalize()) +
-            ShopText::Colored(ShopText::SizedPercent(counter, SaleCountSize(shopItemFrame_)), ColorDefine::Yellow2);
-  }
-  title->SetRichText(text);
-}
-
-void SpecialItemPackPanel::SetLimitText() {
-  if (countdown_) countdown_->Dispose();
-  countdown_.reset();
-  Utility::UserCommonManager* clock = StateServices::UserCommon();
-  TextEx* limit = limitText_.Get();
-  if (shopData_ == nullptr || limit == nullptr || clock == nullptr || limitTime_ <= 0 ||
-      limitTime_ < clock->NowTimeValue())
-    return;
-  platform::engine::Handle<TextEx> text(limit);
-  const int64_t end = limitTime_;
-  countdown_ = clock->NowTime().Subscribe([text, end](const int64_t& t) {
-    if (TextEx* alive = text.Get())
-      alive->SetText(ShopText::Format(ScriptLocalization::Common::More(), Utility::UserCommonManager::GetTimeText(end - t, 0)));
-  });
-}
-
-void SpecialItemPackPanel::OnDisable() {
-  if (countdown_) countdown_->Dispose();
-  countdown_.reset();
-}
 
 // ---- the tab ----
 
@@ -230,6 +111,7 @@ UISpecialContent* UISpecialContent::Create(GameObject* parent, const std::string
   root.Fill();
   auto* tab = root.Object().AddComponent<UISpecialContent>();
   tab->itemRewardDialog_ = itemRewardDialog;
+  tab->specialItemPackPanelFrameList_ = ShopPanelFrames::Current();
   ui::Node scroll = root.Child("Scroll").Fill();
   ui::Node content = scroll.Child("Content");
   content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 0});
@@ -287,11 +169,27 @@ void UISpecialContent::SetData(const std::vector<Data::Network::ItemShopData>& e
 void UISpecialContent::GenerateSpecialItemPackPanel(int32_t group) {
   ShopData* data = playerDataManager_->GetShopDataController().GetShopData(group);
   if (data == nullptr || data->IsNoneData()) return;
-  const ShopItemFrame frame = data->ShopMasterData()->Frame();
-  SpecialItemPackPanel* panel = SpecialItemPackPanel::Create(content_.Get(), frame);
+  const Data::ShopMasterData& row = *data->ShopMasterData();
+  const ShopPanelFrame* frame = specialItemPackPanelFrameList_.Find(row.Frame());
+  if (frame == nullptr) {
+    Log::Error(fmt::format("shop group {}: the frame {} has no panel template, the pack is not shown", group,
+                           ShopPanelFrames::FrameName(row.Frame())));
+    return;
+  }
+  SpecialItemPackPanel* panel = SpecialItemPackPanel::Create(content_.Get(), *frame);
+  const std::string decoration =
+      specialItemPackPanelFrameList_.HasDecoration(row.AnimationName()) ? row.AnimationName() : std::string();
   const ShopItemType type = data->ShopItemType();
-  panel->Initialize(scroll_.Get(), [player = playerDataManager_, type] { player->OnPurchase(type); }, *playerDataManager_,
-                    *data);
+  auto buy = [player = playerDataManager_, type] { player->OnPurchase(type); };
+  if (type == ShopItemType::PremiumPass) {
+    // The pass shows its guardian, not its items.
+    PassController& pass = playerDataManager_->GetPassController();
+    panel->Initialize(scroll_.Get(), buy, nullptr, {}, *data, decoration);
+    panel->SetPassData(playerDataManager_->GetItemStatusData(pass.PassGuardianId()), pass.EndTime(), nullptr);
+  } else {
+    panel->Initialize(scroll_.Get(), buy, nullptr, SpecialItemPackPanel::ItemsOf(*playerDataManager_, *data), *data,
+                      decoration);
+  }
   specialItemPackPanelList_.push_back(panel);
   SortPanels();
 }

@@ -13,58 +13,19 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Widgets.h"
+#include "screens/shop/ShopPanelFrame.h"
+#include "screens/shop/SpecialItemPackPanel.h"
 #include "shell/TextEx.h"
 #include "store/master/MasterTypes.h"
 #include "ui/channels/IChannelManager.h"
 
 namespace Orvane {
 
-class CommonScrollButton;
 class FreeGemPanel;
-class ItemCountIcon;
 class ItemRewardDialog;
 class ItemStatusIconControllerManager;
 class PlayerDataManager;
 class ShopData;
-
-class SpecialItemPackPanel : public platform::engine::Behaviour {
- public:
-  static constexpr int IconCount = 5;
-  static SpecialItemPackPanel* Create(platform::engine::GameObject* parent, ShopItemFrame frame);
-  // Size in percent of the purchase counter in the title.
-  static int SaleCountSize(ShopItemFrame frame) { return frame == ShopItemFrame::Vertical1 ? 100 : 70; }
-  static platform::engine::Vector2 FrameSize(ShopItemFrame frame);
-
-  void Initialize(platform::ui::ScrollRect* scroll, std::function<void()> onClick, PlayerDataManager& player,
-                  const ShopData& shopData);
-  void DataUpdate();
-  void SetLimitText();
-
-  ShopItemFrame Frame() const { return shopItemFrame_; }
-  const ShopData* GetShopData() const { return shopData_; }
-  TextEx* TitleText() const { return titleText_.Get(); }
-  TextEx* LimitText() const { return limitText_.Get(); }
-  CommonScrollButton* SaleButton() const { return saleButton_.Get(); }
-  const std::vector<ItemCountIcon*>& ItemIcons() const { return itemNameIconList_; }
-  int64_t LimitTime() const { return limitTime_; }
-  float Width() const;
-  float Height() const;
-
- protected:
-  void OnEnable() override { SetLimitText(); }
-  void OnDisable() override;
-
- private:
-  ShopItemFrame shopItemFrame_ = ShopItemFrame::Normal;
-  platform::engine::Handle<TextEx> titleText_;
-  platform::engine::Handle<TextEx> limitText_;
-  platform::engine::Handle<CommonScrollButton> saleButton_;
-  std::vector<ItemCountIcon*> itemNameIconList_;
-  std::function<void()> onClick_;
-  const ShopData* shopData_ = nullptr;
-  int64_t limitTime_ = 0;
-  platform::async::DisposablePtr countdown_;
-};
 
 class UISpecialContent : public platform::engine::Behaviour, public IChannelContent {
  public:
@@ -107,6 +68,10 @@ class UISpecialContent : public platform::engine::Behaviour, public IChannelCont
   FreeGemPanel* GetFreeGemPanel() const { return freeGemPanel_.Get(); }
   platform::engine::GameObject* CategoryTitle(ShopItemCategory category) const;
   platform::ui::ScrollRect* Scroll() const { return scroll_.Get(); }
+  // The panel templates (one per frame kind) and the decoration names panels are made
+  // from; the packaged table unless a test hands another before the first refresh.
+  const ShopPanelFrames& SpecialItemPackPanelFrameList() const { return specialItemPackPanelFrameList_; }
+  void SetSpecialItemPackPanelFrameList(ShopPanelFrames frames) { specialItemPackPanelFrameList_ = std::move(frames); }
 
  private:
   void GenerateSpecialItemPackPanel(int32_t group);
@@ -122,6 +87,7 @@ class UISpecialContent : public platform::engine::Behaviour, public IChannelCont
   std::vector<std::pair<ShopItemCategory, platform::engine::Handle<platform::engine::GameObject>>> titles_;
   std::vector<Data::Network::ItemShopData> itemShopDataList_;
   std::vector<SpecialItemPackPanel*> specialItemPackPanelList_;
+  ShopPanelFrames specialItemPackPanelFrameList_;
 };
 
 }  // namespace Orvane
