@@ -17,8 +17,11 @@ HeroDeadAnimation* HeroDeadAnimation::Create(platform::engine::GameObject* paren
   using platform::ui::Node;
   Node root = Node::Under(parent, "HeroDeadAnimation").Fill().AddCanvasGroup(1, true);
   References refs;
-  root.Child("Star").Box({600, 600}, {0, 200}).AddRig(Data::BattleHudRig::HeroDeadStarRig).Into(refs.starAnimation);
-  root.Child("TipsText").Box({900, 120}, {0, -500}).With<TextEx>().Into(refs.tipsText);
+  // Laid out in the battle area above the channel screens, which lie over this screen.
+  root.Child("Star").Box({600, 600}, {0, 480}).AddRig(Data::BattleHudRig::HeroDeadStarRig).Into(refs.starAnimation);
+  // The advice on a dark plate, readable over any field.
+  root.Child("TipsPlate").Box({940, 130}, {0, 110}).AddImage({}, {0, 0, 0, 0.6f});
+  root.Child("TipsText").Box({900, 120}, {0, 110}).With<TextEx>().Into(refs.tipsText);
   root.AddAnimator(Data::BattleHudRig::HeroDeadController).Into(refs.animator);
   auto* screen = root.Object().AddComponent<HeroDeadAnimation>();
   platform::engine::Handle<HeroDeadAnimation> self = screen;

@@ -158,6 +158,8 @@ void UIManager::Build() {
   BuildBanners(go);
   // The side buttons lie under the channel screens, which the scene puts under the bar.
   BuildSideButtons(go);
+  // The defeat screen over the battle widgets and side buttons, under the channel screens.
+  BuildHeroDeadDialog(go);
   iconManager_ = go.AddComponent<ItemStatusIconControllerManager>();
   noticeDialog_ = NoticeDialog::Create(&go);
   // The special-move row and the speed-up button stand over the channel bar.
@@ -167,9 +169,6 @@ void UIManager::Build() {
   GameObject* layer = GameObject::Create("DialogLayer", &go);
   platform::ui::Stretch(*layer->AddComponent<platform::ui::RectTransform>());
   dialogParent_ = layer;
-  // The defeat screen is one full-screen tap area: over the channel screens and the bar,
-  // under the other dialogs.
-  BuildHeroDeadDialog(*layer);
   itemRewardDialog_ = ItemRewardDialog::Create(layer);
   if (ItemRewardDialog* dialog = itemRewardDialog_.Get()) dialog->GetGameObject().SetActive(false);
   BuildDialogs(*layer);
@@ -651,8 +650,8 @@ void UIManager::BuildHeroDeadDialog(GameObject& hud) {
   // The fallen hero under the advice: the hero's costume rig, played by the view.
   GameObject* heroObject = GameObject::Create("HeroAnimation", &dead->GetGameObject());
   auto* rect = heroObject->AddComponent<platform::ui::RectTransform>();
-  rect->SetSizeDelta({600, 600});
-  rect->SetAnchoredPosition({0, 100});
+  rect->SetSizeDelta({500, 500});
+  rect->SetAnchoredPosition({0, 420});
   auto* graphic = heroObject->AddComponent<platform::rig::SkeletonGraphic>();
   graphic->SetRaycastTarget(false);
   auto* view = heroObject->AddComponent<CharacterRigGraphic>();
@@ -680,7 +679,8 @@ void UIManager::BuildBanners(GameObject& hud) {
   clear.Active(false);
   challengeBossButton_ = PlaceholderButton::Build(&hud, "ChallengeBossButton");
   if (PlaceholderButton* button = challengeBossButton_.Get()) {
-    Node(button->GetGameObject()).Box({300, 110}, {380, 560}, {0.5f, 0});
+    // In the battle area just over the channel screens, which would cover it lower down.
+    Node(button->GetGameObject()).Box({300, 110}, {0, 1150}, {0.5f, 0});
     if (CommonButton* common = button->Button())
       common->SetClick([this] {
         if (onChallengeBoss_) onChallengeBoss_();

@@ -29,6 +29,7 @@
 #include "shell/TaskDialogManager.h"
 #include "shell/TextEx.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/TestDriver.h"
 #include "screens/content/RankingBattleButton.h"
 #include "state/progression/DungeonDataController.h"
 #include "state/progression/ReincarnationController.h"
@@ -356,7 +357,10 @@ TEST_F(HudTest, TheChallengeBossButtonStandsOnlyOnALoopRunAndChallengesTheBoss) 
   ui.SetChallengeBossButton([&] { ++challenged; });
   std::unique_ptr<NormalBattleStageData> loop = stages.GetBattleStageData(3, true, false);
   ui.SetStageStatus(*loop);
-  ui.ChallengeBossButton()->Button()->OnClick();
+  // A finger reaches it over the open level-up channel.
+  platform::ui::TestDriver driver{[this] { Frame(1.0 / 60); }};
+  const auto tap = driver.Tap("UIManager/ChallengeBossButton");
+  EXPECT_TRUE(tap.reason.empty()) << tap.reason;
   EXPECT_TRUE(RunUntil([&] { return challenged == 1; }));
   DungeonBattleStageData dungeon(DungeonType::GoldDungeon, std::vector<EnemyGroupData>{}, "Field", "Gold Cave", 7, NumeralEx(1),
                                  NumeralEx(1), 60, NumeralEx(1), NumeralEx(1));
