@@ -1,5 +1,5 @@
 #pragma once
-// The special move, tactics and hidden treasure tabs in their first form: each keeps
+// The tactics and hidden treasure tabs in their first form: each keeps
 // what its Initialize is given and shows an empty page. Their own screens fill them.
 #include <functional>
 #include <string>
@@ -10,13 +10,8 @@
 
 namespace Orvane {
 class PlayerDataManager;
-class SpecialMoveStatusController;
 class TacticsStatusController;
 }  // namespace Orvane
-
-namespace Orvane::MainGame {
-class BattleSpecialMoveManager;
-}
 
 namespace Orvane::MainGame::UIHeroStatus {
 
@@ -35,20 +30,6 @@ class LeastContent : public platform::engine::Behaviour, public IChannelContent 
 
  private:
   int lastValue_ = -1;
-};
-
-class UISpecialMoveContent : public LeastContent {
- public:
-  void Initialize(SpecialMoveStatusController& controller, BattleSpecialMoveManager* battleSpecialMoveManager) {
-    controller_ = &controller;
-    battleSpecialMoveManager_ = battleSpecialMoveManager;
-  }
-  SpecialMoveStatusController* Controller() const { return controller_; }
-  BattleSpecialMoveManager* SpecialMoves() const { return battleSpecialMoveManager_; }
-
- private:
-  SpecialMoveStatusController* controller_ = nullptr;
-  BattleSpecialMoveManager* battleSpecialMoveManager_ = nullptr;
 };
 
 class UITacticsContent : public LeastContent {

@@ -19,6 +19,7 @@
 #include "screens/hero/UIHeroStatusManager.h"
 #include "screens/hero/status/StatusDialogLooks.h"
 #include "screens/hero/equipment/LeastContents.h"
+#include "screens/hero/equipment/UISpecialMoveContent.h"
 #include "screens/hero/equipment/SelectEquipLevelUpItemIcon.h"
 #include "screens/hero/equipment/UIWeaponArmorContent.h"
 #include "screens/hero/status/WeaponArmorStatusDialog.h"
