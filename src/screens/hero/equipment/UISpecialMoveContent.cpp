@@ -184,6 +184,13 @@ bool UISpecialMoveContent::IsRunning(const LevelUpItemStatusData* data) const {
   return move != nullptr && isEquipAction_ && isEquipAction_(move);
 }
 
+void UISpecialMoveContent::SetSlotData(SelectEquipLevelUpItemIcon& slot, LevelUpItemStatusData* data) {
+  if (auto* special = dynamic_cast<SelectEquipSpecialMoveItemIcon*>(&slot))
+    special->SetData(data);
+  else
+    slot.SetData(data);
+}
+
 bool UISpecialMoveContent::DialogIsOpen() const {
   SmDialog* dialog = dialog_.Get();
   return dialog != nullptr && dialog->GetGameObject().ActiveSelf() && dialog->IsOpen();

@@ -64,6 +64,7 @@ class UISpecialMoveContent : public UIEquipSlotContent {
   int32_t GetEquipIndex(int32_t id) const override;
   std::vector<LevelUpItemStatusData*> ListItems() const override;
   bool IsRunning(const LevelUpItemStatusData* data) const override;
+  void SetSlotData(SelectEquipLevelUpItemIcon& slot, LevelUpItemStatusData* data) override;
   bool DialogIsOpen() const override;
   LevelUpItemStatusData* DialogStatusData() const override;
   void DialogOpen(LevelUpItemStatusData* data, std::function<void()> onClose) override;
