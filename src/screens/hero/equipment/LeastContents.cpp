@@ -12,7 +12,6 @@ T* LeastContent::Create(const std::string& name, platform::engine::GameObject* p
   return content;
 }
 
-template UITacticsContent* LeastContent::Create<UITacticsContent>(const std::string&, platform::engine::GameObject*);
 template UIHiddenTreasureContent* LeastContent::Create<UIHiddenTreasureContent>(const std::string&,
                                                                                  platform::engine::GameObject*);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The tactics and hidden treasure tabs in their first form: each keeps
-// what its Initialize is given and shows an empty page. Their own screens fill them.
+// The hidden treasure tab in its first form: it keeps what its Initialize is given
+// and shows an empty page. Its own screen fills it.
 #include <functional>
 #include <string>
 
@@ -10,7 +10,6 @@
 
 namespace Orvane {
 class PlayerDataManager;
-class TacticsStatusController;
 }  // namespace Orvane
 
 namespace Orvane::MainGame::UIHeroStatus {
@@ -30,15 +29,6 @@ class LeastContent : public platform::engine::Behaviour, public IChannelContent 
 
  private:
   int lastValue_ = -1;
-};
-
-class UITacticsContent : public LeastContent {
- public:
-  void Initialize(TacticsStatusController& controller) { controller_ = &controller; }
-  TacticsStatusController* Controller() const { return controller_; }
-
- private:
-  TacticsStatusController* controller_ = nullptr;
 };
 
 class UIHiddenTreasureContent : public LeastContent {

@@ -46,11 +46,12 @@ void UIEquipSlotContent::BuildPage(UIEquipSlotContent& content, const std::strin
   platform::ui::Node root(content.GetGameObject());
   SlotParts parts;
   parts.noticeDialog = noticeDialog;
-  // Behind everything: a tap beside the slots, buttons and list.
+  // From the top: the level, its gauge and buttons (under the status dialog while it is
+  // open), the slots, the list. Behind everything: a tap beside them.
   parts.frameButton =
       root.Child("FrameButton").Fill().AddImage({}, {0, 0, 0, 0}).Object().AddComponent<platform::ui::Button>();
 
-  platform::ui::Node panel = root.Child("EquipPanel").Box({1000, 200}, {0, 360});
+  platform::ui::Node panel = root.Child("EquipPanel").Box({1000, 200}, {0, 0});
   parts.equipPanel = &panel.Object();
   const float step = kSlotSize + 24;
   for (int i = 0; i < slotCount; ++i) {
@@ -61,16 +62,16 @@ void UIEquipSlotContent::BuildPage(UIEquipSlotContent& content, const std::strin
   }
 
   TextEx* status = nullptr;
-  root.Child("LevelStatusText").Box({300, 44}, {260, 210}).With<TextEx>().Into(status);
+  root.Child("LevelStatusText").Box({300, 44}, {260, 420}).With<TextEx>().Into(status);
   status->SetFontSize(28);
   status->GetTextLabelEx().SetRaycastTarget(false);
   parts.levelStatusText = status;
   auto* gauge = PointControllerLevelGauge::Create("ItemPointLevelGauge", &root.Object(), 560);
   if (auto* rt = gauge->GetGameObject().GetComponent<platform::ui::RectTransform>())
-    rt->SetAnchoredPosition({-100, 210});
+    rt->SetAnchoredPosition({-100, 420});
   auto* itemPointButton = SelectStatusButton::Create("ItemPointLevelUpButton", &root.Object());
   auto* allButton = SelectStatusButton::Create("AllLevelUpButton", &root.Object());
-  for (auto [button, at] : {std::pair{itemPointButton, Vector2{230, 120}}, std::pair{allButton, Vector2{-30, 120}}})
+  for (auto [button, at] : {std::pair{itemPointButton, Vector2{230, 330}}, std::pair{allButton, Vector2{-30, 330}}})
     if (auto* rt = button->GetGameObject().GetComponent<platform::ui::RectTransform>()) {
       rt->SetSizeDelta({230, 80});
       rt->SetAnchoredPosition(at);
@@ -79,9 +80,9 @@ void UIEquipSlotContent::BuildPage(UIEquipSlotContent& content, const std::strin
   allButton->SetText(ScriptLocalization::Common::LevelUp());
 
   ReinforceLevelUpItemIcon::RegisterTemplate(gridTemplate, kCell);
-  const Vector2 gridSize{kColumns * kCell + (kColumns - 1) * 30.0f + 30, 560};
+  const Vector2 gridSize{kColumns * kCell + (kColumns - 1) * 30.0f + 30, 400};
   platform::ui::Node view =
-      root.Child("ItemList").Box(gridSize, {0, -260}).AddImage({}, {0.14f, 0.13f, 0.2f, 0.9f}).AddMask();
+      root.Child("ItemList").Box(gridSize, {0, -285}).AddImage({}, {0.14f, 0.13f, 0.2f, 0.9f}).AddMask();
   platform::ui::Node listContent = view.Child("Content");
   listContent.Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Size(gridSize).At({0, 0});
   view.AddScrollView(&listContent.Rect(), false, true);

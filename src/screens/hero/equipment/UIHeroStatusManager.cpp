@@ -6,6 +6,7 @@
 #include "platform/ui/Widgets.h"
 #include "screens/hero/equipment/LeastContents.h"
 #include "screens/hero/equipment/UISpecialMoveContent.h"
+#include "screens/hero/equipment/UITacticsContent.h"
 #include "screens/hero/equipment/UIWeaponArmorContent.h"
 #include "shell/TextEx.h"
 #include "state/player/PlayerDataManager.h"
@@ -101,7 +102,7 @@ UIHeroStatusManager* UIHeroStatusManager::Create(GameObject* parent, NoticeDialo
   manager->weaponArmorContent_ = UIWeaponArmorContent::Create(&body.Object(), &manager->weaponButton_->GetGameObject(),
                                                               &manager->armorButton_->GetGameObject());
   manager->specialMoveContent_ = UISpecialMoveContent::Create(&body.Object(), noticeDialog);
-  manager->tacticsContent_ = LeastContent::Create<UITacticsContent>("TacticsContent", &body.Object());
+  manager->tacticsContent_ = UITacticsContent::Create(&body.Object(), noticeDialog);
   manager->hiddenTreasureContent_ = LeastContent::Create<UIHiddenTreasureContent>("HiddenTreasureContent", &body.Object());
   manager->weaponTab_ = std::make_unique<KindTab>(manager->weaponArmorContent_, true);
   manager->armorTab_ = std::make_unique<KindTab>(manager->weaponArmorContent_, false);

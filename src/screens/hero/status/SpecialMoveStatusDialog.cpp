@@ -64,53 +64,53 @@ void SetCategoryBadges(std::vector<Handle<SpecialMoveCategoryIcon>>& badges, con
 }
 
 SpecialMoveStatusDialog* SpecialMoveStatusDialog::Create(GameObject* parent) {
-  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "SpecialMoveStatusDialog", {960, 620});
+  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "SpecialMoveStatusDialog", {960, 480});
   auto* d = frame.root.Object().AddComponent<SpecialMoveStatusDialog>();
   d->nameText_ = frame.titleText;
   d->body_ = &frame.window.Object();
   Kit::Node body = frame.body;
 
-  Kit::Node picture = body.Child("Picture").Box({180, 180}, {20, -10}, {0, 1}).Pivot({0, 1});
-  d->levelUpEffect_ = LevelUpEffect::Create("LevelUpEffect", &picture.Object(), 160);
-  Kit::Node(d->levelUpEffect_.Get()->GetGameObject()).Box({208, 208});
-  d->itemIcon_ = ItemIcon::Create("ItemIcon", &picture.Object(), 160);
-  Kit::Node(d->itemIcon_.Get()->GetGameObject()).Box({160, 160});
+  Kit::Node picture = body.Child("Picture").Box({140, 140}, {20, -10}, {0, 1}).Pivot({0, 1});
+  d->levelUpEffect_ = LevelUpEffect::Create("LevelUpEffect", &picture.Object(), 130);
+  Kit::Node(d->levelUpEffect_.Get()->GetGameObject()).Box({170, 170});
+  d->itemIcon_ = ItemIcon::Create("ItemIcon", &picture.Object(), 130);
+  Kit::Node(d->itemIcon_.Get()->GetGameObject()).Box({130, 130});
   d->blackCoverImage_ = &picture.Child("BlackCoverImage").Fill().AddImage({}, {0, 0, 0, 0.55f}).Object();
   Kit::Label(picture.Child("EquipText"), Common::SetNow(), Kit::TextStyle::Small)
-      .Box({180, 40}, {0, 0}, {0.5f, 0})
+      .Box({140, 36}, {0, 0}, {0.5f, 0})
       .Pivot({0.5f, 0})
       .Into(d->equipText_);
   Kit::Label(body.Child("RarityText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleLeft)
-      .Box({300, 56}, {230, -10}, {0, 1})
+      .Box({300, 44}, {180, -10}, {0, 1})
       .Pivot({0, 1})
       .Into(d->rarityText_);
   Kit::Label(body.Child("StatusText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleRight)
-      .Box({300, 56}, {-20, -10}, {1, 1})
+      .Box({300, 44}, {-20, -10}, {1, 1})
       .Pivot({1, 1})
       .Into(d->statusText_);
   Kit::Label(body.Child("LevelText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleLeft)
-      .Box({300, 56}, {230, -70}, {0, 1})
+      .Box({300, 44}, {180, -56}, {0, 1})
       .Pivot({0, 1})
       .Into(d->levelText_);
-  const CopiesGaugeParts gauge = BuildCopiesGauge(body, {560, 44}, {230, -140});
+  const CopiesGaugeParts gauge = BuildCopiesGauge(body, {560, 36}, {180, -104});
   d->gaugeImage_ = gauge.gauge.gaugeImage;
   d->gaugeGradation_ = gauge.gauge.gradation;
   d->gaugeAnimation_ = gauge.animation;
   d->quantityText_ = gauge.gauge.quantityText;
   // The categories in a row; the first badge is the template of the others.
-  Kit::Node categories = body.Child("Categories").Box({900, 44}, {20, -200}, {0, 1}).Pivot({0, 1}).Row(10);
+  Kit::Node categories = body.Child("Categories").Box({900, 40}, {20, -156}, {0, 1}).Pivot({0, 1}).Row(10);
   d->specialMoveCategoryIconList_.emplace_back(SpecialMoveCategoryIcon::Create("CategoryIcon", &categories.Object()));
   Kit::Label(body.Child("DiscriptionText"), {}, Kit::TextStyle::Body, Kit::TextAnchor::UpperLeft)
-      .Box({900, 150}, {20, -260}, {0, 1})
+      .Box({900, 70}, {20, -200}, {0, 1})
       .Pivot({0, 1})
       .Into(d->discriptionText_);
 
-  Kit::Node buttons = body.Child("ButtonParent").Box({860, 110}, {0, 10}, {0.5f, 0}).Pivot({0.5f, 0});
+  Kit::Node buttons = body.Child("ButtonParent").Box({860, 90}, {0, 6}, {0.5f, 0}).Pivot({0.5f, 0});
   d->buttonParent_ = &buttons.Object();
   SelectStatusButton* levelUp = CreateLevelUpButton(&buttons.Object());
-  Kit::Node(levelUp->GetGameObject()).Box({360, 100}, {-200, 0});
+  Kit::Node(levelUp->GetGameObject()).Box({360, 84}, {-200, 0});
   SelectStatusButton* equip = SelectStatusButton::Create("EquipButton", &buttons.Object());
-  Kit::Node(equip->GetGameObject()).Box({360, 100}, {200, 0});
+  Kit::Node(equip->GetGameObject()).Box({360, 84}, {200, 0});
   equip->StatusDataList() = {{"Button/Possible", {1, 1, 1, 1}, ""},
                              {"Button/Remove", {1, 1, 1, 1}, ""},
                              {"Button/Impossible", {0.8f, 0.8f, 0.8f, 1}, "Grey"}};
