@@ -4,7 +4,7 @@
 #include "platform/ui/Build.h"
 #include "platform/ui/Stretch.h"
 #include "platform/ui/Widgets.h"
-#include "screens/hero/equipment/LeastContents.h"
+#include "screens/hero/equipment/UIHiddenTreasureContent.h"
 #include "screens/hero/equipment/UISpecialMoveContent.h"
 #include "screens/hero/equipment/UITacticsContent.h"
 #include "screens/hero/equipment/UIWeaponArmorContent.h"
@@ -103,7 +103,8 @@ UIHeroStatusManager* UIHeroStatusManager::Create(GameObject* parent, NoticeDialo
                                                               &manager->armorButton_->GetGameObject());
   manager->specialMoveContent_ = UISpecialMoveContent::Create(&body.Object(), noticeDialog);
   manager->tacticsContent_ = UITacticsContent::Create(&body.Object(), noticeDialog);
-  manager->hiddenTreasureContent_ = LeastContent::Create<UIHiddenTreasureContent>("HiddenTreasureContent", &body.Object());
+  manager->hiddenTreasureContent_ = UIHiddenTreasureContent::Create(&body.Object(), noticeDialog,
+                                                                     &manager->hiddenTreasureButton_->GetGameObject());
   manager->weaponTab_ = std::make_unique<KindTab>(manager->weaponArmorContent_, true);
   manager->armorTab_ = std::make_unique<KindTab>(manager->weaponArmorContent_, false);
   root.Object().SetActive(false);

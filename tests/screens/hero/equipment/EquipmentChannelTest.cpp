@@ -18,7 +18,7 @@
 #include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/hero/UIHeroStatusManager.h"
 #include "screens/hero/status/StatusDialogLooks.h"
-#include "screens/hero/equipment/LeastContents.h"
+#include "screens/hero/equipment/UIHiddenTreasureContent.h"
 #include "screens/hero/equipment/UISpecialMoveContent.h"
 #include "screens/hero/equipment/UITacticsContent.h"
 #include "screens/hero/equipment/SelectEquipLevelUpItemIcon.h"
