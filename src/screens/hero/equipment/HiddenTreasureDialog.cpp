@@ -112,20 +112,24 @@ bool IsTreasureStepAffordable(const HiddenTreasureStatusData& treasure, const It
 
 HiddenTreasureSelectEquipButton* HiddenTreasureSelectEquipButton::Create(const std::string& name, GameObject* parent) {
   auto* b = CommonButton::Create<HiddenTreasureSelectEquipButton>(name, parent);
+  GameObject* made = nullptr;
   platform::ui::Node root(b->GetGameObject());
   root.Size({130, 130});
   if (auto* back = b->GetGameObject().GetComponent<platform::ui::Image>()) back->SetColor({0.25f, 0.22f, 0.3f, 1});
   root.Child("HiddenTreasureImage").Box({100, 100}).AddImage().Into(b->hiddenTreasureImage_);
   b->hiddenTreasureImage_.Get()->SetRaycastTarget(false);
   b->levelText_ = Label(root, "LevelText", {130, 30}, {0, -48}, 20);
-  root.Child("LockImage").Box({50, 50}).AddImage("Icon/Lock").Into(b->lockImage_);
-  root.Child("EquipText").Box({130, 26}, {0, 50}).AddText(Common::SetNow(), 18).Into(b->equipText_);
+  root.Child("LockImage").Box({50, 50}).AddImage("Icon/Lock").Into(made);
+  b->lockImage_ = made;
+  root.Child("EquipText").Box({130, 26}, {0, 50}).AddText(Common::SetNow(), 18).Into(made);
+  b->equipText_ = made;
   GameObject* marker = nullptr;
   root.Child("PossibleLevelUpIcon").Box({32, 32}, {-48, 48}).AddImage("Icon/LevelUpArrow", {0.4f, 1, 0.4f, 1}).Into(marker);
   b->possibleLevelUpIconObject_ = marker;
   platform::ui::Node limit = root.Child("LimitBreak").Box({40, 30}, {48, 48}).AddImage({}, {0.8f, 0.3f, 0.1f, 1});
   b->limitBreakText_ = Label(limit, "LimitBreakText", {40, 30}, {0, 0}, 18);
-  root.Child("WhiteCover").Fill().AddImage({}, {1, 1, 1, 0.4f}).Into(b->whiteCover_);
+  root.Child("WhiteCover").Fill().AddImage({}, {1, 1, 1, 0.4f}).Into(made);
+  b->whiteCover_ = made;
   for (GameObject* o : {b->whiteCover_.Get(), marker, b->equipText_.Get()}) o->SetActive(false);
   // Only the button's own back takes the tap.
   NoTaps(root.Object(), true);

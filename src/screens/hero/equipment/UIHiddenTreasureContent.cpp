@@ -59,12 +59,14 @@ std::string Percent(float rate) { return NumberUnit::ToReadableString((rate - 1.
 HiddenTreasureGroupButton* HiddenTreasureGroupButton::Create(const std::string& name, GameObject* parent) {
   platform::ui::Node root = platform::ui::Node::Under(parent, name).Box({172, 172});
   auto* g = root.Object().AddComponent<HiddenTreasureGroupButton>();
+  GameObject* made = nullptr;
   CommonButton* button = CommonButton::Create("Button", &root.Object());
   platform::ui::Node(button->GetGameObject()).Fill();
   if (auto* back = button->GetGameObject().GetComponent<platform::ui::Image>()) back->SetColor({0.25f, 0.22f, 0.3f, 1});
   g->button_ = button;
   platform::ui::Node face(button->GetGameObject());
-  face.Child("Shadow").Box({120, 30}, {0, -52}).AddImage({}, {0, 0, 0, 0.4f}).Into(g->shadow_);
+  face.Child("Shadow").Box({120, 30}, {0, -52}).AddImage({}, {0, 0, 0, 0.4f}).Into(made);
+  g->shadow_ = made;
   face.Child("HiddenTreasureImage").Box({100, 100}, {0, 8}).AddImage(LockSprite).Into(g->hiddenTreasureImage_);
   g->levelText_ = Label(face, "LevelText", {172, 32}, {0, -66}, 22);
   GameObject* marker = nullptr;
@@ -194,6 +196,7 @@ UIHiddenTreasureContent* UIHiddenTreasureContent::Create(GameObject* parent, Not
                                                          GameObject* badgeParent) {
   platform::ui::Node root = platform::ui::Node::Under(parent, "HiddenTreasureContent").Fill();
   auto* c = root.Object().AddComponent<UIHiddenTreasureContent>();
+  GameObject* made = nullptr;
   // The collector level at the top.
   auto* gauge = PointControllerLevelGauge::Create("ItemPointLevelGauge", &root.Object(), 560);
   if (auto* rt = gauge->GetGameObject().GetComponent<platform::ui::RectTransform>()) rt->SetAnchoredPosition({-100, 420});
@@ -207,9 +210,11 @@ UIHiddenTreasureContent* UIHiddenTreasureContent::Create(GameObject* parent, Not
 
   // The frame and the grid of the six groups.
   root.Child("BordImageTop").Box({640, 12}, {0, SomeLockedLayout.topFrameY + 200}).AddImage({}, {0.7f, 0.6f, 0.3f, 1})
-      .Into(c->bordImageTop_);
+      .Into(made);
+  c->bordImageTop_ = made;
   root.Child("BordImageBottom").Box({640, 12}, {0, SomeLockedLayout.bottomFrameY}).AddImage({}, {0.7f, 0.6f, 0.3f, 1})
-      .Into(c->bordImageBottom_);
+      .Into(made);
+  c->bordImageBottom_ = made;
   platform::ui::Node grid = root.Child("ButtonParent").Box(SomeLockedLayout.gridSize, {0, SomeLockedLayout.gridY + 60});
   grid.Grid({172, 172}, SomeLockedLayout.gridSpacing, 3);
   c->buttonParent_ = &grid.Object();
