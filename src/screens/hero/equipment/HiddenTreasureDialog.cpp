@@ -426,6 +426,8 @@ HiddenTreasureDialog* HiddenTreasureDialog::Create(GameObject* parent, NoticeDia
   d->noticeDialog_ = noticeDialog;
   d->nameText_ = frame.titleText;
   platform::ui::Node body = frame.body;
+  // The texts are light, as on the treasure screens' dark paper.
+  body.Child("Back").Fill().AddImage({}, {0.13f, 0.11f, 0.18f, 1}).Object().SetAsFirstSibling();
   d->categoryText_ = Label(body, "CategoryText", {400, 44}, {-200, 480}, 30);
   Label(body, "SetNowText", {200, 40}, {330, 480}, 26)->SetText(Common::SetNow());
   d->setNowText_ = body.Object().FindChild("SetNowText");

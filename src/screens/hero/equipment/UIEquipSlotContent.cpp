@@ -62,7 +62,7 @@ void UIEquipSlotContent::BuildPage(UIEquipSlotContent& content, const std::strin
   }
 
   TextEx* status = nullptr;
-  root.Child("LevelStatusText").Box({300, 44}, {260, 420}).With<TextEx>().Into(status);
+  root.Child("LevelStatusText").Box({220, 44}, {330, 420}).With<TextEx>().Into(status);
   status->SetFontSize(28);
   status->GetTextLabelEx().SetRaycastTarget(false);
   parts.levelStatusText = status;
