@@ -7,6 +7,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Stretch.h"
 #include "screens/hero/status/ItemStatusDialog.h"
+#include "screens/hero/status/SkillSpecialMoveStatusDialog.h"
+#include "screens/hero/status/SpecialMoveStatusDialog.h"
 #include "screens/hero/status/TacticsStatusDialog.h"
 #include "screens/hero/status/WeaponArmorStatusDialog.h"
 #include "state/characters/ArmorStatusController.h"
@@ -19,6 +21,8 @@
 namespace Orvane {
 
 using MainGame::UI::ItemStatusDialog;
+using MainGame::UI::SkillSpecialMoveStatusDialog;
+using MainGame::UI::SpecialMoveStatusDialog;
 using MainGame::UI::TacticsStatusDialog;
 using MainGame::UI::WeaponArmorStatusDialog;
 using platform::engine::GameObject;
@@ -34,6 +38,8 @@ void ItemStatusDialogManager::BuildTemplates() {
   weaponArmorStatusDialog_ = WeaponArmorStatusDialog::Create(&go);
   itemStatusDialog_ = ItemStatusDialog::Create(&go);
   tacticsStatusDialog_ = TacticsStatusDialog::Create(&go);
+  specialMoveStatusDialog_ = SpecialMoveStatusDialog::Create(&go);
+  skillSpecialMoveStatusDialog_ = SkillSpecialMoveStatusDialog::Create(&go);
 }
 
 void ItemStatusDialogManager::Initialize(PlayerDataManager& playerDataManager) {
@@ -41,7 +47,8 @@ void ItemStatusDialogManager::Initialize(PlayerDataManager& playerDataManager) {
   playerDataManager_ = &playerDataManager;
   // The order of the templates in the list.
   for (BaseDialog* dialog : std::initializer_list<BaseDialog*>{
-           weaponArmorStatusDialog_.Get(), itemStatusDialog_.Get(), tacticsStatusDialog_.Get()})
+           weaponArmorStatusDialog_.Get(), itemStatusDialog_.Get(), tacticsStatusDialog_.Get(),
+           specialMoveStatusDialog_.Get(), skillSpecialMoveStatusDialog_.Get()})
     if (dialog != nullptr) DialogInitialize(*dialog);
 }
 
@@ -66,6 +73,13 @@ void ItemStatusDialogManager::DialogInitialize(BaseDialog& dialog) {
     controller.OnChangeEquipment.Add([held, &controller] {
       if (TacticsStatusDialog* d = held.Get()) d->SetEquip(controller.EquipmentTacticsDataList());
     });
+  } else if (auto* move = dynamic_cast<SpecialMoveStatusDialog*>(&dialog)) {
+    SpecialMoveStatusController& controller = player.GetSpecialMoveStatusController();
+    move->SetEquip(controller.EquipmentSpecialMoveDataList());
+    Handle<SpecialMoveStatusDialog> held = move;
+    controller.OnChangeEquipment.Add([held, &controller] {
+      if (SpecialMoveStatusDialog* d = held.Get()) d->SetEquip(controller.EquipmentSpecialMoveDataList());
+    });
   }
   if (auto* task = dynamic_cast<TaskDialog*>(&dialog)) {
     Handle<ItemStatusDialogManager> self = this;
@@ -84,6 +98,8 @@ BaseDialog* ItemStatusDialogManager::MakeCopy(BaseDialog& dialogTemplate) {
   GameObject* parent = dialogTemplate.GetGameObject().Parent();
   if (dynamic_cast<WeaponArmorStatusDialog*>(&dialogTemplate)) return WeaponArmorStatusDialog::Create(parent);
   if (dynamic_cast<TacticsStatusDialog*>(&dialogTemplate)) return TacticsStatusDialog::Create(parent);
+  if (dynamic_cast<SpecialMoveStatusDialog*>(&dialogTemplate)) return SpecialMoveStatusDialog::Create(parent);
+  if (dynamic_cast<SkillSpecialMoveStatusDialog*>(&dialogTemplate)) return SkillSpecialMoveStatusDialog::Create(parent);
   if (dynamic_cast<ItemStatusDialog*>(&dialogTemplate)) return ItemStatusDialog::Create(parent);
   return nullptr;
 }
@@ -112,6 +128,8 @@ T* ItemStatusDialogManager::GetDialog() {
 template WeaponArmorStatusDialog* ItemStatusDialogManager::GetDialog<WeaponArmorStatusDialog>();
 template ItemStatusDialog* ItemStatusDialogManager::GetDialog<ItemStatusDialog>();
 template TacticsStatusDialog* ItemStatusDialogManager::GetDialog<TacticsStatusDialog>();
+template SpecialMoveStatusDialog* ItemStatusDialogManager::GetDialog<SpecialMoveStatusDialog>();
+template SkillSpecialMoveStatusDialog* ItemStatusDialogManager::GetDialog<SkillSpecialMoveStatusDialog>();
 
 void ItemStatusDialogManager::OpenDialog(const IItemStatusData& item) {
   if (playerDataManager_ == nullptr) return;
@@ -134,12 +152,20 @@ void ItemStatusDialogManager::OpenDialog(const IItemStatusData& item) {
       if (TacticsStatusDialog* dialog = GetDialog<TacticsStatusDialog>()) dialog->OpenDialog(data, nullptr);
       return;
     }
-    case ItemKind::SpecialMove:
-      // Only the two special-move data objects have a dialog.
-      if (dynamic_cast<const SpecialMoveStatusData*>(&item) == nullptr &&
-          dynamic_cast<const SkillSpecialMoveStatusData*>(&item) == nullptr)
+    case ItemKind::SpecialMove: {
+      // Only the two special-move data objects have a dialog; an owned move opens on the
+      // controller's own object, so the dialog knows it when it is equipped.
+      if (const auto* skill = dynamic_cast<const SkillSpecialMoveStatusData*>(&item)) {
+        if (SkillSpecialMoveStatusDialog* dialog = GetDialog<SkillSpecialMoveStatusDialog>())
+          dialog->OpenDialog(skill, nullptr);
         return;
-      break;
+      }
+      if (dynamic_cast<const SpecialMoveStatusData*>(&item) == nullptr) return;
+      SpecialMoveStatusData* data = player.GetSpecialMoveStatusController().GetItem(id);
+      if (data == nullptr) return;
+      if (SpecialMoveStatusDialog* dialog = GetDialog<SpecialMoveStatusDialog>()) dialog->OpenDialog(data, nullptr);
+      return;
+    }
     case ItemKind::None:
       return;
     default:

@@ -22,6 +22,8 @@ class TacticsStatusData;
 
 namespace MainGame::UI {
 class ItemStatusDialog;
+class SkillSpecialMoveStatusDialog;
+class SpecialMoveStatusDialog;
 class TacticsStatusDialog;
 class WeaponArmorStatusDialog;
 }  // namespace MainGame::UI
@@ -70,6 +72,10 @@ class ItemStatusDialogManager : public platform::engine::Behaviour, public ITask
   MainGame::UI::WeaponArmorStatusDialog* WeaponArmorTemplate() const { return weaponArmorStatusDialog_.Get(); }
   MainGame::UI::ItemStatusDialog* ItemTemplate() const { return itemStatusDialog_.Get(); }
   MainGame::UI::TacticsStatusDialog* TacticsTemplate() const { return tacticsStatusDialog_.Get(); }
+  MainGame::UI::SpecialMoveStatusDialog* SpecialMoveTemplate() const { return specialMoveStatusDialog_.Get(); }
+  MainGame::UI::SkillSpecialMoveStatusDialog* SkillSpecialMoveTemplate() const {
+    return skillSpecialMoveStatusDialog_.Get();
+  }
 
  protected:
   void Awake() override;
@@ -83,6 +89,8 @@ class ItemStatusDialogManager : public platform::engine::Behaviour, public ITask
   platform::engine::Handle<MainGame::UI::WeaponArmorStatusDialog> weaponArmorStatusDialog_;
   platform::engine::Handle<MainGame::UI::ItemStatusDialog> itemStatusDialog_;
   platform::engine::Handle<MainGame::UI::TacticsStatusDialog> tacticsStatusDialog_;
+  platform::engine::Handle<MainGame::UI::SpecialMoveStatusDialog> specialMoveStatusDialog_;
+  platform::engine::Handle<MainGame::UI::SkillSpecialMoveStatusDialog> skillSpecialMoveStatusDialog_;
   platform::engine::Handle<MainGame::UI::WeaponArmorStatusDialog> tabDialog_;
   std::vector<platform::engine::Handle<BaseDialog>> dialogList_;
   std::function<void()> onTaskOpen_;

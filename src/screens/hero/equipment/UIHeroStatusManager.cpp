@@ -4,7 +4,9 @@
 #include "platform/ui/Build.h"
 #include "platform/ui/Stretch.h"
 #include "platform/ui/Widgets.h"
-#include "screens/hero/equipment/LeastContents.h"
+#include "screens/hero/equipment/UIHiddenTreasureContent.h"
+#include "screens/hero/equipment/UISpecialMoveContent.h"
+#include "screens/hero/equipment/UITacticsContent.h"
 #include "screens/hero/equipment/UIWeaponArmorContent.h"
 #include "shell/TextEx.h"
 #include "state/player/PlayerDataManager.h"
@@ -99,9 +101,10 @@ UIHeroStatusManager* UIHeroStatusManager::Create(GameObject* parent, NoticeDialo
   body.Anchors({0, 0}, {1, 1}).Pivot({0.5f, 0.5f}).Size({0, -200}).At({0, -100});
   manager->weaponArmorContent_ = UIWeaponArmorContent::Create(&body.Object(), &manager->weaponButton_->GetGameObject(),
                                                               &manager->armorButton_->GetGameObject());
-  manager->specialMoveContent_ = LeastContent::Create<UISpecialMoveContent>("SpecialMoveContent", &body.Object());
-  manager->tacticsContent_ = LeastContent::Create<UITacticsContent>("TacticsContent", &body.Object());
-  manager->hiddenTreasureContent_ = LeastContent::Create<UIHiddenTreasureContent>("HiddenTreasureContent", &body.Object());
+  manager->specialMoveContent_ = UISpecialMoveContent::Create(&body.Object(), noticeDialog);
+  manager->tacticsContent_ = UITacticsContent::Create(&body.Object(), noticeDialog);
+  manager->hiddenTreasureContent_ = UIHiddenTreasureContent::Create(&body.Object(), noticeDialog,
+                                                                     &manager->hiddenTreasureButton_->GetGameObject());
   manager->weaponTab_ = std::make_unique<KindTab>(manager->weaponArmorContent_, true);
   manager->armorTab_ = std::make_unique<KindTab>(manager->weaponArmorContent_, false);
   root.Object().SetActive(false);

@@ -1,6 +1,7 @@
 #include "screens/hero/equipment/UIWeaponArmorContent.h"
 
 #include "battle/core/HeroUnit.h"
+#include "core/ColorDefine.h"
 #include "core/Define.h"
 #include "core/NumberUnit.h"
 #include "platform/engine/GameObject.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Stretch.h"
 #include "platform/ui/Widgets.h"
 #include "screens/comrade/ProfileDialog.h"
+#include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/hero/equipment/ItemStatusTabDialog.h"
 #include "shell/CommonButton.h"
 #include "shell/NoticeIcon.h"

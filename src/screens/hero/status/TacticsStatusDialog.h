@@ -49,6 +49,8 @@ class TacticsStatusDialog : public TaskDialog {
   void LevelUp();
   void CloseDialog() override;
   void DataReset();
+  // What runs when this opening closes, in place of the one given to the opening.
+  void ReplaceCloseAction(Action onCloseAction) { onCloseAction_ = std::move(onCloseAction); }
 
   // Whether skill n is in effect: its request and every earlier one hold.
   static bool InEffect(const TacticsStatusData& data, int number);

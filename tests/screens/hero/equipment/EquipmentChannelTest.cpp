@@ -18,7 +18,9 @@
 #include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/hero/UIHeroStatusManager.h"
 #include "screens/hero/status/StatusDialogLooks.h"
-#include "screens/hero/equipment/LeastContents.h"
+#include "screens/hero/equipment/UIHiddenTreasureContent.h"
+#include "screens/hero/equipment/UISpecialMoveContent.h"
+#include "screens/hero/equipment/UITacticsContent.h"
 #include "screens/hero/equipment/SelectEquipLevelUpItemIcon.h"
 #include "screens/hero/equipment/UIWeaponArmorContent.h"
 #include "screens/hero/status/WeaponArmorStatusDialog.h"
@@ -165,9 +167,9 @@ TEST_F(EquipmentChannelTest, WeaponAndArmourShareTheContentAndKeepEachKindsPosit
   manager_->OpenContent(DialogType::Weapon);
   EXPECT_EQ(ListPosition().y, 90.0f);
 
-  // The tactics page takes the value it is opened with; closing the channel closes it.
+  // The channel opens on the tab it is asked for; closing the channel closes it.
   manager_->Open(static_cast<int>(DialogType::Tactics), 7);
-  EXPECT_EQ(manager_->TacticsContent()->LastValue(), 7);
+  EXPECT_TRUE(manager_->TacticsContent()->GetGameObject().ActiveSelf());
   manager_->Close();
   EXPECT_FALSE(manager_->TacticsContent()->GetGameObject().ActiveSelf());
   EXPECT_FALSE(manager_->GetGameObject().ActiveSelf());
