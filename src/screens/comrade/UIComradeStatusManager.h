@@ -10,6 +10,7 @@
 #include "core/types/ShopItemType.h"
 #include "platform/engine/Component.h"
 #include "screens/comrade/UIComradeContent.h"
+#include "screens/comrade/UIKizunaBoostContent.h"
 #include "shell/ChangeDialogButton.h"
 #include "ui/channels/ChannelManagerBase.h"
 #include "ui/channels/ChannelType.h"
@@ -59,7 +60,7 @@ class UIComradeStatusManager : public ChannelManagerBase<UIComradeStatusTab> {
   const GotoShop& GotoShopAction() const { return gotoShop_; }
   int32_t EvolutionDialogOpens() const { return evolutionDialogOpens_; }
   ChangeDialogButton* ComradeButton() const { return comradeButton_.Get(); }
-  UIComradeEmptyContent* KizunaBoostContent() const { return kizunaBoostContent_.Get(); }
+  MainGame::UIComradeStatus::UIKizunaBoostContent* KizunaBoostContent() const { return kizunaBoostContent_.Get(); }
   ChangeDialogButton* KizunaBoostButton() const { return kizunaBoostButton_.Get(); }
   UIComradeEmptyContent* CostumeContent() const { return costumeContent_.Get(); }
   ChangeDialogButton* CostumeButton() const { return costumeButton_.Get(); }
@@ -82,7 +83,7 @@ class UIComradeStatusManager : public ChannelManagerBase<UIComradeStatusTab> {
   int32_t evolutionDialogOpens_ = 0;
   platform::engine::Handle<UIComradeContent> comradeContent_;
   platform::engine::Handle<ChangeDialogButton> comradeButton_;
-  platform::engine::Handle<UIComradeEmptyContent> kizunaBoostContent_;
+  platform::engine::Handle<MainGame::UIComradeStatus::UIKizunaBoostContent> kizunaBoostContent_;
   platform::engine::Handle<ChangeDialogButton> kizunaBoostButton_;
   platform::engine::Handle<UIComradeEmptyContent> costumeContent_;
   platform::engine::Handle<ChangeDialogButton> costumeButton_;
