@@ -7,18 +7,23 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Stretch.h"
 #include "screens/hero/status/ItemStatusDialog.h"
+#include "screens/hero/status/GuardianStatusDialog.h"
 #include "screens/hero/status/TacticsStatusDialog.h"
 #include "screens/hero/status/WeaponArmorStatusDialog.h"
 #include "state/characters/ArmorStatusController.h"
+#include "state/characters/GuardianStatusController.h"
 #include "state/characters/SpecialMoveStatusController.h"
 #include "state/characters/TacticsStatusController.h"
 #include "state/characters/WeaponStatusController.h"
 #include "state/player/IItemStatusData.h"
+#include "state/player/ItemStatusController.h"
+#include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
 
 namespace Orvane {
 
 using MainGame::UI::ItemStatusDialog;
+using MainGame::UI::GuardianStatusDialog;
 using MainGame::UI::TacticsStatusDialog;
 using MainGame::UI::WeaponArmorStatusDialog;
 using platform::engine::GameObject;
@@ -34,6 +39,7 @@ void ItemStatusDialogManager::BuildTemplates() {
   weaponArmorStatusDialog_ = WeaponArmorStatusDialog::Create(&go);
   itemStatusDialog_ = ItemStatusDialog::Create(&go);
   tacticsStatusDialog_ = TacticsStatusDialog::Create(&go);
+  guardianStatusDialog_ = GuardianStatusDialog::Create(&go);
 }
 
 void ItemStatusDialogManager::Initialize(PlayerDataManager& playerDataManager) {
@@ -41,7 +47,8 @@ void ItemStatusDialogManager::Initialize(PlayerDataManager& playerDataManager) {
   playerDataManager_ = &playerDataManager;
   // The order of the templates in the list.
   for (BaseDialog* dialog : std::initializer_list<BaseDialog*>{
-           weaponArmorStatusDialog_.Get(), itemStatusDialog_.Get(), tacticsStatusDialog_.Get()})
+           weaponArmorStatusDialog_.Get(), itemStatusDialog_.Get(), tacticsStatusDialog_.Get(),
+           guardianStatusDialog_.Get()})
     if (dialog != nullptr) DialogInitialize(*dialog);
 }
 
@@ -66,6 +73,14 @@ void ItemStatusDialogManager::DialogInitialize(BaseDialog& dialog) {
     controller.OnChangeEquipment.Add([held, &controller] {
       if (TacticsStatusDialog* d = held.Get()) d->SetEquip(controller.EquipmentTacticsDataList());
     });
+  } else if (auto* guardian = dynamic_cast<GuardianStatusDialog*>(&dialog)) {
+    GuardianStatusController& controller = player.GetGuardianStatusController();
+    guardian->Initialize(player.GetItemStatusController().GetItemStatusData(ItemType::GuardianOrb));
+    guardian->SetEquip(controller.SettingGuardianStatusDataDictionary());
+    Handle<GuardianStatusDialog> held = guardian;
+    controller.OnChangeEquipment.Add([held, &controller] {
+      if (GuardianStatusDialog* d = held.Get()) d->SetEquip(controller.SettingGuardianStatusDataDictionary());
+    });
   }
   if (auto* task = dynamic_cast<TaskDialog*>(&dialog)) {
     Handle<ItemStatusDialogManager> self = this;
@@ -84,6 +99,7 @@ BaseDialog* ItemStatusDialogManager::MakeCopy(BaseDialog& dialogTemplate) {
   GameObject* parent = dialogTemplate.GetGameObject().Parent();
   if (dynamic_cast<WeaponArmorStatusDialog*>(&dialogTemplate)) return WeaponArmorStatusDialog::Create(parent);
   if (dynamic_cast<TacticsStatusDialog*>(&dialogTemplate)) return TacticsStatusDialog::Create(parent);
+  if (dynamic_cast<GuardianStatusDialog*>(&dialogTemplate)) return GuardianStatusDialog::Create(parent);
   if (dynamic_cast<ItemStatusDialog*>(&dialogTemplate)) return ItemStatusDialog::Create(parent);
   return nullptr;
 }
@@ -112,6 +128,7 @@ T* ItemStatusDialogManager::GetDialog() {
 template WeaponArmorStatusDialog* ItemStatusDialogManager::GetDialog<WeaponArmorStatusDialog>();
 template ItemStatusDialog* ItemStatusDialogManager::GetDialog<ItemStatusDialog>();
 template TacticsStatusDialog* ItemStatusDialogManager::GetDialog<TacticsStatusDialog>();
+template GuardianStatusDialog* ItemStatusDialogManager::GetDialog<GuardianStatusDialog>();
 
 void ItemStatusDialogManager::OpenDialog(const IItemStatusData& item) {
   if (playerDataManager_ == nullptr) return;
@@ -132,6 +149,12 @@ void ItemStatusDialogManager::OpenDialog(const IItemStatusData& item) {
       TacticsStatusData* data = player.GetTacticsStatusController().GetTacticsStatusData(id);
       if (data == nullptr) return;
       if (TacticsStatusDialog* dialog = GetDialog<TacticsStatusDialog>()) dialog->OpenDialog(data, nullptr);
+      return;
+    }
+    case ItemKind::Guardian: {
+      GuardianStatusData* data = player.GetGuardianStatusController().GetData(id);
+      if (data == nullptr) return;
+      if (GuardianStatusDialog* dialog = GetDialog<GuardianStatusDialog>()) dialog->OpenDialog(data, nullptr);
       return;
     }
     case ItemKind::SpecialMove:

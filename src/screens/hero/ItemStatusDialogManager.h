@@ -21,6 +21,7 @@ class PlayerDataManager;
 class TacticsStatusData;
 
 namespace MainGame::UI {
+class GuardianStatusDialog;
 class ItemStatusDialog;
 class TacticsStatusDialog;
 class WeaponArmorStatusDialog;
@@ -70,6 +71,7 @@ class ItemStatusDialogManager : public platform::engine::Behaviour, public ITask
   MainGame::UI::WeaponArmorStatusDialog* WeaponArmorTemplate() const { return weaponArmorStatusDialog_.Get(); }
   MainGame::UI::ItemStatusDialog* ItemTemplate() const { return itemStatusDialog_.Get(); }
   MainGame::UI::TacticsStatusDialog* TacticsTemplate() const { return tacticsStatusDialog_.Get(); }
+  MainGame::UI::GuardianStatusDialog* GuardianTemplate() const { return guardianStatusDialog_.Get(); }
 
  protected:
   void Awake() override;
@@ -83,6 +85,7 @@ class ItemStatusDialogManager : public platform::engine::Behaviour, public ITask
   platform::engine::Handle<MainGame::UI::WeaponArmorStatusDialog> weaponArmorStatusDialog_;
   platform::engine::Handle<MainGame::UI::ItemStatusDialog> itemStatusDialog_;
   platform::engine::Handle<MainGame::UI::TacticsStatusDialog> tacticsStatusDialog_;
+  platform::engine::Handle<MainGame::UI::GuardianStatusDialog> guardianStatusDialog_;
   platform::engine::Handle<MainGame::UI::WeaponArmorStatusDialog> tabDialog_;
   std::vector<platform::engine::Handle<BaseDialog>> dialogList_;
   std::function<void()> onTaskOpen_;
