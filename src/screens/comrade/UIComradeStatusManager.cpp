@@ -53,7 +53,7 @@ void UIComradeStatusManager::Build() {
   comradeContent_ = UIComradeContent::Create(&contents.Object(), notice, over);
   kizunaBoostContent_ = MainGame::UIComradeStatus::UIKizunaBoostContent::Create(&contents.Object(), notice);
   costumeContent_ = UIComradeEmptyContent::Create(&contents.Object(), "CostumeContent");
-  guardianContent_ = UIComradeEmptyContent::Create(&contents.Object(), "GuardianContent");
+  guardianContent_ = MainGame::UIComradeStatus::UIGuardianContent::Create(&contents.Object(), notice);
 
   const char* names[] = {"ComradeButton", "KizunaBoostButton", "CostumeButton", "GuardianButton"};
   const char* captions[] = {"Comrade", "Bond", "Costume", "Guardian"};
@@ -72,6 +72,8 @@ void UIComradeStatusManager::Build() {
     if (ChangeDialogButton* tab = comradeButton_.Get()) content->SetTabNoticeIcon(tab->Badge());
   if (auto* content = kizunaBoostContent_.Get())
     if (ChangeDialogButton* tab = kizunaBoostButton_.Get()) content->SetTabNoticeIcon(tab->Badge());
+  if (auto* content = guardianContent_.Get())
+    if (ChangeDialogButton* tab = guardianButton_.Get()) content->SetTabNoticeIcon(tab->Badge());
 
   auto* icons = GameObject::Create("KizunaPointIconController", &go)->AddComponent<MoveUIIconController>();
   // The icons fly up to the title, where the bond-point count will sit.
@@ -94,6 +96,7 @@ void UIComradeStatusManager::Initialize(PlayerDataManager* playerDataManager,
   if (auto* board = kizunaBoostContent_.Get())
     board->Initialize(playerDataManager->GetSpecialMoveStatusController(), playerDataManager->GetKizunaBoostController(),
                       playerDataManager->GetMainSkillManager(), itemStatusDialogManager);
+  if (auto* guardians = guardianContent_.Get()) guardians->Initialize(*playerDataManager);
 
   struct Tab {
     ChangeDialogButton* button;

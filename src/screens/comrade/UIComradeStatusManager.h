@@ -10,6 +10,7 @@
 #include "core/types/ShopItemType.h"
 #include "platform/engine/Component.h"
 #include "screens/comrade/UIComradeContent.h"
+#include "screens/comrade/UIGuardianContent.h"
 #include "screens/comrade/UIKizunaBoostContent.h"
 #include "shell/ChangeDialogButton.h"
 #include "ui/channels/ChannelManagerBase.h"
@@ -64,7 +65,7 @@ class UIComradeStatusManager : public ChannelManagerBase<UIComradeStatusTab> {
   ChangeDialogButton* KizunaBoostButton() const { return kizunaBoostButton_.Get(); }
   UIComradeEmptyContent* CostumeContent() const { return costumeContent_.Get(); }
   ChangeDialogButton* CostumeButton() const { return costumeButton_.Get(); }
-  UIComradeEmptyContent* GuardianContent() const { return guardianContent_.Get(); }
+  MainGame::UIComradeStatus::UIGuardianContent* GuardianContent() const { return guardianContent_.Get(); }
   ChangeDialogButton* GuardianButton() const { return guardianButton_.Get(); }
   MoveUIIconController* KizunaPointIconController() const { return kizunaPointIconController_.Get(); }
   NoticeDialog* Notice() const { return noticeDialog_.Get(); }
@@ -87,7 +88,7 @@ class UIComradeStatusManager : public ChannelManagerBase<UIComradeStatusTab> {
   platform::engine::Handle<ChangeDialogButton> kizunaBoostButton_;
   platform::engine::Handle<UIComradeEmptyContent> costumeContent_;
   platform::engine::Handle<ChangeDialogButton> costumeButton_;
-  platform::engine::Handle<UIComradeEmptyContent> guardianContent_;
+  platform::engine::Handle<MainGame::UIComradeStatus::UIGuardianContent> guardianContent_;
   platform::engine::Handle<ChangeDialogButton> guardianButton_;
   platform::engine::Handle<MoveUIIconController> kizunaPointIconController_;
   platform::engine::Handle<NoticeDialog> noticeDialog_;
