@@ -30,6 +30,7 @@ class GuardianStatusIcon : public ItemIcon {
                   platform::ui::ScrollRect* scrollView);
   void SetPress(std::function<void()> pressCallback);
   void ButtonPointerExit();
+  using ItemIcon::SetData;
   void SetData(GuardianStatusData* data, bool isMain, bool isEquipment, bool isSelectCover);
   void SetSelectCover(bool shown);
   void SetIconMode();

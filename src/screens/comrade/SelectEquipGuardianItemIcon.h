@@ -22,6 +22,7 @@ class SelectEquipGuardianItemIcon : public SelectEquipItemIcon {
                                              float size = 150);
 
   void Initialize(Orvane::ItemStatusData* guardianOrbData) { guardianOrbData_ = guardianOrbData; }
+  using SelectEquipItemIcon::SetData;
   void SetData(GuardianStatusData* data, bool isLock, int openLimitBreak, bool isPossibleOpen, int slotIndex);
   void SetDataInactive(GuardianStatusData* data);
 

@@ -42,6 +42,7 @@ class UIGuardianContent : public Utility::CommonInfinityScroll<GuardianStatusIco
   static constexpr int MainGuardianIndex = 0;
 
   static UIGuardianContent* Create(platform::engine::GameObject* parent, NoticeDialog* noticeDialog);
+  using CommonInfinityScroll::Initialize;
   void Initialize(PlayerDataManager& playerDataManager);
   void Open(int value = -1) override;
   void Close() override;
