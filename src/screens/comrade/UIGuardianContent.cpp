@@ -522,7 +522,7 @@ void UIGuardianContent::CreateHandleItemIcon(GuardianStatusData* data) {
   icon->SetData(data);
   icon->GetGameObject().GetTransform().SetLocalScale({IconScale, IconScale, 1});
   handleItemIcon_ = icon;
-  Update();
+  FollowPointer();
   Deselect();
   if (platform::ui::ScrollRect* view = scroll.Get()) view->SetEnabled(false);
   if (Dialog* d = guardianStatusDialog_.Get(); d != nullptr && d->GetGameObject().ActiveSelf()) d->CloseDialog();
@@ -540,10 +540,10 @@ void UIGuardianContent::DestroyHandleIcon(bool shrink) {
   icon->GetGameObject().AddComponent<ShrinkAway>();
 }
 
-void UIGuardianContent::Update() {
+void UIGuardianContent::LateUpdate() {
   if (!isHandleSelectGuardian_) return;
+  // After the frame's pointer events: a drop on a slot has already ended the drag.
   if (platform::engine::Input::PointerUp()) {
-    // A drop on a slot has swapped already this frame; this release fell outside them.
     RemoveEquipment(handleData_);
     DestroyHandleIcon(true);
     isHandleSelectGuardian_ = false;
@@ -554,6 +554,10 @@ void UIGuardianContent::Update() {
     PlaySe(SeDefine::CommonButtonBeep);
     return;
   }
+  FollowPointer();
+}
+
+void UIGuardianContent::FollowPointer() {
   ItemIcon* icon = handleItemIcon_.Get();
   auto* rect = GetGameObject().GetComponent<platform::ui::RectTransform>();
   Vector2 local{};

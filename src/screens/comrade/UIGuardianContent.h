@@ -93,13 +93,14 @@ class UIGuardianContent : public Utility::CommonInfinityScroll<GuardianStatusIco
   bool IsLevelUpMarker() const { return isLevelUpMarker_; }
 
  protected:
-  void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
   void ChangeInfo(GuardianStatusIcon* icon, int index);
   void GuardianStatusIconInitialize(const std::vector<GuardianStatusIcon*>& icons);
   void RefreshCells();
+  void FollowPointer();
   void Deselect();
   void AllSlotCoversOff();
   void DestroyHandleIcon(bool shrink);
