@@ -51,9 +51,9 @@ void UIComradeStatusManager::Build() {
   // The reveal sits above the channels (over the field when the channel is closed).
   GameObject* over = go.Parent() != nullptr && go.Parent()->Parent() != nullptr ? go.Parent()->Parent() : go.Parent();
   comradeContent_ = UIComradeContent::Create(&contents.Object(), notice, over);
-  kizunaBoostContent_ = UIComradeEmptyContent::Create(&contents.Object(), "KizunaBoostContent");
+  kizunaBoostContent_ = MainGame::UIComradeStatus::UIKizunaBoostContent::Create(&contents.Object(), notice);
   costumeContent_ = UIComradeEmptyContent::Create(&contents.Object(), "CostumeContent");
-  guardianContent_ = UIComradeEmptyContent::Create(&contents.Object(), "GuardianContent");
+  guardianContent_ = MainGame::UIComradeStatus::UIGuardianContent::Create(&contents.Object(), notice);
 
   const char* names[] = {"ComradeButton", "KizunaBoostButton", "CostumeButton", "GuardianButton"};
   const char* captions[] = {"Comrade", "Bond", "Costume", "Guardian"};
@@ -70,6 +70,10 @@ void UIComradeStatusManager::Build() {
   }
   if (UIComradeContent* content = comradeContent_.Get())
     if (ChangeDialogButton* tab = comradeButton_.Get()) content->SetTabNoticeIcon(tab->Badge());
+  if (auto* content = kizunaBoostContent_.Get())
+    if (ChangeDialogButton* tab = kizunaBoostButton_.Get()) content->SetTabNoticeIcon(tab->Badge());
+  if (auto* content = guardianContent_.Get())
+    if (ChangeDialogButton* tab = guardianButton_.Get()) content->SetTabNoticeIcon(tab->Badge());
 
   auto* icons = GameObject::Create("KizunaPointIconController", &go)->AddComponent<MoveUIIconController>();
   // The icons fly up to the title, where the bond-point count will sit.
@@ -89,6 +93,10 @@ void UIComradeStatusManager::Initialize(PlayerDataManager* playerDataManager,
   MoveUIIconController* icons = kizunaPointIconController_.Get();
   if (UIComradeContent* content = comradeContent_.Get())
     content->Initialize(*playerDataManager, icons, onStartQuest_, gotoShop_);
+  if (auto* board = kizunaBoostContent_.Get())
+    board->Initialize(playerDataManager->GetSpecialMoveStatusController(), playerDataManager->GetKizunaBoostController(),
+                      playerDataManager->GetMainSkillManager(), itemStatusDialogManager);
+  if (auto* guardians = guardianContent_.Get()) guardians->Initialize(*playerDataManager);
 
   struct Tab {
     ChangeDialogButton* button;

@@ -10,6 +10,8 @@
 #include "core/types/ShopItemType.h"
 #include "platform/engine/Component.h"
 #include "screens/comrade/UIComradeContent.h"
+#include "screens/comrade/UIGuardianContent.h"
+#include "screens/comrade/UIKizunaBoostContent.h"
 #include "shell/ChangeDialogButton.h"
 #include "ui/channels/ChannelManagerBase.h"
 #include "ui/channels/ChannelType.h"
@@ -59,11 +61,11 @@ class UIComradeStatusManager : public ChannelManagerBase<UIComradeStatusTab> {
   const GotoShop& GotoShopAction() const { return gotoShop_; }
   int32_t EvolutionDialogOpens() const { return evolutionDialogOpens_; }
   ChangeDialogButton* ComradeButton() const { return comradeButton_.Get(); }
-  UIComradeEmptyContent* KizunaBoostContent() const { return kizunaBoostContent_.Get(); }
+  MainGame::UIComradeStatus::UIKizunaBoostContent* KizunaBoostContent() const { return kizunaBoostContent_.Get(); }
   ChangeDialogButton* KizunaBoostButton() const { return kizunaBoostButton_.Get(); }
   UIComradeEmptyContent* CostumeContent() const { return costumeContent_.Get(); }
   ChangeDialogButton* CostumeButton() const { return costumeButton_.Get(); }
-  UIComradeEmptyContent* GuardianContent() const { return guardianContent_.Get(); }
+  MainGame::UIComradeStatus::UIGuardianContent* GuardianContent() const { return guardianContent_.Get(); }
   ChangeDialogButton* GuardianButton() const { return guardianButton_.Get(); }
   MoveUIIconController* KizunaPointIconController() const { return kizunaPointIconController_.Get(); }
   NoticeDialog* Notice() const { return noticeDialog_.Get(); }
@@ -82,11 +84,11 @@ class UIComradeStatusManager : public ChannelManagerBase<UIComradeStatusTab> {
   int32_t evolutionDialogOpens_ = 0;
   platform::engine::Handle<UIComradeContent> comradeContent_;
   platform::engine::Handle<ChangeDialogButton> comradeButton_;
-  platform::engine::Handle<UIComradeEmptyContent> kizunaBoostContent_;
+  platform::engine::Handle<MainGame::UIComradeStatus::UIKizunaBoostContent> kizunaBoostContent_;
   platform::engine::Handle<ChangeDialogButton> kizunaBoostButton_;
   platform::engine::Handle<UIComradeEmptyContent> costumeContent_;
   platform::engine::Handle<ChangeDialogButton> costumeButton_;
-  platform::engine::Handle<UIComradeEmptyContent> guardianContent_;
+  platform::engine::Handle<MainGame::UIComradeStatus::UIGuardianContent> guardianContent_;
   platform::engine::Handle<ChangeDialogButton> guardianButton_;
   platform::engine::Handle<MoveUIIconController> kizunaPointIconController_;
   platform::engine::Handle<NoticeDialog> noticeDialog_;

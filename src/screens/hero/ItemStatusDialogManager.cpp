@@ -9,13 +9,17 @@
 #include "screens/hero/status/ItemStatusDialog.h"
 #include "screens/hero/status/SkillSpecialMoveStatusDialog.h"
 #include "screens/hero/status/SpecialMoveStatusDialog.h"
+#include "screens/hero/status/GuardianStatusDialog.h"
 #include "screens/hero/status/TacticsStatusDialog.h"
 #include "screens/hero/status/WeaponArmorStatusDialog.h"
 #include "state/characters/ArmorStatusController.h"
+#include "state/characters/GuardianStatusController.h"
 #include "state/characters/SpecialMoveStatusController.h"
 #include "state/characters/TacticsStatusController.h"
 #include "state/characters/WeaponStatusController.h"
 #include "state/player/IItemStatusData.h"
+#include "state/player/ItemStatusController.h"
+#include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
 
 namespace Orvane {
@@ -23,6 +27,7 @@ namespace Orvane {
 using MainGame::UI::ItemStatusDialog;
 using MainGame::UI::SkillSpecialMoveStatusDialog;
 using MainGame::UI::SpecialMoveStatusDialog;
+using MainGame::UI::GuardianStatusDialog;
 using MainGame::UI::TacticsStatusDialog;
 using MainGame::UI::WeaponArmorStatusDialog;
 using platform::engine::GameObject;
@@ -40,6 +45,7 @@ void ItemStatusDialogManager::BuildTemplates() {
   tacticsStatusDialog_ = TacticsStatusDialog::Create(&go);
   specialMoveStatusDialog_ = SpecialMoveStatusDialog::Create(&go);
   skillSpecialMoveStatusDialog_ = SkillSpecialMoveStatusDialog::Create(&go);
+  guardianStatusDialog_ = GuardianStatusDialog::Create(&go);
 }
 
 void ItemStatusDialogManager::Initialize(PlayerDataManager& playerDataManager) {
@@ -49,6 +55,7 @@ void ItemStatusDialogManager::Initialize(PlayerDataManager& playerDataManager) {
   for (BaseDialog* dialog : std::initializer_list<BaseDialog*>{
            weaponArmorStatusDialog_.Get(), itemStatusDialog_.Get(), tacticsStatusDialog_.Get(),
            specialMoveStatusDialog_.Get(), skillSpecialMoveStatusDialog_.Get()})
+           guardianStatusDialog_.Get()})
     if (dialog != nullptr) DialogInitialize(*dialog);
 }
 
@@ -80,6 +87,14 @@ void ItemStatusDialogManager::DialogInitialize(BaseDialog& dialog) {
     controller.OnChangeEquipment.Add([held, &controller] {
       if (SpecialMoveStatusDialog* d = held.Get()) d->SetEquip(controller.EquipmentSpecialMoveDataList());
     });
+  } else if (auto* guardian = dynamic_cast<GuardianStatusDialog*>(&dialog)) {
+    GuardianStatusController& controller = player.GetGuardianStatusController();
+    guardian->Initialize(player.GetItemStatusController().GetItemStatusData(ItemType::GuardianOrb));
+    guardian->SetEquip(controller.SettingGuardianStatusDataDictionary());
+    Handle<GuardianStatusDialog> held = guardian;
+    controller.OnChangeEquipment.Add([held, &controller] {
+      if (GuardianStatusDialog* d = held.Get()) d->SetEquip(controller.SettingGuardianStatusDataDictionary());
+    });
   }
   if (auto* task = dynamic_cast<TaskDialog*>(&dialog)) {
     Handle<ItemStatusDialogManager> self = this;
@@ -100,6 +115,7 @@ BaseDialog* ItemStatusDialogManager::MakeCopy(BaseDialog& dialogTemplate) {
   if (dynamic_cast<TacticsStatusDialog*>(&dialogTemplate)) return TacticsStatusDialog::Create(parent);
   if (dynamic_cast<SpecialMoveStatusDialog*>(&dialogTemplate)) return SpecialMoveStatusDialog::Create(parent);
   if (dynamic_cast<SkillSpecialMoveStatusDialog*>(&dialogTemplate)) return SkillSpecialMoveStatusDialog::Create(parent);
+  if (dynamic_cast<GuardianStatusDialog*>(&dialogTemplate)) return GuardianStatusDialog::Create(parent);
   if (dynamic_cast<ItemStatusDialog*>(&dialogTemplate)) return ItemStatusDialog::Create(parent);
   return nullptr;
 }
@@ -130,6 +146,7 @@ template ItemStatusDialog* ItemStatusDialogManager::GetDialog<ItemStatusDialog>(
 template TacticsStatusDialog* ItemStatusDialogManager::GetDialog<TacticsStatusDialog>();
 template SpecialMoveStatusDialog* ItemStatusDialogManager::GetDialog<SpecialMoveStatusDialog>();
 template SkillSpecialMoveStatusDialog* ItemStatusDialogManager::GetDialog<SkillSpecialMoveStatusDialog>();
+template GuardianStatusDialog* ItemStatusDialogManager::GetDialog<GuardianStatusDialog>();
 
 void ItemStatusDialogManager::OpenDialog(const IItemStatusData& item) {
   if (playerDataManager_ == nullptr) return;
@@ -150,6 +167,12 @@ void ItemStatusDialogManager::OpenDialog(const IItemStatusData& item) {
       TacticsStatusData* data = player.GetTacticsStatusController().GetTacticsStatusData(id);
       if (data == nullptr) return;
       if (TacticsStatusDialog* dialog = GetDialog<TacticsStatusDialog>()) dialog->OpenDialog(data, nullptr);
+      return;
+    }
+    case ItemKind::Guardian: {
+      GuardianStatusData* data = player.GetGuardianStatusController().GetData(id);
+      if (data == nullptr) return;
+      if (GuardianStatusDialog* dialog = GetDialog<GuardianStatusDialog>()) dialog->OpenDialog(data, nullptr);
       return;
     }
     case ItemKind::SpecialMove: {

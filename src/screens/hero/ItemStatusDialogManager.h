@@ -21,6 +21,7 @@ class PlayerDataManager;
 class TacticsStatusData;
 
 namespace MainGame::UI {
+class GuardianStatusDialog;
 class ItemStatusDialog;
 class SkillSpecialMoveStatusDialog;
 class SpecialMoveStatusDialog;
@@ -76,6 +77,7 @@ class ItemStatusDialogManager : public platform::engine::Behaviour, public ITask
   MainGame::UI::SkillSpecialMoveStatusDialog* SkillSpecialMoveTemplate() const {
     return skillSpecialMoveStatusDialog_.Get();
   }
+  MainGame::UI::GuardianStatusDialog* GuardianTemplate() const { return guardianStatusDialog_.Get(); }
 
  protected:
   void Awake() override;
@@ -91,6 +93,7 @@ class ItemStatusDialogManager : public platform::engine::Behaviour, public ITask
   platform::engine::Handle<MainGame::UI::TacticsStatusDialog> tacticsStatusDialog_;
   platform::engine::Handle<MainGame::UI::SpecialMoveStatusDialog> specialMoveStatusDialog_;
   platform::engine::Handle<MainGame::UI::SkillSpecialMoveStatusDialog> skillSpecialMoveStatusDialog_;
+  platform::engine::Handle<MainGame::UI::GuardianStatusDialog> guardianStatusDialog_;
   platform::engine::Handle<MainGame::UI::WeaponArmorStatusDialog> tabDialog_;
   std::vector<platform::engine::Handle<BaseDialog>> dialogList_;
   std::function<void()> onTaskOpen_;

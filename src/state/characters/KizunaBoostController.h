@@ -47,6 +47,7 @@ class KizunaBoostData final : public SkillData {
   void LevelUp();
   float GetNextValue() const;
   void SetSourceBoost(const std::vector<KizunaBoostData*>& sources);
+  const std::vector<KizunaBoostData*>& SourceBoostList() const { return sources_; }
 
   Callbacks<> OnOpen;
   Callbacks<> OnLevelUpCallback;

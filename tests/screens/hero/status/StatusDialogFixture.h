@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Build.h"
 #include "screens/hero/ItemStatusDialogManager.h"
+#include "screens/hero/status/GuardianStatusDialog.h"
 #include "screens/hero/status/ItemStatusDialog.h"
 #include "screens/hero/status/TacticsStatusDialog.h"
 #include "screens/hero/status/WeaponArmorStatusDialog.h"
@@ -22,6 +23,7 @@
 namespace status_test {
 
 using Orvane::ItemStatusDialogManager;
+using Orvane::MainGame::UI::GuardianStatusDialog;
 using Orvane::MainGame::UI::ItemStatusDialog;
 using Orvane::MainGame::UI::TacticsStatusDialog;
 using Orvane::MainGame::UI::WeaponArmorStatusDialog;
