@@ -20,8 +20,8 @@ HeroDeadAnimation* HeroDeadAnimation::Create(platform::engine::GameObject* paren
   // Laid out in the battle area above the channel screens, which lie over this screen.
   root.Child("Star").Box({600, 600}, {0, 480}).AddRig(Data::BattleHudRig::HeroDeadStarRig).Into(refs.starAnimation);
   // The advice on a dark plate, readable over any field.
-  root.Child("TipsPlate").Box({940, 130}, {0, 110}).AddImage({}, {0, 0, 0, 0.6f});
-  root.Child("TipsText").Box({900, 120}, {0, 110}).With<TextEx>().Into(refs.tipsText);
+  root.Child("TipsPlate").Box({940, 130}, {0, 180}).AddImage({}, {0, 0, 0, 0.6f});
+  root.Child("TipsText").Box({900, 120}, {0, 180}).With<TextEx>().Into(refs.tipsText);
   root.AddAnimator(Data::BattleHudRig::HeroDeadController).Into(refs.animator);
   auto* screen = root.Object().AddComponent<HeroDeadAnimation>();
   platform::engine::Handle<HeroDeadAnimation> self = screen;

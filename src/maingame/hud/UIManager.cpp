@@ -680,7 +680,7 @@ void UIManager::BuildBanners(GameObject& hud) {
   challengeBossButton_ = PlaceholderButton::Build(&hud, "ChallengeBossButton");
   if (PlaceholderButton* button = challengeBossButton_.Get()) {
     // In the battle area just over the channel screens, which would cover it lower down.
-    Node(button->GetGameObject()).Box({300, 110}, {0, 1150}, {0.5f, 0});
+    Node(button->GetGameObject()).Box({300, 110}, {0, 1300}, {0.5f, 0});
     if (CommonButton* common = button->Button())
       common->SetClick([this] {
         if (onChallengeBoss_) onChallengeBoss_();
