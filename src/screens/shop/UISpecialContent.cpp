@@ -14,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Build.h"
 #include "screens/shop/ShopText.h"
+#include "screens/shop/ItemRewardDialog.h"
 #include "screens/shop/UIShopContent.h"
 #include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"
