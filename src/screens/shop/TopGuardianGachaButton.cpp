@@ -35,14 +35,18 @@ TopGuardianGachaButton* TopGuardianGachaButton::Create(GameObject* parent) {
   return button;
 }
 
+int32_t TopGuardianGachaButton::MaxStageIdOf(int32_t s, bool isReincarnation) {
+  return isReincarnation ? s - (s % GachaDataController::AddGuardianGachaSpan) - 1 : -1;
+}
+
 void TopGuardianGachaButton::Initialize(ReincarnationController& reincarnationController,
                                         StageDataController& stageDataController, GuardianGachaData* guardianGachaData) {
   Unsubscribe();
   reincarnationController_ = &reincarnationController;
   stageDataController_ = &stageDataController;
   guardianGachaData_ = guardianGachaData;
-  const int32_t s = reincarnationController.SacredTreasureAndGuardianGachaMaxStageId();
-  maxStageId_ = reincarnationController.IsReincarnation() ? s - (s % GachaDataController::AddGuardianGachaSpan) - 1 : -1;
+  maxStageId_ = MaxStageIdOf(reincarnationController.SacredTreasureAndGuardianGachaMaxStageId(),
+                             reincarnationController.IsReincarnation());
   if (guardianGachaData_ == nullptr) return;
   SetActive(guardianGachaData_->IsRemaining());
   StatusUpdate();

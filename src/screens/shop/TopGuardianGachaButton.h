@@ -25,6 +25,8 @@ class TopGuardianGachaButton : public PlaceholderButton {
   static constexpr float EffectEventTime = 0.5f;
 
   static TopGuardianGachaButton* Create(platform::engine::GameObject* parent);
+  // The last stage before the last earning stage at or below s; -1 before any reincarnation.
+  static int32_t MaxStageIdOf(int32_t s, bool isReincarnation);
   // guardianGachaData: none when the guardian summon is of another kind.
   void Initialize(ReincarnationController& reincarnationController, StageDataController& stageDataController,
                   GuardianGachaData* guardianGachaData);
