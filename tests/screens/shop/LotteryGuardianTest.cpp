@@ -131,7 +131,8 @@ TEST_F(LotteryGuardian, ADrawIsRecordedBeforeItsRevealAndClosingDuringTheRevealI
   dialog->CloseDialog();
   EXPECT_FALSE(dialog->IsOpen());
   ASSERT_TRUE(RunUntil([&] { return gameserver::UserState(Server(), userId)["gacha"].size() >= 3; }));
-  for (const auto& log : gameserver::UserState(Server(), userId)["gacha"]) EXPECT_EQ(log["gid"], "8");
+  const nlohmann::json logs = gameserver::UserState(Server(), userId)["gacha"];
+  for (const auto& log : logs) EXPECT_EQ(log["gid"], "8");
 }
 
 }  // namespace
