@@ -19,6 +19,7 @@
 #include "shell/TextEx.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
+#include "state/player/MissionDataController.h"
 #include "state/player/PaymentType.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/SpecialStatusData.h"
@@ -121,6 +122,31 @@ TEST_F(GachaTab, TheAdButtonCountsDownItsCoolDownAndEndsItByItself) {
   EXPECT_FALSE(ad.IsEnable());
   EXPECT_TRUE(ad.IsAd()) << "no draws left: the video look, disabled";
   EXPECT_FALSE(ad.IsWatching());
+}
+
+TEST_F(GachaTab, TheTabBadgeLightsWhenTheFirstCoolDownOfAnOpenSummonEnds) {
+  UIGachaContent& tab = Open();
+  MissionDataController& missions = Player().GetMissionDataController();
+  const int32_t number = missions.MissionNumber();
+  struct Case {
+    bool open;
+  } cases[] = {{true}, {false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.open);
+    // Far along the mission chain every summon is open; at its start none is.
+    missions.SetMissionNumber(c.open ? 100000 : 0);
+    for (GachaPanel* panel : {tab.WeaponArmorGachaPanel(), tab.SpecialMoveGachaPanel(), tab.TacticsGachaPanel()}) {
+      panel->OnLottery(GachaLotType::Ad);
+      CloseDraw();
+      Seconds(2);
+    }
+    EXPECT_FALSE(tab.IsBadge()) << "every summon cools down";
+    EXPECT_EQ(tab.IsAdWatching(), c.open);
+    Seconds(600);
+    EXPECT_EQ(tab.IsBadge(), c.open);
+    EXPECT_FALSE(tab.IsAdWatching());
+  }
+  missions.SetMissionNumber(number);
 }
 
 TEST_F(GachaTab, TheRateTableReadsFourDecimalsAndOffersOnlyLevelsThatExist) {
