@@ -2,7 +2,7 @@
 // each dialog opens through the task-dialog queue (or, as the HUD's side buttons do,
 // through its own OpenDialog), shows its name and what it was given, and closes on its
 // button, the queue hearing both; the buttons show their names and run what their owner
-// set; the lottery and the item status dialogs open nothing yet.
+// set; the lottery opens nothing without a box and the item status dialogs nothing yet.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -363,7 +363,7 @@ TEST_F(NeighbourForms, TheDeliveryBoxOpensItsDialogWithWhatItCarries) {
   EXPECT_TRUE(box->ItemCount() == NumeralEx());
 }
 
-TEST_F(NeighbourForms, TheLotteryOpensNothingWhileItsDrawScreenDoesNotExist) {
+TEST_F(NeighbourForms, TheLotteryOpensNothingWithoutABox) {
   auto* lottery = GameObject::Create("ItemLotteryManager", parent)->AddComponent<ItemLotteryManager>();
   lottery->Initialize(player, icons);
   queue->AddDialog(DialogType::Lot, lottery);

@@ -940,6 +940,8 @@ platform::async::Sequence UIManager::StageClearAnimation() {
   if (platform::ui::Animator* alive = banner.Get()) alive->GetGameObject().SetActive(false);
 }
 
+ItemLotteryManager* UIManager::GetItemLotteryManager() { return itemLotteryManager_.Get(); }
+
 void UIManager::CheckLotItem(std::function<void()> endCallback) {
   ItemLotteryManager* lottery = itemLotteryManager_.Get();
   const bool opened = lottery != nullptr && lottery->CheckLotItem(endCallback);

@@ -111,6 +111,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   TaskDialogManager* GetTaskDialogManager() override { return taskDialogManager_.get(); }
   DungeonDialog* GetDungeonDialog() override;
   ItemRewardDialog* GetItemRewardDialog() override { return itemRewardDialog_.Get(); }
+  ItemLotteryManager* GetItemLotteryManager() override;
   ItemStatusIconControllerManager* GetItemStatusIconControllerManager() override { return iconManager_.Get(); }
   ItemStatusDialogManager* GetItemStatusDialogManager() const { return itemStatusDialogManager_.Get(); }
 

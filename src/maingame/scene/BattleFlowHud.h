@@ -24,6 +24,7 @@ class Behaviour;
 
 namespace Orvane {
 class DungeonDialog;
+class ItemLotteryManager;
 class ItemRewardDialog;
 class ItemStatusIconControllerManager;
 class PlayerDataManager;
@@ -102,6 +103,8 @@ class IBattleFlowHud {
   // The dungeon results and the level jump.
   virtual DungeonDialog* GetDungeonDialog() { return nullptr; }
   virtual ItemRewardDialog* GetItemRewardDialog() { return nullptr; }
+  // The draw screen the shop's gacha tab opens.
+  virtual ItemLotteryManager* GetItemLotteryManager() { return nullptr; }
   virtual ItemStatusIconControllerManager* GetItemStatusIconControllerManager() { return nullptr; }
   // Drops what holds on to the state (the queue) before the state goes.
   virtual void ReleaseQueue() {}

@@ -229,7 +229,7 @@ void MainGameManager::InitializeChannelManagers() {
                       [jump] { jump(ChannelType::Dungeon, kAdventureTab, -1); });
   if (UIShopManager* shop = objects_.uIShopManager) {
     if (objects_.uIManager != nullptr) shop->SetItemRewardDialog(objects_.uIManager->GetItemRewardDialog());
-    shop->Initialize(*player, nullptr, icons);
+    shop->Initialize(*player, objects_.uIManager != nullptr ? objects_.uIManager->GetItemLotteryManager() : nullptr, icons);
   }
   if (UIHeroSubStatusManager* sub = objects_.uIHeroSubStatusManager) {
     sub->Initialize(player);

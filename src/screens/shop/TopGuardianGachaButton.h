@@ -1,32 +1,65 @@
 #pragma once
-// The guardian summon button of the main screen in its first form: a button showing its
-// name; the HUD makes it open the guardian summon dialog.
+// The guardian lottery's button on the main screen: grey with the progress to the next
+// earning stage while nothing is earned, lit with its badge and an earned effect once a
+// draw is earned; the HUD makes its tap open the lottery.
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "screens/shop/PlaceholderDialog.h"
 
 namespace Orvane {
 
 class GuardianGachaData;
+class NoticeIcon;
 class ReincarnationController;
 class StageDataController;
 
 class TopGuardianGachaButton : public PlaceholderButton {
  public:
-  static TopGuardianGachaButton* Create(platform::engine::GameObject* parent) {
-    return Build<TopGuardianGachaButton>(parent, "TopGuardianGachaButton");
-  }
+  static constexpr const char* GrayMaterial = "grayMaterial";
+  static constexpr const char* EffectState = "GuardianGachaGetEffect";
+  static constexpr const char* EffectAnimation = "animation";
+  // The earned effect's length, and the moment inside it that refreshes the button.
+  static constexpr float EffectTime = 1.0f;
+  static constexpr float EffectEventTime = 0.5f;
+
+  static TopGuardianGachaButton* Create(platform::engine::GameObject* parent);
+  // The last stage before the last earning stage at or below s; -1 before any reincarnation.
+  static int32_t MaxStageIdOf(int32_t s, bool isReincarnation);
   // guardianGachaData: none when the guardian summon is of another kind.
   void Initialize(ReincarnationController& reincarnationController, StageDataController& stageDataController,
-                  GuardianGachaData* guardianGachaData) {
-    reincarnationController_ = &reincarnationController;
-    stageDataController_ = &stageDataController;
-    guardianGachaData_ = guardianGachaData;
-  }
+                  GuardianGachaData* guardianGachaData);
+  void StatusUpdate();
+  void ButtonStatusUpdate() { StatusUpdate(); }
+  void SetActive(bool isActive);
+  // The earned effect's event: refresh and the earned sound.
+  void AnimatorStatusUpdate();
+
+  int32_t MaxStageId() const { return maxStageId_; }
+  bool IsActive() const { return isActive_; }
+  bool IsAnimation() const { return isAnimation_; }
+  int32_t EffectPlays() const { return effectPlays_; }
+  TextEx* ProgressText() const { return progressText_.Get(); }
+  NoticeIcon* Badge() const { return noticeIcon_.Get(); }
+
+ protected:
+  void OnDestroy() override;
 
  private:
+  void Unsubscribe();
+
   ReincarnationController* reincarnationController_ = nullptr;
   StageDataController* stageDataController_ = nullptr;
   GuardianGachaData* guardianGachaData_ = nullptr;
+  platform::engine::Handle<TextEx> progressText_;
+  platform::engine::Handle<NoticeIcon> noticeIcon_;
+  std::vector<platform::engine::Handle<platform::ui::Image>> buttonImageList_;
+  std::vector<std::function<void()>> releases_;
+  int32_t maxStageId_ = -1;
+  bool isActive_ = false;
+  bool isAnimation_ = false;
+  int32_t effectPlays_ = 0;
 };
 
 }  // namespace Orvane

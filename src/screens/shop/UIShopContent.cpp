@@ -7,7 +7,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Build.h"
-#include "screens/shop/ItemLotteryManager.h"
 #include "screens/shop/ItemRewardDialog.h"
 #include "screens/shop/ShopText.h"
 #include "services/PurchaseManager.h"
@@ -258,26 +257,5 @@ void UIShopContent::ShopUpdate() {
 
 void UIShopContent::Open(int) { GetGameObject().SetActive(true); }
 void UIShopContent::Close() { GetGameObject().SetActive(false); }
-
-// ---- gacha tab ----
-
-UIGachaContent* UIGachaContent::Create(GameObject* parent) {
-  ui::Node root = ui::Node::Under(parent, "UIGachaContent");
-  root.Fill();
-  auto* tab = root.Object().AddComponent<UIGachaContent>();
-  Kit::Label(root.Child("Text").Box({600, 80}), ScriptLocalization::Common::Gacha());
-  Kit::Button(root, "AdSkipButton", "AdSkip", [tab] { tab->GotoAdSkip(); });
-  return tab;
-}
-
-void UIGachaContent::Initialize(PlayerDataManager& playerDataManager, ItemLotteryManager* itemLotteryManager,
-                                std::function<void()> gotoAdSkip) {
-  playerDataManager_ = &playerDataManager;
-  itemLotteryManager_ = itemLotteryManager;
-  gotoAdSkip_ = std::move(gotoAdSkip);
-}
-
-void UIGachaContent::Open(int) { GetGameObject().SetActive(true); }
-void UIGachaContent::Close() { GetGameObject().SetActive(false); }
 
 }  // namespace Orvane

@@ -101,23 +101,4 @@ class UIShopContent : public platform::engine::Behaviour, public IChannelContent
   PlayerDataManager* playerDataManager_ = nullptr;
 };
 
-// The gacha tab; the draw panels join with the draw screen.
-class UIGachaContent : public platform::engine::Behaviour, public IChannelContent {
- public:
-  static UIGachaContent* Create(platform::engine::GameObject* parent);
-  void Initialize(PlayerDataManager& playerDataManager, class ItemLotteryManager* itemLotteryManager,
-                  std::function<void()> gotoAdSkip);
-  void Open(int value = -1) override;
-  void Close() override;
-  // The ad-skip offer's road to the special tab.
-  void GotoAdSkip() {
-    if (gotoAdSkip_) gotoAdSkip_();
-  }
-
- private:
-  PlayerDataManager* playerDataManager_ = nullptr;
-  class ItemLotteryManager* itemLotteryManager_ = nullptr;
-  std::function<void()> gotoAdSkip_;
-};
-
 }  // namespace Orvane

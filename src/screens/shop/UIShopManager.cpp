@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/Build.h"
 #include "screens/shop/ItemRewardDialog.h"
+#include "screens/shop/UIGachaContent.h"
 #include "screens/shop/UISpecialContent.h"
 #include "screens/shop/UIShopContent.h"
 #include "services/PurchaseManager.h"
@@ -172,6 +173,7 @@ void UIShopManager::Initialize(PlayerDataManager& playerDataManager, ItemLottery
   itemLotteryManager_ = itemLotteryManager;
   itemStatusIconControllerManager_ = itemStatusIconControllerManager;
   Build();
+  if (ChangeDialogButton* b = gachaButton_.Get()) gacha_->SetTabBadge(b->Badge());
   gacha_->Initialize(playerDataManager, itemLotteryManager,
                      [this] { ForceChangeContent(ShopTab::Special, static_cast<int>(ShopItemType::BeginnerPack)); });
   shop_->Initialize(playerDataManager, itemStatusIconControllerManager);

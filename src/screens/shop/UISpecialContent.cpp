@@ -15,6 +15,7 @@
 #include "platform/ui/Build.h"
 #include "screens/shop/ItemRewardDialog.h"
 #include "screens/shop/ShopText.h"
+#include "screens/shop/ItemRewardDialog.h"
 #include "screens/shop/UIShopContent.h"
 #include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"

@@ -76,6 +76,21 @@ bool ReceiveOfflineReward(PlayerDataManager& p, bool isAd, OfflineRewardValue* p
   return true;
 }
 
+bool GrantOfflineRewardValue(PlayerDataManager& p, const OfflineRewardValue& value) {
+  OfflineRewardController& offline = p.GetOfflineRewardController();
+  if (!(value.isAd ? offline.IsPossibleAdOfflineReward() : offline.IsPossibleOfflineReward())) return false;
+  ItemStatusController& items = p.GetItemStatusController();
+  if (ItemStatusData* gold = items.GetItemStatusData(ItemType::Gold)) gold->AddReal(value.gold, PaymentType::Free);
+  if (ItemStatusData* matatabi = items.GetItemStatusData(ItemType::Matatabi))
+    matatabi->AddReal(value.matatabi, PaymentType::Free);
+  p.AddItemReal(value.items, PaymentType::Free);
+  if (value.isAd)
+    offline.GetAdOfflineReward(value.nextSeed);
+  else
+    offline.GetOfflineReward(value.nextSeed);
+  return true;
+}
+
 std::vector<std::string> OfflineRewardReportLines(PlayerDataManager& p) {
   std::vector<std::string> lines;
   for (bool isAd : {false, true}) {

@@ -32,6 +32,11 @@ OfflineRewardValue GetOfflineRewardValue(PlayerDataManager& playerDataManager, b
 // next seed. False, granting nothing, when the claim is not possible.
 bool ReceiveOfflineReward(PlayerDataManager& playerDataManager, bool isAd, OfflineRewardValue* paid = nullptr);
 
+// Grants a prepared claim to the saved amounts only (gold, matatabi, items, as free
+// grants) and records the claim with the value's next seed; whoever showed the value
+// raises the shown amounts. False, granting nothing, when that claim is not possible now.
+bool GrantOfflineRewardValue(PlayerDataManager& playerDataManager, const OfflineRewardValue& value);
+
 // The lines of the time away: each claim possible now with what it pays and the seed
 // it would store, then the ad-view level with its two factors.
 std::vector<std::string> OfflineRewardReportLines(PlayerDataManager& playerDataManager);

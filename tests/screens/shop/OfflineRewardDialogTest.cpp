@@ -1,0 +1,154 @@
+// The offline reward dialogs in the game scene on the manual clock: the timers inside
+// "Common/More", the 600-minute cap, the same preview until a claim, the video offer
+// after a normal claim, the ad-skip close, and grants equal to the previews.
+#include <string>
+
+#include "core/UserCommonManager.h"
+#include "maingame/hud/UIManager.h"
+#include "maingame/scene/MainGameManager.h"
+#include "screens/shop/OfflineRewardDialog.h"
+#include "screens/shop/ShopText.h"
+#include "shell/Director.h"
+#include "shell/TaskDialogManager.h"
+#include "shell/TextEx.h"
+#include "state/player/ItemStatusData.h"
+#include "state/player/ItemType.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/progression/OfflineRewardController.h"
+#include "support/GameSceneBed.h"
+#include "terms/ScriptLocalization.h"
+#include "ui/icons/SelectStatusButton.h"
+
+namespace offline_reward_dialog_test {
+namespace {
+
+using namespace Orvane;
+
+class OfflineDialog : public orvane_test::GameSceneBed {
+ protected:
+  OfflineRewardDialog& Open() {
+    MakeAccount();
+    OpenGameScene();
+    RunFor(0.5);
+    OfflineRewardDialog* d = parts.hud->GetTaskDialogManager()->GetDialog<OfflineRewardDialog>(DialogType::Offline);
+    EXPECT_NE(d, nullptr);
+    if (d->IsOpen()) d->CloseDialog();
+    if (d->AdRewardDialog()->IsOpen()) d->AdRewardDialog()->CloseDialog();
+    RunFor(0.5);
+    return *d;
+  }
+  OfflineRewardController& Offline() { return Player().GetOfflineRewardController(); }
+  // Both claims just made: their timers start now.
+  void ClaimBoth() {
+    Offline().GetOfflineReward(Offline().OfflineRewardSeed());
+    Offline().GetAdOfflineReward(Offline().AdOfflineRewardSeed());
+  }
+  void Seconds(int seconds) {
+    for (int i = 0; i < seconds; ++i) Frame(1.0);
+  }
+  void Hours(int hours) {
+    for (int i = 0; i < hours; ++i) Frame(3600.0);
+    Frame(1.0);
+  }
+  double Real(ItemType type) {
+    return static_cast<double>(Player().GetItemStatusController().GetItemStatusData(type)->RealQuantity());
+  }
+  double Shown(ItemType type) {
+    return static_cast<double>(Utility::NumeralEx(&Player().GetItemStatusController().GetItemStatusData(type)->Quantity()));
+  }
+  static std::string More(const std::string& time) {
+    return ShopText::Format(ScriptLocalization::Common::More(), time);
+  }
+};
+
+TEST_F(OfflineDialog, TheTimerCountsToTheHourAndThenTheClaimIsPossible) {
+  OfflineRewardDialog& dialog = Open();
+  ClaimBoth();
+  dialog.OpenDialog();
+  Seconds(1800);
+  EXPECT_FALSE(dialog.IsPossibleOfflineReward());
+  EXPECT_TRUE(dialog.RewardTimeText()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(dialog.RewardTimeText()->Text(), More("30:00"));
+  EXPECT_FALSE(dialog.GetRewardButton()->IsEnable());
+  Seconds(3600 - 1800 - 90);
+  EXPECT_EQ(dialog.RewardTimeText()->Text(), More("01:30"));
+  const double gold = Real(ItemType::Gold);
+  dialog.GetReward(false);
+  EXPECT_EQ(Real(ItemType::Gold), gold) << "a claim that is not possible does nothing";
+  Seconds(91);
+  EXPECT_TRUE(dialog.IsPossibleOfflineReward());
+  EXPECT_TRUE(dialog.GetRewardButton()->IsEnable());
+  EXPECT_FALSE(dialog.RewardTimeText()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(OfflineDialog, TheCappedPreviewStaysUntilAClaimWhichGrantsExactlyIt) {
+  OfflineRewardDialog& dialog = Open();
+  ClaimBoth();
+  Hours(20);
+  dialog.OpenDialog();
+  EXPECT_EQ(dialog.RewardCalMinute(), OfflineRewardController::MaxMinute);
+  EXPECT_NE(dialog.OfflineTimeText()->Text().find("600"), std::string::npos) << dialog.OfflineTimeText()->Text();
+  const OfflineRewardValue first = dialog.FreeReward();
+  const std::string shown = dialog.FreeListText()->Text();
+  dialog.CloseDialog();
+  RunFor(0.5);
+  dialog.OpenDialog();
+  EXPECT_EQ(dialog.FreeListText()->Text(), shown) << "the same minutes give the same items";
+  EXPECT_EQ(dialog.FreeReward().nextSeed, first.nextSeed);
+
+  const double gold = Real(ItemType::Gold), matatabi = Real(ItemType::Matatabi);
+  const double shownGold = Shown(ItemType::Gold);
+  dialog.GetReward(false);
+  EXPECT_DOUBLE_EQ(Real(ItemType::Gold) - gold, static_cast<double>(first.gold));
+  EXPECT_DOUBLE_EQ(Real(ItemType::Matatabi) - matatabi, static_cast<double>(first.matatabi));
+  EXPECT_EQ(Offline().OfflineRewardSeed(), first.nextSeed) << "the claim stores the preview's next seed";
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_TRUE(dialog.AdRewardDialog()->IsOpen()) << "the video claim is possible: its offer follows";
+  RunFor(4);
+  EXPECT_GE(Shown(ItemType::Gold), shownGold + static_cast<double>(first.gold) - 1) << "the icons raise the shown gold";
+  EXPECT_EQ(dialog.FreeReward().seed, first.nextSeed) << "the next preview draws from the new seed";
+}
+
+TEST_F(OfflineDialog, ClosingTheVideoOfferGrantsItOnlyWithTheAdSkipRight) {
+  OfflineRewardDialog& dialog = Open();
+  Utility::UserCommonManager& user = *director->UserCommon();
+  struct Case {
+    bool adSkip;
+    bool granted;
+  } cases[] = {{false, false}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.adSkip);
+    ClaimBoth();
+    Hours(2);
+    ASSERT_TRUE(dialog.IsPossibleAdOfflineReward());
+    user.SetAdSkip(c.adSkip);
+    dialog.OpenDialog();
+    const OfflineRewardValue ad = dialog.AdReward();
+    const int64_t last = Offline().LastAdOfflineRewardTime();
+    const double gold = Real(ItemType::Gold);
+    dialog.GetReward(false);
+    ASSERT_TRUE(dialog.AdRewardDialog()->IsOpen());
+    RunFor(0.5);
+    dialog.AdRewardDialog()->CloseDialog();
+    RunFor(0.5);
+    EXPECT_EQ(Offline().LastAdOfflineRewardTime() != last, c.granted);
+    EXPECT_EQ(Offline().AdOfflineRewardSeed() == ad.nextSeed, c.granted);
+    if (c.granted) {
+      EXPECT_GT(Real(ItemType::Gold), gold);
+      EXPECT_FALSE(dialog.IsPossibleAdOfflineReward()) << "granted once";
+    }
+  }
+  user.SetAdSkip(false);
+
+  // Without the video claim possible a normal claim only closes.
+  Hours(1);
+  Offline().GetAdOfflineReward(Offline().AdOfflineRewardSeed());
+  ASSERT_TRUE(dialog.IsPossibleOfflineReward());
+  dialog.OpenDialog();
+  dialog.GetReward(false);
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_FALSE(dialog.AdRewardDialog()->IsOpen());
+}
+
+}  // namespace
+}  // namespace offline_reward_dialog_test
