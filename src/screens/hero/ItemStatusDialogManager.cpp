@@ -54,8 +54,7 @@ void ItemStatusDialogManager::Initialize(PlayerDataManager& playerDataManager) {
   // The order of the templates in the list.
   for (BaseDialog* dialog : std::initializer_list<BaseDialog*>{
            weaponArmorStatusDialog_.Get(), itemStatusDialog_.Get(), tacticsStatusDialog_.Get(),
-           specialMoveStatusDialog_.Get(), skillSpecialMoveStatusDialog_.Get()})
-           guardianStatusDialog_.Get()})
+           specialMoveStatusDialog_.Get(), skillSpecialMoveStatusDialog_.Get(), guardianStatusDialog_.Get()})
     if (dialog != nullptr) DialogInitialize(*dialog);
 }
 
