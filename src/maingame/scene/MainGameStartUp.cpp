@@ -18,6 +18,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "screens/comrade/UIComradeStatusManager.h"
+#include "screens/content/UIDungeonContent.h"
 #include "screens/content/UIDungeonManager.h"
 #include "screens/content/UIOtherManager.h"
 #include "screens/hero/HeroStatusPanelManager.h"
@@ -211,7 +212,8 @@ void MainGameManager::InitializeChannelManagers() {
           ChallengeComradeEvolution(comrade, evolutionCount);
         },
         [jump](ShopItemType type) { jump(ChannelType::Shop, kSpecialTab, static_cast<int>(type)); });
-  if (UIDungeonManager* dungeons = objects_.uIDungeonManager)
+  if (UIDungeonManager* dungeons = objects_.uIDungeonManager) {
+    if (objects_.uIManager != nullptr) dungeons->Content().SetDungeonDialog(objects_.uIManager->GetDungeonDialog());
     dungeons->Initialize(
         player,
         [this, dungeons, jump](DungeonData& dungeon) {
@@ -222,6 +224,7 @@ void MainGameManager::InitializeChannelManagers() {
         },
         [jump] { jump(ChannelType::Other, kLabTab, -1); },
         [jump] { jump(ChannelType::Shop, kSpecialTab, kAdSkipGroup); });
+  }
   ItemStatusIconControllerManager* icons =
       objects_.uIManager != nullptr ? objects_.uIManager->GetItemStatusIconControllerManager() : nullptr;
   if (UIOtherManager* other = objects_.uIOtherManager)
