@@ -80,7 +80,7 @@ void DungeonSkipCountDialog::Build() {
   s->SetFillRect(&fill.Rect());
   s->SetWholeNumbers(true);
   slider_ = s;
-  okButton_ = SmallButton(&GetGameObject(), "OkButton", L::OK(), {240, 90}, {0, -200});
+  okButton_ = SmallButton(&GetGameObject(), "DungeonSkipOkButton", L::OK(), {240, 90}, {0, -200});
 }
 
 void DungeonSkipCountDialog::Initialize() {
@@ -356,7 +356,10 @@ using namespace MainGame::UIDungeon;
 
 DungeonDialog* DungeonDialog::Create(GameObject* parent) {
   DungeonDialog* dialog = Build<DungeonDialog>(parent, "DungeonDialog");
+  // The six sit in the frame's window, over its line.
   GameObject* root = &dialog->GetGameObject();
+  if (TextEx* body = dialog->BodyText())
+    if (platform::engine::Transform* window = body->GetGameObject().GetTransform().Parent()) root = &window->GetGameObject();
   auto make = [root, dialog]<class T>(const char* name, T*) {
     Node node = Node::Under(root, name);
     node.Box({760, 900});
@@ -373,6 +376,7 @@ DungeonDialog* DungeonDialog::Create(GameObject* parent) {
   dialog->skipAnimation_ = make("DungeonSkipAnimation", static_cast<DungeonSkipAnimation*>(nullptr));
   dialog->jump_ = make("DungeonJumpDialog", static_cast<DungeonJumpDialog*>(nullptr));
   if (CommonButton* button = dialog->Button()) {
+    button->GetGameObject().SetName("DungeonCloseButton");
     Handle<DungeonDialog> self(dialog);
     button->SetClick([self] {
       if (DungeonDialog* d = self.Get()) d->OnClickCloseButton();

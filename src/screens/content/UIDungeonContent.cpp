@@ -35,6 +35,18 @@ std::vector<std::string> Textures(const char* kind) {
 
 }  // namespace
 
+std::string UIDungeonContent::BannerName(DungeonType type) {
+  switch (type) {
+    case DungeonType::GoldDungeon: return "DungeonBannerGold";
+    case DungeonType::MatatabiDungeon: return "DungeonBannerMatatabi";
+    case DungeonType::TreasureDungeon: return "DungeonBannerTreasure";
+    case DungeonType::BossRushDungeon: return "DungeonBannerBossRush";
+    case DungeonType::ChallengeDungeon: return "DungeonBannerChallenge";
+    case DungeonType::PreviousLifeDungeon: return "DungeonBannerPreviousLife";
+    default: return "DungeonBanner";
+  }
+}
+
 UIDungeonContent* UIDungeonContent::Create(GameObject* parent) {
   DungeonLevelSelectPanel::RegisterTemplate();
   Node root = Node::Under(parent, "DungeonContent");
@@ -70,8 +82,8 @@ UIDungeonContent* UIDungeonContent::Create(GameObject* parent) {
   AdAllSkipButton* skip = AdAllSkipButton::Create("AdAllSkipButton", &root.Object());
   if (auto* rect = skip->GetGameObject().GetComponent<platform::ui::RectTransform>()) rect->SetAnchoredPosition({380, 480});
   list->adAllSkipButton_ = skip;
-  list->challengePanel_ = DungeonChallengePanel::Create("DungeonChallengePanel", &content.Object());
-  list->previousLifePanel_ = PreviousLifeDungeonPanel::Create("PreviousLifeDungeonPanel", &content.Object());
+  list->challengePanel_ = DungeonChallengePanel::Create(BannerName(DungeonType::ChallengeDungeon), &content.Object());
+  list->previousLifePanel_ = PreviousLifeDungeonPanel::Create(BannerName(DungeonType::PreviousLifeDungeon), &content.Object());
   list->previousLifePanel_.Get()->GetGameObject().SetActive(false);
   return list;
 }
@@ -190,6 +202,8 @@ void UIDungeonContent::SetPanel(DungeonPanel* cell, int index) {
   if (playerDataManager_ == nullptr || index < 0 || index >= static_cast<int>(dungeonDataList_.size())) return;
   DungeonData& dungeon = *dungeonDataList_[static_cast<size_t>(index)];
   ItemStatusController& items = playerDataManager_->GetItemStatusController();
+  // Named by what it shows, so scripts reach a kind's banner whichever cell holds it.
+  cell->GetGameObject().SetName(BannerName(dungeon.GetDungeonType()));
   if (auto* normal = dynamic_cast<DungeonNormalPanel*>(cell))
     normal->SetData(dungeon, items.GetItemStatusData(dungeon.ConsumItemId()), items.GetItemStatusData(dungeon.GettingItemId()));
 }

@@ -29,6 +29,8 @@ class UIDungeonContent : public Utility::CentralInfinityScroll<DungeonPanel>, pu
   static constexpr platform::engine::Vector2 ViewportSize{1000, 960};
 
   static UIDungeonContent* Create(platform::engine::GameObject* parent);
+  // The object name of a kind's banner.
+  static std::string BannerName(DungeonType type);
   void Initialize(PlayerDataManager& playerDataManager, StartDungeonAction onStartDungeon, std::function<void()> gotoAdSkip);
   // Rebuilds the list after an unlock or a previous-life event.
   void Reflesh();
