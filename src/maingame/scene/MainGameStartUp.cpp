@@ -198,8 +198,10 @@ void MainGameManager::InitializeChannelManagers() {
   if (HeroStatusPanelManager* panel = objects_.levelUpStatusContentManager)
     panel->Initialize(player, objects_.uIManager != nullptr ? objects_.uIManager->GetTaskDialogManager() : nullptr);
   if (UIHeroStatus::UIHeroStatusManager* hero = objects_.uIHeroStatusManager) {
-    hero->Initialize(player, objects_.battleSpecialMoveManager,
-                     [jump] { jump(ChannelType::Dungeon, kDungeonTab, -1); });
+    hero->Initialize(player, objects_.battleSpecialMoveManager, [this, jump] {
+      if (UIDungeonManager* dungeons = objects_.uIDungeonManager) dungeons->Content().SetCenter(DungeonType::TreasureDungeon);
+      jump(ChannelType::Dungeon, kDungeonTab, -1);
+    });
     hero->SetCloseAction([jump] { jump(ChannelType::LevelUpStatus, -1, -1); });
   }
   if (UIComradeStatusManager* comrades = objects_.uIComradeStatusManager)
@@ -228,8 +230,14 @@ void MainGameManager::InitializeChannelManagers() {
   ItemStatusIconControllerManager* icons =
       objects_.uIManager != nullptr ? objects_.uIManager->GetItemStatusIconControllerManager() : nullptr;
   if (UIOtherManager* other = objects_.uIOtherManager)
-    other->Initialize(player, icons, [jump] { jump(ChannelType::Dungeon, kDungeonTab, -1); },
-                      [jump] { jump(ChannelType::Dungeon, kAdventureTab, -1); });
+    other->Initialize(
+        player, icons,
+        [this, jump] {
+          if (UIDungeonManager* dungeons = objects_.uIDungeonManager)
+            dungeons->Content().SetCenter(DungeonType::ChallengeDungeon);
+          jump(ChannelType::Dungeon, kDungeonTab, -1);
+        },
+        [jump] { jump(ChannelType::Dungeon, kAdventureTab, -1); });
   if (UIShopManager* shop = objects_.uIShopManager) {
     if (objects_.uIManager != nullptr) shop->SetItemRewardDialog(objects_.uIManager->GetItemRewardDialog());
     shop->Initialize(*player, nullptr, icons);

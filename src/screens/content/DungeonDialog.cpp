@@ -81,6 +81,9 @@ void DungeonSkipCountDialog::Build() {
   s->SetWholeNumbers(true);
   slider_ = s;
   okButton_ = SmallButton(&GetGameObject(), "DungeonSkipOkButton", L::OK(), {240, 90}, {0, -200});
+  Node close = Node(GetGameObject()).Child("DungeonSkipCloseButton");
+  close.Anchors({1, 1}, {1, 1}).Size({80, 80}).At({-50, -50}).AddImage("ui/close").AddButton();
+  closeButton_ = close.Object().GetComponent<platform::ui::Button>();
 }
 
 void DungeonSkipCountDialog::Initialize() {
@@ -92,6 +95,10 @@ void DungeonSkipCountDialog::Initialize() {
   if (CommonButton* ok = okButton_.Get())
     ok->SetClick([self] {
       if (DungeonSkipCountDialog* d = self.Get()) d->OnClickOkButton();
+    });
+  if (platform::ui::Button* close = closeButton_.Get())
+    close->OnClick().Connect([self] {
+      if (DungeonSkipCountDialog* d = self.Get()) d->OnClickCloseButton();
     });
 }
 
@@ -358,11 +365,17 @@ DungeonDialog* DungeonDialog::Create(GameObject* parent) {
   DungeonDialog* dialog = Build<DungeonDialog>(parent, "DungeonDialog");
   // The six sit in the frame's window, over its line.
   GameObject* root = &dialog->GetGameObject();
-  if (TextEx* body = dialog->BodyText())
+  if (TextEx* body = dialog->BodyText()) {
     if (platform::engine::Transform* window = body->GetGameObject().GetTransform().Parent()) root = &window->GetGameObject();
+    // The line names what is shown for the queue and the tools; the six show it themselves.
+    body->GetGameObject().SetActive(false);
+  }
   auto make = [root, dialog]<class T>(const char* name, T*) {
     Node node = Node::Under(root, name);
-    node.Box({760, 900});
+    // Under the window's title and button, out of its layout.
+    node.IgnoreLayout().Fill({24, 24, 24, 24}).AddImage({}, {0.12f, 0.12f, 0.2f, 1});
+    node.Object().GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
+    node.Object().SetAsFirstSibling();
     T* part = node.Object().AddComponent<T>();
     part->SetOwner(dialog);
     part->Build();
@@ -377,6 +390,8 @@ DungeonDialog* DungeonDialog::Create(GameObject* parent) {
   dialog->jump_ = make("DungeonJumpDialog", static_cast<DungeonJumpDialog*>(nullptr));
   if (CommonButton* button = dialog->Button()) {
     button->GetGameObject().SetName("DungeonCloseButton");
+    // At the window's foot, below what the six show.
+    Node(button->GetGameObject()).IgnoreLayout().Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0.5f}).At({0, 90});
     Handle<DungeonDialog> self(dialog);
     button->SetClick([self] {
       if (DungeonDialog* d = self.Get()) d->OnClickCloseButton();
@@ -412,7 +427,7 @@ void DungeonDialog::Show(Shown which, const std::string& line, Action closeActio
   const int shownIndex = static_cast<int>(which) - 1;
   for (int i = 0; i < 6; ++i)
     if (parts[i] != nullptr) parts[i]->SetActive(i == shownIndex);
-  SetCloseButtonShown(which != Shown::SkipAnimation && which != Shown::Jump);
+  SetCloseButtonShown(which != Shown::SkipAnimation && which != Shown::Jump && which != Shown::SkipCount);
   PlaceholderDialog::OpenDialog(line, nullptr);
 }
 

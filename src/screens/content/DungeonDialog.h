@@ -72,10 +72,12 @@ class DungeonSkipCountDialog : public DungeonSubDialog {
   TextEx* ContentText() const { return contentText_.Get(); }
   TextEx* ChallengeNoteText() const { return noteText_.Get(); }
   CommonButton* OkButton() const { return okButton_.Get(); }
+  platform::ui::Button* CloseButton() const { return closeButton_.Get(); }
 
  private:
   friend class Orvane::DungeonDialog;
   void Build();
+  platform::engine::Handle<platform::ui::Button> closeButton_;
   platform::engine::Handle<platform::ui::Slider> slider_;
   platform::engine::Handle<TextEx> countText_, contentText_, noteText_;
   platform::engine::Handle<CommonButton> okButton_;

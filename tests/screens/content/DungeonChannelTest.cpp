@@ -311,7 +311,7 @@ TEST_F(DungeonChannelTest, AnUnearnedVideoAndACancelledCountChangeNothing) {
   ticket.Set(4);
   Start(gold);
   ASSERT_TRUE(Opened(DungeonDialog::Shown::SkipCount));
-  Dialog().Button()->OnClick();
+  Dialog().SkipCountDialog()->CloseButton()->OnClick().Emit();
   ASSERT_TRUE(ClosedDialog());
   watch();
   EXPECT_EQ(NumeralEx(ticket.RealQuantity()).GetValueD(), 4);
