@@ -259,7 +259,14 @@ UIAdventureContent* UIAdventureContent::Create(GameObject* parent) {
   GameObject* r = &root.Object();
   Node view = root.Child("AdventureSelectPanel");
   view.Box({ViewportWidth, 520}, {0, 200});
-  view.AddMask();
+  view.AddMask().AddImage({}, {0, 0, 0, 0.01f});
+  // The drag moves an empty content; the panels follow its x round the carousel.
+  Node dragged = view.Child("Content");
+  dragged.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Size({1, 1});
+  view.AddScrollView(&dragged.Rect(), true, false);
+  content->scroll_ = view.Object().GetComponent<platform::ui::ScrollRect>();
+  if (platform::ui::ScrollRect* rect = content->scroll_.Get())
+    rect->SetMovementType(platform::ui::ScrollRect::MovementType::Unrestricted);
   content->viewport_ = &view.Object();
   content->nameText_ = Label(r, "NameText", 36, {600, 60}, {0, -120});
   content->levelText_ = Label(r, "LevelText", 28, {600, 50}, {0, 500});
@@ -358,6 +365,7 @@ AdventurePanel* UIAdventureContent::PanelOf(int id) const {
 
 void UIAdventureContent::SetContentX(float x) {
   x_ = x;
+  if (platform::ui::ScrollRect* view = scroll_.Get()) view->SetContentOffset({x, view->ContentOffset().y});
   PanelPositionUpdate();
 }
 
@@ -379,6 +387,14 @@ void UIAdventureContent::PanelPositionUpdate() {
 void UIAdventureContent::Update() {
   const float dt = platform::engine::Time::UnscaledDeltaTime();
   const float step = AdventureCarousel::PositionSpace;
+  if (platform::ui::ScrollRect* view = scroll_.Get(); view != nullptr && !isAuto_) {
+    held_ = view->IsFingerDown();
+    velocity_ = view->Velocity().x;
+    if (const float dragged = view->ContentOffset().x; dragged != x_) {
+      x_ = dragged;
+      PanelPositionUpdate();
+    }
+  }
   if (isAuto_) {
     autoTimer_ += dt;
     if (autoTimer_ >= AdventureCarousel::ScrollTime) {
@@ -392,6 +408,7 @@ void UIAdventureContent::Update() {
   } else if (std::fmod(x_, step) != 0 && !held_ && std::fabs(velocity_) < AdventureCarousel::ScrollMoveSpeed / 5) {
     const float target = AdventureCarousel::SnapTarget(x_);
     velocity_ = 0;
+    if (platform::ui::ScrollRect* view = scroll_.Get()) view->SetVelocity({});
     const float move = AdventureCarousel::ScrollMoveSpeed * dt;
     SetContentX(std::fabs(target - x_) <= move ? target : x_ + (target > x_ ? move : -move));
   }

@@ -14,6 +14,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/async/Disposable.h"
+#include "platform/ui/Widgets.h"
 #include "screens/content/DungeonPanel.h"
 #include "ui/channels/IChannelManager.h"
 
@@ -177,6 +178,7 @@ class UIAdventureContent : public platform::engine::Behaviour, public IChannelCo
   int32_t shownLevel_ = 0;
   platform::async::DisposablePtr buttonDisposable_;
   platform::engine::Handle<platform::engine::GameObject> viewport_;
+  platform::engine::Handle<platform::ui::ScrollRect> scroll_;
   platform::engine::Handle<TextEx> nameText_, levelText_;
   platform::engine::Handle<SelectStatusButton> button_, allButton_;
   platform::engine::Handle<CommonButton> efficientButton_, labButton_, leftButton_, rightButton_;

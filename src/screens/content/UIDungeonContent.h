@@ -31,6 +31,7 @@ class UIDungeonContent : public Utility::CentralInfinityScroll<DungeonPanel>, pu
   static UIDungeonContent* Create(platform::engine::GameObject* parent);
   // The object name of a kind's banner.
   static std::string BannerName(DungeonType type);
+  using Utility::CentralInfinityScroll<DungeonPanel>::Initialize;
   void Initialize(PlayerDataManager& playerDataManager, StartDungeonAction onStartDungeon, std::function<void()> gotoAdSkip);
   // Rebuilds the list after an unlock or a previous-life event.
   void Reflesh();
