@@ -311,6 +311,21 @@ void UIAdventureContent::Initialize(PlayerDataManager& playerDataManager, std::f
     panels_.push_back(panel);
     panelHandles_.emplace_back(panel);
   }
+  const size_t count = controller.AdventureDataList().size();
+  for (size_t i = 0; i < count; ++i) {
+    const AdventureData& data = *controller.AdventureDataList()[i];
+    const int id = data.Id();
+    const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * 150.0f;
+    CommonButton* b = Small(&GetGameObject(), ("AdventureItem" + std::to_string(id)).c_str(), "", {140, 70}, {x, 560});
+    b->SetClick([self, id] {
+      if (UIAdventureContent* c = self.Get()) c->CenterScroll(id);
+    });
+    itemIconButtons_.emplace_back(b);
+    if (ItemStatusData* item = playerDataManager.GetItemStatusController().GetItemStatusData(data.GetItemId()))
+      item->OnChangeGameQuantityCallback += [self] {
+        if (UIAdventureContent* c = self.Get()) c->SetItemIcon();
+      };
+  }
   auto click = [self](void (UIAdventureContent::*action)()) {
     return [self, action] {
       if (UIAdventureContent* c = self.Get()) (c->*action)();
@@ -350,6 +365,25 @@ void UIAdventureContent::Initialize(PlayerDataManager& playerDataManager, std::f
   SetCenter(0);
   SetAllButton();
   LevelTextUpdate();
+  SetItemIcon();
+}
+
+CommonButton* UIAdventureContent::ItemIconButton(int id) const {
+  return id >= 1 && static_cast<size_t>(id) <= itemIconButtons_.size() ? itemIconButtons_[static_cast<size_t>(id - 1)].Get()
+                                                                         : nullptr;
+}
+
+void UIAdventureContent::SetItemIcon() {
+  if (playerDataManager_ == nullptr) return;
+  for (size_t i = 0; i < panels_.size() && i < itemIconButtons_.size(); ++i) {
+    CommonButton* b = itemIconButtons_[i].Get();
+    const AdventureData* a = panels_[i]->GetAdventureData();
+    if (b == nullptr || a == nullptr) continue;
+    const ItemStatusData* item = playerDataManager_->GetItemStatusController().GetItemStatusData(a->GetItemId());
+    const bool shown = panels_[i]->IsOpen() || (item != nullptr && item->Has());
+    b->SetText(shown && item != nullptr ? NumeralEx(item->Quantity()).ToString() : std::string("?"));
+    b->SetTextColor(shown ? platform::engine::Color{1, 1, 1, 1} : platform::engine::Color{0, 0, 0, 1});
+  }
 }
 
 AdventurePanel* UIAdventureContent::CenterPanel() const {
@@ -593,6 +627,7 @@ void UIAdventureContent::LevelCheck() {
       a->StartAdventureNewEreaAnimation(*p->GetAdventureData(), [panel, self] {
         if (AdventurePanel* q = panel.Get()) q->SetOpen(true);
         if (UIAdventureContent* c = self.Get()) {
+          c->SetItemIcon();
           c->SetButton();
           c->SetAllButton();
         }

@@ -153,6 +153,9 @@ class UIAdventureContent : public platform::engine::Behaviour, public IChannelCo
   void SetButton();
   void SetAllButton();
   void LevelCheck();
+  // Each area's item: shown once the area is open or the item is held; a tap centres the area.
+  void SetItemIcon();
+  CommonButton* ItemIconButton(int id) const;
 
  protected:
   void Update() override;
@@ -169,6 +172,7 @@ class UIAdventureContent : public platform::engine::Behaviour, public IChannelCo
   AdRequest adRequest_;
   std::vector<AdventurePanel*> panels_;
   std::vector<platform::engine::Handle<AdventurePanel>> panelHandles_;
+  std::vector<platform::engine::Handle<CommonButton>> itemIconButtons_;
   float x_ = 0;
   float velocity_ = 0;
   bool held_ = false;

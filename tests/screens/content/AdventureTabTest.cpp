@@ -114,6 +114,15 @@ TEST_F(AdventureTabTest, AnExpeditionDepartsReturnsAfterFiveMinutesAndItsCollect
   ASSERT_GE(adventure.Panels().size(), 2u);
   AdventureData& first = Area(1);
   ASSERT_TRUE(first.IsOpen());
+  // A tap on the centred area's item does nothing; another area's scrolls to it.
+  adventure.ItemIconButton(1)->OnClick();
+  RunFor(0.3);
+  EXPECT_FALSE(adventure.IsAuto());
+  EXPECT_EQ(adventure.ContentX(), 0);
+  adventure.ItemIconButton(2)->OnClick();
+  RunFor(0.5);
+  EXPECT_EQ(adventure.ContentX(), -AdventureCarousel::PositionSpace);
+  EXPECT_EQ(adventure.CenterIndex(), 1);
   Depart(1, {1, 2});
   ASSERT_TRUE(first.IsAdventure());
   EXPECT_EQ(first.AdventureComradeList(), (std::vector<int32_t>{1, 2}));
