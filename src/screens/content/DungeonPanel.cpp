@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Build.h"
 #include "screens/content/DungeonDialog.h"
+#include "screens/shop/ItemRewardDialog.h"
 #include "services/AdManager.h"
 #include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"
@@ -809,15 +810,17 @@ void PreviousLifeDungeonPanel::OnClickInfoButton() {
   }
 }
 
+void PreviousLifeDungeonPanel::SetItemRewardDialog(ItemRewardDialog* dialog) { itemRewardDialog_ = dialog; }
+
+ItemRewardDialog* PreviousLifeDungeonPanel::GetItemRewardDialog() const { return itemRewardDialog_.Get(); }
+
 void PreviousLifeDungeonPanel::OnClickClearRewardButton() {
   // A preview: the list is shown, nothing is granted.
   if (playerDataManager_ == nullptr) return;
-  if (NoticeDialog* notice = noticeDialog_.Get()) {
-    std::string lines = ScriptLocalization::Dungeon::PreviousLifeDungeonClearReward2();
-    for (const AddItemData& data : playerDataManager_->GetReincarnationController().GetClearRewardList(*playerDataManager_))
-      lines += "\n" + std::to_string(data.Id()) + " x " + (data.Count() != nullptr ? Utility::NumeralEx(*data.Count()).ToString() : std::string("0"));
-    notice->OpenDialog(lines);
-  }
+  if (ItemRewardDialog* dialog = itemRewardDialog_.Get())
+    dialog->OpenDialog(ScriptLocalization::Dungeon::PreviousLifeDungeonClearReward2(),
+                       playerDataManager_->GetReincarnationController().GetClearRewardList(*playerDataManager_), nullptr,
+                       false);
 }
 
 void PreviousLifeDungeonPanel::OnEnable() { PreviousLifeDungeonStatusUpdate(); }

@@ -27,6 +27,7 @@ class CommonScrollButton;
 class DungeonData;
 class DungeonDataController;
 class DungeonDialog;
+class ItemRewardDialog;
 class ItemStatusData;
 class NoticeDialog;
 class PlayerDataManager;
@@ -231,6 +232,9 @@ class PreviousLifeDungeonPanel : public DungeonPanel {
   using OpenUrl = std::function<void(const std::string&)>;
   void Initialize(PlayerDataManager& playerDataManager, StartDungeonAction onStartDungeon) override;
   void SetOpenUrl(OpenUrl openUrl) { openUrl_ = std::move(openUrl); }
+  // The dialog the clear-reward preview opens in (outside the list, so it is not clipped).
+  void SetItemRewardDialog(ItemRewardDialog* dialog);
+  ItemRewardDialog* GetItemRewardDialog() const;
   void PreviousLifeDungeonStatusUpdate();
   void OnClickStartButton();
   void OnClickInfoButton();
@@ -251,6 +255,7 @@ class PreviousLifeDungeonPanel : public DungeonPanel {
   platform::engine::Handle<TextEx> costText_, releaseText_;
   platform::engine::Handle<platform::engine::GameObject> lockObject_;
   platform::engine::Handle<NoticeDialog> noticeDialog_;
+  platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;
   Utility::NumeralEx useGold_{0};
   ReleaseCondition releaseRequest_{};
   ItemStatusData* gold_ = nullptr;

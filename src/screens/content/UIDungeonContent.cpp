@@ -6,6 +6,7 @@
 #include "platform/l10n/Format.h"
 #include "platform/ui/Build.h"
 #include "screens/content/DungeonDialog.h"
+#include "screens/shop/ItemRewardDialog.h"
 #include "shell/NoticeIcon.h"
 #include "shell/TextEx.h"
 #include "state/player/ItemStatusController.h"
@@ -85,6 +86,8 @@ UIDungeonContent* UIDungeonContent::Create(GameObject* parent) {
   list->challengePanel_ = DungeonChallengePanel::Create(BannerName(DungeonType::ChallengeDungeon), &content.Object());
   list->previousLifePanel_ = PreviousLifeDungeonPanel::Create(BannerName(DungeonType::PreviousLifeDungeon), &content.Object());
   list->previousLifePanel_.Get()->GetGameObject().SetActive(false);
+  list->itemRewardDialog_ = ItemRewardDialog::Create(&root.Object());
+  list->previousLifePanel_.Get()->SetItemRewardDialog(list->itemRewardDialog_.Get());
   return list;
 }
 
@@ -155,6 +158,7 @@ void UIDungeonContent::Initialize(PlayerDataManager& playerDataManager, StartDun
     c->Initialize(playerDataManager, dungeonDialog_, onStartDungeon_, adRequest_);
     c->SetScroll(view);
   }
+  if (ItemRewardDialog* dialog = itemRewardDialog_.Get()) dialog->Initialize(playerDataManager);
   if (PreviousLifeDungeonPanel* p = previousLifePanel_.Get()) {
     p->Initialize(playerDataManager, onStartDungeon_);
     p->SetScroll(view);

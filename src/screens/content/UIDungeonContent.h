@@ -16,6 +16,7 @@
 
 namespace Orvane {
 class DungeonDialog;
+class ItemRewardDialog;
 class NoticeIcon;
 class AdAllSkipButton;
 class TextEx;
@@ -87,6 +88,7 @@ class UIDungeonContent : public Utility::CentralInfinityScroll<DungeonPanel>, pu
   platform::engine::Handle<NoticeIcon> noticeIcon_;
   platform::engine::Handle<TextEx> ticketRecoveryText_;
   platform::engine::Handle<Orvane::AdAllSkipButton> adAllSkipButton_;
+  platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;
   std::vector<platform::engine::Handle<platform::ui::RawImage>> backgroundImageList_;
   std::array<std::string, BackgroundCount> backgroundTextures_{};
   platform::async::DisposablePtr ticketDisposable_;

@@ -20,7 +20,9 @@
 #include "screens/content/UIDungeonContent.h"
 #include "screens/content/UIDungeonManager.h"
 #include "shell/CommonButton.h"
+#include "screens/shop/ItemRewardDialog.h"
 #include "shell/Director.h"
+#include "shell/NoticeDialog.h"
 #include "shell/TextEx.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
@@ -29,6 +31,7 @@
 #include "state/player/SpecialStatusData.h"
 #include "state/player/UserStatusManager.h"
 #include "state/progression/DungeonDataController.h"
+#include "state/progression/ReincarnationController.h"
 #include "store/master/MainGameDefine.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
@@ -346,6 +349,39 @@ TEST_F(DungeonChannelTest, ThePlainStartHandsTheDungeonToTheScene) {
   Start(gold);
   EXPECT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::BattleCancel; }));
   EXPECT_FALSE(channel->GetGameObject().ActiveSelf()) << "the channel closed before the run";
+}
+
+TEST_F(DungeonChannelTest, ThePreviousLifeBannerNeedsMoreGoldThanItsCostAndItsPreviewGrantsNothing) {
+  Tab();
+  PreviousLifeDungeonPanel& previous = *tab->PreviousLifePanel();
+  ItemStatusData& gold = *Player().GetItemStatusController().GoldStatusData();
+  ASSERT_GT(previous.UseGold().GetValueD(), 0);
+  // The preview lists the clear rewards and changes no amount.
+  const std::vector<AddItemData> rewards = Player().GetReincarnationController().GetClearRewardList(Player());
+  std::vector<std::pair<ItemStatusData*, double>> held;
+  for (const AddItemData& data : rewards)
+    if (ItemStatusData* item = Player().GetItemStatusController().GetItemStatusData(data.Id()))
+      held.emplace_back(item, NumeralEx(item->RealQuantity()).GetValueD());
+  previous.OnClickClearRewardButton();
+  RunFor(0.5);
+  ASSERT_NE(previous.GetItemRewardDialog(), nullptr);
+  if (!rewards.empty()) {
+    EXPECT_TRUE(previous.GetItemRewardDialog()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(previous.GetItemRewardDialog()->Items().size(), rewards.size());
+  }
+  for (auto& [item, before] : held) {
+    if (item != Player().GetItemStatusController().GoldStatusData()) {
+      EXPECT_EQ(NumeralEx(item->RealQuantity()).GetValueD(), before) << item->Id();
+    }
+  }
+
+  gold.Set(previous.UseGold());
+  previous.OnClickStartButton();
+  EXPECT_EQ(previous.GetNoticeDialog()->ShownType(), NoticeDialog::NoticeDialogType::GoldLacking) << "equal is not enough";
+  EXPECT_TRUE(channel->GetGameObject().ActiveSelf());
+  gold.Set(previous.UseGold() * NumeralEx(2));
+  previous.OnClickStartButton();
+  EXPECT_FALSE(channel->GetGameObject().ActiveSelf()) << "the scene took the run";
 }
 
 TEST_F(DungeonChannelTest, TheSkipCountDialogOffersAtMostAThousandAndMovesItsTextForTheChallenge) {
