@@ -189,6 +189,8 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
        },
        [&](PlaceholderDialog* d) {
          static_cast<DungeonDialog*>(d)->OpenChallengeDialog(NumeralEx(5000), {}, [&] { ++ended; });
+         // The count-up is cut short: its close shows only then.
+         static_cast<DungeonDialog*>(d)->SkipDirection();
        },
        "Total damage: " + NumeralEx(5000).ToString()},
   };
@@ -309,7 +311,13 @@ TEST_F(NeighbourForms, TheDungeonFormsShowWhatTheyAreGivenAndCallBackOnceClosed)
     EXPECT_EQ(dungeon->BodyText()->Text(), c.line);
     // Not before the dialog has closed.
     EXPECT_EQ(ended.size(), static_cast<size_t>(&c - cases));
-    CloseByButton(*dungeon);
+    // A direction is cut short first; the jump closes on that tap itself.
+    ASSERT_TRUE(StepUntil([&] { return !dungeon->IsAnimating(); }, 120));
+    dungeon->SkipDirection();
+    if (dungeon->Current() == DungeonDialog::Shown::Jump)
+      ASSERT_TRUE(StepUntil([&] { return !Shown(*dungeon); }, 120));
+    else
+      CloseByButton(*dungeon);
   }
   EXPECT_EQ(ended, (std::vector<std::string>{"challenge", "previous life", "jump"}));
 }

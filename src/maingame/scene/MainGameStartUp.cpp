@@ -18,6 +18,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "screens/comrade/UIComradeStatusManager.h"
+#include "screens/content/UIDungeonContent.h"
 #include "screens/content/UIDungeonManager.h"
 #include "screens/content/UIOtherManager.h"
 #include "screens/hero/HeroStatusPanelManager.h"
@@ -197,8 +198,10 @@ void MainGameManager::InitializeChannelManagers() {
   if (HeroStatusPanelManager* panel = objects_.levelUpStatusContentManager)
     panel->Initialize(player, objects_.uIManager != nullptr ? objects_.uIManager->GetTaskDialogManager() : nullptr);
   if (UIHeroStatus::UIHeroStatusManager* hero = objects_.uIHeroStatusManager) {
-    hero->Initialize(player, objects_.battleSpecialMoveManager,
-                     [jump] { jump(ChannelType::Dungeon, kDungeonTab, -1); });
+    hero->Initialize(player, objects_.battleSpecialMoveManager, [this, jump] {
+      if (UIDungeonManager* dungeons = objects_.uIDungeonManager) dungeons->Content().SetCenter(DungeonType::TreasureDungeon);
+      jump(ChannelType::Dungeon, kDungeonTab, -1);
+    });
     hero->SetCloseAction([jump] { jump(ChannelType::LevelUpStatus, -1, -1); });
   }
   if (UIComradeStatusManager* comrades = objects_.uIComradeStatusManager)
@@ -211,7 +214,8 @@ void MainGameManager::InitializeChannelManagers() {
           ChallengeComradeEvolution(comrade, evolutionCount);
         },
         [jump](ShopItemType type) { jump(ChannelType::Shop, kSpecialTab, static_cast<int>(type)); });
-  if (UIDungeonManager* dungeons = objects_.uIDungeonManager)
+  if (UIDungeonManager* dungeons = objects_.uIDungeonManager) {
+    if (objects_.uIManager != nullptr) dungeons->Content().SetDungeonDialog(objects_.uIManager->GetDungeonDialog());
     dungeons->Initialize(
         player,
         [this, dungeons, jump](DungeonData& dungeon) {
@@ -222,11 +226,18 @@ void MainGameManager::InitializeChannelManagers() {
         },
         [jump] { jump(ChannelType::Other, kLabTab, -1); },
         [jump] { jump(ChannelType::Shop, kSpecialTab, kAdSkipGroup); });
+  }
   ItemStatusIconControllerManager* icons =
       objects_.uIManager != nullptr ? objects_.uIManager->GetItemStatusIconControllerManager() : nullptr;
   if (UIOtherManager* other = objects_.uIOtherManager)
-    other->Initialize(player, icons, [jump] { jump(ChannelType::Dungeon, kDungeonTab, -1); },
-                      [jump] { jump(ChannelType::Dungeon, kAdventureTab, -1); });
+    other->Initialize(
+        player, icons,
+        [this, jump] {
+          if (UIDungeonManager* dungeons = objects_.uIDungeonManager)
+            dungeons->Content().SetCenter(DungeonType::ChallengeDungeon);
+          jump(ChannelType::Dungeon, kDungeonTab, -1);
+        },
+        [jump] { jump(ChannelType::Dungeon, kAdventureTab, -1); });
   if (UIShopManager* shop = objects_.uIShopManager) {
     if (objects_.uIManager != nullptr) shop->SetItemRewardDialog(objects_.uIManager->GetItemRewardDialog());
     shop->Initialize(*player, objects_.uIManager != nullptr ? objects_.uIManager->GetItemLotteryManager() : nullptr, icons);

@@ -18,6 +18,7 @@
 #include "services/AdManager.h"
 #include "state/player/StateServices.h"
 #include "core/types/RankingClass.h"
+#include "state/progression/DungeonReportLines.h"
 #include "state/progression/TrainingDataController.h"
 #include "store/DataStore.h"
 #include "store/groups/StatusGroups.h"
@@ -617,6 +618,8 @@ std::string StateSession::Report() {
   out += TreasuresReport(p);
   out += MissionTutorialReport(p);
   out += TrainingReport(p);
+  out += DungeonReportLines(p);
+  out += AdventureReportLines(p);
   return out;
 }
 

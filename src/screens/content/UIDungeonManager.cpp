@@ -1,52 +1,65 @@
 #include "screens/content/UIDungeonManager.h"
 
-#include <string>
-
 #include "platform/ui/Build.h"
+#include "screens/content/UIAdventureContent.h"
+#include "screens/content/UIDungeonContent.h"
 #include "shell/kit/Presets.h"
 #include "state/player/PlayerDataManager.h"
-#include "state/progression/DungeonDataController.h"
+#include "store/master/ReleaseContentDefine.h"
+#include "terms/ScriptLocalization.h"
+#include "ui/channels/ChannelButtonManager.h"
 
 namespace Orvane {
 
-namespace {
-const char* TypeName(DungeonType type) {
-  switch (type) {
-    case DungeonType::GoldDungeon: return "Gold";
-    case DungeonType::MatatabiDungeon: return "Matatabi";
-    case DungeonType::TreasureDungeon: return "Treasure";
-    case DungeonType::BossRushDungeon: return "BossRush";
-    case DungeonType::ChallengeDungeon: return "Challenge";
-    case DungeonType::PreviousLifeDungeon: return "PreviousLife";
-    default: return "Dungeon";
-  }
-}
-}  // namespace
+using platform::ui::Node;
 
-void UIDungeonManager::Open(int /*value1*/, int /*value2*/) {
-  if (list_.Get() == nullptr) BuildList();
-  if (platform::engine::GameObject* list = list_.Get()) list->SetActive(true);
+void UIDungeonManager::Awake() {
+  Node root(GetGameObject());
+  root.Fill({0, 0, 0, ChannelButtonManager::BarHeight});
+  Node::Under(root, "Background").Fill().AddImage("", {0.05f, 0.06f, 0.14f, 0.96f});
+  Node contents = Node::Under(root, "Contents");
+  contents.Fill({0, 0, 140, 0});
+  dungeonContent_ = MainGame::UIDungeon::UIDungeonContent::Create(&contents.Object());
+  adventureContent_ = MainGame::UIDungeon::UIAdventureContent::Create(&contents.Object());
+  TextEx* title = nullptr;
+  Kit::Label(Node::Under(root, "Title").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 80}).At({0, -10}),
+             ScriptLocalization::Common::Dungeon(), Kit::TextStyle::Title)
+      .Into(title);
+  platform::ui::Button* close = nullptr;
+  Node::Under(root, "CloseButton").Anchors({1, 1}, {1, 1}).Size({90, 90}).At({-60, -55}).AddImage("ui/close").AddButton().Into(close);
+  SetParts(title, close);
+  noticeDialog_ = NoticeDialog::Create(&root.Object());
+  Node tabs = Node::Under(root, "Tabs");
+  tabs.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 80}).At({0, -100});
+  dungeonButton_ = ChangeDialogButton::Create("DungeonButton", &tabs.Object(), noticeDialog_.Get());
+  adventureButton_ = ChangeDialogButton::Create("AdventureButton", &tabs.Object(), noticeDialog_.Get());
+  dungeonButton_.Get()->SetText(ScriptLocalization::Common::Dungeon());
+  adventureButton_.Get()->SetText(ScriptLocalization::Common::Adventure());
+  if (auto* rect = dungeonButton_.Get()->GetGameObject().GetComponent<platform::ui::RectTransform>())
+    rect->SetAnchoredPosition({-160, 0});
+  if (auto* rect = adventureButton_.Get()->GetGameObject().GetComponent<platform::ui::RectTransform>())
+    rect->SetAnchoredPosition({160, 0});
 }
 
-void UIDungeonManager::Close() {
-  if (platform::engine::GameObject* list = list_.Get()) list->SetActive(false);
-}
-
-void UIDungeonManager::BuildList() {
+void UIDungeonManager::Initialize(PlayerDataManager* playerDataManager, StartDungeon onStartDungeon,
+                                  std::function<void()> gotoLab, std::function<void()> gotoAdSkip) {
+  playerDataManager_ = playerDataManager;
+  onStartDungeon_ = std::move(onStartDungeon);
+  gotoLab_ = std::move(gotoLab);
+  gotoAdSkip_ = std::move(gotoAdSkip);
   if (playerDataManager_ == nullptr) return;
-  platform::ui::Node(GetGameObject()).Fill();
-  platform::ui::Node list = platform::ui::Node::Under(&GetGameObject(), "DungeonList");
-  list.Box({760, 900}).AddImage({}, {0.08f, 0.09f, 0.16f, 0.92f}).Column(16, {24, 24, 24, 24});
-  for (const auto& dungeon : playerDataManager_->GetDungeonDataController().DungeonStatusDataList()) {
-    const DungeonType type = dungeon->GetDungeonType();
-    const std::string label = std::string(TypeName(type)) + " dungeon";
-    // Looked up again on the press: the state may have rebuilt its list.
-    Kit::Button(list, std::string("Start") + TypeName(type), label, [this, type] {
-      if (playerDataManager_ == nullptr || !onStartDungeon_) return;
-      if (DungeonData* d = playerDataManager_->GetDungeonDataController().GetStatusData(type)) onStartDungeon_(*d);
-    });
-  }
-  list_ = &list.Object();
+  if (auto* content = dungeonContent_.Get()) content->Initialize(*playerDataManager_, onStartDungeon_, gotoAdSkip_);
+  if (auto* content = adventureContent_.Get()) content->Initialize(*playerDataManager_, gotoLab_);
+  if (ChangeDialogButton* b = dungeonButton_.Get()) b->Initialize(*playerDataManager_, ReleaseContentDefine::DungeonContent(), true);
+  if (ChangeDialogButton* b = adventureButton_.Get()) b->Initialize(*playerDataManager_, ReleaseContentDefine::AdventureContent, true);
+  ContentPairList tabs;
+  tabs.emplace_back(DialogType::Dungeon, ContentPair(dungeonContent_.Get(), dungeonButton_.Get()));
+  tabs.emplace_back(DialogType::Adventure, ContentPair(adventureContent_.Get(), adventureButton_.Get()));
+  ChannelManagerBase::Initialize(std::move(tabs), DialogType::Dungeon);
+}
+
+std::string UIDungeonManager::GetTitleText(DialogType type) {
+  return type == DialogType::Adventure ? ScriptLocalization::Common::Adventure() : ScriptLocalization::Common::Dungeon();
 }
 
 }  // namespace Orvane

@@ -11,6 +11,7 @@
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/content/DungeonDialog.h"
 #include "screens/content/UIDungeonManager.h"
+#include "ui/icons/SelectStatusButton.h"
 #include "platform/ui/Build.h"
 #include "shell/CommonButton.h"
 #include "ui/channels/ChannelButtonManager.h"
@@ -272,12 +273,13 @@ TEST_F(SpecialFlowTest, AGoldDungeonClearShowsItsResultAndItsRewardFliesToTheSho
   Orvane::ItemStatusData* item = player.GetItemStatusController().GetItemStatusData(result.rewardItemId);
   ASSERT_NE(item, nullptr);
   auto gap = [&] { return NumeralEx(item->RealQuantity()) - NumeralEx(item->Quantity()); };
-  sim->Run(3);
   const NumeralEx before = gap();
-  EXPECT_GE(before.GetValueD(), result.granted.GetValueD()) << "saved at the clear, shown once the result closes";
-  dialog->Button()->OnClick();
+  EXPECT_GE(before.GetValueD(), result.granted.GetValueD()) << "saved at the clear, shown as the icons land";
   EXPECT_TRUE(RunUntil([&] { return gap().Equals(before - result.granted); }, 5))
       << "the flying icons land: " << gap().ToNormalString() << " left of " << before.ToNormalString();
+  EXPECT_TRUE(dialog->GetGameObject().ActiveSelf()) << "while the result is open";
+  dialog->Button()->OnClick();
+  EXPECT_TRUE(RunUntil([&] { return !dialog->GetGameObject().ActiveSelf(); }, 3));
 }
 
 TEST_F(SpecialFlowTest, AClearThatJumpsLevelsOpensTheJumpDialogOnTheCentredPanelAfterTheResult) {
@@ -315,24 +317,24 @@ TEST_F(SpecialFlowTest, AClearThatJumpsLevelsOpensTheJumpDialogOnTheCentredPanel
   EXPECT_EQ(hud->NormalEntry(), kFadeIn);
 }
 
-TEST_F(SpecialFlowTest, ThePlaceholderDungeonChannelStartsARunFromItsListAndClosesOnTheStart) {
+TEST_F(SpecialFlowTest, TheDungeonChannelStartsARunFromItsBannerAndClosesOnTheStart) {
   OpenRecorded();
+  Orvane::PlayerDataManager& player = sim->Player();
+  ASSERT_TRUE(player.AddItem(300005, Orvane::Utility::IntegerEx(1), Orvane::PaymentType::Free));
   Orvane::ChannelButtonManager* bar = sim->Hud().ChannelBar();
   bar->ForceChangeChannel(Orvane::ChannelType::Dungeon, -1, -1);
   Orvane::UIDungeonManager* channel = nullptr;
   for (platform::engine::Behaviour* b : sim->Hud().ChannelManagers())
     if (auto* d = dynamic_cast<Orvane::UIDungeonManager*>(b)) channel = d;
   ASSERT_NE(channel, nullptr);
-  ASSERT_NE(channel->List(), nullptr);
-  EXPECT_TRUE(channel->List()->ActiveInHierarchy());
-  platform::ui::Node start = platform::ui::Node(*channel->List()).Find("StartGold");
-  ASSERT_TRUE(start);
-  auto* button = start.Object().GetComponent<Orvane::CommonButton>();
-  ASSERT_NE(button, nullptr);
-  button->OnClick();
+  EXPECT_TRUE(channel->Content().GetGameObject().ActiveInHierarchy());
+  Orvane::MainGame::UIDungeon::DungeonPanel* gold = channel->Content().PanelOf(DungeonType::GoldDungeon);
+  ASSERT_NE(gold, nullptr);
+  ASSERT_NE(gold->StartButton(), nullptr);
+  gold->StartButton()->OnClick();
   ASSERT_TRUE(RunUntil([&] { return game->GetBattleType() == BattleType::BattleCancel; }, 1));
   EXPECT_EQ(sim->Hud().OpenChannel(), Orvane::ChannelType::LevelUpStatus) << "the channel closed first";
-  EXPECT_FALSE(channel->List()->ActiveInHierarchy());
+  EXPECT_FALSE(channel->Content().GetGameObject().ActiveInHierarchy());
   ASSERT_TRUE(RunUntil([&] { return Running(StageType::Dungeon); }, 5));
   EXPECT_EQ(static_cast<Orvane::DungeonBattleStageData*>(game->GetBattleStageData())->GetDungeonType(),
             DungeonType::GoldDungeon);

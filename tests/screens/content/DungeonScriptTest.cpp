@@ -1,0 +1,109 @@
+// The dungeon channel's scripts run in-process in the game scene on the manual clock:
+// three gold-dungeon runs skipped at once and an expedition from its departure to its
+// collection, through the UI test driver, and the save files read back afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "maingame/scene/MainGameManager.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiScript.h"
+#include "screens/content/DungeonPanel.h"
+#include "screens/content/UIDungeonManager.h"
+#include "core/UserCommonManager.h"
+#include "shell/Director.h"
+#include "state/characters/ComradeStatusController.h"
+#include "state/characters/ComradeStatusData.h"
+#include "state/player/ItemStatusController.h"
+#include "state/player/ItemStatusData.h"
+#include "state/player/MissionDataController.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/player/SpecialStatusData.h"
+#include "state/player/UserStatusManager.h"
+#include "state/progression/AdventureData.h"
+#include "state/progression/AdventureDataController.h"
+#include "state/progression/DungeonDataController.h"
+#include "store/groups/ProgressGroups.h"
+#include "support/GameSceneBed.h"
+
+namespace {
+
+using namespace Orvane;
+namespace fs = std::filesystem;
+
+class DungeonScript : public orvane_test::GameSceneBed {
+ protected:
+  void RunScript(const char* name) {
+    platform::ui::UiScript script;
+    std::string error;
+    const fs::path file = fs::path(ORVANE_SOURCE_DIR) / "tools" / "ui-scripts" / name;
+    ASSERT_TRUE(platform::ui::UiScript::Load(file.string(), script, &error)) << error;
+    platform::ui::TestDriver driver([&] { Frame(1.0 / 60); });
+    const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
+    ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason;
+  }
+};
+
+TEST_F(DungeonScript, TheSkipScriptSkipsThreeGoldRunsAndTheSavesKeepThem) {
+  LoadMasterData();
+  OpenGameScene();
+  ASSERT_TRUE(RunUntil([&] { return Requests("/time") > 0; }));
+  RunFor(0.5);
+  PlayerDataManager& player = Player();
+  MissionDataController& missions = player.GetMissionDataController();
+  missions.SetMissionNumber(100000);
+  missions.OnClearMission.Invoke();
+  player.GetUserStatusManager().GetData(SpecialStatusType::DungeonSkip)->AddCount(3600);
+  DungeonData& gold = *player.GetDungeonDataController().GetStatusData(DungeonType::GoldDungeon);
+  ItemStatusData& ticket = *player.GetItemStatusController().GetItemStatusData(gold.ConsumItemId());
+  ticket.Set(3);
+  gold.DungeonClear(1);
+  gold.SetSelection(1);
+  UIDungeonManager* channel = Manager().SceneObjects().uIDungeonManager;
+  ASSERT_NE(channel, nullptr);
+  if (auto* banner = dynamic_cast<MainGame::UIDungeon::DungeonLevelSelectPanel*>(channel->Content().PanelOf(DungeonType::GoldDungeon)))
+    banner->SetLevel(1);
+  ASSERT_EQ(gold.ClearMaxLevel(), 1);
+
+  RunScript("dungeon-skip.txt");
+  EXPECT_EQ(Utility::NumeralEx(ticket.RealQuantity()).GetValueD(), 0) << "three runs, three tickets";
+  EXPECT_TRUE(gold.IsDungeonSkip());
+  ASSERT_TRUE(player.SaveData(PlayerDataManager::SaveDataUpload::Not));
+  // Read back from the save files.
+  bool found = false;
+  for (const Data::DungeonSaveData& saved : Data::DataStore::Stage::LoadDungeonDataList()) {
+    if (saved.Type() != DungeonType::GoldDungeon) continue;
+    found = true;
+    EXPECT_EQ(saved.ClearMaxLevel(), 1);
+    EXPECT_EQ(saved.SelectLevel(), 1);
+    EXPECT_TRUE(saved.IsDungeonSkip());
+  }
+  EXPECT_TRUE(found);
+
+  // An expedition from its departure to its collection.
+  for (int id = 1; id <= 2; ++id)
+    if (ComradeStatusData* c = player.GetComradeStatusController().GetComrade(id)) c->Open();
+  channel->ForceChangeContent(UIDungeonManager::DialogType::Adventure);
+  Frame(1.0 / 60);
+  AdventureData& area = *player.GetAdventureDataController().GetAdventureData(1);
+  RunScript("dungeon-expedition.txt");
+  ASSERT_TRUE(area.IsAdventure());
+  EXPECT_EQ(area.AdventureComradeList(), (std::vector<int32_t>{1, 2}));
+  director->UserCommon()->Synchronize(director->UserCommon()->NowTimeValue() + 600);
+  RunFor(1.5);
+  ASSERT_TRUE(area.IsPossibleGetReward());
+  const int32_t total = player.GetAdventureDataController().TotalItemCount();
+  RunScript("dungeon-expedition-return.txt");
+  EXPECT_FALSE(area.IsAdventure());
+  EXPECT_GT(player.GetAdventureDataController().TotalItemCount(), total) << "the collect fills the level gauge";
+  ASSERT_TRUE(player.SaveData(PlayerDataManager::SaveDataUpload::Not));
+  EXPECT_EQ(Data::DataStore::Adventure::LoadTotalItemCount(), player.GetAdventureDataController().TotalItemCount());
+  for (const Data::AdventureSaveData& saved : Data::DataStore::Adventure::LoadAdventureData()) {
+    if (saved.Id() == 1) {
+      EXPECT_EQ(saved.AdventureComradeList(), (std::vector<int32_t>{1, 2}));
+    }
+  }
+}
+
+}  // namespace
