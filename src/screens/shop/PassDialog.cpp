@@ -13,6 +13,7 @@
 #include "shell/GradationController.h"
 #include "shell/NoticeIcon.h"
 #include "shell/TextEx.h"
+#include "screens/shop/QuestFrame.h"
 #include "shell/kit/DialogFrame.h"
 #include "shell/kit/Presets.h"
 #include "state/player/PassController.h"
@@ -54,9 +55,7 @@ CommonButton* TabButton(GameObject* parent, const char* name, const std::string&
 }  // namespace
 
 PassDialog* PassDialog::Create(GameObject* parent) {
-  Kit::DialogOptions options = Kit::DialogOptions::FreeLayout();
-  options.closeButton = true;
-  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "PassDialog", {980, 1600}, {}, options);
+  Kit::DialogFrame frame = QuestFrame::Build(parent, "PassDialog", {980, 1600});
   auto* dialog = frame.root.Object().AddComponent<PassDialog>();
   GameObject* window = &frame.window.Object();
   Kit::Label(frame.window.Child("TitleText").Box({700, 70}, {0, 730}), "").Into(dialog->titleText_);

@@ -14,6 +14,7 @@
 #include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"
 #include "shell/TextEx.h"
+#include "screens/shop/QuestFrame.h"
 #include "shell/kit/DialogFrame.h"
 #include "shell/kit/Presets.h"
 #include "state/characters/GuardianStatusController.h"
@@ -44,9 +45,7 @@ void Place(GameObject& go, platform::engine::Vector2 size, platform::engine::Vec
 }  // namespace
 
 PremiumPassPurchaseDialog* PremiumPassPurchaseDialog::Create(GameObject* parent) {
-  Kit::DialogOptions options = Kit::DialogOptions::FreeLayout();
-  options.closeButton = true;
-  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "PremiumPassPurchaseDialog", {900, 1300}, {}, options);
+  Kit::DialogFrame frame = QuestFrame::Build(parent, "PremiumPassPurchaseDialog", {900, 1300});
   auto* dialog = frame.root.Object().AddComponent<PremiumPassPurchaseDialog>();
   const auto label = [&frame](const char* name, platform::engine::Vector2 size, platform::engine::Vector2 at,
                               platform::engine::Handle<TextEx>& into) {

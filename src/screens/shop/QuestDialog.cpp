@@ -9,6 +9,7 @@
 #include "shell/CommonButton.h"
 #include "shell/GradationController.h"
 #include "shell/TextEx.h"
+#include "screens/shop/QuestFrame.h"
 #include "shell/kit/DialogFrame.h"
 #include "shell/kit/Presets.h"
 #include "state/player/PlayerDataManager.h"
@@ -44,9 +45,7 @@ CommonButton* TabButton(GameObject* parent, const char* name, const std::string&
 }  // namespace
 
 QuestDialog* QuestDialog::Create(GameObject* parent) {
-  Kit::DialogOptions options = Kit::DialogOptions::FreeLayout();
-  options.closeButton = true;
-  Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, "QuestDialog", {980, 1500}, {}, options);
+  Kit::DialogFrame frame = QuestFrame::Build(parent, "QuestDialog", {980, 1500});
   auto* dialog = frame.root.Object().AddComponent<QuestDialog>();
   GameObject* window = &frame.window.Object();
   // The tab labels are the art's in the finished layout; these stand in for it.

@@ -4,7 +4,9 @@
 // the mission button's texts and claim.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@
 #include "maingame/hud/UIManager.h"
 #include "platform/l10n/Format.h"
 #include "screens/shop/BaseQuestPanel.h"
+#include "screens/shop/LoginBonusDialog.h"
+#include "screens/menu/EnergyConservationController.h"
+#include "screens/menu/MenuDialog.h"
 #include "screens/shop/MissionButton.h"
 #include "screens/shop/QuestDialog.h"
 #include "screens/shop/QuestInfinityScroll.h"
@@ -22,6 +27,7 @@
 #include "services/AdButton.h"
 #include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"
+#include "shell/Dialogs.h"
 #include "shell/GradationController.h"
 #include "shell/NoticeIcon.h"
 #include "shell/TextEx.h"
@@ -30,7 +36,13 @@
 #include "state/player/PlayerDataManager.h"
 #include "state/player/QuestDataController.h"
 #include "store/master/MainGameDefine.h"
+#include "store/master/ReleaseContentDefine.h"
+#include "state/progression/StageDataController.h"
 #include "support/GameSceneBed.h"
+#include "platform/ui/Build.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/Tree.h"
+#include "platform/ui/UiScript.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/widgets/GaugeAnimation.h"
 
@@ -356,6 +368,58 @@ TEST_F(QuestDialogTest, TheMissionButtonShowsEachKindAndAClaimMovesOnInTheSameFr
   button->OnClickButton();
   EXPECT_EQ(mission.MissionNumber(), keptNumber + 1) << "an incomplete mission ignores the press";
   (void)keptValue;
+}
+
+TEST_F(QuestDialogTest, TheQuestRoadScriptClaimsADailyAndAThreefoldRepeat) {
+  for (DailyQuestData* q : Quests().DailyQuestDataList()) q->SetValue(0);
+  Daily(1)->SetValue(1);
+  RepeatQuestData& repeat = *Repeat(kRepeatSummon);
+  repeat.SetValue(30);
+  const int64_t summoned = Saved(Item(kSummonItem));
+  // The quest content is open from its stage on.
+  Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::Quest);
+  parts.hud->SetScreenButton();
+  // The dialogs the new account's first scene queues (offline reward, login bonus) are
+  // not this road's: each is put away as it comes up.
+  platform::ui::Node layer = platform::ui::Node(parts.hud->GetGameObject()).Find("DialogLayer");
+  ASSERT_TRUE(layer);
+  LoginBonusDialog* bonus = parts.hud->GetLoginBonusDialog();
+  bool bonusSeen = bonus == nullptr;
+  for (int second = 0; second < 40 && !bonusSeen; ++second) {
+    RunFor(1);
+    for (size_t i = 0; i < layer.Object().ChildCount(); ++i) {
+      platform::engine::GameObject* child = layer.Object().GetChild(i);
+      if (!child->ActiveSelf()) continue;
+      if (auto* queued = child->GetComponent<BaseDialog>()) {
+        bonusSeen = bonusSeen || queued == bonus;
+        queued->CloseDialog();
+      }
+    }
+  }
+  RunFor(1);
+  if (MenuDialog* menu = parts.hud->GetMenuDialog())
+    if (MainGame::EnergyConservationController* saving = menu->EnergyConservation()) saving->ResetAutoEnergyConservationTimer();
+
+  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/quest-road.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  platform::ui::UiScript script;
+  std::string error;
+  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  const auto outcome = script.Run(driver, {});
+  if (!outcome.ok) {
+    std::istringstream dump(platform::ui::DumpTree());
+    for (std::string l; std::getline(dump, l);)
+      if (l.find("QuestDialog/Window/") != std::string::npos && l.find("Content/") == std::string::npos) std::printf("%s\n", l.c_str());
+  }
+  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+
+  EXPECT_TRUE(Daily(1)->IsReceive());
+  EXPECT_EQ(repeat.Value(), 0);
+  EXPECT_EQ(repeat.Count(), 3);
+  EXPECT_EQ(Saved(Item(kSummonItem)), summoned + 3);
+  EXPECT_FALSE(dialog->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
