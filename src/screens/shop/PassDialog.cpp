@@ -5,6 +5,7 @@
 #include "core/SoundDefine.h"
 #include "core/UserCommonManager.h"
 #include "platform/ui/Build.h"
+#include "screens/shop/PassGuardianPreview.h"
 #include "screens/shop/PassQuestInfinityScroll.h"
 #include "screens/shop/PassRewardInfinityScroll.h"
 #include "screens/shop/QuestText.h"
@@ -16,6 +17,8 @@
 #include "screens/shop/QuestFrame.h"
 #include "shell/kit/DialogFrame.h"
 #include "shell/kit/Presets.h"
+#include "state/characters/GuardianStatusController.h"
+#include "state/characters/GuardianStatusData.h"
 #include "state/player/PassController.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/SpecialStatusData.h"
@@ -70,6 +73,7 @@ PassDialog* PassDialog::Create(GameObject* parent) {
   Place(premium->GetGameObject(), {300, 80}, {-300, 500});
   premium->SetText("PREMIUM");
   dialog->premiumPassPurchaseButton_ = premium;
+  dialog->guardianRig_ = PassGuardianPreview::Create(window, {260, 260}, {300, 470});
   // The tab labels are the art's in the finished layout; these stand in for it.
   dialog->passRewardButton_ = TabButton(window, "PassRewardButton", "Rewards", {-210, 410},
                                         dialog->passRewardButtonGradation_, dialog->passRewardNoticeIcon_);
@@ -182,6 +186,10 @@ void PassDialog::SetPremiumButton() {
 void PassDialog::OpenDialog() {
   if (!initialized_ || playerDataManager_ == nullptr || playerDataManager_->GetPassController().IsEnd()) return;
   BaseDialog::OpenDialog();
+  const int32_t guardianId = playerDataManager_->GetPassController().PassGuardianId();
+  if (PassGuardianPreview* preview = guardianRig_.Get())
+    if (const GuardianStatusData* guardian = playerDataManager_->GetGuardianStatusController().GetData(guardianId))
+      preview->Load(guardian->MasterData().RigName());
 }
 
 void PassDialog::SetContent(bool isRewrd) {

@@ -21,6 +21,7 @@ class ItemRewardDialog;
 class ItemStatusIconControllerManager;
 class MoveUIIconController;
 class NoticeIcon;
+class PassGuardianPreview;
 class PassQuestInfinityScroll;
 class PassRewardInfinityScroll;
 class PlayerDataManager;
@@ -70,6 +71,7 @@ class PassDialog : public TaskDialog {
   MoveUIIconController* IconController() const { return iconController_.Get(); }
   TextEx* TitleText() const { return titleText_.Get(); }
   TextEx* LimitTimeText() const { return limitTimeText_.Get(); }
+  PassGuardianPreview* GuardianPreview() const { return guardianRig_.Get(); }
 
  protected:
   void OnDisable() override;
@@ -98,6 +100,7 @@ class PassDialog : public TaskDialog {
   platform::engine::Handle<TextEx> titleText_;
   platform::engine::Handle<TextEx> limitTimeText_;
   platform::engine::Handle<PremiumPassPurchaseDialog> premiumPassPurchaseDialog_;
+  platform::engine::Handle<PassGuardianPreview> guardianRig_;
   PlayerDataManager* playerDataManager_ = nullptr;
   SpecialStatusData* premiumPassData_ = nullptr;
   platform::async::DisposablePtr disposable_;

@@ -41,6 +41,8 @@ class PassQuestInfinityScroll : public Utility::CommonInfinityScroll<PassQuestPa
   void OnDestroy() override;
 
  private:
+  // The list's own set-up; callers use the one above.
+  using Utility::CommonInfinityScroll<PassQuestPanel>::Initialize;
   void ChangeInfo(PassQuestPanel* panel, int index);
   void InitializeContent(const std::vector<PassQuestPanel*>& panels);
   bool IsOpenPremium() const;

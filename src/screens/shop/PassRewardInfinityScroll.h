@@ -57,6 +57,8 @@ class PassRewardInfinityScroll : public Utility::CommonInfinityScroll<PassReward
   void OnDestroy() override;
 
  private:
+  // The list's own set-up; callers use the one above.
+  using Utility::CommonInfinityScroll<PassRewardPanel>::Initialize;
   void ChangeInfo(PassRewardPanel* panel, int index);
   void InitializePanel(const std::vector<PassRewardPanel*>& panels);
   const Data::PassMasterData* RowOf(int32_t rank) const;

@@ -8,6 +8,7 @@
 #include "core/NumberUnit.h"
 #include "core/UserCommonManager.h"
 #include "core/types/ShopItemType.h"
+#include "screens/shop/PassGuardianPreview.h"
 #include "screens/shop/QuestText.h"
 #include "screens/shop/ShopText.h"
 #include "screens/shop/UIShopContent.h"
@@ -65,6 +66,7 @@ PremiumPassPurchaseDialog* PremiumPassPurchaseDialog::Create(GameObject* parent)
     Place(slot->GetGameObject(), {110, 110}, {-240.0f + 160.0f * static_cast<float>(i), -360});
     dialog->slots_.emplace_back(slot);
   }
+  dialog->rigAnimation_ = PassGuardianPreview::Create(&frame.window.Object(), {360, 360}, {0, 110});
   CommonButton* info = CommonButton::Create("InfoButton", &frame.window.Object());
   Place(info->GetGameObject(), {90, 90}, {360, 400});
   info->SetText("i");
@@ -145,6 +147,8 @@ void PremiumPassPurchaseDialog::Initialize(PlayerDataManager& playerDataManager)
 void PremiumPassPurchaseDialog::OpenDialog() {
   if (passController_ == nullptr || passController_->IsEnd()) return;
   BaseDialog::OpenDialog();
+  if (PassGuardianPreview* preview = rigAnimation_.Get(); preview != nullptr && guardianStatusData_ != nullptr)
+    preview->Load(guardianStatusData_->MasterData().RigName());
   SetStatus();
 }
 

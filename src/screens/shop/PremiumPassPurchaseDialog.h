@@ -18,6 +18,7 @@ class GuardianSlotButton;
 class GuardianStatusData;
 class IItemStatusDialogs;
 class PassController;
+class PassGuardianPreview;
 class PlayerDataManager;
 class SelectStatusButton;
 class SpecialStatusData;
@@ -45,6 +46,7 @@ class PremiumPassPurchaseDialog : public TaskDialog {
   TextEx* ApplicablePeriodText() const { return applicablePeriodText_.Get(); }
   SelectStatusButton* PriceButton() const { return priceButton_.Get(); }
   CommonButton* InfoButton() const { return infoButton_.Get(); }
+  PassGuardianPreview* GuardianPreview() const { return rigAnimation_.Get(); }
   const std::vector<platform::engine::Handle<GuardianSlotButton>>& GuardianSlotButtonList() const { return slots_; }
 
  protected:
@@ -67,6 +69,7 @@ class PremiumPassPurchaseDialog : public TaskDialog {
   platform::engine::Handle<TextEx> applicablePeriodText_;
   std::vector<platform::engine::Handle<GuardianSlotButton>> slots_;
   platform::engine::Handle<CommonButton> infoButton_;
+  platform::engine::Handle<PassGuardianPreview> rigAnimation_;
   platform::engine::Handle<SelectStatusButton> priceButton_;
   IItemStatusDialogs* itemStatusDialogs_ = nullptr;
   PlayerDataManager* playerDataManager_ = nullptr;

@@ -48,6 +48,8 @@ class QuestInfinityScroll : public Utility::CommonInfinityScroll<QuestPanel> {
   void OnDestroy() override;
 
  private:
+  // The list's own set-up; callers use the one above.
+  using Utility::CommonInfinityScroll<QuestPanel>::Initialize;
   void ChangeInfo(QuestPanel* row, int index);
   void InitializeContent(const std::vector<QuestPanel*>& rows);
   void ShowList(bool isRepeat);

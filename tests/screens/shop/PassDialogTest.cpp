@@ -16,7 +16,10 @@
 #include "platform/l10n/Format.h"
 #include "screens/shop/ItemRewardDialog.h"
 #include "screens/shop/PlaceholderDialog.h"
+#include "platform/rig/AnimationState.h"
+#include "platform/rig/Skeleton.h"
 #include "screens/shop/PassDialog.h"
+#include "screens/shop/PassGuardianPreview.h"
 #include "screens/shop/PassQuestInfinityScroll.h"
 #include "screens/shop/PassQuestPanel.h"
 #include "screens/shop/PassRewardInfinityScroll.h"
@@ -288,6 +291,14 @@ TEST_F(PassDialogTest, APremiumOnlyQuestWaitsForThePassAndTheOfferFollowsThePurc
   EXPECT_EQ(offer->PriceButton()->StatusIndex(), 0);
   EXPECT_TRUE(offer->PriceButton()->IsEnable());
   EXPECT_EQ(offer->GuardianGetRankText()->Text(), "10");
+  // The season guardian's figure: loading, then its own copy of the rig playing "Wait".
+  PassGuardianPreview* figure = offer->GuardianPreview();
+  ASSERT_TRUE(RunUntil([&] { return figure->HasRig(); }));
+  EXPECT_FALSE(figure->LoadingIcon()->ActiveSelf());
+  ASSERT_NE(figure->Rig()->GetAnimationState(), nullptr);
+  platform::rig::TrackEntry* track = figure->Rig()->GetAnimationState()->GetCurrent(0);
+  ASSERT_NE(track, nullptr);
+  EXPECT_EQ(track->AnimationName(), PassGuardianPreview::WaitAnimationName);
   BuyPremium();
   EXPECT_EQ(list->QuestDataList().front()->Id(), premiumOnly->Id()) << "moves up";
   row = list->RowOf(premiumOnly->Id());

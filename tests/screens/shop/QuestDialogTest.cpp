@@ -311,6 +311,32 @@ TEST_F(QuestDialogTest, DailyRowsBadgesReleaseAndTheResetCountdown) {
                                    Utility::UserCommonManager::GetTimeFormatHour(clock->NextDayRemainingTime().Value())));
 }
 
+TEST_F(QuestDialogTest, AVideoQuestIsClaimedOnlyOnceItsVideoHasPlayed) {
+  for (DailyQuestData* q : Quests().DailyQuestDataList()) q->SetValue(0);
+  DailyQuestData& video = *Daily(4);
+  video.SetValue(video.QuestValue());
+  dialog->OpenDialog();
+  Frame(1.0 / 60);
+  QuestPanel* row = dialog->Scroll()->RowOf(4);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->RewardButton()->IsAd());
+  ItemStatusData& gems = Item(300001);
+  const int64_t saved = Saved(gems);
+  // No video provider here: the video is not ready, nothing is granted.
+  row->RewardButton()->GetReward();
+  RunFor(1);
+  EXPECT_FALSE(video.IsReceive());
+  EXPECT_TRUE(video.IsPossibleGetReward()) << "still claimable";
+  EXPECT_EQ(Saved(gems), saved);
+  // The ad-skip right rewards at once.
+  AppRootUserCommon()->SetAdSkip(true);
+  row->RewardButton()->GetReward();
+  RunFor(0.2);
+  EXPECT_TRUE(video.IsReceive());
+  EXPECT_EQ(Saved(gems), saved + 30);
+  AppRootUserCommon()->SetAdSkip(false);
+}
+
 TEST_F(QuestDialogTest, TheMissionButtonShowsEachKindAndAClaimMovesOnInTheSameFrame) {
   auto* button = dynamic_cast<MissionButton*>(parts.hud->SideButton("MissionButton"));
   ASSERT_NE(button, nullptr);
