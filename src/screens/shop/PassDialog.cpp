@@ -4,7 +4,9 @@
 #include "core/Localization.h"
 #include "core/SoundDefine.h"
 #include "core/UserCommonManager.h"
+#include "platform/assets/Assets.h"
 #include "platform/ui/Build.h"
+#include "platform/ui/Graphics.h"
 #include "screens/shop/PassGuardianPreview.h"
 #include "screens/shop/PassQuestInfinityScroll.h"
 #include "screens/shop/PassRewardInfinityScroll.h"
@@ -13,6 +15,7 @@
 #include "shell/CommonButton.h"
 #include "shell/GradationController.h"
 #include "shell/NoticeIcon.h"
+#include "shell/ResourceManager.h"
 #include "shell/TextEx.h"
 #include "screens/shop/QuestFrame.h"
 #include "shell/kit/DialogFrame.h"
@@ -61,6 +64,13 @@ PassDialog* PassDialog::Create(GameObject* parent) {
   Kit::DialogFrame frame = QuestFrame::Build(parent, "PassDialog", {980, 1600});
   auto* dialog = frame.root.Object().AddComponent<PassDialog>();
   GameObject* window = &frame.window.Object();
+  for (int i = 0; i < BackgroundLayerCount; ++i) {
+    ui::Node layer = frame.window.Child("Background" + std::to_string(i + 1));
+    layer.Fill().AddRawImage({}, {0, 0, 1, 1}, {1, 1, 1, 0});
+    auto* raw = layer.Object().GetComponent<ui::RawImage>();
+    raw->SetRaycastTarget(false);
+    dialog->backgroundImageList_.emplace_back(raw);
+  }
   Kit::Label(frame.window.Child("TitleText").Box({700, 70}, {0, 730}), "").Into(dialog->titleText_);
   Kit::Label(frame.window.Child("LimitTimeText").Box({500, 50}, {0, 670}), "").Into(dialog->limitTimeText_);
   PointControllerLevelGauge* gauge = PointControllerLevelGauge::Create("PointLevelGauge", window, 560);
@@ -176,6 +186,20 @@ void PassDialog::Initialize(PlayerDataManager& playerDataManager,
   subscriptions_.emplace_back(&pass.OnPassEnd, pass.OnPassEnd.Add([self] {
     if (PassDialog* alive = self.Get(); alive != nullptr && alive->GetGameObject().ActiveSelf()) alive->CloseDialog();
   }));
+  // The season's background, one layer per image; a layer the data lacks stays empty.
+  if (ResourceManager* resource = AppRootResource(); resource != nullptr && !pass.BackgroundFileName().empty())
+    for (size_t i = 0; i < backgroundImageList_.size(); ++i) {
+      platform::engine::Handle<ui::RawImage> image = backgroundImageList_[i];
+      resource->LoadBattleBG(pass.BackgroundFileName(), static_cast<int>(i) + 1,
+                             [self, image](std::shared_ptr<platform::assets::TextureAsset> texture) {
+                               PassDialog* alive = self.Get();
+                               ui::RawImage* raw = image.Get();
+                               if (alive == nullptr || raw == nullptr || texture == nullptr) return;
+                               raw->SetTexture(texture->Key());
+                               raw->SetColor({1, 1, 1, 1});
+                               alive->textureList_.push_back(std::move(texture));
+                             });
+    }
 }
 
 void PassDialog::SetPremiumButton() {

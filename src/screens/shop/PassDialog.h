@@ -3,6 +3,7 @@
 // rank-up button, the way to the premium pass offer, and two tabs, the reward track and
 // the pass quests. It is made with its premium pass offer, both under the same parent.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/async/Disposable.h"
@@ -11,6 +12,13 @@
 #include "platform/engine/Object.h"
 #include "screens/shop/PremiumPassPurchaseDialog.h"
 #include "shell/TaskDialog.h"
+
+namespace platform::assets {
+class TextureAsset;
+}
+namespace platform::ui {
+class RawImage;
+}
 
 namespace Orvane {
 
@@ -36,6 +44,7 @@ class PassDialog : public TaskDialog {
   static constexpr platform::engine::Color SelectColor2{243 / 255.0f, 144 / 255.0f, 251 / 255.0f, 1};
   static constexpr platform::engine::Color DefaultColor{197 / 255.0f, 101 / 255.0f, 209 / 255.0f, 1};
   static constexpr const char* PointSprite = "Pass/SeasonPoint";
+  static constexpr int BackgroundLayerCount = 2;
 
   // The dialog and its premium pass purchase dialog, both under the parent.
   static PassDialog* Create(platform::engine::GameObject* parent);
@@ -72,6 +81,9 @@ class PassDialog : public TaskDialog {
   TextEx* TitleText() const { return titleText_.Get(); }
   TextEx* LimitTimeText() const { return limitTimeText_.Get(); }
   PassGuardianPreview* GuardianPreview() const { return guardianRig_.Get(); }
+  const std::vector<platform::engine::Handle<platform::ui::RawImage>>& BackgroundImageList() const {
+    return backgroundImageList_;
+  }
 
  protected:
   void OnDisable() override;
@@ -101,6 +113,9 @@ class PassDialog : public TaskDialog {
   platform::engine::Handle<TextEx> limitTimeText_;
   platform::engine::Handle<PremiumPassPurchaseDialog> premiumPassPurchaseDialog_;
   platform::engine::Handle<PassGuardianPreview> guardianRig_;
+  std::vector<platform::engine::Handle<platform::ui::RawImage>> backgroundImageList_;
+  // The background textures the layers show, held while the dialog lives.
+  std::vector<std::shared_ptr<platform::assets::TextureAsset>> textureList_;
   PlayerDataManager* playerDataManager_ = nullptr;
   SpecialStatusData* premiumPassData_ = nullptr;
   platform::async::DisposablePtr disposable_;
