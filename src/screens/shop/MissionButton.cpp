@@ -117,8 +117,8 @@ void MissionButton::OnClickButton() {
   if (mission == nullptr || !mission->IsComplete()) return;
   const std::vector<AddItemData> list{AddItemData(mission->ItemId(), mission->ItemCount())};
   const platform::engine::Vector3 at = GetGameObject().GetTransform().Position();
-  if (iconManager_ != nullptr)
-    iconManager_->AddItemGameAndReal(list, {at.x, at.y});
+  if (ItemStatusIconControllerManager* icons = iconManager_.Get())
+    icons->AddItemGameAndReal(list, {at.x, at.y});
   else
     playerDataManager_->AddItem(list, PaymentType::Free);
   mission->NextMission();

@@ -45,7 +45,7 @@ class MissionButton : public PlaceholderButton {
   platform::engine::Handle<TextEx> rewardText_;
   platform::engine::Handle<NoticeIcon> icon_;
   PlayerDataManager* playerDataManager_ = nullptr;
-  ItemStatusIconControllerManager* iconManager_ = nullptr;
+  platform::engine::Handle<ItemStatusIconControllerManager> iconManager_;
   int64_t valueChangeId_ = 0;
 };
 

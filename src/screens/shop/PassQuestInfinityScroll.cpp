@@ -123,12 +123,13 @@ void PassQuestInfinityScroll::GetReward(Utility::IntegerEx itemCount, platform::
   PassController& pass = playerDataManager_->GetPassController();
   const int32_t points = static_cast<int32_t>(itemCount.Value());
   pass.AddPointReal(points);
-  if (iconController_ != nullptr && iconController_->GetGameObject().ActiveInHierarchy()) {
+  MoveUIIconController* icons = iconController_.Get();
+  if (icons != nullptr && icons->GetGameObject().ActiveInHierarchy()) {
     ++flying_;
     auto left = std::make_shared<int>(IconCount);
     platform::engine::Handle<PassQuestInfinityScroll> self(this);
     PassController* controller = &pass;
-    iconController_->GenerateIcon(std::string(), position, IconCount, IconDelay, 0, true, [self, left, controller, points] {
+    icons->GenerateIcon(std::string(), position, IconCount, IconDelay, 0, true, [self, left, controller, points] {
       if (--*left != 0) return;
       controller->AddPointGame(points);
       if (PassQuestInfinityScroll* alive = self.Get()) --alive->flying_;

@@ -51,7 +51,7 @@ class PassQuestInfinityScroll : public Utility::CommonInfinityScroll<PassQuestPa
   std::vector<Entry> questDataList_;
   PlayerDataManager* playerDataManager_ = nullptr;
   SpecialStatusData* premiumPassData_ = nullptr;
-  MoveUIIconController* iconController_ = nullptr;
+  platform::engine::Handle<MoveUIIconController> iconController_;
   std::vector<std::pair<Callbacks<>*, int64_t>> subscriptions_;
   int flying_ = 0;
 };

@@ -52,6 +52,11 @@ PassRewardInfinityScroll* PassRewardInfinityScroll::Create(GameObject* parent, p
   return list;
 }
 
+void PassRewardInfinityScroll::SetDialogs(ItemRewardDialog* itemRewardDialog, IItemStatusDialogs* itemStatusDialogs) {
+  itemRewardDialog_ = itemRewardDialog;
+  itemStatusDialogs_ = itemStatusDialogs;
+}
+
 bool PassRewardInfinityScroll::IsOpenPremium() const { return premiumPassData_ != nullptr && premiumPassData_->IsActive(); }
 
 void PassRewardInfinityScroll::Initialize(PlayerDataManager& playerDataManager, ItemStatusIconControllerManager* iconManager) {
@@ -223,7 +228,8 @@ void PassRewardInfinityScroll::GetReward(int32_t rank, bool isPass) {
     return;
   }
   const std::vector<AddItemData> list{AddItemData(itemId, count)};
-  platform::engine::Vector2 origin = itemRewardDialog_ != nullptr ? itemRewardDialog_->IconPosition() : platform::engine::Vector2{};
+  ItemRewardDialog* rewardDialog = itemRewardDialog_.Get();
+  platform::engine::Vector2 origin = rewardDialog != nullptr ? rewardDialog->IconPosition() : platform::engine::Vector2{};
   PassRewardPanel* from = isLoop ? static_cast<PassRewardPanel*>(loopPassRewardPanel_.Get()) : PanelOf(rank);
   if (from != nullptr) {
     if (GameObject* icon = isPass ? from->PremiumItemIcon() : from->NormalItemIcon()) {
@@ -236,20 +242,20 @@ void PassRewardInfinityScroll::GetReward(int32_t rank, bool isPass) {
   const bool flies = (Define::GetItemKind(itemId) == ItemKind::Common && item->Rarity() < RarityType::Epic) ||
                      itemId == static_cast<int32_t>(ItemType::Gem) || itemId == static_cast<int32_t>(ItemType::LotItem3);
   platform::engine::Handle<PassRewardInfinityScroll> self(this);
-  ItemStatusIconControllerManager* icons = itemStatusIconControllerManager_;
+  platform::engine::Handle<ItemStatusIconControllerManager> icons = itemStatusIconControllerManager_;
   PlayerDataManager* player = playerDataManager_;
   const auto show = [self, icons, player, list, origin] {
     if (PassRewardInfinityScroll* alive = self.Get()) alive->ResetInfo();
-    if (icons != nullptr)
-      icons->AddItemGame(list, origin, true);
+    if (ItemStatusIconControllerManager* manager = icons.Get())
+      manager->AddItemGame(list, origin, true);
     else
       player->GetItemStatusController().AddItemGame(list);
   };
-  if (flies || itemRewardDialog_ == nullptr) {
+  if (flies || rewardDialog == nullptr) {
     show();
     return;
   }
-  itemRewardDialog_->OpenDialog(list, show, true);
+  rewardDialog->OpenDialog(list, show, true);
 }
 
 void PassRewardInfinityScroll::SetMarkerScale(float rate) {

@@ -31,10 +31,7 @@ class PassRewardInfinityScroll : public Utility::CommonInfinityScroll<PassReward
   // The list and, under `loopParent`, the loop panel.
   static PassRewardInfinityScroll* Create(platform::engine::GameObject* parent, platform::engine::Vector2 viewSize);
 
-  void SetDialogs(ItemRewardDialog* itemRewardDialog, IItemStatusDialogs* itemStatusDialogs) {
-    itemRewardDialog_ = itemRewardDialog;
-    itemStatusDialogs_ = itemStatusDialogs;
-  }
+  void SetDialogs(ItemRewardDialog* itemRewardDialog, IItemStatusDialogs* itemStatusDialogs);
   void Initialize(PlayerDataManager& playerDataManager, ItemStatusIconControllerManager* iconManager);
   void SetLoopPanel();
   void GetReward(int32_t rank, bool isPass);
@@ -71,11 +68,11 @@ class PassRewardInfinityScroll : public Utility::CommonInfinityScroll<PassReward
 
   platform::engine::Handle<LoopPassRewardPanel> loopPassRewardPanel_;
   platform::engine::Handle<platform::engine::GameObject> heroAnimation_;
-  ItemRewardDialog* itemRewardDialog_ = nullptr;
+  platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;
   IItemStatusDialogs* itemStatusDialogs_ = nullptr;
   PlayerDataManager* playerDataManager_ = nullptr;
   SpecialStatusData* premiumPassData_ = nullptr;
-  ItemStatusIconControllerManager* itemStatusIconControllerManager_ = nullptr;
+  platform::engine::Handle<ItemStatusIconControllerManager> itemStatusIconControllerManager_;
   std::vector<Data::PassMasterData> passDataList_;
   std::vector<Data::PassMasterData> passPanelDataList_;
   std::optional<Data::PassMasterData> maxRankPassData_;

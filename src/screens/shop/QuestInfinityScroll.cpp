@@ -153,8 +153,8 @@ void QuestInfinityScroll::GetReward(int32_t id, const Utility::INumeralEx& itemC
   AddItemData data(id);
   data.SetCount(itemCount.Clone());
   playerDataManager_->AddItemReal(data, PaymentType::Free);
-  if (iconManager_ != nullptr)
-    iconManager_->AddItemGame(data, position);
+  if (ItemStatusIconControllerManager* icons = iconManager_.Get())
+    icons->AddItemGame(data, position);
   else
     playerDataManager_->GetItemStatusController().AddItemGame(data);
 }

@@ -60,7 +60,7 @@ class QuestInfinityScroll : public Utility::CommonInfinityScroll<QuestPanel> {
   std::vector<Entry> repeatQuestDataList_;
   std::vector<Entry> questDataList_;
   PlayerDataManager* playerDataManager_ = nullptr;
-  ItemStatusIconControllerManager* iconManager_ = nullptr;
+  platform::engine::Handle<ItemStatusIconControllerManager> iconManager_;
   std::vector<std::pair<Callbacks<>*, int64_t>> releaseSubscriptions_;
 };
 
