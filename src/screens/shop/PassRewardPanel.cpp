@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/AnimatorExtension.h"
+#include "platform/ui/Animator.h"
 #include "screens/shop/QuestText.h"
 #include "shell/CommonButton.h"
 #include "shell/GradationController.h"
@@ -21,7 +23,8 @@ namespace {
 PassRewardPanel::RewardPanel BuildSlot(ui::Node& n, const char* name, float x) {
   PassRewardPanel::RewardPanel slot;
   ui::Node back = n.Child(name);
-  back.Box({200, 170}, {x, 0}).AddImage({}, {1, 1, 1, 1});
+  back.Box({200, 170}, {x, 0}).AddImage({}, {1, 1, 1, 1}).AddAnimator(PassRewardPanel::ScaleAnimatorName);
+  slot.scaleAnimator = back.Object().GetComponent<ui::Animator>();
   slot.gradation = back.Object().AddComponent<GradationController>();
   ui::Node sun = back.Child("SunBurst");
   sun.Box({190, 190}).AddImage("Effect/Sunburst", {1, 1, 0.8f, 0.6f});
@@ -50,7 +53,11 @@ void PassRewardPanel::BuildParts(ui::Node& n, PassRewardPanel& panel) {
   panel.arrowMask_ = arrow.Object().GetComponent<ui::Image>();
   panel.arrowImage_ = arrow.Object().AddComponent<GradationController>();
   ui::Node badge = n.Child("RankBack");
-  badge.Box({110, 110}, {-360, 0}).AddImage({}, {0.45f, 0.2f, 0.6f, 1});
+  badge.Box({110, 110}, {-360, 0}).AddImage({}, {0.45f, 0.2f, 0.6f, 1}).AddAnimator(ScaleAnimatorName);
+  panel.rankAnimator_ = badge.Object().GetComponent<ui::Animator>();
+  ui::Node rankUp = badge.Child("RankUp");
+  rankUp.Fill().AddAnimator(RankUpAnimatorName);
+  panel.rankUpAnimator_ = rankUp.Object().GetComponent<ui::Animator>();
   panel.rankBackImage_ = badge.Object().GetComponent<ui::Image>();
   Kit::Label(badge.Child("RankText").Fill(), "").Into(panel.rankText_);
   ui::Node rig = n.Child("RigParent");
@@ -102,11 +109,16 @@ void PassRewardPanel::Initialize(std::function<void(bool)> onClickButton, ui::Sc
 void PassRewardPanel::SetData(int32_t rank, const std::array<const IItemStatusData*, 2>& itemStatusDataList,
                               const std::array<int32_t, 2>& countList, bool isOpen, bool isOpenPremium, bool isGet1,
                               bool isGet2, bool isNowRank) {
-  if (rank != rank_ && GetGameObject().ActiveInHierarchy()) rankUpState_ = ScaleStayAnimationName;
+  if (rank != rank_ && GetGameObject().ActiveInHierarchy()) {
+    rankUpState_ = ScaleStayAnimationName;
+    Play(rankUpAnimator_.Get(), rankUpState_, true);
+  }
   rank_ = rank;
   SetIcon(false, itemStatusDataList[0], countList[0], isOpen, isOpenPremium, isGet1);
   SetIcon(true, itemStatusDataList[1], countList[1], isOpen, isOpenPremium, isGet2);
   rankState_ = isNowRank ? ScaleMoveAnimationName : ScaleStayAnimationName;
+  if (ui::Animator* animator = rankAnimator_.Get(); animator != nullptr && animator->IsActiveAndEnabled())
+    AnimatorExtension::PlayUnification(*animator, rankState_);
   if (GameObject* lock = premiumPassOnlyObject_.Get()) lock->SetActive(!isOpenPremium);
   if (ui::Image* back = rankBackImage_.Get()) back->SetMaterial(isOpen ? std::string() : std::string(GrayMaterial));
   if (GradationController* arrow = arrowImage_.Get()) {
@@ -146,9 +158,21 @@ void PassRewardPanel::SetIcon(bool isPremium, const IItemStatusData* itemStatusD
   const bool claimable = isOpen && !isGet && (!isPremium || isOpenPremium);
   if (NoticeIcon* badge = slot.noticeIcon.Get()) badge->SetActive(claimable);
   slot.scaleState = claimable ? ScaleMoveAnimationName : ScaleStayAnimationName;
+  Play(slot.scaleAnimator.Get(), slot.scaleState, false);
 }
 
-void PassRewardPanel::RankUpAnimation(bool isPremium) { rankUpState_ = isPremium ? "RankUp2" : "RankUp"; }
+void PassRewardPanel::RankUpAnimation(bool isPremium) {
+  rankUpState_ = isPremium ? "RankUp2" : "RankUp";
+  Play(rankUpAnimator_.Get(), rankUpState_, true);
+}
+
+void PassRewardPanel::Play(ui::Animator* animator, const std::string& state, bool fromStart) {
+  if (animator == nullptr || !animator->IsActiveAndEnabled()) return;
+  if (fromStart)
+    animator->Play(state, -1, 0);
+  else
+    animator->Play(state);
+}
 
 LoopPassRewardPanel* LoopPassRewardPanel::Create(GameObject* parent) {
   ui::Node n = ui::Node::Under(parent, "LoopPassRewardPanel");

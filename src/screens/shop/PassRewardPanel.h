@@ -15,6 +15,7 @@
 #include "ui/lists/InfinityScrollChild.h"
 
 namespace platform::ui {
+class Animator;
 class ScrollRect;
 }
 
@@ -42,6 +43,8 @@ class PassRewardPanel : public platform::engine::Behaviour, public IInfinityScro
   static constexpr const char* ScaleMoveAnimationName = "Move";
   static constexpr const char* ScaleStayAnimationName = "Stay";
   static constexpr const char* GrayMaterial = "grayMaterial";
+  static constexpr const char* ScaleAnimatorName = "PassRewardScale";
+  static constexpr const char* RankUpAnimatorName = "PassRankUp";
 
   // One reward slot.
   struct RewardPanel {
@@ -52,6 +55,7 @@ class PassRewardPanel : public platform::engine::Behaviour, public IInfinityScro
     platform::engine::Handle<platform::engine::GameObject> getCoverObject;
     // The state the slot's scale animator plays ("Move" while claimable).
     std::string scaleState;
+    platform::engine::Handle<platform::ui::Animator> scaleAnimator;
     bool hasItem = false;
   };
 
@@ -94,6 +98,11 @@ class PassRewardPanel : public platform::engine::Behaviour, public IInfinityScro
   platform::engine::Handle<platform::engine::GameObject> rigParent_;
   std::string rankState_;
   std::string rankUpState_;
+  platform::engine::Handle<platform::ui::Animator> rankAnimator_;
+  platform::engine::Handle<platform::ui::Animator> rankUpAnimator_;
+
+ private:
+  static void Play(platform::ui::Animator* animator, const std::string& state, bool fromStart);
 };
 
 class LoopPassRewardPanel : public PassRewardPanel {
