@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,11 @@
 #include "state/player/PlayerDataManager.h"
 #include "state/player/SpecialStatusData.h"
 #include "state/player/UserStatusManager.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiScript.h"
+#include "screens/shop/QuestSceneSteps.h"
+#include "state/progression/StageDataController.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/icons/IItemStatusDialogs.h"
@@ -307,6 +314,34 @@ TEST_F(PassDialogTest, APremiumOnlyQuestWaitsForThePassAndTheOfferFollowsThePurc
   EXPECT_TRUE(dialog->QuestNoticeIcon()->IsLit());
   EXPECT_EQ(offer->PriceButton()->ButtonText()->Text(), ScriptLocalization::Common::AlreadyBuy());
   EXPECT_FALSE(offer->PriceButton()->IsEnable());
+}
+
+TEST_F(PassDialogTest, ThePassRoadScriptClaimsAQuestRanksUpAndTakesTheFirstReward) {
+  DrawQuests();
+  for (PassQuestData* q : Pass().PassQuestDataList())
+    if (q->IsActive() && !q->IsPremiumPass()) q->SetValue(q->QuestValue());
+  // The pass content is open from its stage on.
+  Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::Pass);
+  parts.hud->SetPassButton();
+  ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(*parts.hud, [this](double s) { RunFor(s); }));
+  const int64_t gold = Saved(Item(kGold));
+
+  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/pass-road.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  platform::ui::UiScript script;
+  std::string error;
+  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  const auto outcome = script.Run(driver, {});
+  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+
+  EXPECT_GE(Pass().RealTotalPoint(), PassController::RankUpNeedPoint);
+  EXPECT_EQ(Pass().GameTotalPoint(), Pass().RealTotalPoint()) << "the points landed";
+  EXPECT_EQ(Pass().Rank(), 2);
+  EXPECT_TRUE(Pass().IsReceaveReward(1, false));
+  EXPECT_GE(Saved(Item(kGold)), gold + 5000) << "the battle's drops come on top";
+  EXPECT_FALSE(dialog->GetGameObject().ActiveSelf());
 }
 
 class PassSeasonEndTest : public PassDialogTest {

@@ -16,9 +16,6 @@
 #include "maingame/hud/UIManager.h"
 #include "platform/l10n/Format.h"
 #include "screens/shop/BaseQuestPanel.h"
-#include "screens/shop/LoginBonusDialog.h"
-#include "screens/menu/EnergyConservationController.h"
-#include "screens/menu/MenuDialog.h"
 #include "screens/shop/MissionButton.h"
 #include "screens/shop/QuestDialog.h"
 #include "screens/shop/QuestInfinityScroll.h"
@@ -38,6 +35,7 @@
 #include "store/master/MainGameDefine.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "state/progression/StageDataController.h"
+#include "screens/shop/QuestSceneSteps.h"
 #include "support/GameSceneBed.h"
 #include "platform/ui/Build.h"
 #include "platform/ui/TestDriver.h"
@@ -405,26 +403,7 @@ TEST_F(QuestDialogTest, TheQuestRoadScriptClaimsADailyAndAThreefoldRepeat) {
   // The quest content is open from its stage on.
   Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::Quest);
   parts.hud->SetScreenButton();
-  // The dialogs the new account's first scene queues (offline reward, login bonus) are
-  // not this road's: each is put away as it comes up.
-  platform::ui::Node layer = platform::ui::Node(parts.hud->GetGameObject()).Find("DialogLayer");
-  ASSERT_TRUE(layer);
-  LoginBonusDialog* bonus = parts.hud->GetLoginBonusDialog();
-  bool bonusSeen = bonus == nullptr;
-  for (int second = 0; second < 40 && !bonusSeen; ++second) {
-    RunFor(1);
-    for (size_t i = 0; i < layer.Object().ChildCount(); ++i) {
-      platform::engine::GameObject* child = layer.Object().GetChild(i);
-      if (!child->ActiveSelf()) continue;
-      if (auto* queued = child->GetComponent<BaseDialog>()) {
-        bonusSeen = bonusSeen || queued == bonus;
-        queued->CloseDialog();
-      }
-    }
-  }
-  RunFor(1);
-  if (MenuDialog* menu = parts.hud->GetMenuDialog())
-    if (MainGame::EnergyConservationController* saving = menu->EnergyConservation()) saving->ResetAutoEnergyConservationTimer();
+  ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(*parts.hud, [this](double s) { RunFor(s); }));
 
   std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/quest-road.txt");
   std::stringstream text;
