@@ -93,6 +93,9 @@ def battle(data, kind):
     order = ["Start", "Roop", "End", "Run", "Attack", "Death"] if kind in ("effect", "shot") else \
         ["Run", "Attack", "Death", "Start", "Roop", "End"]
     skeleton["animations"] = [animations[n] for n in order]
+    # The season pass shows the guardian standing: its figure loops "Wait".
+    if kind == "guardian":
+        skeleton["animations"].append({"name": "Wait", "duration": 1.0})
     return data
 
 

@@ -32,10 +32,7 @@
 #include "screens/shop/DeliveryItemDialog.h"
 #include "screens/shop/GuardianGachaDialog.h"
 #include "screens/shop/ItemLotteryManager.h"
-#include "screens/shop/MissionButton.h"
 #include "screens/shop/OfflineRewardDialog.h"
-#include "screens/shop/PassDialog.h"
-#include "screens/shop/QuestDialog.h"
 #include "screens/shop/TopGuardianGachaButton.h"
 #include "shell/BackKeyManager.h"
 #include "shell/CommonButton.h"
@@ -103,9 +100,6 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
   const Open plain = [](PlaceholderDialog* d) { d->OpenDialog(); };
   OfflineRewardDialog* offline = OfflineRewardDialog::Create(parent);
   offline->Initialize(player, icons);
-  PassDialog* pass = PassDialog::Create(parent);
-  pass->Initialize(player, icons);
-  pass->GetPremiumPassPurchaseDialog()->Initialize(player);
   NoticeIcon* badge = GameObject::Create("BeginnerQuestNoticeIcon")->AddComponent<NoticeIcon>();
   const NumeralEx score(1234), highScore(98765);
   int ended = 0;
@@ -131,13 +125,6 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
          return d;
        },
        plain, ""},
-      {DialogType::Quest, "QuestDialog",
-       [&] {
-         auto* d = QuestDialog::Create(parent);
-         d->Initialize(player, icons, [] {});
-         return d;
-       },
-       plain, ""},
       {DialogType::Delivery, "DeliveryItemDialog",
        [&] {
          auto* d = DeliveryItemDialog::Create(parent);
@@ -156,9 +143,6 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
        },
        [&](PlaceholderDialog* d) { static_cast<RankingBattleDialog*>(d)->OpenDialog(&score, highScore); },
        "Score: " + score.ToString() + "\nHigh score: " + highScore.ToString()},
-      {DialogType::Pass, "PassDialog", [&] { return pass; }, plain, ""},
-      {DialogType::PremiumPassPurchase, "PremiumPassPurchaseDialog", [&] { return pass->GetPremiumPassPurchaseDialog(); },
-       plain, ""},
       {DialogType::Message, "MessageDialog",
        [&] {
          auto* d = MessageDialog::Create(parent);
@@ -216,16 +200,16 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
 }
 
 TEST_F(NeighbourForms, QueuedDialogsWaitForTheOneOpenAndOpenInTurn) {
-  QuestDialog* quest = QuestDialog::Create(parent);
+  CanningDialog* canning = CanningDialog::Create(parent);
   MenuDialog* menu = MenuDialog::Create(parent);
-  queue->AddDialog(DialogType::Quest, quest);
+  queue->AddDialog(DialogType::Canning, canning);
   queue->AddDialog(DialogType::Menu, menu);
-  queue->OpenDialog<QuestDialog>(DialogType::Quest, [](QuestDialog* d) { d->OpenDialog(); });
+  queue->OpenDialog<CanningDialog>(DialogType::Canning, [](CanningDialog* d) { d->OpenDialog(); });
   queue->OpenDialog<MenuDialog>(DialogType::Menu, [](MenuDialog* d) { d->OpenDialog(); });
   Step();
-  EXPECT_TRUE(Shown(*quest));
+  EXPECT_TRUE(Shown(*canning));
   EXPECT_FALSE(Shown(*menu));
-  CloseByButton(*quest);
+  CloseByButton(*canning);
   ASSERT_TRUE(StepUntil([&] { return Shown(*menu); }));
   CloseByButton(*menu);
   EXPECT_EQ(queue->QueuedCount(), 0u);
@@ -241,9 +225,9 @@ TEST_F(NeighbourForms, TheClubOfferIsMadeFromItsTemplateOnFirstUseAndOpensAtOnce
     d->Initialize(player, nullptr);
   };
   // A request waits in the queue; a side button's dialog opens at once all the same.
-  queue->AddDialog(DialogType::Quest, QuestDialog::Create(parent));
+  queue->AddDialog(DialogType::Canning, CanningDialog::Create(parent));
   allowed = false;
-  queue->OpenDialog<QuestDialog>(DialogType::Quest, [](QuestDialog* d) { d->OpenDialog(); });
+  queue->OpenDialog<CanningDialog>(DialogType::Canning, [](CanningDialog* d) { d->OpenDialog(); });
   for (int press = 0; press < 2; ++press) {
     SCOPED_TRACE(press);
     auto* offer = queue->GetPrefabDialog<BrambkitClubDiscountDialog>(DialogType::BrambkitsClubDiscount, init);
@@ -325,17 +309,15 @@ TEST_F(NeighbourForms, TheDungeonFormsShowWhatTheyAreGivenAndCallBackOnceClosed)
 TEST_F(NeighbourForms, TheButtonsShowTheirNamesAndRunWhatTheirOwnerSet) {
   RankingBattleButton* ranking = RankingBattleButton::Create(parent);
   ranking->Initialize(player.GetRankingBattleDataController());
-  MissionButton* mission = MissionButton::Create(parent);
-  mission->Initialize(player, icons);
   TopGuardianGachaButton* gacha = TopGuardianGachaButton::Create(parent);
   gacha->Initialize(player.GetReincarnationController(), player.GetStageDataController(), nullptr);
   std::vector<std::string> clicks;
   float x = -300;
-  for (PlaceholderButton* button : std::vector<PlaceholderButton*>{ranking, mission, gacha}) {
+  for (PlaceholderButton* button : std::vector<PlaceholderButton*>{ranking, gacha}) {
     platform::ui::Node(button->GetGameObject()).At({x, 0});
     x += 300;
   }
-  for (PlaceholderButton* button : std::vector<PlaceholderButton*>{ranking, mission, gacha}) {
+  for (PlaceholderButton* button : std::vector<PlaceholderButton*>{ranking, gacha}) {
     SCOPED_TRACE(button->Name());
     EXPECT_EQ(button->GetGameObject().Name(), button->Name());
     EXPECT_EQ(Label(*button), button->Name());
@@ -344,7 +326,7 @@ TEST_F(NeighbourForms, TheButtonsShowTheirNamesAndRunWhatTheirOwnerSet) {
     ASSERT_TRUE(tap) << tap.reason;
     ASSERT_TRUE(StepUntil([&] { return !clicks.empty() && clicks.back() == button->Name(); }, 60));
   }
-  EXPECT_EQ(clicks, (std::vector<std::string>{"RankingBattleButton", "MissionButton", "TopGuardianGachaButton"}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"RankingBattleButton", "TopGuardianGachaButton"}));
 }
 
 TEST_F(NeighbourForms, TheDeliveryBoxOpensItsDialogWithWhatItCarries) {

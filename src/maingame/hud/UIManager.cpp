@@ -350,6 +350,7 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
     add(DialogType::Ranking, d);
   }
   if (PassDialog* d = passDialog_.Get()) {
+    d->SetDialogs(itemRewardDialog_.Get(), itemStatusDialogManager_.Get());
     d->Initialize(player, icons);
     add(DialogType::Pass, d);
     if (PremiumPassPurchaseDialog* premium = d->GetPremiumPassPurchaseDialog()) {

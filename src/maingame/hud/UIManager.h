@@ -159,6 +159,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   MoveUIIconController* SacredBoxIconController() const { return sacredBoxIcons_.Get(); }
   MenuDialog* GetMenuDialog() const { return menuDialog_.Get(); }
   QuestDialog* GetQuestDialog() const { return questDialog_.Get(); }
+  PassDialog* GetPassDialog() const { return passDialog_.Get(); }
   // A side button by its object's name ("MenuButton", "QuestButton", ...), or none.
   PlaceholderButton* SideButton(std::string_view name) const;
   // Shows the side buttons whose contents the furthest stage has opened.
