@@ -16,6 +16,7 @@
 #include "shell/Dialogs.h"
 #include "shell/NoticeIcon.h"
 #include "shell/TextEx.h"
+#include "store/records/SaveEnums.h"
 
 namespace Orvane {
 class DataTransferController;

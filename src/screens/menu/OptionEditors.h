@@ -18,6 +18,7 @@
 #include "shell/Dialogs.h"
 #include "shell/NoticeIcon.h"
 #include "shell/TextEx.h"
+#include "store/records/SaveEnums.h"
 
 namespace Orvane {
 class PlayerDataManager;
@@ -26,7 +27,6 @@ class CostumeStatusController;
 class HeroStatusController;
 class ComradeStatusData;
 class TutorialDataController;
-enum class TutorialType : int32_t;
 }  // namespace Orvane
 
 namespace Orvane::MainGame::Option {
