@@ -42,8 +42,16 @@ constexpr const char* kCooperation = "Cooperation";
 
 CommonButton* Entry(Kit::Node& column, const char* name, const std::string& label) {
   CommonButton* button = nullptr;
-  Kit::Button(column, name, label).Prefer(640, 96).Into(button);
+  Kit::Button(column, name, label).Prefer(640, 80).Into(button);
   return button;
+}
+
+// A badge in its entry's top right corner, clear of the label.
+NoticeIcon* Badge(const char* name, CommonButton* entry) {
+  NoticeIcon* badge = NoticeIcon::Create(name, &entry->GetGameObject());
+  if (auto* image = badge->GetGameObject().GetComponent<platform::ui::Image>())
+    image->GetRectTransform().SetAnchoredPosition({300, 28});
+  return badge;
 }
 
 std::string Formatted(const std::string& term, int32_t value) {
@@ -58,7 +66,7 @@ MenuDialog* MenuDialog::Create(GameObject* parent) {
 
   // The entries stand in the window's column between the title and the close button.
   Kit::Node window = Kit::Node(menu->GetGameObject()).Find("Window");
-  Kit::Node entries = window.Child(kEntries).Column(12);
+  Kit::Node entries = window.Child(kEntries).Column(8);
   entries.With<platform::ui::VerticalLayoutGroup>([](platform::ui::VerticalLayoutGroup& g) {
     g.SetChildAlignment(Kit::TextAnchor::UpperCenter);
     g.SetChildForceExpandWidth(false);
@@ -70,15 +78,14 @@ MenuDialog* MenuDialog::Create(GameObject* parent) {
   menu->energyConservationButton_ = Entry(entries, "energyConservationButton", kPowerSaving);
   menu->freeGemButton_ = Entry(entries, "freeGemButton", kFreeGem);
   menu->friendInvitationButton_ = Entry(entries, "friendInvitationButton", kInvite);
-  menu->friendInvitationNoticeIcon_ =
-      NoticeIcon::Create("friendInvitationNoticeIcon", &menu->friendInvitationButton_.Get()->GetGameObject());
+  menu->friendInvitationNoticeIcon_ = Badge("friendInvitationNoticeIcon", menu->friendInvitationButton_.Get());
   menu->shareButton_ = Entry(entries, "shareButton", {});
-  menu->shareNoticeIcon_ = NoticeIcon::Create("shareNoticeIcon", &menu->shareButton_.Get()->GetGameObject());
+  menu->shareNoticeIcon_ = Badge("shareNoticeIcon", menu->shareButton_.Get());
   menu->appCooperationButton_ = Entry(entries, "appCooperationButton", kCooperation);
   GameObject& cooperation = menu->appCooperationButton_.Get()->GetGameObject();
   menu->appCooperationButtonLockCover_ =
       &Kit::Node(cooperation).Child("appCooperationButtonLockCover").Fill().AddImage({}, {0, 0, 0, 0.55f}).Object();
-  menu->appCooperationNoticeIcon_ = NoticeIcon::Create("appCooperationNoticeIcon", &cooperation);
+  menu->appCooperationNoticeIcon_ = Badge("appCooperationNoticeIcon", menu->appCooperationButton_.Get());
 
   // After the menu, so that they show over it.
   GameObject* dialogs = &Kit::Node::Under(parent, kDialogs).Fill().Object();

@@ -63,6 +63,7 @@ constexpr const char* kTermsOfUse = "Terms of use";
 constexpr const char* kPrivacy = "Privacy options";
 constexpr const char* kGotoTitle = "Back to the title";
 constexpr const char* kChangeDevice = "Device transfer";
+constexpr const char* kUserId = "User ID";
 
 Director* Root() { return Director::I(); }
 
@@ -114,7 +115,7 @@ OptionDialog* OptionDialog::Create(GameObject* parent, GameObject* dialogs) {
   d->nickNameNoticeIcon_ = NoticeIcon::Create("nickNameNoticeIcon", &d->nickNameButton_.Get()->GetGameObject());
   Kit::Label(name.Child("nickNameText").Prefer(460, 90), {}).Into(d->nickNameText_);
   Kit::Node id = list.Child("UserIdRow").Row(16).Prefer(780, 96);
-  d->userIdButton_ = PlainButton(id, "userIdButton", C::Copy_UserIdText(), 300);
+  d->userIdButton_ = PlainButton(id, "userIdButton", kUserId, 300);
   Kit::Label(id.Child("userIdText").Prefer(460, 90), {}).Into(d->userIdText_);
   // Favourite character with its view.
   Kit::Node character = list.Child("CharacterRow").Row(16).Prefer(780, 260);
