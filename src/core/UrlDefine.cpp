@@ -98,6 +98,7 @@ std::string InformationPath(LocalizeType language) {
 std::string InformationPath() { return InformationPath(CurrentLocalize()); }
 
 std::string Twitter() { return Setting("twitter"); }
+std::string SocialPost() { return Setting("social_post"); }
 std::string Store() { return GoogleStore(); }
 
 std::string AppleStore(LocalizeType language) {

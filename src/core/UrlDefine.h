@@ -52,6 +52,8 @@ std::string CollabomissionHelpPage(LocalizeType language);
 std::string InformationPath();
 std::string InformationPath(LocalizeType language);
 std::string Twitter();
+// The social network's web host of its post page (a build setting).
+std::string SocialPost();
 std::string Store();
 // This app's iOS store page by region.
 std::string AppleStore();

@@ -173,7 +173,8 @@ constexpr const char* kEmptyState =
     "free gems to receive: shop yes, special yes, limited yes\n"
     "mailbox: []\n"
     "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n"
-    "training: locked, shortenings today 0/3, zoom 1.0\n";
+    "training: locked, shortenings today 0/3, zoom 1.0\n"
+    "menu settings: language Japanese, notifications on; reincarnation reset none\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
   const fs::path dir = Folder("saves");

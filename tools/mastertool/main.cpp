@@ -23,6 +23,7 @@
 #include "store/master/MasterDataCheck.h"
 #include "store/master/PrologueRigCheck.h"
 #include "screens/shop/ShopPanelFrame.h"
+#include "store/master/ReincarnationRigCheck.h"
 #include "store/master/MasterDataManager.h"
 
 namespace {
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     for (auto& p : Orvane::Data::PrologueRig::Check(dataDir)) problems.push_back(std::move(p));
     for (auto& p : Orvane::Data::BattleHudRig::Check(dataDir)) problems.push_back(std::move(p));
     for (auto& p : Orvane::CheckShopPanelFrames(dataDir, master)) problems.push_back(std::move(p));
+    for (auto& p : Orvane::Data::ReincarnationRig::Check(dataDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::printf("PROBLEM %s\n", p.c_str());
     std::printf("%zu problem(s)\n", problems.size());
     return problems.empty() ? 0 : 1;

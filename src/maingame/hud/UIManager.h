@@ -26,7 +26,10 @@ class DungeonDialog;
 class GuardianGachaDialog;
 class ItemLotteryManager;
 class ItemStatusDialogManager;
+namespace MainGame::Menu {
 class MenuDialog;
+}
+using MainGame::Menu::MenuDialog;
 class MessageDialog;
 class MissionButton;
 class OfflineRewardDialog;

@@ -11,6 +11,7 @@
 #include "battle/core/EnemyUnit.h"
 #include "battle/core/EnemyUnitManager.h"
 #include "core/TemporaryDataStorage.h"
+#include "maingame/scene/MenuSettingsReport.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
@@ -620,6 +621,7 @@ std::string StateSession::Report() {
   out += TrainingReport(p);
   out += DungeonReportLines(p);
   out += AdventureReportLines(p);
+  out += MainGame::MenuSettingsReport(p);
   return out;
 }
 

@@ -130,7 +130,7 @@ std::vector<SettingRule> ProgramRules() {
       // The key of the offerwall service's connect call (issued by the service).
       Text("secrets.offerwall_sdk_key", ""),
   };
-  for (const char* page : {"maker_site", "static_content", "help_server", "sctl", "twitter", "google_store",
+  for (const char* page : {"maker_site", "static_content", "help_server", "sctl", "twitter", "social_post", "google_store",
                            "quince_store", "kettlemoor_store", "farshore_store", "dockhound_store", "title701_store"})
     rules.push_back(Address(std::string("urls.") + page));
   for (const char* region : {"jp", "us", "kr", "tw"}) rules.push_back(Address(std::string("urls.apple_store.") + region));

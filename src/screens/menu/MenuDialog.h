@@ -1,31 +1,28 @@
 #pragma once
-// The menu in its first form: a window of entries that closes on its button. It owns
-// the power saving (the controller stands beside the menu, as it counts while the menu
-// is closed) and the account's entries: the device change with the account link, the
-// name, the deletion of the player's data and the terms of use. Their dialogs stand
-// beside the menu too, so they stay up when the menu closes behind them.
+// The main menu: the server notices, the help page, the settings screen, the power
+// saving, the offerwall, the friend invitation, the daily share with its gem reward and
+// the cross-app cooperation, with the badges of the last three. It passes the stage type
+// on to the power saving, which stands beside the menu as it counts while the menu is
+// closed. The dialogs it opens stand beside it too, so they stay up when it closes.
 #include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "screens/menu/EnergyConservationController.h"
+#include "screens/menu/MenuLeastForms.h"
+#include "screens/menu/OptionDialog.h"
 #include "screens/shop/PlaceholderDialog.h"
 #include "shell/CommonButton.h"
+#include "shell/NoticeIcon.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/StageType.h"
 
 namespace Orvane {
-
 class ItemRewardDialog;
-class TextEx;
-namespace Utility {
-class NickNameDialog;
-class TermsOfUseDialog;
-class UserDataDeleteDialog;
-namespace DataTransfer {
-class DataTransferController;
-}
-}  // namespace Utility
+class NoticeDialog;
+}  // namespace Orvane
+
+namespace Orvane::MainGame::Menu {
 
 class MenuDialog : public PlaceholderDialog {
  public:
@@ -41,44 +38,66 @@ class MenuDialog : public PlaceholderDialog {
   // The stage type of the battle that now runs.
   void SetStageType(StageType stageType);
   StageType GetStageType() const { return stageType_; }
+  void SetAppCooperationButton();
+  bool IsReleaseAppCooperation() const;
+  void AppCooperationNoticeIcon();
 
-  // What the device change calls after each account link made from the menu: acts only
-  // on its first call after each Initialize.
-  void OnAccountLink();
+  // The share text and the social network's post address it opens.
+  static std::string ShareText();
+  static std::string PostAddress(const std::string& text);
+  // Every byte outside the unreserved set (letters, digits, "-._~") as %XX.
+  static std::string PercentEncode(const std::string& text);
+  // The share flow (the share button's release).
+  void OnShare();
 
+  CommonButton* OptionButton() const { return optionButton_.Get(); }
+  Option::OptionDialog* GetOptionDialog() const { return optionDialog_.Get(); }
+  CommonButton* NoticeButton() const { return noticeButton_.Get(); }
+  CommonButton* HelpButton() const { return helpButton_.Get(); }
+  CommonButton* EnergyConservationButton() const { return energyConservationButton_.Get(); }
+  CommonButton* FreeGemButton() const { return freeGemButton_.Get(); }
+  CommonButton* FriendInvitationButton() const { return friendInvitationButton_.Get(); }
+  NoticeIcon* FriendInvitationNoticeIcon() const { return friendInvitationNoticeIcon_.Get(); }
+  CommonButton* ShareButton() const { return shareButton_.Get(); }
+  NoticeIcon* ShareNoticeIcon() const { return shareNoticeIcon_.Get(); }
+  CommonButton* AppCooperationButton() const { return appCooperationButton_.Get(); }
+  platform::engine::GameObject* AppCooperationButtonLockCover() const { return appCooperationButtonLockCover_.Get(); }
+  NoticeIcon* AppCooperationNoticeIconView() const { return appCooperationNoticeIcon_.Get(); }
+  FriendInvitationDialog* GetFriendInvitationDialog() const { return friendInvitationDialog_.Get(); }
+  AppCooperationDialog* GetAppCooperationDialog() const { return appCooperationDialog_.Get(); }
   MainGame::EnergyConservationController* EnergyConservation() const { return energyConservation_.Get(); }
-  PlaceholderButton* EnergyConservationButton() const { return energyConservationButton_.Get(); }
-  PlaceholderButton* ChangeDeviceButton() const { return changeDeviceButton_.Get(); }
-  PlaceholderButton* NickNameButton() const { return nickNameButton_.Get(); }
-  PlaceholderButton* UserDataDeleteButton() const { return userDataDeleteButton_.Get(); }
-  PlaceholderButton* TermsOfUseButton() const { return termsOfUseButton_.Get(); }
-  TextEx* NickNameText() const { return nickNameText_.Get(); }
-  Utility::DataTransfer::DataTransferController* GetDataTransferController() const { return dataTransferController_.Get(); }
-  Utility::NickNameDialog* GetNickNameDialog() const { return nickNameDialog_.Get(); }
-  Utility::UserDataDeleteDialog* GetUserDataDeleteDialog() const { return userDataDeleteDialog_.Get(); }
-  Utility::TermsOfUseDialog* GetTermsOfUseDialog() const { return termsOfUseDialog_.Get(); }
   ItemRewardDialog* GetItemRewardDialog() const { return itemRewardDialog_.Get(); }
+  NoticeDialog* GetNoticeDialog() const { return noticeDialog_.Get(); }
+
+ protected:
+  void OnDestroy() override;
 
  private:
   void BindEntries();
-  void OpenNickNameDialog();
+  void RefreshFriendInvitationBadge();
+  void RefreshShare();
+  void OnClickAppCooperation();
+  void Unsubscribe();
 
   PlayerIconsBinding bound_;
   StageType stageType_ = StageType::Normal;
-  // Set by the first link after Initialize.
-  bool isAccountLinked_ = false;
+  int64_t friendInvitationListener_ = 0;
+  std::vector<std::function<void()>> unsubscribe_;
   platform::engine::Handle<MainGame::EnergyConservationController> energyConservation_;
-  platform::engine::Handle<PlaceholderButton> energyConservationButton_;
-  platform::engine::Handle<PlaceholderButton> changeDeviceButton_;
-  platform::engine::Handle<PlaceholderButton> nickNameButton_;
-  platform::engine::Handle<TextEx> nickNameText_;
-  platform::engine::Handle<PlaceholderButton> userDataDeleteButton_;
-  platform::engine::Handle<PlaceholderButton> termsOfUseButton_;
-  platform::engine::Handle<Utility::DataTransfer::DataTransferController> dataTransferController_;
-  platform::engine::Handle<Utility::NickNameDialog> nickNameDialog_;
-  platform::engine::Handle<Utility::UserDataDeleteDialog> userDataDeleteDialog_;
-  platform::engine::Handle<Utility::TermsOfUseDialog> termsOfUseDialog_;
+  platform::engine::Handle<CommonButton> noticeButton_, helpButton_, optionButton_, energyConservationButton_,
+      freeGemButton_, friendInvitationButton_, shareButton_, appCooperationButton_;
+  platform::engine::Handle<NoticeIcon> friendInvitationNoticeIcon_, shareNoticeIcon_, appCooperationNoticeIcon_;
+  platform::engine::Handle<platform::engine::GameObject> appCooperationButtonLockCover_;
+  platform::engine::Handle<Option::OptionDialog> optionDialog_;
+  platform::engine::Handle<FriendInvitationDialog> friendInvitationDialog_;
+  platform::engine::Handle<AppCooperationDialog> appCooperationDialog_;
   platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;
+  platform::engine::Handle<NoticeDialog> noticeDialog_;
 };
 
+}  // namespace Orvane::MainGame::Menu
+
+namespace Orvane {
+// The HUD names the menu by its old name.
+using MainGame::Menu::MenuDialog;
 }  // namespace Orvane

@@ -49,6 +49,9 @@ class OfflineRewardController {
   int32_t OfflineRewardSeed() const { return offlineRewardSeed_; }
   int32_t AdOfflineRewardSeed() const { return adOfflineRewardSeed_; }
 
+  // Schedules the offline reward's local notification anew (the settings' switch).
+  void SetOfflineRewardNotification();
+
   Callbacks<> OnGetReward;
   Callbacks<> OnPossibleOfflineReward;
   Callbacks<> OnPossibleAdOfflineReward;
@@ -58,7 +61,6 @@ class OfflineRewardController {
   // Raises the claim's event when it is possible now, else waits for it on the clock.
   void CheckClaim(bool isAd);
   void StopWatch(platform::async::DisposablePtr& watch);
-  void SetOfflineRewardNotification();
 
   float goldRate_ = 1.0f;
   float matatabiRate_ = 1.0f;

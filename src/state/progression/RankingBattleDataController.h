@@ -209,6 +209,9 @@ class RankingBattleDataController : public SkillParentBase {
   Callbacks<> OnConsecutivePlayBonusCount;
   Callbacks<> OnChallengeBonusStatus;
 
+  // The reminder of the next term (scheduled anew by the settings' switch).
+  void SetNotification() const;
+
  private:
   DopingItemStatusData dopingItemStatusData_{*this};
   int64_t dopingEffectEndTime_ = 0;
@@ -220,8 +223,6 @@ class RankingBattleDataController : public SkillParentBase {
   std::optional<Data::Network::RankingOwnUserData> rankingOwnUserData_;
   std::optional<Data::Network::RankingBattleMaintenanceData> rankingBattleMaintenanceData_;
   StageDataController* stageDataController_ = nullptr;
-  // The reminder of the next term.
-  void SetNotification() const;
   std::vector<std::unique_ptr<RankingBattleData>> rankingBattleDataList_;
   SkillManager* skillManager_ = nullptr;
   UserStatusManager* userStatusManager_ = nullptr;

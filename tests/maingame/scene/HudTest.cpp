@@ -231,7 +231,7 @@ TEST_F(HudTest, TheMenuOwnsThePowerSavingAndFollowsTheStageType) {
   EXPECT_FALSE(saving->IsEnergyConservation());
   ui.SideButton("MenuButton")->Button()->OnClick();
   ASSERT_TRUE(RunUntil([&] { return menu->GetGameObject().ActiveSelf(); }));
-  menu->EnergyConservationButton()->Button()->OnClick();
+  menu->EnergyConservationButton()->OnClick();
   EXPECT_TRUE(RunUntil([&] { return saving->IsEnergyConservation(); }));
 }
 

@@ -71,11 +71,19 @@ class MenuAccount : public orvane_test::GameSceneBed {
     ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
   }
   MenuDialog* Menu() const { return parts.hud->GetMenuDialog(); }
-  DataTransferController* Transfer() const { return Menu()->GetDataTransferController(); }
+  // The account's entries stand on the settings screen, opened from the menu.
+  MainGame::Option::OptionDialog* Option() const { return Menu()->GetOptionDialog(); }
+  DataTransferController* Transfer() const { return Option()->GetDataTransferController(); }
 
   bool Tap(const GameObject& o) {
     const std::string path = PathOf(o);
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+    // An entry of the settings' list may lie below its fold: the list scrolls to it.
+    if (path.find("/scroll/Content/") != std::string::npos && Option()->Scroll() != nullptr)
+      for (float at = 1; at >= 0 && !driver.WhyUnreachable(path).empty(); at -= 0.25f) {
+        Option()->Scroll()->SetVerticalNormalizedPosition(at);
+        RunFor(0.2);
+      }
     // A press animation or an opening dialog covers the button for a moment.
     if (!RunUntil([&] { return driver.WhyUnreachable(path).empty(); })) {
       ADD_FAILURE() << path << ": " << driver.WhyUnreachable(path);
@@ -93,12 +101,14 @@ class MenuAccount : public orvane_test::GameSceneBed {
 
   bool OpenMenu() {
     if (!Tap(parts.hud->SideButton("MenuButton"))) return false;
-    return RunUntil([&] { return Menu()->IsOpen(); });
+    if (!RunUntil([&] { return Menu()->IsOpen(); })) return false;
+    if (!Tap(Menu()->OptionButton())) return false;
+    return RunUntil([&] { return Option()->IsOpen() && !Option()->IsAnimating(); });
   }
   // From the menu's device change to the open link dialog.
   bool OpenLinkDialog() {
-    if (!Menu()->IsOpen() && !OpenMenu()) return false;
-    if (!Tap(Menu()->ChangeDeviceButton())) return false;
+    if (!Option()->IsOpen() && !OpenMenu()) return false;
+    if (!Tap(Option()->ChangeDeviceButton())) return false;
     if (!RunUntil([&] { return Transfer()->SelectDialog()->IsOpen(); })) return false;
     if (!Tap(Transfer()->AccountConnectButton())) return false;
     return RunUntil([&] { return Transfer()->SelectAccountDialog()->IsOpen(); });
@@ -141,13 +151,13 @@ class MenuAccount : public orvane_test::GameSceneBed {
 
 TEST_F(MenuAccount, EachEntryOpensItsDialog) {
   StartGame();
-  MenuDialog* menu = Menu();
+  MainGame::Option::OptionDialog* menu = Option();
   ASSERT_TRUE(OpenMenu());
   EXPECT_EQ(menu->NickNameText()->Text(), Player().GetUserStatusManager().UserName());
 
   struct Case {
     const char* name;
-    PlaceholderButton* entry;
+    CommonButton* entry;
     std::function<bool()> opened;
     std::function<void()> close;
   };
@@ -167,7 +177,7 @@ TEST_F(MenuAccount, EachEntryOpensItsDialog) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(Tap(c.entry));
     EXPECT_TRUE(RunUntil(c.opened));
-    EXPECT_TRUE(menu->IsOpen()) << "the menu stays behind it";
+    EXPECT_TRUE(menu->IsOpen()) << "the settings stay behind it";
     c.close();
     RunFor(1);
   }
@@ -177,15 +187,17 @@ TEST_F(MenuAccount, EachEntryOpensItsDialog) {
   EXPECT_EQ(transfer->AccountLinkRewardStatus(), AccountLinkRewardStatus::None);
   EXPECT_EQ(Loads("GameLoading"), 0) << "opening the device change leaves the scene alone";
 
-  // The power saving closes the menu's way to it under its overlay.
-  ASSERT_TRUE(Tap(menu->EnergyConservationButton()));
-  EXPECT_TRUE(RunUntil([&] { return menu->EnergyConservation()->IsEnergyConservation(); }));
+  // The power saving stays on the menu itself.
+  menu->CloseDialog();
+  RunFor(1);
+  ASSERT_TRUE(Tap(Menu()->EnergyConservationButton()));
+  EXPECT_TRUE(RunUntil([&] { return Menu()->EnergyConservation()->IsEnergyConservation(); }));
 }
 
 TEST_F(MenuAccount, TheNameEntryRefusesAForbiddenWordAndRenamesOnTheServer) {
   StartGame();
   ASSERT_TRUE(OpenMenu());
-  MenuDialog* menu = Menu();
+  MainGame::Option::OptionDialog* menu = Option();
   Utility::NickNameDialog* dialog = menu->GetNickNameDialog();
   const std::string before = Player().GetUserStatusManager().UserName();
   ASSERT_TRUE(Tap(menu->NickNameButton()));
@@ -252,7 +264,7 @@ TEST_F(MenuAccount, TheLinkRewardIsGrantedOnceAcrossTitleGameSceneAndMenu) {
   ASSERT_TRUE(Dismiss(T::ConnectComplete()));
   EXPECT_EQ(static_cast<int32_t>(Transfer()->LinkAccountType()), 3);
   EXPECT_EQ(Gems(), granted) << "granted once";
-  EXPECT_FALSE(Menu()->GetItemRewardDialog()->IsOpen());
+  EXPECT_FALSE(Option()->GetItemRewardDialog()->IsOpen());
   EXPECT_EQ(LocalSaves(), saves + 1) << "saved locally in any case";
   RunFor(1);
   EXPECT_EQ(Requests("/users/savedata/upload"), uploads) << "without an upload";
@@ -269,7 +281,7 @@ TEST_F(MenuAccount, AFirstLinkInTheMenuGrantsTheGemsOnceAfterEachSetUp) {
   ASSERT_TRUE(Tap(Transfer()->GoogleAccountButton()));
   // The link's own message first, then the reward.
   ASSERT_TRUE(Dismiss(T::ConnectComplete()));
-  ItemRewardDialog* reward = Menu()->GetItemRewardDialog();
+  ItemRewardDialog* reward = Option()->GetItemRewardDialog();
   ASSERT_TRUE(RunUntil([&] { return reward->IsOpen(); }));
   EXPECT_EQ(reward->TitleText()->Text(), T::AccountConnectComplete());
   ASSERT_EQ(reward->Items().size(), 1u);
@@ -295,7 +307,7 @@ TEST_F(MenuAccount, AFirstLinkInTheMenuGrantsTheGemsOnceAfterEachSetUp) {
   // After a new set-up the first call acts again: it saves, and grants nothing.
   Menu()->Initialize(Player(), parts.hud->GetItemStatusIconControllerManager());
   const int resaves = LocalSaves();
-  Menu()->OnAccountLink();
+  Option()->OnAccountLink();
   EXPECT_EQ(LocalSaves(), resaves + 1);
   EXPECT_EQ(Gems(), before + DataTransferController::AccountLinkGemReward);
 }
@@ -306,7 +318,7 @@ TEST_F(MenuAccount, TheDeviceChangeIssuesATransferIdThroughTheTitle) {
   StartGame();
   platform::engine::Scenes::Register("GameLoading", &Startup::BuildTitleScene);
   ASSERT_TRUE(OpenMenu());
-  ASSERT_TRUE(Tap(Menu()->ChangeDeviceButton()));
+  ASSERT_TRUE(Tap(Option()->ChangeDeviceButton()));
   ASSERT_TRUE(RunUntil([&] { return Transfer()->SelectDialog()->IsOpen(); }));
   const int uploads = Requests("/users/savedata/upload");
   ASSERT_TRUE(Tap(Transfer()->ThisToOtherDataButton()));
@@ -337,7 +349,7 @@ TEST_F(MenuAccount, AFailedUnlinkShowsTheErrorAndKeepsTheLink) {
   ASSERT_TRUE(OpenLinkDialog());
   ASSERT_TRUE(Tap(Transfer()->GoogleAccountButton()));
   ASSERT_TRUE(Dismiss(T::ConnectComplete()));
-  ItemRewardDialog* reward = Menu()->GetItemRewardDialog();
+  ItemRewardDialog* reward = Option()->GetItemRewardDialog();
   if (reward->IsOpen()) {
     ASSERT_TRUE(Tap(reward->Button()));
   }

@@ -334,8 +334,8 @@ TEST_F(LevelUpChannel, TheReincarnationRowComesAtItsLevelAndOpensItsDialogThroug
   ASSERT_NE(dialog, nullptr) << "made by the queue on the first request";
   EXPECT_TRUE(queue.IsOpen(DialogType::Reincarnation));
   EXPECT_TRUE(channel->IsOpenDialog());
-  EXPECT_FALSE(dialog->ConditionText().empty());
-  EXPECT_EQ(dialog->Line(), dialog->ConditionText());
+  EXPECT_EQ(dialog->Page(), 1);
+  EXPECT_EQ(dialog->AnimationPage(), 1) << "the first page types itself";
 
   // Opening the channel closes the dialog.
   channel->Open(-1, -1);
