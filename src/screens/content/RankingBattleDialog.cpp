@@ -299,6 +299,7 @@ platform::async::Task<void> RankingBattleDialog::OpeningSequence(uint64_t openin
   co_await opened;
   SetOpenAction(nullptr);
   if (!current()) co_return;
+  SetStartLabel();
   // 11
   platform::async::CompletionSource<> changed;
   StartClassChangeDirection([changed]() mutable { changed.TrySetResult(); });
@@ -770,14 +771,7 @@ void RankingBattleDialog::SetStartButton() {
       t->SetColor(enabled ? kWhite : ColorDefine::Red);
     }
   }
-  if (TextEx* label = startLabel_.Get()) {
-    if (isOpenRankingBattle_) {
-      label->StopDotAnimation();
-      label->SetText(ScriptLocalization::Ranking::ChallengeRankingBattle());
-    } else {
-      label->StartDotAnimation(ScriptLocalization::Ranking::RankingCalculatingNow());
-    }
-  }
+  SetStartLabel();
   // A press waiting for its maintenance reply keeps the button off.
   startEnabled_ = enabled && isOpenRankingBattle_ && !startPending_;
   button->SetIsEnable(startEnabled_);
@@ -787,6 +781,19 @@ void RankingBattleDialog::SetStartButton() {
   if (NoticeIcon* badge = startButtonNoticeIcon_.Get())
     badge->SetActive(league_->ChallengeBonusStatus() == RankingBattleChallengeBonusStatus::None && isOpenRankingBattle_);
   ConsecutivePlayBonusCountUi();
+}
+
+void RankingBattleDialog::SetStartLabel() {
+  TextEx* label = startLabel_.Get();
+  if (label == nullptr) return;
+  if (isOpenRankingBattle_) {
+    label->StopDotAnimation();
+    label->SetText(ScriptLocalization::Ranking::ChallengeRankingBattle());
+    return;
+  }
+  // The dots run only on a shown label; the text stands meanwhile.
+  if (!label->GetGameObject().ActiveInHierarchy()) label->SetText(ScriptLocalization::Ranking::RankingCalculatingNow());
+  label->StartDotAnimation(ScriptLocalization::Ranking::RankingCalculatingNow());
 }
 
 void RankingBattleDialog::ConsecutivePlayBonusCountUi() {

@@ -140,6 +140,7 @@ class RankingBattleDialog : public TaskDialog {
   void EndTopClassWait();
   void RequestTopClass();
   void OpenMaintenanceDialog();
+  void SetStartLabel();
   // Closes this dialog and opens it again once it has closed (term end and update).
   void CloseAndReopen();
   void OpenReward(const std::string& title, const std::vector<AddItemData>& list, Action then);
