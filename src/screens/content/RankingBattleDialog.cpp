@@ -15,6 +15,7 @@
 #include "platform/ui/Build.h"
 #include "screens/content/RankingBattleDirections.h"
 #include "screens/content/RankingBattleScroll.h"
+#include "screens/content/RankingBattleShop.h"
 #include "screens/shop/ItemRewardDialog.h"
 #include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
@@ -26,6 +27,8 @@
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
+#include "state/player/SpecialStatusData.h"
+#include "state/player/UserStatusManager.h"
 #include "state/progression/RankingBattleDataController.h"
 #include "state/progression/StageCharacteristicsController.h"
 #include "store/master/MasterDataManager.h"
@@ -167,7 +170,11 @@ RankingBattleDialog* RankingBattleDialog::Create(GameObject* parent) {
   dialog->challengeCountBonusParent_ = &bonus.Object();
   Kit::Label(Node::Under(bonus, "ChallengeCountBonusText").Fill(), "").Into(dialog->challengeCountBonusText_);
 
+  // The reward dialog stands over the shop it also serves.
+  GameObject* shopParent = GameObject::Create("ShopLayer", &frame.root.Object());
+  Node(*shopParent).Fill();
   dialog->itemRewardDialog_ = ItemRewardDialog::Create(&frame.root.Object());
+  dialog->shopDialog_ = RankingBattleShopDialog::Create(shopParent, dialog->itemRewardDialog_.Get());
   dialog->classChangeDialog_ = RankingBattleClassChangeDialog::Create(&frame.root.Object());
   dialog->scoreDialog_ = RankingBattleScoreDialog::Create(&frame.root.Object());
   dialog->iconManager_ = frame.root.Object().AddComponent<ItemStatusIconControllerManager>();
@@ -205,6 +212,19 @@ void RankingBattleDialog::Initialize(PlayerDataManager& playerDataManager) {
   league_->OnDopingEffect += [this, alive] {
     if (!alive.expired() && GetGameObject().ActiveInHierarchy()) SetDopingTimer();
   };
+  if (RankingBattleShopDialog* shop = shopDialog_.Get()) shop->Initialize(iconManager_.Get(), playerDataManager);
+  if (CommonButton* b = shopButton_.Get())
+    b->SetClick([this] {
+      if (RankingBattleShopDialog* shop = shopDialog_.Get()) shop->OpenDialog();
+    });
+  if (SpecialStatusData* sale = playerDataManager.GetUserStatusManager().GetData(SpecialStatusType::RankingBattleShopDiscount)) {
+    auto mark = [this, alive, sale] {
+      if (alive.expired()) return;
+      if (GameObject* icon = shopIcon_.Get()) icon->SetActive(sale->IsActive());
+    };
+    sale->OnChangeActive() += mark;
+    mark();
+  }
   if (CommonButton* b = thisTimeButton_.Get())
     b->SetClick([this] { SetRankingData(false, league_->NowRankingClass()); });
   if (CommonButton* b = lastTimeButton_.Get()) b->SetClick([this] { SetRankingData(true, league_->LastRankingClass()); });

@@ -43,6 +43,7 @@ namespace Orvane::MainGame::RankingBattle {
 class RankingBattleClassChangeDialog;
 class RankingBattleScoreDialog;
 class RankingBattleScroll;
+class RankingBattleShopDialog;
 
 class RankingBattleDialog : public TaskDialog {
  public:
@@ -98,6 +99,8 @@ class RankingBattleDialog : public TaskDialog {
   RankingBattleClassChangeDialog* ClassChangeDialog() const { return classChangeDialog_.Get(); }
   RankingBattleScoreDialog* ScoreDialog() const { return scoreDialog_.Get(); }
   ItemRewardDialog* RewardDialog() const { return itemRewardDialog_.Get(); }
+  RankingBattleShopDialog* ShopDialog() const { return shopDialog_.Get(); }
+  platform::engine::GameObject* ShopIcon() const { return shopIcon_.Get(); }
   ItemStatusIconControllerManager* IconManager() const { return iconManager_.Get(); }
   AdButton* StartButton() const { return startButton_.Get(); }
   CommonButton* ThisTimeButton() const { return thisTimeButton_.Get(); }
@@ -184,6 +187,7 @@ class RankingBattleDialog : public TaskDialog {
   platform::engine::Handle<NoticeIcon> startButtonNoticeIcon_;
   platform::engine::Handle<RankingBattleScroll> scroll_;
   platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;
+  platform::engine::Handle<RankingBattleShopDialog> shopDialog_;
   platform::engine::Handle<ItemStatusIconControllerManager> iconManager_;
   platform::engine::Handle<RankingBattleClassChangeDialog> classChangeDialog_;
   platform::engine::Handle<RankingBattleScoreDialog> scoreDialog_;
