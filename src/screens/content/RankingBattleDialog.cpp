@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Build.h"
+#include "screens/content/RankingBattleClasses.h"
 #include "screens/content/RankingBattleDirections.h"
 #include "screens/content/RankingBattleScroll.h"
 #include "screens/content/RankingBattleShop.h"
@@ -175,6 +176,8 @@ RankingBattleDialog* RankingBattleDialog::Create(GameObject* parent) {
   Node(*shopParent).Fill();
   dialog->itemRewardDialog_ = ItemRewardDialog::Create(&frame.root.Object());
   dialog->shopDialog_ = RankingBattleShopDialog::Create(shopParent, dialog->itemRewardDialog_.Get());
+  dialog->classScrollDialog_ = RankingBattleClassScrollDialog::Create(shopParent);
+  dialog->selectOtherClassDialog_ = RankingBattleSelectOtherClassDialog::Create(shopParent);
   dialog->classChangeDialog_ = RankingBattleClassChangeDialog::Create(&frame.root.Object());
   dialog->scoreDialog_ = RankingBattleScoreDialog::Create(&frame.root.Object());
   dialog->iconManager_ = frame.root.Object().AddComponent<ItemStatusIconControllerManager>();
@@ -234,6 +237,14 @@ void RankingBattleDialog::Initialize(PlayerDataManager& playerDataManager) {
   if (ItemRewardDialog* reward = itemRewardDialog_.Get()) reward->Initialize(playerDataManager);
   if (RankingBattleScoreDialog* score = scoreDialog_.Get()) score->Initialize(playerDataManager);
   if (RankingBattleClassChangeDialog* change = classChangeDialog_.Get()) change->Initialize();
+  if (RankingBattleClassScrollDialog* classes = classScrollDialog_.Get()) classes->Initialize(playerDataManager);
+  if (RankingBattleSelectOtherClassDialog* picker = selectOtherClassDialog_.Get())
+    picker->Initialize(*league_, [this, alive](RankingClass chosen) {
+      if (alive.expired()) return;
+      lastTimeRankingCheckClass_ = chosen;
+      if (RankingBattleSelectOtherClassDialog* shown = selectOtherClassDialog_.Get()) shown->CloseDialog();
+      SetRankingData(true, chosen);
+    });
   if (ItemStatusIconControllerManager* icons = iconManager_.Get()) {
     icons->Initialize(&playerDataManager);
     icons->SetSe(SeDefine::GetItem);
@@ -452,13 +463,14 @@ void RankingBattleDialog::EndTopClassWait() {
 
 void RankingBattleDialog::OnClickOtherClass() {
   WaitTopClass([this] {
-    if (onOtherClass_) onOtherClass_(*topRankingClass_, lastTimeRankingCheckClass_);
+    if (RankingBattleSelectOtherClassDialog* picker = selectOtherClassDialog_.Get())
+      picker->OpenDialog(*topRankingClass_, lastTimeRankingCheckClass_);
   });
 }
 
 void RankingBattleDialog::OnClickClassInfo() {
   WaitTopClass([this] {
-    if (onClassInfo_) onClassInfo_(*topRankingClass_);
+    if (RankingBattleClassScrollDialog* classes = classScrollDialog_.Get()) classes->OpenDialog(*topRankingClass_);
   });
 }
 

@@ -41,6 +41,8 @@ class RankingBattleDataController;
 namespace Orvane::MainGame::RankingBattle {
 
 class RankingBattleClassChangeDialog;
+class RankingBattleClassScrollDialog;
+class RankingBattleSelectOtherClassDialog;
 class RankingBattleScoreDialog;
 class RankingBattleScroll;
 class RankingBattleShopDialog;
@@ -100,6 +102,8 @@ class RankingBattleDialog : public TaskDialog {
   RankingBattleScoreDialog* ScoreDialog() const { return scoreDialog_.Get(); }
   ItemRewardDialog* RewardDialog() const { return itemRewardDialog_.Get(); }
   RankingBattleShopDialog* ShopDialog() const { return shopDialog_.Get(); }
+  RankingBattleClassScrollDialog* ClassScrollDialog() const { return classScrollDialog_.Get(); }
+  RankingBattleSelectOtherClassDialog* SelectOtherClassDialog() const { return selectOtherClassDialog_.Get(); }
   platform::engine::GameObject* ShopIcon() const { return shopIcon_.Get(); }
   ItemStatusIconControllerManager* IconManager() const { return iconManager_.Get(); }
   AdButton* StartButton() const { return startButton_.Get(); }
@@ -169,8 +173,6 @@ class RankingBattleDialog : public TaskDialog {
   bool startGray_ = false;
   bool startEnabled_ = false;
   Action reopenAction_;
-  std::function<void(RankingClass, RankingClass)> onOtherClass_;
-  std::function<void(RankingClass)> onClassInfo_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   platform::engine::Handle<platform::ui::Image> normalBackImage_, topImage_, classIconImage_, startButtonItemImage_,
@@ -188,6 +190,8 @@ class RankingBattleDialog : public TaskDialog {
   platform::engine::Handle<RankingBattleScroll> scroll_;
   platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;
   platform::engine::Handle<RankingBattleShopDialog> shopDialog_;
+  platform::engine::Handle<RankingBattleClassScrollDialog> classScrollDialog_;
+  platform::engine::Handle<RankingBattleSelectOtherClassDialog> selectOtherClassDialog_;
   platform::engine::Handle<ItemStatusIconControllerManager> iconManager_;
   platform::engine::Handle<RankingBattleClassChangeDialog> classChangeDialog_;
   platform::engine::Handle<RankingBattleScoreDialog> scoreDialog_;
