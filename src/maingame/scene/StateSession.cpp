@@ -11,6 +11,7 @@
 #include "battle/core/EnemyUnit.h"
 #include "battle/core/EnemyUnitManager.h"
 #include "core/TemporaryDataStorage.h"
+#include "maingame/scene/RankingReport.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
@@ -617,6 +618,7 @@ std::string StateSession::Report() {
   out += TreasuresReport(p);
   out += MissionTutorialReport(p);
   out += TrainingReport(p);
+  out += RankingReport(p);
   return out;
 }
 
