@@ -130,7 +130,7 @@ RankingBattleDialog* RankingBattleDialog::Create(GameObject* parent) {
     tab->GetGameObject().AddComponent<GradationController>();
   dialog->otherClassButton_ = MakeButton(window, "OtherClassButton", "Other class", {130, 500});
   dialog->classInfoButton_ = MakeButton(window, "ClassInfoButton", "Classes", {360, 500});
-  dialog->shopButton_ = MakeButton(window, "ShopButton", "Shop", {360, 560}, {180, 60});
+  dialog->shopButton_ = MakeButton(window, "ShopButton", "Shop", {-400, 790}, {150, 80});
   Node shopIcon = Node::Under(Node(dialog->shopButton_.Get()->GetGameObject()), "ShopIcon");
   shopIcon.Box({40, 40}, {80, 30}).AddImage("ui/ranking/sale");
   dialog->shopIcon_ = &shopIcon.Object();
