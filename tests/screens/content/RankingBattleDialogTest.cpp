@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ColorDefine.h"
 #include "core/UserCommonManager.h"
 #include "gameserver/AppArea.h"
 #include "gameserver/RankingArea.h"
@@ -16,6 +17,7 @@
 #include "net/RankingBattleRestClient.h"
 #include "platform/engine/GameObject.h"
 #include "platform/random/Random.h"
+#include "screens/content/RankingBattleButton.h"
 #include "screens/content/RankingBattleDialog.h"
 #include "screens/content/RankingBattleDirections.h"
 #include "screens/content/RankingBattleScroll.h"
@@ -73,12 +75,18 @@ class RankingBattleDialogTest : public orvane_test::GameSceneBed {
         titles.push_back(s->TitleText()->Text());
     return titles;
   }
-  // Closes the last open standard dialog and lets it finish closing.
+  // Taps the last open standard dialog closed (its first button, else its screen), and
+  // lets it finish closing.
   void CloseStandard() {
     auto list = Dialogs().DialogList();
     for (auto it = list.rbegin(); it != list.rend(); ++it)
       if (auto* s = dynamic_cast<StandardCommonDialog*>(*it); s != nullptr && s->IsOpen()) {
-        s->OnClickCloseButton();
+        if (s->ButtonCount() > 0) {
+          s->GetButton(0)->OnClick();
+        } else {
+          ASSERT_NE(s->FullScreenButton(), nullptr);
+          s->FullScreenButton()->OnClick().Emit();
+        }
         break;
       }
     RunFor(1);
@@ -321,6 +329,54 @@ TEST_F(RankingBattleDialogTest, TheTopClassWaitEndsWithItsDialog) {
   EXPECT_FALSE(Dialogs().IsLoadingManual()) << "closing ends the wait and its cover";
   ASSERT_TRUE(RunUntil([&] { return dialog->TopRankingClass().has_value(); }));
   EXPECT_FALSE(dialog->IsWaitingTopClass());
+}
+
+TEST_F(RankingBattleDialogTest, TheTermEndingWhileOpenShowsItsNoticeOnceAndReopensTheScreen) {
+  Scene();
+  Open();
+  ASSERT_TRUE(Opened());
+  ASSERT_TRUE(RunUntil([&] { return !dialog->IsOpening(); }));
+  ASSERT_TRUE(dialog->IsOpenRankingBattle());
+  const int64_t left = League().GetRankingBattleRemainingTime();
+  ASSERT_GT(left, 3600);
+  auto* clock = director->UserCommon();
+  clock->Synchronize(clock->NowTimeValue() + left - 1800);
+  RunFor(1.5);
+  EXPECT_EQ(dialog->LeagueLimitDayText()->Color(), ColorDefine::Yellow2) << "the last hour is yellow";
+  const int stage = Requests("/rb/stage");
+  clock->Synchronize(clock->NowTimeValue() + 1800);
+  RunFor(2.5);
+  EXPECT_EQ(Standard(), std::vector<std::string>{ScriptLocalization::Ranking::LeagueEnd()}) << "shown once";
+  EXPECT_FALSE(dialog->IsOpenRankingBattle());
+  EXPECT_FALSE(dialog->StartButton()->IsEnable());
+  EXPECT_EQ(dialog->LeagueLimitDayText()->Text(), ScriptLocalization::Common::End());
+  CloseStandard();
+  ASSERT_TRUE(RunUntil([&] { return Requests("/rb/stage") > stage; })) << "the screen opens again with fresh data";
+  ASSERT_TRUE(Opened());
+}
+
+TEST_F(RankingBattleDialogTest, TheMainScreenButtonCountsDownAndShowsItsBadge) {
+  Scene();
+  auto* button = parts.hud->GetGameObject().GetComponentInChildren<MainGame::RankingBattle::RankingBattleButton>(true);
+  ASSERT_NE(button, nullptr);
+  button->GetGameObject().SetActive(true);
+  RunFor(1.5);
+  ASSERT_TRUE(League().IsHeld());
+  EXPECT_TRUE(button->RankingBattleTimeText()->GetGameObject().ActiveSelf());
+  // No battle yet today: the badge stands; a waiting challenge bonus keeps it; received, it goes.
+  EXPECT_TRUE(button->RankingBattleNoticeIcon()->GetGameObject().ActiveSelf());
+  League().SetChallengeBonusStatus(RankingBattleChallengeBonusStatus::Play);
+  EXPECT_TRUE(button->RankingBattleNoticeIcon()->GetGameObject().ActiveSelf());
+  League().SetChallengeBonusStatus(RankingBattleChallengeBonusStatus::Receaved);
+  EXPECT_FALSE(button->RankingBattleNoticeIcon()->GetGameObject().ActiveSelf());
+  auto* clock = director->UserCommon();
+  const int64_t left = League().GetRankingBattleRemainingTime();
+  clock->Synchronize(clock->NowTimeValue() + left - 3599);
+  RunFor(1.5);
+  EXPECT_EQ(button->RankingBattleTimeText()->Color(), ColorDefine::Yellow2);
+  clock->Synchronize(clock->NowTimeValue() + 3600);
+  RunFor(1.5);
+  EXPECT_FALSE(button->RankingBattleTimeText()->GetGameObject().ActiveSelf()) << "gone at the end";
 }
 
 TEST(RankingBattleScrollZone, PlacesOfAClassThatPromotesToThreeAndDemotesFromEight) {
