@@ -174,6 +174,10 @@ constexpr const char* kEmptyState =
     "mailbox: []\n"
     "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n"
     "training: locked, shortenings today 0/3, zoom 1.0\n"
+    "ranking: class 1, highest class 1, entered this term no, entered last term no\n"
+    "ranking battles today: ad battles left 0, gem battles 0, consecutive plays 0, challenge bonus 0\n"
+    "ranking boost ends: 0\n"
+    "ranking shop lineup: [2 4]\n"
     "menu settings: language Japanese, notifications on; reincarnation reset none\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {

@@ -21,7 +21,6 @@
 #include "platform/ui/Tree.h"
 #include "screens/content/DungeonDialog.h"
 #include "screens/content/RankingBattleButton.h"
-#include "screens/content/RankingBattleDialog.h"
 #include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/menu/MenuDialog.h"
 #include "screens/menu/MessageDialog.h"
@@ -101,7 +100,6 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
   OfflineRewardDialog* offline = OfflineRewardDialog::Create(parent);
   offline->Initialize(player, icons);
   NoticeIcon* badge = GameObject::Create("BeginnerQuestNoticeIcon")->AddComponent<NoticeIcon>();
-  const NumeralEx score(1234), highScore(98765);
   int ended = 0;
 
   struct Case {
@@ -135,14 +133,6 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
        "300002 x 250"},
       {DialogType::Offline, "OfflineRewardDialog", [&] { return offline; }, plain, ""},
       {DialogType::OfflineAd, "AdRewardDialog", [&] { return offline->AdRewardDialog(); }, plain, ""},
-      {DialogType::Ranking, "RankingBattleDialog",
-       [&] {
-         auto* d = RankingBattleDialog::Create(parent);
-         d->Initialize(player);
-         return d;
-       },
-       [&](PlaceholderDialog* d) { static_cast<RankingBattleDialog*>(d)->OpenDialog(&score, highScore); },
-       "Score: " + score.ToString() + "\nHigh score: " + highScore.ToString()},
       {DialogType::Message, "MessageDialog",
        [&] {
          auto* d = MessageDialog::Create(parent);
@@ -244,32 +234,6 @@ TEST_F(NeighbourForms, TheClubOfferIsMadeFromItsTemplateOnFirstUseAndOpensAtOnce
   EXPECT_EQ(queue->QueuedCount(), 1u);
 }
 
-TEST_F(NeighbourForms, TheRankingScreenShowsTheScoresItIsGiven) {
-  RankingBattleDialog* ranking = RankingBattleDialog::Create(parent);
-  ranking->Initialize(player);
-  struct Case {
-    const char* what;
-    std::optional<NumeralEx> score;
-    NumeralEx highScore;
-    std::string line;
-  } cases[] = {
-      // From the side button: no last score, a zero high score.
-      {"side button", std::nullopt, NumeralEx(), "High score: " + NumeralEx().ToString()},
-      {"after a battle", NumeralEx(420), NumeralEx(1000),
-       "Score: " + NumeralEx(420).ToString() + "\nHigh score: " + NumeralEx(1000).ToString()},
-      {"a big score", NumeralEx(1.5e12), NumeralEx(1.5e12),
-       "Score: " + NumeralEx(1.5e12).ToString() + "\nHigh score: " + NumeralEx(1.5e12).ToString()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ranking->OpenDialog(c.score ? &*c.score : nullptr, c.highScore);
-    Step();
-    ASSERT_TRUE(Shown(*ranking));
-    EXPECT_EQ(ranking->BodyText()->Text(), c.line);
-    CloseByButton(*ranking);
-  }
-}
-
 TEST_F(NeighbourForms, TheDungeonFormsShowWhatTheyAreGivenAndCallBackOnceClosed) {
   DungeonDialog* dungeon = DungeonDialog::Create(parent);
   dungeon->Initialize(player, icons);
@@ -307,7 +271,7 @@ TEST_F(NeighbourForms, TheDungeonFormsShowWhatTheyAreGivenAndCallBackOnceClosed)
 }
 
 TEST_F(NeighbourForms, TheButtonsShowTheirNamesAndRunWhatTheirOwnerSet) {
-  RankingBattleButton* ranking = RankingBattleButton::Create(parent);
+  auto* ranking = MainGame::RankingBattle::RankingBattleButton::Create(parent);
   ranking->Initialize(player.GetRankingBattleDataController());
   TopGuardianGachaButton* gacha = TopGuardianGachaButton::Create(parent);
   gacha->Initialize(player.GetReincarnationController(), player.GetStageDataController(), nullptr);

@@ -200,7 +200,7 @@ void UIManager::BuildDialogs(GameObject& layer) {
   questDialog_ = QuestDialog::Create(&layer);
   deliveryItemDialog_ = DeliveryItemDialog::Create(&layer);
   offlineRewardDialog_ = OfflineRewardDialog::Create(&layer);
-  rankingBattleDialog_ = RankingBattleDialog::Create(&layer);
+  rankingBattleDialog_ = RankingBattle::RankingBattleDialog::Create(&layer);
   passDialog_ = PassDialog::Create(&layer);
   messageDialog_ = MessageDialog::Create(&layer);
   menuDialog_ = MenuDialog::Create(&layer);
@@ -248,7 +248,7 @@ void UIManager::BuildSideButtons(GameObject& hud) {
     place(PlaceholderButton::Build(left, name), row++);
   row = 0;
   for (const char* name : {"MenuButton", "MessageButton", "PassButton"}) place(PlaceholderButton::Build(right, name), row++);
-  rankingBattleButton_ = RankingBattleButton::Create(right);
+  rankingBattleButton_ = RankingBattle::RankingBattleButton::Create(right);
   place(rankingBattleButton_.Get(), row++);
   guardianGachaButton_ = TopGuardianGachaButton::Create(right);
   place(guardianGachaButton_.Get(), row++);
@@ -345,7 +345,7 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
     add(DialogType::Offline, d);
     add(DialogType::OfflineAd, d->AdRewardDialog());
   }
-  if (RankingBattleDialog* d = rankingBattleDialog_.Get()) {
+  if (RankingBattle::RankingBattleDialog* d = rankingBattleDialog_.Get()) {
     d->Initialize(player);
     add(DialogType::Ranking, d);
   }
@@ -403,7 +403,7 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
     box->Initialize(player.GetStageDataController(), [dialog = deliveryItemDialog_](ItemType type, const NumeralEx& count) {
       if (DeliveryItemDialog* alive = dialog.Get()) alive->OpenDialog(type, count);
     });
-  if (RankingBattleButton* ranking = rankingBattleButton_.Get()) {
+  if (RankingBattle::RankingBattleButton* ranking = rankingBattleButton_.Get()) {
     ranking->Initialize(player.GetRankingBattleDataController());
     if (ranking->Button() != nullptr)
       ranking->Button()->SetClick([this] { OpenRankingBattleDialog(nullptr, NumeralEx(0)); });
@@ -951,7 +951,7 @@ void UIManager::CheckLotItem(std::function<void()> endCallback) {
 
 void UIManager::SetStartRankingBattle(std::function<void(int32_t)> start) {
   startRankingBattle_ = std::move(start);
-  if (RankingBattleDialog* dialog = rankingBattleDialog_.Get()) dialog->SetStartRankingBattle(startRankingBattle_);
+  if (RankingBattle::RankingBattleDialog* dialog = rankingBattleDialog_.Get()) dialog->SetStartRankingBattle(startRankingBattle_);
 }
 
 void UIManager::SetBattleTimeUpCallback(std::function<void()> onEndBattleTime) {
@@ -982,7 +982,7 @@ void UIManager::CloseBattleStatusPanel() {
 
 void UIManager::SetRankingBattleButton() {
   const bool released = player_ != nullptr && player_->IsRelease(ReleaseContentDefine::RankingBattleContent);
-  if (RankingBattleButton* button = rankingBattleButton_.Get())
+  if (RankingBattle::RankingBattleButton* button = rankingBattleButton_.Get())
     button->GetGameObject().SetActive(released && nowBattleType_ == StageType::Normal);
 }
 
@@ -1045,7 +1045,7 @@ void UIManager::OpenHeroDeadDialog(const BattleStageData& data, std::function<vo
 }
 
 void UIManager::OpenRankingBattleDialog(const NumeralEx* score, const NumeralEx& highScore) {
-  if (RankingBattleDialog* dialog = rankingBattleDialog_.Get()) dialog->OpenDialog(score, highScore);
+  if (RankingBattle::RankingBattleDialog* dialog = rankingBattleDialog_.Get()) dialog->OpenDialog(score, highScore);
 }
 
 void UIManager::OpenOfflineRewardDialog() {

@@ -37,8 +37,6 @@ class PassDialog;
 class ItemIcon;
 class PlaceholderButton;
 class QuestDialog;
-class RankingBattleButton;
-class RankingBattleDialog;
 class SkillDetailDialogManager;
 class TopGuardianGachaButton;
 class ChannelButtonManager;
@@ -59,6 +57,11 @@ class NoticeIcon;
 class TextEx;
 class TutorialDataController;
 }  // namespace Orvane
+
+namespace Orvane::MainGame::RankingBattle {
+class RankingBattleButton;
+class RankingBattleDialog;
+}  // namespace Orvane::MainGame::RankingBattle
 
 namespace platform::ui {
 class Animator;
@@ -227,7 +230,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::Handle<QuestDialog> questDialog_;
   platform::engine::Handle<DeliveryItemDialog> deliveryItemDialog_;
   platform::engine::Handle<OfflineRewardDialog> offlineRewardDialog_;
-  platform::engine::Handle<RankingBattleDialog> rankingBattleDialog_;
+  platform::engine::Handle<RankingBattle::RankingBattleDialog> rankingBattleDialog_;
   platform::engine::Handle<PassDialog> passDialog_;
   platform::engine::Handle<MessageDialog> messageDialog_;
   platform::engine::Handle<MenuDialog> menuDialog_;
@@ -237,7 +240,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::Handle<SkillDetailDialogManager> skillDetailDialogManager_;
   std::vector<platform::engine::Handle<PlaceholderButton>> sideButtons_;
   platform::engine::Handle<DeliveryItemBox> deliveryItemBox_;
-  platform::engine::Handle<RankingBattleButton> rankingBattleButton_;
+  platform::engine::Handle<RankingBattle::RankingBattleButton> rankingBattleButton_;
   platform::engine::Handle<TopGuardianGachaButton> guardianGachaButton_;
   platform::engine::Handle<MissionButton> missionButton_;
   int64_t maxStageListener_ = 0;

@@ -12,6 +12,7 @@
 #include "battle/core/EnemyUnitManager.h"
 #include "core/TemporaryDataStorage.h"
 #include "maingame/scene/MenuSettingsReport.h"
+#include "maingame/scene/RankingReport.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
@@ -621,6 +622,7 @@ std::string StateSession::Report() {
   out += TrainingReport(p);
   out += DungeonReportLines(p);
   out += AdventureReportLines(p);
+  out += RankingReport(p);
   out += MainGame::MenuSettingsReport(p);
   return out;
 }

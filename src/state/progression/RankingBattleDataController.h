@@ -136,6 +136,8 @@ class RankingBattleDataController : public SkillParentBase {
   void DailyReset();
 
   const std::vector<Data::RankingBattleShopSaveData>& RankingBattleShopSaveDataList() const { return shopList_; }
+  // The shop marks an entry bought here (and then marks the league dirty).
+  std::vector<Data::RankingBattleShopSaveData>& RankingBattleShopSaveDataList() { return shopList_; }
   // A manual refresh: with the refresh status, once every six hours and again after
   // the day change.
   bool IsPossibleUpdateShopLineup() const;

@@ -342,15 +342,14 @@ TEST_F(SpecialFlowTest, TheDungeonChannelStartsARunFromItsBannerAndClosesOnTheSt
   EXPECT_TRUE(Panel().GetDungeonBattleStatus()->IsActive());
 }
 
-TEST_F(SpecialFlowTest, ThePlaceholderRankingDialogStartsRankingStageOne) {
+TEST_F(SpecialFlowTest, TheRankingDialogsStarterRunsTheRankingBattle) {
   OpenRecorded();
-  sim->Hud().OpenRankingBattleDialog(nullptr, NumeralEx(0));
   platform::engine::GameObject* dialog = FindNamed(sim->Hud().GetGameObject(), "RankingBattleDialog");
   ASSERT_NE(dialog, nullptr);
-  platform::engine::GameObject* start = FindNamed(*dialog, "StartButton");
-  ASSERT_NE(start, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return start->ActiveInHierarchy(); }, 2));
-  start->GetComponent<Orvane::CommonButton>()->OnClick();
+  // The dialog's press pays and draws the stage against the league server; the stage it
+  // hands on runs here.
+  ASSERT_TRUE(sim->Hud().StartRankingBattle());
+  sim->Hud().StartRankingBattle()(1);
   ASSERT_TRUE(RunUntil([&] { return Running(StageType::Ranking); }, 5));
   EXPECT_TRUE(Panel().GetRankingBattleStatus()->IsActive());
 }
