@@ -119,12 +119,14 @@ TEST_F(RankingBattleStartTest, ThePaymentOfferedIsTheOneTaken) {
     EXPECT_EQ(dialog->IsStartGray(), !row.enabled);
     EXPECT_EQ(dialog->StartButton()->IsAd(), row.payment == 1);
     const int32_t daily = Item(ItemType::RankingBattleTicket).RecoveryCount();
-    if (row.payment == 0)
+    if (row.payment == 0) {
       EXPECT_EQ(dialog->StartButtonText()->Text(), std::to_string(row.tickets) + ScriptLocalization::Common::USlash() +
                                                        std::to_string(daily));
-    if (row.payment == 1)
+    }
+    if (row.payment == 1) {
       EXPECT_EQ(dialog->StartButtonText()->Text(),
                 std::to_string(row.adBattles) + ScriptLocalization::Common::USlash() + std::to_string(daily));
+    }
     if (row.payment == 2) {
       EXPECT_EQ(dialog->StartButtonText()->Text(), "50");
       EXPECT_EQ(dialog->StartButtonText()->Color() == ColorDefine::Red, !row.enabled);
