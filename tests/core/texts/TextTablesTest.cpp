@@ -200,7 +200,7 @@ TEST_F(UrlDefineTest, DevelopmentAddressesStayOnThisMachineAndMissingOnesAreEmpt
     ++urls;
     EXPECT_EQ(s.GetString(key).rfind("http://127.0.0.1:", 0), 0u) << key;
   }
-  EXPECT_EQ(urls, 28);
+  EXPECT_EQ(urls, 29);
   for (auto page : {&UrlDefine::SCTL, &UrlDefine::Twitter, &UrlDefine::QuinceStore, &UrlDefine::KettlemoorStore,
                     &UrlDefine::FarshoreStore, &UrlDefine::DockhoundStore, &UrlDefine::Title701Store,
                     &UrlDefine::QuinceAttributionScheme, &UrlDefine::Title701AttributionScheme}) {

@@ -14,8 +14,10 @@
 #include "core/NumberUnit.h"
 #include "core/UserCommonManager.h"
 #include "maingame/hud/UIManager.h"
+#include "platform/engine/Object.h"
 #include "platform/l10n/Format.h"
 #include "screens/shop/BaseQuestPanel.h"
+#include "screens/shop/ItemLotteryManager.h"
 #include "screens/shop/MissionButton.h"
 #include "screens/shop/QuestDialog.h"
 #include "screens/shop/QuestInfinityScroll.h"
@@ -92,6 +94,9 @@ class QuestDialogTest : public orvane_test::GameSceneBed {
     dialog = parts.hud->GetQuestDialog();
     ASSERT_NE(dialog, nullptr);
     for (RepeatQuestData* q : Quests().RepeatQuestDataList()) q->SetReleaseFlag(true);
+    // The summon quest pays in draw boxes, which the draw screen would open at once; the
+    // counts here follow the boxes themselves.
+    if (auto* lottery = parts.hud->GetItemLotteryManager()) platform::engine::DestroyImmediate(lottery);
   }
   QuestDataController& Quests() const { return Player().GetQuestDataController(); }
   RepeatQuestData* Repeat(int32_t id) const {
