@@ -274,7 +274,9 @@ platform::async::Task<void> RankingBattleDialog::OpeningSequence(uint64_t openin
   ShowCover();
   RankingBattleDataController* league = league_;
   // 2, 3
-  Outcome failed = co_await Await([league](auto ok, auto error) { league->GetRankingBattleMaintenance(ok, error); });
+  // Named tasks: GCC 12 may destroy a temporary of a co_await expression twice.
+  auto maintenance = Await([league](auto ok, auto error) { league->GetRankingBattleMaintenance(ok, error); });
+  Outcome failed = co_await maintenance;
   if (!current()) co_return;
   if (failed) {
     opening_ = false;
@@ -287,10 +289,12 @@ platform::async::Task<void> RankingBattleDialog::OpeningSequence(uint64_t openin
     co_return;
   }
   // 4, 5
-  failed = co_await Await([league](auto ok, auto error) { league->GetRankingLeagueData(false, ok, error); });
+  auto leagueData = Await([league](auto ok, auto error) { league->GetRankingLeagueData(false, ok, error); });
+  failed = co_await leagueData;
   if (!current()) co_return;
   if (!failed) {
-    failed = co_await Await([league](auto ok, auto error) { league->GetRankingBattleOwnData(ok, error); });
+    auto ownData = Await([league](auto ok, auto error) { league->GetRankingBattleOwnData(ok, error); });
+    failed = co_await ownData;
     if (!current()) co_return;
   }
   if (failed) {

@@ -402,6 +402,8 @@ bool ReincarnationDialog::HasEvent(const char* name, size_t index) const {
                        [name](const auto& e) { return e.name == name; }) > static_cast<std::ptrdiff_t>(index);
 }
 
+// Spans are named before they are awaited: GCC 12 may destroy a temporary of a co_await
+// expression twice, and the lambdas hold handles.
 Sequence ReincarnationDialog::Span(float start, float end, std::function<void(float)> apply) {
   while (true) {
     const float time = TrackTime();
@@ -424,7 +426,7 @@ Sequence ReincarnationDialog::ScreenScaleSequence() {
   const float endHeight = EndHeight(height, GetGameObject().GetComponent<platform::ui::RectTransform>()->GetRect().height);
   const Handle<platform::ui::RectTransform> frameHandle(frame);
   const Handle<platform::ui::CanvasGroup> groupHandle(group);
-  co_await Span(EventTime(Rig::ScreenEvent, 0), EventTime(Rig::ScreenEvent, 1), [=](float t) {
+  Sequence span = Span(EventTime(Rig::ScreenEvent, 0), EventTime(Rig::ScreenEvent, 1), [=](float t) {
     platform::ui::RectTransform* f = frameHandle.Get();
     platform::ui::CanvasGroup* g = groupHandle.Get();
     if (f == nullptr || g == nullptr) return;
@@ -433,14 +435,17 @@ Sequence ReincarnationDialog::ScreenScaleSequence() {
     f->SetSizeDelta({f->SizeDelta().x, Lerp(height, endHeight, t)});
     g->SetAlpha(1 - t);
   });
+  co_await span;
 }
 
 Sequence ReincarnationDialog::CatScaleSequence() {
   const auto scale = [this](float from, float to) {
     return [this, from, to](float t) { SetScale(heroParent_.Get(), Lerp(from, to, t)); };
   };
-  co_await Span(EventTime(Rig::CatEvent, 0), EventTime(Rig::CatEvent, 1), scale(1.0f, 1.05f));
-  co_await Span(EventTime(Rig::CatEvent, 1), EventTime(Rig::CatEvent, 3), scale(1.05f, 0.9f));
+  Sequence first = Span(EventTime(Rig::CatEvent, 0), EventTime(Rig::CatEvent, 1), scale(1.0f, 1.05f));
+  co_await first;
+  Sequence second = Span(EventTime(Rig::CatEvent, 1), EventTime(Rig::CatEvent, 3), scale(1.05f, 0.9f));
+  co_await second;
 }
 
 Sequence ReincarnationDialog::CatColorSequence() {
@@ -451,17 +456,19 @@ Sequence ReincarnationDialog::CatColorSequence() {
   // Span 1: the silhouette lights up.
   Color from = shadow != nullptr ? shadow->GetColor() : kWhite;
   Color to{1, 1, 1, from.a};
-  co_await Span(EventTime(Rig::CatEvent, 0), EventTime(Rig::CatEvent, 1), [=, this](float t) {
+  Sequence first = Span(EventTime(Rig::CatEvent, 0), EventTime(Rig::CatEvent, 1), [=, this](float t) {
     SetBlackColor(Lerp(kBlack, kClearWhite, t));
     setShadow(Lerp(from, to, t));
   });
+  co_await first;
   // Span 2: the figure fades away.
   from = heroShadowImage_.Get() != nullptr ? heroShadowImage_.Get()->GetColor() : kWhite;
   to = {from.r, from.g, from.b, 0};
-  co_await Span(EventTime(Rig::CatEvent, 2), EventTime(Rig::CatEvent, 3), [=, this](float t) {
+  Sequence second = Span(EventTime(Rig::CatEvent, 2), EventTime(Rig::CatEvent, 3), [=, this](float t) {
     SetMainColor(Lerp(kWhite, kClearWhite, t));
     setShadow(Lerp(from, to, t));
   });
+  co_await second;
   SetBlackColor(kBlack);
   SetMainColor(kClearWhite);
   setShadow(to);
@@ -472,21 +479,24 @@ Sequence ReincarnationDialog::CatColorSequence() {
   SetMainColor(kWhite);
   if (auto* circle = circle2Animation_.Get()) circle->GetGameObject().SetActive(false);
   // Span 3: it appears.
-  co_await Span(EventTime(Rig::AppearEvent, 0), EventTime(Rig::AppearEvent, 1), [=, this](float t) {
+  Sequence third = Span(EventTime(Rig::AppearEvent, 0), EventTime(Rig::AppearEvent, 1), [=, this](float t) {
     if (auto* group = heroCanvasGroup_.Get()) group->SetAlpha(t);
     setShadow(Lerp({0, 0, 0, 0}, kShadowEnd, t));
     if (auto* circle = circle1Animation_.Get()) circle->SetColor(Lerp(kClearWhite, kWhite, t));
   });
+  co_await third;
   if (auto* hero = heroAnimation_.Get()) hero->GetGameObject().SetActive(true);
 }
 
 Sequence ReincarnationDialog::BackColorSequence() {
-  co_await Span(EventTime(Rig::BackLightEvent, 0), EventTime(Rig::BackLightEvent, 1), [this](float t) {
+  Sequence first = Span(EventTime(Rig::BackLightEvent, 0), EventTime(Rig::BackLightEvent, 1), [this](float t) {
     SetBackground(Lerp(BackTopStart, BackTopEnd, t), Lerp(BackBottomStart, BackBottomEnd, t));
   });
-  co_await Span(EventTime(Rig::BackLightEvent, 1), EventTime(Rig::BackLightEvent, 2), [this](float t) {
+  co_await first;
+  Sequence second = Span(EventTime(Rig::BackLightEvent, 1), EventTime(Rig::BackLightEvent, 2), [this](float t) {
     SetBackground(Lerp(BackTopEnd, BackTopStart, t), Lerp(BackBottomEnd, BackBottomStart, t));
   });
+  co_await second;
 }
 
 Sequence ReincarnationDialog::CompleteTextSequence() {
@@ -503,9 +513,11 @@ Sequence ReincarnationDialog::CompleteTextSequence() {
   };
   set(0, 3);
   while (TrackTime() < at) co_await platform::async::NextFrame();
-  co_await Span(at, at + kCompleteShow, [set](float t) { set(t, Lerp(3.0f, 0.9f, t)); });
-  co_await Span(at + kCompleteShow, at + kCompleteShow + kCompleteSettle,
+  Sequence first = Span(at, at + kCompleteShow, [set](float t) { set(t, Lerp(3.0f, 0.9f, t)); });
+  co_await first;
+  Sequence second = Span(at + kCompleteShow, at + kCompleteShow + kCompleteSettle,
                 [set](float t) { set(1, Lerp(0.9f, 1.0f, t)); });
+  co_await second;
   isAnimation_ = false;
 }
 
