@@ -146,7 +146,8 @@ MoveUIIconController* Icons(GameObject& parent, const char* name, GameObject* ta
 
 }  // namespace
 
-UIManager::UIManager() = default;
+// The queue exists from the start: the channels take it in their Initialize, before the HUD's.
+UIManager::UIManager() : taskDialogManager_(std::make_unique<TaskDialogManager>()) {}
 UIManager::~UIManager() = default;
 
 void UIManager::Build() {
@@ -774,7 +775,7 @@ void UIManager::Initialize(PlayerDataManager& player, EnemyUnitManager* enemies,
   if (HeroDeadAnimation* dead = heroDeadDialog_.Get()) dead->Initialize(player);
   // The button initialises its own flash.
   if (SpeedUpButton* speedUp = speedUpButton_.Get()) speedUp->Initialize(player.GetUserStatusManager());
-  taskDialogManager_ = std::make_unique<TaskDialogManager>();
+  if (!taskDialogManager_) taskDialogManager_ = std::make_unique<TaskDialogManager>();
   taskDialogManager_->Initialize(channelBar_.Get(), &player.GetTutorialDataController(), dialogParent_.Get(),
                                  std::move(isPossibleOpenDialog));
   InitializeDialogs(player);
