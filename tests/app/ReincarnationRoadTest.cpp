@@ -1,7 +1,7 @@
 // A reincarnation played by taps from the hero channel's row to the new life: statetool
 // brings a player past the reincarnation level on the loopback server, and
 // tools/ui-scripts/reincarnation-road.txt drags the level-up list to the row, opens the
-// dialog, answers yes, plays the direction and taps through the title. The row's dialog
+// dialog, answers yes (tutorials again), plays the direction and taps through the title. The row's dialog
 // comes through the HUD's queue, which the channels are handed before the HUD starts.
 #include <gtest/gtest.h>
 
@@ -35,6 +35,10 @@ TEST_F(ReincarnationRoad, TheHeroRowLeadsThroughTheDialogToANewLife) {
       << o.out;
   EXPECT_NE(o.out.find("\nreincarnations: 1\n"), std::string::npos) << o.out;
   EXPECT_NE(o.out.find("\nhero level: 1,"), std::string::npos) << o.out;
+  // The spare copies became levels before the reset.
+  EXPECT_EQ(o.out.find("  100001 level 1 copies 30"), std::string::npos) << o.out;
+  EXPECT_EQ(o.out.find("  200001 level 1 copies 30"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("  100001 level "), std::string::npos) << o.out;
 }
 
 }  // namespace
