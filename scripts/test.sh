@@ -62,33 +62,38 @@ print_report() {
 trap 'print_report; rm -f "$times_file"' EXIT
 
 # ---- Runs every test binary of a build folder whole, shuffled, three times over, with
-# up to $2 programs at once; each one's output goes to <folder>/whole/<name>.log.
+# up to $2 programs at once; each one's output goes to <folder>/whole/<name>.<shard>.log.
 run_whole() {
-  local dir="$1" width="$2" failed=0 t
+  local dir="$1" width="$2" failed=0 t log
   mkdir -p "$dir/whole"
   local names=()
   for t in "$dir"/tests/test_*; do
     [ -x "$t" ] && [ -f "$t" ] || continue
     case "$t" in *.cmake) continue ;; esac
-    while [ "$(jobs -rp | wc -l)" -ge "$width" ]; do wait -n || true; done
     local options="$ASAN_OPTIONS"
     # SDL's video drivers unload the libraries they opened with allocations of theirs
     # still held; LeakSanitizer cannot name them, so the window's suite is not leak-checked.
     case "$t" in */test_platform_sdl) options="$options:detect_leaks=0" ;; esac
-    local log="$dir/whole/$(basename "$t")"
-    rm -f "$log.rc"
-    ( rc=0; ASAN_OPTIONS="$options" "$t" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >"$log.log" 2>&1 || rc=$?
-      echo "$rc" >"$log.rc" ) &
-    names+=("$t")
+    # The slow suites in shards, as tests/CMakeLists.txt counts them.
+    local shards i
+    shards=$(awk -v n="$(basename "$t")" '$1 == n { print $2 }' "$dir/tests/whole-shards.txt" 2>/dev/null)
+    for ((i = 0; i < ${shards:-1}; i++)); do
+      while [ "$(jobs -rp | wc -l)" -ge "$width" ]; do wait -n || true; done
+      log="$dir/whole/$(basename "$t").$i"
+      rm -f "$log.rc"
+      ( rc=0; GTEST_TOTAL_SHARDS=${shards:-1} GTEST_SHARD_INDEX=$i ASAN_OPTIONS="$options" \
+          "$t" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >"$log.log" 2>&1 || rc=$?
+        echo "$rc" >"$log.rc" ) &
+      names+=("$log")
+    done
   done
   wait
-  for t in "${names[@]}"; do
-    local log="$dir/whole/$(basename "$t")"
+  for log in "${names[@]}"; do
     if [ "$(cat "$log.rc" 2>/dev/null)" = 0 ]; then
-      echo "sanitizer run: $t passed"
+      echo "sanitizer run: $(basename "$log") passed"
     else
       tail -n 60 "$log.log"
-      echo "sanitizer run: $t FAILED (whole log: $log.log)"
+      echo "sanitizer run: $(basename "$log") FAILED (whole log: $log.log)"
       failed=1
     fi
   done
