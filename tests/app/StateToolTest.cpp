@@ -99,7 +99,7 @@ constexpr const char* kEmptyState =
     "  comrade 10 locked level 1 limit 50 evolution 0 attack 145 speed 3 matatabi 100 knowledge [-1 -1]\n"
     "  comrade 11 locked level 1 limit 50 evolution 0 attack 161 speed 4.6499996 matatabi 110 knowledge [-1 -1]\n"
     "  comrade 12 locked level 1 limit 50 evolution 0 attack 174 speed 1.6 matatabi 120 knowledge [-1 -1]\n"
-    "bond points: 0 of 0, total level 0\n"
+    "bond points: 0 of 0, total level 0, board scale 1\n"
     "costume sets owned: [800199]\n"
     "costume pieces owned: [800100 800101 800102 800103 800104 800105 800106 800107 800108 800109 800110 800111 "
     "800112]\n"
@@ -511,7 +511,7 @@ TEST_F(StateToolTest, AComradeOpenedLevelledEvolvedAndABondNodeBoughtSurviveARes
   EXPECT_EQ(shows[0], shows[1]);
   // Level 61 is past the first limit of 50; 61 + 50 / 2 - 1 points, one reserved by the node.
   for (const char* line : {"  comrade 1 open level 61 limit 100 evolution 1 ", " knowledge [1 -1]\n",
-                           "  comrade 2 locked level 1 ", "bond points: 84 of 85, total level 1\n"})
+                           "  comrade 2 locked level 1 ", "bond points: 84 of 85, total level 1, board scale 1\n"})
     EXPECT_NE(shows[0].find(line), std::string::npos) << line << shows[0];
   EXPECT_EQ(shows[0].find("combat point: 22\n"), std::string::npos) << "the comrade's term counts" << shows[0];
 }

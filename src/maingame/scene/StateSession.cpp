@@ -555,8 +555,8 @@ std::string StateSession::Report() {
                        c.UIAttackSpeed(), c.Matatabi().ToNormalString(), slots, c.IsKnowledgeNoticeFlag() ? " notice" : "");
   }
   const KizunaBoostController& bonds = p.GetKizunaBoostController();
-  out += fmt::format("bond points: {} of {}, total level {}\n", bonds.KizunaPoint(), bonds.TotalKizunaPoint(),
-                     bonds.TotalLevel());
+  out += fmt::format("bond points: {} of {}, total level {}, board scale {}\n", bonds.KizunaPoint(),
+                     bonds.TotalKizunaPoint(), bonds.TotalLevel(), bonds.ScrollScale());
   out += CostumeLines(p.GetCostumeStatusController());
   const GuardianStatusController& guardians = p.GetGuardianStatusController();
   for (const auto& g : guardians.GuardianStatusDataList()) {
