@@ -62,6 +62,7 @@
 #include "shell/SplashManager.h"
 #include "shell/TextCheckManager.h"
 #include "maingame/scene/BattleSimulation.h"
+#include "screens/comrade/ComradeDirectionsCheck.h"
 #include "screens/hero/SkillTextCheck.h"
 #include "maingame/scene/GameScene.h"
 #include "maingame/scene/MainGameManager.h"
@@ -242,6 +243,7 @@ const std::vector<GameSceneEntry>& GameScenes() {
         {Orvane::SkillTextCheck::SceneName, &Orvane::SkillTextCheck::BuildScene, true},
         {Orvane::ListCheck::SceneName, &Orvane::ListCheck::BuildScene, true},
         {ui::Gallery::kSceneName, &ui::Gallery::BuildScene, true},
+        {Orvane::ComradeDirectionsCheck::SceneName, &Orvane::ComradeDirectionsCheck::BuildScene, true},
     };
 #if defined(ORVANE_DEBUG_MENU)
     // It swaps the save with the debug save server's, so it stays out of an installed copy.

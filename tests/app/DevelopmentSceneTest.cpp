@@ -25,6 +25,7 @@ TEST_F(DevelopmentSceneTest, ScenesWithoutAServerShowNoStackOfDialogs) {
       {"TextCheck", {}, "TextCheck"},
       {"SkillText", {}, "SkillText"},
       {"ListCheck", {}, "ListCheck"},
+      {"ComradeDirections", {}, "ComradeDirections"},
       {"GameScene", {"StandardCommonDialog"}, "GameScene, GameLoading"},
   };
   fs::create_directories(home_ / "save");
@@ -43,7 +44,7 @@ TEST_F(DevelopmentSceneTest, AnUnknownSceneIsRefusedWithTheRegisteredOnes) {
   const Outcome game = Run(Quote(Built("orvane").string()) + " --headless --frames 1 --scene Nowhere");
   EXPECT_EQ(game.code, 2);
   EXPECT_NE(game.err.find("no scene Nowhere (the scenes: Splash, Prologue, ResourceCheck, GameScene, GameLoading, "
-                          "TextCheck, SkillText, ListCheck, UiGallery" +
+                          "TextCheck, SkillText, ListCheck, UiGallery, ComradeDirections" +
                           std::string(kDebugMenu ? ", DebugTop)" : ")")),
             std::string::npos)
       << game.err;
@@ -72,6 +73,23 @@ TEST_F(DevelopmentSceneTest, TheListCheckScriptPasses) {
                            Quote(script.string()) + " --data-dir " + Quote((home_ / "lists").string()));
   ASSERT_EQ(game.code, 0) << game.err;
   EXPECT_NE(game.out.find("ui script " + script.string() + " done"), std::string::npos) << game.out;
+}
+
+// The comrade directions' scene plays both directions by taps over a copy of the
+// folder's state: no save file is written into the folder itself.
+TEST_F(DevelopmentSceneTest, TheComradeDirectionsScriptPassesAndWritesNoSave) {
+  const fs::path data = home_ / "directions";
+  fs::create_directories(data);
+  const fs::path script = fs::path(ORVANE_SOURCE_DIR) / "tools" / "ui-scripts" / "comrade-directions.txt";
+  const Outcome game = Run(Quote(Built("orvane").string()) + " --headless --frames 1 --scene ComradeDirections --ui-script " +
+                           Quote(script.string()) + " --data-dir " + Quote(data.string()));
+  ASSERT_EQ(game.code, 0) << game.out << game.err;
+  EXPECT_NE(game.out.find("ui script " + script.string() + " done"), std::string::npos) << game.out;
+  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_FALSE(name.size() == 32 && name.find_first_not_of("0123456789abcdef") == std::string::npos)
+        << "a save file was written: " << name;
+  }
 }
 
 }  // namespace

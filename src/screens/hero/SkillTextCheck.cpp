@@ -1,12 +1,8 @@
 #include "screens/hero/SkillTextCheck.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/Define.h"
-#include "platform/config/Settings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Graphics.h"
@@ -31,21 +27,9 @@ const Data::SkillRequestMasterData* RequestRow(const Utility::MasterDataManager&
 
 void SkillTextCheckManager::Build() {
   // The game reads its master tables on the title scene; this scene may be opened first.
-  const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
-  if (!master || master->TacticsStatusMasterDataList().empty()) {
-    master_ = std::make_unique<Utility::MasterDataManager>();
-    for (const auto& [kind, name] : Define::MasterData::MasterDataList()) {
-      std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string error;
-      if (!master_->SetMasterData(kind, text.str(), &error))
-        platform::engine::Log::Error("master table " + name + " does not load: " + error);
-    }
-    PlayerDataManager::SetMasterData(master_.get());
-    ownsMaster_ = true;
-    master = master_.get();
-  }
+  master_ = std::make_unique<ScopedMasterData>(
+      [](const Utility::MasterDataManager& m) { return !m.TacticsStatusMasterDataList().empty(); });
+  const Utility::MasterDataManager* master = &master_->Get();
 
   GameObject& root = GetGameObject();
   auto* channels = root.AddComponent<ChannelButtonManager>();
@@ -124,7 +108,7 @@ void SkillTextCheckManager::Build() {
 
 void SkillTextCheckManager::OnDestroy() {
   queue_.reset();
-  if (ownsMaster_ && PlayerDataManager::MasterData() == master_.get()) PlayerDataManager::SetMasterData(nullptr);
+  master_.reset();
 }
 
 void BuildScene(platform::engine::Scene&) {

@@ -16,6 +16,7 @@
 #include "ui/widgets/SkillText.h"
 #include "state/characters/TacticsStatusController.h"
 #include "store/master/MasterDataManager.h"
+#include "state/player/ScopedMasterData.h"
 #include "ui/channels/ChannelButtonManager.h"
 
 namespace Orvane::SkillTextCheck {
@@ -56,8 +57,7 @@ class SkillTextCheckManager : public platform::engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  std::unique_ptr<Utility::MasterDataManager> master_;
-  bool ownsMaster_ = false;
+  std::unique_ptr<ScopedMasterData> master_;
   std::unique_ptr<TaskDialogManager> queue_;
   platform::engine::Handle<SkillDetailDialogManager> details_;
   platform::engine::Handle<SkillText> label_;

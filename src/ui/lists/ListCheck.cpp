@@ -1,15 +1,10 @@
 #include "ui/lists/ListCheck.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "core/Define.h"
 #include "core/IntegerEx.h"
-#include "platform/config/Settings.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/ui/Build.h"
 #include "platform/ui/Stretch.h"
 #include "platform/ui/Widgets.h"
@@ -19,6 +14,7 @@
 #include "shell/TextEx.h"
 #include "state/characters/SpecialMoveStatusController.h"
 #include "state/player/PlayerDataManager.h"
+#include "state/player/ScopedMasterData.h"
 #include "store/master/MasterDataManager.h"
 #include "ui/channels/ChannelManagerBase.h"
 #include "ui/icons/ItemCountIcon.h"
@@ -116,21 +112,9 @@ L* ListView(GameObject* parent, const std::string& name, Vector2 size, Vector2 a
 
 void ListCheckManager::Build() {
   // The game reads its master tables on the title scene; this scene may be opened first.
-  const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
-  if (!master || master->SpecialMoveStatusMasterDataList().empty()) {
-    master_ = std::make_unique<Utility::MasterDataManager>();
-    for (const auto& [kind, name] : Define::MasterData::MasterDataList()) {
-      std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string error;
-      if (!master_->SetMasterData(kind, text.str(), &error))
-        platform::engine::Log::Error("master table " + name + " does not load: " + error);
-    }
-    PlayerDataManager::SetMasterData(master_.get());
-    ownsMaster_ = true;
-    master = master_.get();
-  }
+  master_ = std::make_unique<ScopedMasterData>(
+      [](const Utility::MasterDataManager& m) { return !m.SpecialMoveStatusMasterDataList().empty(); });
+  const Utility::MasterDataManager* master = &master_->Get();
   // Fixture items: every special move, owned in varying numbers and levels.
   int n = 0;
   for (const auto& row : master->SpecialMoveStatusMasterDataList()) {
@@ -281,9 +265,7 @@ void ListCheckManager::BuildReveal(GameObject& tab) {
   reveal->SetData(entries(), true, true);
 }
 
-void ListCheckManager::OnDestroy() {
-  if (ownsMaster_ && PlayerDataManager::MasterData() == master_.get()) PlayerDataManager::SetMasterData(nullptr);
-}
+void ListCheckManager::OnDestroy() { master_.reset(); }
 
 void BuildScene(platform::engine::Scene&) {
   GameObject* root = GameObject::Create("ListCheckCanvas");

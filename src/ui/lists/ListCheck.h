@@ -12,9 +12,7 @@
 namespace Orvane {
 class SpecialMoveStatusData;
 class LevelUpItemStatusData;
-namespace Utility {
-class MasterDataManager;
-}
+class ScopedMasterData;
 }  // namespace Orvane
 
 namespace Orvane::ListCheck {
@@ -36,8 +34,7 @@ class ListCheckManager : public platform::engine::Behaviour {
   void BuildSlots(platform::engine::GameObject& tab);
   void BuildReveal(platform::engine::GameObject& tab);
 
-  std::unique_ptr<Utility::MasterDataManager> master_;
-  bool ownsMaster_ = false;
+  std::unique_ptr<ScopedMasterData> master_;
   std::vector<std::unique_ptr<SpecialMoveStatusData>> moves_;
   const LevelUpItemStatusData* carried_ = nullptr;
 };
