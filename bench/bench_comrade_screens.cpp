@@ -1,24 +1,33 @@
 // The comrade screens inside the real game scene, headless, as --simulate builds it:
-// building the bond board for the packaged node table (once at scene start, goal under
-// 50 ms) and one frame of a zoom step over the whole board (goal under 1 ms over the
-// same frame at rest).
+// building the bond board for the packaged node table and for a generated one of 300
+// nodes (once at scene start, goal under 50 ms) and one frame of a zoom step over the
+// whole board (goal under 1 ms over the same frame at rest).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "BenchSetup.h"
 #include "MedianReport.h"
 #include "maingame/scene/BattleSimulation.h"
 #include "maingame/scene/MainGameManager.h"
+#include "core/Define.h"
+#include "platform/config/Settings.h"
 #include "platform/engine/Object.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/comrade/UIKizunaBoostContent.h"
 #include "state/player/PlayerDataManager.h"
+#include "store/master/MasterDataKind.h"
+#include "store/master/MasterDataManager.h"
 
 namespace {
 
@@ -76,6 +85,83 @@ void BM_BuildBondBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildBondBoard)->Iterations(50)->Unit(benchmark::kMillisecond);
 
+// A board of `nodes` nodes in three columns: each led to from the node above it and, off
+// the first column, from the one beside it; skills, values and caps cycle through the
+// packaged table's first rows.
+std::string GeneratedBoard(int nodes) {
+  static constexpr int kSkills[] = {7, 8, 1, 2, 34, 7, 8, 12, 13, 7, 9, 1};
+  std::string json = "{\"i\": [\n";
+  for (int n = 1; n <= nodes; ++n) {
+    const int column = (n - 1) % 3, row = (n - 1) / 3;
+    std::vector<int> parents;
+    if (row > 0) parents.push_back(n - 3);
+    if (column > 0) parents.push_back(n - 1);
+    std::string list;
+    for (int p : parents) list += (list.empty() ? "" : ", ") + std::to_string(p);
+    json += fmt::format("{{\"a\": {}, \"b\": {}, \"c\": 0.5, \"d\": 10, \"e\": {}, \"f\": {}, \"g\": {}, "
+                        "\"h\": 1.0, \"i\": [{}], \"j\": {}}}{}\n",
+                        n, kSkills[(n - 1) % 12], 1 + row / 3, column, row, list, n % 10 == 0 ? "true" : "false",
+                        n < nodes ? "," : "");
+  }
+  return json + "]}";
+}
+
+// The packaged tables with the generated board in place of the bond table; the state's
+// own tables stay the packaged ones, so these are handed over only while a board builds.
+struct GeneratedTables {
+  explicit GeneratedTables(int nodes) : master(std::make_unique<Orvane::Utility::MasterDataManager>()) {
+    for (const auto& [kind, name] : Orvane::Define::MasterData::MasterDataList()) {
+      std::string text;
+      if (kind == Orvane::MasterDataKind::KizunaBoosts) {
+        text = GeneratedBoard(nodes);
+      } else {
+        std::ifstream in(platform::config::PackagedDataDir() / "master" / (name + ".json"));
+        std::stringstream read;
+        read << in.rdbuf();
+        text = read.str();
+      }
+      if (!master->SetMasterData(kind, text, &error)) {
+        error = name + ": " + error;
+        master.reset();
+        return;
+      }
+    }
+  }
+  std::unique_ptr<Orvane::Utility::MasterDataManager> master;
+  std::string error;
+};
+
+void BM_BuildGeneratedBondBoard(benchmark::State& state) {
+  Scene scene;
+  if (!scene.error.empty()) {
+    state.SkipWithError(scene.error.c_str());
+    return;
+  }
+  GeneratedTables tables(static_cast<int>(state.range(0)));
+  if (!tables.master) {
+    state.SkipWithError(("the generated board does not load: " + tables.error).c_str());
+    return;
+  }
+  const Orvane::Utility::MasterDataManager* previous = Orvane::PlayerDataManager::MasterData();
+  Orvane::PlayerDataManager::SetMasterData(tables.master.get());
+  // A state of its own over the generated table, read from the scene's save folder.
+  auto player = std::make_unique<Orvane::PlayerDataManager>();
+  player->Initialize(nullptr, nullptr);
+  platform::engine::GameObject* parent = scene.channel->KizunaBoostContent()->GetGameObject().Parent();
+  for (auto _ : state) {
+    UIKizunaBoostContent* board = UIKizunaBoostContent::Create(parent, nullptr);
+    board->Initialize(player->GetSpecialMoveStatusController(), player->GetKizunaBoostController(),
+                      player->GetMainSkillManager(), nullptr);
+    state.PauseTiming();
+    state.counters["nodes"] = static_cast<double>(board->KizunaBoostButtonList().size());
+    platform::engine::DestroyImmediate(&board->GetGameObject());
+    state.ResumeTiming();
+  }
+  player.reset();
+  Orvane::PlayerDataManager::SetMasterData(previous);
+}
+BENCHMARK(BM_BuildGeneratedBondBoard)->Arg(300)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 void BM_ZoomFrame(benchmark::State& state) {
   Scene scene;
   if (!scene.error.empty()) {
@@ -126,6 +212,12 @@ int main(int argc, char** argv) {
     const double ms = build->second.milliseconds;
     std::printf("building the bond board (%.0f nodes): %.3f ms   goal < 50 ms   %s\n", build->second.counters["nodes"], ms,
                 ms < 50.0 ? "met" : "NOT met");
+  }
+  const auto generated = reporter.medians.find("BM_BuildGeneratedBondBoard/300/iterations:20");
+  if (generated != reporter.medians.end()) {
+    const double ms = generated->second.milliseconds;
+    std::printf("building a generated bond board (%.0f nodes): %.3f ms   goal < 50 ms   %s\n",
+                generated->second.counters["nodes"], ms, ms < 50.0 ? "met" : "NOT met");
   }
   const auto zoom = reporter.medians.find("BM_ZoomFrame/iterations:200");
   const auto rest = reporter.medians.find("BM_RestFrame/iterations:200");
