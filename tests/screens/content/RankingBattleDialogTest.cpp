@@ -31,6 +31,7 @@
 #include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/RankingBattleDataController.h"
+#include "store/DataStore.h"
 #include "store/master/MasterDataManager.h"
 #include "store/master/StageMasterData.h"
 #include "support/GameSceneBed.h"
@@ -227,6 +228,25 @@ TEST_F(RankingBattleDialogTest, AFinishedTermPresentsTheClassChangeThenEachRewar
   EXPECT_FALSE(dialog->ClassChangeDialog()->GetGameObject().ActiveSelf());
   EXPECT_FALSE(RewardOpen());
   EXPECT_FALSE(dialog->IsOpening());
+
+  // Nor after a restart the same day: the received bonus is in the league's save.
+  dialog->CloseDialog();
+  RunFor(1);
+  Manager().SavePlayerData(PlayerDataManager::SaveDataUpload::Not);
+  Data::DataStore::Sync();
+  const NumeralEx granted(Item(ItemType::Gem).RealQuantity());
+  OpenGameScene();
+  ASSERT_TRUE(RunUntil([&] { return League().RankingLeagueData().has_value(); }));
+  RunFor(0.5);
+  EXPECT_EQ(League().ChallengeBonusStatus(), RankingBattleChallengeBonusStatus::Receaved);
+  dialog = parts.hud->GetGameObject().GetComponentInChildren<RankingBattleDialog>(true);
+  ASSERT_NE(dialog, nullptr);
+  Open();
+  ASSERT_TRUE(Opened());
+  RunFor(1);
+  EXPECT_FALSE(RewardOpen());
+  EXPECT_FALSE(dialog->IsOpening());
+  EXPECT_EQ(NumeralEx(Item(ItemType::Gem).RealQuantity()), granted);
 }
 
 TEST_F(RankingBattleDialogTest, TheDailyRewardWaitsForTheFirstBattleOfTheTerm) {
