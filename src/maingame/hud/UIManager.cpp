@@ -347,6 +347,7 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
     add(DialogType::OfflineAd, d->AdRewardDialog());
   }
   if (RankingBattle::RankingBattleDialog* d = rankingBattleDialog_.Get()) {
+    d->SetItemStatusDialogs(itemStatusDialogManager_.Get());
     d->Initialize(player);
     add(DialogType::Ranking, d);
   }

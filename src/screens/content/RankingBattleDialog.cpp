@@ -188,6 +188,10 @@ RankingBattleDialog* RankingBattleDialog::Create(GameObject* parent) {
   return dialog;
 }
 
+void RankingBattleDialog::SetItemStatusDialogs(IItemStatusDialogs* itemStatusDialogs) {
+  if (RankingBattleShopDialog* shop = shopDialog_.Get()) shop->SetItemStatusDialogs(itemStatusDialogs);
+}
+
 void RankingBattleDialog::Initialize(PlayerDataManager& playerDataManager) {
   playerDataManager_ = &playerDataManager;
   league_ = &playerDataManager.GetRankingBattleDataController();

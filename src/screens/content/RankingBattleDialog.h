@@ -31,6 +31,7 @@
 #include "state/player/AddItemData.h"
 
 namespace Orvane {
+class IItemStatusDialogs;
 class ItemRewardDialog;
 class ItemStatusData;
 class ItemStatusIconControllerManager;
@@ -61,6 +62,8 @@ class RankingBattleDialog : public TaskDialog {
 
   static RankingBattleDialog* Create(platform::engine::GameObject* parent);
   void Initialize(PlayerDataManager& playerDataManager);
+  // The item status dialogs that the shop's icons open (before Initialize).
+  void SetItemStatusDialogs(IItemStatusDialogs* itemStatusDialogs);
   // score: none when opened from the main screen's button.
   void OpenDialog(const Utility::NumeralEx* score, const Utility::NumeralEx& highScore);
   void OpenDialog() override { OpenDialog(nullptr, Utility::NumeralEx(0)); }

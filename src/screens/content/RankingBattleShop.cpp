@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/ColorDefine.h"
+#include "core/Define.h"
+#include "core/NumberUnit.h"
 #include "core/UserCommonManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/ui/Build.h"
@@ -11,6 +13,7 @@
 #include "shell/AppRootAccess.h"
 #include "shell/kit/DialogFrame.h"
 #include "shell/kit/Presets.h"
+#include "state/characters/IWeaponArmorStatus.h"
 #include "state/player/IItemStatusData.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
@@ -24,6 +27,7 @@
 #include "store/master/StageMasterData.h"
 #include "store/records/ProgressRecords.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/icons/IItemStatusDialogs.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
 
 namespace Orvane::MainGame::RankingBattle {
@@ -93,13 +97,28 @@ RankingBattleShopPanel* RankingBattleShopPanel::Create(GameObject* parent, const
   Node root = Node::Under(parent, name);
   root.Prefer(900, 150).AddImage("", {1, 1, 1, 0.9f});
   auto* panel = root.Object().AddComponent<RankingBattleShopPanel>();
-  Node::Under(root, "ItemIcon").Box({110, 110}, {-380, 0}).AddImage("").Into(panel->itemIcon_);
+  Node icon = Node::Under(root, "ItemIcon");
+  icon.Box({110, 110}, {-380, 0}).AddImage("").Into(panel->itemIcon_);
+  icon.AddButton([panel] { panel->OnClickIcon(); });
+  panel->itemIconButton_ = icon.Object().GetComponent<platform::ui::Button>();
+  Node::Under(root, "ItemTypeIconImage").Box({40, 40}, {-300, 45}).AddImage("").Into(panel->itemTypeIconImage_);
   Kit::Label(Node::Under(root, "CountText").Box({110, 30}, {-380, -50}), "", Kit::TextStyle::Small).Into(panel->countText_);
   Kit::Label(Node::Under(root, "NameText").Box({420, 44}, {-60, 40}), "", Kit::TextStyle::Body, Kit::TextAnchor::MiddleLeft)
       .Into(panel->nameText_);
   Kit::Label(Node::Under(root, "DescriptionText").Box({420, 80}, {-60, -20}), "", Kit::TextStyle::Small,
              Kit::TextAnchor::UpperLeft)
       .Into(panel->descriptionText_);
+  // A weapon's attack or an armour's hit points, in the description's place.
+  Node status = Node::Under(root, "StatusObject").Box({420, 60}, {-60, -20});
+  Node::Under(status, "StatusIconImage").Box({48, 48}, {-185, 0}).AddImage("").Into(panel->statusIconImage_);
+  Kit::Label(Node::Under(status, "StatusNameText").Box({150, 48}, {-80, 0}), "", Kit::TextStyle::Small,
+             Kit::TextAnchor::MiddleLeft)
+      .Into(panel->statusNameText_);
+  Kit::Label(Node::Under(status, "StatusValueText").Box({200, 48}, {100, 0}), "", Kit::TextStyle::Body,
+             Kit::TextAnchor::MiddleLeft)
+      .Into(panel->statusValueText_);
+  panel->statusObject_ = &status.Object();
+  status.Object().SetActive(false);
   PriceParts price = BuildPrice(root.Object());
   panel->priceText_ = price.price;
   panel->beforeDiscountText_ = price.before;
@@ -115,8 +134,9 @@ RankingBattleShopPanel* RankingBattleShopPanel::Create(GameObject* parent, const
   return panel;
 }
 
-void RankingBattleShopPanel::Initialize(ItemRewardDialog* itemRewardDialog, ItemStatusIconControllerManager* iconManager,
-                                        PlayerDataManager* playerDataManager) {
+void RankingBattleShopPanel::Initialize(IItemStatusDialogs* itemStatusDialogs, ItemRewardDialog* itemRewardDialog,
+                                        ItemStatusIconControllerManager* iconManager, PlayerDataManager* playerDataManager) {
+  itemStatusDialogs_ = itemStatusDialogs;
   itemRewardDialog_ = itemRewardDialog;
   iconManager_ = iconManager;
   playerDataManager_ = playerDataManager;
@@ -159,10 +179,47 @@ void RankingBattleShopPanel::SetData(Data::RankingBattleShopSaveData* entry) {
   else if (row_->SaleItemId() == kLargeGold)
     name = Format(ScriptLocalization::Common::OfflineRewardGoldHour(), std::to_string(row_->SaleItemCount()));
   if (TextEx* t = nameText_.Get()) t->SetText(name);
-  if (TextEx* t = descriptionText_.Get()) t->SetRichText(itemStatusData_ != nullptr ? itemStatusData_->Description() : "");
+  if (TextEx* t = descriptionText_.Get()) {
+    t->GetGameObject().SetActive(true);
+    t->SetRichText(itemStatusData_ != nullptr ? itemStatusData_->Description() : "");
+  }
+  SetKind();
   Listen(playerDataManager_->GetItemStatusController().GetItemStatusData(row_->UseItemId()));
   if (auto* icon = priceIcon_.Get()) icon->SetSprite(IconKey(useItemStatus_));
   UpdatePriceTextAndButton();
+}
+
+void RankingBattleShopPanel::SetKind() {
+  const int32_t id = row_->SaleItemId();
+  const ItemKind kind = Define::GetItemKind(id);
+  GameObject* status = statusObject_.Get();
+  if (status != nullptr) status->SetActive(false);
+  const auto* equipment = dynamic_cast<const IWeaponArmorStatus*>(itemStatusData_);
+  if ((kind == ItemKind::Weapon || kind == ItemKind::Armor) && equipment != nullptr && status != nullptr) {
+    const bool weapon = kind == ItemKind::Weapon;
+    if (TextEx* t = descriptionText_.Get()) t->GetGameObject().SetActive(false);
+    status->SetActive(true);
+    if (auto* image = statusIconImage_.Get()) image->SetSprite(weapon ? AttackIconSprite : HpIconSprite);
+    if (TextEx* t = statusNameText_.Get()) t->SetText(weapon ? ScriptLocalization::Common::Attack() : ScriptLocalization::Common::HP());
+    if (TextEx* t = statusValueText_.Get()) t->SetText(NumberUnit::ToReadableString(equipment->Value(), true, true));
+  }
+  if (auto* image = itemTypeIconImage_.Get()) {
+    switch (kind) {
+      case ItemKind::Weapon: image->SetSprite(WeaponTypeIconSprite); break;
+      case ItemKind::Armor: image->SetSprite(ArmorTypeIconSprite); break;
+      case ItemKind::SpecialMove: image->SetSprite(SpecialMoveTypeIconSprite); break;
+      case ItemKind::Tactics: image->SetSprite(TacticsTypeIconSprite); break;
+      default: image->SetSprite(ItemTypeIconSprite); break;
+    }
+  }
+  if (platform::ui::Button* button = itemIconButton_.Get())
+    button->SetInteractable(itemStatusDialogs_ != nullptr && itemStatusDialogs_->IsButtonEnable(id));
+}
+
+void RankingBattleShopPanel::OnClickIcon() {
+  if (itemStatusDialogs_ == nullptr || itemStatusData_ == nullptr || row_ == nullptr) return;
+  if (!itemStatusDialogs_->IsButtonEnable(row_->SaleItemId())) return;
+  itemStatusDialogs_->OpenDialog(*itemStatusData_);
 }
 
 bool RankingBattleShopPanel::IsDiscount() const { return discount_ != nullptr && discount_->IsActive(); }
@@ -383,7 +440,7 @@ void RankingBattleShopScroll::SetData() {
   GameObject* content = content_.Get();
   while (content != nullptr && panels_.size() < shown.size()) {
     RankingBattleShopPanel* panel = RankingBattleShopPanel::Create(content, "RankingBattleShopPanel" + std::to_string(panels_.size()));
-    panel->Initialize(itemRewardDialog_, iconManager_, playerDataManager_);
+    panel->Initialize(itemStatusDialogs_, itemRewardDialog_, iconManager_, playerDataManager_);
     panels_.emplace_back(panel);
   }
   shown_ = shown.size();

@@ -18,6 +18,7 @@
 
 namespace Orvane {
 class IItemStatusData;
+class IItemStatusDialogs;
 class ItemRewardDialog;
 class ItemStatusData;
 class ItemStatusIconControllerManager;
@@ -36,12 +37,22 @@ int32_t DiscountPrice(int32_t price);
 
 class RankingBattleShopPanel : public platform::engine::Behaviour {
  public:
+  static constexpr const char* WeaponTypeIconSprite = "Icon/ItemTypeWeapon";
+  static constexpr const char* ArmorTypeIconSprite = "Icon/ItemTypeArmor";
+  static constexpr const char* SpecialMoveTypeIconSprite = "Icon/ItemTypeSpecialMove";
+  static constexpr const char* TacticsTypeIconSprite = "Icon/ItemTypeTactics";
+  static constexpr const char* ItemTypeIconSprite = "Icon/ItemTypeItem";
+  static constexpr const char* AttackIconSprite = "Icon/Attack";
+  static constexpr const char* HpIconSprite = "Icon/HitPoint";
+
   static RankingBattleShopPanel* Create(platform::engine::GameObject* parent, const std::string& name);
-  void Initialize(ItemRewardDialog* itemRewardDialog, ItemStatusIconControllerManager* iconManager,
-                  PlayerDataManager* playerDataManager);
+  void Initialize(IItemStatusDialogs* itemStatusDialogs, ItemRewardDialog* itemRewardDialog,
+                  ItemStatusIconControllerManager* iconManager, PlayerDataManager* playerDataManager);
   void SetData(Data::RankingBattleShopSaveData* entry);
   void UpdatePriceTextAndButton();
   void BuyItem();
+  // The icon's tap: the item's status dialog, for the kinds that have one.
+  void OnClickIcon();
 
   int32_t DefaultPrice() const;
   int32_t Price() const;
@@ -49,7 +60,14 @@ class RankingBattleShopPanel : public platform::engine::Behaviour {
   const Data::RankingShopMasterData* RankingShopData() const { return row_; }
   SelectStatusButton* BuyButton() const { return buyButton_.Get(); }
   TextEx* NameText() const { return nameText_.Get(); }
+  TextEx* DescriptionText() const { return descriptionText_.Get(); }
   TextEx* PriceText() const { return priceText_.Get(); }
+  platform::ui::Button* ItemIconButton() const { return itemIconButton_.Get(); }
+  platform::ui::Image* ItemTypeIconImage() const { return itemTypeIconImage_.Get(); }
+  platform::engine::GameObject* StatusObject() const { return statusObject_.Get(); }
+  platform::ui::Image* StatusIconImage() const { return statusIconImage_.Get(); }
+  TextEx* StatusNameText() const { return statusNameText_.Get(); }
+  TextEx* StatusValueText() const { return statusValueText_.Get(); }
   platform::engine::GameObject* AlreadyBuyObject() const { return alreadyBuyObject_.Get(); }
   platform::engine::GameObject* BlackCoverObject() const { return blackCoverObject_.Get(); }
   platform::engine::GameObject* BeforeDiscountObject() const { return beforeDiscountObject_.Get(); }
@@ -59,7 +77,9 @@ class RankingBattleShopPanel : public platform::engine::Behaviour {
 
  private:
   void Listen(ItemStatusData* currency);
+  void SetKind();
 
+  IItemStatusDialogs* itemStatusDialogs_ = nullptr;
   ItemRewardDialog* itemRewardDialog_ = nullptr;
   ItemStatusIconControllerManager* iconManager_ = nullptr;
   PlayerDataManager* playerDataManager_ = nullptr;
@@ -71,8 +91,11 @@ class RankingBattleShopPanel : public platform::engine::Behaviour {
   int64_t currencyListener_ = 0;
   int64_t discountListener_ = 0;
   platform::engine::Handle<TextEx> nameText_, descriptionText_, priceText_, beforeDiscountText_, countText_;
+  platform::engine::Handle<TextEx> statusNameText_, statusValueText_;
   platform::engine::Handle<platform::engine::GameObject> beforeDiscountObject_, alreadyBuyObject_, blackCoverObject_;
-  platform::engine::Handle<platform::ui::Image> itemIcon_, priceIcon_;
+  platform::engine::Handle<platform::engine::GameObject> statusObject_;
+  platform::engine::Handle<platform::ui::Image> itemIcon_, priceIcon_, itemTypeIconImage_, statusIconImage_;
+  platform::engine::Handle<platform::ui::Button> itemIconButton_;
   platform::engine::Handle<SelectStatusButton> buyButton_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
@@ -114,6 +137,8 @@ class RankingBattleShopScroll : public platform::engine::Behaviour {
  public:
   static RankingBattleShopScroll* Create(platform::engine::GameObject* parent, ItemRewardDialog* itemRewardDialog);
   void Initialize(ItemStatusIconControllerManager* iconManager, PlayerDataManager* playerDataManager);
+  // The item status dialogs the entries' icons open (before the first SetData).
+  void SetItemStatusDialogs(IItemStatusDialogs* itemStatusDialogs) { itemStatusDialogs_ = itemStatusDialogs; }
   void SetData();
   void ResetInfo();
   void SetUpdateLineupButton();
@@ -133,6 +158,7 @@ class RankingBattleShopScroll : public platform::engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  IItemStatusDialogs* itemStatusDialogs_ = nullptr;
   ItemRewardDialog* itemRewardDialog_ = nullptr;
   ItemStatusIconControllerManager* iconManager_ = nullptr;
   PlayerDataManager* playerDataManager_ = nullptr;
@@ -151,6 +177,9 @@ class RankingBattleShopDialog : public BaseDialog {
  public:
   static RankingBattleShopDialog* Create(platform::engine::GameObject* parent, ItemRewardDialog* itemRewardDialog);
   void Initialize(ItemStatusIconControllerManager* iconManager, PlayerDataManager& playerDataManager);
+  void SetItemStatusDialogs(IItemStatusDialogs* itemStatusDialogs) {
+    if (RankingBattleShopScroll* list = scroll_.Get()) list->SetItemStatusDialogs(itemStatusDialogs);
+  }
   void OpenDialog() override;
   RankingBattleShopScroll* Scroll() const { return scroll_.Get(); }
 

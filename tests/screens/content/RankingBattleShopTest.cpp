@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NumberUnit.h"
 #include "core/UserCommonManager.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
@@ -14,6 +15,8 @@
 #include "screens/content/RankingBattleShop.h"
 #include "screens/shop/ItemRewardDialog.h"
 #include "shell/Director.h"
+#include "shell/TaskDialogManager.h"
+#include "state/characters/IWeaponArmorStatus.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
@@ -44,11 +47,11 @@ std::string Row(int id, int item, int count, int price) {
 
 class RankingBattleShopTest : public orvane_test::GameSceneBed {
  protected:
-  RankingBattleShopScroll& Shop() {
+  RankingBattleShopScroll& Shop(const std::string& moreRows = "") {
     LoadMasterData();
     std::string error;
     const std::string rows = R"({"i":[)" + Row(1, 300002, 500, 99) + "," + Row(2, 310001, 2, 100) + "," +
-                             Row(3, 310002, 4, 10) + "," + Row(4, 300013, 5, 10) + "]}";
+                             Row(3, 310002, 4, 10) + "," + Row(4, 300013, 5, 10) + moreRows + "]}";
     EXPECT_TRUE(director->MasterData()->SetMasterData(MasterDataKind::RankingShopData, rows, &error)) << error;
     MakeAccount();
     OpenGameScene();
@@ -174,6 +177,50 @@ TEST_F(RankingBattleShopTest, OfflineItemsAreNamedByTheirHoursAndProteinWaitsFor
             ScriptLocalization::Common::OfflineRewardMatatabiHour().replace(
                 ScriptLocalization::Common::OfflineRewardMatatabiHour().find("{0}"), 3, "4"));
   EXPECT_EQ(PanelOf(shop, 300013) != nullptr, Player().IsRelease(ReleaseContentDefine::TrainingContent));
+}
+
+// A weapon or an armour shows its attack or hit points in the description's place, every
+// entry its kind's mark, and the weapon's icon opens its status dialog.
+TEST_F(RankingBattleShopTest, EquipmentShowsItsStatusLineAndItsIconOpensItsDialog) {
+  RankingBattleShopScroll& shop = Shop("," + Row(5, 100001, 1, 10) + "," + Row(6, 200001, 1, 10));
+  using Panel = RankingBattleShopPanel;
+  RankingBattleShopPanel* weapon = PanelOf(shop, 100001);
+  RankingBattleShopPanel* armour = PanelOf(shop, 200001);
+  RankingBattleShopPanel* gold = PanelOf(shop, 300002);
+  ASSERT_NE(weapon, nullptr);
+  ASSERT_NE(armour, nullptr);
+  ASSERT_NE(gold, nullptr);
+  struct Case {
+    RankingBattleShopPanel* panel;
+    bool statusLine;
+    std::string name, typeSprite, statusSprite;
+  };
+  const Case cases[] = {
+      {weapon, true, ScriptLocalization::Common::Attack(), Panel::WeaponTypeIconSprite, Panel::AttackIconSprite},
+      {armour, true, ScriptLocalization::Common::HP(), Panel::ArmorTypeIconSprite, Panel::HpIconSprite},
+      {gold, false, "", Panel::ItemTypeIconSprite, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel->RankingShopData()->SaleItemId());
+    EXPECT_EQ(c.panel->StatusObject()->ActiveSelf(), c.statusLine);
+    EXPECT_EQ(c.panel->DescriptionText()->GetGameObject().ActiveSelf(), !c.statusLine);
+    EXPECT_EQ(c.panel->ItemTypeIconImage()->Sprite(), c.typeSprite);
+    if (!c.statusLine) continue;
+    EXPECT_EQ(c.panel->StatusNameText()->Text(), c.name);
+    EXPECT_EQ(c.panel->StatusIconImage()->Sprite(), c.statusSprite);
+    EXPECT_FALSE(c.panel->StatusValueText()->Text().empty());
+  }
+  EXPECT_EQ(weapon->StatusValueText()->Text(),
+            NumberUnit::ToReadableString(
+                dynamic_cast<const IWeaponArmorStatus&>(*Player().GetItemStatusData(100001)).Value(), true, true));
+
+  TaskDialogManager& queue = *parts.hud->GetTaskDialogManager();
+  dialog->ShopDialog()->OpenDialog();
+  RunFor(1);
+  ASSERT_TRUE(weapon->ItemIconButton()->Interactable());
+  EXPECT_FALSE(queue.IsOpen(DialogType::ItemStatus));
+  weapon->ItemIconButton()->OnClick().Emit();
+  EXPECT_TRUE(RunUntil([&] { return queue.IsOpen(DialogType::ItemStatus); })) << "the weapon's status dialog";
 }
 
 }  // namespace
