@@ -31,9 +31,11 @@
 #include "state/player/SpecialStatusData.h"
 #include "state/player/UserStatusManager.h"
 #include "state/progression/RankingBattleDataController.h"
+#include "state/characters/SkillContent.h"
 #include "state/progression/StageCharacteristicsController.h"
 #include "store/master/MasterDataManager.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/widgets/SkillRequest.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
 
 namespace Orvane::MainGame::RankingBattle {
@@ -146,6 +148,13 @@ RankingBattleDialog* RankingBattleDialog::Create(GameObject* parent) {
     Kit::Label(Node::Under(skill, "SkillText" + std::to_string(i)).Box({430, 100}, {i == 0 ? -230.0f : 230.0f, 0}), "")
         .Into(text);
     dialog->skillTexts_.push_back(text);
+    // The characteristic's condition under its text.
+    SkillRequest* request = SkillRequest::Create(&skill.Object(), "Icon/CheckOn", "Icon/CheckOff");
+    if (auto* rt = request->GetGameObject().GetComponent<platform::ui::RectTransform>()) {
+      rt->SetSizeDelta({430, rt->SizeDelta().y});
+      rt->SetAnchoredPosition({i == 0 ? -230.0f : 230.0f, -190});
+    }
+    dialog->skillRequests_.emplace_back(request);
   }
   Node negative = Node::Under(skill, "NegativeSkillIcon");
   negative.Box({50, 50}, {420, 40}).AddImage("ui/ranking/negative");
@@ -649,16 +658,23 @@ void RankingBattleDialog::SetBattleCharacteristics() {
                      !isLastRanking_;
   panel->SetActive(shown);
   if (!shown) return;
-  const auto& list = playerDataManager_->GetStageCharacteristicsController().RankingBattleCharacteristicsDataList();
-  // As many texts as there are characteristics, at most two; the rest hide.
+  const StageCharacteristicsController& characteristics = playerDataManager_->GetStageCharacteristicsController();
+  const auto& list = characteristics.RankingBattleCharacteristicsDataList();
+  const auto& contents = characteristics.SkillContentList();
+  // As many texts and conditions as there are characteristics, at most two; the rest hide.
   for (size_t i = 0; i < skillTexts_.size(); ++i) {
-    TextEx* text = skillTexts_[i].Get();
-    if (text == nullptr) continue;
     const bool has = i < list.size() && list[i] != nullptr;
-    text->GetGameObject().SetActive(has);
-    if (has)
-      text->SetRichText(list[i]->GetNoneRequestSkillText(false, false) +
-                        Define::GetSpriteTag(i == 0 ? SpriteTagType::UpArrow : SpriteTagType::DownArrow));
+    if (TextEx* text = skillTexts_[i].Get()) {
+      text->GetGameObject().SetActive(has);
+      if (has)
+        text->SetRichText(list[i]->GetNoneRequestSkillText(false, false) +
+                          Define::GetSpriteTag(i == 0 ? SpriteTagType::UpArrow : SpriteTagType::DownArrow));
+    }
+    SkillRequest* request = i < skillRequests_.size() ? skillRequests_[i].Get() : nullptr;
+    if (request == nullptr) continue;
+    const bool requested = has && i < contents.size() && contents[i] != nullptr;
+    request->GetGameObject().SetActive(requested);
+    if (requested) request->SetData(*contents[i]);
   }
   const bool positive = !list.empty() && list[0] != nullptr && list[0]->IsValidity();
   const bool negative = list.size() > 1 && list[1] != nullptr && list[1]->IsValidity();

@@ -32,6 +32,7 @@
 
 namespace Orvane {
 class IItemStatusDialogs;
+class SkillRequest;
 class ItemRewardDialog;
 class ItemStatusData;
 class ItemStatusIconControllerManager;
@@ -134,6 +135,7 @@ class RankingBattleDialog : public TaskDialog {
   bool IsStartGray() const { return startGray_; }
   std::string StartItemSprite() const;
   const std::vector<platform::engine::Handle<TextEx>>& SkillTexts() const { return skillTexts_; }
+  const std::vector<platform::engine::Handle<SkillRequest>>& SkillRequests() const { return skillRequests_; }
   // A maintenance check of a press is on its way.
   bool IsStartPending() const { return startPending_; }
 
@@ -185,6 +187,7 @@ class RankingBattleDialog : public TaskDialog {
   platform::engine::Handle<TextEx> classNameText_, scoreText_, leagueLimitDayText_, dopingEffectTimeText_,
       startButtonText_, startLabel_, challengeCountBonusText_;
   std::vector<platform::engine::Handle<TextEx>> skillTexts_;
+  std::vector<platform::engine::Handle<SkillRequest>> skillRequests_;
   platform::engine::Handle<IntegerText> gemText_;
   platform::engine::Handle<CommonButton> thisTimeButton_, lastTimeButton_, otherClassButton_, classInfoButton_,
       shopButton_;

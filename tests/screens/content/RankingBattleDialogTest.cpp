@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,15 @@
 #include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/RankingBattleDataController.h"
+#include "state/characters/SkillContent.h"
+#include "state/characters/SkillData.h"
+#include "state/progression/StageCharacteristicsController.h"
 #include "store/DataStore.h"
 #include "store/master/MasterDataManager.h"
 #include "store/master/StageMasterData.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/widgets/SkillRequest.h"
 
 namespace {
 
@@ -409,6 +414,43 @@ TEST(RankingBattleScrollZone, PlacesOfAClassThatPromotesToThreeAndDemotesFromEig
   from_json(json::parse(R"({"a":2,"b":0,"c":0,"d":10,"e":300001,"f":70,"g":300012,"h":7,"i":1,"j":1,"k":1})"), still);
   const RankingBattleData none(still);
   for (int32_t order : {1, 5, -1}) EXPECT_EQ(RankingBattleScroll::Zone(&none, order), 0) << order;
+}
+
+// The competition classes show the league's characteristics: each one's text with its
+// arrow and, under it, the condition it asks for; lower classes show none.
+TEST_F(RankingBattleDialogTest, CompetitionClassesShowTheCharacteristicsWithTheirConditions) {
+  Scene();
+  League().SetRankingClass(RankingBattleDataController::BattleCharacteristicsClass);
+  Enter(1000);
+  RunFor(0.5);
+  const StageCharacteristicsController& characteristics = Player().GetStageCharacteristicsController();
+  const size_t count = std::min<size_t>(characteristics.RankingBattleCharacteristicsDataList().size(), 2);
+  ASSERT_GT(count, 0u) << "the league names characteristics for its competition classes";
+  Open();
+  ASSERT_TRUE(Opened());
+  RunFor(1);
+  ASSERT_TRUE(dialog->SkillPanel()->ActiveSelf());
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(dialog->SkillTexts()[i].Get()->GetGameObject().ActiveSelf(), i < count);
+    SkillRequest* request = dialog->SkillRequests()[i].Get();
+    // A characteristic without a condition shows no condition row.
+    const auto& contents = characteristics.SkillContentList();
+    const bool requested =
+        i < count && i < contents.size() && !contents[i]->GetSkillData()->RequestTextList().empty();
+    EXPECT_EQ(request->GetGameObject().ActiveSelf(), requested);
+    if (requested) {
+      EXPECT_FALSE(request->SkillRequestContentList().empty());
+    }
+  }
+  dialog->CloseDialog();
+  RunFor(1);
+  League().SetRankingClass(RankingClass::Beginner);
+  Enter(1000);
+  Open();
+  ASSERT_TRUE(Opened());
+  RunFor(1);
+  EXPECT_FALSE(dialog->SkillPanel()->ActiveSelf());
 }
 
 }  // namespace
