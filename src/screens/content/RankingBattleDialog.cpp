@@ -190,6 +190,14 @@ RankingBattleDialog* RankingBattleDialog::Create(GameObject* parent) {
   dialog->classChangeDialog_ = RankingBattleClassChangeDialog::Create(&frame.root.Object());
   dialog->scoreDialog_ = RankingBattleScoreDialog::Create(&frame.root.Object());
   dialog->iconManager_ = frame.root.Object().AddComponent<ItemStatusIconControllerManager>();
+  // Reward icons fly to the gem counter, everything else to the header's middle.
+  Node otherTarget = Node::Under(w, "OtherIconTarget");
+  otherTarget.Box({80, 80}, {0, 640});
+  dialog->uiGemIconController_ = GameObject::Create("UIGemIconController", &frame.root.Object())->AddComponent<MoveUIIconController>();
+  dialog->uiGemIconController_.Get()->SetTargetPosition(&gem.Object());
+  dialog->uiOtherIconController_ =
+      GameObject::Create("UIOtherIconController", &frame.root.Object())->AddComponent<MoveUIIconController>();
+  dialog->uiOtherIconController_.Get()->SetTargetPosition(&otherTarget.Object());
   frame.Bind(*dialog);
   // The league's own opening sound plays instead of the dialog's.
   dialog->SetIsSound(false);
@@ -259,7 +267,8 @@ void RankingBattleDialog::Initialize(PlayerDataManager& playerDataManager) {
       SetRankingData(true, chosen);
     });
   if (ItemStatusIconControllerManager* icons = iconManager_.Get()) {
-    icons->Initialize(&playerDataManager);
+    icons->Initialize({{static_cast<int>(ItemType::Gem), uiGemIconController_.Get()}}, &playerDataManager);
+    icons->SetOtherController(uiOtherIconController_.Get());
     icons->SetSe(SeDefine::GetItem);
   }
   if (AdButton* start = startButton_.Get()) start->SetClickReward(AdVideo::RankingBattle, [] {});

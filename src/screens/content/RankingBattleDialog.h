@@ -32,6 +32,7 @@
 
 namespace Orvane {
 class IItemStatusDialogs;
+class MoveUIIconController;
 class SkillRequest;
 class ItemRewardDialog;
 class ItemStatusData;
@@ -188,6 +189,7 @@ class RankingBattleDialog : public TaskDialog {
       startButtonText_, startLabel_, challengeCountBonusText_;
   std::vector<platform::engine::Handle<TextEx>> skillTexts_;
   std::vector<platform::engine::Handle<SkillRequest>> skillRequests_;
+  platform::engine::Handle<MoveUIIconController> uiGemIconController_, uiOtherIconController_;
   platform::engine::Handle<IntegerText> gemText_;
   platform::engine::Handle<CommonButton> thisTimeButton_, lastTimeButton_, otherClassButton_, classInfoButton_,
       shopButton_;

@@ -30,16 +30,14 @@ void ItemStatusIconControllerManager::SetSe(SeDefine se) {
   MoveUIIconControllerManager<int>::SetSe(se);
   for (auto& [id, controller] : settingMoveUIIconControllerList_)
     if (controller != nullptr) controller->SetSe(se);
+  if (otherController_ != nullptr) otherController_->SetSe(se);
 }
 
 bool ItemStatusIconControllerManager::TryGetController(int id, MoveUIIconController*& controller) {
   if (MoveUIIconControllerManager<int>::TryGetController(id, controller)) return true;
   auto it = settingMoveUIIconControllerList_.find(id);
-  if (it == settingMoveUIIconControllerList_.end() || it->second == nullptr) {
-    controller = nullptr;
-    return false;
-  }
-  controller = it->second;
+  controller = it != settingMoveUIIconControllerList_.end() ? it->second : otherController_;
+  if (controller == nullptr) return false;
   moveUIIconControllerList_[id] = controller;
   // Each id flies its own picture, also where it shares a target with others.
   const IItemStatusData* item = playerDataManager_ != nullptr ? playerDataManager_->GetItemStatusData(id) : nullptr;

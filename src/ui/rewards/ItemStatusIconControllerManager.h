@@ -35,6 +35,8 @@ class ItemStatusIconControllerManager : public platform::engine::Behaviour, publ
   // No targets: every amount rises at once.
   void Initialize(PlayerDataManager* playerDataManager) { Initialize({}, playerDataManager); }
 
+  // The target of every id the table does not name (none by default: they rise at once).
+  void SetOtherController(MoveUIIconController* controller) { otherController_ = controller; }
   // Also for the controllers registered later.
   void SetSe(SeDefine se) override;
   // Registers an id of the table on first use, with the item's own picture.
@@ -62,6 +64,7 @@ class ItemStatusIconControllerManager : public platform::engine::Behaviour, publ
   bool Runs() const;
 
   std::map<int, MoveUIIconController*> settingMoveUIIconControllerList_;
+  MoveUIIconController* otherController_ = nullptr;
   PlayerDataManager* playerDataManager_ = nullptr;
   size_t running_ = 0;
 };

@@ -216,7 +216,13 @@ TEST_F(RankingBattleDialogTest, AFinishedTermPresentsTheClassChangeThenEachRewar
   ASSERT_TRUE(RunUntil([&] { return RewardOpen(); }));
   EXPECT_EQ(Reward().TitleText()->Text(), ScriptLocalization::Ranking::ChallengeBonus());
   EXPECT_EQ(League().ChallengeBonusStatus(), RankingBattleChallengeBonusStatus::Receaved);
-  CloseReward();
+  // The gems are saved at once and shown as their icons land on the gem counter.
+  ItemStatusData& gem = Item(ItemType::Gem);
+  EXPECT_LT(NumeralEx(gem.Quantity()), NumeralEx(gem.RealQuantity()));
+  Reward().OnClickCloseButton();
+  Frame(1.0 / 60);
+  EXPECT_LT(NumeralEx(gem.Quantity()), NumeralEx(gem.RealQuantity())) << "still in flight";
+  EXPECT_TRUE(RunUntil([&] { return NumeralEx(gem.Quantity()) == NumeralEx(gem.RealQuantity()); }));
   RunFor(1);
   EXPECT_FALSE(dialog->IsOpening()) << "the daily reward waits for the first battle of the new term";
   EXPECT_FALSE(RewardOpen());
