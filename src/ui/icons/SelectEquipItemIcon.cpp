@@ -153,7 +153,7 @@ void SelectEquipItemIcon::OnDrop(platform::ui::PointerEventData&) {
 }
 
 bool SelectEquipItemIcon::OnAnimationEvent(const std::string& functionName, int) {
-  if (functionName != "OpenSlotSe") return false;
+  if (functionName != Data::HeroScreensAnimators::SlotOpenSoundEvent) return false;
   OpenSlotSe();
   return true;
 }
