@@ -11,6 +11,10 @@ const std::vector<ControllerNeed>& Controllers() {
       {SlotOpenController, {"Stay", "Animation"}, {SlotOpenSoundEvent}},
       {LimitBreakController, {"Start", "End"}, {}},
       {ReleaseController, {"Start", "End"}, {PlayWaitAnimationEvent}},
+      {SacredBoxController, {SacredBoxWaitState, SacredBoxOpenState}, {SacredBoxStartOpenEvent}},
+      {CollectionBookController, {"Open", "Close"}, {}},
+      {CollectionPanelController, {"LevelUp", "Stay"}, {}},
+      {SpotlightController, {"Start", "End"}, {}},
   };
   return controllers;
 }

@@ -18,6 +18,17 @@ inline constexpr const char* LimitBreakController = "HiddenTreasureLimitBreak";
 inline constexpr const char* ReleaseController = "HiddenTreasureRelease";
 inline constexpr const char* PlayWaitAnimationEvent = "PlayWaitAnimation";
 
+// The sub-status screens: a sacred box waiting and opening (its "StartOpen" event shows
+// the treasure), the collection books, a collection panel's level-up and the sacred
+// treasure dialog's spotlight.
+inline constexpr const char* SacredBoxController = "SacredBoxOpen";
+inline constexpr const char* SacredBoxWaitState = "DropWait";
+inline constexpr const char* SacredBoxOpenState = "OpenAnimation";
+inline constexpr const char* SacredBoxStartOpenEvent = "StartOpen";
+inline constexpr const char* CollectionBookController = "CollectionBook";
+inline constexpr const char* CollectionPanelController = "CollectionPanel";
+inline constexpr const char* SpotlightController = "SacredTreasureSpotlight";
+
 struct ControllerNeed {
   const char* name;
   std::vector<std::string> states;

@@ -10,15 +10,17 @@
 #include "platform/async/Sequence.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Widgets.h"
 
 namespace Orvane {
 
 class SacredTreasureStatusData;
 
-class SacredBoxOpenAnimation : public platform::engine::Behaviour {
+class SacredBoxOpenAnimation : public platform::engine::Behaviour, public platform::ui::IAnimationEventReceiver {
  public:
-  // The box's opening moment and the end of its opening, from its start.
+  // The box's opening moment and the end of its opening, from its start, when the box
+  // has no animator to tell them.
   static constexpr float OpenMomentTime = 0.35f;
   static constexpr float OpenEndTime = 0.6f;
 
@@ -26,6 +28,7 @@ class SacredBoxOpenAnimation : public platform::engine::Behaviour {
   void StartAnimation();
   void StartOpen();
   void ForceAnimationComplete();
+  bool OnAnimationEvent(const std::string& functionName, int intParameter) override;
 
   bool IsAnimation() const { return isAnimation_; }
   bool IsOpenAnimation() const { return isOpenAnimation_; }
@@ -34,16 +37,19 @@ class SacredBoxOpenAnimation : public platform::engine::Behaviour {
   platform::ui::RectTransform* LayoutRect() const {
     return GetGameObject().GetComponent<platform::ui::RectTransform>();
   }
-  void SetParts(platform::ui::Image* itemIcon, platform::ui::Image* boxImage) {
+  void SetParts(platform::ui::Image* itemIcon, platform::ui::Image* boxImage, platform::ui::Animator* animator) {
     itemIcon_ = itemIcon;
     boxImage_ = boxImage;
+    animator_ = animator;
   }
+  platform::ui::Animator* GetAnimator() const { return animator_.Get(); }
 
  private:
   platform::async::Sequence Opening();
 
   platform::engine::Handle<platform::ui::Image> itemIcon_;
   platform::engine::Handle<platform::ui::Image> boxImage_;
+  platform::engine::Handle<platform::ui::Animator> animator_;
   int boxKind_ = 0;
   int openSounds_ = 0;
   bool isAnimation_ = false;
