@@ -80,6 +80,7 @@ class SelectEquipItemIcon : public ItemIcon,
     platform::engine::GameObject* buttonParent = nullptr;
   };
   void SetParts(const Parts& parts);
+  Parts CurrentParts() const;
   platform::engine::GameObject* PointerPanel() const { return pointerPanel_.Get(); }
   CommonButton* Button() const { return button_.Get(); }
   platform::engine::GameObject* ItemIconObject() const { return itemIconObject_.Get(); }
