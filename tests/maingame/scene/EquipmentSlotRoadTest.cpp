@@ -181,10 +181,11 @@ TEST_F(EquipmentSlotRoadTest, AWeaponLevelledAndEquippedFromItsDialogIsThereAfte
   Manager().SavePlayerData(PlayerDataManager::SaveDataUpload::Not);
   Data::DataStore::Sync();
   Data::DataStore::ClearCache();
+  const int loads = Loads("GameScene");
   OpenGameScene();
+  ASSERT_EQ(Loads("GameScene"), loads + 1);
   ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() != MainGame::MainGameManager::BattleType::Initialize; }));
   WeaponStatusController& restarted = Player().GetWeaponStatusController();
-  ASSERT_NE(&restarted, &weapons);
   ASSERT_NE(restarted.EquipmentWeaponData(), nullptr);
   EXPECT_EQ(restarted.EquipmentWeaponData()->Id(), 100002);
   EXPECT_EQ(restarted.GetDataLevelUpData(100001)->Level(), levelled);
