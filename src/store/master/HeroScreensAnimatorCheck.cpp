@@ -15,6 +15,7 @@ const std::vector<ControllerNeed>& Controllers() {
       {CollectionBookController, {"Open", "Close"}, {}},
       {CollectionPanelController, {"LevelUp", "Stay"}, {}},
       {SpotlightController, {"Start", "End"}, {}},
+      {SacredTreasureIconController, {"Stay", "Animation"}, {}},
   };
   return controllers;
 }
