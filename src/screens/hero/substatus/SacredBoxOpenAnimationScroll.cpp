@@ -123,6 +123,29 @@ void SacredBoxOpenAnimation::ForceAnimationComplete() {
   if (platform::ui::Image* icon = itemIcon_.Get()) icon->GetGameObject().SetActive(true);
 }
 
+// ---- SacredBoxShowTrigger ----
+
+platform::ui::ScrollRect* SacredBoxShowTrigger::ScrollingView() const {
+  platform::ui::ScrollRect* view = view_.Get();
+  return view != nullptr && view->Enabled() ? view : nullptr;
+}
+
+void SacredBoxShowTrigger::OnInitializePotentialDrag(platform::ui::PointerEventData& e) {
+  if (platform::ui::ScrollRect* view = ScrollingView()) view->OnInitializePotentialDrag(e);
+}
+
+void SacredBoxShowTrigger::OnBeginDrag(platform::ui::PointerEventData& e) {
+  if (platform::ui::ScrollRect* view = ScrollingView()) view->OnBeginDrag(e);
+}
+
+void SacredBoxShowTrigger::OnDrag(platform::ui::PointerEventData& e) {
+  if (platform::ui::ScrollRect* view = ScrollingView()) view->OnDrag(e);
+}
+
+void SacredBoxShowTrigger::OnEndDrag(platform::ui::PointerEventData& e) {
+  if (platform::ui::ScrollRect* view = ScrollingView()) view->OnEndDrag(e);
+}
+
 // ---- SacredBoxOpenAnimationScroll ----
 
 SacredBoxOpenAnimationScroll* SacredBoxOpenAnimationScroll::Create(const std::string& name, GameObject* parent) {
@@ -138,6 +161,7 @@ SacredBoxOpenAnimationScroll* SacredBoxOpenAnimationScroll::Create(const std::st
   Node screen = root.Child("ScreenButton");
   screen.Fill().AddImage({}, {1, 1, 1, 0}).AddButton();
   show->screenButton_ = screen.Object().GetComponent<platform::ui::Button>();
+  screen.Object().AddComponent<SacredBoxShowTrigger>()->SetView(show->scroll_.Get());
   root.Object().SetActive(false);
   return show;
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Widgets.h"
 
 namespace Orvane {
@@ -55,6 +56,25 @@ class SacredBoxOpenAnimation : public platform::engine::Behaviour, public platfo
   bool isAnimation_ = false;
   bool isOpenAnimation_ = false;
   platform::async::SequenceHandle opening_;
+};
+
+// The show's full-screen trigger takes drags too, so a drag is no tap: it scrolls the
+// boxes when they are taller than the view and does nothing else.
+class SacredBoxShowTrigger : public platform::engine::Behaviour,
+                             public platform::ui::IInitializePotentialDragHandler,
+                             public platform::ui::IBeginDragHandler,
+                             public platform::ui::IDragHandler,
+                             public platform::ui::IEndDragHandler {
+ public:
+  void SetView(platform::ui::ScrollRect* view) { view_ = view; }
+  void OnInitializePotentialDrag(platform::ui::PointerEventData& e) override;
+  void OnBeginDrag(platform::ui::PointerEventData& e) override;
+  void OnDrag(platform::ui::PointerEventData& e) override;
+  void OnEndDrag(platform::ui::PointerEventData& e) override;
+
+ private:
+  platform::ui::ScrollRect* ScrollingView() const;
+  platform::engine::Handle<platform::ui::ScrollRect> view_;
 };
 
 class SacredBoxOpenAnimationScroll : public platform::engine::Behaviour {

@@ -77,6 +77,11 @@ TEST_F(SacredBoxOpening, ATapSkipsWithoutSoundsTheNextClosesAndTheBoxesAreReused
   EXPECT_EQ(show.Boxes()[2]->OpenSounds(), 0) << "skipped boxes open silently";
   EXPECT_TRUE(show.GetGameObject().ActiveSelf()) << "the skip does not close";
   EXPECT_TRUE(Tab().IsAnimation());
+  // A drag over the trigger is no tap: the show stays.
+  const auto drag = driver.Drag("Canvas/HeroSubStatus/Contents/SacredTreasureContent/SacredBoxOpenAnimation/ScreenButton",
+                                {0, -200});
+  ASSERT_TRUE(drag) << drag.reason;
+  EXPECT_TRUE(show.GetGameObject().ActiveSelf()) << "a drag does not close";
 
   std::vector<Orvane::SacredBoxOpenAnimation*> made;
   for (const auto& box : show.Boxes()) made.push_back(box.Get());
