@@ -28,7 +28,7 @@ inline constexpr const char* SacredBoxStartOpenEvent = "StartOpen";
 inline constexpr const char* CollectionBookController = "CollectionBook";
 inline constexpr const char* CollectionPanelController = "CollectionPanel";
 inline constexpr const char* SpotlightController = "SacredTreasureSpotlight";
-// A sacred treasure icon's level-up glow, resumed by the time since the level-up.
+// A sacred treasure icon's level-up stars, resumed by the time since the level-up.
 inline constexpr const char* SacredTreasureIconController = "SacredTreasureIcon";
 
 struct ControllerNeed {

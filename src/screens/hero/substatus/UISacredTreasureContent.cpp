@@ -74,11 +74,11 @@ void SacredTreasureIcon::RegisterTemplate() {
     fill.Fill().AddFilledImage({}, platform::ui::Image::FillMethod::Horizontal, 0, 0);
     icon->quantityGauge_ = fill.Object().GetComponent<platform::ui::Image>();
     icon->quantityCountText_ = Label(&gauge.Object(), "Count", 16, {150, 20}, {0, 0});
-    Node glow = n.Child("LevelUpEffect");
-    glow.Box({170, 170}, {0, 30}).AddImage({}, {1, 0.95f, 0.6f, 0.6f});
-    glow.Object().GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
-    glow.AddAnimator(Data::HeroScreensAnimators::SacredTreasureIconController, true);
-    icon->levelUpEffect_ = glow.Object().GetComponent<platform::ui::Animator>();
+    Node star = n.Child("Star");
+    star.Box({170, 170}, {0, 30}).AddImage({}, {1, 0.95f, 0.6f, 0.6f});
+    star.Object().GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
+    star.AddAnimator(Data::HeroScreensAnimators::SacredTreasureIconController, true);
+    icon->starAnimator_ = star.Object().GetComponent<platform::ui::Animator>();
     Node possible = n.Child("PossibleIcon");
     possible.Box({30, 30}, {70, 90}).AddImage({}, {1, 0.3f, 0.3f, 1});
     icon->possibleLevelUpIconObject_ = &possible.Object();
@@ -99,15 +99,16 @@ void SacredTreasureIcon::Initialize(std::function<void()> clickCallback, platfor
 void SacredTreasureIcon::SetData(SacredTreasureStatusData* statusData, float levelUpTime) {
   data_ = statusData;
   ItemIcon::SetData(statusData);
-  if (platform::ui::Animator* glow = levelUpEffect_.Get()) {
-    const platform::ui::AnimatorController* c = glow->RuntimeAnimatorController();
+  if (platform::ui::Animator* stars = starAnimator_.Get()) {
+    const platform::ui::AnimatorController* c = stars->RuntimeAnimatorController();
     const auto* state = c != nullptr ? c->FindState(0, AnimationName) : nullptr;
     const auto* clip = state != nullptr ? c->FindClip(state->clip) : nullptr;
     const float elapsed = Now() - levelUpTime;
-    if (statusData != nullptr && levelUpTime >= 0 && clip != nullptr && clip->length > 0 && elapsed < clip->length)
-      glow->Play(AnimationName, 0, std::max(elapsed, 0.0f) / clip->length);
+    const bool opened = statusData != nullptr && statusData->IsOpen();
+    if (opened && levelUpTime >= 0 && clip != nullptr && clip->length > 0 && elapsed < clip->length)
+      stars->Play(AnimationName, 0, std::max(elapsed, 0.0f) / clip->length);
     else
-      glow->Play(AnimationNameStay, 0, 0);
+      stars->Play(AnimationNameStay, 0, 0);
   }
   if (statusData == nullptr) return;
   const bool open = statusData->IsOpen();
