@@ -20,6 +20,7 @@
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/StageDataController.h"
 #include "store/master/BattleHudRigCheck.h"
+#include "store/master/HeroScreensAnimatorCheck.h"
 #include "store/master/MasterDataCheck.h"
 #include "store/master/PrologueRigCheck.h"
 #include "screens/shop/ShopPanelFrame.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     for (auto& p : Orvane::Data::BattleHudRig::Check(dataDir)) problems.push_back(std::move(p));
     for (auto& p : Orvane::CheckShopPanelFrames(dataDir, master)) problems.push_back(std::move(p));
     for (auto& p : Orvane::Data::ReincarnationRig::Check(dataDir)) problems.push_back(std::move(p));
+    for (auto& p : Orvane::Data::HeroScreensAnimators::Check(dataDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::printf("PROBLEM %s\n", p.c_str());
     std::printf("%zu problem(s)\n", problems.size());
     return problems.empty() ? 0 : 1;

@@ -9,6 +9,7 @@
 #include "state/characters/GuardianStatusData.h"
 #include "state/player/ItemStatusData.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/icons/SelectEquipSlotTakeOver.h"
 
 namespace Orvane::MainGame::UIComradeStatus {
 
@@ -34,28 +35,9 @@ SelectEquipGuardianItemIcon* SelectEquipGuardianItemIcon::Create(const std::stri
                                                                  float size) {
   // The plain slot's looks, taken over by this kind of slot.
   SelectEquipItemIcon* plain = SelectEquipItemIcon::Create(name, parent, size);
-  GameObject& root = plain->GetGameObject();
-  Parts parts;
-  parts.pointerPanel = plain->PointerPanel();
-  parts.button = plain->Button();
-  parts.itemIconObject = plain->ItemIconObject();
-  parts.freeObject = plain->FreeObject();
-  parts.lockObject = plain->LockObject();
-  parts.whiteCoverImage = plain->WhiteCoverImage();
-  parts.statusObject = plain->StatusObject();
-  parts.noticeIcon = plain->GetNoticeIcon();
-  parts.animator = plain->GetAnimator();
-  parts.animationEffectParent = plain->AnimationEffectParent();
-  parts.buttonParent = plain->ButtonParent();
-  if (GameObject* bp = parts.buttonParent) parts.backObject = bp->FindChild("Back");
-  platform::ui::Image* frame = plain->BackRarityFrame();
-  platform::ui::Image* icon = plain->ItemIconImage();
-  platform::engine::DestroyImmediate(plain);
-
-  auto* slot = root.AddComponent<SelectEquipGuardianItemIcon>();
-  slot->SetImages(frame, icon);
-  slot->SetParts(parts);
-  if (GameObject* status = parts.statusObject) {
+  auto* slot = TakeOverSlot<SelectEquipGuardianItemIcon>(plain);
+  GameObject& root = slot->GetGameObject();
+  if (GameObject* status = slot->StatusObject()) {
     slot->levelText_ = Label(*status, "LevelText", size * 0.16f, {size, size * 0.3f}, {0, -size * 0.36f});
     platform::ui::Node star = platform::ui::Node(*status).Child("LimitBreakStar");
     star.Box({size * 0.2f, size * 0.2f}, {size * 0.22f, size * 0.38f}).AddImage("Icon/Star", Color{1, 0.85f, 0.2f, 1});

@@ -12,8 +12,10 @@
 #include "screens/hero/status/GuardianStatusDialog.h"
 #include "screens/hero/status/TacticsStatusDialog.h"
 #include "screens/hero/status/WeaponArmorStatusDialog.h"
+#include "screens/hero/substatus/SacredTreasureStatusDialog.h"
 #include "state/characters/ArmorStatusController.h"
 #include "state/characters/GuardianStatusController.h"
+#include "state/characters/SacredTreasureStatusController.h"
 #include "state/characters/SpecialMoveStatusController.h"
 #include "state/characters/TacticsStatusController.h"
 #include "state/characters/WeaponStatusController.h"
@@ -33,6 +35,10 @@ using MainGame::UI::WeaponArmorStatusDialog;
 using platform::engine::GameObject;
 using platform::engine::Handle;
 
+namespace {
+constexpr const char* kSacredTreasureDialogName = "SacredTreasureStatusDialog";
+}  // namespace
+
 void ItemStatusDialogManager::Awake() { BuildTemplates(); }
 
 void ItemStatusDialogManager::BuildTemplates() {
@@ -46,6 +52,7 @@ void ItemStatusDialogManager::BuildTemplates() {
   specialMoveStatusDialog_ = SpecialMoveStatusDialog::Create(&go);
   skillSpecialMoveStatusDialog_ = SkillSpecialMoveStatusDialog::Create(&go);
   guardianStatusDialog_ = GuardianStatusDialog::Create(&go);
+  sacredTreasureStatusDialog_ = SacredTreasureStatusDialog::Create(kSacredTreasureDialogName, &go);
 }
 
 void ItemStatusDialogManager::Initialize(PlayerDataManager& playerDataManager) {
@@ -54,7 +61,8 @@ void ItemStatusDialogManager::Initialize(PlayerDataManager& playerDataManager) {
   // The order of the templates in the list.
   for (BaseDialog* dialog : std::initializer_list<BaseDialog*>{
            weaponArmorStatusDialog_.Get(), itemStatusDialog_.Get(), tacticsStatusDialog_.Get(),
-           specialMoveStatusDialog_.Get(), skillSpecialMoveStatusDialog_.Get(), guardianStatusDialog_.Get()})
+           specialMoveStatusDialog_.Get(), skillSpecialMoveStatusDialog_.Get(), guardianStatusDialog_.Get(),
+           sacredTreasureStatusDialog_.Get()})
     if (dialog != nullptr) DialogInitialize(*dialog);
 }
 
@@ -115,6 +123,8 @@ BaseDialog* ItemStatusDialogManager::MakeCopy(BaseDialog& dialogTemplate) {
   if (dynamic_cast<SpecialMoveStatusDialog*>(&dialogTemplate)) return SpecialMoveStatusDialog::Create(parent);
   if (dynamic_cast<SkillSpecialMoveStatusDialog*>(&dialogTemplate)) return SkillSpecialMoveStatusDialog::Create(parent);
   if (dynamic_cast<GuardianStatusDialog*>(&dialogTemplate)) return GuardianStatusDialog::Create(parent);
+  if (dynamic_cast<SacredTreasureStatusDialog*>(&dialogTemplate))
+    return SacredTreasureStatusDialog::Create(kSacredTreasureDialogName, parent);
   if (dynamic_cast<ItemStatusDialog*>(&dialogTemplate)) return ItemStatusDialog::Create(parent);
   return nullptr;
 }
@@ -146,6 +156,7 @@ template TacticsStatusDialog* ItemStatusDialogManager::GetDialog<TacticsStatusDi
 template SpecialMoveStatusDialog* ItemStatusDialogManager::GetDialog<SpecialMoveStatusDialog>();
 template SkillSpecialMoveStatusDialog* ItemStatusDialogManager::GetDialog<SkillSpecialMoveStatusDialog>();
 template GuardianStatusDialog* ItemStatusDialogManager::GetDialog<GuardianStatusDialog>();
+template SacredTreasureStatusDialog* ItemStatusDialogManager::GetDialog<SacredTreasureStatusDialog>();
 
 void ItemStatusDialogManager::OpenDialog(const IItemStatusData& item) {
   if (playerDataManager_ == nullptr) return;
@@ -186,6 +197,12 @@ void ItemStatusDialogManager::OpenDialog(const IItemStatusData& item) {
       SpecialMoveStatusData* data = player.GetSpecialMoveStatusController().GetItem(id);
       if (data == nullptr) return;
       if (SpecialMoveStatusDialog* dialog = GetDialog<SpecialMoveStatusDialog>()) dialog->OpenDialog(data, nullptr);
+      return;
+    }
+    case ItemKind::SacredTreasure: {
+      SacredTreasureStatusData* data = player.GetSacredTreasureStatusController().GetData(id);
+      if (data == nullptr) return;
+      if (SacredTreasureStatusDialog* dialog = GetDialog<SacredTreasureStatusDialog>()) dialog->OpenDialog(data, nullptr);
       return;
     }
     case ItemKind::None:

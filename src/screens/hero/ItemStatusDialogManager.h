@@ -18,6 +18,7 @@ namespace Orvane {
 class BaseDialog;
 class LevelUpItemStatusData;
 class PlayerDataManager;
+class SacredTreasureStatusDialog;
 class TacticsStatusData;
 
 namespace MainGame::UI {
@@ -78,6 +79,7 @@ class ItemStatusDialogManager : public platform::engine::Behaviour, public ITask
     return skillSpecialMoveStatusDialog_.Get();
   }
   MainGame::UI::GuardianStatusDialog* GuardianTemplate() const { return guardianStatusDialog_.Get(); }
+  SacredTreasureStatusDialog* SacredTreasureTemplate() const { return sacredTreasureStatusDialog_.Get(); }
 
  protected:
   void Awake() override;
@@ -94,6 +96,7 @@ class ItemStatusDialogManager : public platform::engine::Behaviour, public ITask
   platform::engine::Handle<MainGame::UI::SpecialMoveStatusDialog> specialMoveStatusDialog_;
   platform::engine::Handle<MainGame::UI::SkillSpecialMoveStatusDialog> skillSpecialMoveStatusDialog_;
   platform::engine::Handle<MainGame::UI::GuardianStatusDialog> guardianStatusDialog_;
+  platform::engine::Handle<SacredTreasureStatusDialog> sacredTreasureStatusDialog_;
   platform::engine::Handle<MainGame::UI::WeaponArmorStatusDialog> tabDialog_;
   std::vector<platform::engine::Handle<BaseDialog>> dialogList_;
   std::function<void()> onTaskOpen_;

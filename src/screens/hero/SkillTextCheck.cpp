@@ -97,7 +97,8 @@ void SkillTextCheckManager::Build() {
         subs.push_back(std::make_shared<HeroStatusRequestSkillContentT<FixtureHero>>(&hero_, requestLine, id, sub));
     content_ = std::make_shared<MultiRequestSkillContent>(std::move(subs), requestLine, multi->Id());
   }
-  SkillRequest* request = SkillRequest::Create(content, "UI/CheckBoxAchieve", "UI/CheckBoxNotAchieve");
+  SkillRequest* request = SkillRequest::Create(content, SkillRequest::DialogAchieveCheckBoxSprite,
+                                                 SkillRequest::DialogNotAchieveCheckBoxSprite);
   auto& requestRect = *request->GetGameObject().GetComponent<platform::ui::RectTransform>();
   requestRect.SetAnchoredPosition({0, -420});
   for (SkillRequestContent* r : request->SkillRequestContentList())

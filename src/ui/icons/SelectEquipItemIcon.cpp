@@ -90,6 +90,23 @@ void SelectEquipItemIcon::SetParts(const Parts& p) {
   buttonParent_ = p.buttonParent;
 }
 
+SelectEquipItemIcon::Parts SelectEquipItemIcon::CurrentParts() const {
+  Parts p;
+  p.pointerPanel = pointerPanel_.Get();
+  p.button = button_.Get();
+  p.itemIconObject = itemIconObject_.Get();
+  p.backObject = backObject_.Get();
+  p.freeObject = freeObject_.Get();
+  p.lockObject = lockObject_.Get();
+  p.whiteCoverImage = whiteCoverImage_.Get();
+  p.statusObject = statusObject_.Get();
+  p.noticeIcon = noticeIcon_.Get();
+  p.animator = animator_.Get();
+  p.animationEffectParent = animationEffectParent_.Get();
+  p.buttonParent = buttonParent_.Get();
+  return p;
+}
+
 void SelectEquipItemIcon::ShowItem(bool shown) {
   if (GameObject* icon = itemIconObject_.Get()) icon->SetActive(shown);
   if (GameObject* status = statusObject_.Get()) status->SetActive(shown);
@@ -153,7 +170,7 @@ void SelectEquipItemIcon::OnDrop(platform::ui::PointerEventData&) {
 }
 
 bool SelectEquipItemIcon::OnAnimationEvent(const std::string& functionName, int) {
-  if (functionName != "OpenSlotSe") return false;
+  if (functionName != Data::HeroScreensAnimators::SlotOpenSoundEvent) return false;
   OpenSlotSe();
   return true;
 }

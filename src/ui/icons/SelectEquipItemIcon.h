@@ -9,6 +9,7 @@
 #include "platform/engine/Signal.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/EventSystem.h"
+#include "store/master/HeroScreensAnimatorCheck.h"
 #include "ui/icons/ItemIcon.h"
 
 namespace Orvane {
@@ -25,7 +26,7 @@ class SelectEquipItemIcon : public ItemIcon,
                             public platform::ui::IAnimationEventReceiver {
  public:
   static constexpr const char* AnimationName = "Animation";
-  static constexpr const char* ControllerName = "SelectEquipSlotOpen";
+  static constexpr const char* ControllerName = Data::HeroScreensAnimators::SlotOpenController;
 
   // The slot with placeholder looks.
   static SelectEquipItemIcon* Create(const std::string& name, platform::engine::GameObject* parent, float size = 140);
@@ -79,6 +80,7 @@ class SelectEquipItemIcon : public ItemIcon,
     platform::engine::GameObject* buttonParent = nullptr;
   };
   void SetParts(const Parts& parts);
+  Parts CurrentParts() const;
   platform::engine::GameObject* PointerPanel() const { return pointerPanel_.Get(); }
   CommonButton* Button() const { return button_.Get(); }
   platform::engine::GameObject* ItemIconObject() const { return itemIconObject_.Get(); }

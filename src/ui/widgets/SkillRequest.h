@@ -45,6 +45,10 @@ class SkillRequestContent : public platform::engine::Behaviour {
 
 class SkillRequest : public platform::engine::Behaviour {
  public:
+  // The boxes of the request views in the item and skill dialogs, one pair for all of them.
+  static constexpr const char* DialogAchieveCheckBoxSprite = "UI/CheckBoxAchieve";
+  static constexpr const char* DialogNotAchieveCheckBoxSprite = "UI/CheckBoxNotAchieve";
+
   // The view with its first row, the template of the others.
   static SkillRequest* Create(platform::engine::GameObject* parent, std::string achieveCheckBoxSprite,
                               std::string notAchieveCheckBoxSprite);

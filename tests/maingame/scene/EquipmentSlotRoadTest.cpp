@@ -2,7 +2,8 @@
 // and the ui scripts: special moves and tactics put into slots by taps, swapped by a
 // drag and dragged out; a move the battle runs refused with its notice; a hidden
 // treasure released with its presentation, levelled by tap and by a hold that stops at
-// the maximum, and worn; then the save files read back.
+// the maximum, and worn; then the save files read back. The weapon tab's road: a weapon
+// levelled and another equipped from the dialog, and the scene built again from the saves.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
 #include "platform/engine/Input.h"
+#include "platform/l10n/Localizer.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiScript.h"
 #include "platform/ui/Widgets.h"
@@ -22,6 +24,7 @@
 #include "state/characters/HiddenTreasureStatusController.h"
 #include "state/characters/SpecialMoveStatusController.h"
 #include "state/characters/TacticsStatusController.h"
+#include "state/characters/WeaponStatusController.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
@@ -156,6 +159,45 @@ TEST_F(EquipmentSlotRoadTest, ATreasureIsReleasedLevelledByTapAndHoldToItsMaximu
   EXPECT_EQ(read->LimitBreak(), 0);
   ASSERT_EQ(again->GetHiddenTreasureStatusController().EquipDataList().size(), 1u);
   EXPECT_EQ(again->GetHiddenTreasureStatusController().EquipDataList()[0]->Id(), first.Id());
+}
+
+TEST_F(EquipmentSlotRoadTest, AWeaponLevelledAndEquippedFromItsDialogIsThereAfterARestart) {
+  Open();
+  WeaponStatusController& weapons = Player().GetWeaponStatusController();
+  ASSERT_TRUE(weapons.AddItem(100001, 5));
+  ASSERT_TRUE(weapons.AddItem(100002, 1));
+  RunFor(0.2);
+  const int32_t level = weapons.GetDataLevelUpData(100001)->Level();
+  // The script reads the tab titles in English; the account's start picked the device's language.
+  ASSERT_TRUE(platform::l10n::Localizer::Instance().SetCurrentLanguage("English"));
+
+  ASSERT_TRUE(RunScript("equipment-weapon-tab.txt", "wait-for ChannelButtonHeroStatus"));
+  ASSERT_NE(weapons.EquipmentWeaponData(), nullptr);
+  EXPECT_EQ(weapons.EquipmentWeaponData()->Id(), 100002) << "equipped from its dialog";
+  const int32_t levelled = weapons.GetDataLevelUpData(100001)->Level();
+  EXPECT_GT(levelled, level) << "levelled from its dialog with its copies";
+
+  // The scene again, from the save files alone.
+  Manager().SavePlayerData(PlayerDataManager::SaveDataUpload::Not);
+  Data::DataStore::Sync();
+  Data::DataStore::ClearCache();
+  const int loads = Loads("GameScene");
+  OpenGameScene();
+  ASSERT_EQ(Loads("GameScene"), loads + 1);
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() != MainGame::MainGameManager::BattleType::Initialize; }));
+  WeaponStatusController& restarted = Player().GetWeaponStatusController();
+  ASSERT_NE(restarted.EquipmentWeaponData(), nullptr);
+  EXPECT_EQ(restarted.EquipmentWeaponData()->Id(), 100002);
+  EXPECT_EQ(restarted.GetDataLevelUpData(100001)->Level(), levelled);
+  // The rebuilt channel opens on the weapon tab.
+  ASSERT_TRUE(platform::l10n::Localizer::Instance().SetCurrentLanguage("English"));
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  ASSERT_TRUE(driver.Tap("ChannelButtonHeroStatus").ok) << driver.WhyUnreachable("ChannelButtonHeroStatus");
+  RunFor(1.0);
+  EXPECT_EQ(Manager().SceneObjects().uIHeroStatusManager->NowType(), HeroTab::Weapon);
+  std::string title;
+  ASSERT_TRUE(platform::ui::TestDriver::TextOf("UIManager/Channels/HeroStatus/TitleText", title));
+  EXPECT_EQ(title, "Weapon");
 }
 
 }  // namespace

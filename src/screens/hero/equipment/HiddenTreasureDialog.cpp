@@ -413,7 +413,7 @@ void HiddenTreasureReleaseAnimation::PlayWaitAnimation() {
 }
 
 bool HiddenTreasureReleaseAnimation::OnAnimationEvent(const std::string& functionName, int) {
-  if (functionName != "PlayWaitAnimation") return false;
+  if (functionName != Data::HeroScreensAnimators::PlayWaitAnimationEvent) return false;
   PlayWaitAnimation();
   return true;
 }
@@ -441,7 +441,8 @@ HiddenTreasureDialog* HiddenTreasureDialog::Create(GameObject* parent, NoticeDia
   platform::ui::Node fragments = body.Child("Fragments").Box({400, 50}, {200, 100});
   fragments.Child("FragmentIcon").Box({44, 44}, {-170, 0}).AddImage().Into(d->hiddenTreasureFragmentIcon_);
   d->hiddenTreasureFragmentCountText_ = Label(fragments, "HiddenTreasureFragmentCountText", {300, 44}, {30, 0}, 28);
-  d->skillRequest_ = SkillRequest::Create(&body.Object(), "Icon/CheckOn", "Icon/CheckOff");
+  d->skillRequest_ = SkillRequest::Create(&body.Object(), SkillRequest::DialogAchieveCheckBoxSprite,
+                                          SkillRequest::DialogNotAchieveCheckBoxSprite);
   if (auto* rt = d->skillRequest_.Get()->GetGameObject().GetComponent<platform::ui::RectTransform>())
     rt->SetAnchoredPosition({0, 0});
   TextEx* detail = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/ui/Widgets.h"
 #include "shell/CommonButton.h"
 #include "shell/Dialogs.h"
+#include "store/master/HeroScreensAnimatorCheck.h"
 
 namespace Orvane {
 class CharacterRigGraphic;
@@ -74,7 +75,7 @@ class HiddenTreasureLimitBreakAnimation : public platform::engine::Behaviour {
  public:
   static constexpr const char* AnimationNameStart = "Start";
   static constexpr const char* AnimationNameEnd = "End";
-  static constexpr const char* ControllerName = "HiddenTreasureLimitBreak";
+  static constexpr const char* ControllerName = Data::HeroScreensAnimators::LimitBreakController;
 
   static HiddenTreasureLimitBreakAnimation* Create(platform::engine::GameObject* parent);
   void Initialize();
@@ -109,7 +110,7 @@ class HiddenTreasureReleaseAnimation : public platform::engine::Behaviour, publi
  public:
   static constexpr const char* AnimationNameStart = "Start";
   static constexpr const char* AnimationNameEnd = "End";
-  static constexpr const char* ControllerName = "HiddenTreasureRelease";
+  static constexpr const char* ControllerName = Data::HeroScreensAnimators::ReleaseController;
   static constexpr float HolderY = -273.0f;
   static constexpr float WaitY = -311.0f;
   enum class AnimationType : int32_t { Start = 0, Stay = 1, End = 2 };

@@ -6,6 +6,7 @@
 #include "shell/TextEx.h"
 #include "state/characters/LevelUpItemStatusData.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/icons/SelectEquipSlotTakeOver.h"
 
 namespace Orvane::MainGame::UIHeroStatus {
 
@@ -15,30 +16,10 @@ SelectEquipLevelUpItemIcon* SelectEquipLevelUpItemIcon::Create(const std::string
                                                                float size) {
   // The plain slot's looks, taken over by this kind of slot.
   SelectEquipItemIcon* plain = SelectEquipItemIcon::Create(name, parent, size);
-  GameObject& root = plain->GetGameObject();
-  Parts parts;
-  parts.pointerPanel = plain->PointerPanel();
-  parts.button = plain->Button();
-  parts.itemIconObject = plain->ItemIconObject();
-  parts.freeObject = plain->FreeObject();
-  parts.lockObject = plain->LockObject();
-  parts.whiteCoverImage = plain->WhiteCoverImage();
-  parts.statusObject = plain->StatusObject();
-  parts.noticeIcon = plain->GetNoticeIcon();
-  parts.animator = plain->GetAnimator();
-  parts.animationEffectParent = plain->AnimationEffectParent();
-  parts.buttonParent = plain->ButtonParent();
-  if (GameObject* bp = parts.buttonParent) parts.backObject = bp->FindChild("Back");
-  platform::ui::Image* frame = plain->BackRarityFrame();
-  platform::ui::Image* icon = plain->ItemIconImage();
-  platform::engine::DestroyImmediate(plain);
-
-  auto* slot = root.AddComponent<SelectEquipLevelUpItemIcon>();
-  slot->SetImages(frame, icon);
-  slot->SetParts(parts);
+  auto* slot = TakeOverSlot<SelectEquipLevelUpItemIcon>(plain);
   TextEx* levelText = nullptr;
   GameObject* marker = nullptr;
-  if (GameObject* status = parts.statusObject) {
+  if (GameObject* status = slot->StatusObject()) {
     platform::ui::Node node(*status);
     node.Child("LevelText").Box({size, size * 0.3f}, {0, -size * 0.36f}).With<TextEx>().Into(levelText);
     node.Child("PossibleLevelUpIcon")

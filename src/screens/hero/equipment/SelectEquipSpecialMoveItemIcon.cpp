@@ -5,6 +5,7 @@
 #include "screens/hero/status/SpecialMoveStatusDialog.h"
 #include "shell/TextEx.h"
 #include "state/characters/SpecialMoveStatusController.h"
+#include "ui/icons/SelectEquipSlotTakeOver.h"
 
 namespace Orvane::MainGame::UIHeroStatus {
 
@@ -14,32 +15,16 @@ SelectEquipSpecialMoveItemIcon* SelectEquipSpecialMoveItemIcon::Create(const std
                                                                        float size) {
   // The level-up slot's looks, taken over by this kind of slot.
   SelectEquipLevelUpItemIcon* plain = SelectEquipLevelUpItemIcon::Create(name, parent, size);
-  GameObject& root = plain->GetGameObject();
-  Parts parts;
-  parts.pointerPanel = plain->PointerPanel();
-  parts.button = plain->Button();
-  parts.itemIconObject = plain->ItemIconObject();
-  parts.freeObject = plain->FreeObject();
-  parts.lockObject = plain->LockObject();
-  parts.whiteCoverImage = plain->WhiteCoverImage();
-  parts.statusObject = plain->StatusObject();
-  parts.noticeIcon = plain->GetNoticeIcon();
-  parts.animator = plain->GetAnimator();
-  parts.animationEffectParent = plain->AnimationEffectParent();
-  parts.buttonParent = plain->ButtonParent();
-  if (GameObject* bp = parts.buttonParent) parts.backObject = bp->FindChild("Back");
-  platform::ui::Image* frame = plain->BackRarityFrame();
-  platform::ui::Image* icon = plain->ItemIconImage();
-  TextEx* levelText = plain->LevelText();
-  GameObject* marker = plain->PossibleLevelUpIconObject();
-  const bool locked = plain->IsLock();
-  platform::engine::DestroyImmediate(plain);
-
-  auto* slot = root.AddComponent<SelectEquipSpecialMoveItemIcon>();
-  slot->SetImages(frame, icon);
-  slot->SetParts(parts);
-  slot->SetLevelParts(levelText, marker);
-  slot->SetIsLock(locked);
+  auto* slot = TakeOverSlot<SelectEquipSpecialMoveItemIcon>(plain, [](SelectEquipLevelUpItemIcon& from) {
+    TextEx* levelText = from.LevelText();
+    GameObject* marker = from.PossibleLevelUpIconObject();
+    const bool locked = from.IsLock();
+    return [levelText, marker, locked](SelectEquipSpecialMoveItemIcon& to) {
+      to.SetLevelParts(levelText, marker);
+      to.SetIsLock(locked);
+    };
+  });
+  GameObject& root = slot->GetGameObject();
   // The cool time line below the slot; its parent shows only for a move.
   platform::ui::Node line = platform::ui::Node::Under(&root, "CoolTime").Box({size, size * 0.24f}, {0, -size * 0.62f});
   TextEx* text = nullptr;

@@ -7,12 +7,15 @@
 #include "core/types/ReleaseRequestType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Build.h"
+#include "screens/hero/equipment/UIEquipSlotTabImpl.h"
 #include "screens/hero/equipment/SelectEquipSpecialMoveItemIcon.h"
 #include "screens/hero/status/SpecialMoveStatusDialog.h"
 #include "shell/TextEx.h"
 #include "state/characters/SpecialMoveStatusController.h"
 
 namespace Orvane::MainGame::UIHeroStatus {
+
+template class UIEquipSlotTab<SpecialMoveStatusController, MainGame::UI::SpecialMoveStatusDialog, 6>;
 
 using platform::engine::GameObject;
 using platform::engine::Handle;
@@ -88,8 +91,6 @@ void UISpecialMoveContent::Initialize(SpecialMoveStatusController& controller,
   InitializeSlots();
 }
 
-LevelUpItemStatusController* UISpecialMoveContent::GetLevelUpItemStatusController() const { return controller_; }
-
 SelectEquipSpecialMoveItemIcon* UISpecialMoveContent::SpecialMoveIcon(int index) const {
   return dynamic_cast<SelectEquipSpecialMoveItemIcon*>(EquipIcon(index));
 }
@@ -136,40 +137,10 @@ void UISpecialMoveContent::SpecialMoveLevelUp() {
   dialog->LevelUp();
 }
 
-int UISpecialMoveContent::SlotOpenLevel(int index) const {
-  if (index < 0 || index >= SlotCount) return 0;
-  return SpecialMoveStatusController::SlotOpenLevelList[index];
-}
-
-int UISpecialMoveContent::PossibleEquipCount() const {
-  return controller_ != nullptr ? controller_->PossibleEquipCount() : 0;
-}
-
 std::map<int32_t, LevelUpItemStatusData*> UISpecialMoveContent::EquipmentMap() const {
   std::map<int32_t, LevelUpItemStatusData*> map;
   for (const auto& [index, move] : EquipmentSpecialMoveDataDictionary()) map.emplace(index, move);
   return map;
-}
-
-const std::set<int32_t>& UISpecialMoveContent::NeverSetIndexList() const {
-  static const std::set<int32_t> kNone;
-  return controller_ != nullptr ? controller_->NeverSetIndexList() : kNone;
-}
-
-bool UISpecialMoveContent::AddEquipmentId(int32_t id, int32_t index) {
-  return controller_ != nullptr && controller_->AddEquipmentId(id, index);
-}
-
-void UISpecialMoveContent::RemoveEquipmentId(int32_t id) {
-  if (controller_ != nullptr) controller_->RemoveEquipmentId(id);
-}
-
-void UISpecialMoveContent::SwapIndexId(int32_t index1, int32_t index2) {
-  if (controller_ != nullptr) controller_->SwapIndexId(index1, index2);
-}
-
-int32_t UISpecialMoveContent::GetEquipIndex(int32_t id) const {
-  return controller_ != nullptr ? controller_->GetEquipIndex(id) : -1;
 }
 
 std::vector<LevelUpItemStatusData*> UISpecialMoveContent::ListItems() const {
@@ -191,35 +162,10 @@ void UISpecialMoveContent::SetSlotData(SelectEquipLevelUpItemIcon& slot, LevelUp
     slot.SetData(data);
 }
 
-bool UISpecialMoveContent::DialogIsOpen() const {
-  SmDialog* dialog = dialog_.Get();
-  return dialog != nullptr && dialog->GetGameObject().ActiveSelf() && dialog->IsOpen();
-}
-
-LevelUpItemStatusData* UISpecialMoveContent::DialogStatusData() const {
-  SmDialog* dialog = dialog_.Get();
-  return dialog != nullptr ? dialog->StatusData() : nullptr;
-}
-
 void UISpecialMoveContent::DialogOpen(LevelUpItemStatusData* data, std::function<void()> onClose) {
   SmDialog* dialog = dialog_.Get();
   auto* move = dynamic_cast<SpecialMoveStatusData*>(data);
   if (dialog != nullptr && move != nullptr) dialog->OpenEquipDialog(move, std::move(onClose));
-}
-
-void UISpecialMoveContent::DialogClose() {
-  if (DialogIsOpen()) dialog_.Get()->CloseDialog();
-}
-
-void UISpecialMoveContent::DialogHide() {
-  SmDialog* dialog = dialog_.Get();
-  if (dialog == nullptr) return;
-  dialog->DataReset();
-  dialog->GetGameObject().SetActive(false);
-}
-
-void UISpecialMoveContent::DialogSetCloseAction(std::function<void()> onClose) {
-  if (SmDialog* dialog = dialog_.Get()) dialog->ReplaceCloseAction(std::move(onClose));
 }
 
 ReleaseRequestType UISpecialMoveContent::SlotRequest() const { return ReleaseRequestType::SmashLevel; }

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "screens/hero/equipment/UIEquipSlotContent.h"
+#include "screens/hero/equipment/UIEquipSlotTab.h"
 
 namespace Orvane {
 class SpecialMoveStatusController;
@@ -25,9 +25,8 @@ namespace Orvane::MainGame::UIHeroStatus {
 
 class SelectEquipSpecialMoveItemIcon;
 
-class UISpecialMoveContent : public UIEquipSlotContent {
+class UISpecialMoveContent : public UIEquipSlotTab<SpecialMoveStatusController, MainGame::UI::SpecialMoveStatusDialog, 6> {
  public:
-  static constexpr int SlotCount = 6;
   // Whether a move runs in the battle now.
   using EquipActionCheck = std::function<bool(const SpecialMoveStatusData*)>;
 
@@ -39,8 +38,6 @@ class UISpecialMoveContent : public UIEquipSlotContent {
   // In place of the battle's own answer (tests and tools).
   void SetEquipActionCheck(EquipActionCheck check) { isEquipAction_ = std::move(check); }
 
-  LevelUpItemStatusController* GetLevelUpItemStatusController() const override;
-  SpecialMoveStatusController* Controller() const { return controller_; }
   BattleSpecialMoveManager* SpecialMoves() const { return battleSpecialMoveManager_; }
   MainGame::UI::SpecialMoveStatusDialog* SpecialMoveStatusDialog() const { return dialog_.Get(); }
   SelectEquipSpecialMoveItemIcon* SpecialMoveIcon(int index) const;
@@ -54,23 +51,11 @@ class UISpecialMoveContent : public UIEquipSlotContent {
   void SpecialMoveLevelUp();
 
  protected:
-  int SlotOpenLevel(int index) const override;
-  int PossibleEquipCount() const override;
   std::map<int32_t, LevelUpItemStatusData*> EquipmentMap() const override;
-  const std::set<int32_t>& NeverSetIndexList() const override;
-  bool AddEquipmentId(int32_t id, int32_t index) override;
-  void RemoveEquipmentId(int32_t id) override;
-  void SwapIndexId(int32_t index1, int32_t index2) override;
-  int32_t GetEquipIndex(int32_t id) const override;
   std::vector<LevelUpItemStatusData*> ListItems() const override;
   bool IsRunning(const LevelUpItemStatusData* data) const override;
   void SetSlotData(SelectEquipLevelUpItemIcon& slot, LevelUpItemStatusData* data) override;
-  bool DialogIsOpen() const override;
-  LevelUpItemStatusData* DialogStatusData() const override;
   void DialogOpen(LevelUpItemStatusData* data, std::function<void()> onClose) override;
-  void DialogClose() override;
-  void DialogHide() override;
-  void DialogSetCloseAction(std::function<void()> onClose) override;
   NoticeType ExchangeNotice() const override { return NoticeType::SelectExchangeSpecialMove; }
   NoticeType SlotNotice() const override { return NoticeType::SpecialMoveSlot; }
   ReleaseRequestType SlotRequest() const override;
@@ -78,10 +63,8 @@ class UISpecialMoveContent : public UIEquipSlotContent {
   bool FrameClosesDialog() const override { return true; }
 
  private:
-  SpecialMoveStatusController* controller_ = nullptr;
   BattleSpecialMoveManager* battleSpecialMoveManager_ = nullptr;
   EquipActionCheck isEquipAction_;
-  platform::engine::Handle<MainGame::UI::SpecialMoveStatusDialog> dialog_;
   platform::engine::Handle<TextEx> smashLevelStatusText_;
 };
 

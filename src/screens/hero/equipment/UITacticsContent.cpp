@@ -6,12 +6,15 @@
 #include "core/types/ReleaseRequestType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Build.h"
+#include "screens/hero/equipment/UIEquipSlotTabImpl.h"
 #include "screens/hero/equipment/SelectEquipLevelUpItemIcon.h"
 #include "screens/hero/status/TacticsStatusDialog.h"
 #include "shell/TextEx.h"
 #include "state/characters/TacticsStatusController.h"
 
 namespace Orvane::MainGame::UIHeroStatus {
+
+template class UIEquipSlotTab<TacticsStatusController, MainGame::UI::TacticsStatusDialog, 4>;
 
 using platform::engine::GameObject;
 using platform::engine::Handle;
@@ -94,8 +97,6 @@ void UITacticsContent::Initialize(TacticsStatusController& controller) {
   InitializeSlots();
 }
 
-LevelUpItemStatusController* UITacticsContent::GetLevelUpItemStatusController() const { return controller_; }
-
 const std::map<int32_t, TacticsStatusData*>& UITacticsContent::EquipmentTacticsDataDictionary() const {
   static const std::map<int32_t, TacticsStatusData*> kNone;
   return controller_ != nullptr ? controller_->EquipmentTacticsDataDictionary() : kNone;
@@ -147,40 +148,10 @@ void UITacticsContent::GotoNeighbour(bool larger) {
   if (TacticsStatusData* next = NeighbourTactics(*dialog->StatusData(), larger)) OpenEquipDialog(next);
 }
 
-int UITacticsContent::SlotOpenLevel(int index) const {
-  if (index < 0 || index >= SlotCount) return 0;
-  return TacticsStatusController::SlotOpenLevelList[index];
-}
-
-int UITacticsContent::PossibleEquipCount() const {
-  return controller_ != nullptr ? controller_->PossibleEquipCount() : 0;
-}
-
 std::map<int32_t, LevelUpItemStatusData*> UITacticsContent::EquipmentMap() const {
   std::map<int32_t, LevelUpItemStatusData*> map;
   for (const auto& [index, tactics] : EquipmentTacticsDataDictionary()) map.emplace(index, tactics);
   return map;
-}
-
-const std::set<int32_t>& UITacticsContent::NeverSetIndexList() const {
-  static const std::set<int32_t> kNone;
-  return controller_ != nullptr ? controller_->NeverSetIndexList() : kNone;
-}
-
-bool UITacticsContent::AddEquipmentId(int32_t id, int32_t index) {
-  return controller_ != nullptr && controller_->AddEquipmentId(id, index);
-}
-
-void UITacticsContent::RemoveEquipmentId(int32_t id) {
-  if (controller_ != nullptr) controller_->RemoveEquipmentId(id);
-}
-
-void UITacticsContent::SwapIndexId(int32_t index1, int32_t index2) {
-  if (controller_ != nullptr) controller_->SwapIndexId(index1, index2);
-}
-
-int32_t UITacticsContent::GetEquipIndex(int32_t id) const {
-  return controller_ != nullptr ? controller_->GetEquipIndex(id) : -1;
 }
 
 std::vector<LevelUpItemStatusData*> UITacticsContent::ListItems() const {
@@ -190,37 +161,12 @@ std::vector<LevelUpItemStatusData*> UITacticsContent::ListItems() const {
   return items;
 }
 
-bool UITacticsContent::DialogIsOpen() const {
-  TsDialog* dialog = dialog_.Get();
-  return dialog != nullptr && dialog->GetGameObject().ActiveSelf() && dialog->IsOpen();
-}
-
-LevelUpItemStatusData* UITacticsContent::DialogStatusData() const {
-  TsDialog* dialog = dialog_.Get();
-  return dialog != nullptr ? dialog->StatusData() : nullptr;
-}
-
 void UITacticsContent::DialogOpen(LevelUpItemStatusData* data, std::function<void()> onClose) {
   TsDialog* dialog = dialog_.Get();
   auto* tactics = dynamic_cast<TacticsStatusData*>(data);
   if (dialog == nullptr || tactics == nullptr) return;
   dialog->OpenEquipDialog(tactics, NeighbourTactics(*tactics, false) != nullptr,
                           NeighbourTactics(*tactics, true) != nullptr, std::move(onClose));
-}
-
-void UITacticsContent::DialogClose() {
-  if (DialogIsOpen()) dialog_.Get()->CloseDialog();
-}
-
-void UITacticsContent::DialogHide() {
-  TsDialog* dialog = dialog_.Get();
-  if (dialog == nullptr) return;
-  dialog->DataReset();
-  dialog->GetGameObject().SetActive(false);
-}
-
-void UITacticsContent::DialogSetCloseAction(std::function<void()> onClose) {
-  if (TsDialog* dialog = dialog_.Get()) dialog->ReplaceCloseAction(std::move(onClose));
 }
 
 ReleaseRequestType UITacticsContent::SlotRequest() const { return ReleaseRequestType::StrategyLevel; }

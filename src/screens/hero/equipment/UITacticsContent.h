@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "screens/hero/equipment/UIEquipSlotContent.h"
+#include "screens/hero/equipment/UIEquipSlotTab.h"
 
 namespace Orvane {
 class TacticsStatusController;
@@ -20,9 +20,8 @@ class TacticsStatusDialog;
 
 namespace Orvane::MainGame::UIHeroStatus {
 
-class UITacticsContent : public UIEquipSlotContent {
+class UITacticsContent : public UIEquipSlotTab<TacticsStatusController, MainGame::UI::TacticsStatusDialog, 4> {
  public:
-  static constexpr int SlotCount = 4;
   // The tab's dialog drawn smaller, above the slots and the list.
   static constexpr float DialogScale = 0.36f;
   static constexpr float DialogPositionY = 300.0f;
@@ -31,8 +30,6 @@ class UITacticsContent : public UIEquipSlotContent {
 
   void Initialize(TacticsStatusController& controller);
 
-  LevelUpItemStatusController* GetLevelUpItemStatusController() const override;
-  TacticsStatusController* Controller() const { return controller_; }
   MainGame::UI::TacticsStatusDialog* TacticsStatusDialog() const { return dialog_.Get(); }
   TextEx* StrategyLevelStatusText() const { return strategyLevelStatusText_.Get(); }
   const std::map<int32_t, TacticsStatusData*>& EquipmentTacticsDataDictionary() const;
@@ -46,21 +43,9 @@ class UITacticsContent : public UIEquipSlotContent {
   void GotoNeighbour(bool larger);
 
  protected:
-  int SlotOpenLevel(int index) const override;
-  int PossibleEquipCount() const override;
   std::map<int32_t, LevelUpItemStatusData*> EquipmentMap() const override;
-  const std::set<int32_t>& NeverSetIndexList() const override;
-  bool AddEquipmentId(int32_t id, int32_t index) override;
-  void RemoveEquipmentId(int32_t id) override;
-  void SwapIndexId(int32_t index1, int32_t index2) override;
-  int32_t GetEquipIndex(int32_t id) const override;
   std::vector<LevelUpItemStatusData*> ListItems() const override;
-  bool DialogIsOpen() const override;
-  LevelUpItemStatusData* DialogStatusData() const override;
   void DialogOpen(LevelUpItemStatusData* data, std::function<void()> onClose) override;
-  void DialogClose() override;
-  void DialogHide() override;
-  void DialogSetCloseAction(std::function<void()> onClose) override;
   NoticeType ExchangeNotice() const override { return NoticeType::SelectExchangeTactics; }
   NoticeType SlotNotice() const override { return NoticeType::TacticsSlot; }
   ReleaseRequestType SlotRequest() const override;
@@ -68,8 +53,6 @@ class UITacticsContent : public UIEquipSlotContent {
   bool FrameClosesDialog() const override { return false; }
 
  private:
-  TacticsStatusController* controller_ = nullptr;
-  platform::engine::Handle<MainGame::UI::TacticsStatusDialog> dialog_;
   platform::engine::Handle<TextEx> strategyLevelStatusText_;
 };
 

@@ -72,6 +72,7 @@ class TacticsStatusDialog : public TaskDialog {
   platform::ui::Image* RequestLockIcon(int number) const;
   TacticsSkillPanel* SkillPanel(int number) const;
   ItemIcon* GetItemIcon() const { return itemIcon_.Get(); }
+  GaugeAnimation* GetGaugeAnimation() const { return gaugeAnimation_.Get(); }
 
  protected:
   void OnCloseAction() override;

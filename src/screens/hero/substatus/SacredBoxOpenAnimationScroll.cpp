@@ -9,6 +9,7 @@
 #include "shell/SoundManager.h"
 #include "state/characters/SacredTreasureStatusController.h"
 #include "state/player/StateServices.h"
+#include "store/master/HeroScreensAnimatorCheck.h"
 
 namespace Orvane {
 
@@ -16,6 +17,7 @@ using platform::engine::GameObject;
 using platform::engine::Handle;
 using platform::engine::Vector2;
 using platform::ui::Node;
+namespace Anim = Data::HeroScreensAnimators;
 
 namespace {
 
@@ -31,6 +33,11 @@ SeDefine SoundOf(int kind) {
     case 2: return SeDefine::UltimateTreasureOpen;
     default: return SeDefine::NormalTreasureOpen;
   }
+}
+
+bool HasState(const platform::ui::Animator* animator, const char* state) {
+  const platform::ui::AnimatorController* c = animator != nullptr ? animator->RuntimeAnimatorController() : nullptr;
+  return c != nullptr && c->FindState(0, state) != nullptr;
 }
 
 platform::engine::Color BoxColour(int kind) {
@@ -55,6 +62,8 @@ void SacredBoxOpenAnimation::SetData(SacredTreasureStatusData* data) {
   if (platform::ui::Image* box = boxImage_.Get()) box->SetColor(BoxColour(boxKind_));
   isAnimation_ = false;
   isOpenAnimation_ = false;
+  if (platform::ui::Animator* a = animator_.Get(); HasState(a, Anim::SacredBoxWaitState))
+    a->Play(Anim::SacredBoxWaitState, 0, 0);
 }
 
 void SacredBoxOpenAnimation::StartAnimation() {
@@ -64,10 +73,34 @@ void SacredBoxOpenAnimation::StartAnimation() {
 }
 
 platform::async::Sequence SacredBoxOpenAnimation::Opening() {
-  co_await platform::async::WaitForSeconds(OpenMomentTime);
-  StartOpen();
-  co_await platform::async::WaitForSeconds(OpenEndTime - OpenMomentTime);
+  platform::ui::Animator* animator = animator_.Get();
+  if (!HasState(animator, Anim::SacredBoxOpenState)) {
+    co_await platform::async::WaitForSeconds(OpenMomentTime);
+    StartOpen();
+    co_await platform::async::WaitForSeconds(OpenEndTime - OpenMomentTime);
+    isAnimation_ = false;
+    co_return;
+  }
+  // The clip's event opens the box; its end ends the opening.
+  animator->Play(Anim::SacredBoxOpenState, 0, 0);
+  animator->Update(0);
+  Handle<platform::ui::Animator> held(animator);
+  platform::async::WaitUntil ended([held] {
+    platform::ui::Animator* a = held.Get();
+    if (a == nullptr) return true;
+    const platform::ui::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+    return !info.IsName(Anim::SacredBoxOpenState) || info.normalizedTime >= 1;
+  });
+  co_await ended;
+  // A clip without the event still shows what the box held.
+  if (!isOpenAnimation_) StartOpen();
   isAnimation_ = false;
+}
+
+bool SacredBoxOpenAnimation::OnAnimationEvent(const std::string& functionName, int) {
+  if (functionName != Anim::SacredBoxStartOpenEvent) return false;
+  if (isAnimation_ && !isOpenAnimation_) StartOpen();
+  return true;
 }
 
 void SacredBoxOpenAnimation::StartOpen() {
@@ -82,7 +115,35 @@ void SacredBoxOpenAnimation::ForceAnimationComplete() {
   platform::async::StopCoroutine(opening_);
   isAnimation_ = false;
   isOpenAnimation_ = true;
+  // Every box shows its opened look at once.
+  if (platform::ui::Animator* a = animator_.Get(); HasState(a, Anim::SacredBoxOpenState)) {
+    a->Play(Anim::SacredBoxOpenState, 0, 1);
+    a->Update(0);
+  }
   if (platform::ui::Image* icon = itemIcon_.Get()) icon->GetGameObject().SetActive(true);
+}
+
+// ---- SacredBoxShowTrigger ----
+
+platform::ui::ScrollRect* SacredBoxShowTrigger::ScrollingView() const {
+  platform::ui::ScrollRect* view = view_.Get();
+  return view != nullptr && view->Enabled() ? view : nullptr;
+}
+
+void SacredBoxShowTrigger::OnInitializePotentialDrag(platform::ui::PointerEventData& e) {
+  if (platform::ui::ScrollRect* view = ScrollingView()) view->OnInitializePotentialDrag(e);
+}
+
+void SacredBoxShowTrigger::OnBeginDrag(platform::ui::PointerEventData& e) {
+  if (platform::ui::ScrollRect* view = ScrollingView()) view->OnBeginDrag(e);
+}
+
+void SacredBoxShowTrigger::OnDrag(platform::ui::PointerEventData& e) {
+  if (platform::ui::ScrollRect* view = ScrollingView()) view->OnDrag(e);
+}
+
+void SacredBoxShowTrigger::OnEndDrag(platform::ui::PointerEventData& e) {
+  if (platform::ui::ScrollRect* view = ScrollingView()) view->OnEndDrag(e);
 }
 
 // ---- SacredBoxOpenAnimationScroll ----
@@ -100,6 +161,7 @@ SacredBoxOpenAnimationScroll* SacredBoxOpenAnimationScroll::Create(const std::st
   Node screen = root.Child("ScreenButton");
   screen.Fill().AddImage({}, {1, 1, 1, 0}).AddButton();
   show->screenButton_ = screen.Object().GetComponent<platform::ui::Button>();
+  screen.Object().AddComponent<SacredBoxShowTrigger>()->SetView(show->scroll_.Get());
   root.Object().SetActive(false);
   return show;
 }
@@ -150,8 +212,10 @@ SacredBoxOpenAnimation* SacredBoxOpenAnimationScroll::TakeBox() {
   image.Box({120, 110}).AddImage();
   Node icon = box.Child("Icon");
   icon.Box({90, 90}, {0, 20}).AddImage();
+  box.AddAnimator(Anim::SacredBoxController);
   auto* made = box.Object().AddComponent<SacredBoxOpenAnimation>();
-  made->SetParts(icon.Object().GetComponent<platform::ui::Image>(), image.Object().GetComponent<platform::ui::Image>());
+  made->SetParts(icon.Object().GetComponent<platform::ui::Image>(), image.Object().GetComponent<platform::ui::Image>(),
+                 box.Object().GetComponent<platform::ui::Animator>());
   return made;
 }
 

@@ -10,15 +10,18 @@
 #include "platform/async/Sequence.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Widgets.h"
 
 namespace Orvane {
 
 class SacredTreasureStatusData;
 
-class SacredBoxOpenAnimation : public platform::engine::Behaviour {
+class SacredBoxOpenAnimation : public platform::engine::Behaviour, public platform::ui::IAnimationEventReceiver {
  public:
-  // The box's opening moment and the end of its opening, from its start.
+  // The box's opening moment and the end of its opening, from its start, when the box
+  // has no animator to tell them.
   static constexpr float OpenMomentTime = 0.35f;
   static constexpr float OpenEndTime = 0.6f;
 
@@ -26,6 +29,7 @@ class SacredBoxOpenAnimation : public platform::engine::Behaviour {
   void StartAnimation();
   void StartOpen();
   void ForceAnimationComplete();
+  bool OnAnimationEvent(const std::string& functionName, int intParameter) override;
 
   bool IsAnimation() const { return isAnimation_; }
   bool IsOpenAnimation() const { return isOpenAnimation_; }
@@ -34,21 +38,43 @@ class SacredBoxOpenAnimation : public platform::engine::Behaviour {
   platform::ui::RectTransform* LayoutRect() const {
     return GetGameObject().GetComponent<platform::ui::RectTransform>();
   }
-  void SetParts(platform::ui::Image* itemIcon, platform::ui::Image* boxImage) {
+  void SetParts(platform::ui::Image* itemIcon, platform::ui::Image* boxImage, platform::ui::Animator* animator) {
     itemIcon_ = itemIcon;
     boxImage_ = boxImage;
+    animator_ = animator;
   }
+  platform::ui::Animator* GetAnimator() const { return animator_.Get(); }
 
  private:
   platform::async::Sequence Opening();
 
   platform::engine::Handle<platform::ui::Image> itemIcon_;
   platform::engine::Handle<platform::ui::Image> boxImage_;
+  platform::engine::Handle<platform::ui::Animator> animator_;
   int boxKind_ = 0;
   int openSounds_ = 0;
   bool isAnimation_ = false;
   bool isOpenAnimation_ = false;
   platform::async::SequenceHandle opening_;
+};
+
+// The show's full-screen trigger takes drags too, so a drag is no tap: it scrolls the
+// boxes when they are taller than the view and does nothing else.
+class SacredBoxShowTrigger : public platform::engine::Behaviour,
+                             public platform::ui::IInitializePotentialDragHandler,
+                             public platform::ui::IBeginDragHandler,
+                             public platform::ui::IDragHandler,
+                             public platform::ui::IEndDragHandler {
+ public:
+  void SetView(platform::ui::ScrollRect* view) { view_ = view; }
+  void OnInitializePotentialDrag(platform::ui::PointerEventData& e) override;
+  void OnBeginDrag(platform::ui::PointerEventData& e) override;
+  void OnDrag(platform::ui::PointerEventData& e) override;
+  void OnEndDrag(platform::ui::PointerEventData& e) override;
+
+ private:
+  platform::ui::ScrollRect* ScrollingView() const;
+  platform::engine::Handle<platform::ui::ScrollRect> view_;
 };
 
 class SacredBoxOpenAnimationScroll : public platform::engine::Behaviour {

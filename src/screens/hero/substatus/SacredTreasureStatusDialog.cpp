@@ -5,6 +5,7 @@
 #include "core/Define.h"
 #include "platform/ui/Build.h"
 #include "state/characters/SacredTreasureStatusController.h"
+#include "store/master/HeroScreensAnimatorCheck.h"
 #include "terms/ScriptLocalization.h"
 
 namespace Orvane {
@@ -44,6 +45,12 @@ SacredTreasureStatusDialog* SacredTreasureStatusDialog::Create(const std::string
   window.Box({860, 1000}).AddImage({}, {0.22f, 0.18f, 0.28f, 1});
   GameObject* w = &window.Object();
   dialog->nameText_ = Label(w, "Name", 38, {700, 60}, {0, 420});
+  // The light behind the picture, drawn first.
+  Node spotlight = window.Child("Spotlight");
+  spotlight.Box({420, 420}, {0, 200}).AddImage({}, {1, 0.95f, 0.7f, 0.35f});
+  spotlight.Object().GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
+  spotlight.AddAnimator(Data::HeroScreensAnimators::SpotlightController, true);
+  dialog->spotlightAnimator_ = spotlight.Object().GetComponent<platform::ui::Animator>();
   Node icon = window.Child("Icon");
   icon.Box({260, 260}, {0, 200}).AddImage();
   dialog->itemIcon_ = icon.Object().GetComponent<platform::ui::Image>();
@@ -112,6 +119,7 @@ void SacredTreasureStatusDialog::Fill(SacredTreasureStatusData* statusData, std:
   spotlight_ = SpotlightStart;
   SetStatus();
   if (!GetGameObject().ActiveInHierarchy()) GetGameObject().SetActive(true);
+  if (platform::ui::Animator* a = spotlightAnimator_.Get()) a->Play(SpotlightStart, 0, 0);
 }
 
 void SacredTreasureStatusDialog::SetStatus() {
@@ -145,6 +153,7 @@ void SacredTreasureStatusDialog::CloseDialog() {
   GetGameObject().SetActive(false);
   statusData_ = nullptr;
   spotlight_ = SpotlightEnd;
+  if (platform::ui::Animator* a = spotlightAnimator_.Get()) a->Play(SpotlightEnd, 0, 0);
   if (auto done = std::move(onCloseAction_)) done();
 }
 

@@ -16,6 +16,7 @@
 #include "state/characters/MainSkillManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateServices.h"
+#include "store/master/HeroScreensAnimatorCheck.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/icons/IItemStatusDialogs.h"
@@ -28,6 +29,7 @@ using platform::engine::Handle;
 using platform::engine::Vector2;
 using platform::ui::Node;
 namespace L = ScriptLocalization::Common;
+namespace Anim = Data::HeroScreensAnimators;
 
 namespace {
 
@@ -131,6 +133,7 @@ void CollectionPanel::RegisterTemplate() {
     rect->SetSizeDelta({320, 110});
     rect->SetAnchoredPosition({0, -330});
     cell->levelUpButton_ = button;
+    n.AddAnimator(Anim::CollectionPanelController);
   });
 }
 
@@ -199,6 +202,8 @@ void CollectionPanel::StatusUpdate() {
 
 void CollectionPanel::SetLevelUpEffect(bool isActive) {
   levelUpEffectActive_ = isActive;
+  if (platform::ui::Animator* a = GetGameObject().GetComponent<platform::ui::Animator>())
+    a->Play(isActive ? CollectionPanel::AnimationNameLevelUp : CollectionPanel::AnimationNameStay, 0, 0);
   for (auto& icon : collectionItemIconList_)
     if (CollectionItemIcon* i = icon.Get(); i != nullptr && i->GetGameObject().ActiveSelf()) i->SetEffect(isActive);
 }
@@ -250,6 +255,7 @@ CollectionButton* CollectionButton::Make(const std::string& name, GameObject* pa
   Node root = Node::Under(parent, name);
   root.Size({200, 160});
   auto* book = root.Object().AddComponent<CollectionButton>();
+  root.AddAnimator(Anim::CollectionBookController);
   Node closed = root.Child("CloseBook");
   closed.Box({160, 120}).AddImage({}, {0.55f, 0.4f, 0.25f, 1});
   book->closeBookObject_ = closed.Object().GetComponent<platform::ui::Image>();
@@ -302,6 +308,8 @@ void CollectionButton::SetSelect(bool isSelect) {
   status_ = next;
   if (platform::ui::Image* image = closeBookObject_.Get()) image->GetGameObject().SetActive(!isSelect);
   if (openBookObject_ != nullptr) openBookObject_->SetActive(isSelect);
+  if (platform::ui::Animator* a = GetGameObject().GetComponent<platform::ui::Animator>())
+    a->Play(isSelect ? AnimationNameOpen : AnimationNameClose, 0, 0);
 }
 
 // ---- UICollectionContent ----

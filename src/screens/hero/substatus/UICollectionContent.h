@@ -61,6 +61,8 @@ class CollectionPanel : public platform::engine::Behaviour, public ICentralInfin
   static constexpr float BottomPosition = -45;
   static constexpr int MemberSlots = 5;
   static constexpr const char* TemplateName = "CollectionPanel";
+  static constexpr const char* AnimationNameLevelUp = "LevelUp";
+  static constexpr const char* AnimationNameStay = "Stay";
   // Registers the cell template (once per process is enough).
   static void RegisterTemplate();
 
@@ -118,6 +120,8 @@ class CollectionPanel : public platform::engine::Behaviour, public ICentralInfin
 class CollectionButton : public platform::engine::Behaviour {
  public:
   enum class Status { None = 0, Open = 1, Close = 2 };
+  static constexpr const char* AnimationNameOpen = "Open";
+  static constexpr const char* AnimationNameClose = "Close";
   static CollectionButton* Make(const std::string& name, platform::engine::GameObject* parent);
 
   void Initialize(PlayerDataManager& playerDataManager, int32_t itemKind);

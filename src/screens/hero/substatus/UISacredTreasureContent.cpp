@@ -6,6 +6,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/ui/Build.h"
+#include "store/master/HeroScreensAnimatorCheck.h"
 #include "screens/hero/substatus/SacredBoxOpenAnimationScroll.h"
 #include "screens/hero/substatus/SacredTreasureStatusDialog.h"
 #include "state/characters/SacredTreasureStatusController.h"
@@ -73,6 +74,11 @@ void SacredTreasureIcon::RegisterTemplate() {
     fill.Fill().AddFilledImage({}, platform::ui::Image::FillMethod::Horizontal, 0, 0);
     icon->quantityGauge_ = fill.Object().GetComponent<platform::ui::Image>();
     icon->quantityCountText_ = Label(&gauge.Object(), "Count", 16, {150, 20}, {0, 0});
+    Node star = n.Child("Star");
+    star.Box({170, 170}, {0, 30}).AddImage({}, {1, 0.95f, 0.6f, 0.6f});
+    star.Object().GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
+    star.AddAnimator(Data::HeroScreensAnimators::SacredTreasureIconController, true);
+    icon->starAnimator_ = star.Object().GetComponent<platform::ui::Animator>();
     Node possible = n.Child("PossibleIcon");
     possible.Box({30, 30}, {70, 90}).AddImage({}, {1, 0.3f, 0.3f, 1});
     icon->possibleLevelUpIconObject_ = &possible.Object();
@@ -90,9 +96,20 @@ void SacredTreasureIcon::Initialize(std::function<void()> clickCallback, platfor
   }
 }
 
-void SacredTreasureIcon::SetData(SacredTreasureStatusData* statusData, float /*levelUpTime*/) {
+void SacredTreasureIcon::SetData(SacredTreasureStatusData* statusData, float levelUpTime) {
   data_ = statusData;
   ItemIcon::SetData(statusData);
+  if (platform::ui::Animator* stars = starAnimator_.Get()) {
+    const platform::ui::AnimatorController* c = stars->RuntimeAnimatorController();
+    const auto* state = c != nullptr ? c->FindState(0, AnimationName) : nullptr;
+    const auto* clip = state != nullptr ? c->FindClip(state->clip) : nullptr;
+    const float elapsed = Now() - levelUpTime;
+    const bool opened = statusData != nullptr && statusData->IsOpen();
+    if (opened && levelUpTime >= 0 && clip != nullptr && clip->length > 0 && elapsed < clip->length)
+      stars->Play(AnimationName, 0, std::max(elapsed, 0.0f) / clip->length);
+    else
+      stars->Play(AnimationNameStay, 0, 0);
+  }
   if (statusData == nullptr) return;
   const bool open = statusData->IsOpen();
   SetIconColor(open ? platform::engine::Color{1, 1, 1, 1} : platform::engine::Color{0, 0, 0, 1});
@@ -240,7 +257,7 @@ void UISacredTreasureContent::IconChangeInfo(SacredTreasureIcon* icon, int index
   SacredTreasureStatusData* data = list[static_cast<size_t>(index)].get();
   icon->GetGameObject().SetName("Treasure" + std::to_string(index));
   const auto time = levelUpTimeList_.find(data->Id());
-  icon->SetData(data, time == levelUpTimeList_.end() ? 0.0f : time->second);
+  icon->SetData(data, time == levelUpTimeList_.end() ? -1.0f : time->second);
 }
 
 void UISacredTreasureContent::ResetInfo() {

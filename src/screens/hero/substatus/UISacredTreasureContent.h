@@ -37,6 +37,8 @@ class SacredTreasureIcon : public ItemIcon {
 
   void Initialize(std::function<void()> clickCallback, platform::ui::ScrollRect* scrollView);
   using ItemIcon::SetData;
+  // levelUpTime: the unscaled time of the treasure's last level-up, negative for none; the
+  // stars of a level-up still running then go on where they are now.
   void SetData(SacredTreasureStatusData* statusData, float levelUpTime);
 
   SacredTreasureStatusData* GetSacredTreasureStatusData() const { return data_; }
@@ -48,6 +50,7 @@ class SacredTreasureIcon : public ItemIcon {
   platform::engine::GameObject* LevelLine() const { return levelLine_; }
   platform::engine::GameObject* PossibleLevelUpIcon() const { return possibleLevelUpIconObject_; }
   platform::ui::Image* BackEffect() const { return backEffect_.Get(); }
+  platform::ui::Animator* StarAnimator() const { return starAnimator_.Get(); }
   float FloatHeight() const { return floatHeight_; }
 
  private:
@@ -56,6 +59,7 @@ class SacredTreasureIcon : public ItemIcon {
   platform::engine::GameObject* levelLine_ = nullptr;
   platform::engine::Handle<platform::ui::Image> quantityGauge_;
   platform::engine::Handle<platform::ui::Image> backEffect_;
+  platform::engine::Handle<platform::ui::Animator> starAnimator_;
   platform::engine::Handle<TextEx> levelText_;
   platform::engine::GameObject* possibleLevelUpIconObject_ = nullptr;
   platform::engine::Handle<TextEx> quantityCountText_;

@@ -1,7 +1,7 @@
 // The tactics tab where it differs from the special move tab: removal at any time, a
 // drag that leaves the dialog open, the background that only deselects, the page
 // buttons to the nearest tactics by id, the exchange notice and the locked slots'
-// strategy levels.
+// strategy levels, the dialog's level-up after every all-level-up.
 #include <algorithm>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "shell/CommonButton.h"
 #include "state/characters/TacticsStatusController.h"
 #include "store/groups/ItemGroups.h"
+#include "ui/widgets/GaugeAnimation.h"
 
 namespace slot_tab_test {
 namespace {
@@ -128,6 +129,34 @@ TEST_F(TacticsTabTest, LockedSlotsTellTheirStrategyLevelAndFullSlotsStartTheExch
   EXPECT_EQ(notice_->ShownType(), NoticeType::SelectExchangeTactics);
   ASSERT_TRUE(Tap("Hud/HeroStatus/Contents/TacticsContent/BlackPanel"));
   EXPECT_EQ(Slots(), (std::vector<int32_t>{Id(0), 0, 0, 0})) << "the dark panel cancels";
+}
+
+TEST_F(TacticsTabTest, AnOpenDialogPlaysItsLevelUpAfterEveryAllLevelUp) {
+  BuildAt(28);
+  GaugeAnimation& gauge = *Dialog().GetGaugeAnimation();
+  // Copies for another tactics only: the shown one does not level, its dialog plays anyway.
+  Tactics().AddItem(Id(1), 1000);
+  Content().OpenEquipDialog(Tactics().GetTacticsStatusData(Id(0)));
+  Run(0.5);
+  ASSERT_TRUE(Dialog().IsOpen());
+  const int32_t shownLevel = Dialog().StatusData()->Level();
+  const int played = gauge.PlayCount();
+  Content().OnClickAllLevelUpButton();
+  EXPECT_GT(Tactics().GetTacticsStatusData(Id(1))->Level(), 1);
+  EXPECT_EQ(Dialog().StatusData()->Level(), shownLevel);
+  EXPECT_EQ(gauge.PlayCount(), played + 1);
+
+  // Nothing to level: the open dialog still plays.
+  Content().OnClickAllLevelUpButton();
+  EXPECT_EQ(gauge.PlayCount(), played + 2);
+
+  // A closed dialog ignores it.
+  Dialog().CloseDialog();
+  Run(0.5);
+  ASSERT_FALSE(Dialog().GetGameObject().ActiveInHierarchy());
+  Tactics().AddItem(Id(2), 1000);
+  Content().OnClickAllLevelUpButton();
+  EXPECT_EQ(gauge.PlayCount(), played + 2);
 }
 
 }  // namespace

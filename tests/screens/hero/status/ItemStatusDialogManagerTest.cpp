@@ -12,6 +12,7 @@
 #include "state/player/PlayerDataManager.h"
 #include "screens/hero/status/SpecialMoveStatusDialog.h"
 #include "screens/hero/status/StatusDialogFixture.h"
+#include "screens/hero/substatus/SacredTreasureStatusDialog.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/icons/ItemIcon.h"
 
@@ -40,7 +41,7 @@ using ItemStatusDialogManagerTest = StatusDialogTest;
 
 TEST_F(ItemStatusDialogManagerTest, EachKindOpensItsDialogAndAKindWithoutOneOpensNothing) {
   PlayerDataManager& p = Make();
-  enum class Opens { WeaponArmor, Tactics, SpecialMove, Guardian, Item, Nothing };
+  enum class Opens { WeaponArmor, Tactics, SpecialMove, Guardian, SacredTreasure, Item, Nothing };
   struct Case {
     int32_t id;
     bool loose;  // an object no controller made
@@ -49,7 +50,8 @@ TEST_F(ItemStatusDialogManagerTest, EachKindOpensItsDialogAndAKindWithoutOneOpen
   const Case cases[] = {
       {100001, false, Opens::WeaponArmor}, {200001, false, Opens::WeaponArmor}, {500001, false, Opens::Tactics},
       {300001, false, Opens::Item},        {300002, false, Opens::Item},        {400001, false, Opens::SpecialMove},
-      {600001, false, Opens::Guardian},    {900005, false, Opens::Item},        {-1, true, Opens::Item},
+      {600001, false, Opens::Guardian},    {700001, false, Opens::SacredTreasure},
+      {900005, false, Opens::Item},        {-1, true, Opens::Item},
       {-2, true, Opens::Item},             {0, true, Opens::Nothing},           {99999, true, Opens::Nothing},
       // A special-move id on an object that is no special move's data.
       {400001, true, Opens::Nothing},
@@ -66,12 +68,13 @@ TEST_F(ItemStatusDialogManagerTest, EachKindOpensItsDialogAndAKindWithoutOneOpen
     EXPECT_EQ(Active<TacticsStatusDialog>().size(), c.opens == Opens::Tactics ? 1u : 0u);
     EXPECT_EQ(Active<MainGame::UI::SpecialMoveStatusDialog>().size(), c.opens == Opens::SpecialMove ? 1u : 0u);
     EXPECT_EQ(Active<GuardianStatusDialog>().size(), c.opens == Opens::Guardian ? 1u : 0u);
+    EXPECT_EQ(Active<SacredTreasureStatusDialog>().size(), c.opens == Opens::SacredTreasure ? 1u : 0u);
     EXPECT_EQ(Active<ItemStatusDialog>().size(), c.opens == Opens::Item ? 1u : 0u);
     EXPECT_EQ(opens - before, c.opens == Opens::Nothing ? 0 : 1) << "one report an opening, none for nothing";
     EXPECT_EQ(manager->IsOpenDialog(), c.opens != Opens::Nothing);
     CloseAll();
   }
-  EXPECT_EQ(manager->DialogList().size(), 6u) << "closed dialogs are reused";
+  EXPECT_EQ(manager->DialogList().size(), 7u) << "closed dialogs are reused";
 
   struct Enable {
     int32_t id;
@@ -95,7 +98,7 @@ TEST_F(ItemStatusDialogManagerTest, ADialogOpensOverAnotherAndTheQueueHearsOfThe
   ASSERT_EQ(open.size(), 2u);
   EXPECT_EQ(open[0]->StatusData(), &first);
   EXPECT_EQ(open[1]->StatusData(), &second) << "the second is drawn on top";
-  EXPECT_EQ(manager->DialogList().size(), 7u);
+  EXPECT_EQ(manager->DialogList().size(), 8u);
   EXPECT_EQ(opens, 2);
 
   open[1]->CloseDialog();
@@ -119,7 +122,7 @@ TEST_F(ItemStatusDialogManagerTest, ADialogOpensOverAnotherAndTheQueueHearsOfThe
   manager->OpenDialog(second);
   Settle();
   EXPECT_EQ(Active<WeaponArmorStatusDialog>().size(), 2u);
-  EXPECT_EQ(manager->DialogList().size(), 7u);
+  EXPECT_EQ(manager->DialogList().size(), 8u);
 }
 
 TEST_F(ItemStatusDialogManagerTest, AReopenWhileTheCloseAnimationRunsMakesACopy) {
@@ -136,7 +139,7 @@ TEST_F(ItemStatusDialogManagerTest, AReopenWhileTheCloseAnimationRunsMakesACopy)
   ASSERT_EQ(open.size(), 2u);
   EXPECT_EQ(open[0], closing);
   EXPECT_EQ(open[1]->StatusData(), &weapon);
-  EXPECT_EQ(manager->DialogList().size(), 7u);
+  EXPECT_EQ(manager->DialogList().size(), 8u);
   Settle();
   EXPECT_EQ(Active<WeaponArmorStatusDialog>(), std::vector<WeaponArmorStatusDialog*>{open[1]});
   EXPECT_EQ(closes, 0) << "the copy is still open";

@@ -56,6 +56,9 @@ TEST_F(CollectionTab, ATapLevelsOnceAndAHoldStopsAtTheLowestMember) {
   Run(0.5);
   EXPECT_EQ(data.Level(), 5);
   EXPECT_FALSE(data.IsPossibleLevelUp());
+  auto* panelAnimator = panel->GetGameObject().GetComponent<platform::ui::Animator>();
+  ASSERT_NE(panelAnimator, nullptr);
+  EXPECT_EQ(panelAnimator->GetCurrentAnimatorStateInfo(0).name, Orvane::CollectionPanel::AnimationNameLevelUp);
   EXPECT_EQ(panel->LevelUpButton()->StatusIndex(), Orvane::SelectStatusButton::ImpossibleIndex);
   EXPECT_FALSE(panel->LevelUpButton()->IsEnable());
   // A further level-up is refused by the data and changes nothing.
@@ -148,6 +151,12 @@ TEST_F(CollectionTab, AKindChangeHoldsTheCoverKeepsTheCentresHeightAndClampsTheC
   EXPECT_EQ(Centred()->IsDown(), downBefore) << "the centre keeps its height";
   EXPECT_EQ(Collections().Book(small)->GetStatus(), Orvane::CollectionButton::Status::Open);
   EXPECT_EQ(Collections().Book(CollectionType::WeaponArmor)->GetStatus(), Orvane::CollectionButton::Status::Close);
+  auto bookState = [this](CollectionType type) {
+    auto* animator = Collections().Book(type)->GetGameObject().GetComponent<platform::ui::Animator>();
+    return animator != nullptr ? animator->GetCurrentAnimatorStateInfo(0).name : std::string();
+  };
+  EXPECT_EQ(bookState(small), Orvane::CollectionButton::AnimationNameOpen);
+  EXPECT_EQ(bookState(CollectionType::WeaponArmor), Orvane::CollectionButton::AnimationNameClose);
   for (const auto& p : Collections().AnimationPanels()) EXPECT_FALSE(p->GetGameObject().ActiveSelf());
 
   // Closing the tab during a change releases the cover.

@@ -8,6 +8,7 @@
 
 #include "screens/hero/substatus/SacredBoxOpenAnimationScroll.h"
 #include "screens/hero/substatus/SacredTreasureStatusDialog.h"
+#include "store/master/HeroScreensAnimatorCheck.h"
 #include "screens/hero/substatus/SubStatusFixture.h"
 #include "screens/hero/substatus/UISacredTreasureContent.h"
 #include "state/characters/SacredTreasureStatusController.h"
@@ -54,6 +55,10 @@ TEST_F(SacredBoxOpening, ATapSkipsWithoutSoundsTheNextClosesAndTheBoxesAreReused
   SacredBoxOpenAnimationScroll& show = *Tab().BoxShow();
   ASSERT_TRUE(show.GetGameObject().ActiveSelf());
   ASSERT_EQ(show.Boxes().size(), 3u);
+  auto state = [](const Orvane::SacredBoxOpenAnimation& box) {
+    return box.GetAnimator()->GetCurrentAnimatorStateInfo(0).name;
+  };
+  for (const auto& box : show.Boxes()) EXPECT_EQ(state(*box), Orvane::Data::HeroScreensAnimators::SacredBoxWaitState);
   EXPECT_TRUE(show.IsAnimation());
   EXPECT_FALSE(show.IsScrollEnabled()) << "one row fits";
 
@@ -62,13 +67,21 @@ TEST_F(SacredBoxOpening, ATapSkipsWithoutSoundsTheNextClosesAndTheBoxesAreReused
   EXPECT_TRUE(show.Boxes()[0]->IsOpenAnimation());
   EXPECT_EQ(show.Boxes()[0]->OpenSounds(), 1);
   EXPECT_FALSE(show.Boxes()[2]->IsOpenAnimation());
+  // The opening clip's event opened the first.
+  EXPECT_EQ(state(*show.Boxes()[0]), Orvane::Data::HeroScreensAnimators::SacredBoxOpenState);
 
   show.OnScreenTap();
   EXPECT_FALSE(show.IsAnimation());
   for (const auto& box : show.Boxes()) EXPECT_TRUE(box->IsOpenAnimation());
+  EXPECT_EQ(state(*show.Boxes()[2]), Orvane::Data::HeroScreensAnimators::SacredBoxOpenState) << "shown opened";
   EXPECT_EQ(show.Boxes()[2]->OpenSounds(), 0) << "skipped boxes open silently";
   EXPECT_TRUE(show.GetGameObject().ActiveSelf()) << "the skip does not close";
   EXPECT_TRUE(Tab().IsAnimation());
+  // A drag over the trigger is no tap: the show stays.
+  const auto drag = driver.Drag("Canvas/HeroSubStatus/Contents/SacredTreasureContent/SacredBoxOpenAnimation/ScreenButton",
+                                {0, -200});
+  ASSERT_TRUE(drag) << drag.reason;
+  EXPECT_TRUE(show.GetGameObject().ActiveSelf()) << "a drag does not close";
 
   std::vector<Orvane::SacredBoxOpenAnimation*> made;
   for (const auto& box : show.Boxes()) made.push_back(box.Get());

@@ -92,6 +92,32 @@ TEST_F(SacredTreasureTab, SpareCopiesFillTheGaugeAndOneOrAllLevelUpsUseThem) {
   EXPECT_EQ(a.Level(), 3);
 }
 
+TEST_F(SacredTreasureTab, ALevelledTreasuresStarsPlayAndResumeWhereTheyAreWhenItsIconIsFilledAgain) {
+  SacredTreasureStatusData& a = Treasure(0);
+  a.AddQuantity(3);
+  OpenTab();
+  auto stars = [&] { return IconOf(a)->StarAnimator()->GetCurrentAnimatorStateInfo(0); };
+  Step();
+  EXPECT_TRUE(stars().IsName(Orvane::SacredTreasureIcon::AnimationNameStay)) << "never levelled";
+
+  Tab().OnLevelUp(a, false, true);
+  Tab().ResetInfo();
+  Step();
+  EXPECT_TRUE(stars().IsName(Orvane::SacredTreasureIcon::AnimationName));
+  Run(0.4);
+  // Filled again half-way (as a recycled cell is), the stars go on from there.
+  Tab().ResetInfo();
+  Step();
+  ASSERT_TRUE(stars().IsName(Orvane::SacredTreasureIcon::AnimationName));
+  EXPECT_GT(stars().normalizedTime, 0.4f);
+  EXPECT_LT(stars().normalizedTime, 0.7f);
+  Run(1.0);
+  EXPECT_TRUE(stars().IsName(Orvane::SacredTreasureIcon::AnimationNameStay)) << "it ends";
+  Tab().ResetInfo();
+  Step();
+  EXPECT_TRUE(stars().IsName(Orvane::SacredTreasureIcon::AnimationNameStay)) << "ended stars do not start again";
+}
+
 TEST_F(SacredTreasureTab, WaitingBoxesOpenWithTheShowThenEachFirstGetDialogThenCheckAgain) {
   ASSERT_GE(Controller().SacredTreasureStatusDataList().size(), 2u);
   const int32_t first = Treasure(0).Id(), second = Treasure(1).Id();
