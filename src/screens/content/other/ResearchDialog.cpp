@@ -133,7 +133,7 @@ ResearchAnimationDialog* ResearchAnimationDialog::Create(GameObject* parent) {
   auto* d = root.Object().AddComponent<ResearchAnimationDialog>();
   root.AddAnimator(ControllerName, true);
   d->directionAnimator_ = root.Object().GetComponent<platform::ui::Animator>();
-  Node tap = root.Child("Button").Fill().AddImage({}, {0, 0, 0, 0}).AddButton();
+  Node tap = root.Child("ResearchAnimationButton").Fill().AddImage({}, {0, 0, 0, 0}).AddButton();
   d->button_ = tap.Object().GetComponent<platform::ui::Button>();
   Handle<ResearchAnimationDialog> self(d);
   d->button_.Get()->OnClick().Connect([self] {

@@ -28,6 +28,7 @@
 #include "state/player/SpecialStatusData.h"
 #include "state/player/UserStatusManager.h"
 #include "state/progression/ResearchDataController.h"
+#include "store/DataStore.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/channels/ChannelButtonManager.h"
@@ -374,6 +375,75 @@ TEST_F(LabScreenTest, AStepNamingOneItemTwiceIsPaidInFullOrNotAtAll) {
   EXPECT_EQ(static_cast<double>(material.RealQuantity()), 0.0);
   dialog.CloseDialog();
   Frame(1.0 / 60);
+}
+
+TEST_F(LabScreenTest, TheRoadByTapsRunsAFailedAndASuccessfulResearchAndSavesThem) {
+  LoadMasterData();
+  OpenGameScene();
+  ASSERT_TRUE(RunUntil([&] { return Requests("/time") > 0; }));
+  RunFor(0.5);
+  platform::ui::TestDriver driver{[this] { Frame(1.0 / 60); }};
+  auto tap = [&](const std::string& path) {
+    if (!RunUntil([&] { return driver.WhyUnreachable(path).empty(); }))
+      return ::testing::AssertionFailure() << driver.WhyUnreachable(path);
+    if (!driver.Tap(path)) return ::testing::AssertionFailure() << "the tap on " << path << " failed";
+    return ::testing::AssertionSuccess();
+  };
+  ResearchData& r = ResearchAt(0);
+  Own(r);
+  GrantMaterials(r);
+  ASSERT_TRUE(Researches().IsOpenLab()) << "the first lab material opens the lab";
+  ASSERT_TRUE(tap("ChannelButtonOther"));
+  RunFor(1);
+  other = Manager().SceneObjects().uIOtherManager;
+  ASSERT_TRUE(tap("LabButton"));
+  RunFor(0.5);
+  UILabContent& lab = *other->UILabContent();
+  ASSERT_TRUE(lab.GetGameObject().ActiveInHierarchy());
+  const std::string step = "Research" + std::to_string(r.SpecialMoveStatusData().Id()) + "Step0";
+  ASSERT_TRUE(tap(step));
+  ResearchDialog& dialog = *lab.GetResearchDialog();
+  ASSERT_TRUE(RunUntil([&] { return dialog.IsOpen(); }));
+
+  // A failure on a seeded generator: the direction, then the consolation.
+  r.SetSuccessRate(0);
+  const std::map<int32_t, int64_t> held = Equipment();
+  platform::random::App().InitState(7);
+  ASSERT_TRUE(dialog.StartResearchButton()->IsEnable());
+  ASSERT_TRUE(tap("StartResearchButton"));
+  ASSERT_TRUE(RunUntil([&] { return dialog.IsAnimation(); }));
+  ASSERT_TRUE(tap("ResearchAnimationButton"));
+  RunFor(1.2);
+  ASSERT_TRUE(tap("ResearchAnimationButton"));
+  ASSERT_TRUE(tap("ResearchAnimationButton"));
+  ItemRewardDialog& reward = *dialog.GetItemRewardDialog();
+  ASSERT_TRUE(RunUntil([&] { return reward.IsOpen(); }));
+  ASSERT_TRUE(tap("FrontButton"));
+  ASSERT_TRUE(RunUntil([&] { return !reward.IsOpen(); }));
+  EXPECT_EQ(r.Level(), 0);
+  EXPECT_NE(Equipment(), held) << "the consolation was granted";
+
+  // A success with fresh materials.
+  r.SetSuccessRate(1);
+  r.SetAddSuccessRate(1);
+  GrantMaterials(r);
+  RunFor(0.5);
+  ASSERT_TRUE(tap("StartResearchButton"));
+  ASSERT_TRUE(RunUntil([&] { return r.Level() == 1; }));
+  ASSERT_TRUE(tap("ResearchAnimationButton"));
+  RunFor(1.2);
+  ASSERT_TRUE(tap("ResearchAnimationButton"));
+  ASSERT_TRUE(tap("ResearchAnimationButton"));
+  ASSERT_TRUE(RunUntil([&] { return !dialog.IsAnimation(); }));
+  EXPECT_FALSE(reward.IsOpen()) << "a success pays no consolation";
+
+  // The research level and the gains reach the special move and weapon save files.
+  const auto before = SaveFiles();
+  ASSERT_TRUE(Player().SaveData(PlayerDataManager::SaveDataUpload::Not));
+  const auto after = SaveFiles();
+  const std::string moves = Data::DataStore::GetSaveFileName(Data::DataStore::SaveFileKind::SpecialMoveStatus);
+  ASSERT_TRUE(after.count(moves));
+  EXPECT_TRUE(!before.count(moves) || before.at(moves) != after.at(moves)) << "the special move file was written";
 }
 
 }  // namespace
