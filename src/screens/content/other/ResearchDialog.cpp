@@ -76,7 +76,7 @@ void SetShown(GameObject* object, bool shown) {
 
 ResearchPanel* ResearchPanel::Create(const std::string& name, GameObject* parent) {
   Node root = Node::Under(parent, name);
-  root.Size(PanelSize).AddImage({}, {0.12f, 0.16f, 0.28f, 1});
+  root.Size(PanelSize).AddImage({}, {0.86f, 0.89f, 0.96f, 1});
   auto* panel = root.Object().AddComponent<ResearchPanel>();
   Kit::Label(root.Child("ResearchLevelText"), {}, Kit::TextStyle::Title).Box({70, 70}, {45, 0}, {0, 0.5f}).Into(
       panel->researchLevelText_);
@@ -84,16 +84,16 @@ ResearchPanel* ResearchPanel::Create(const std::string& name, GameObject* parent
   star.AddAnimator(ControllerName);
   panel->starAnimation_ = star.Object().GetComponent<platform::ui::Animator>();
   Kit::Label(root.Child("StatusText"), {}, Kit::TextStyle::Small, Kit::TextAnchor::MiddleLeft)
-      .Box({520, 90}, {410, 0}, {0, 0.5f})
+      .Box({480, 90}, {160, 0}, {0, 0.5f})
       .Into(panel->statusText_);
-  Node complete = root.Child("Complete").Box({150, 60}, {-90, 0}, {1, 0.5f});
+  Node complete = root.Child("Complete").Box({150, 60}, {-20, 0}, {1, 0.5f});
   Kit::Label(complete, Common::Complete(), Kit::TextStyle::RowTitle);
   panel->completeObject_ = &complete.Object();
-  Node chance = root.Child("SuccessRate").Box({150, 60}, {-90, 0}, {1, 0.5f});
+  Node chance = root.Child("SuccessRate").Box({150, 60}, {-20, 0}, {1, 0.5f});
   Kit::Label(chance.Child("Text"), {}, Kit::TextStyle::RowTitle).Fill().Into(panel->successRateText_);
   panel->successRateObject_ = &chance.Object();
   panel->blackCoverObject_ = &root.Child("BlackCover").Fill().AddImage({}, {0, 0, 0, 0.55f}).Object();
-  panel->lockObject_ = &root.Child("Lock").Box({48, 48}, {-90, 0}, {1, 0.5f}).AddImage("ui/lock").Object();
+  panel->lockObject_ = &root.Child("Lock").Box({48, 48}, {-70, 0}, {1, 0.5f}).AddImage("ui/lock").Object();
   return panel;
 }
 
@@ -150,6 +150,9 @@ ResearchAnimationDialog* ResearchAnimationDialog::Create(GameObject* parent) {
   Kit::Label(head.Child("LastLevelText"), {}, Kit::TextStyle::Title).Box({120, 60}, {-70, -10}).Into(d->lastLevelText_);
   Kit::Label(head.Child("Arrow"), Common::UArrowRight(), Kit::TextStyle::Title).Box({60, 60}, {0, -10});
   Kit::Label(head.Child("NowLevelText"), {}, Kit::TextStyle::Title).Box({120, 60}, {70, -10}).Into(d->nowLevelText_);
+  // Light on the dark cover.
+  for (TextEx* t : {d->specialMoveName_.Get(), d->lastLevelText_.Get(), d->nowLevelText_.Get()}) t->SetColor(kWhite);
+  if (auto* arrow = head.Object().FindChild("Arrow")) arrow->GetComponent<TextEx>()->SetColor(kWhite);
   Node heroView = root.Child("HeroAnimation").Box({260, 260}, {0, 120});
   d->heroAnimation_ = &heroView.Object();
 
@@ -375,17 +378,18 @@ ResearchDialog* ResearchDialog::Create(GameObject* parent) {
       .Into(d->successRateText_);
   d->successRateUpObject_ =
       &next.Child("SuccessRateUpObject").Box({60, 60}, {-10, -10}, {1, 1}).Pivot({1, 1}).AddImage("ui/lab/rate_up").Object();
-  Kit::Node materials = next.Child("Materials").Box({900, 170}, {0, -70}, {0.5f, 1}).Pivot({0.5f, 1});
+  Kit::Node materials = next.Child("Materials").Box({900, 170}, {0, -50}, {0.5f, 1}).Pivot({0.5f, 1});
   d->haveItemStatuseListParent_ = &materials.Object();
   for (int i = 0; i < MaterialRowCount; ++i) {
     const float x = -300 + 300 * static_cast<float>(i);
-    Kit::Node row = materials.Child("Material" + std::to_string(i)).Box({280, 160}, {x, 0});
+    Kit::Node row = materials.Child("Material" + std::to_string(i)).Box({280, 160}, {x, 0}).AddImage({}, {0.2f, 0.24f, 0.36f, 1});
     Kit::Node have = row.Child("Have").Box({280, 60}, {0, 40});
     Kit::Node haveIcon = have.Child("Icon").Box({56, 56}, {-100, 0}).AddImage();
     d->haveItemStatuseList_[static_cast<size_t>(i)].itemIconImage = haveIcon.Object().GetComponent<platform::ui::Image>();
     Kit::Label(have.Child("Count"), {}, Kit::TextStyle::Body, Kit::TextAnchor::MiddleLeft)
         .Box({190, 56}, {35, 0})
         .Into(d->haveItemStatuseList_[static_cast<size_t>(i)].itemCountText);
+    d->haveItemStatuseList_[static_cast<size_t>(i)].SetColor(kWhite);
     Kit::Node use = row.Child("Use").Box({280, 60}, {0, -30});
     Kit::Node useIcon = use.Child("Icon").Box({56, 56}, {-100, 0}).AddImage();
     d->useItemStatuseList_[static_cast<size_t>(i)].itemIconImage = useIcon.Object().GetComponent<platform::ui::Image>();
@@ -394,7 +398,7 @@ ResearchDialog* ResearchDialog::Create(GameObject* parent) {
         .Into(d->useItemStatuseList_[static_cast<size_t>(i)].itemCountText);
   }
   SelectStatusButton* start = SelectStatusButton::Create("StartResearchButton", &next.Object());
-  Kit::Node(start->GetGameObject()).Box({400, 96}, {0, 60}, {0.5f, 0});
+  Kit::Node(start->GetGameObject()).Box({400, 96}, {0, 20}, {0.5f, 0});
   start->SetText(Common::Lab());
   d->startResearchButton_ = start;
 

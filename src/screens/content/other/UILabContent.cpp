@@ -125,27 +125,27 @@ void ResearchSpecialMovePanel::RegisterTemplate() {
     Node(button->GetGameObject()).Fill();
     button->SetColor({1, 1, 1, 0});
     panel->button_ = button;
-    Node picture = n.Child("Picture").Box({130, 130}, {90, -80}, {0, 1});
+    Node picture = n.Child("Picture").Box({130, 130}, {40, -45}, {0, 1});
     panel->itemIcon_ = ItemIcon::Create("ItemIcon", &picture.Object(), 120);
     panel->blackCoverImage_ = &picture.Child("BlackCoverImage").Fill().AddImage({}, {0, 0, 0, 0.55f}).Object();
     panel->lockIcon_ = &picture.Child("LockIcon").Box({48, 48}).AddImage("ui/lock").Object();
     Kit::Label(picture.Child("LevelText"), {}, Kit::TextStyle::Small).Box({130, 30}, {0, -52}).Into(panel->levelText_);
     panel->setNowText_ = &Kit::Label(n.Child("SetNowText"), Common::SetNow(), Kit::TextStyle::Small)
-                              .Box({130, 30}, {90, -170}, {0, 1})
+                              .Box({130, 30}, {40, -182}, {0, 1})
                               .Object();
     Kit::Label(n.Child("NameText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleLeft)
-        .Box({420, 40}, {380, -30}, {0, 1})
+        .Box({420, 40}, {190, -15}, {0, 1})
         .Into(panel->nameText_);
     Kit::Label(n.Child("RarityText"), {}, Kit::TextStyle::Small, Kit::TextAnchor::MiddleRight)
-        .Box({300, 40}, {-160, -30}, {1, 1})
+        .Box({300, 40}, {-20, -15}, {1, 1})
         .Into(panel->rarityText_);
     for (int i = 0; i < 3; ++i) {
       ResearchButton& step = panel->researchButtonList_[static_cast<size_t>(i)];
       Node cell = n.Child("Step" + std::to_string(i));
-      cell.Box({240, 130}, {300 + 250 * static_cast<float>(i), -130}, {0, 1}).AddImage().With<GradationController>();
+      cell.Box({240, 130}, {190 + 255 * static_cast<float>(i), -75}, {0, 1}).AddImage().With<GradationController>();
       step.gradationController = cell.Object().GetComponent<GradationController>();
       Kit::Label(cell.Child("CompleteText"), Common::Complete(), Kit::TextStyle::RowTitle).Fill().Into(step.completeText);
-      step.lineImage = &cell.Child("Line").Box({250, 6}, {125, 0}).AddImage({}, {0.4f, 0.8f, 1, 1}).Object();
+      step.lineImage = &cell.Child("Line").Box({255, 6}, {128, 0}).AddImage({}, {0.4f, 0.8f, 1, 1}).Object();
       step.lineImage.Get()->SetSiblingIndex(0);
       SelectStatusButton* b = SelectStatusButton::Create("ResearchButton", &cell.Object());
       Node(b->GetGameObject()).Box({220, 90});

@@ -281,10 +281,14 @@ TEST_F(LabScreenTest, TheDirectionIsTappedThroughStateByStateAndShowsTheChanceCh
   EXPECT_FALSE(lab.IsOpenDialog());
   EXPECT_EQ(dialog.ResearchLevelText()->Text(), "2") << "the dialog moves on to the next step";
 
-  // A sure loss: the failure shows the chance before and after, the new one in Yellow2.
+  // A loss on a small chance and a fixed seed: the failure shows the chance before and
+  // after, the new one in Yellow2.
   r.SetAddSuccessRate(0.0f);
+  r.SetSuccessRate(0.01f);
   GrantMaterials(r);
   const float last = r.GetSuccessRate();
+  ASSERT_GT(last, 0.0f);
+  platform::random::App().InitState(99);
   dialog.Research();
   ASSERT_TRUE(dialog.IsAnimation());
   EXPECT_EQ(r.Level(), 1);
