@@ -34,6 +34,7 @@ using namespace Orvane;
 using MainGame::UIOther::UITraining::TrainingCompleteDialog;
 using MainGame::UIOther::UITraining::TrainingNowDialog;
 using MainGame::UIOther::UITraining::TrainingPanel;
+using MainGame::UIOther::UITraining::TrainingStartAnimation;
 using MainGame::UIOther::UITraining::UITrainingContent;
 
 class TrainingScreenTest : public orvane_test::GameSceneBed {
@@ -126,7 +127,48 @@ TEST_F(TrainingScreenTest, AStartSpendsTheProteinOnceAndARefusedOneChangesNothin
   EXPECT_TRUE(tab.GetTrainingNowDialog()->GetGameObject().ActiveSelf());
   EXPECT_FALSE(tab.DungeonButton()->GetGameObject().ActiveSelf()) << "the dungeon button hides while training";
   EXPECT_EQ(tab.HeroAnimation(), CharacterRigGraphic::AnimationType::Attack);
+  EXPECT_EQ(tab.HeroView()->GetAnimationType(), CharacterRigGraphic::AnimationType::Attack);
+  EXPECT_EQ(tab.ComradeView()->GetAnimationType(), CharacterRigGraphic::AnimationType::Attack);
+  EXPECT_FALSE(tab.HeroView()->GetGameObject().ActiveSelf()) << "the views hide under the progress dialog";
   EXPECT_TRUE(tab.PanelOf(1)->IsTraining());
+}
+
+TEST_F(TrainingScreenTest, TheStartDirectionEndsByItselfAndTheCompletionShowsTheNewLevelOnItsEvent) {
+  UITrainingContent& tab = Tab();
+  Grant(ItemType::Protein, 100);
+  tab.SetSelectData(tab.PanelOf(1));
+  tab.OnStartTraining();
+  TrainingStartAnimation& start = *tab.GetTrainingStartAnimation();
+  ASSERT_TRUE(start.GetGameObject().ActiveSelf());
+  EXPECT_EQ(start.DirectionAnimator()->GetCurrentAnimatorStateInfo(0).name, TrainingStartAnimation::AnimationNameStart);
+  EXPECT_EQ(start.HeroAnimation()->GetAnimationType(), CharacterRigGraphic::AnimationType::Attack);
+  RunFor(2);
+  EXPECT_FALSE(start.GetGameObject().ActiveSelf()) << "\"Start\" played through";
+  TrainingNowDialog& dialog = *tab.GetTrainingNowDialog();
+  ASSERT_TRUE(dialog.GetGameObject().ActiveSelf());
+
+  auto heroPlays = [&dialog] { return dialog.HeroAnimationName(); };
+  dialog.DataUpdate();
+  EXPECT_EQ(heroPlays(), TrainingNowDialog::AnimationNameWait) << "at work";
+  const int32_t level = Trainings().GetTrainingData(1)->Level();
+  Leave(0);
+  RunFor(1.1);
+  dialog.DataUpdate();
+  EXPECT_EQ(heroPlays(), TrainingNowDialog::AnimationNameWait2) << "at rest once it has ended";
+  dialog.OnCompleteTraining();
+  TrainingCompleteDialog& direction = *dialog.CompleteDialog();
+  ASSERT_EQ(direction.GetAnimationType(), TrainingCompleteDialog::AnimationType::Start);
+  const std::string old = direction.LevelText()->Text();
+  EXPECT_EQ(old.find("FFFF4C"), std::string::npos) << "the old level first, in white: " << old;
+  RunFor(1.2);
+  const std::string now = direction.LevelText()->Text();
+  EXPECT_NE(now.find("FFFF4C"), std::string::npos) << "the direction's event shows the new level in Yellow2: " << now;
+  EXPECT_NE(now.find(std::to_string(level + 1)), std::string::npos) << now;
+  EXPECT_EQ(direction.GetAnimationType(), TrainingCompleteDialog::AnimationType::Stay);
+  direction.OnTap();
+  EXPECT_EQ(direction.DirectionAnimator()->GetCurrentAnimatorStateInfo(0).name, TrainingCompleteDialog::AnimationNameEnd);
+  RunFor(0.5);
+  EXPECT_FALSE(direction.GetGameObject().ActiveSelf());
 }
 
 TEST_F(TrainingScreenTest, TheGemPriceFallsByTheMinuteAndTheDopingItemTakesItsPlace) {
