@@ -156,8 +156,10 @@ void TrainingCompleteDialog::Finish() {
 
 TrainingNowDialog* TrainingNowDialog::Create(platform::engine::GameObject* parent) {
   Node root = Node::Under(parent, "TrainingNowDialog");
-  root.Fill().AddImage("", {0, 0, 0, 0.6f}).AddButton();
+  root.Fill().AddImage("", {0, 0, 0, 0.6f}).AddButton().AddAnimator("Dialog", true);
   auto* dialog = root.Object().AddComponent<TrainingNowDialog>();
+  dialog->SetParts(root.Object().GetComponent<platform::ui::Animator>(),
+                   root.Object().GetComponent<platform::ui::Button>(), nullptr, nullptr);
   Node window = Node::Under(root, "Window");
   window.Box({900, 1100}, {0, 0}).AddImage("", {0.12f, 0.16f, 0.3f, 1});
   Kit::Label(Node::Under(window, "TrainingNow").Box({600, 60}, {0, 500}), ScriptLocalization::Common::TrainingNow())
@@ -266,8 +268,26 @@ void TrainingNowDialog::Initialize(PlayerDataManager& playerDataManager, std::fu
                             protein_->OnChangeGameQuantityCallback.Add(guard([this] { UpdatePlusButtonNoticeIcon(); })));
 }
 
-void TrainingNowDialog::Open() { GetGameObject().SetActive(true); }
-void TrainingNowDialog::Close() { GetGameObject().SetActive(false); }
+void TrainingNowDialog::Open() {
+  if (GetGameObject().ActiveSelf() && IsOpen()) return;
+  OpenDialog();
+}
+
+void TrainingNowDialog::Close() {
+  if (GetGameObject().ActiveInHierarchy()) {
+    CloseDialog();
+    return;
+  }
+  // Hidden with its tab: no animation can run, so it closes at once.
+  isOpen_ = false;
+  if (BackKeyManager* backKey = CurrentBackKeyManager()) backKey->RemoveBackKeyCallback(Obj());
+  GetGameObject().SetActive(false);
+}
+
+void TrainingNowDialog::CloseDialog() {
+  if (IsAnimation()) return;
+  BaseDialog::CloseDialog();
+}
 
 bool TrainingNowDialog::IsAnimation() const {
   const TrainingCompleteDialog* complete = completeDialog_.Get();
@@ -297,20 +317,16 @@ void TrainingNowDialog::OnEnable() {
   CheckTraining();
   if (!AnyRunning()) ClearProteins();
   spawnTimer_ = ProteinSpawnInterval;
-  // The back key gives the plain close.
-  if (BackKeyManager* backKey = CurrentBackKeyManager())
-    backKey->AddBackKeyCallback(this, [self = platform::engine::Handle<TrainingNowDialog>(this)] {
-      if (TrainingNowDialog* dialog = self.Get(); dialog != nullptr && !dialog->IsAnimation()) dialog->Close();
-    });
 }
 
 void TrainingNowDialog::OnDisable() {
-  if (BackKeyManager* backKey = CurrentBackKeyManager()) backKey->RemoveBackKeyCallback(this);
+  BaseDialog::OnDisable();
   if (TrainingCompleteDialog* complete = completeDialog_.Get()) complete->GetGameObject().SetActive(false);
   watching_.clear();
 }
 
 void TrainingNowDialog::OnDestroy() {
+  BaseDialog::OnDestroy();
   *alive_ = false;
   for (auto& [event, id] : listeners_) static_cast<Callbacks<>*>(event)->Remove(id);
   listeners_.clear();

@@ -18,6 +18,7 @@
 #include "platform/ui/Graphics.h"
 #include "services/AdButton.h"
 #include "shell/CommonButton.h"
+#include "shell/Dialogs.h"
 #include "shell/NoticeIcon.h"
 #include "shell/SoundManager.h"
 #include "shell/TextEx.h"
@@ -72,7 +73,7 @@ class TrainingCompleteDialog : public platform::engine::Behaviour, public platfo
   platform::engine::Handle<TextEx> skillNameText_, valueText_, nextValueText_, levelText_;
 };
 
-class TrainingNowDialog : public platform::engine::Behaviour {
+class TrainingNowDialog : public BaseDialog {
  public:
   static constexpr const char* AnimationNameWait = "Wait";
   static constexpr const char* AnimationNameWait2 = "Wait2";
@@ -105,8 +106,12 @@ class TrainingNowDialog : public platform::engine::Behaviour {
   void Initialize(PlayerDataManager& playerDataManager, std::function<void()> onUpdate,
                   std::function<void()> onAddTraining);
   void SetConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
+  // Opens with the dialog animation; nothing while it is open already.
   void Open();
+  // Closes with the dialog animation, or at once when the tab is hidden.
   void Close();
+  // Refused while the completion direction shows: it closes the dialog itself.
+  void CloseDialog() override;
   bool IsAnimation() const;
 
   void DataUpdate();

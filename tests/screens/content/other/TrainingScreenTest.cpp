@@ -158,6 +158,8 @@ TEST_F(TrainingScreenTest, TheStartDirectionEndsByItselfAndTheCompletionShowsThe
   dialog.OnCompleteTraining();
   TrainingCompleteDialog& direction = *dialog.CompleteDialog();
   ASSERT_EQ(direction.GetAnimationType(), TrainingCompleteDialog::AnimationType::Start);
+  dialog.CloseDialog();
+  EXPECT_TRUE(dialog.IsOpen()) << "the back key does not close the dialog under its completion direction";
   const std::string old = direction.LevelText()->Text();
   EXPECT_EQ(old.find("FFFF4C"), std::string::npos) << "the old level first, in white: " << old;
   RunFor(1.2);
@@ -167,8 +169,9 @@ TEST_F(TrainingScreenTest, TheStartDirectionEndsByItselfAndTheCompletionShowsThe
   EXPECT_EQ(direction.GetAnimationType(), TrainingCompleteDialog::AnimationType::Stay);
   direction.OnTap();
   EXPECT_EQ(direction.DirectionAnimator()->GetCurrentAnimatorStateInfo(0).name, TrainingCompleteDialog::AnimationNameEnd);
-  RunFor(0.5);
+  RunFor(1);
   EXPECT_FALSE(direction.GetGameObject().ActiveSelf());
+  EXPECT_FALSE(dialog.GetGameObject().ActiveSelf()) << "the last completion closes the dialog after its direction";
 }
 
 TEST_F(TrainingScreenTest, TheGemPriceFallsByTheMinuteAndTheDopingItemTakesItsPlace) {
@@ -281,7 +284,7 @@ TEST_F(TrainingScreenTest, TheCompletionLevelsUpAndItsDirectionClosesTheDialogAf
   EXPECT_NE(direction.LevelText()->Text().find(std::to_string(level + 1)), std::string::npos);
   direction.OnTap();
   direction.OnTap();  // ignored while it ends
-  RunFor(0.5);
+  RunFor(1);
   EXPECT_FALSE(direction.GetGameObject().ActiveSelf());
   EXPECT_FALSE(dialog.GetGameObject().ActiveSelf()) << "the last completion closes the dialog";
   EXPECT_EQ(dialog.FallingCount(), 0u) << "every protein image is back in the pool";
@@ -380,7 +383,9 @@ TEST_F(TrainingScreenTest, TheBackKeyClosesTheProgressDialogAndTheNextOpeningSho
   // The centring on the selected node holds the back key while it moves.
   ASSERT_TRUE(RunUntil([&] { return !tab.IsScrolling(); }));
   driver.Back();
-  RunFor(0.2);
+  EXPECT_TRUE(dialog.GetGameObject().ActiveSelf()) << "it closes with the dialog animation";
+  EXPECT_FALSE(dialog.IsOpen());
+  RunFor(0.5);
   EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
   EXPECT_TRUE(Trainings().IsTraining()) << "closing changes nothing";
   tab.Close();
