@@ -201,7 +201,7 @@ TrainingNowDialog* TrainingNowDialog::Create(platform::engine::GameObject* paren
   dialog->plusButton_.Get()->SetText("+");
   dialog->plusBadge_ = NoticeIcon::Create("Badge", &dialog->plusButton_.Get()->GetGameObject());
   Node hero = Node::Under(root, "HeroAnimation");
-  hero.Box({260, 260}, {0, 380});
+  hero.Box({220, 220}, {0, 250});
   auto* rig = hero.Object().AddComponent<platform::rig::SkeletonGraphic>();
   rig->SetRaycastTarget(false);
   auto* heroView = hero.Object().AddComponent<CharacterRigGraphic>();
