@@ -174,6 +174,7 @@ constexpr const char* kEmptyState =
     "mailbox: []\n"
     "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n"
     "training: locked, shortenings today 0/3, zoom 1.0\n"
+    "research: locked, level 0 points 0, attack x1 hit points x1\n"
     "dungeons: 6 kinds, notice off\n"
     "  gold locked: selected 1, cleared 0, skip off, tickets 0, entries 2/2, refill none\n"
     "  matatabi locked: selected 1, cleared 0, skip off, tickets 0, entries 2/2, refill none\n"

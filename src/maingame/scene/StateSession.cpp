@@ -13,6 +13,7 @@
 #include "core/TemporaryDataStorage.h"
 #include "maingame/scene/MenuSettingsReport.h"
 #include "maingame/scene/RankingReport.h"
+#include "maingame/scene/ResearchReport.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
@@ -620,6 +621,7 @@ std::string StateSession::Report() {
   out += TreasuresReport(p);
   out += MissionTutorialReport(p);
   out += TrainingReport(p);
+  out += ResearchReport(p);
   out += DungeonReportLines(p);
   out += AdventureReportLines(p);
   out += RankingReport(p);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "core/AnimatorExtension.h"
 #include "core/ColorDefine.h"
 #include "core/Define.h"
 #include "core/IntegerEx.h"
@@ -11,6 +12,7 @@
 #include "core/UserCommonManager.h"
 #include "platform/engine/Time.h"
 #include "platform/random/Random.h"
+#include "platform/rig/Skeleton.h"
 #include "platform/ui/Build.h"
 #include "screens/content/other/TrainingPanel.h"
 #include "shell/AppRootAccess.h"
@@ -39,21 +41,30 @@ int64_t Now() {
   Utility::UserCommonManager* user = AppRootUserCommon();
   return user != nullptr ? user->NowTimeValue() : 0;
 }
+
+SoundManager::Handle PlayUiSe(SeDefine se, float delay = 0) {
+  if (SoundManager* sound = CurrentSoundManager()) return sound->PlayUISe(se, delay);
+  return nullptr;
+}
 }  // namespace
 
 // ---- TrainingCompleteDialog ----
 
 TrainingCompleteDialog* TrainingCompleteDialog::Create(platform::engine::GameObject* parent) {
   Node root = Node::Under(parent, "TrainingCompleteDialog");
-  root.Fill().AddImage("", {0, 0, 0, 0.7f}).AddButton();
+  root.Fill().AddImage("", {0, 0, 0, 0.7f}).AddButton().AddCanvasGroup();
   auto* dialog = root.Object().AddComponent<TrainingCompleteDialog>();
+  root.AddAnimator(ControllerName, true);
+  dialog->animator_ = root.Object().GetComponent<platform::ui::Animator>();
   if (auto* button = root.Object().GetComponent<platform::ui::Button>())
     button->OnClick().Connect([dialog] { dialog->OnTap(); });
-  Kit::Label(Node::Under(root, "SkillName").Box({600, 50}, {0, 120}), "").Into(dialog->skillNameText_);
-  Kit::Label(Node::Under(root, "Value").Box({200, 50}, {-160, 40}), "").Into(dialog->valueText_);
-  Kit::Label(Node::Under(root, "Arrow").Box({80, 50}, {0, 40}), ">");
-  Kit::Label(Node::Under(root, "NextValue").Box({200, 50}, {160, 40}), "").Into(dialog->nextValueText_);
-  Kit::Label(Node::Under(root, "Level").Box({300, 50}, {0, -40}), "").Into(dialog->levelText_);
+  Node panel = Node::Under(root, "Panel");
+  panel.Box({800, 400});
+  Kit::Label(Node::Under(panel, "SkillName").Box({600, 50}, {0, 120}), "").Into(dialog->skillNameText_);
+  Kit::Label(Node::Under(panel, "Value").Box({200, 50}, {-160, 40}), "").Into(dialog->valueText_);
+  Kit::Label(Node::Under(panel, "Arrow").Box({80, 50}, {0, 40}), ">");
+  Kit::Label(Node::Under(panel, "NextValue").Box({200, 50}, {160, 40}), "").Into(dialog->nextValueText_);
+  Kit::Label(Node::Under(panel, "Level").Box({300, 50}, {0, -40}), "").Into(dialog->levelText_);
   root.Object().SetActive(false);
   return dialog;
 }
@@ -71,7 +82,21 @@ void TrainingCompleteDialog::OpenDialog(TrainingData* trainingData, std::functio
     SetLevel(trainingData_->Level() - 1);
   }
   animationType_ = AnimationType::Start;
-  timer_ = 0;
+  if (platform::ui::Animator* a = animator_.Get()) {
+    platform::engine::Handle<TrainingCompleteDialog> self(this);
+    AnimatorExtension::PlayCallback(*a, AnimationNameStart, [self] {
+      if (TrainingCompleteDialog* d = self.Get(); d != nullptr && d->animationType_ == AnimationType::Start)
+        d->animationType_ = AnimationType::Stay;
+    });
+  }
+  if (soundData_) soundData_->Stop();
+  soundData_ = PlayUiSe(SeDefine::CompleteTraining);
+}
+
+bool TrainingCompleteDialog::OnAnimationEvent(const std::string& functionName, int) {
+  if (functionName != "SetNowLevel") return false;
+  SetNowLevel();
+  return true;
 }
 
 void TrainingCompleteDialog::SetLevel(int32_t level) {
@@ -90,28 +115,32 @@ void TrainingCompleteDialog::SetNowLevel() {
 }
 
 void TrainingCompleteDialog::OnTap() {
+  platform::ui::Animator* a = animator_.Get();
   switch (animationType_) {
     case AnimationType::Start:
       // The direction jumps to its end: the level shows as it will stay.
+      if (a != nullptr) {
+        a->Play(AnimationNameStart, 0, 1);
+        a->Update(0);
+      }
+      if (soundData_) soundData_->Stop();
       SetNowLevel();
       animationType_ = AnimationType::Stay;
       break;
-    case AnimationType::Stay:
+    case AnimationType::Stay: {
       animationType_ = AnimationType::End;
-      timer_ = 0;
+      if (a == nullptr) {
+        Finish();
+        break;
+      }
+      platform::engine::Handle<TrainingCompleteDialog> self(this);
+      AnimatorExtension::PlayCallback(*a, AnimationNameEnd, [self] {
+        if (TrainingCompleteDialog* d = self.Get()) d->Finish();
+      });
       break;
+    }
     case AnimationType::End:
       break;
-  }
-}
-
-void TrainingCompleteDialog::Update() {
-  timer_ += platform::engine::Time::DeltaTime();
-  if (animationType_ == AnimationType::Start && timer_ >= StartTime) {
-    SetNowLevel();
-    animationType_ = AnimationType::Stay;
-  } else if (animationType_ == AnimationType::End && timer_ >= EndTime) {
-    Finish();
   }
 }
 
@@ -127,8 +156,10 @@ void TrainingCompleteDialog::Finish() {
 
 TrainingNowDialog* TrainingNowDialog::Create(platform::engine::GameObject* parent) {
   Node root = Node::Under(parent, "TrainingNowDialog");
-  root.Fill().AddImage("", {0, 0, 0, 0.6f}).AddButton();
+  root.Fill().AddImage("", {0, 0, 0, 0.6f}).AddButton().AddAnimator("Dialog", true);
   auto* dialog = root.Object().AddComponent<TrainingNowDialog>();
+  dialog->SetParts(root.Object().GetComponent<platform::ui::Animator>(),
+                   root.Object().GetComponent<platform::ui::Button>(), nullptr, nullptr);
   Node window = Node::Under(root, "Window");
   window.Box({900, 1100}, {0, 0}).AddImage("", {0.12f, 0.16f, 0.3f, 1});
   Kit::Label(Node::Under(window, "TrainingNow").Box({600, 60}, {0, 500}), ScriptLocalization::Common::TrainingNow())
@@ -169,6 +200,13 @@ TrainingNowDialog* TrainingNowDialog::Create(platform::engine::GameObject* paren
   dialog->completeButton_.Get()->SetText(ScriptLocalization::Common::Complete());
   dialog->plusButton_.Get()->SetText("+");
   dialog->plusBadge_ = NoticeIcon::Create("Badge", &dialog->plusButton_.Get()->GetGameObject());
+  Node hero = Node::Under(root, "HeroAnimation");
+  hero.Box({220, 220}, {0, 250});
+  auto* rig = hero.Object().AddComponent<platform::rig::SkeletonGraphic>();
+  rig->SetRaycastTarget(false);
+  auto* heroView = hero.Object().AddComponent<CharacterRigGraphic>();
+  heroView->SetRigGraphic(rig);
+  dialog->heroAnimation_ = heroView;
   dialog->completeDialog_ = TrainingCompleteDialog::Create(&root.Object());
   root.Object().SetActive(false);
   return dialog;
@@ -177,6 +215,10 @@ TrainingNowDialog* TrainingNowDialog::Create(platform::engine::GameObject* paren
 void TrainingNowDialog::Initialize(PlayerDataManager& playerDataManager, std::function<void()> onUpdate,
                                    std::function<void()> onAddTraining) {
   player_ = &playerDataManager;
+  if (CharacterRigGraphic* hero = heroAnimation_.Get()) {
+    hero->Initialize(playerDataManager.GetCostumeStatusController());
+    hero->ForceRigUpdate();
+  }
   onUpdate_ = std::move(onUpdate);
   onAddTraining_ = std::move(onAddTraining);
   trainingController_ = &playerDataManager.GetTrainingDataController();
@@ -226,8 +268,26 @@ void TrainingNowDialog::Initialize(PlayerDataManager& playerDataManager, std::fu
                             protein_->OnChangeGameQuantityCallback.Add(guard([this] { UpdatePlusButtonNoticeIcon(); })));
 }
 
-void TrainingNowDialog::Open() { GetGameObject().SetActive(true); }
-void TrainingNowDialog::Close() { GetGameObject().SetActive(false); }
+void TrainingNowDialog::Open() {
+  if (GetGameObject().ActiveSelf() && IsOpen()) return;
+  OpenDialog();
+}
+
+void TrainingNowDialog::Close() {
+  if (GetGameObject().ActiveInHierarchy()) {
+    CloseDialog();
+    return;
+  }
+  // Hidden with its tab: no animation can run, so it closes at once.
+  isOpen_ = false;
+  if (BackKeyManager* backKey = CurrentBackKeyManager()) backKey->RemoveBackKeyCallback(Obj());
+  GetGameObject().SetActive(false);
+}
+
+void TrainingNowDialog::CloseDialog() {
+  if (IsAnimation()) return;
+  BaseDialog::CloseDialog();
+}
 
 bool TrainingNowDialog::IsAnimation() const {
   const TrainingCompleteDialog* complete = completeDialog_.Get();
@@ -257,20 +317,16 @@ void TrainingNowDialog::OnEnable() {
   CheckTraining();
   if (!AnyRunning()) ClearProteins();
   spawnTimer_ = ProteinSpawnInterval;
-  // The back key gives the plain close.
-  if (BackKeyManager* backKey = CurrentBackKeyManager())
-    backKey->AddBackKeyCallback(this, [self = platform::engine::Handle<TrainingNowDialog>(this)] {
-      if (TrainingNowDialog* dialog = self.Get(); dialog != nullptr && !dialog->IsAnimation()) dialog->Close();
-    });
 }
 
 void TrainingNowDialog::OnDisable() {
-  if (BackKeyManager* backKey = CurrentBackKeyManager()) backKey->RemoveBackKeyCallback(this);
+  BaseDialog::OnDisable();
   if (TrainingCompleteDialog* complete = completeDialog_.Get()) complete->GetGameObject().SetActive(false);
   watching_.clear();
 }
 
 void TrainingNowDialog::OnDestroy() {
+  BaseDialog::OnDestroy();
   *alive_ = false;
   for (auto& [event, id] : listeners_) static_cast<Callbacks<>*>(event)->Remove(id);
   listeners_.clear();
@@ -483,6 +539,17 @@ void TrainingNowDialog::OnCompleteTraining() {
 }
 
 void TrainingNowDialog::AnimationUpdate() {
+  // At rest once every running training has ended, at work otherwise.
+  bool allEnded = trainingController_ != nullptr;
+  if (trainingController_ != nullptr)
+    for (const auto& t : trainingController_->TrainingTimeDataList()) allEnded = allEnded && t->IsEndTraining();
+  const std::string name = allEnded ? AnimationNameWait2 : AnimationNameWait;
+  heroAnimationName_ = name;
+  if (CharacterRigGraphic* hero = heroAnimation_.Get())
+    if (platform::rig::AnimationState* state = hero->AnimationState()) {
+      const platform::rig::TrackEntry* current = state->GetCurrent(0);
+      if (current == nullptr || current->AnimationName() != name) state->SetAnimation(0, name, true);
+    }
   if (TextEx* text = trainingNowText_.Get()) text->SetText(ScriptLocalization::Common::TrainingNow());
 }
 

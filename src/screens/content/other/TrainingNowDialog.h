@@ -14,12 +14,16 @@
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Graphics.h"
 #include "services/AdButton.h"
 #include "shell/CommonButton.h"
+#include "shell/Dialogs.h"
 #include "shell/NoticeIcon.h"
+#include "shell/SoundManager.h"
 #include "shell/TextEx.h"
 #include "ui/icons/SelectStatusButton.h"
+#include "ui/widgets/CharacterRigGraphic.h"
 
 namespace Orvane {
 class ItemStatusData;
@@ -36,11 +40,12 @@ class TrainingPanel;
 
 // The direction of a collected training: the skill, its value before and after, the
 // level counted up by the direction's event. Start -> Stay -> End once per opening.
-class TrainingCompleteDialog : public platform::engine::Behaviour {
+class TrainingCompleteDialog : public platform::engine::Behaviour, public platform::ui::IAnimationEventReceiver {
  public:
   enum class AnimationType { Start = 0, Stay = 1, End = 2 };
-  static constexpr float StartTime = 1.0f;
-  static constexpr float EndTime = 0.3f;
+  static constexpr const char* ControllerName = "TrainingCompleteDialog";
+  static constexpr const char* AnimationNameStart = "Start";
+  static constexpr const char* AnimationNameEnd = "End";
 
   static TrainingCompleteDialog* Create(platform::engine::GameObject* parent);
   void Initialize(MainSkillManager* mainSkillManager) { mainSkillManager_ = mainSkillManager; }
@@ -54,22 +59,27 @@ class TrainingCompleteDialog : public platform::engine::Behaviour {
   TextEx* LevelText() const { return levelText_.Get(); }
   TextEx* ValueText() const { return valueText_.Get(); }
   TextEx* NextValueText() const { return nextValueText_.Get(); }
-
- protected:
-  void Update() override;
+  platform::ui::Animator* DirectionAnimator() const { return animator_.Get(); }
+  bool OnAnimationEvent(const std::string& functionName, int intParameter) override;
 
  private:
   void Finish();
   MainSkillManager* mainSkillManager_ = nullptr;
   TrainingData* trainingData_ = nullptr;
   AnimationType animationType_ = AnimationType::Start;
-  float timer_ = 0;
   std::function<void()> onCloseAction_;
+  SoundManager::Handle soundData_;
+  platform::engine::Handle<platform::ui::Animator> animator_;
   platform::engine::Handle<TextEx> skillNameText_, valueText_, nextValueText_, levelText_;
 };
 
-class TrainingNowDialog : public platform::engine::Behaviour {
+class TrainingNowDialog : public BaseDialog {
  public:
+  static constexpr const char* AnimationNameWait = "Wait";
+  static constexpr const char* AnimationNameWait2 = "Wait2";
+  CharacterRigGraphic* HeroView() const { return heroAnimation_.Get(); }
+  // What the hero was last set to play on track 0.
+  const std::string& HeroAnimationName() const { return heroAnimationName_; }
   struct TrainingGauge {
     static constexpr platform::engine::Color TrainingTopColor{140 / 255.0f, 226 / 255.0f, 1, 1};
     static constexpr platform::engine::Color TrainingBottomColor{0, 136 / 255.0f, 204 / 255.0f, 1};
@@ -96,8 +106,12 @@ class TrainingNowDialog : public platform::engine::Behaviour {
   void Initialize(PlayerDataManager& playerDataManager, std::function<void()> onUpdate,
                   std::function<void()> onAddTraining);
   void SetConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
+  // Opens with the dialog animation; nothing while it is open already.
   void Open();
+  // Closes with the dialog animation, or at once when the tab is hidden.
   void Close();
+  // Refused while the completion direction shows: it closes the dialog itself.
+  void CloseDialog() override;
   bool IsAnimation() const;
 
   void DataUpdate();
@@ -164,6 +178,8 @@ class TrainingNowDialog : public platform::engine::Behaviour {
   platform::engine::Handle<CommonButton> completeButton_, plusButton_;
   platform::engine::Handle<NoticeIcon> plusBadge_;
   platform::engine::Handle<TrainingCompleteDialog> completeDialog_;
+  platform::engine::Handle<CharacterRigGraphic> heroAnimation_;
+  std::string heroAnimationName_;
   std::vector<Fall> proteinImageList_;
   std::vector<platform::engine::Handle<platform::ui::Image>> proteinImagePoolList_;
   float spawnTimer_ = 0;

@@ -20,9 +20,7 @@ void UIOtherManager::Awake() {
   Node contents = Node::Under(root, "Contents");
   contents.Fill({0, 0, 140, 0});
   uITrainingContent_ = MainGame::UIOther::UITraining::UITrainingContent::Create(&contents.Object());
-  Node lab = Node::Under(contents, "Lab");
-  lab.Fill();
-  uILabContent_ = lab.Object().AddComponent<MainGame::UIOther::UILab::UILabContent>();
+  uILabContent_ = MainGame::UIOther::UILab::UILabContent::Create(&contents.Object());
   TextEx* title = nullptr;
   Kit::Label(Node::Under(root, "Title").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 80}).At({0, -10}),
              ScriptLocalization::Common::Training(), Kit::TextStyle::Title)
@@ -52,6 +50,7 @@ void UIOtherManager::Initialize(PlayerDataManager* playerDataManager,
   gotoAdventure_ = std::move(gotoAdventure);
   if (playerDataManager_ == nullptr) return;
   if (auto* training = uITrainingContent_.Get()) training->Initialize(*playerDataManager_, onClickDungeonButton_);
+  if (auto* lab = uILabContent_.Get()) lab->Initialize(*playerDataManager_, itemStatusIconControllerManager_, gotoAdventure_);
   if (ChangeDialogButton* b = trainingButton_.Get()) b->Initialize(*playerDataManager_, ReleaseContentDefine::TrainingContent, true);
   if (ChangeDialogButton* b = labButton_.Get()) b->Initialize(*playerDataManager_, ReleaseContentDefine::LabContent, true);
   ContentPairList tabs;

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/AnimatorExtension.h"
 #include "core/ColorDefine.h"
 #include "core/Define.h"
 #include "core/NumberUnit.h"
 #include "core/UserCommonManager.h"
 #include "platform/engine/Time.h"
+#include "platform/rig/Skeleton.h"
 #include "platform/ui/Build.h"
 #include "screens/content/other/TrainingNowDialog.h"
 #include "screens/content/other/TrainingPanel.h"
@@ -43,6 +45,17 @@ bool Affordable(const ItemStatusData* protein, const TrainingData& t) {
   return protein != nullptr && protein->Quantity() >= static_cast<double>(t.ProteinCount());
 }
 
+// A rig view of the hero or a comrade, drawn by its own skeleton graphic.
+CharacterRigGraphic* MakeRigView(Node& parent, const char* name, Vector2 size, Vector2 at) {
+  Node view = Node::Under(parent, name);
+  view.Box(size, at);
+  auto* rig = view.Object().AddComponent<platform::rig::SkeletonGraphic>();
+  rig->SetRaycastTarget(false);
+  auto* graphic = view.Object().AddComponent<CharacterRigGraphic>();
+  graphic->SetRigGraphic(rig);
+  return graphic;
+}
+
 // A connector line under the content, behind the nodes: dots repeat every 4 units.
 platform::ui::RawImage* MakeLine(platform::engine::GameObject& content, const TrainingTreeLine& line, bool tiled) {
   Node node = Node::Under(&content, "Line");
@@ -61,10 +74,13 @@ platform::ui::RawImage* MakeLine(platform::engine::GameObject& content, const Tr
 
 TrainingStartAnimation* TrainingStartAnimation::Create(platform::engine::GameObject* parent) {
   Node root = Node::Under(parent, "TrainingStartAnimation");
-  root.Fill().AddImage("", {0, 0, 0, 0.7f}).AddButton();
+  root.Fill().AddImage("", {0, 0, 0, 0.7f}).AddButton().AddCanvasGroup();
   auto* animation = root.Object().AddComponent<TrainingStartAnimation>();
+  root.AddAnimator(ControllerName, true);
+  animation->animator_ = root.Object().GetComponent<platform::ui::Animator>();
   if (auto* button = root.Object().GetComponent<platform::ui::Button>())
     button->OnClick().Connect([animation] { animation->Skip(); });
+  animation->heroAnimation_ = MakeRigView(root, "HeroAnimation", {320, 320}, {0, -120});
   animation->trainingButton_ = TrainingPanel::Create("TrainingButton", &root.Object());
   if (auto* rect = animation->trainingButton_.Get()->GetGameObject().GetComponent<platform::ui::RectTransform>())
     rect->SetAnchoredPosition({0, 260});
@@ -79,22 +95,33 @@ void TrainingStartAnimation::Initialize(PlayerDataManager& playerDataManager) {
     panel->SetTrainingNow(false);
     panel->SetIsEnable(false);
   }
+  if (CharacterRigGraphic* hero = heroAnimation_.Get()) {
+    hero->Initialize(playerDataManager.GetCostumeStatusController());
+    hero->ForceRigUpdate();
+    hero->SetAnimation(CharacterRigGraphic::AnimationType::Attack, true);
+  }
 }
 
 void TrainingStartAnimation::StartAnimation(TrainingData* trainingData, std::function<void()> onCloseAction) {
   onCloseAction_ = std::move(onCloseAction);
-  timer_ = 0;
+  if (startSoundData_) startSoundData_->Stop();
+  startSoundData_ = CurrentSoundManager() != nullptr
+                        ? CurrentSoundManager()->PlayUISe(SeDefine::StartTraining, StartSeDelay, false, 1.0f)
+                        : nullptr;
   GetGameObject().SetActive(true);
+  if (platform::ui::Animator* a = animator_.Get()) {
+    platform::engine::Handle<TrainingStartAnimation> self(this);
+    AnimatorExtension::PlayCallback(*a, AnimationNameStart, [self] {
+      if (TrainingStartAnimation* d = self.Get(); d != nullptr && d->GetGameObject().ActiveSelf()) d->Finish();
+    });
+  }
   if (TrainingPanel* panel = trainingButton_.Get()) panel->SetData(trainingData);
 }
 
 void TrainingStartAnimation::Skip() {
-  if (GetGameObject().ActiveSelf()) Finish();
-}
-
-void TrainingStartAnimation::Update() {
-  timer_ += platform::engine::Time::DeltaTime();
-  if (timer_ >= StartLength) Finish();
+  if (!GetGameObject().ActiveSelf()) return;
+  if (startSoundData_) startSoundData_->Stop();
+  Finish();
 }
 
 void TrainingStartAnimation::Finish() {
@@ -161,6 +188,8 @@ UITrainingContent* UITrainingContent::Create(platform::engine::GameObject* paren
   for (const auto& [button, at] : places)
     if (auto* rect = button->GetGameObject().GetComponent<platform::ui::RectTransform>()) rect->SetAnchoredPosition(at);
 
+  tab->heroAnimation_ = MakeRigView(root, "HeroAnimation", {220, 220}, {-380, -420});
+  tab->comradeAnimation_ = MakeRigView(root, "ComradeAnimation", {180, 180}, {-200, -440});
   Node black = Node::Under(root, "BlackPanel");
   black.Fill().AddImage("", {0, 0, 0, 0.6f}).AddButton().Active(false);
   tab->blackPanel_ = &black.Object();
@@ -225,6 +254,15 @@ void UITrainingContent::Initialize(PlayerDataManager& playerDataManager, std::fu
           if (NoticeDialog* notice = noticeDialog_.Get()) notice->OpenDialog(NoticeDialog::NoticeDialogType::AddTraining);
         }));
   if (TrainingStartAnimation* start = trainingStartAnimation_.Get()) start->Initialize(playerDataManager);
+  if (CharacterRigGraphic* hero = heroAnimation_.Get()) {
+    hero->Initialize(playerDataManager.GetCostumeStatusController());
+    hero->ForceRigUpdate();
+  }
+  if (CharacterRigGraphic* comrade = comradeAnimation_.Get()) {
+    comrade->Initialize(playerDataManager.GetCostumeStatusController());
+    comrade->SetCostumeType(CostumeType::Comrade1, CharacterRigGraphic::AnimationType::Wait, nullptr);
+  }
+  AnimationUpdate();
   for (auto& handle : trainingPanelList_)
     if (TrainingPanel* panel = handle.Get(); panel != nullptr && panel->GetTrainingData() != nullptr)
       panel->SetTrainingNow(IsRunning(panel->GetTrainingData()->Id()));
@@ -533,6 +571,15 @@ void UITrainingContent::AnimationUpdate() {
   if (trainingController_ != nullptr)
     for (const auto& t : trainingController_->TrainingTimeDataList()) attack = attack || !t->IsEndTraining();
   animationType_ = attack ? CharacterRigGraphic::AnimationType::Attack : CharacterRigGraphic::AnimationType::Wait;
+  const TrainingNowDialog* dialog = trainingNowDialog_.Get();
+  const bool shown = dialog == nullptr || !dialog->GetGameObject().ActiveSelf();
+  for (CharacterRigGraphic* view : {heroAnimation_.Get(), comradeAnimation_.Get()})
+    if (view != nullptr) view->GetGameObject().SetActive(shown);
+  // Track 0 is set again only when the animation changes, so a running loop is not restarted.
+  if (shownAnimation_ == animationType_) return;
+  shownAnimation_ = animationType_;
+  for (CharacterRigGraphic* view : {heroAnimation_.Get(), comradeAnimation_.Get()})
+    if (view != nullptr) view->SetAnimation(animationType_, true);
 }
 
 void UITrainingContent::OpenBlackPanel() {

@@ -10,12 +10,14 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
 #include "screens/content/other/TrainingTreeLayout.h"
 #include "shell/CommonButton.h"
 #include "shell/NoticeDialog.h"
 #include "shell/NoticeIcon.h"
+#include "shell/SoundManager.h"
 #include "shell/TextEx.h"
 #include "ui/channels/IChannelManager.h"
 #include "ui/icons/SelectStatusButton.h"
@@ -40,22 +42,24 @@ class TrainingPanel;
 class TrainingStartAnimation : public platform::engine::Behaviour {
  public:
   static constexpr const char* AnimationNameStart = "Start";
-  static constexpr float StartLength = 1.5f;
+  static constexpr const char* ControllerName = "TrainingStartAnimation";
+  static constexpr float StartSeDelay = 0.3f;
 
   static TrainingStartAnimation* Create(platform::engine::GameObject* parent);
   void Initialize(PlayerDataManager& playerDataManager);
   void StartAnimation(TrainingData* trainingData, std::function<void()> onCloseAction);
   void Skip();
   TrainingPanel* TrainingButton() const { return trainingButton_.Get(); }
-
- protected:
-  void Update() override;
+  CharacterRigGraphic* HeroAnimation() const { return heroAnimation_.Get(); }
+  platform::ui::Animator* DirectionAnimator() const { return animator_.Get(); }
 
  private:
   void Finish();
-  float timer_ = 0;
   std::function<void()> onCloseAction_;
+  SoundManager::Handle startSoundData_;
+  platform::engine::Handle<platform::ui::Animator> animator_;
   platform::engine::Handle<TrainingPanel> trainingButton_;
+  platform::engine::Handle<CharacterRigGraphic> heroAnimation_;
 };
 
 class UITrainingContent : public platform::engine::Behaviour, public IChannelContent {
@@ -104,6 +108,8 @@ class UITrainingContent : public platform::engine::Behaviour, public IChannelCon
   bool IsZooming() const { return zoom_.has_value(); }
   bool IsScrolling() const { return scroll_.has_value(); }
   CharacterRigGraphic::AnimationType HeroAnimation() const { return animationType_; }
+  CharacterRigGraphic* HeroView() const { return heroAnimation_.Get(); }
+  CharacterRigGraphic* ComradeView() const { return comradeAnimation_.Get(); }
   platform::ui::RectTransform* Content() const { return content_.Get(); }
   TextEx* TrainingTimeText() const { return trainingTimeText_.Get(); }
   TextEx* UseProteinText() const { return useProteinText_.Get(); }
@@ -160,6 +166,9 @@ class UITrainingContent : public platform::engine::Behaviour, public IChannelCon
   platform::engine::Handle<TrainingPanel> selectTrainingButton_;
   platform::engine::Handle<TrainingNowDialog> trainingNowDialog_;
   platform::engine::Handle<TrainingStartAnimation> trainingStartAnimation_;
+  platform::engine::Handle<CharacterRigGraphic> heroAnimation_, comradeAnimation_;
+  // What the views play now; none before the first update.
+  std::optional<CharacterRigGraphic::AnimationType> shownAnimation_;
 };
 
 }  // namespace Orvane::MainGame::UIOther::UITraining

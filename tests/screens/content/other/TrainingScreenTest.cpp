@@ -34,6 +34,7 @@ using namespace Orvane;
 using MainGame::UIOther::UITraining::TrainingCompleteDialog;
 using MainGame::UIOther::UITraining::TrainingNowDialog;
 using MainGame::UIOther::UITraining::TrainingPanel;
+using MainGame::UIOther::UITraining::TrainingStartAnimation;
 using MainGame::UIOther::UITraining::UITrainingContent;
 
 class TrainingScreenTest : public orvane_test::GameSceneBed {
@@ -126,7 +127,51 @@ TEST_F(TrainingScreenTest, AStartSpendsTheProteinOnceAndARefusedOneChangesNothin
   EXPECT_TRUE(tab.GetTrainingNowDialog()->GetGameObject().ActiveSelf());
   EXPECT_FALSE(tab.DungeonButton()->GetGameObject().ActiveSelf()) << "the dungeon button hides while training";
   EXPECT_EQ(tab.HeroAnimation(), CharacterRigGraphic::AnimationType::Attack);
+  EXPECT_EQ(tab.HeroView()->GetAnimationType(), CharacterRigGraphic::AnimationType::Attack);
+  EXPECT_EQ(tab.ComradeView()->GetAnimationType(), CharacterRigGraphic::AnimationType::Attack);
+  EXPECT_FALSE(tab.HeroView()->GetGameObject().ActiveSelf()) << "the views hide under the progress dialog";
   EXPECT_TRUE(tab.PanelOf(1)->IsTraining());
+}
+
+TEST_F(TrainingScreenTest, TheStartDirectionEndsByItselfAndTheCompletionShowsTheNewLevelOnItsEvent) {
+  UITrainingContent& tab = Tab();
+  Grant(ItemType::Protein, 100);
+  tab.SetSelectData(tab.PanelOf(1));
+  tab.OnStartTraining();
+  TrainingStartAnimation& start = *tab.GetTrainingStartAnimation();
+  ASSERT_TRUE(start.GetGameObject().ActiveSelf());
+  EXPECT_EQ(start.DirectionAnimator()->GetCurrentAnimatorStateInfo(0).name, TrainingStartAnimation::AnimationNameStart);
+  EXPECT_EQ(start.HeroAnimation()->GetAnimationType(), CharacterRigGraphic::AnimationType::Attack);
+  RunFor(2);
+  EXPECT_FALSE(start.GetGameObject().ActiveSelf()) << "\"Start\" played through";
+  TrainingNowDialog& dialog = *tab.GetTrainingNowDialog();
+  ASSERT_TRUE(dialog.GetGameObject().ActiveSelf());
+
+  auto heroPlays = [&dialog] { return dialog.HeroAnimationName(); };
+  dialog.DataUpdate();
+  EXPECT_EQ(heroPlays(), TrainingNowDialog::AnimationNameWait) << "at work";
+  const int32_t level = Trainings().GetTrainingData(1)->Level();
+  Leave(0);
+  RunFor(1.1);
+  dialog.DataUpdate();
+  EXPECT_EQ(heroPlays(), TrainingNowDialog::AnimationNameWait2) << "at rest once it has ended";
+  dialog.OnCompleteTraining();
+  TrainingCompleteDialog& direction = *dialog.CompleteDialog();
+  ASSERT_EQ(direction.GetAnimationType(), TrainingCompleteDialog::AnimationType::Start);
+  dialog.CloseDialog();
+  EXPECT_TRUE(dialog.IsOpen()) << "the back key does not close the dialog under its completion direction";
+  const std::string old = direction.LevelText()->Text();
+  EXPECT_EQ(old.find("FFFF4C"), std::string::npos) << "the old level first, in white: " << old;
+  RunFor(1.2);
+  const std::string now = direction.LevelText()->Text();
+  EXPECT_NE(now.find("FFFF4C"), std::string::npos) << "the direction's event shows the new level in Yellow2: " << now;
+  EXPECT_NE(now.find(std::to_string(level + 1)), std::string::npos) << now;
+  EXPECT_EQ(direction.GetAnimationType(), TrainingCompleteDialog::AnimationType::Stay);
+  direction.OnTap();
+  EXPECT_EQ(direction.DirectionAnimator()->GetCurrentAnimatorStateInfo(0).name, TrainingCompleteDialog::AnimationNameEnd);
+  RunFor(1);
+  EXPECT_FALSE(direction.GetGameObject().ActiveSelf());
+  EXPECT_FALSE(dialog.GetGameObject().ActiveSelf()) << "the last completion closes the dialog after its direction";
 }
 
 TEST_F(TrainingScreenTest, TheGemPriceFallsByTheMinuteAndTheDopingItemTakesItsPlace) {
@@ -239,7 +284,7 @@ TEST_F(TrainingScreenTest, TheCompletionLevelsUpAndItsDirectionClosesTheDialogAf
   EXPECT_NE(direction.LevelText()->Text().find(std::to_string(level + 1)), std::string::npos);
   direction.OnTap();
   direction.OnTap();  // ignored while it ends
-  RunFor(0.5);
+  RunFor(1);
   EXPECT_FALSE(direction.GetGameObject().ActiveSelf());
   EXPECT_FALSE(dialog.GetGameObject().ActiveSelf()) << "the last completion closes the dialog";
   EXPECT_EQ(dialog.FallingCount(), 0u) << "every protein image is back in the pool";
@@ -338,7 +383,9 @@ TEST_F(TrainingScreenTest, TheBackKeyClosesTheProgressDialogAndTheNextOpeningSho
   // The centring on the selected node holds the back key while it moves.
   ASSERT_TRUE(RunUntil([&] { return !tab.IsScrolling(); }));
   driver.Back();
-  RunFor(0.2);
+  EXPECT_TRUE(dialog.GetGameObject().ActiveSelf()) << "it closes with the dialog animation";
+  EXPECT_FALSE(dialog.IsOpen());
+  RunFor(0.5);
   EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
   EXPECT_TRUE(Trainings().IsTraining()) << "closing changes nothing";
   tab.Close();
