@@ -381,9 +381,11 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
     d->Initialize(player);
     add(DialogType::ItemStatus, d);
   }
+  if (SkillDetailDialogManager* d = skillDetailDialogManager_.Get()) {
+    d->Initialize(&player, itemStatusDialogManager_.Get());
+    add(DialogType::SkillDetail, d);
+  }
   queue.AddDialog(list);
-  // The skill details come from their template, which their manager registers.
-  if (SkillDetailDialogManager* d = skillDetailDialogManager_.Get()) d->Initialize(&queue);
 
   // The side buttons open their dialogs at once, not through the queue.
   const auto opens = [this](const char* name, auto dialog) {
