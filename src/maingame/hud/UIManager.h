@@ -38,6 +38,9 @@ class ItemIcon;
 class PlaceholderButton;
 class QuestDialog;
 class SkillDetailDialogManager;
+namespace MainGame::UI {
+class CosBoutiqueDialog;
+}
 class TopGuardianGachaButton;
 class ChannelButtonManager;
 class GoldText;
@@ -238,6 +241,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::Handle<DungeonDialog> dungeonDialog_;
   platform::engine::Handle<ItemStatusDialogManager> itemStatusDialogManager_;
   platform::engine::Handle<SkillDetailDialogManager> skillDetailDialogManager_;
+  platform::engine::Handle<MainGame::UI::CosBoutiqueDialog> cosBoutiqueDialog_;
   std::vector<platform::engine::Handle<PlaceholderButton>> sideButtons_;
   platform::engine::Handle<DeliveryItemBox> deliveryItemBox_;
   platform::engine::Handle<RankingBattle::RankingBattleButton> rankingBattleButton_;
