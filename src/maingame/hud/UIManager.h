@@ -123,6 +123,8 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   ItemLotteryManager* GetItemLotteryManager() override;
   ItemStatusIconControllerManager* GetItemStatusIconControllerManager() override { return iconManager_.Get(); }
   ItemStatusDialogManager* GetItemStatusDialogManager() const { return itemStatusDialogManager_.Get(); }
+  SkillDetailDialogManager* GetSkillDetailDialogManager() const { return skillDetailDialogManager_.Get(); }
+  MainGame::UI::CosBoutiqueDialog* GetCosBoutiqueDialog() const { return cosBoutiqueDialog_.Get(); }
 
   // TutorialHud.
   ChannelButtonManager* ChannelBar() override { return channelBar_.Get(); }

@@ -211,7 +211,7 @@ CosBoutiqueDialog* CosBoutiqueDialog::Create(GameObject* parent) {
   Node icon = reward.Child("RewardIcon");
   icon.Box({150, 150}).AddImage();
   dialog->rewardIconList_.emplace_back(icon.Object().GetComponent<platform::ui::Image>());
-  dialog->rewardButton_ = CommonButton::Create("RewardButton", &reward.Object());
+  dialog->rewardButton_ = CommonButton::Create("CosBoutiqueRewardButton", &reward.Object());
   Node(dialog->rewardButton_.Get()->GetGameObject()).Box({200, 200});
   dialog->rewardButton_.Get()->SetColor({1, 1, 1, 0});
   dialog->rewardButton_.Get()->SetText({});
@@ -252,7 +252,7 @@ CosBoutiqueDialog* CosBoutiqueDialog::Create(GameObject* parent) {
   dialog->costumeShopPanelScroll_ = CostumeShopPanelScroll::Create(w);
   if (auto* rect = dialog->costumeShopPanelScroll_.Get()->GetGameObject().GetComponent<platform::ui::RectTransform>())
     rect->SetAnchoredPosition({0, -560});
-  CommonButton* close = CommonButton::Create("CloseButton", w);
+  CommonButton* close = CommonButton::Create("CosBoutiqueCloseButton", w);
   Kit::ApplyLook(*close, Kit::ButtonStyle::Close);
   close->SetText("×");
   Node(close->GetGameObject()).Anchors({1, 1}, {1, 1}).Size({90, 90}).At({-60, -60});
@@ -383,6 +383,8 @@ void CosBoutiqueDialog::OnClickReward() {
   playerDataManager_->AddItemReal(grant, PaymentType::Free);
   ItemRewardDialog* rewards = itemRewardDialog_.Get();
   if (rewards == nullptr) return;
+  // Over the boutique, whichever was made first.
+  rewards->GetGameObject().SetAsLastSibling();
   const platform::engine::Handle<ItemRewardDialog> from(rewards);
   ItemStatusIconControllerManager* icons = itemStatusIconControllerManager_;
   rewards->OpenDialog(

@@ -255,6 +255,8 @@ void CostumeStatusSelectIconScroll::Initialize(ComradeStatusController& comrades
             static_cast<size_t>(index) >= costumeStatusDataList_.size())
           return;
         const Entry& e = costumeStatusDataList_[static_cast<size_t>(index)];
+        // Named by its set, for the scripts.
+        icon->GetGameObject().SetName("Costume" + std::to_string(e.data->OriginalId()));
         icon->SetData(e.data, e.has, e.anyHas);
         icon->SetSelect(e.data->OriginalId() == selectCostumeId_);
         icon->SetEquip(e.data->OriginalId() == equipCostumeId_);
@@ -350,7 +352,7 @@ CostumeEquipDialog* CostumeEquipDialog::Create(GameObject* parent) {
   dialog->equipText_ = &Text(Node::Under(body, "EquipText").Box({200, 30}, {0, 230}), 22)->GetGameObject();
   dialog->equipText_.Get()->GetComponent<TextEx>()->SetText(Common::EquipmentNow());
   dialog->fashionPointText_ = Text(Node::Under(body, "FashionPointText").Box({300, 40}, {0, -40}), 28);
-  dialog->equipButton_ = SelectStatusButton::Create("EquipButton", body);
+  dialog->equipButton_ = SelectStatusButton::Create("CostumeEquipButton", body);
   if (auto* rect = dialog->equipButton_.Get()->GetGameObject().GetComponent<platform::ui::RectTransform>())
     rect->SetAnchoredPosition({0, -170});
   dialog->equipButton_.Get()->SetText(Common::Equipment());
