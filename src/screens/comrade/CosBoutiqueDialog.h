@@ -56,6 +56,7 @@ class CosBoutiqueCharacterAnimation : public platform::engine::Behaviour, public
   CommonButton* LeftButton() const { return leftButton_.Get(); }
   CommonButton* RightButton() const { return rightButton_.Get(); }
   platform::ui::Animator* BoutiqueAnimation() const { return boutiqueAnimation_.Get(); }
+  platform::rig::SkeletonGraphic* Light() const { return lightAnimation_.Get(); }
 
  protected:
   void OnDestroy() override;

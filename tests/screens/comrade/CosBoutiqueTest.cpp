@@ -212,6 +212,11 @@ TEST_F(CosBoutiqueTest, ThePreviewStepsThroughOpenedCharactersAndDropsALateRig) 
   EXPECT_TRUE(preview->Character()->IsLoading()) << "dropped";
   LandRig(0);
   EXPECT_EQ(preview->Character()->ShownId(), 800201);
+  // The boutique animation walks the character in and lights it up at its keys.
+  EXPECT_TRUE(preview->BoutiqueAnimation()->Enabled());
+  EXPECT_FALSE(preview->Light()->GetGameObject().ActiveSelf());
+  Frames(90);
+  EXPECT_TRUE(preview->Light()->GetGameObject().ActiveSelf());
 }
 
 TEST_F(CosBoutiqueTest, ShopPanelsStepThroughPairsAndFollowTheEvent) {
