@@ -16,6 +16,7 @@
 #include "screens/content/RankingBattleButton.h"
 #include "screens/content/RankingBattleDialog.h"
 #include "screens/hero/ItemStatusDialogManager.h"
+#include "screens/comrade/CosBoutiqueDialog.h"
 #include "screens/hero/SkillDetailDialogManager.h"
 #include "screens/menu/MenuDialog.h"
 #include "screens/menu/MessageDialog.h"
@@ -211,6 +212,7 @@ void UIManager::BuildDialogs(GameObject& layer) {
       GameObject::Create("ItemStatusDialogManager", &layer)->AddComponent<ItemStatusDialogManager>();
   skillDetailDialogManager_ =
       GameObject::Create("SkillDetailDialogManager", &layer)->AddComponent<SkillDetailDialogManager>();
+  cosBoutiqueDialog_ = MainGame::UI::CosBoutiqueDialog::Create(&layer);
 }
 
 void UIManager::BuildSideButtons(GameObject& hud) {
@@ -244,7 +246,7 @@ void UIManager::BuildSideButtons(GameObject& hud) {
     place(PlaceholderButton::Build(left, name), row++);
   deliveryItemBox_ = DeliveryItemBox::Create(left);
   place(deliveryItemBox_.Get(), row++);
-  // The costume mission's button is only shown or hidden here; it has no action yet.
+  // The costume mission's button opens the boutique (InitializeDialogs wires it).
   for (const char* name : {"BeginnerQuestButton", "LoginBonusButton", "CostumeMissionButton"})
     place(PlaceholderButton::Build(left, name), row++);
   row = 0;
@@ -383,9 +385,15 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
     d->Initialize(player);
     add(DialogType::ItemStatus, d);
   }
+  if (SkillDetailDialogManager* d = skillDetailDialogManager_.Get()) {
+    d->Initialize(&player, itemStatusDialogManager_.Get());
+    add(DialogType::SkillDetail, d);
+  }
+  if (MainGame::UI::CosBoutiqueDialog* d = cosBoutiqueDialog_.Get()) {
+    d->Initialize(player, icons, itemRewardDialog_.Get());
+    add(DialogType::CosBoutique, d);
+  }
   queue.AddDialog(list);
-  // The skill details come from their template, which their manager registers.
-  if (SkillDetailDialogManager* d = skillDetailDialogManager_.Get()) d->Initialize(&queue);
 
   // The side buttons open their dialogs at once, not through the queue.
   const auto opens = [this](const char* name, auto dialog) {
@@ -394,6 +402,12 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
         if (auto* alive = dialog.Get()) alive->OpenDialog();
       });
   };
+  if (PlaceholderButton* button = SideButton("CostumeMissionButton"); button != nullptr && button->Button() != nullptr)
+    button->Button()->SetClick([this] {
+      if (TaskDialogManager* q = taskDialogManager_.get())
+        q->OpenDialog<MainGame::UI::CosBoutiqueDialog>(DialogType::CosBoutique,
+                                                       [](MainGame::UI::CosBoutiqueDialog* d) { d->OpenDialog(); });
+    });
   opens("OfflineRewardButton", offlineRewardDialog_);
   opens("CanningButton", canningDialog_);
   opens("QuestButton", questDialog_);

@@ -38,6 +38,9 @@ class ItemIcon;
 class PlaceholderButton;
 class QuestDialog;
 class SkillDetailDialogManager;
+namespace MainGame::UI {
+class CosBoutiqueDialog;
+}
 class TopGuardianGachaButton;
 class ChannelButtonManager;
 class GoldText;
@@ -120,6 +123,8 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   ItemLotteryManager* GetItemLotteryManager() override;
   ItemStatusIconControllerManager* GetItemStatusIconControllerManager() override { return iconManager_.Get(); }
   ItemStatusDialogManager* GetItemStatusDialogManager() const { return itemStatusDialogManager_.Get(); }
+  SkillDetailDialogManager* GetSkillDetailDialogManager() const { return skillDetailDialogManager_.Get(); }
+  MainGame::UI::CosBoutiqueDialog* GetCosBoutiqueDialog() const { return cosBoutiqueDialog_.Get(); }
 
   // TutorialHud.
   ChannelButtonManager* ChannelBar() override { return channelBar_.Get(); }
@@ -238,6 +243,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::Handle<DungeonDialog> dungeonDialog_;
   platform::engine::Handle<ItemStatusDialogManager> itemStatusDialogManager_;
   platform::engine::Handle<SkillDetailDialogManager> skillDetailDialogManager_;
+  platform::engine::Handle<MainGame::UI::CosBoutiqueDialog> cosBoutiqueDialog_;
   std::vector<platform::engine::Handle<PlaceholderButton>> sideButtons_;
   platform::engine::Handle<DeliveryItemBox> deliveryItemBox_;
   platform::engine::Handle<RankingBattle::RankingBattleButton> rankingBattleButton_;

@@ -52,7 +52,7 @@ void UIComradeStatusManager::Build() {
   GameObject* over = go.Parent() != nullptr && go.Parent()->Parent() != nullptr ? go.Parent()->Parent() : go.Parent();
   comradeContent_ = UIComradeContent::Create(&contents.Object(), notice, over);
   kizunaBoostContent_ = MainGame::UIComradeStatus::UIKizunaBoostContent::Create(&contents.Object(), notice);
-  costumeContent_ = UIComradeEmptyContent::Create(&contents.Object(), "CostumeContent");
+  costumeContent_ = MainGame::UIComradeStatus::UICostumeContent::Create(&contents.Object());
   guardianContent_ = MainGame::UIComradeStatus::UIGuardianContent::Create(&contents.Object(), notice);
 
   const char* names[] = {"ComradeButton", "KizunaBoostButton", "CostumeButton", "GuardianButton"};
@@ -74,6 +74,8 @@ void UIComradeStatusManager::Build() {
     if (ChangeDialogButton* tab = kizunaBoostButton_.Get()) content->SetTabNoticeIcon(tab->Badge());
   if (auto* content = guardianContent_.Get())
     if (ChangeDialogButton* tab = guardianButton_.Get()) content->SetTabNoticeIcon(tab->Badge());
+  if (auto* content = costumeContent_.Get())
+    if (ChangeDialogButton* tab = costumeButton_.Get()) content->SetTabNoticeIcon(tab->Badge());
 
   auto* icons = GameObject::Create("KizunaPointIconController", &go)->AddComponent<MoveUIIconController>();
   // The icons fly up to the title, where the bond-point count will sit.
@@ -97,6 +99,8 @@ void UIComradeStatusManager::Initialize(PlayerDataManager* playerDataManager,
     board->Initialize(playerDataManager->GetSpecialMoveStatusController(), playerDataManager->GetKizunaBoostController(),
                       playerDataManager->GetMainSkillManager(), itemStatusDialogManager);
   if (auto* guardians = guardianContent_.Get()) guardians->Initialize(*playerDataManager);
+  if (auto* costumes = costumeContent_.Get())
+    costumes->Initialize(playerDataManager->GetComradeStatusController(), playerDataManager->GetCostumeStatusController());
 
   struct Tab {
     ChangeDialogButton* button;

@@ -10,6 +10,7 @@
 #include "core/types/ShopItemType.h"
 #include "platform/engine/Component.h"
 #include "screens/comrade/UIComradeContent.h"
+#include "screens/comrade/UICostumeContent.h"
 #include "screens/comrade/UIGuardianContent.h"
 #include "screens/comrade/UIKizunaBoostContent.h"
 #include "shell/ChangeDialogButton.h"
@@ -63,7 +64,7 @@ class UIComradeStatusManager : public ChannelManagerBase<UIComradeStatusTab> {
   ChangeDialogButton* ComradeButton() const { return comradeButton_.Get(); }
   MainGame::UIComradeStatus::UIKizunaBoostContent* KizunaBoostContent() const { return kizunaBoostContent_.Get(); }
   ChangeDialogButton* KizunaBoostButton() const { return kizunaBoostButton_.Get(); }
-  UIComradeEmptyContent* CostumeContent() const { return costumeContent_.Get(); }
+  MainGame::UIComradeStatus::UICostumeContent* CostumeContent() const { return costumeContent_.Get(); }
   ChangeDialogButton* CostumeButton() const { return costumeButton_.Get(); }
   MainGame::UIComradeStatus::UIGuardianContent* GuardianContent() const { return guardianContent_.Get(); }
   ChangeDialogButton* GuardianButton() const { return guardianButton_.Get(); }
@@ -86,7 +87,7 @@ class UIComradeStatusManager : public ChannelManagerBase<UIComradeStatusTab> {
   platform::engine::Handle<ChangeDialogButton> comradeButton_;
   platform::engine::Handle<MainGame::UIComradeStatus::UIKizunaBoostContent> kizunaBoostContent_;
   platform::engine::Handle<ChangeDialogButton> kizunaBoostButton_;
-  platform::engine::Handle<UIComradeEmptyContent> costumeContent_;
+  platform::engine::Handle<MainGame::UIComradeStatus::UICostumeContent> costumeContent_;
   platform::engine::Handle<ChangeDialogButton> costumeButton_;
   platform::engine::Handle<MainGame::UIComradeStatus::UIGuardianContent> guardianContent_;
   platform::engine::Handle<ChangeDialogButton> guardianButton_;

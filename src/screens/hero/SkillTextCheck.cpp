@@ -48,7 +48,8 @@ void SkillTextCheckManager::Build() {
   queue_ = std::make_unique<TaskDialogManager>();
   queue_->Initialize(channels, nullptr, dialogLayer, MainGame::Reference<bool>([] { return true; }));
   auto* details = GameObject::Create("SkillDetailDialogManager", &root)->AddComponent<SkillDetailDialogManager>();
-  details->Initialize(queue_.get());
+  details->Initialize(nullptr);
+  queue_->AddDialog(DialogType::SkillDetail, details);
   details_ = details;
 
   const Data::TacticsStatusMasterData* row = nullptr;

@@ -646,10 +646,14 @@ TEST_F(HudTest, TheCostumeMissionButtonStandsOnlyForAHeldMissionOnceCostumesAreO
     ui.SetScreenButton();
     EXPECT_FALSE(button->GetGameObject().ActiveSelf());
   }
-  // It has no action of its own.
+  // It opens the boutique through the queue, which opens nothing without a held mission.
   ASSERT_NE(button->Button(), nullptr);
-  button->Button()->OnClick();
-  EXPECT_FALSE(ui.IsOpenDialog());
+  EXPECT_NE(ui.GetTaskDialogManager()->GetDialog<ITaskDialog>(DialogType::CosBoutique), nullptr) << "registered";
+  if (!costumes.IsHeldMission()) {
+    button->Button()->OnClick();
+    RunFor(0.5);
+    EXPECT_FALSE(ui.IsOpenDialog());
+  }
 }
 
 TEST_F(HudTest, TheOfflineBadgeFollowsItsClaimsThroughTheirEvents) {

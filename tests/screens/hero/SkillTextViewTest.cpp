@@ -52,7 +52,7 @@ class SkillTextSceneTest : public orvane_test::TestBed {
     return platform::ui::TestDriver([this] { Step(); });
   }
   SkillDetailDialog* OpenPopup() {
-    auto* d = manager->Queue()->GetDialog<SkillDetailDialog>(DialogType::SkillDetail);
+    SkillDetailDialog* d = manager->DetailDialogs()->TopDialog();
     return d && d->GetGameObject().ActiveInHierarchy() ? d : nullptr;
   }
   void ClosePopup() {
