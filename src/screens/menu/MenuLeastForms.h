@@ -1,10 +1,11 @@
 #pragma once
-// The friend invitation and the cross-app cooperation dialogs at their least: an empty
-// dialog with its close button, set up once by the menu. The invitation's reward ladder
-// is already whole, as the menu's badge counts its steps.
+// The friend invitation at its least: an empty dialog with its close button, set up once
+// by the menu. The invitation's reward ladder is already whole, as the menu's badge
+// counts its steps. The cross-app cooperation has its own header.
 #include <array>
 
 #include "platform/engine/GameObject.h"
+#include "screens/menu/AppCooperationDialog.h"
 #include "screens/shop/PlaceholderDialog.h"
 #include "state/player/AddItemData.h"
 
@@ -22,19 +23,6 @@ class FriendInvitationDialog : public PlaceholderDialog {
   }
   static FriendInvitationDialog* Create(platform::engine::GameObject* parent) {
     return Build<FriendInvitationDialog>(parent, "FriendInvitationDialog");
-  }
-  void Initialize(PlayerDataManager& playerDataManager, ItemStatusIconControllerManager* icons) {
-    bound_.Bind(playerDataManager, icons);
-  }
-
- private:
-  PlayerIconsBinding bound_;
-};
-
-class AppCooperationDialog : public PlaceholderDialog {
- public:
-  static AppCooperationDialog* Create(platform::engine::GameObject* parent) {
-    return Build<AppCooperationDialog>(parent, "AppCooperationDialog");
   }
   void Initialize(PlayerDataManager& playerDataManager, ItemStatusIconControllerManager* icons) {
     bound_.Bind(playerDataManager, icons);
