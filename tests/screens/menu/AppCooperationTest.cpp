@@ -16,6 +16,7 @@
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
 #include "core/UrlDefine.h"
+#include "core/UserCommonManager.h"
 #include "platform/os/ShareBridge.h"
 #include "platform/os/SystemOpener.h"
 #include "platform/ui/TestDriver.h"
