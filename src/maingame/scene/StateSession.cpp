@@ -20,6 +20,7 @@
 #include "services/AdManager.h"
 #include "state/player/StateServices.h"
 #include "core/types/RankingClass.h"
+#include "state/progression/CooperationReportLines.h"
 #include "state/progression/DungeonReportLines.h"
 #include "state/progression/TrainingDataController.h"
 #include "store/DataStore.h"
@@ -624,6 +625,8 @@ std::string StateSession::Report() {
   out += AdventureReportLines(p);
   out += RankingReport(p);
   out += MainGame::MenuSettingsReport(p);
+  out += InvitationReportLine(p);
+  out += CooperationReportLines(p.GetCooperationDataController());
   return out;
 }
 
