@@ -274,7 +274,7 @@ void AppCooperationDialog::OpenMissionDialog(const CooperationAppData& data) {
   }
 }
 
-void AppCooperationDialog::Start(Task<void> (AppCooperationDialog::*flow)(CooperationAppData),
+void AppCooperationDialog::StartFlow(Task<void> (AppCooperationDialog::*flow)(CooperationAppData),
                                  const CooperationAppData& data) {
   if (cooperationDataController_ == nullptr) return;
   std::shared_ptr<int> flows = flows_;
@@ -290,10 +290,10 @@ void AppCooperationDialog::Start(Task<void> (AppCooperationDialog::*flow)(Cooper
   }).Forget();
 }
 
-void AppCooperationDialog::Applying(const CooperationAppData& data) { Start(&AppCooperationDialog::ApplyingSequence, data); }
-void AppCooperationDialog::Reject(const CooperationAppData& data) { Start(&AppCooperationDialog::RejectSequence, data); }
-void AppCooperationDialog::Accept(const CooperationAppData& data) { Start(&AppCooperationDialog::AcceptSequence, data); }
-void AppCooperationDialog::Release(const CooperationAppData& data) { Start(&AppCooperationDialog::ReleaseSequence, data); }
+void AppCooperationDialog::Applying(const CooperationAppData& data) { StartFlow(&AppCooperationDialog::ApplyingSequence, data); }
+void AppCooperationDialog::Reject(const CooperationAppData& data) { StartFlow(&AppCooperationDialog::RejectSequence, data); }
+void AppCooperationDialog::Accept(const CooperationAppData& data) { StartFlow(&AppCooperationDialog::AcceptSequence, data); }
+void AppCooperationDialog::Release(const CooperationAppData& data) { StartFlow(&AppCooperationDialog::ReleaseSequence, data); }
 
 Task<std::optional<std::string>> AppCooperationDialog::LookUpName(int32_t appId, std::string userId) {
   auto lookup = Await::CallbackAwait(Utility::AwaitSource<bool, std::string>{}, [appId, userId](auto done, auto failed) {

@@ -72,7 +72,7 @@ class AppCooperationDialog : public BaseDialog {
   void ShowMaintenance();
   // The settings row of an app; none when the reply has none.
   const Data::Network::CooperationValidityData* RowOf(int32_t appId) const;
-  void Start(platform::async::Task<void> (AppCooperationDialog::*flow)(CooperationAppData), const CooperationAppData& data);
+  void StartFlow(platform::async::Task<void> (AppCooperationDialog::*flow)(CooperationAppData), const CooperationAppData& data);
 
   platform::async::Task<void> OpenSequence();
   platform::async::Task<void> ApplyingSequence(CooperationAppData data);

@@ -270,9 +270,11 @@ void AppCooperationMissionPanelScroll::SetData(const CooperationAppMissionData& 
   if (playerDataManager_ != nullptr) {
     const auto& table = playerDataManager_->GetCooperationDataController().RewardList();
     if (const auto rows = table.find(AppTitle()); rows != table.end())
-      for (const auto& [id, row] : rows->second)
+      for (const auto& entry : rows->second) {
+        const int32_t id = entry.first;
         if (std::none_of(missions.begin(), missions.end(), [id](const CooperationMissionData& m) { return m.Id() == id; }))
-          missions.emplace_back(row.MissionKind(), row.Id(), 0);
+          missions.emplace_back(entry.second.MissionKind(), entry.second.Id(), 0);
+      }
   }
   // 3.
   std::stable_sort(missions.begin(), missions.end(),

@@ -35,6 +35,7 @@ class AppCooperationIdInputDialog : public BaseDialog {
   static AppCooperationIdInputDialog* Create(platform::engine::GameObject* parent);
   void Initialize();
   void OpenDialog(CooperationAppTitle appTitle, std::function<void(bool)> closeAction);
+  using BaseDialog::OpenDialog;
   // The nine digits typed, without separators.
   std::string InputId() const;
   void OnCloseAction() override;
@@ -59,6 +60,7 @@ class SelectAppCooperationCheckDialog : public BaseDialog {
   static SelectAppCooperationCheckDialog* Create(platform::engine::GameObject* parent);
   void Initialize();
   void OpenDialog(const std::string& name, const std::string& id, std::function<void(bool)> closeAction);
+  using BaseDialog::OpenDialog;
   void OnCloseAction() override;
 
   TextEx* NameText() const { return nameText_.Get(); }
@@ -77,6 +79,7 @@ class CancelAppCooperationDialog : public BaseDialog {
   static CancelAppCooperationDialog* Create(platform::engine::GameObject* parent);
   void Initialize();
   void OpenDialog(std::function<void(bool)> closeAction);
+  using BaseDialog::OpenDialog;
   void OnCloseAction() override;
 
   CommonButton* OkButton() const { return okButton_.Get(); }
@@ -96,6 +99,7 @@ class SelectAppNameCooperationDialog : public BaseDialog {
   void Initialize(const std::string& format);
   void OpenDialog(CooperationAppTitle appTitle, const std::string& name, const std::string& id,
                   std::function<void(Status)> closeAction);
+  using BaseDialog::OpenDialog;
   void OnCloseAction() override;
 
   TextEx* DetailText() const { return detailText_.Get(); }
