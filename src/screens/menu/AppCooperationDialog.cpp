@@ -171,7 +171,9 @@ void AppCooperationDialog::Initialize(PlayerDataManager& playerDataManager,
 }
 
 void AppCooperationDialog::OpenDialog() {
-  if (cooperationDataController_ == nullptr) return;
+  // A second tap while the settings are asked for, or while open, asks nothing more.
+  if (cooperationDataController_ == nullptr || opening_ || IsOpen()) return;
+  opening_ = true;
   platform::async::Run(*this, [this] { return OpenSequence(); }).Forget();
 }
 
@@ -190,6 +192,7 @@ Task<void> AppCooperationDialog::OpenSequence() {
     Network::CooperationRestClient::GetAppData(done, failed);
   });
   const auto reply = co_await settings;
+  opening_ = false;
   // 3.
   if (!reply->IsSuccess()) {
     auto error = ShowError(reply->ErrorCode());

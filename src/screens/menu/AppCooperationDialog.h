@@ -87,6 +87,7 @@ class AppCooperationDialog : public BaseDialog {
   PlayerDataManager* playerDataManager_ = nullptr;
   CooperationDataController* cooperationDataController_ = nullptr;
   std::optional<Data::Network::CooperationData> cooperationData_;
+  bool opening_ = false;
   // Shared with the running flows, which may outlive a destroyed dialog's frame.
   std::shared_ptr<int> flows_ = std::make_shared<int>(0);
   platform::engine::Handle<AppCooperationPanelScroll> appCooperationPanelScroll_;

@@ -335,11 +335,16 @@ void FriendInvitationDialog::UpdateFriendInvitationRewardCount() {
 }
 
 void FriendInvitationDialog::OpenDialog() {
+  // A second tap while the count is asked for, or while open, asks nothing more.
+  if (requesting_ || IsOpen()) return;
+  requesting_ = true;
   Handle<FriendInvitationDialog> self(this);
   Network::FriendInvitationRestClient::GetInvitationCount(
       [self](int32_t count) {
         FriendInvitationDialog* d = self.Get();
-        if (d == nullptr || d->playerDataManager_ == nullptr) return;
+        if (d == nullptr) return;
+        d->requesting_ = false;
+        if (d->playerDataManager_ == nullptr) return;
         d->BaseDialog::OpenDialog();
         UserStatusManager& status = d->playerDataManager_->GetUserStatusManager();
         status.SetFriendInvitationCount(count);
@@ -347,7 +352,8 @@ void FriendInvitationDialog::OpenDialog() {
         for (int i = 1; i <= kSteps; ++i)
           if (FriendRewardPanel* panel = d->Panel(i - 1)) panel->SetStatus(i <= status.FriendInvitationRewardCount());
       },
-      [](int32_t code) {
+      [self](int32_t code) {
+        if (FriendInvitationDialog* d = self.Get()) d->requesting_ = false;
         if (DialogManager* dialogs = CurrentDialogManager()) dialogs->OpenErrorDialog(code);
       });
 }

@@ -143,6 +143,7 @@ class FriendInvitationDialog : public BaseDialog {
   platform::engine::Handle<NoticeDialog> noticeDialog_;
   platform::engine::Handle<platform::engine::GameObject> hero_, invitationMaxHeroParent_;
   std::string heroState_;
+  bool requesting_ = false;
 };
 
 }  // namespace Orvane::MainGame::Menu

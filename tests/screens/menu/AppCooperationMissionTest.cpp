@@ -284,4 +284,24 @@ TEST_F(AppCooperationMissions, ARepeatCountdownStopsBelowOneSecondAndASpecialSho
   EXPECT_EQ(daily->DeadlineText()->Text(), last) << "the last text stays";
 }
 
+TEST_F(AppCooperationMissions, AFailedClaimTakesTheRequestLayersPathAndGrantsNothing) {
+  StartGame();
+  gameserver::CooperationClear(Server(), 201, kKin, 1, 6, 0);
+  ASSERT_TRUE(OpenMissions(201));
+  ASSERT_TRUE(Refresh());
+  ASSERT_TRUE(Tab()->AllGetButton()->IsEnable());
+  gameserver::Fault fault;
+  fault.path = "/prod-v3/cooperation/reward/receive";
+  fault.status = 400;
+  fault.body = "{\"errCode\":40999}";
+  Server().Faults().Add(fault);
+  const int64_t gems = Count(300001);
+  const size_t shown = dialogs->opened.size();
+  Tab()->AllGetButton()->ClickCallback()();
+  ASSERT_TRUE(RunUntil([&] { return dialogs->opened.size() > shown || dialogs->splashLoads > 0; }));
+  RunFor(1);
+  EXPECT_EQ(Count(300001), gems);
+  EXPECT_FALSE(Missions()->GetItemRewardDialog()->IsOpen());
+}
+
 }  // namespace
