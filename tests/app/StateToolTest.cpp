@@ -194,7 +194,10 @@ constexpr const char* kEmptyState =
     "ranking battles today: ad battles left 0, gem battles 0, consecutive plays 0, challenge bonus 0\n"
     "ranking boost ends: 0\n"
     "ranking shop lineup: [2 4]\n"
-    "menu settings: language Japanese, notifications on; reincarnation reset none\n";
+    "menu settings: language Japanese, notifications on; reincarnation reset none\n"
+    "friend invitation: count 0, steps granted 0, friend id entered no\n"
+    "links:\n"
+    "reported:\n";
 
 TEST_F(StateToolTest, AnEmptyFolderShowsANewPlayer) {
   const fs::path dir = Folder("saves");

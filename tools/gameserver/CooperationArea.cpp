@@ -36,6 +36,19 @@ const char* kDefaultMissions = R"([
   {"appId": 803, "type": 11, "id": 1, "deadline": 4102444800}
 ])";
 
+// Without a seed: this game and the configured sister apps, each offered and open; with
+// no sister apps configured, the two stand-in apps.
+json DefaultCooperation(GameServer& s) {
+  json settings = json::parse(kDefaultCooperation);
+  const auto& apps = s.GetOptions().sisterApps;
+  if (apps.empty()) return settings;
+  json list = json::array({{{"appId", kOwnApp}, {"enabled", true}, {"maintenance", false}}});
+  for (const int32_t app : apps)
+    if (app != kOwnApp) list.push_back({{"appId", app}, {"enabled", true}, {"maintenance", false}});
+  settings["appList"] = std::move(list);
+  return settings;
+}
+
 json Users(GameServer& s) { return support::Seed(s, "coopUsers", json::parse(kDefaultUsers)); }
 
 std::optional<json> SisterUser(GameServer& s, int64_t appId, const std::string& userId) {
@@ -258,7 +271,7 @@ void RegisterCooperationArea(GameServer& server) {
     return Data(json::object());
   });
   route("/cooperation", Credential::ApiKey,
-        [s](Call&) { return Data(support::Seed(*s, "cooperation", json::parse(kDefaultCooperation))); });
+        [s](Call&) { return Data(support::Seed(*s, "cooperation", DefaultCooperation(*s))); });
   route("/cooperation/app/list", Credential::LoginToken, [s](Call& c) { return Data({{"appList", Links(*s, c.userId)}}); });
   route("/cooperation/apply", Credential::LoginToken, [s](Call& c) {
     const Target t = TargetOf(c.json);
@@ -270,7 +283,9 @@ void RegisterCooperationArea(GameServer& server) {
   });
   route("/cooperation/application/reject", Credential::LoginToken, [s](Call& c) {
     const Target t = TargetOf(c.json);
+    // A refused application to the player, or the player's own one withdrawn.
     CooperationReject(*s, static_cast<int32_t>(t.appId), t.userId, kOwnApp, c.userId);
+    CooperationReject(*s, kOwnApp, c.userId, static_cast<int32_t>(t.appId), t.userId);
     return Data({{"appList", Links(*s, c.userId)}});
   });
   route("/cooperation/release", Credential::LoginToken, [s](Call& c) {

@@ -2,7 +2,8 @@
 // The cooperation server's paths beyond its login: accounts and user names, the sister
 // apps, the links between a player and sister-app users, and the cross-app missions.
 //
-// Seed keys: "cooperation" (what "/cooperation" answers), "coopUsers" (sister-app users:
+// Seed keys: "cooperation" (what "/cooperation" answers; without it this game and the
+// configured sister apps, offered and open), "coopUsers" (sister-app users:
 // {"appId", "userId", "name", "autoAccept": accepts an application at once, "cleared":
 // [{"type", "id"}]}) and "coopMissions" ([{"appId", "type", "id", "deadline"}]).
 // A link applied for is APPLYING for the one who applied and AWAITING for the other

@@ -106,7 +106,12 @@ void RegisterShopArea(GameServer& server) {
   server.Route(Area::Game, "POST", "/users/invite", Credential::LoginToken, [s](Call& c) {
     const auto codes = support::Seed(*s, "inviteCodes", nlohmann::json::object());
     const std::string code = Text(c.json, "id");
-    const std::string inviter = codes.is_object() ? Text(codes, code.c_str()) : std::string();
+    std::string inviter = codes.is_object() ? Text(codes, code.c_str()) : std::string();
+    // Beside the seeded codes, a player's own user id invites for that player.
+    if (inviter.empty() && !code.empty() &&
+        !s->Db().Query("SELECT 1 FROM accounts WHERE area = ?1 AND user_id = ?2",
+                       {static_cast<int64_t>(Area::Game), code}).empty())
+      inviter = code;
     if (inviter.empty() || inviter == c.userId) return Data({{"status", "invalid"}});
     if (!s->Db().Query("SELECT 1 FROM invitations WHERE invitee = ?1", {c.userId}).empty())
       return Data({{"status", "already"}});

@@ -1,6 +1,7 @@
 #pragma once
 // The shop and friend-invitation paths of the loopback server: the lineup from the seed
-// ("shop"), the receipt check and the invitation codes ("inviteCodes": {code: user id}).
+// ("shop"), the receipt check and the invitation codes ("inviteCodes": {code: user id}; a
+// game account's user id is a code that invites for that account).
 //
 // A receipt is the JSON text the store writes: {"Store", "TransactionID", "Payload"}.
 // Its payload is {"json": TEXT, "signature": HEX} where TEXT is {"productId", "orderId"}

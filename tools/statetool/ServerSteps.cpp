@@ -24,6 +24,7 @@
 #include "state/player/PlayerDataManager.h"
 #include "state/player/StateServices.h"
 #include "state/progression/CooperationDataController.h"
+#include "state/progression/CooperationReportLines.h"
 #include "state/progression/RankingBattleDataController.h"
 
 namespace statetool {
@@ -62,16 +63,6 @@ const char* DirectionName(Orvane::RankingClassChangeDirectionType direction) {
     case Orvane::RankingClassChangeDirectionType::RankStay: return "stay";
     case Orvane::RankingClassChangeDirectionType::RankUp: return "up";
     case Orvane::RankingClassChangeDirectionType::RankDown: return "down";
-  }
-  return "?";
-}
-
-const char* StatusName(Orvane::CooperationStatusType status) {
-  switch (status) {
-    case Orvane::CooperationStatusType::None: return "none";
-    case Orvane::CooperationStatusType::Applying: return "applying";
-    case Orvane::CooperationStatusType::Linked: return "linked";
-    case Orvane::CooperationStatusType::Awaiting: return "awaiting";
   }
   return "?";
 }
@@ -119,21 +110,7 @@ void PrintLeague(Orvane::PlayerDataManager& player) {
               league.LastScore().ToNormalString().c_str(), DirectionName(league.ClassChangeDirection()));
 }
 
-void PrintCooperation(const Controller& coop) {
-  std::string links;
-  for (const auto& app : coop.CooperationAppDataList())
-    links += fmt::format(" {}:{}:{}", app.AppId(), app.UserId(), StatusName(app.Status()));
-  std::printf("links:%s\n", links.c_str());
-  for (const auto& entry : coop.AchievementList()) {
-    std::string missions;
-    for (const auto& m : entry.MissionList())
-      missions += fmt::format(" {}{}", m.Id(), m.IsReceive() ? "(received)" : m.IsClear() ? "(cleared)" : "");
-    std::printf("missions of app %d:%s\n", entry.AppId(), missions.c_str());
-  }
-  std::string reported;
-  for (const auto type : coop.ClearMissionTypeList()) reported += fmt::format(" {}", static_cast<int>(type));
-  std::printf("reported:%s\n", reported.c_str());
-}
+void PrintCooperation(const Controller& coop) { std::fputs(Orvane::CooperationReportLines(coop).c_str(), stdout); }
 
 // This game's missions that are cleared and not yet reported.
 std::vector<Orvane::CooperationMissionType> Pending(const Controller& coop) {

@@ -21,6 +21,7 @@
 #include "services/AdManager.h"
 #include "state/player/StateServices.h"
 #include "core/types/RankingClass.h"
+#include "state/progression/CooperationReportLines.h"
 #include "state/progression/DungeonReportLines.h"
 #include "state/progression/TrainingDataController.h"
 #include "store/DataStore.h"
@@ -626,6 +627,8 @@ std::string StateSession::Report() {
   out += AdventureReportLines(p);
   out += RankingReport(p);
   out += MainGame::MenuSettingsReport(p);
+  out += InvitationReportLine(p);
+  out += CooperationReportLines(p.GetCooperationDataController());
   return out;
 }
 

@@ -167,7 +167,8 @@ TEST_F(MenuSettings, TheCooperationEntryIsLockedUntilItsStageOrAReincarnation) {
   EXPECT_FALSE(menu->AppCooperationButtonLockCover()->ActiveSelf()) << "open at once after a reincarnation";
   EXPECT_TRUE(Shown(menu->AppCooperationNoticeIconView()));
   menu->AppCooperationButton()->ClickCallback()();
-  EXPECT_TRUE(menu->GetAppCooperationDialog()->IsOpen());
+  // It opens once the cooperation settings are in.
+  EXPECT_TRUE(RunUntil([&] { return menu->GetAppCooperationDialog()->IsOpen(); }));
 }
 
 TEST_F(MenuSettings, AnotherLanguageFadesOutIsStoredAndRestartsAtTheTitle) {
