@@ -30,6 +30,7 @@
 #include "shell/TextEx.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/Tree.h"
 #include "screens/content/RankingBattleButton.h"
 #include "state/progression/DungeonDataController.h"
 #include "state/progression/ReincarnationController.h"
@@ -700,3 +701,42 @@ TEST_F(HudTest, IsOpenDialogAsksEveryChannelManagerAndTheQueue) {
 }
 
 }  // namespace
+
+TEST_F(HudTest, EveryHudButtonTakesATapOverTheOpenLevelUpChannel) {
+  MainGame::UIManager& ui = Hud();
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  ASSERT_EQ(ui.ChannelBar()->CurrentChannelType(), ChannelType::LevelUpStatus);
+  ASSERT_TRUE(platform::ui::TestDriver::IsActive("UIManager/Channels/LevelUpStatus"));
+  // The quest opened for real (the HUD's own checks keep it), every other side button
+  // shown by hand: the most the two grids ever hold.
+  Player().GetStageDataController().SetMaxStageId(17);
+  ui.SetScreenButton();
+  std::vector<std::string> paths;
+  for (const char* name : {"UIManager/LeftButtons", "UIManager/RightButtons"}) {
+    GameObject* column = GameObject::Find(name);
+    ASSERT_NE(column, nullptr) << name;
+    for (size_t i = 0; i < column->ChildCount(); ++i) {
+      GameObject* button = column->GetChild(i);
+      button->SetActive(true);
+      // The ad-skip mark takes no taps.
+      if (button->Name() != "LimitedAdSkipIcon") paths.push_back(platform::ui::PathOf(*button));
+    }
+  }
+  ui.GetSpeedUpButton()->GetGameObject().SetActive(true);
+  paths.insert(paths.end(), {"UIManager/MissionButton", "UIManager/SpeedUpButton/Button"});
+  for (int slot = 0; slot < MainGame::SpecialMoveButtonController::SlotCount; ++slot)
+    paths.push_back("UIManager/SpecialMoveButtonController/SpecialMoveButton" + std::to_string(slot));
+  platform::ui::TestDriver driver{[this] { Frame(1.0 / 60); }};
+  driver.StepFrame();
+  for (const std::string& path : paths) EXPECT_EQ(driver.WhyUnreachable(path), "") << path;
+
+  // A finger's taps land: the last slot's lock names its level, the quest button opens
+  // its dialog.
+  const auto lock = driver.Tap("UIManager/SpecialMoveButtonController/SpecialMoveButton5/LockButton");
+  ASSERT_TRUE(lock.reason.empty()) << lock.reason;
+  ASSERT_TRUE(RunUntil([&] { return ui.GetNoticeDialog()->GetGameObject().ActiveSelf(); }));
+  EXPECT_EQ(ui.GetNoticeDialog()->Text()->Text(), MainGame::SpecialMoveButtonController::LockText(5));
+  const auto quest = driver.Tap("UIManager/LeftButtons/QuestButton");
+  ASSERT_TRUE(quest.reason.empty()) << quest.reason;
+  EXPECT_TRUE(RunUntil([&] { return ui.GetTaskDialogManager()->IsOpen(DialogType::Quest); }));
+}
