@@ -172,8 +172,6 @@ void UIManager::Build() {
   BuildBanners(go);
   // The side buttons lie under the channel screens, which the scene puts under the bar.
   BuildSideButtons(go);
-  // The defeat screen over the battle widgets and side buttons, under the channel screens.
-  BuildHeroDeadDialog(go);
   iconManager_ = go.AddComponent<ItemStatusIconControllerManager>();
   noticeDialog_ = NoticeDialog::Create(&go);
   // The special-move row and the speed-up button stand over the channel bar.
@@ -194,6 +192,9 @@ void UIManager::Build() {
     platform::ui::Node(button).Box(rect != nullptr ? rect->SizeDelta() : platform::engine::Vector2{220, 120},
                                    {400, BattleRowBottom}, {0.5f, 0});
   }
+  // The defeat screen over the battle widgets, the side buttons and the battle row (its
+  // advice stands where the row does), under the channel screens.
+  BuildHeroDeadDialog(go);
   channelBar_ = ChannelButtonManager::Create(&go, noticeDialog_.Get());
   GameObject* layer = GameObject::Create("DialogLayer", &go);
   platform::ui::Stretch(*layer->AddComponent<platform::ui::RectTransform>());
@@ -711,6 +712,9 @@ void UIManager::BuildBanners(GameObject& hud) {
   if (PlaceholderButton* button = challengeBossButton_.Get()) {
     // In the battle area just over the channel screens, which would cover it lower down.
     Node(button->GetGameObject()).Box({300, 110}, {0, 1300}, {0.5f, 0});
+    if (CommonButton* common = button->Button(); common != nullptr && common->ButtonText() != nullptr)
+      if (auto* style = common->ButtonText()->GetGameObject().GetComponent<Kit::LabelStyle>())
+        style->SetStyle(Kit::TextStyle::Small);
     if (CommonButton* common = button->Button())
       common->SetClick([this] {
         if (onChallengeBoss_) onChallengeBoss_();

@@ -302,8 +302,13 @@ TEST_F(HudTest, TheDefeatScreenOpensAsATaskDialogOverTheHeroAndClosesOnTwoTaps) 
   EXPECT_TRUE(queue.IsOpen(DialogType::HeroDead));
   EXPECT_TRUE(ui.IsOpenDialog());
   EXPECT_FALSE(dead->Refs().tipsText->Text().empty()) << "an advice line";
-  dead->OnTap();
-  dead->OnTap();
+  // The advice stands over the battle row and takes a finger's taps above the open
+  // level-up channel: one skips the opening, the next closes.
+  platform::ui::TestDriver driver{[this] { Frame(1.0 / 60); }};
+  for (int tap = 0; tap < 2; ++tap) {
+    const auto result = driver.Tap("UIManager/HeroDeadAnimation/TipsText");
+    ASSERT_TRUE(result.reason.empty()) << result.reason;
+  }
   ASSERT_TRUE(RunUntil([&] { return closed == 1; }));
   EXPECT_FALSE(dead->GetGameObject().ActiveSelf());
   EXPECT_FALSE(queue.IsOpen(DialogType::HeroDead));
