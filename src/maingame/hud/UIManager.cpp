@@ -108,6 +108,8 @@ constexpr int SideButtonColumns = 2;
 // The battle row's bottom edge, just over the channel's top.
 constexpr float BattleRowBottom = 1100;
 constexpr float SpecialMoveRowScale = 0.72f;
+// The channel bar's band at the bottom of the screen.
+constexpr float BottomSpaceHeight = 190;
 
 // An unavailable side button's look.
 constexpr const char* GrayMaterial = "grayMaterial";
@@ -196,6 +198,14 @@ void UIManager::Build() {
   // advice stands where the row does), under the channel screens.
   BuildHeroDeadDialog(go);
   channelBar_ = ChannelButtonManager::Create(&go, noticeDialog_.Get());
+  // The bottom margin under the channel screens, where the bar stands; held for the
+  // screens that keep clear of it, drawn and hit by nothing.
+  platform::ui::Node::Under(&go, "BottomSpace")
+      .Anchors({0, 0}, {1, 0})
+      .Pivot({0.5f, 0})
+      .Size({0, BottomSpaceHeight})
+      .At({0, 0})
+      .Into(bottomSpace_);
   GameObject* layer = GameObject::Create("DialogLayer", &go);
   platform::ui::Stretch(*layer->AddComponent<platform::ui::RectTransform>());
   dialogParent_ = layer;
