@@ -774,8 +774,9 @@ TEST_F(HudTest, EveryHudButtonTakesATapOverTheOpenLevelUpChannel) {
   paths.insert(paths.end(), {"UIManager/MissionButton", "UIManager/SpeedUpButton/Button"});
   for (int slot = 0; slot < MainGame::SpecialMoveButtonController::SlotCount; ++slot)
     paths.push_back("UIManager/SpecialMoveButtonController/SpecialMoveButton" + std::to_string(slot));
+  // Asked before any frame runs, as the HUD's own checks hide the buttons not yet open
+  // again; the driver lays the tree out itself.
   platform::ui::TestDriver driver{[this] { Frame(1.0 / 60); }};
-  driver.StepFrame();
   for (const std::string& path : paths) EXPECT_EQ(driver.WhyUnreachable(path), "") << path;
 
   // The bottom margin is the bar's band: the bar's buttons stand in it, the rest above.
