@@ -154,6 +154,13 @@ T* CounterText(GameObject& parent, const char* name, float x) {
   return text;
 }
 
+// A placeholder's name in the kit's small text, so it fits a side button's cell.
+void SmallLabel(PlaceholderButton& button) {
+  if (CommonButton* common = button.Button(); common != nullptr && common->ButtonText() != nullptr)
+    if (auto* style = common->ButtonText()->GetGameObject().GetComponent<Kit::LabelStyle>())
+      style->SetStyle(Kit::TextStyle::Small);
+}
+
 MoveUIIconController* Icons(GameObject& parent, const char* name, GameObject* target) {
   auto* icons = GameObject::Create(name, &parent)->AddComponent<MoveUIIconController>();
   icons->SetTargetPosition(target);
@@ -176,7 +183,7 @@ void UIManager::Build() {
   BuildSideButtons(go);
   iconManager_ = go.AddComponent<ItemStatusIconControllerManager>();
   noticeDialog_ = NoticeDialog::Create(&go);
-  // The special-move row and the speed-up button stand over the channel bar.
+  // The special-move row and the speed-up button, drawn over the side buttons.
   specialMoves_ = SpecialMoveButtonController::Create(&go, noticeDialog_.Get());
   speedUpButton_ = SpeedUpButton::Create(&go);
   // Both just over the level-up channel's top, which covers the lower screen: the row
@@ -268,10 +275,7 @@ void UIManager::BuildSideButtons(GameObject& hud) {
   GameObject* right = column("RightButtons", SideButtonColumn::Edge::Right);
   const auto place = [this](PlaceholderButton* button) {
     if (button == nullptr) return;
-    // The placeholders' names fit their cells.
-    if (CommonButton* common = button->Button(); common != nullptr && common->ButtonText() != nullptr)
-      if (auto* style = common->ButtonText()->GetGameObject().GetComponent<Kit::LabelStyle>())
-        style->SetStyle(Kit::TextStyle::Small);
+    SmallLabel(*button);
     sideButtons_.emplace_back(button);
   };
   for (const char* name : {"OfflineRewardButton", "CanningButton", "QuestButton"})
@@ -722,9 +726,7 @@ void UIManager::BuildBanners(GameObject& hud) {
   if (PlaceholderButton* button = challengeBossButton_.Get()) {
     // In the battle area just over the channel screens, which would cover it lower down.
     Node(button->GetGameObject()).Box({300, 110}, {0, 1300}, {0.5f, 0});
-    if (CommonButton* common = button->Button(); common != nullptr && common->ButtonText() != nullptr)
-      if (auto* style = common->ButtonText()->GetGameObject().GetComponent<Kit::LabelStyle>())
-        style->SetStyle(Kit::TextStyle::Small);
+    SmallLabel(*button);
     if (CommonButton* common = button->Button())
       common->SetClick([this] {
         if (onChallengeBoss_) onChallengeBoss_();
