@@ -23,13 +23,17 @@ using platform::engine::Color;
 
 namespace {
 constexpr const char* kSpriteShader = "Sprites/Default";
+// The open field's centre from the screen's: between the level-up channel's top (1090
+// from the bottom) and the counters' band (330 from the top).
+constexpr float FieldCentreY = 380;
 }
 
 BattleBossAppearanceDirection* BattleBossAppearanceDirection::Create(platform::engine::GameObject* parent) {
   using platform::ui::Node;
   Node root = Node::Under(parent, "BossAppearanceDirection").Fill();
   References refs;
-  root.Child("AppearanceDirection").Box({1080, 800}).AddRig(Data::BattleHudRig::BossDirectionRig).Into(refs.appearanceDirection);
+  // Centred on the battle area that the level-up channel leaves open above it.
+  root.Child("AppearanceDirection").Box({1080, 800}, {0, FieldCentreY}).AddRig(Data::BattleHudRig::BossDirectionRig).Into(refs.appearanceDirection);
   Node boss = root.Child("EnemyRoot").Box({400, 400});
   refs.rigBoneFollower = boss.Object().AddComponent<platform::rig::BoneFollowerGraphic>();
   refs.rigBoneFollower->SetSkeletonGraphic(refs.appearanceDirection);

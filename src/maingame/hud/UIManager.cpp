@@ -6,6 +6,7 @@
 #include "maingame/hud/BattleStatusPanel.h"
 #include "maingame/hud/GameSpeedUpAnimation.h"
 #include "maingame/hud/HeroDeadAnimation.h"
+#include "maingame/hud/SideButtonColumn.h"
 #include "maingame/hud/SpecialMoveButtonController.h"
 #include "maingame/hud/SpeedUpButton.h"
 #include "maingame/hud/StageFade.h"
@@ -78,6 +79,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Build.h"
 #include "shell/TextEx.h"
+#include "shell/kit/Presets.h"
 #include "store/master/BattleHudRigCheck.h"
 #include "ui/widgets/CharacterRigGraphic.h"
 #include "ui/widgets/Counters.h"
@@ -95,6 +97,20 @@ constexpr ChannelType kListChannels[] = {ChannelType::LevelUpStatus, ChannelType
                                          ChannelType::HeroSubStatus};
 
 constexpr float kCounterTop = -40;
+
+// The battle area the level-up channel leaves open: from under the counters' band down
+// to the channel's top (its bar and its 900 units), where every HUD button must stand.
+constexpr float SideButtonTop = 336;
+constexpr float SideButtonInset = 16;
+constexpr platform::engine::Vector2 SideButtonCell{160, 80};
+constexpr platform::engine::Vector2 SideButtonSpacing{6, 8};
+constexpr int SideButtonRows = 4;
+constexpr int SideButtonColumns = 2;
+// The battle row's bottom edge, just over the channel's top.
+constexpr float BattleRowBottom = 1100;
+constexpr float SpecialMoveRowScale = 0.72f;
+// The channel bar's band at the bottom of the screen.
+constexpr float BottomSpaceHeight = 190;
 
 // An unavailable side button's look.
 constexpr const char* GrayMaterial = "grayMaterial";
@@ -139,6 +155,13 @@ T* CounterText(GameObject& parent, const char* name, float x) {
   return text;
 }
 
+// A placeholder's name in the kit's small text, so it fits a side button's cell.
+void SmallLabel(PlaceholderButton& button) {
+  if (CommonButton* common = button.Button(); common != nullptr && common->ButtonText() != nullptr)
+    if (auto* style = common->ButtonText()->GetGameObject().GetComponent<Kit::LabelStyle>())
+      style->SetStyle(Kit::TextStyle::Small);
+}
+
 MoveUIIconController* Icons(GameObject& parent, const char* name, GameObject* target) {
   auto* icons = GameObject::Create(name, &parent)->AddComponent<MoveUIIconController>();
   icons->SetTargetPosition(target);
@@ -160,14 +183,38 @@ void UIManager::Build() {
   BuildBanners(go);
   // The side buttons lie under the channel screens, which the scene puts under the bar.
   BuildSideButtons(go);
-  // The defeat screen over the battle widgets and side buttons, under the channel screens.
-  BuildHeroDeadDialog(go);
   iconManager_ = go.AddComponent<ItemStatusIconControllerManager>();
   noticeDialog_ = NoticeDialog::Create(&go);
-  // The special-move row and the speed-up button stand over the channel bar.
+  // The special-move row and the speed-up button, drawn over the side buttons.
   specialMoves_ = SpecialMoveButtonController::Create(&go, noticeDialog_.Get());
   speedUpButton_ = SpeedUpButton::Create(&go);
+  // Both just over the level-up channel's top, which covers the lower screen: the row
+  // smaller on the left, the speed-up button on the right.
+  if (SpecialMoveButtonController* moves = specialMoves_.Get()) {
+    GameObject& row = moves->GetGameObject();
+    auto* rect = row.GetComponent<platform::ui::RectTransform>();
+    platform::ui::Node(row).Box(rect != nullptr ? rect->SizeDelta() : platform::engine::Vector2{960, 160},
+                                {-150, BattleRowBottom}, {0.5f, 0});
+    row.GetTransform().SetLocalScale({SpecialMoveRowScale, SpecialMoveRowScale, 1});
+  }
+  if (SpeedUpButton* speedUp = speedUpButton_.Get()) {
+    GameObject& button = speedUp->GetGameObject();
+    auto* rect = button.GetComponent<platform::ui::RectTransform>();
+    platform::ui::Node(button).Box(rect != nullptr ? rect->SizeDelta() : platform::engine::Vector2{220, 120},
+                                   {400, BattleRowBottom}, {0.5f, 0});
+  }
+  // The defeat screen over the battle widgets, the side buttons and the battle row (its
+  // advice stands where the row does), under the channel screens.
+  BuildHeroDeadDialog(go);
   channelBar_ = ChannelButtonManager::Create(&go, noticeDialog_.Get());
+  // The bottom margin under the channel screens, where the bar stands; held for the
+  // screens that keep clear of it, drawn and hit by nothing.
+  platform::ui::Node::Under(&go, "BottomSpace")
+      .Anchors({0, 0}, {1, 0})
+      .Pivot({0.5f, 0})
+      .Size({0, BottomSpaceHeight})
+      .At({0, 0})
+      .Into(bottomSpace_);
   GameObject* layer = GameObject::Create("DialogLayer", &go);
   platform::ui::Stretch(*layer->AddComponent<platform::ui::RectTransform>());
   dialogParent_ = layer;
@@ -216,51 +263,48 @@ void UIManager::BuildDialogs(GameObject& layer) {
 }
 
 void UIManager::BuildSideButtons(GameObject& hud) {
-  // Two columns under the counters, at the screen's edges.
-  const auto column = [&hud](const char* name, float x) {
+  // Two grids in the battle area between the counters and the level-up channel, which
+  // would cover anything lower; each packs its shown buttons from its edge inward.
+  const auto column = [&hud](const char* name, SideButtonColumn::Edge edge) {
+    const float x = edge == SideButtonColumn::Edge::Left ? 0.0f : 1.0f;
+    const float width = SideButtonColumns * SideButtonCell.x + (SideButtonColumns - 1) * SideButtonSpacing.x;
+    const float height = SideButtonRows * SideButtonCell.y + (SideButtonRows - 1) * SideButtonSpacing.y;
     GameObject* go = GameObject::Create(name, &hud);
-    auto* rect = go->AddComponent<platform::ui::RectTransform>();
-    rect->SetAnchorMin({x, 1});
-    rect->SetAnchorMax({x, 1});
-    rect->SetPivot({x, 1});
-    rect->SetSizeDelta({200, 1200});
-    // Inset from the edge, so the placeholders' labels stay on the screen.
-    rect->SetAnchoredPosition({x > 0 ? -80.0f : 20.0f, -360});
+    platform::ui::Node(*go).Box({width, height}, {x > 0 ? -SideButtonInset : SideButtonInset, -SideButtonTop}, {x, 1});
+    go->AddComponent<SideButtonColumn>()->Set(edge, SideButtonCell, SideButtonSpacing, SideButtonRows);
     return go;
   };
-  GameObject* left = column("LeftButtons", 0);
-  GameObject* right = column("RightButtons", 1);
-  const auto place = [this](PlaceholderButton* button, size_t row) {
+  GameObject* left = column("LeftButtons", SideButtonColumn::Edge::Left);
+  GameObject* right = column("RightButtons", SideButtonColumn::Edge::Right);
+  const auto place = [this](PlaceholderButton* button) {
     if (button == nullptr) return;
-    // Rows hang from the column's top.
-    if (auto* rect = button->GetGameObject().GetComponent<platform::ui::RectTransform>()) {
-      rect->SetAnchorMin({0.5f, 1});
-      rect->SetAnchorMax({0.5f, 1});
-      rect->SetPivot({0.5f, 1});
-      rect->SetAnchoredPosition({0, -120.0f * static_cast<float>(row)});
-    }
+    SmallLabel(*button);
     sideButtons_.emplace_back(button);
   };
-  size_t row = 0;
   for (const char* name : {"OfflineRewardButton", "CanningButton", "QuestButton"})
-    place(PlaceholderButton::Build(left, name), row++);
+    place(PlaceholderButton::Build(left, name));
   deliveryItemBox_ = DeliveryItemBox::Create(left);
-  place(deliveryItemBox_.Get(), row++);
+  place(deliveryItemBox_.Get());
   // The costume mission's button opens the boutique (InitializeDialogs wires it).
   for (const char* name : {"BeginnerQuestButton", "LoginBonusButton", "CostumeMissionButton"})
-    place(PlaceholderButton::Build(left, name), row++);
-  row = 0;
-  for (const char* name : {"MenuButton", "MessageButton", "PassButton"}) place(PlaceholderButton::Build(right, name), row++);
+    place(PlaceholderButton::Build(left, name));
+  for (const char* name : {"MenuButton", "MessageButton", "PassButton"}) place(PlaceholderButton::Build(right, name));
   rankingBattleButton_ = RankingBattle::RankingBattleButton::Create(right);
-  place(rankingBattleButton_.Get(), row++);
+  place(rankingBattleButton_.Get());
   guardianGachaButton_ = TopGuardianGachaButton::Create(right);
-  place(guardianGachaButton_.Get(), row++);
-  missionButton_ = MissionButton::Create(right);
-  place(missionButton_.Get(), row++);
-  place(PlaceholderButton::Build(right, "BrambkitsClubDiscountButton"), row++);
+  place(guardianGachaButton_.Get());
+  place(PlaceholderButton::Build(right, "BrambkitsClubDiscountButton"));
   limitedAdSkipIcon_ = LimitedAdSkipIcon::Create("LimitedAdSkipIcon", right);
-  if (LimitedAdSkipIcon* mark = limitedAdSkipIcon_.Get())
-    platform::ui::Node(mark->GetGameObject()).Box({100, 100}, {0, -120.0f * static_cast<float>(row) - 20}, {0.5f, 1});
+  if (LimitedAdSkipIcon* mark = limitedAdSkipIcon_.Get()) {
+    auto* element = mark->GetGameObject().AddComponent<platform::ui::LayoutElement>();
+    element->SetPreferredWidth(SideButtonCell.y);
+    element->SetPreferredHeight(SideButtonCell.y);
+  }
+  // The main mission, too wide for a cell, stands between the two grids.
+  missionButton_ = MissionButton::Create(&hud);
+  if (MissionButton* mission = missionButton_.Get())
+    platform::ui::Node(mission->GetGameObject()).Box({360, 110}, {0, -SideButtonTop}, {0.5f, 1});
+  place(missionButton_.Get());
 
   // Badges at the buttons' top right corners, timed texts under them.
   const auto badge = [this](const char* button, const char* name) -> NoticeIcon* {
@@ -698,6 +742,7 @@ void UIManager::BuildBanners(GameObject& hud) {
   if (PlaceholderButton* button = challengeBossButton_.Get()) {
     // In the battle area just over the channel screens, which would cover it lower down.
     Node(button->GetGameObject()).Box({300, 110}, {0, 1300}, {0.5f, 0});
+    SmallLabel(*button);
     if (CommonButton* common = button->Button())
       common->SetClick([this] {
         if (onChallengeBoss_) onChallengeBoss_();

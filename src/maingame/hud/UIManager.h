@@ -68,6 +68,7 @@ class RankingBattleDialog;
 
 namespace platform::ui {
 class Animator;
+class RectTransform;
 }
 
 namespace Orvane::MainGame {
@@ -132,6 +133,8 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   platform::engine::GameObject* Control(std::string_view name) override;
 
   NoticeDialog* GetNoticeDialog() const { return noticeDialog_.Get(); }
+  // The HUD's bottom margin: the band the channel bar takes under the channel screens.
+  platform::ui::RectTransform* BottomSpace() const { return bottomSpace_.Get(); }
   // The battle's drop icons, flying to the gold and matatabi counters.
   BattleDropIconControllers* DropIcons() const { return dropIcons_.Get(); }
   StageFade* GetStageFade() const { return stageFade_.Get(); }
@@ -225,6 +228,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   void OnChangeChannel(ChannelType type, int value1, int value2);
 
   platform::engine::Handle<ChannelButtonManager> channelBar_;
+  platform::engine::Handle<platform::ui::RectTransform> bottomSpace_;
   platform::engine::Handle<platform::engine::GameObject> dialogParent_;
   platform::engine::Handle<NoticeDialog> noticeDialog_;
   platform::engine::Handle<ItemRewardDialog> itemRewardDialog_;

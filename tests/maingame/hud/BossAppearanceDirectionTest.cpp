@@ -13,6 +13,8 @@
 #include "platform/assets/Assets.h"
 #include "platform/async/Sequence.h"
 #include "platform/rig/RigDataAsset.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Tree.h"
 #include "store/master/GameMasterData.h"
 #include "store/master/MasterDataManager.h"
 #include "support/PackagedMaster.h"
@@ -80,6 +82,30 @@ TEST_F(BossAppearanceDirectionTest, TheBoxesShowBySortedRarityAndNoneLeavesEvery
   auto* bone = Refs().appearanceDirection->GetSkeleton()->FindBone("Box1");
   ASSERT_NE(bone, nullptr);
   EXPECT_NE(boxes[1]->GetGameObject().GetTransform().Position().x, boxes[0]->GetGameObject().GetTransform().Position().x);
+  // The boxes and the boss stand on the screen where the channel screens leave the field
+  // open: above the level-up channel's top (the bar's 190 and the channel's 900 units),
+  // the first four side by side in the middle.
+  constexpr float ChannelTop = 190 + 900;
+  platform::ui::UpdateTree();
+  std::vector<platform::ui::RectTransform*> shown = {
+      Refs().rigBoneFollower->GetGameObject().GetComponent<platform::ui::RectTransform>()};
+  for (size_t i = 0; i < 3; ++i) shown.push_back(boxes[i]->GetGameObject().GetComponent<platform::ui::RectTransform>());
+  for (platform::ui::RectTransform* rect : shown) {
+    const auto r = platform::ui::RectTransformUtility::ScreenRect(*rect);
+    SCOPED_TRACE(rect->GetGameObject().Name());
+    EXPECT_GE(r.x, 0);
+    EXPECT_LE(r.x + r.width, 1080);
+    EXPECT_LE(r.y + r.height, 1920);
+  }
+  for (size_t i = 1; i < shown.size(); ++i) {
+    const auto r = platform::ui::RectTransformUtility::ScreenRect(*shown[i]);
+    EXPECT_GE(r.y, ChannelTop) << i - 1;
+    EXPECT_NEAR(r.x + r.width / 2, 540, 200) << i - 1;
+    if (i > 1) {
+      EXPECT_GT(r.x, platform::ui::RectTransformUtility::ScreenRect(*shown[i - 1]).x) << "left to right";
+    }
+  }
+  EXPECT_GE(platform::ui::RectTransformUtility::ScreenRect(*shown[0]).y + 200, ChannelTop) << "the boss";
 }
 
 TEST_F(BossAppearanceDirectionTest, TheTimelineRevealsTheBossStartsTheBackgroundFadeAndTheAttackAndTheDirectionEnds) {

@@ -10,6 +10,8 @@
 #include "state/player/StateFixture.h"
 #include "state/progression/BattleStageData.h"
 #include "state/progression/DungeonDataController.h"
+#include "state/characters/ComradeStatusController.h"
+#include "state/characters/ComradeStatusData.h"
 #include "state/characters/GuardianStatusController.h"
 #include "state/characters/HiddenTreasureStatusController.h"
 #include "state/characters/SacredTreasureStatusController.h"
@@ -60,6 +62,14 @@ class HeroDeadAdviceTest : public state_test::StateTest {
   }
   // Every content that opens by mission progress.
   void Unlock() { player->MissionData().SetMissionNumber(1000); }
+  // The first comrade opened and evolved once: its second knowledge is open and not
+  // chosen, and its slots are empty.
+  ComradeStatusData& OpenComradeWithSecondKnowledge() {
+    ComradeStatusData& comrade = player->GetComradeStatusController().ComradeStatusDataList().front();
+    comrade.Open();
+    comrade.Evolution(1);
+    return comrade;
+  }
   // The first weapon equipped and the next, stronger one owned beside it.
   void StrongerWeaponOwned() {
     auto& weapons = player->GetWeaponStatusController();
@@ -104,6 +114,15 @@ TEST_F(HeroDeadAdviceTest, TheFirstRuleThatHoldsGivesTheLine) {
          ASSERT_TRUE(player->GetGuardianStatusController().AddEquipmentId(600001, 0));
          Add(ItemType::GuardianOrb, 1e12);
        }, 20, 17, 20},
+      {"an open comrade with a knowledge to choose and a free slot, every content locked", [&] {
+         ComradeStatusData& comrade = OpenComradeWithSecondKnowledge();
+         ASSERT_FALSE(comrade.IsMaxSelectKnowledge());
+       }, 16, 16, 16},
+      {"the same comrade with that knowledge slotted, every content locked", [&] {
+         ComradeStatusData& comrade = OpenComradeWithSecondKnowledge();
+         ASSERT_TRUE(comrade.AddKnowledgeIndex(1));
+         ASSERT_TRUE(comrade.IsMaxSelectKnowledge());
+       }, 27, 17, 27},
       {"every content open and gems for 33 lots", [&] {
          Unlock();
          Add(ItemType::Gem, 300);

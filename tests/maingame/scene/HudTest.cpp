@@ -30,6 +30,7 @@
 #include "shell/TextEx.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/Tree.h"
 #include "screens/content/RankingBattleButton.h"
 #include "state/progression/DungeonDataController.h"
 #include "state/progression/ReincarnationController.h"
@@ -56,6 +57,11 @@
 #include "core/UserCommonManager.h"
 #include "ui/icons/ItemIcon.h"
 #include "store/groups/StatusGroups.h"
+#include "shell/Director.h"
+#include "store/groups/ItemGroups.h"
+#include "net/records/AppRecords.h"
+#include "core/TemporaryDataStorage.h"
+#include "core/TempKey.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "ui/channels/IChannelManager.h"
 #include "ui/rewards/MoveUIIconController.h"
@@ -76,6 +82,7 @@ using platform::engine::GameObject;
 
 class HudTest : public orvane_test::GameSceneBed {
  protected:
+  static constexpr int64_t kYears = int64_t{10} * 365 * 86400;
   MainGame::UIManager& Hud() {
     LoadMasterData();
     OpenGameScene();
@@ -301,8 +308,13 @@ TEST_F(HudTest, TheDefeatScreenOpensAsATaskDialogOverTheHeroAndClosesOnTwoTaps) 
   EXPECT_TRUE(queue.IsOpen(DialogType::HeroDead));
   EXPECT_TRUE(ui.IsOpenDialog());
   EXPECT_FALSE(dead->Refs().tipsText->Text().empty()) << "an advice line";
-  dead->OnTap();
-  dead->OnTap();
+  // The advice stands over the battle row and takes a finger's taps above the open
+  // level-up channel: one skips the opening, the next closes.
+  platform::ui::TestDriver driver{[this] { Frame(1.0 / 60); }};
+  for (int tap = 0; tap < 2; ++tap) {
+    const auto result = driver.Tap("UIManager/HeroDeadAnimation/TipsText");
+    ASSERT_TRUE(result.reason.empty()) << result.reason;
+  }
   ASSERT_TRUE(RunUntil([&] { return closed == 1; }));
   EXPECT_FALSE(dead->GetGameObject().ActiveSelf());
   EXPECT_FALSE(queue.IsOpen(DialogType::HeroDead));
@@ -607,7 +619,7 @@ class DialogChannel : public platform::engine::Behaviour, public IChannelManager
   int asked = 0;
 };
 
-TEST_F(HudTest, ThePassButtonCarriesThePassGuardianWhileTheSeasonRuns) {
+TEST_F(HudTest, WithoutASeasonThePassButtonAndItsGuardianStayHidden) {
   MainGame::UIManager& ui = Hud();
   RunFor(0.1);
   ItemIcon* guardian = ui.PassGuardianIcon();
@@ -615,17 +627,39 @@ TEST_F(HudTest, ThePassButtonCarriesThePassGuardianWhileTheSeasonRuns) {
   PlaceholderButton* pass = ui.SideButton("PassButton");
   ASSERT_NE(pass, nullptr);
   EXPECT_EQ(guardian->GetGameObject().Parent(), &pass->GetGameObject());
+  ASSERT_TRUE(Player().GetPassController().IsEnd()) << "the bed's title stored no season";
+  Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::Pass);
+  ui.SetPassButton();
+  EXPECT_FALSE(guardian->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(ui.PassLimitText()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(pass->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudTest, ARunningSeasonPutsItsGuardianOnThePassButtonUntilTheSeasonEnds) {
+  LoadMasterData();
+  const auto& seasons = director->MasterData()->PassMasterDataList();
+  ASSERT_FALSE(seasons.empty());
+  // The season record the title keeps from the server; it ends years ahead, as the
+  // server's time may move the clock on.
+  const int64_t end = kStartTime + kYears;
+  director->Storage()->Add(TempKey::PassData, Data::Network::PassHeldData{seasons.front().Id(), "season-1", end});
+  OpenGameScene();
+  MainGame::UIManager& ui = *parts.hud;
   const PassController& season = Player().GetPassController();
-  EXPECT_EQ(guardian->GetGameObject().ActiveSelf(), !season.IsEnd());
-  if (season.IsEnd()) {
-    EXPECT_FALSE(ui.PassLimitText()->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(pass->GetGameObject().ActiveSelf());
-    return;
-  }
+  ASSERT_FALSE(season.IsEnd());
+  Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::Pass);
+  ui.SetPassButton();
+  RunFor(1.1);
+  PlaceholderButton* pass = ui.SideButton("PassButton");
+  ItemIcon* guardian = ui.PassGuardianIcon();
+  EXPECT_TRUE(pass->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(guardian->GetGameObject().ActiveSelf());
   ASSERT_NE(guardian->StatusData(), nullptr);
   EXPECT_EQ(guardian->StatusData(), Player().GetItemStatusData(season.PassGuardianId()));
-  // The season's end takes the text and the button (with its guardian) away.
-  director->UserCommon()->Synchronize(season.EndTime() + 1);
+  EXPECT_TRUE(ui.PassLimitText()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(ui.PassLimitText()->Text().empty()) << "the remaining time";
+  // The season's end on the clock takes the text and the button (with its guardian) away.
+  director->UserCommon()->Synchronize(end + 1);
   RunFor(1.1);
   EXPECT_FALSE(ui.PassLimitText()->GetGameObject().ActiveSelf());
   EXPECT_FALSE(pass->GetGameObject().ActiveSelf());
@@ -636,16 +670,12 @@ TEST_F(HudTest, TheCostumeMissionButtonStandsOnlyForAHeldMissionOnceCostumesAreO
   PlaceholderButton* button = ui.SideButton("CostumeMissionButton");
   ASSERT_NE(button, nullptr);
   const CostumeStatusController& costumes = Player().GetCostumeStatusController();
-  ui.SetScreenButton();
-  EXPECT_EQ(button->GetGameObject().ActiveSelf(),
-            costumes.IsHeldMission() && Player().IsRelease(ReleaseContentDefine::CostumeContent));
+  ASSERT_FALSE(costumes.IsHeldMission()) << "the bed's title stored no mission";
   // Whatever the stage and reincarnations, without a held mission it stays hidden.
-  if (!costumes.IsHeldMission()) {
-    Player().GetStageDataController().SetMaxStageId(1000);
-    Player().GetReincarnationController().SetReincarnationCount(1);
-    ui.SetScreenButton();
-    EXPECT_FALSE(button->GetGameObject().ActiveSelf());
-  }
+  Player().GetStageDataController().SetMaxStageId(1000);
+  Player().GetReincarnationController().SetReincarnationCount(1);
+  ui.SetScreenButton();
+  EXPECT_FALSE(button->GetGameObject().ActiveSelf());
   // It opens the boutique through the queue, which opens nothing without a held mission.
   ASSERT_NE(button->Button(), nullptr);
   EXPECT_NE(ui.GetTaskDialogManager()->GetDialog<ITaskDialog>(DialogType::CosBoutique), nullptr) << "registered";
@@ -653,6 +683,25 @@ TEST_F(HudTest, TheCostumeMissionButtonStandsOnlyForAHeldMissionOnceCostumesAreO
     button->Button()->OnClick();
     RunFor(0.5);
     EXPECT_FALSE(ui.IsOpenDialog());
+  }
+}
+
+TEST_F(HudTest, AHeldCostumeMissionShowsItsButtonOnlyOnceCostumesAreOpen) {
+  LoadMasterData();
+  const auto& missions = director->MasterData()->CostumeMissionMasterDataList();
+  ASSERT_FALSE(missions.empty());
+  Data::Network::CostumeMissionHeldData held;
+  held.SetCostumeMissionType(missions.front().CostumeMissionType());
+  held.SetEndTime(kStartTime + kYears);
+  director->Storage()->Add(TempKey::CostumeMissionData, held);
+  for (bool open : {false, true}) {
+    SCOPED_TRACE(open);
+    Data::DataStore::Costume::SaveOpenFlag(open);
+    OpenGameScene();
+    MainGame::UIManager& ui = *parts.hud;
+    ASSERT_TRUE(Player().GetCostumeStatusController().IsHeldMission());
+    ui.SetScreenButton();
+    EXPECT_EQ(ui.SideButton("CostumeMissionButton")->GetGameObject().ActiveSelf(), open);
   }
 }
 
@@ -704,3 +753,59 @@ TEST_F(HudTest, IsOpenDialogAsksEveryChannelManagerAndTheQueue) {
 }
 
 }  // namespace
+
+TEST_F(HudTest, EveryHudButtonTakesATapOverTheOpenLevelUpChannel) {
+  MainGame::UIManager& ui = Hud();
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
+  ASSERT_EQ(ui.ChannelBar()->CurrentChannelType(), ChannelType::LevelUpStatus);
+  ASSERT_TRUE(platform::ui::TestDriver::IsActive("UIManager/Channels/LevelUpStatus"));
+  // The quest opened for real (the HUD's own checks keep it), every other side button
+  // shown by hand: the most the two grids ever hold.
+  Player().GetStageDataController().SetMaxStageId(17);
+  ui.SetScreenButton();
+  std::vector<std::string> paths;
+  for (const char* name : {"UIManager/LeftButtons", "UIManager/RightButtons"}) {
+    GameObject* column = GameObject::Find(name);
+    ASSERT_NE(column, nullptr) << name;
+    for (size_t i = 0; i < column->ChildCount(); ++i) {
+      GameObject* button = column->GetChild(i);
+      button->SetActive(true);
+      // The ad-skip mark takes no taps.
+      if (button->Name() != "LimitedAdSkipIcon") paths.push_back(platform::ui::PathOf(*button));
+    }
+  }
+  ui.GetSpeedUpButton()->GetGameObject().SetActive(true);
+  paths.insert(paths.end(), {"UIManager/MissionButton", "UIManager/SpeedUpButton/Button"});
+  for (int slot = 0; slot < MainGame::SpecialMoveButtonController::SlotCount; ++slot)
+    paths.push_back("UIManager/SpecialMoveButtonController/SpecialMoveButton" + std::to_string(slot));
+  // Asked before any frame runs, as the HUD's own checks hide the buttons not yet open
+  // again; the driver lays the tree out itself.
+  platform::ui::TestDriver driver{[this] { Frame(1.0 / 60); }};
+  for (const std::string& path : paths) EXPECT_EQ(driver.WhyUnreachable(path), "") << path;
+
+  // The bottom margin is the bar's band: the bar's buttons stand in it, the rest above.
+  ASSERT_NE(ui.BottomSpace(), nullptr);
+  const auto margin = platform::ui::RectTransformUtility::ScreenRect(*ui.BottomSpace());
+  EXPECT_FLOAT_EQ(margin.width, 1080);
+  for (ChannelType type : ChannelButtonManager::BarChannels) {
+    auto* rect = ui.ChannelBar()->GetButton(type)->GetComponent<platform::ui::RectTransform>();
+    const auto r = platform::ui::RectTransformUtility::ScreenRect(*rect);
+    EXPECT_GE(r.y, margin.y - 0.5f) << ChannelTypeName(type);
+    EXPECT_LE(r.y + r.height, margin.y + margin.height + 0.5f) << ChannelTypeName(type);
+  }
+  for (const std::string& path : paths) {
+    platform::engine::Vector2 at;
+    ASSERT_TRUE(driver.ScreenPointOf(path, at)) << path;
+    EXPECT_GT(at.y, margin.y + margin.height) << path;
+  }
+
+  // A finger's taps land: the last slot's lock names its level, the quest button opens
+  // its dialog.
+  const auto lock = driver.Tap("UIManager/SpecialMoveButtonController/SpecialMoveButton5/LockButton");
+  ASSERT_TRUE(lock.reason.empty()) << lock.reason;
+  ASSERT_TRUE(RunUntil([&] { return ui.GetNoticeDialog()->GetGameObject().ActiveSelf(); }));
+  EXPECT_EQ(ui.GetNoticeDialog()->Text()->Text(), MainGame::SpecialMoveButtonController::LockText(5));
+  const auto quest = driver.Tap("UIManager/LeftButtons/QuestButton");
+  ASSERT_TRUE(quest.reason.empty()) << quest.reason;
+  EXPECT_TRUE(RunUntil([&] { return ui.GetTaskDialogManager()->IsOpen(DialogType::Quest); }));
+}
