@@ -173,6 +173,7 @@ constexpr const char* kEmptyState =
     "free gems to receive: shop yes, special yes, limited yes\n"
     "mailbox: []\n"
     "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n"
+    "tutorials: 3 open, 2 open, 102 open, 200 open; badges: name hidden, character hidden\n"
     "training: locked, shortenings today 0/3, zoom 1.0\n"
     "dungeons: 6 kinds, notice off\n"
     "  gold locked: selected 1, cleared 0, skip off, tickets 0, entries 2/2, refill none\n"

@@ -54,6 +54,8 @@ void GameSceneBed::SetUp() {
   for (const char* name : {"Splash", "GameLoading", "ResourceCheck", "Prologue"})
     Scenes::Register(name, [](platform::engine::Scene&) {});
   Scenes::Register("GameScene", [this](platform::engine::Scene&) {
+    // However the scene is reached (opened here, or from the title).
+    if (completeTutorials) CompleteTutorials();
     parts = Orvane::MainGame::BuildGameSceneWith(options_);
   });
   loaded_ = Scenes::SceneLoaded().Connect([this](platform::engine::Scene&) { scenes.push_back(Scenes::ActiveSceneName()); });
@@ -111,7 +113,6 @@ std::string GameSceneBed::MakeAccount() {
 Orvane::MainGame::GameSceneParts& GameSceneBed::OpenGameScene(Orvane::MainGame::GameSceneOptions options) {
   options_ = std::move(options);
   parts = {};
-  if (completeTutorials) CompleteTutorials();
   const int before = Loads("GameScene");
   Scenes::LoadSceneAsync("GameScene");
   EXPECT_TRUE(RunUntil([&] { return Loads("GameScene") > before && parts.manager != nullptr; }));

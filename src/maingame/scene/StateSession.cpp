@@ -24,6 +24,7 @@
 #include "state/progression/TrainingDataController.h"
 #include "store/DataStore.h"
 #include "store/groups/StatusGroups.h"
+#include "tutorial/TutorialReport.h"
 
 namespace Orvane {
 
@@ -619,6 +620,7 @@ std::string StateSession::Report() {
   out += MovesTacticsReport(p);
   out += TreasuresReport(p);
   out += MissionTutorialReport(p);
+  out += TutorialReportLines(p);
   out += TrainingReport(p);
   out += DungeonReportLines(p);
   out += AdventureReportLines(p);
