@@ -121,6 +121,8 @@ TEST_F(TutorialPresentation, AnUnmaskLiftCutsAHoleAndShowsNoSunburst) {
   EXPECT_FALSE(t.Overlap()->ActiveSelf());
   EXPECT_TRUE(t.FingerArrow()->GetGameObject().ActiveSelf());
   EXPECT_FLOAT_EQ(t.FingerArrow()->GetGameObject().GetTransform().LocalEulerAngles().z, 180);
+  Frame(1.0 / 60);
+  EXPECT_TRUE(t.FingerArrow()->GetCurrentAnimatorStateInfo(0).IsName("Animation"));
   t.DestroyFrontObject(plain);
   t.InactiveFingerArrow(plain);
   EXPECT_FALSE(t.BackBlackUnmask()->Enabled());
@@ -182,6 +184,8 @@ TEST_F(TutorialPresentation, CompoundStepsAndWaits) {
   bool slid = false;
   Start(t.Slide(plain, plain->Parent(), TutorialManager::FingureSlideType::Up, [&] { return slid; }), &done);
   GameObject& mover = t.MoveFingerAnimator()->GetGameObject();
+  Frame(1.0 / 60);
+  EXPECT_TRUE(t.MoveFingerAnimator()->GetCurrentAnimatorStateInfo(0).IsName("SlideUp"));
   EXPECT_EQ(mover.Parent(), plain->Parent());
   EXPECT_EQ(mover.SiblingIndex(), plain->Parent()->ChildCount() - 1);
   slid = true;

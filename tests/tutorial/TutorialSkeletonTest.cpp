@@ -6,6 +6,9 @@
 #include "maingame/scene/GameScene.h"
 #include "platform/async/Sequence.h"
 #include "platform/engine/Scene.h"
+#include "shell/Director.h"
+#include "store/groups/ProgressGroups.h"
+#include "startup/title/ReincarnationReset.h"
 #include "state/player/UserStatusManager.h"
 
 namespace orvane_tutorial_test {
@@ -121,6 +124,23 @@ TEST_F(TutorialSkeleton, TheSceneClosedMidTutorialRecordsNothingAndTheScriptPlay
   EXPECT_FALSE(Progress().IsTutorialComplete(TutorialType::RankingBattleTutorial));
   ASSERT_TRUE(RunUntil([&] { return Tutorials().IsStopBattle(); })) << "it plays again from its start";
   EXPECT_EQ(Progress().NowTutorialType(), TutorialType::RankingBattleTutorial);
+}
+
+TEST_F(TutorialSkeleton, AReincarnationClearsTheMainAndReplayedSetsAndKeepsTheKeptOnesAndTheEverCompleted) {
+  StartScene();
+  Orvane::TutorialDataController& t = Progress();
+  for (TutorialType type : {TutorialType::TacticsTutorial, TutorialType::GuardianOrbTutorial, TutorialType::Reincarnation})
+    t.SetTutorialComplete(type);
+  EXPECT_NE(t.GetTutorialProgress(TutorialType::GuardianOrbTutorial) & (int64_t{1} << 3), 0) << "103 is bit 3 of the kept set";
+  t.SaveTutorial();
+  Orvane::Data::DataStore::Reincarnation::SaveReincarnationReset(true);
+  ASSERT_TRUE(Orvane::Startup::ApplyReincarnationReset(*director->MasterData(), kStartTime).applied);
+  Orvane::TutorialDataController next;
+  next.Initialize();
+  EXPECT_TRUE(next.IsTutorialComplete(TutorialType::GuardianOrbTutorial));
+  EXPECT_FALSE(next.IsTutorialComplete(TutorialType::TacticsTutorial));
+  EXPECT_FALSE(next.IsTutorialComplete(TutorialType::Reincarnation));
+  EXPECT_TRUE(next.IsAlreadyTutorialComplete(TutorialType::TacticsTutorial));
 }
 
 }  // namespace
