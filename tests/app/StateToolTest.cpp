@@ -173,6 +173,7 @@ constexpr const char* kEmptyState =
     "free gems to receive: shop yes, special yes, limited yes\n"
     "mailbox: []\n"
     "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n"
+    "tutorials: 3 open, 2 open, 102 open, 200 open; badges: name hidden, character hidden\n"
     "training: locked, shortenings today 0/3, zoom 1.0\n"
     "research: locked, level 0 points 0, attack x1 hit points x1\n"
     "dungeons: 6 kinds, notice off\n"

@@ -1,5 +1,6 @@
 #include "support/GameSceneBed.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -20,8 +21,10 @@
 #include "state/player/StateServices.h"
 #include "store/DataStore.h"
 #include "store/groups/AccountGroups.h"
+#include "store/groups/StatusGroups.h"
 #include "store/master/MasterDataManager.h"
 #include "store/master/ReleaseContentDefine.h"
+#include "tutorial/TutorialManager.h"
 
 namespace orvane_test {
 
@@ -51,6 +54,8 @@ void GameSceneBed::SetUp() {
   for (const char* name : {"Splash", "GameLoading", "ResourceCheck", "Prologue"})
     Scenes::Register(name, [](platform::engine::Scene&) {});
   Scenes::Register("GameScene", [this](platform::engine::Scene&) {
+    // However the scene is reached (opened here, or from the title).
+    if (completeTutorials) CompleteTutorials();
     parts = Orvane::MainGame::BuildGameSceneWith(options_);
   });
   loaded_ = Scenes::SceneLoaded().Connect([this](platform::engine::Scene&) { scenes.push_back(Scenes::ActiveSceneName()); });
@@ -112,6 +117,21 @@ Orvane::MainGame::GameSceneParts& GameSceneBed::OpenGameScene(Orvane::MainGame::
   Scenes::LoadSceneAsync("GameScene");
   EXPECT_TRUE(RunUntil([&] { return Loads("GameScene") > before && parts.manager != nullptr; }));
   return parts;
+}
+
+void GameSceneBed::CompleteTutorials() {
+  namespace Store = Orvane::Data::DataStore::Tutorial;
+  int64_t sets[3] = {Store::LoadTutorial(), Store::LoadNotResetTutorial(), Store::LoadAlwaysResetTutorial()};
+  std::vector<Orvane::TutorialType> list = Store::LoadTutorialList();
+  for (Orvane::TutorialType type : Orvane::TutorialManager::PlayingTypes()) {
+    const int32_t value = static_cast<int32_t>(type);
+    sets[value < 100 ? 0 : value < 200 ? 1 : 2] |= int64_t{1} << (value % 100);
+    if (std::find(list.begin(), list.end(), type) == list.end()) list.push_back(type);
+  }
+  Store::SaveTutorial(sets[0]);
+  Store::SaveNotResetTutorial(sets[1]);
+  Store::SaveAlwaysResetTutorial(sets[2]);
+  Store::SaveTutorialList(list);
 }
 
 bool GameSceneBed::RunUntil(const std::function<bool()>& done) {

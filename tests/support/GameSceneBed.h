@@ -63,6 +63,9 @@ class GameSceneBed : public TestBed {
   // Loads GameScene through the engine and runs frames until it is built.
   Orvane::MainGame::GameSceneParts& OpenGameScene(Orvane::MainGame::GameSceneOptions options = {});
 
+  // Records the tutorials that take the screen complete in the save (completeTutorials).
+  void CompleteTutorials();
+
   // Frames of 1/60 s with the server's replies between them, until done() holds or ten
   // real seconds pass.
   bool RunUntil(const std::function<bool()>& done);
@@ -81,6 +84,10 @@ class GameSceneBed : public TestBed {
   std::map<std::string, std::string> SaveFiles() const;
   // How often the game asked for a scene.
   int Loads(const std::string& scene) const;
+
+  // The tutorials that take the screen start recorded complete, so the roads of the other
+  // screens run as they did before the tutorial; the tutorial's own suites turn it off.
+  bool completeTutorials = true;
 
   std::unique_ptr<gameserver::LoopbackServer> server;
   std::shared_ptr<SceneNetworkDialogs> dialogs;

@@ -60,6 +60,7 @@ Battle, missions and quests
   clear-stage                   the current stage won
   mission-next                  a complete main mission's reward granted for free, then the next mission
   tutorial-complete TYPE        a tutorial by its number marked complete
+  tutorial-complete all         every tutorial that takes the screen marked complete
   tutorial-reset TYPE           ... or reset
   quest-claim ID [pass]         a daily, repeat or beginner quest claimed (then a pass quest; pass: only those)
   pass-quests                   the day's pass quests drawn again, as the first login does

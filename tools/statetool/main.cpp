@@ -49,6 +49,7 @@
 //   buy TYPE [yes|no]...    the purchase gate of shop group TYPE: each cap question takes
 //                           the next answer (none left: no); a purchase it starts is printed
 //   tutorial-complete TYPE  mark a tutorial complete (TYPE is its number)
+//   tutorial-complete all   mark every tutorial that takes the screen complete
 //   tutorial-reset TYPE     mark a tutorial not complete, to be played again
 //   clear-stage             win the current stage's boss wave and move on
 //   draw POOL N             make N draws at summon pool POOL (1 weapon and armour,
@@ -152,6 +153,7 @@
 #include "services/OfferwallController.h"
 #include "store/DataStore.h"
 #include "store/groups/ProgressGroups.h"
+#include "tutorial/TutorialManager.h"
 #include "state/player/MessageReceive.h"
 #include "state/player/StateServices.h"
 #include "maingame/scene/StateSession.h"
@@ -849,6 +851,10 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
     } else if (step == "ad") {
       if (words.size() != 1) return bad("usage: ad");
       session.CompleteAdVideo();
+    } else if (step == "tutorial-complete" && words.size() == 2 && words[1] == "all") {
+      // Every tutorial that would take the screen, so a road of another screen runs free.
+      Orvane::TutorialDataController& tutorial = player.GetTutorialDataController();
+      for (Orvane::TutorialType type : Orvane::TutorialManager::PlayingTypes()) tutorial.SetTutorialComplete(type);
     } else if (step == "tutorial-complete" || step == "tutorial-reset") {
       const auto type = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
       if (!type || *type < 0) return bad("usage: " + step + " TYPE");

@@ -1128,6 +1128,13 @@ bool UIManager::IsOpenDialog() const {
 }
 
 platform::engine::GameObject* UIManager::Control(std::string_view name) {
+  const auto of = [](auto* component) -> GameObject* {
+    return component != nullptr ? &component->GetGameObject() : nullptr;
+  };
+  if (name == "rankingBattleButton") return of(rankingBattleButton_.Get());
+  if (name == "rankingBattleDialog") return of(rankingBattleDialog_.Get());
+  if (name == "heroDeadDialog") return of(heroDeadDialog_.Get());
+  if (name == "challengeBossButton") return of(challengeBossButton_.Get());
   GameObject& go = GetGameObject();
   return go.Name() == name ? &go : nullptr;
 }

@@ -26,6 +26,7 @@
 #include "state/progression/TrainingDataController.h"
 #include "store/DataStore.h"
 #include "store/groups/StatusGroups.h"
+#include "tutorial/TutorialReport.h"
 
 namespace Orvane {
 
@@ -621,6 +622,7 @@ std::string StateSession::Report() {
   out += MovesTacticsReport(p);
   out += TreasuresReport(p);
   out += MissionTutorialReport(p);
+  out += TutorialReportLines(p);
   out += TrainingReport(p);
   out += ResearchReport(p);
   out += DungeonReportLines(p);

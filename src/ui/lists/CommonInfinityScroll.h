@@ -322,8 +322,11 @@ class CommonInfinityScroll : public platform::engine::Behaviour {
  protected:
   void OnDisable() override {
     // A move cut short by hiding the list lands on its target, so the view is not left
-    // switched off.
-    if (moveEndAction_) RunMoveEnd();
+    // switched off; a list going away with its cells has nothing left to land.
+    if (IsDestroyRequested() || GetGameObject().IsDestroyRequested())
+      moveEndAction_ = nullptr;
+    else if (moveEndAction_)
+      RunMoveEnd();
   }
   void OnDestroy() override {
     if (platform::ui::ScrollRect* view = scroll.Get()) view->OnValueChanged().Disconnect(valueChangedId_);

@@ -1,0 +1,109 @@
+// The tutorials played by tapping: the ui-scripts of tools/ui-scripts run through the test
+// driver on the game-scene bed, from their "in the game scene" line on, so a tap reaches
+// only what a finger could through the overlay.
+#include <fstream>
+#include <sstream>
+
+#include "battle/core/AllyUnitManager.h"
+#include "battle/core/HeroUnit.h"
+#include "maingame/hud/HeroDeadAnimation.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiScript.h"
+#include "screens/hero/substatus/UIHeroSubStatusManager.h"
+#include "state/characters/SacredTreasureStatusController.h"
+#include "state/player/UserStatusManager.h"
+#include "tutorial/TutorialBed.h"
+
+namespace orvane_tutorial_test {
+namespace {
+
+using BattleType = Orvane::MainGame::MainGameManager::BattleType;
+
+class TutorialRoad : public TutorialBed {
+ protected:
+  // The script's lines from its game-scene part on.
+  static std::string InScene(const std::string& name) {
+    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    const size_t at = text.find("# in the game scene");
+    return at == std::string::npos ? std::string() : text.substr(at);
+  }
+  void Play(const std::string& name) {
+    platform::ui::UiScript script;
+    std::string error;
+    ASSERT_TRUE(platform::ui::UiScript::Parse(InScene(name), script, &error)) << error;
+    ASSERT_FALSE(script.Steps().empty());
+    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+    const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
+    ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason << " DEBUG lifted "
+                            << Tutorials().LiftedCount() << " hole " << Tutorials().BackBlackUnmask()->Enabled()
+                            << " sub " << Manager().SceneObjects().uIHeroSubStatusManager->GetGameObject().ActiveInHierarchy()
+                            << " now " << static_cast<int>(Manager().SceneObjects().uIHeroSubStatusManager->NowType())
+                            << " stop " << Tutorials().IsStopBattle();
+  }
+};
+
+TEST_F(TutorialRoad, TheRankingBattleTutorialPlaysByTappingThroughTheLiftedButton) {
+  StartScene();
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == BattleType::Battle; }));
+  RaiseHero(RankingLevel());
+  ASSERT_TRUE(RunUntil([&] { return Tutorials().IsStopBattle(); }));
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  ASSERT_TRUE(RunUntil([&] { return driver.WhyUnreachable("RankingBattleButton").empty(); }))
+      << "lifted above the overlay: " << driver.WhyUnreachable("RankingBattleButton");
+  EXPECT_NE(driver.WhyUnreachable("MenuButton").find("TutorialManager/BackBlack"), std::string::npos)
+      << "the overlay takes the other taps: " << driver.WhyUnreachable("MenuButton");
+  Play("tutorial-ranking.txt");
+  EXPECT_TRUE(Progress().IsTutorialComplete(Orvane::TutorialType::RankingBattleTutorial));
+  EXPECT_TRUE(Player().GetUserStatusManager().IsShowNotice(Orvane::NoticeIconSetting::NickName));
+  EXPECT_FALSE(Tutorials().IsStopBattle());
+}
+
+TEST_F(TutorialRoad, TheSacredTreasureTutorialPlaysByTappingThroughTheHole) {
+  StartScene();
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == BattleType::Battle; }));
+  Orvane::SacredTreasureStatusController& treasures = Player().GetSacredTreasureStatusController();
+  treasures.AddItem(treasures.SacredTreasureStatusDataList().front()->Id(), 1);
+  Play("tutorial-sacred-treasure.txt");
+  ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(Orvane::TutorialType::SacredTreasureTutorial); }));
+  EXPECT_FALSE(Tutorials().IsStopBattle());
+}
+
+TEST_F(TutorialRoad, TheHeroDefeatTutorialPlaysByTappingOverTheInertBossButton) {
+  StartScene();
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == BattleType::Battle; }));
+  Orvane::MainGame::HeroUnit* hero = Manager().SceneObjects().allyUnitManager->GetHeroUnit();
+  ASSERT_NE(hero, nullptr);
+  hero->OnSoldierDeadCallback.Invoke(*hero);
+  Orvane::MainGame::HeroDeadAnimation* dead = Hud().HeroDeadDialog();
+  ASSERT_TRUE(RunUntil([&] { return dead->GetGameObject().ActiveSelf(); }));
+  ASSERT_TRUE(RunUntil([&] {
+    if (dead->GetGameObject().ActiveSelf()) dead->OnTap();
+    return !dead->GetGameObject().ActiveSelf();
+  }));
+  Play("tutorial-hero-dead.txt");
+  ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(Orvane::TutorialType::HeroDeadTutorial); }));
+  EXPECT_FALSE(Tutorials().IsStopBattle());
+  EXPECT_TRUE(HudButton("challengeBossButton")->IsEnable());
+}
+
+// The reincarnation tutorial holds the input cover, so no finger reaches a control: its
+// wait reads the raw touch, as the bed's touch gives it.
+TEST_F(TutorialRoad, TheReincarnationTutorialEndsOnATouchUnderTheCover) {
+  StartScene([&](Orvane::PlayerDataManager& p) {
+    p.GetTutorialDataController().SetTutorialComplete(Orvane::TutorialType::RankingBattleTutorial);
+  });
+  RaiseHero(ReincarnationTutorialLevel());
+  ASSERT_TRUE(RunUntil([&] { return DialogStands() && !Tutorials().IsSpeak() && Tutorials().LiftedCount() == 1; }));
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  EXPECT_NE(driver.WhyUnreachable("TutorialManager/DialogLayer/TutorialDialog/Window/ScreenButton")
+                .find("Director/OverlayCanvas/Cover"),
+            std::string::npos);
+  Touch();
+  EXPECT_TRUE(Progress().IsTutorialComplete(Orvane::TutorialType::Reincarnation));
+}
+
+}  // namespace
+}  // namespace orvane_tutorial_test
