@@ -293,6 +293,9 @@ void ItemRewardDialog::OpenDialog(const std::string& title, const std::vector<Ad
     lastRewardSe_ = RewardSe(items_, shown_);
     if (SoundManager* sound = AppRootSound()) sound->PlayUISe(lastRewardSe_);
   }
+  // Over the dialog whose purchase or claim it shows (the pass offer, the pass track),
+  // which the layer may hold above it.
+  GetGameObject().SetAsLastSibling();
   TaskDialog::OpenDialog();
 }
 

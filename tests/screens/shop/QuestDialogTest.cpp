@@ -399,6 +399,36 @@ TEST_F(QuestDialogTest, TheMissionButtonShowsEachKindAndAClaimMovesOnInTheSameFr
   (void)keptValue;
 }
 
+TEST_F(QuestDialogTest, TheMissionScriptClaimsACompleteMissionAndShowsTheNext) {
+  ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(*parts.hud, [this](double s) { RunFor(s); }));
+  quest_scene_steps::PutAwayChannels(*parts.hud);
+  MissionDataController& mission = Player().GetMissionDataController();
+  mission.SetMissionValue(static_cast<int32_t>(mission.NowMissionData().MissionValue()));
+  mission.OnValueChenge.Invoke();
+  ASSERT_TRUE(mission.IsComplete());
+  const Data::MissionMasterData claimed = mission.NowMissionData();
+  const int32_t number = mission.MissionNumber();
+  ItemStatusData& reward = Item(claimed.ItemId());
+  const int64_t saved = Saved(reward);
+
+  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/quest-mission.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  platform::ui::UiScript script;
+  std::string error;
+  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  const auto outcome = script.Run(driver, {});
+  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+
+  EXPECT_EQ(mission.MissionNumber(), number + 1);
+  EXPECT_GE(Saved(reward), saved + claimed.ItemCount()) << "the battle's drops may come on top";
+  EXPECT_EQ(Utility::IntegerEx(reward.Quantity()).Value(), Saved(reward)) << "the icons landed";
+  auto* button = dynamic_cast<MissionButton*>(parts.hud->SideButton("MissionButton"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->MissionText()->Text().rfind(std::to_string(number + 1) + ".", 0), 0u);
+}
+
 TEST_F(QuestDialogTest, TheQuestRoadScriptClaimsADailyAndAThreefoldRepeat) {
   for (DailyQuestData* q : Quests().DailyQuestDataList()) q->SetValue(0);
   Daily(1)->SetValue(1);

@@ -36,4 +36,11 @@ inline bool PutAwayQueuedDialogs(Orvane::MainGame::UIManager& hud, const std::fu
   return true;
 }
 
+// The open channel lies over the right column's lower buttons (the mission and guardian
+// buttons); a road that taps them puts the channels away first.
+inline void PutAwayChannels(Orvane::MainGame::UIManager& hud) {
+  if (platform::ui::Node channels = platform::ui::Node(hud.GetGameObject()).Find("Channels"))
+    channels.Object().SetActive(false);
+}
+
 }  // namespace quest_scene_steps
