@@ -340,6 +340,39 @@ TEST_F(QuestDialogTest, AVideoQuestIsClaimedOnlyOnceItsVideoHasPlayed) {
   AppRootUserCommon()->SetAdSkip(false);
 }
 
+TEST_F(QuestDialogTest, AVideoQuestIsClaimedThroughTheRewardedVideoStandInOnlyWhenWatched) {
+  for (DailyQuestData* q : Quests().DailyQuestDataList()) q->SetValue(0);
+  DailyQuestData& video = *Daily(4);
+  video.SetValue(video.QuestValue());
+  ItemStatusData& gems = Item(300001);
+  struct Case {
+    const char* load;
+    const char* show;
+    bool granted;
+  } cases[] = {{"nofill", "earned", false}, {"fill", "closed", false}, {"fill", "failopen", false}, {"fill", "earned", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.load) + "/" + c.show);
+    ScriptRewardedVideo(c.load, c.show);
+    dialog->OpenDialog();
+    Frame(1.0 / 60);
+    QuestPanel* row = dialog->Scroll()->RowOf(4);
+    ASSERT_NE(row, nullptr);
+    const int64_t saved = Saved(gems);
+    row->RewardButton()->GetReward();
+    for (int i = 0; i < 120; ++i) {
+      FlushStandIns();
+      Frame(1.0 / 60);
+    }
+    EXPECT_EQ(video.IsReceive(), c.granted);
+    EXPECT_EQ(Saved(gems), saved + (c.granted ? 30 : 0));
+    if (!c.granted) {
+      EXPECT_TRUE(video.IsPossibleGetReward()) << "still claimable";
+    }
+    dialog->CloseDialog();
+    RunFor(0.5);
+  }
+}
+
 TEST_F(QuestDialogTest, TheMissionButtonShowsEachKindAndAClaimMovesOnInTheSameFrame) {
   auto* button = dynamic_cast<MissionButton*>(parts.hud->SideButton("MissionButton"));
   ASSERT_NE(button, nullptr);
