@@ -24,6 +24,7 @@
 #include "screens/shop/QuestSceneSteps.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/icons/ItemCountIconScroll.h"
 #include "ui/icons/SelectStatusButton.h"
 
 namespace offline_reward_dialog_test {
@@ -63,6 +64,13 @@ class OfflineDialog : public orvane_test::GameSceneBed {
   double Shown(ItemType type) {
     return static_cast<double>(Utility::NumeralEx(&Player().GetItemStatusController().GetItemStatusData(type)->Quantity()));
   }
+  // A reward list as "id x count" lines, gold and matatabi first.
+  static std::string Listed(const ItemCountIconScroll& list) {
+    std::string text;
+    for (const AddItemData& item : list.AddItemDataList())
+      text += std::to_string(item.Id()) + " x " + item.Count()->ToNormalString() + "\n";
+    return text;
+  }
   static std::string More(const std::string& time) {
     return ShopText::Format(ScriptLocalization::Common::More(), time);
   }
@@ -96,11 +104,15 @@ TEST_F(OfflineDialog, TheCappedPreviewStaysUntilAClaimWhichGrantsExactlyIt) {
   EXPECT_EQ(dialog.RewardCalMinute(), OfflineRewardController::MaxMinute);
   EXPECT_NE(dialog.OfflineTimeText()->Text().find("600"), std::string::npos) << dialog.OfflineTimeText()->Text();
   const OfflineRewardValue first = dialog.FreeReward();
-  const std::string shown = dialog.FreeListText()->Text();
+  const std::string shown = Listed(*dialog.FreeScroll());
+  ASSERT_GE(dialog.FreeScroll()->AddItemDataList().size(), 2u);
+  EXPECT_EQ(dialog.FreeScroll()->AddItemDataList()[0].Id(), static_cast<int32_t>(ItemType::Gold));
+  EXPECT_EQ(dialog.FreeScroll()->AddItemDataList()[1].Id(), static_cast<int32_t>(ItemType::Matatabi));
+  EXPECT_FALSE(dialog.FreeScroll()->ItemList().empty()) << "icons made for the list";
   dialog.CloseDialog();
   RunFor(0.5);
   dialog.OpenDialog();
-  EXPECT_EQ(dialog.FreeListText()->Text(), shown) << "the same minutes give the same items";
+  EXPECT_EQ(Listed(*dialog.FreeScroll()), shown) << "the same minutes give the same items";
   EXPECT_EQ(dialog.FreeReward().nextSeed, first.nextSeed);
 
   const double gold = Real(ItemType::Gold), matatabi = Real(ItemType::Matatabi);
