@@ -295,7 +295,6 @@ void ItemRewardDialog::OpenDialog(const std::string& title, const std::vector<Ad
   }
   // Over the dialog whose purchase or claim it shows (the pass offer, the pass track),
   // which the layer may hold above it.
-  GetGameObject().SetAsLastSibling();
   TaskDialog::OpenDialog();
 }
 

@@ -183,8 +183,8 @@ TEST_F(PassDialogTest, ListedRewardsNeedTheRankThePassAndNoEarlierClaim) {
 }
 
 TEST_F(PassDialogTest, AGuardianOpensTheItemsReceivedDialogFirstAndTheTrackFollowsItsClose) {
-  ItemRewardDialog* received = ItemRewardDialog::Create(&dialog->GetGameObject().GetTransform().Parent()->GetGameObject());
-  received->Initialize(Player());
+  // The HUD's own items-received dialog, made before the pass dialog in the same layer.
+  ItemRewardDialog* received = parts.hud->GetItemRewardDialog();
   dialog->SetDialogs(received, &details);
   Pass().SetRank(10);
   BuyPremium();
@@ -199,6 +199,8 @@ TEST_F(PassDialogTest, AGuardianOpensTheItemsReceivedDialogFirstAndTheTrackFollo
   EXPECT_TRUE(received->GetGameObject().ActiveSelf());
   ASSERT_EQ(received->Items().size(), 1u);
   EXPECT_EQ(received->Items()[0].Id(), kGuardian);
+  EXPECT_GT(received->GetGameObject().SiblingIndex(), dialog->GetGameObject().SiblingIndex())
+      << "shown over the pass dialog";
   received->CloseDialog();
   ASSERT_TRUE(RunUntil([&] { return !received->GetGameObject().ActiveSelf(); }));
   EXPECT_TRUE(rank10->Slot(true).getCoverObject.Get()->ActiveSelf());
