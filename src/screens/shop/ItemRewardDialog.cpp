@@ -293,8 +293,6 @@ void ItemRewardDialog::OpenDialog(const std::string& title, const std::vector<Ad
     lastRewardSe_ = RewardSe(items_, shown_);
     if (SoundManager* sound = AppRootSound()) sound->PlayUISe(lastRewardSe_);
   }
-  // Over the dialog whose purchase or claim it shows (the pass offer, the pass track),
-  // which the layer may hold above it.
   TaskDialog::OpenDialog();
 }
 
