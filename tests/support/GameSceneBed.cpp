@@ -13,6 +13,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/async/OffFrame.h"
 #include "platform/http/HttpService.h"
+#include "platform/sdk/RewardedAds.h"
+#include "services/AdManager.h"
 #include "platform/l10n/Localizer.h"
 #include "shell/Director.h"
 #include "startup/title/GameLoadingManager.h"
@@ -30,8 +32,20 @@ namespace orvane_test {
 
 using platform::engine::Scenes;
 
+namespace {
+
+void ClearStandInScripts() {
+  platform::sdk::Script() = {};
+  platform::sdk::ConsentStandInScript() = {};
+  platform::sdk::OfferwallStandInScript() = {};
+  platform::sdk::RewardedAdsScript() = {};
+}
+
+}  // namespace
+
 void GameSceneBed::SetUp() {
   TestBed::SetUp();
+  ClearStandInScripts();
   server = std::make_unique<gameserver::LoopbackServer>();
   auto& s = platform::config::Settings::Instance();
   s.Set("server.api_url", server->Server().Url(gameserver::Area::Game));
@@ -92,6 +106,7 @@ void GameSceneBed::TearDown() {
   Orvane::ReleaseContentDefine::ResetDerivedConditions();
   Orvane::Network::SetNetworkDialogs(nullptr);
   server.reset();
+  ClearStandInScripts();
   TestBed::TearDown();
 }
 
@@ -132,6 +147,27 @@ void GameSceneBed::CompleteTutorials() {
   Store::SaveNotResetTutorial(sets[1]);
   Store::SaveAlwaysResetTutorial(sets[2]);
   Store::SaveTutorialList(list);
+}
+
+platform::sdk::StoreScript& GameSceneBed::StoreOutcomes() { return platform::sdk::Script(); }
+platform::sdk::ConsentScript& GameSceneBed::ConsentOutcomes() { return platform::sdk::ConsentStandInScript(); }
+platform::sdk::OfferwallScript& GameSceneBed::OfferwallOutcomes() { return platform::sdk::OfferwallStandInScript(); }
+
+void GameSceneBed::ScriptRewardedVideo(const std::string& load, const std::string& show) {
+  auto& script = platform::sdk::RewardedAdsScript();
+  script.load = load;
+  script.show = show;
+  director->Ad()->SelectAdPlatform(0);
+  for (int i = 0; i < 30; ++i) {
+    FlushStandIns();
+    Frame(1.0 / 60);
+  }
+}
+
+void GameSceneBed::FlushStandIns() {
+  platform::sdk::ConsentFlush();
+  platform::sdk::RewardedAdsFlush();
+  platform::sdk::OfferwallFlush();
 }
 
 bool GameSceneBed::RunUntil(const std::function<bool()>& done) {

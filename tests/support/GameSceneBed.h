@@ -14,6 +14,9 @@
 #include "gameserver/Loopback.h"
 #include "maingame/scene/GameScene.h"
 #include "net/NetworkDialogs.h"
+#include "platform/sdk/Consent.h"
+#include "platform/sdk/Offerwall.h"
+#include "platform/sdk/StorePurchasing.h"
 #include "support/TestBed.h"
 
 namespace Orvane {
@@ -65,6 +68,17 @@ class GameSceneBed : public TestBed {
 
   // Records the tutorials that take the screen complete in the save (completeTutorials).
   void CompleteTutorials();
+
+  // The SDK stand-ins' outcomes for this test in place of the settings (the store's
+  // purchases in order, the consent answers, the offerwall's); TearDown clears them.
+  platform::sdk::StoreScript& StoreOutcomes();
+  platform::sdk::ConsentScript& ConsentOutcomes();
+  platform::sdk::OfferwallScript& OfferwallOutcomes();
+  // The rewarded video's load and show outcomes ("fill" | "nofill", "earned" | "closed" |
+  // "failopen"), and its network chosen as the title chooses it; runs until it loaded.
+  void ScriptRewardedVideo(const std::string& load, const std::string& show);
+  // Frames until the stand-ins have answered everything asked of them so far.
+  void FlushStandIns();
 
   // Frames of 1/60 s with the server's replies between them, until done() holds or ten
   // real seconds pass.

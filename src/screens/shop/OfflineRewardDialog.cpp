@@ -17,6 +17,7 @@
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/OfflineRewardController.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/icons/ItemCountIconScroll.h"
 #include "ui/icons/SelectStatusButton.h"
 #include "ui/rewards/ItemStatusIconControllerManager.h"
 
@@ -37,12 +38,20 @@ TextEx* TextLine(ui::Node& parent, const char* name, float y) {
   return text;
 }
 
-// The shown list: gold, matatabi, then the drawn items.
-std::string ListText(const OfflineRewardValue& value) {
-  std::string text = fmt::format("{} x {}\n{} x {}", static_cast<int32_t>(ItemType::Gold), value.gold.ToString(),
-                                 static_cast<int32_t>(ItemType::Matatabi), value.matatabi.ToString());
-  for (const AddItemData& item : value.items) text += fmt::format("\n{} x {}", item.Id(), item.Count()->ToNormalString());
-  return text;
+constexpr const char* kRewardIconTemplate = "OfflineRewardIcon";
+
+// A claim's reward list: counted icons in a recycled grid.
+ItemCountIconScroll* RewardList(ui::Node& parent, const char* name) {
+  ItemCountIcon::RegisterTemplate(kRewardIconTemplate, 100);
+  ui::Node view = parent.Child(name).Box({600, 300}, {0, 60});
+  ui::Node content = view.Child("Content");
+  content.Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Size({600, 300});
+  view.AddScrollView(&content.Rect(), false, true);
+  auto* list = view.Object().AddComponent<ItemCountIconScroll>();
+  list->scroll = view.Object().GetComponent<ui::ScrollRect>();
+  list->cellTemplate = kRewardIconTemplate;
+  list->cellSize = {100, 100};
+  return list;
 }
 
 std::vector<AddItemData> GrantList(const OfflineRewardValue& value) {
@@ -67,9 +76,7 @@ OfflineRewardDialog* OfflineRewardDialog::Create(GameObject* parent) {
   dialog->offlineTimeText_ = TextLine(body, "OfflineTimeText", 330);
   dialog->goldPerMinuteText_ = TextLine(body, "GoldPerMinuteText", 280);
   dialog->matatabiPerMinuteText_ = TextLine(body, "MatatabiPerMinuteText", 236);
-  TextEx* list = nullptr;
-  Kit::Label(body.Child("FreeScroll").Box({600, 300}, {0, 60}), "").Into(list);
-  dialog->freeListText_ = list;
+  dialog->freeScroll_ = RewardList(body, "FreeScroll");
   dialog->possibleRewardGetText_ = TextLine(body, "PossibleRewardGetText", -130);
   dialog->rewardTimeText_ = TextLine(body, "RewardTimeText", -130);
   SelectStatusButton* get = SelectStatusButton::Create("GetRewardButton", &body.Object());
@@ -91,8 +98,7 @@ OfflineRewardDialog* OfflineRewardDialog::Create(GameObject* parent) {
   dialog->adRewardDialog_ = adDialog;
   ui::Node adBody = ui::Node(adDialog->GetGameObject()).Child("Body").Box({640, 640}, {0, 40});
   dialog->adDialogText_ = TextLine(adBody, "AdDialogText", 250);
-  Kit::Label(adBody.Child("AdScroll").Box({600, 300}, {0, 60}), "").Into(list);
-  dialog->adListText_ = list;
+  dialog->adScroll_ = RewardList(adBody, "AdScroll");
   AdButton* adGet = CommonButton::Create<AdButton>("AdGetRewardButton", &adBody.Object());
   ui::Node(adGet->GetGameObject()).Box({260, 90}, {0, -200});
   adGet->SetText(Common::Get());
@@ -104,6 +110,8 @@ OfflineRewardDialog* OfflineRewardDialog::Create(GameObject* parent) {
 void OfflineRewardDialog::Initialize(PlayerDataManager& playerDataManager,
                                      ItemStatusIconControllerManager* itemStatusIconControllerManager) {
   bound_.Bind(playerDataManager, itemStatusIconControllerManager);
+  for (ItemCountIconScroll* list : {freeScroll_.Get(), adScroll_.Get()})
+    if (list != nullptr) list->Initialize(&playerDataManager);
   for (auto& [event, id] : subscriptions_) event->Remove(id);
   subscriptions_.clear();
   constexpr int32_t minutes = OfflineRewardController::RewardUpMinute;
@@ -189,14 +197,15 @@ void OfflineRewardDialog::SetItemReward() {
   };
   if (TextEx* t = goldPerMinuteText_.Get()) t->SetText(perMinute(free_.gold));
   if (TextEx* t = matatabiPerMinuteText_.Get()) t->SetText(perMinute(free_.matatabi));
-  if (TextEx* t = freeListText_.Get()) t->SetText(ListText(free_));
+  // Gold, matatabi, then the drawn items.
+  if (ItemCountIconScroll* list = freeScroll_.Get()) list->SetData(GrantList(free_));
 }
 
 void OfflineRewardDialog::SetAdItemReward() {
   PlayerDataManager* player = bound_.playerDataManager;
   if (player == nullptr) return;
   ad_ = GetOfflineRewardValue(*player, true);
-  if (TextEx* t = adListText_.Get()) t->SetText(ListText(ad_));
+  if (ItemCountIconScroll* list = adScroll_.Get()) list->SetData(GrantList(ad_));
 }
 
 void OfflineRewardDialog::OpenDialog() {

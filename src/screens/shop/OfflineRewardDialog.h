@@ -14,6 +14,7 @@
 namespace Orvane {
 
 class AdButton;
+class ItemCountIconScroll;
 class OfflineRewardController;
 class SelectStatusButton;
 
@@ -42,8 +43,8 @@ class OfflineRewardDialog : public PlaceholderDialog {
   TextEx* OfflineTimeText() const { return offlineTimeText_.Get(); }
   TextEx* RewardTimeText() const { return rewardTimeText_.Get(); }
   TextEx* AdRewardTimeText() const { return adRewardTimeText_.Get(); }
-  TextEx* FreeListText() const { return freeListText_.Get(); }
-  TextEx* AdListText() const { return adListText_.Get(); }
+  ItemCountIconScroll* FreeScroll() const { return freeScroll_.Get(); }
+  ItemCountIconScroll* AdScroll() const { return adScroll_.Get(); }
   SelectStatusButton* GetRewardButton() const { return getRewardButton_.Get(); }
   SelectStatusButton* AdRewardDialogButton() const { return adRewardDialogButton_.Get(); }
   AdButton* AdGetRewardButton() const { return adGetRewardButton_.Get(); }
@@ -75,8 +76,8 @@ class OfflineRewardDialog : public PlaceholderDialog {
   platform::engine::Handle<platform::engine::GameObject> rewardUpObject_;
   platform::engine::Handle<TextEx> rewardUpText_;
   platform::engine::Handle<TextEx> adRewardTimeText_;
-  platform::engine::Handle<TextEx> freeListText_;
-  platform::engine::Handle<TextEx> adListText_;
+  platform::engine::Handle<ItemCountIconScroll> freeScroll_;
+  platform::engine::Handle<ItemCountIconScroll> adScroll_;
   platform::engine::Handle<TextEx> adDialogText_;
   platform::engine::Handle<SelectStatusButton> getRewardButton_;
   platform::engine::Handle<SelectStatusButton> adRewardDialogButton_;

@@ -255,6 +255,8 @@ void PassRewardInfinityScroll::GetReward(int32_t rank, bool isPass) {
     show();
     return;
   }
+  // Over the pass dialog, which the layer holds above it.
+  rewardDialog->GetGameObject().SetAsLastSibling();
   rewardDialog->OpenDialog(list, show, true);
 }
 

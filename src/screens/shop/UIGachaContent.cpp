@@ -19,6 +19,7 @@
 #include "store/master/MainGameDefine.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/icons/AdSkipMarks.h"
 #include "ui/widgets/LevelGauges.h"
 
 namespace Orvane {
@@ -68,8 +69,10 @@ UIGachaContent* UIGachaContent::Create(GameObject* parent) {
   ui::Node boost = reconstruction.Child("ReconstructionGachaLevelBoostIcon").Box({48, 48}, {30, 30}, {0, 0.5f});
   boost.AddImage("Icon/Boost");
   tab->reconstructionBoostIcon_ = &boost.Object();
-  Kit::Button(root, "AdSkipButton", "AdSkip", [tab] { tab->GotoAdSkip(); }).Into(tab->adSkipButton_);
-  ui::Node(tab->adSkipButton_.Get()->GetGameObject()).Box({160, 70}, {-90, -50}, {1, 1});
+  AdAllSkipButton* adSkip = AdAllSkipButton::Create("AdAllSkipButton", &root.Object());
+  ui::Node(adSkip->GetGameObject()).Box({160, 70}, {-90, -50}, {1, 1});
+  adSkip->SetClick([tab] { tab->GotoAdSkip(); });
+  tab->adSkipButton_ = adSkip;
   tab->gachaRateDialog_ = GachaRateDialog::Create(&root.Object());
   return tab;
 }
@@ -86,6 +89,7 @@ void UIGachaContent::Initialize(PlayerDataManager& playerDataManager, ItemLotter
   gotoAdSkip_ = std::move(gotoAdSkip);
   UserStatusManager& user = playerDataManager.GetUserStatusManager();
   gachaLevelBoostData_ = user.GetData(kLevelBoostStatus);
+  if (AdAllSkipButton* adSkip = adSkipButton_.Get()) adSkip->Initialize(user.GetData(SpecialStatusType::AdSkip));
   GachaDataController& gacha = playerDataManager.GetGachaDataController();
   ItemStatusData* gem = playerDataManager.GetItemStatusController().GetItemStatusData(ItemType::Gem);
   platform::engine::Handle<UIGachaContent> self(this);
@@ -137,7 +141,8 @@ void UIGachaContent::Initialize(PlayerDataManager& playerDataManager, ItemLotter
 
 void UIGachaContent::Open(int) {
   GetGameObject().SetActive(true);
-  if (CommonButton* b = adSkipButton_.Get()) b->GetGameObject().SetActive(true);
+  // Offered only while the player does not hold the ad-skip right.
+  if (AdAllSkipButton* b = adSkipButton_.Get()) b->SetActive(true);
   for (auto& handle : panels_)
     if (GachaPanel* p = handle.Get()) {
       p->UIUpdate();
@@ -150,7 +155,7 @@ void UIGachaContent::Open(int) {
 
 void UIGachaContent::Close() {
   GetGameObject().SetActive(false);
-  if (CommonButton* b = adSkipButton_.Get()) b->GetGameObject().SetActive(false);
+  if (AdAllSkipButton* b = adSkipButton_.Get()) b->SetActive(false);
   if (GachaRateDialog* rate = gachaRateDialog_.Get(); rate != nullptr && rate->IsOpen()) rate->CloseDialog();
 }
 

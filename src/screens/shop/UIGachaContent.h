@@ -21,6 +21,7 @@ class PlayerDataManager;
 class PointLevelGauge;
 class SpecialStatusData;
 class CommonButton;
+class AdAllSkipButton;
 
 class UIGachaContent : public platform::engine::Behaviour, public IChannelContent {
  public:
@@ -40,6 +41,7 @@ class UIGachaContent : public platform::engine::Behaviour, public IChannelConten
   GachaPanel* SpecialMoveGachaPanel() const { return panels_[1].Get(); }
   GachaPanel* TacticsGachaPanel() const { return panels_[2].Get(); }
   GachaRateDialog* GetGachaRateDialog() const { return gachaRateDialog_.Get(); }
+  AdAllSkipButton* AdSkipButton() const { return adSkipButton_.Get(); }
   PointLevelGauge* ReconstructionGauge() const { return reconstructionGauge_.Get(); }
   platform::engine::GameObject* ReconstructionObject() const { return reconstructionObject_.Get(); }
   bool IsBadge() const { return isBadge_; }
@@ -70,7 +72,7 @@ class UIGachaContent : public platform::engine::Behaviour, public IChannelConten
   platform::engine::Handle<platform::engine::GameObject> reconstructionObject_;
   platform::engine::Handle<platform::engine::GameObject> gaugeMaxObject_;
   platform::engine::Handle<platform::engine::GameObject> reconstructionBoostIcon_;
-  platform::engine::Handle<CommonButton> adSkipButton_;
+  platform::engine::Handle<AdAllSkipButton> adSkipButton_;
   platform::engine::Handle<NoticeIcon> tabBadge_;
   platform::async::DisposablePtr adDisposable_;
   std::vector<std::function<void()>> releases_;

@@ -342,6 +342,9 @@ async::Task<void> UIShopManager::PurchaseRun(ShopItemType shopItemType, platform
   if (dialog != nullptr) {
     auto closed = AwaitExtension::CreateCompletionTask(*this);
     platform::engine::Handle<ItemRewardDialog> alive(dialog);
+    // Over the dialog the order came from (the pass offer, the club offer), which the
+    // layer may hold above it.
+    dialog->GetGameObject().SetAsLastSibling();
     dialog->OpenDialog(
         ScriptLocalization::Common::PurchaseComplete(), *granted,
         [closed, alive, icons = itemStatusIconControllerManager_, list = *granted]() mutable {

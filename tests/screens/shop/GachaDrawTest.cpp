@@ -18,6 +18,9 @@
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/GachaDataController.h"
 #include "state/progression/Lottery.h"
+#include "store/groups/ProgressGroups.h"
+#include "store/groups/StatusGroups.h"
+#include "store/records/ProgressRecords.h"
 #include "support/GameSceneBed.h"
 #include "ui/icons/SelectStatusButton.h"
 #include "ui/rewards/GetDirectionItemIconScroll.h"
@@ -100,6 +103,42 @@ TEST_F(GachaDraw, AutomaticDrawingRunsUntilTheGemsRunShortAndLogsEachDraw) {
     EXPECT_EQ(logs[i]["data"].get<std::vector<std::string>>(), ids) << "the same seed, level and count give the same items";
   }
   EXPECT_TRUE(Shown(lot.Gacha10Button()) && Shown(lot.CloseButton()));
+}
+
+TEST_F(GachaDraw, TheReconstructionComingDuringAutomaticDrawingStopsItAfterTheRevealWithOnlyTheClose) {
+  // A reincarnated player whose summons stand 34 draws short of the reconstruction.
+  userId = MakeAccount();
+  namespace Store = Data::DataStore;
+  Store::Reincarnation::SaveReincarnationCount(1);
+  Store::Gacha::SaveGachaReconstructionFlag(true);
+  auto weaponArmor = std::make_shared<Data::NormalGachaSaveData>(GachaType::WeaponArmor);
+  weaponArmor->SetCount(GachaDataController::ReconstructionCount - 34);
+  Store::Gacha::SaveGachaDataList({weaponArmor});
+  OpenGameScene();
+  RunFor(0.5);
+  ItemLotteryManager& lot = *Manager().SceneObjects().uIShopManager->GetItemLotteryManager();
+  GachaDataController& gacha = Player().GetGachaDataController();
+  ASSERT_TRUE(gacha.CanReconstruction());
+  ASSERT_EQ(Pool(GachaType::WeaponArmor).GetGachaLotCount(GachaLotType::HighGacha), 33);
+  SetGems(1200);
+  lot.LotteryGacha(GachaType::WeaponArmor, GachaLotType::HighGacha, nullptr);
+  ASSERT_TRUE(WaitReveal(lot));
+  EXPECT_FALSE(gacha.IsPossibleReconstruction()) << "one draw short";
+  RunFor(0.5);
+
+  lot.OnClickAuto();
+  EXPECT_TRUE(lot.IsAutoGacha()) << "still on while the reveal runs";
+  EXPECT_TRUE(lot.IsAnimation());
+  ASSERT_TRUE(WaitReveal(lot));
+  RunFor(2);
+  EXPECT_TRUE(gacha.IsPossibleReconstruction());
+  EXPECT_FALSE(lot.IsAutoGacha()) << "stopped after the reveal that made it possible";
+  EXPECT_EQ(lot.DrawCount(), 2);
+  EXPECT_EQ(Gems(), 600) << "no further draw";
+  EXPECT_TRUE(Shown(lot.CloseButton()));
+  EXPECT_FALSE(Shown(lot.Gacha10Button()));
+  EXPECT_FALSE(Shown(lot.Gacha33Button()));
+  EXPECT_FALSE(Shown(lot.AutoButton()));
 }
 
 TEST_F(GachaDraw, TooFewGemsDrawNothingAndExactlyThreeHundredKeepAutomaticDrawingOn) {

@@ -27,6 +27,8 @@
 #include "store/master/ReleaseContentDefine.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/channels/ChannelButtonManager.h"
+#include "ui/icons/AdSkipMarks.h"
 #include "ui/widgets/LevelGauges.h"
 
 namespace gacha_tab_test {
@@ -60,6 +62,29 @@ class GachaTab : public orvane_test::GameSceneBed {
     Lot().OnClickClose();
   }
 };
+
+TEST_F(GachaTab, TheAdSkipOfferShowsWhileTheRightIsNotHeldAndLeadsToTheSpecialTab) {
+  UIGachaContent& tab = Open();
+  UIShopManager& shop = *Manager().SceneObjects().uIShopManager;
+  AdAllSkipButton& offer = *tab.AdSkipButton();
+  parts.hud->ChannelBar()->ForceChangeChannel(ChannelType::Shop);
+  shop.ForceChangeContent(ShopTab::Gacha);
+  Frame(1.0 / 60);
+  EXPECT_TRUE(offer.GetGameObject().ActiveSelf());
+  EXPECT_FALSE(offer.AnimationParentObject()->ActiveSelf()) << "its mark comes half a second later";
+  RunFor(0.6);
+  EXPECT_TRUE(offer.AnimationParentObject()->ActiveSelf());
+  offer.OnClick();
+  RunFor(0.5);
+  EXPECT_EQ(shop.NowType(), ShopTab::Special);
+  EXPECT_FALSE(offer.GetGameObject().ActiveSelf()) << "it goes with its tab";
+
+  // Holding the right (status 900001), the offer stays hidden when the tab opens again.
+  Player().GetUserStatusManager().GetData(SpecialStatusType::AdSkip)->AddCount(3600);
+  shop.ForceChangeContent(ShopTab::Gacha);
+  Frame(1.0 / 60);
+  EXPECT_FALSE(offer.GetGameObject().ActiveSelf());
+}
 
 TEST_F(GachaTab, TheGemButtonsShowWhatTheGemsPay) {
   GachaPanel& panel = *Open().WeaponArmorGachaPanel();

@@ -1,6 +1,8 @@
 // The offline reward dialogs in the game scene on the manual clock: the timers inside
 // "Common/More", the 600-minute cap, the same preview until a claim, the video offer
 // after a normal claim, the ad-skip close, and grants equal to the previews.
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/UserCommonManager.h"
@@ -15,8 +17,14 @@
 #include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/OfflineRewardController.h"
+#include "state/progression/StageDataController.h"
+#include "store/master/ReleaseContentDefine.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiScript.h"
+#include "screens/shop/QuestSceneSteps.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/icons/ItemCountIconScroll.h"
 #include "ui/icons/SelectStatusButton.h"
 
 namespace offline_reward_dialog_test {
@@ -56,6 +64,13 @@ class OfflineDialog : public orvane_test::GameSceneBed {
   double Shown(ItemType type) {
     return static_cast<double>(Utility::NumeralEx(&Player().GetItemStatusController().GetItemStatusData(type)->Quantity()));
   }
+  // A reward list as "id x count" lines, gold and matatabi first.
+  static std::string Listed(const ItemCountIconScroll& list) {
+    std::string text;
+    for (const AddItemData& item : list.AddItemDataList())
+      text += std::to_string(item.Id()) + " x " + item.Count()->ToNormalString() + "\n";
+    return text;
+  }
   static std::string More(const std::string& time) {
     return ShopText::Format(ScriptLocalization::Common::More(), time);
   }
@@ -89,11 +104,15 @@ TEST_F(OfflineDialog, TheCappedPreviewStaysUntilAClaimWhichGrantsExactlyIt) {
   EXPECT_EQ(dialog.RewardCalMinute(), OfflineRewardController::MaxMinute);
   EXPECT_NE(dialog.OfflineTimeText()->Text().find("600"), std::string::npos) << dialog.OfflineTimeText()->Text();
   const OfflineRewardValue first = dialog.FreeReward();
-  const std::string shown = dialog.FreeListText()->Text();
+  const std::string shown = Listed(*dialog.FreeScroll());
+  ASSERT_GE(dialog.FreeScroll()->AddItemDataList().size(), 2u);
+  EXPECT_EQ(dialog.FreeScroll()->AddItemDataList()[0].Id(), static_cast<int32_t>(ItemType::Gold));
+  EXPECT_EQ(dialog.FreeScroll()->AddItemDataList()[1].Id(), static_cast<int32_t>(ItemType::Matatabi));
+  EXPECT_FALSE(dialog.FreeScroll()->ItemList().empty()) << "icons made for the list";
   dialog.CloseDialog();
   RunFor(0.5);
   dialog.OpenDialog();
-  EXPECT_EQ(dialog.FreeListText()->Text(), shown) << "the same minutes give the same items";
+  EXPECT_EQ(Listed(*dialog.FreeScroll()), shown) << "the same minutes give the same items";
   EXPECT_EQ(dialog.FreeReward().nextSeed, first.nextSeed);
 
   const double gold = Real(ItemType::Gold), matatabi = Real(ItemType::Matatabi);
@@ -146,6 +165,43 @@ TEST_F(OfflineDialog, ClosingTheVideoOfferGrantsItOnlyWithTheAdSkipRight) {
   ASSERT_TRUE(dialog.IsPossibleOfflineReward());
   dialog.OpenDialog();
   dialog.GetReward(false);
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_FALSE(dialog.AdRewardDialog()->IsOpen());
+}
+
+TEST_F(OfflineDialog, TheOfflineRoadScriptTakesBothClaimsFromTheHud) {
+  OfflineRewardDialog& dialog = Open();
+  ClaimBoth();
+  Hours(2);
+  // The button stands from its stage on.
+  Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::OfflineReward);
+  parts.hud->SetScreenButton();
+  ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(*parts.hud, [this](double s) { RunFor(s); }));
+  ASSERT_TRUE(dialog.IsPossibleOfflineReward());
+  ASSERT_TRUE(dialog.IsPossibleAdOfflineReward());
+  ScriptRewardedVideo("fill", "earned");
+  const int64_t lastFree = Offline().LastOfflineRewardTime(), lastAd = Offline().LastAdOfflineRewardTime();
+  const double gold = Real(ItemType::Gold), matatabi = Real(ItemType::Matatabi);
+
+  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/summon-offline-reward.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  platform::ui::UiScript script;
+  std::string error;
+  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
+  platform::ui::TestDriver driver([this] {
+    FlushStandIns();
+    Frame(1.0 / 60);
+  });
+  const auto outcome = script.Run(driver, {});
+  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+
+  EXPECT_NE(Offline().LastOfflineRewardTime(), lastFree);
+  EXPECT_NE(Offline().LastAdOfflineRewardTime(), lastAd) << "the video was watched";
+  EXPECT_FALSE(dialog.IsPossibleOfflineReward());
+  EXPECT_FALSE(dialog.IsPossibleAdOfflineReward());
+  EXPECT_GT(Real(ItemType::Gold), gold);
+  EXPECT_GT(Real(ItemType::Matatabi), matatabi);
   EXPECT_FALSE(dialog.IsOpen());
   EXPECT_FALSE(dialog.AdRewardDialog()->IsOpen());
 }

@@ -38,7 +38,10 @@
 #include "state/player/PlayerDataManager.h"
 #include "state/player/SpecialStatusData.h"
 #include "state/player/UserStatusManager.h"
+#include "gameserver/ShopArea.h"
+#include "platform/config/Settings.h"
 #include "platform/ui/TestDriver.h"
+#include "state/player/ShopDataController.h"
 #include "platform/ui/UiScript.h"
 #include "screens/shop/QuestSceneSteps.h"
 #include "state/progression/StageDataController.h"
@@ -71,6 +74,7 @@ class PassDialogTest : public orvane_test::GameSceneBed {
   void SetUp() override {
     GameSceneBed::SetUp();
     LoadMasterData();
+    BeforeScene();
     Data::Network::PassHeldData held;
     held.id = 1;
     held.token = "season-1";
@@ -83,6 +87,7 @@ class PassDialogTest : public orvane_test::GameSceneBed {
     ASSERT_TRUE(dialog->IsInitialized());
     dialog->SetDialogs(nullptr, &details);
   }
+  virtual void BeforeScene() {}
   // The loopback server tells the game the wall clock's time.
   static int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
   virtual int64_t EndTime() const { return Now() + 30 * 86400; }
@@ -178,8 +183,8 @@ TEST_F(PassDialogTest, ListedRewardsNeedTheRankThePassAndNoEarlierClaim) {
 }
 
 TEST_F(PassDialogTest, AGuardianOpensTheItemsReceivedDialogFirstAndTheTrackFollowsItsClose) {
-  ItemRewardDialog* received = ItemRewardDialog::Create(&dialog->GetGameObject().GetTransform().Parent()->GetGameObject());
-  received->Initialize(Player());
+  // The HUD's own items-received dialog, made before the pass dialog in the same layer.
+  ItemRewardDialog* received = parts.hud->GetItemRewardDialog();
   dialog->SetDialogs(received, &details);
   Pass().SetRank(10);
   BuyPremium();
@@ -194,6 +199,8 @@ TEST_F(PassDialogTest, AGuardianOpensTheItemsReceivedDialogFirstAndTheTrackFollo
   EXPECT_TRUE(received->GetGameObject().ActiveSelf());
   ASSERT_EQ(received->Items().size(), 1u);
   EXPECT_EQ(received->Items()[0].Id(), kGuardian);
+  EXPECT_GT(received->GetGameObject().SiblingIndex(), dialog->GetGameObject().SiblingIndex())
+      << "shown over the pass dialog";
   received->CloseDialog();
   ASSERT_TRUE(RunUntil([&] { return !received->GetGameObject().ActiveSelf(); }));
   EXPECT_TRUE(rank10->Slot(true).getCoverObject.Get()->ActiveSelf());
@@ -342,6 +349,48 @@ TEST_F(PassDialogTest, ThePassRoadScriptClaimsAQuestRanksUpAndTakesTheFirstRewar
   EXPECT_TRUE(Pass().IsReceaveReward(1, false));
   EXPECT_GE(Saved(Item(kGold)), gold + 5000) << "the battle's drops come on top";
   EXPECT_FALSE(dialog->GetGameObject().ActiveSelf());
+}
+
+// The same season with an account on the loopback server, whose receipts the store
+// stand-in signs as the server checks them.
+class PassPurchaseTest : public PassDialogTest {
+ protected:
+  void BeforeScene() override {
+    platform::config::Settings::Instance().Set("secrets.receipt_key", gameserver::LoopbackServer::kReceiptKey);
+    MakeAccount();
+  }
+};
+
+TEST_F(PassPurchaseTest, ThePassPremiumScriptBuysThePassThroughTheStoreAndTheServer) {
+  Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::Pass);
+  parts.hud->SetPassButton();
+  ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(*parts.hud, [this](double s) { RunFor(s); }));
+  ASSERT_FALSE(Premium().IsActive());
+  const int64_t gems = Saved(Item(kGem));
+
+  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/pass-premium.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  platform::ui::UiScript script;
+  std::string error;
+  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  const auto outcome = script.Run(driver, {});
+  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+
+  EXPECT_EQ(gameserver::AcceptedReceipts(Server()), 1);
+  EXPECT_TRUE(Premium().IsActive());
+  EXPECT_EQ(Saved(Item(kGem)), gems + 100) << "the pack's gems, once";
+  EXPECT_EQ(Player().GetShopDataController().GetShopData(ShopItemType::PremiumPass)->BuyCount(), 1);
+  EXPECT_EQ(parts.hud->GetItemRewardDialog()->TitleText()->Text(), ScriptLocalization::Common::PurchaseComplete());
+  PremiumPassPurchaseDialog* offer = dialog->GetPremiumPassPurchaseDialog();
+  EXPECT_EQ(offer->PriceButton()->ButtonText()->Text(), ScriptLocalization::Common::AlreadyBuy());
+  EXPECT_FALSE(offer->PriceButton()->IsEnable());
+  // The premium track opened at once: rank 1's premium reward lost its lock.
+  PassRewardPanel* rank1 = Track().PanelOf(1);
+  ASSERT_NE(rank1, nullptr);
+  EXPECT_FALSE(rank1->PremiumPassOnlyObject()->ActiveSelf());
+  EXPECT_TRUE(rank1->Slot(true).noticeIcon.Get()->IsLit());
 }
 
 class PassSeasonEndTest : public PassDialogTest {

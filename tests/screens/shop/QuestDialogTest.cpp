@@ -340,6 +340,39 @@ TEST_F(QuestDialogTest, AVideoQuestIsClaimedOnlyOnceItsVideoHasPlayed) {
   AppRootUserCommon()->SetAdSkip(false);
 }
 
+TEST_F(QuestDialogTest, AVideoQuestIsClaimedThroughTheRewardedVideoStandInOnlyWhenWatched) {
+  for (DailyQuestData* q : Quests().DailyQuestDataList()) q->SetValue(0);
+  DailyQuestData& video = *Daily(4);
+  video.SetValue(video.QuestValue());
+  ItemStatusData& gems = Item(300001);
+  struct Case {
+    const char* load;
+    const char* show;
+    bool granted;
+  } cases[] = {{"nofill", "earned", false}, {"fill", "closed", false}, {"fill", "failopen", false}, {"fill", "earned", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.load) + "/" + c.show);
+    ScriptRewardedVideo(c.load, c.show);
+    dialog->OpenDialog();
+    Frame(1.0 / 60);
+    QuestPanel* row = dialog->Scroll()->RowOf(4);
+    ASSERT_NE(row, nullptr);
+    const int64_t saved = Saved(gems);
+    row->RewardButton()->GetReward();
+    for (int i = 0; i < 120; ++i) {
+      FlushStandIns();
+      Frame(1.0 / 60);
+    }
+    EXPECT_EQ(video.IsReceive(), c.granted);
+    EXPECT_EQ(Saved(gems), saved + (c.granted ? 30 : 0));
+    if (!c.granted) {
+      EXPECT_TRUE(video.IsPossibleGetReward()) << "still claimable";
+    }
+    dialog->CloseDialog();
+    RunFor(0.5);
+  }
+}
+
 TEST_F(QuestDialogTest, TheMissionButtonShowsEachKindAndAClaimMovesOnInTheSameFrame) {
   auto* button = dynamic_cast<MissionButton*>(parts.hud->SideButton("MissionButton"));
   ASSERT_NE(button, nullptr);
@@ -397,6 +430,36 @@ TEST_F(QuestDialogTest, TheMissionButtonShowsEachKindAndAClaimMovesOnInTheSameFr
   button->OnClickButton();
   EXPECT_EQ(mission.MissionNumber(), keptNumber + 1) << "an incomplete mission ignores the press";
   (void)keptValue;
+}
+
+TEST_F(QuestDialogTest, TheMissionScriptClaimsACompleteMissionAndShowsTheNext) {
+  ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(*parts.hud, [this](double s) { RunFor(s); }));
+  quest_scene_steps::PutAwayChannels(*parts.hud);
+  MissionDataController& mission = Player().GetMissionDataController();
+  mission.SetMissionValue(static_cast<int32_t>(mission.NowMissionData().MissionValue()));
+  mission.OnValueChenge.Invoke();
+  ASSERT_TRUE(mission.IsComplete());
+  const Data::MissionMasterData claimed = mission.NowMissionData();
+  const int32_t number = mission.MissionNumber();
+  ItemStatusData& reward = Item(claimed.ItemId());
+  const int64_t saved = Saved(reward);
+
+  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/quest-mission.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  platform::ui::UiScript script;
+  std::string error;
+  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  const auto outcome = script.Run(driver, {});
+  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+
+  EXPECT_EQ(mission.MissionNumber(), number + 1);
+  EXPECT_GE(Saved(reward), saved + claimed.ItemCount()) << "the battle's drops may come on top";
+  EXPECT_EQ(Utility::IntegerEx(reward.Quantity()).Value(), Saved(reward)) << "the icons landed";
+  auto* button = dynamic_cast<MissionButton*>(parts.hud->SideButton("MissionButton"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->MissionText()->Text().rfind(std::to_string(number + 1) + ".", 0), 0u);
 }
 
 TEST_F(QuestDialogTest, TheQuestRoadScriptClaimsADailyAndAThreefoldRepeat) {

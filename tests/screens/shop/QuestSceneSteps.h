@@ -1,7 +1,7 @@
 #pragma once
 // Steps the quest and pass roads share on the game scene: the dialogs a new account's
 // first scene queues (offline reward, login bonus) are put away as they come up, and the
-// power saving's idle timer starts again, so a script's taps reach the HUD.
+// power saving is ended and its idle timer starts again, so a script's taps reach the HUD.
 #include <functional>
 
 #include "maingame/hud/UIManager.h"
@@ -31,9 +31,19 @@ inline bool PutAwayQueuedDialogs(Orvane::MainGame::UIManager& hud, const std::fu
   }
   runFor(1);
   if (Orvane::MenuDialog* menu = hud.GetMenuDialog())
-    if (Orvane::MainGame::EnergyConservationController* saving = menu->EnergyConservation())
+    if (Orvane::MainGame::EnergyConservationController* saving = menu->EnergyConservation()) {
+      // A long jump on the clock may have started it already.
+      if (saving->IsEnergyConservation()) saving->Close();
       saving->ResetAutoEnergyConservationTimer();
+    }
   return true;
+}
+
+// The open channel lies over the right column's lower buttons (the mission and guardian
+// buttons); a road that taps them puts the channels away first.
+inline void PutAwayChannels(Orvane::MainGame::UIManager& hud) {
+  if (platform::ui::Node channels = platform::ui::Node(hud.GetGameObject()).Find("Channels"))
+    channels.Object().SetActive(false);
 }
 
 }  // namespace quest_scene_steps
