@@ -591,6 +591,7 @@ void UIManager::InitializeLoginBonus(PlayerDataManager& player) {
   LoginBonusDialog* dialog = LoginBonusDialog::Create(dialogParent_.Get(), &user);
   loginBonusDialog_ = dialog;
   dialog->GetGameObject().SetAsFirstSibling();
+  dialog->Initialize(player, itemRewardDialog_.Get(), itemStatusDialogManager_.Get());
   dialog->GetGameObject().SetActive(false);
   if (PlaceholderButton* button = SideButton("LoginBonusButton"); button != nullptr && button->Button() != nullptr)
     button->Button()->SetClick([d = loginBonusDialog_] {
