@@ -1,5 +1,7 @@
 #include "screens/shop/LoginBonusDialog.h"
 
+#include <fmt/format.h>
+
 #include "core/Define.h"
 #include "core/SoundDefine.h"
 #include "core/Timer.h"
@@ -139,6 +141,20 @@ std::vector<int> LoginBonusDialog::LineIndexes(const std::vector<int>& itemCount
       total = k;
     }
     lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> LoginBonusDialog::CalendarLines() const {
+  std::vector<std::string> lines;
+  const Utility::MasterDataManager* master = PlayerDataManager::MasterData();
+  if (master == nullptr) return lines;
+  const int32_t received = userStatusManager_ != nullptr ? userStatusManager_->LoginBonusCount() : 0;
+  for (const Data::LoginBonusMasterData& row : master->LoginBonusMasterDataList()) {
+    std::string items;
+    for (const Data::LoginBonusItemData& item : row.LoginBonusItemDataList())
+      items += fmt::format("{}{} x {}", items.empty() ? "" : ", ", item.Id(), item.Count());
+    lines.push_back(fmt::format("day {}: {}{}", row.Day(), items, row.Day() <= received ? " (received)" : ""));
   }
   return lines;
 }

@@ -80,6 +80,9 @@ class LoginBonusDialog : public TaskDialog {
   // to at most four, and a panel that would pass four starts the next line.
   static std::vector<int> LineIndexes(const std::vector<int>& itemCounts);
 
+  // The calendar as text, one line a day: "day N: items", received days ending in
+  // " (received)".
+  std::vector<std::string> CalendarLines() const;
   bool IsAnimation() const { return isAnimation_; }
   bool IsCloseEnable() const { return closeEnable_; }
   int32_t LoginBonusCount() const { return loginBonusCount_; }
