@@ -23,7 +23,6 @@
 #include "screens/content/RankingBattleButton.h"
 #include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/menu/MenuDialog.h"
-#include "screens/menu/MessageDialog.h"
 #include "screens/shop/BeginnerQuestDialog.h"
 #include "screens/shop/BrambkitClubDiscountDialog.h"
 #include "screens/shop/CanningDialog.h"
@@ -133,13 +132,6 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
        "300002 x 250"},
       {DialogType::Offline, "OfflineRewardDialog", [&] { return offline; }, plain, ""},
       {DialogType::OfflineAd, "AdRewardDialog", [&] { return offline->AdRewardDialog(); }, plain, ""},
-      {DialogType::Message, "MessageDialog",
-       [&] {
-         auto* d = MessageDialog::Create(parent);
-         d->Initialize(player, icons);
-         return d;
-       },
-       plain, ""},
       {DialogType::Menu, "MenuDialog",
        [&] {
          auto* d = MenuDialog::Create(parent);

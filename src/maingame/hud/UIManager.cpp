@@ -359,7 +359,7 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
     }
   }
   if (MessageDialog* d = messageDialog_.Get()) {
-    d->Initialize(player, icons);
+    d->Initialize(player, icons, itemRewardDialog_.Get());
     add(DialogType::Message, d);
   }
   if (MenuDialog* d = menuDialog_.Get()) {
