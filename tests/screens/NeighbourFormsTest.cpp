@@ -23,7 +23,6 @@
 #include "screens/content/RankingBattleButton.h"
 #include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/menu/MenuDialog.h"
-#include "screens/shop/BeginnerQuestDialog.h"
 #include "screens/shop/BrambkitClubDiscountDialog.h"
 #include "screens/shop/CanningDialog.h"
 #include "screens/shop/DeliveryItemBox.h"
@@ -98,7 +97,6 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
   const Open plain = [](PlaceholderDialog* d) { d->OpenDialog(); };
   OfflineRewardDialog* offline = OfflineRewardDialog::Create(parent);
   offline->Initialize(player, icons);
-  NoticeIcon* badge = GameObject::Create("BeginnerQuestNoticeIcon")->AddComponent<NoticeIcon>();
   int ended = 0;
 
   struct Case {
@@ -136,14 +134,6 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
        [&] {
          auto* d = MenuDialog::Create(parent);
          d->Initialize(player, icons);
-         return d;
-       },
-       plain, ""},
-      {DialogType::BeginnerQuest, "BeginnerQuestDialog",
-       [&] {
-         auto* d = BeginnerQuestDialog::Create(parent);
-         d->AddConnectNoticeIcon(badge);
-         d->Initialize(player, icons, queue.get());
          return d;
        },
        plain, ""},
