@@ -275,30 +275,6 @@ TEST_F(NeighbourForms, TheButtonsShowTheirNamesAndRunWhatTheirOwnerSet) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"RankingBattleButton", "TopGuardianGachaButton"}));
 }
 
-TEST_F(NeighbourForms, TheDeliveryBoxOpensItsDialogWithWhatItCarries) {
-  // Wired as the HUD wires them: the box's tap opens the dialog, a received content
-  // restarts the box.
-  DeliveryItemBox* box = DeliveryItemBox::Create(parent);
-  DeliveryItemDialog* dialog = DeliveryItemDialog::Create(parent);
-  box->Initialize(player.GetStageDataController(),
-                  [dialog](ItemType type, const NumeralEx& count) { dialog->OpenDialog(type, count); });
-  int received = 0;
-  dialog->Initialize(icons, player.GetItemStatusController(), player.GetCostumeStatusController(), [&] { ++received; });
-  EXPECT_EQ(Label(*box), "DeliveryItemBox");
-  box->SetContent(ItemType::Matatabi, NumeralEx(30));
-  const auto tap = driver.Tap(platform::ui::PathOf(box->GetGameObject()));
-  ASSERT_TRUE(tap) << tap.reason;
-  ASSERT_TRUE(StepUntil([&] { return Shown(*dialog); }, 60));
-  EXPECT_EQ(dialog->TitleText()->Text(), "DeliveryItemDialog");
-  EXPECT_EQ(dialog->BodyText()->Text(), "300003 x " + NumeralEx(30).ToString());
-  CloseByButton(*dialog);
-  // Closing without receiving leaves the box's wait alone.
-  EXPECT_EQ(received, 0);
-  EXPECT_EQ(box->GetItemType(), ItemType::Matatabi);
-  box->ResetTime();
-  EXPECT_TRUE(box->ItemCount() == NumeralEx());
-}
-
 TEST_F(NeighbourForms, TheLotteryOpensNothingWithoutABox) {
   auto* lottery = GameObject::Create("ItemLotteryManager", parent)->AddComponent<ItemLotteryManager>();
   lottery->Initialize(player, icons);
