@@ -39,6 +39,8 @@ platform::async::Task<void> ShowMessageReceipt(ItemRewardDialog* itemRewardDialo
   platform::async::CompletionSource<void> closed;
   platform::engine::Handle<ItemRewardDialog> rewardAlive(itemRewardDialog);
   platform::engine::Handle<ItemStatusIconControllerManager> icons(iconControllerManager);
+  // Over the mailbox and the opened message.
+  itemRewardDialog->GetGameObject().SetAsLastSibling();
   itemRewardDialog->OpenDialog(
       ScriptLocalization::Common::GetMessageReward(), items,
       [closed, rewardAlive, icons, items]() mutable {

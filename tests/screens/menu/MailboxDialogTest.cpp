@@ -3,6 +3,9 @@
 // beside one of its own items, receive-all and what it says when nothing can be taken.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +27,11 @@
 #include "state/player/MessageDataManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/ShopDataController.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiScript.h"
+#include "screens/shop/QuestSceneSteps.h"
+#include "state/progression/StageDataController.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/icons/ItemCountIcon.h"
@@ -203,6 +211,39 @@ TEST_F(MailboxDialogTest, APackBesideOneOfItsItemsShowsOneIconAndIsGrantedOnce) 
   Reward().CloseDialog();
   ASSERT_TRUE(RunUntil([&] { return !Description().IsOpen(); }));
   EXPECT_TRUE(Box().MessageDataList().empty());
+}
+
+}  // namespace
+}  // namespace mailbox_dialog_test
+
+namespace mailbox_dialog_test {
+namespace {
+
+TEST_F(MailboxDialogTest, TheMailRoadScriptReceivesOneMessageAndThenTheRest) {
+  Player().GetStageDataController().SetMaxStageId(ReleaseContentDefine::Message);
+  parts.hud->SetScreenButton();
+  ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(*parts.hud, [this](double s) { RunFor(s); }));
+  Box().ReceaveMessageData(Box().MessageDataList());
+  Mail(21, {{kGold, 40}}, 100);
+  Mail(22, {{kTicket, 2}}, 200);
+  const int64_t gold = Saved(kGold), tickets = Saved(kTicket);
+  ASSERT_TRUE(parts.hud->MessageNoticeIcon()->IsLit()) << "the mail button's badge";
+
+  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/daily-mail.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  platform::ui::UiScript script;
+  std::string error;
+  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  const auto outcome = script.Run(driver, {});
+  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+
+  EXPECT_TRUE(Box().MessageDataList().empty());
+  EXPECT_EQ(Saved(kTicket), tickets + 2) << "the newest, opened alone";
+  EXPECT_GE(Saved(kGold), gold + 40) << "the other, by receive-all (the battle's drops come on top)";
+  EXPECT_FALSE(parts.hud->MessageNoticeIcon()->IsLit());
+  EXPECT_FALSE(dialog->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
