@@ -162,6 +162,7 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   MessageDialog* GetMessageDialog() const { return messageDialog_.Get(); }
   DeliveryItemBox* GetDeliveryItemBox() const { return deliveryItemBox_.Get(); }
   DeliveryItemDialog* GetDeliveryItemDialog() const { return deliveryItemDialog_.Get(); }
+  CanningDialog* GetCanningDialog() const { return canningDialog_.Get(); }
   BeginnerQuestDialog* GetBeginnerQuestDialog() const { return beginnerQuestDialog_.Get(); }
   // The flying-icon controller of a HUD target by its object's name ("ComradeIcons", ...).
   MoveUIIconController* IconController(std::string_view name) const;
