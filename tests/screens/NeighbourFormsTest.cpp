@@ -23,8 +23,6 @@
 #include "screens/content/RankingBattleButton.h"
 #include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/menu/MenuDialog.h"
-#include "screens/menu/MessageDialog.h"
-#include "screens/shop/BeginnerQuestDialog.h"
 #include "screens/shop/BrambkitClubDiscountDialog.h"
 #include "screens/shop/CanningDialog.h"
 #include "screens/shop/DeliveryItemBox.h"
@@ -99,7 +97,6 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
   const Open plain = [](PlaceholderDialog* d) { d->OpenDialog(); };
   OfflineRewardDialog* offline = OfflineRewardDialog::Create(parent);
   offline->Initialize(player, icons);
-  NoticeIcon* badge = GameObject::Create("BeginnerQuestNoticeIcon")->AddComponent<NoticeIcon>();
   int ended = 0;
 
   struct Case {
@@ -133,25 +130,10 @@ TEST_F(NeighbourForms, EachDialogOpensThroughTheQueueShowsItsNameAndClosesOnItsB
        "300002 x 250"},
       {DialogType::Offline, "OfflineRewardDialog", [&] { return offline; }, plain, ""},
       {DialogType::OfflineAd, "AdRewardDialog", [&] { return offline->AdRewardDialog(); }, plain, ""},
-      {DialogType::Message, "MessageDialog",
-       [&] {
-         auto* d = MessageDialog::Create(parent);
-         d->Initialize(player, icons);
-         return d;
-       },
-       plain, ""},
       {DialogType::Menu, "MenuDialog",
        [&] {
          auto* d = MenuDialog::Create(parent);
          d->Initialize(player, icons);
-         return d;
-       },
-       plain, ""},
-      {DialogType::BeginnerQuest, "BeginnerQuestDialog",
-       [&] {
-         auto* d = BeginnerQuestDialog::Create(parent);
-         d->AddConnectNoticeIcon(badge);
-         d->Initialize(player, icons, queue.get());
          return d;
        },
        plain, ""},
@@ -291,30 +273,6 @@ TEST_F(NeighbourForms, TheButtonsShowTheirNamesAndRunWhatTheirOwnerSet) {
     ASSERT_TRUE(StepUntil([&] { return !clicks.empty() && clicks.back() == button->Name(); }, 60));
   }
   EXPECT_EQ(clicks, (std::vector<std::string>{"RankingBattleButton", "TopGuardianGachaButton"}));
-}
-
-TEST_F(NeighbourForms, TheDeliveryBoxOpensItsDialogWithWhatItCarries) {
-  // Wired as the HUD wires them: the box's tap opens the dialog, a received content
-  // restarts the box.
-  DeliveryItemBox* box = DeliveryItemBox::Create(parent);
-  DeliveryItemDialog* dialog = DeliveryItemDialog::Create(parent);
-  box->Initialize(player.GetStageDataController(),
-                  [dialog](ItemType type, const NumeralEx& count) { dialog->OpenDialog(type, count); });
-  int received = 0;
-  dialog->Initialize(icons, player.GetItemStatusController(), player.GetCostumeStatusController(), [&] { ++received; });
-  EXPECT_EQ(Label(*box), "DeliveryItemBox");
-  box->SetContent(ItemType::Matatabi, NumeralEx(30));
-  const auto tap = driver.Tap(platform::ui::PathOf(box->GetGameObject()));
-  ASSERT_TRUE(tap) << tap.reason;
-  ASSERT_TRUE(StepUntil([&] { return Shown(*dialog); }, 60));
-  EXPECT_EQ(dialog->TitleText()->Text(), "DeliveryItemDialog");
-  EXPECT_EQ(dialog->BodyText()->Text(), "300003 x " + NumeralEx(30).ToString());
-  CloseByButton(*dialog);
-  // Closing without receiving leaves the box's wait alone.
-  EXPECT_EQ(received, 0);
-  EXPECT_EQ(box->GetItemType(), ItemType::Matatabi);
-  box->ResetTime();
-  EXPECT_TRUE(box->ItemCount() == NumeralEx());
 }
 
 TEST_F(NeighbourForms, TheLotteryOpensNothingWithoutABox) {

@@ -407,7 +407,7 @@ void UIManager::InitializeDialogs(PlayerDataManager& player) {
     }
   }
   if (MessageDialog* d = messageDialog_.Get()) {
-    d->Initialize(player, icons);
+    d->Initialize(player, icons, itemRewardDialog_.Get());
     add(DialogType::Message, d);
   }
   if (MenuDialog* d = menuDialog_.Get()) {
@@ -651,6 +651,7 @@ void UIManager::InitializeLoginBonus(PlayerDataManager& player) {
   LoginBonusDialog* dialog = LoginBonusDialog::Create(dialogParent_.Get(), &user);
   loginBonusDialog_ = dialog;
   dialog->GetGameObject().SetAsFirstSibling();
+  dialog->Initialize(player, itemRewardDialog_.Get(), itemStatusDialogManager_.Get());
   dialog->GetGameObject().SetActive(false);
   if (PlaceholderButton* button = SideButton("LoginBonusButton"); button != nullptr && button->Button() != nullptr)
     button->Button()->SetClick([d = loginBonusDialog_] {

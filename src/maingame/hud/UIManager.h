@@ -167,6 +167,10 @@ class UIManager : public platform::engine::Behaviour, public IBattleFlowHud, pub
   LimitedAdSkipIcon* GetLimitedAdSkipIcon() const { return limitedAdSkipIcon_.Get(); }
   // The login bonus dialog made for this scene; none once the bonus was complete.
   LoginBonusDialog* GetLoginBonusDialog() const { return loginBonusDialog_.Get(); }
+  MessageDialog* GetMessageDialog() const { return messageDialog_.Get(); }
+  DeliveryItemBox* GetDeliveryItemBox() const { return deliveryItemBox_.Get(); }
+  DeliveryItemDialog* GetDeliveryItemDialog() const { return deliveryItemDialog_.Get(); }
+  CanningDialog* GetCanningDialog() const { return canningDialog_.Get(); }
   BeginnerQuestDialog* GetBeginnerQuestDialog() const { return beginnerQuestDialog_.Get(); }
   // The flying-icon controller of a HUD target by its object's name ("ComradeIcons", ...).
   MoveUIIconController* IconController(std::string_view name) const;

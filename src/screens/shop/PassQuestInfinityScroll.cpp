@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/Build.h"
+#include "screens/shop/QuestListView.h"
 #include "platform/ui/Widgets.h"
 #include "state/player/PassController.h"
 #include "state/player/PlayerDataManager.h"
@@ -14,24 +15,8 @@ namespace Orvane {
 
 namespace ui = platform::ui;
 
-PassQuestInfinityScroll* PassQuestInfinityScroll::Create(platform::engine::GameObject* parent,
-                                                         platform::engine::Vector2 viewSize) {
-  PassQuestPanel::RegisterTemplate();
-  ui::Node view = ui::Node::Under(parent, "PassQuestInfinityScroll");
-  view.Box(viewSize);
-  view.AddMask();
-  ui::Node content = view.Child("Content");
-  content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 0}).At({0, 0});
-  view.AddScrollView(&content.Rect(), false, true);
-  auto* list = view.Object().AddComponent<PassQuestInfinityScroll>();
-  list->scroll = view.Object().GetComponent<ui::ScrollRect>();
-  list->cellTemplate = PassQuestPanel::TemplateName;
-  list->cellSize = BaseQuestPanel::CellSize;
-  list->spacing = {0, 12};
-  list->left = (viewSize.x - BaseQuestPanel::CellSize.x) * 0.5f;
-  list->top = 6;
-  list->bottom = 6;
-  return list;
+PassQuestInfinityScroll* PassQuestInfinityScroll::Create(platform::engine::GameObject* parent, platform::engine::Vector2 viewSize) {
+  return CreateQuestList<PassQuestInfinityScroll, PassQuestPanel>(parent, "PassQuestInfinityScroll", viewSize);
 }
 
 bool PassQuestInfinityScroll::IsOpenPremium() const { return premiumPassData_ != nullptr && premiumPassData_->IsActive(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/Build.h"
+#include "screens/shop/QuestListView.h"
 #include "platform/ui/Widgets.h"
 #include "state/player/AddItemData.h"
 #include "state/player/PaymentType.h"
@@ -14,24 +15,8 @@ namespace Orvane {
 
 namespace ui = platform::ui;
 
-QuestInfinityScroll* QuestInfinityScroll::Create(platform::engine::GameObject* parent,
-                                                 platform::engine::Vector2 viewSize) {
-  QuestPanel::RegisterTemplate();
-  ui::Node view = ui::Node::Under(parent, "QuestInfinityScroll");
-  view.Box(viewSize);
-  view.AddMask();
-  ui::Node content = view.Child("Content");
-  content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 0}).At({0, 0});
-  view.AddScrollView(&content.Rect(), false, true);
-  auto* list = view.Object().AddComponent<QuestInfinityScroll>();
-  list->scroll = view.Object().GetComponent<ui::ScrollRect>();
-  list->cellTemplate = QuestPanel::TemplateName;
-  list->cellSize = BaseQuestPanel::CellSize;
-  list->spacing = {0, 12};
-  list->left = (viewSize.x - BaseQuestPanel::CellSize.x) * 0.5f;
-  list->top = 6;
-  list->bottom = 6;
-  return list;
+QuestInfinityScroll* QuestInfinityScroll::Create(platform::engine::GameObject* parent, platform::engine::Vector2 viewSize) {
+  return CreateQuestList<QuestInfinityScroll, QuestPanel>(parent, "QuestInfinityScroll", viewSize);
 }
 
 void QuestInfinityScroll::Initialize(PlayerDataManager& playerDataManager, ItemStatusIconControllerManager* iconManager) {

@@ -15,7 +15,6 @@ MessageReceipt ReceiveMessages(PlayerDataManager& player, const std::vector<std:
   MessageReceipt receipt;
   ShopDataController& shop = player.GetShopDataController();
   std::vector<std::shared_ptr<MessageData>> received;
-  std::vector<AddItemData> routed;
   for (const auto& message : messages) {
     const std::vector<int32_t> packs = message->GetPackIdList();
     if (!std::all_of(packs.begin(), packs.end(), [&shop](int32_t id) { return shop.CanGrant(id); })) {
@@ -24,22 +23,29 @@ MessageReceipt ReceiveMessages(PlayerDataManager& player, const std::vector<std:
       receipt.kept.push_back(message);
       continue;
     }
-    for (std::size_t i = 0; i < packs.size(); ++i) {
-      if (auto list = shop.Purchase(player, packs[i], false))
-        for (AddItemData& a : *list) receipt.items.push_back(std::move(a));
-      for (const AddItemData& a : message->GetPackCopyList()[i]) routed.push_back(a);
-    }
-    for (AddItemData& a : message->GetItemOnlyList()) routed.push_back(std::move(a));
     received.push_back(message);
   }
-  player.AddItemReal(routed, PaymentType::Free);
-  for (AddItemData& a : routed) receipt.items.push_back(std::move(a));
-  receipt.items = EnumerableExtension::Organize(receipt.items);
+  // Out of the mailbox before anything is granted: a pack's purchase saves at once, and
+  // that save must carry the removal, or the next start would find the mail again.
   MessageDataManager& box = player.GetMessageDataManager();
   if (received.size() == 1)
     box.ReceaveMessageData(received.front());
   else if (!received.empty())
     box.ReceaveMessageData(received);
+  // The loose items go first too, so a pack's save carries them as well.
+  std::vector<AddItemData> routed;
+  for (const auto& message : received) {
+    for (const std::vector<AddItemData>& copies : message->GetPackCopyList())
+      for (const AddItemData& a : copies) routed.push_back(a);
+    for (AddItemData& a : message->GetItemOnlyList()) routed.push_back(std::move(a));
+  }
+  player.AddItemReal(routed, PaymentType::Free);
+  for (const auto& message : received)
+    for (int32_t pack : message->GetPackIdList())
+      if (auto list = shop.Purchase(player, pack, false))
+        for (AddItemData& a : *list) receipt.items.push_back(std::move(a));
+  for (AddItemData& a : routed) receipt.items.push_back(std::move(a));
+  receipt.items = EnumerableExtension::Organize(receipt.items);
   return receipt;
 }
 

@@ -74,6 +74,8 @@ Task<bool> UserStatusManager::CheckLoginBonus(PlayerDataManager& playerDataManag
             items.emplace_back(item.Id(), static_cast<int64_t>(item.Count()));
           player->AddItem(items, PaymentType::Free);
           AddLoginBonusCount();
+          // The count sits in the store at once; the items must reach the disk with it.
+          player->SaveData(PlayerDataManager::SaveDataUpload::Not);
         }
         if (RewardPresenter* presenter = StateServices::Rewards())
           presenter->OpenLoginBonusDialog(*dialog, [done]() mutable { done.TrySetResult(true); });
