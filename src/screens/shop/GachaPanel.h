@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Graphics.h"
 #include "state/player/Callbacks.h"
 #include "state/progression/GachaDataController.h"
 #include "store/master/ReleaseContentDefine.h"
