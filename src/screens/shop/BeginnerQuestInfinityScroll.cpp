@@ -41,22 +41,7 @@ void BeginnerQuestInfinityScroll::ResetInfo() {
   CommonInfinityScroll<QuestPanel>::ResetInfo();
 }
 
-void BeginnerQuestInfinityScroll::InitializeContent(const std::vector<QuestPanel*>& rows) {
-  platform::engine::Handle<BeginnerQuestInfinityScroll> self(this);
-  for (QuestPanel* row : rows) {
-    platform::engine::Handle<QuestPanel> cell(row);
-    row->Initialize(
-        [self, cell](int32_t id, const Utility::INumeralEx& count) {
-          BeginnerQuestInfinityScroll* alive = self.Get();
-          QuestPanel* at = cell.Get();
-          if (alive != nullptr) alive->GetReward(id, count, at != nullptr ? at->RewardPositioin() : platform::engine::Vector2{});
-        },
-        [self] {
-          if (BeginnerQuestInfinityScroll* alive = self.Get()) alive->ResetInfo();
-        },
-        Scroll());
-  }
-}
+void BeginnerQuestInfinityScroll::InitializeContent(const std::vector<QuestPanel*>& rows) { InitializeQuestRows(this, rows); }
 
 void BeginnerQuestInfinityScroll::ChangeInfo(QuestPanel* row, int index) {
   if (index < 0 || index >= static_cast<int>(questDataList_.size()) || playerDataManager_ == nullptr) return;

@@ -98,22 +98,7 @@ void QuestInfinityScroll::ResetInfo() {
   CommonInfinityScroll<QuestPanel>::ResetInfo();
 }
 
-void QuestInfinityScroll::InitializeContent(const std::vector<QuestPanel*>& rows) {
-  platform::engine::Handle<QuestInfinityScroll> self(this);
-  for (QuestPanel* row : rows) {
-    platform::engine::Handle<QuestPanel> cell(row);
-    row->Initialize(
-        [self, cell](int32_t id, const Utility::INumeralEx& count) {
-          QuestInfinityScroll* alive = self.Get();
-          QuestPanel* at = cell.Get();
-          if (alive != nullptr) alive->GetReward(id, count, at != nullptr ? at->RewardPositioin() : platform::engine::Vector2{});
-        },
-        [self] {
-          if (QuestInfinityScroll* alive = self.Get()) alive->ResetInfo();
-        },
-        Scroll());
-  }
-}
+void QuestInfinityScroll::InitializeContent(const std::vector<QuestPanel*>& rows) { InitializeQuestRows(this, rows); }
 
 void QuestInfinityScroll::ChangeInfo(QuestPanel* row, int index) {
   if (index < 0 || index >= static_cast<int>(questDataList_.size()) || playerDataManager_ == nullptr) return;
