@@ -171,6 +171,9 @@ TEST_F(OfflineDialog, ClosingTheVideoOfferGrantsItOnlyWithTheAdSkipRight) {
 
 TEST_F(OfflineDialog, TheOfflineRoadScriptTakesBothClaimsFromTheHud) {
   OfflineRewardDialog& dialog = Open();
+  // Midday of a fixed day, so the two hours below never cross a day's change (which
+  // leaves the scene for the title) whatever the hour the test runs at.
+  director->UserCommon()->Synchronize(kStartTime + 3 * 3600);
   ClaimBoth();
   Hours(2);
   // The button stands from its stage on.
