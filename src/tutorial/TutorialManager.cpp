@@ -229,20 +229,7 @@ bool TutorialManager::TouchBegan() const {
 
 // ---- the entries whose scripts land with the feature tutorials: they end at once ----
 
-void TutorialManager::StartStartTutorial() {}
-void TutorialManager::StartTacticsTutorial() {}
-void TutorialManager::StartKnowledgeTutorial() {}
-void TutorialManager::StartKizunaBoostTutorial() {}
-void TutorialManager::StartHiddenTreasureTutorial() {}
-void TutorialManager::StartHiddenTreasureDungeonTutorial() {}
-void TutorialManager::StartChallengeDungeonTutorial() {}
-void TutorialManager::StartTrainingTutorial() {}
-void TutorialManager::StartAdventureTutorial() {}
-void TutorialManager::StartLabTutorial() {}
 // Waits for nothing, shows nothing and records nothing.
 void TutorialManager::StartTrackingCheck() {}
-void TutorialManager::StartGuardianTutorial() {}
-void TutorialManager::StartGuardianOrbTutorial() {}
-void TutorialManager::StartPreviousLifeDungeonTutorial() {}
 
 }  // namespace Orvane

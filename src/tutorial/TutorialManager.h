@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/Reference.h"
+#include "core/types/MissionType.h"
 #include "core/types/ReleaseRequestType.h"
 #include "platform/async/Sequence.h"
 #include "platform/engine/Component.h"
@@ -46,6 +47,7 @@ class BaseDialog;
 class BattleStageData;
 class HeroStatusPanelManager;
 class MissionDataController;
+class MissionMasterData;
 class PlayerDataManager;
 class TextEx;
 class TutorialDataController;
@@ -148,6 +150,24 @@ class TutorialManager : public platform::engine::Behaviour {
   void StartGuardianOrbTutorial();
   void StartReincarnationTutorial();
   void StartPreviousLifeDungeonTutorial();
+
+  // ---- the first-run chain: its steps, each starting the next as its last action ----
+  void EnemyEliminate();
+  void GoldLevelUp();
+  void BossPhrase();
+  void WeaponArmorGacha();
+  void ComradeLevelUp();
+  void SpecialMoveGacha();
+  void DungeonChallenge();
+  void TutorialEnd();
+  // The mission guide: ends once the current mission's number is at least `number`.
+  Sequence MissionWait(int number);
+  // The mission-button prompt: ends once the current mission's number is above `id`.
+  Sequence ClickMissionButton(int id, bool isForce);
+  // The first row of the mission table of `type`, and the end mission; nullptr (logged)
+  // when the table has none.
+  const MissionMasterData* FirstMission(MissionType type) const;
+  const MissionMasterData* EndMission() const;
 
   // ---- narration ----
   // Shows a text and ends on the tap after its typing (isClose: after the close too).
@@ -280,6 +300,21 @@ class TutorialManager : public platform::engine::Behaviour {
   Sequence HeroDeadTutorial();
   Sequence ReincarnationTutorial();
   Sequence SacredTreasureTutorial();
+
+  // ---- first-run chain and guide (StartTutorialChain.cpp) ----
+
+  // ---- opening battle steps (StartTutorialBattle.cpp) ----
+
+  // ---- summon, comrade and dungeon steps (StartTutorialSummon.cpp) ----
+
+  // ---- dungeon and bond boost tutorials (DungeonTutorials.cpp) ----
+
+  // ---- tactics and hidden-treasure tutorials (EquipmentTutorials.cpp) ----
+
+  // ---- knowledge, guardian and orb tutorials (ComradeTutorials.cpp) ----
+
+  // ---- training, lab and expedition tutorials (OtherTutorials.cpp) ----
+
 
   PlayerDataManager* playerDataManager_ = nullptr;
   MainGame::Reference<bool> isBattle_;

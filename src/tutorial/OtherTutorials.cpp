@@ -1,0 +1,9 @@
+#include "tutorial/TutorialManager.h"
+
+namespace Orvane {
+
+void TutorialManager::StartTrainingTutorial() {}
+void TutorialManager::StartLabTutorial() {}
+void TutorialManager::StartAdventureTutorial() {}
+
+}  // namespace Orvane
