@@ -28,6 +28,9 @@
 namespace platform::engine {
 class GameObject;
 }
+namespace Orvane::Data {
+class MissionMasterData;
+}
 namespace platform::ui {
 class Animator;
 class Button;
@@ -47,7 +50,6 @@ class BaseDialog;
 class BattleStageData;
 class HeroStatusPanelManager;
 class MissionDataController;
-class MissionMasterData;
 class PlayerDataManager;
 class TextEx;
 class TutorialDataController;
@@ -166,8 +168,8 @@ class TutorialManager : public platform::engine::Behaviour {
   Sequence ClickMissionButton(int id, bool isForce);
   // The first row of the mission table of `type`, and the end mission; nullptr (logged)
   // when the table has none.
-  const MissionMasterData* FirstMission(MissionType type) const;
-  const MissionMasterData* EndMission() const;
+  const Data::MissionMasterData* FirstMission(MissionType type) const;
+  const Data::MissionMasterData* EndMission() const;
 
   // ---- narration ----
   // Shows a text and ends on the tap after its typing (isClose: after the close too).
