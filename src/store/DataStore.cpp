@@ -270,6 +270,13 @@ void Sync() {
   s.asyncSaveFileNameList.clear();
 }
 
+void SyncTogether() {
+  State& s = S();
+  if (s.companions.empty() && s.asyncSaveFileNameList.size() <= 1) return Sync();
+  if (HeldWrite("the changed files")) return;
+  CommitTogether();
+}
+
 bool IsDirty(SaveFileKind saveFileKind) { return S().asyncSaveFileNameList.contains(saveFileKind); }
 
 std::vector<SaveFileKind> DirtyKinds() {

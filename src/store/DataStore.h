@@ -87,6 +87,10 @@ void Sync(SaveFileKind saveFileKind);
 // Writes every marked kind, then clears the marks. When a write fails, the others are
 // still written, the marks stay as they were and the first error is thrown.
 void Sync();
+// Sync() with the changed files reaching the disk all or none, as the staged commit below
+// does: a kill between two of them cannot leave, say, a purchase counted without its
+// items.
+void SyncTogether();
 bool IsDirty(SaveFileKind saveFileKind);
 std::vector<SaveFileKind> DirtyKinds();  // ascending
 

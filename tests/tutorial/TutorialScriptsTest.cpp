@@ -108,6 +108,30 @@ TEST_F(TutorialScripts, HeroDefeatPlaysOverTheInertChallengeBossButtonAfterTheDe
   EXPECT_TRUE(BackKey().IsDefaultBackkey()) << "the back-key flag it found";
 }
 
+TEST_F(TutorialScripts, ADefeatThatLeavesTheStageOutOfItsRepeatReArmsTheHeroDefeatTutorial) {
+  StartBattle();
+  Defeat();
+  ASSERT_TRUE(RunUntil([&] { return Hud().HeroDeadDialog()->GetGameObject().ActiveSelf(); }));
+  // The stage moves on while the animation shows, so the defeat ends out of its repeat.
+  Player().GetStageDataController().NextStage();
+  ASSERT_FALSE(Player().GetStageDataController().IsLoop());
+  CloseDefeat();
+  RunFor(0.5);
+  EXPECT_FALSE(Tutorials().IsStopBattle()) << "no narration without the repeat";
+  EXPECT_FALSE(Progress().IsTutorialComplete(TutorialType::HeroDeadTutorial));
+
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == BattleType::Battle; }));
+  Defeat();
+  CloseDefeat();
+  ASSERT_TRUE(RunUntil([&] { return Tutorials().IsStopBattle(); })) << "re-armed, it plays at the next defeat";
+  ASSERT_TRUE(Player().GetStageDataController().IsLoop());
+  ReadAndTap();
+  ReadAndTap();
+  ASSERT_TRUE(RunUntil([&] { return DialogStands() && !Tutorials().IsSpeak(); }));
+  Touch();
+  EXPECT_TRUE(Progress().IsTutorialComplete(TutorialType::HeroDeadTutorial));
+}
+
 TEST_F(TutorialScripts, ReincarnationHoldsTheCoverAndGivesTheRowButtonItsStateBack) {
   // The hero already past the threshold when the scene starts.
   LoadMasterData();

@@ -120,10 +120,22 @@ TEST_F(TutorialSkeleton, TheSceneClosedMidTutorialRecordsNothingAndTheScriptPlay
   EXPECT_TRUE(Logged("tutorial StartRankingBattleTutorial ended: チュートリアル強制終了"));
   EXPECT_FALSE(Logged("tutorial StartReincarnationTutorial ended")) << "still before its trigger";
 
+  // What the closed scene leaves running: the next close mid-tutorial leaves no more.
+  RunFor(0.5);
+  const size_t sequences = platform::async::RunningCoroutineCount();
+  const size_t blocks = platform::async::LivePooledBlocks();
+
   OpenScene();
   EXPECT_FALSE(Progress().IsTutorialComplete(TutorialType::RankingBattleTutorial));
   ASSERT_TRUE(RunUntil([&] { return Tutorials().IsStopBattle(); })) << "it plays again from its start";
   EXPECT_EQ(Progress().NowTutorialType(), TutorialType::RankingBattleTutorial);
+  ASSERT_GT(platform::async::RunningCoroutineCount(), sequences);
+
+  platform::engine::Scenes::LoadSceneAsync("Splash");
+  ASSERT_TRUE(RunUntil([] { return !platform::engine::Scenes::IsSceneLoaded("GameScene"); }));
+  RunFor(0.5);
+  EXPECT_EQ(platform::async::RunningCoroutineCount(), sequences) << "no sequence of the scene left running";
+  EXPECT_EQ(platform::async::LivePooledBlocks(), blocks) << "no frame of the scene left behind";
 }
 
 TEST_F(TutorialSkeleton, AReincarnationClearsTheMainAndReplayedSetsAndKeepsTheKeptOnesAndTheEverCompleted) {

@@ -66,9 +66,12 @@ FreeLists::~FreeLists() {
 
 std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes; }
 
+thread_local std::size_t liveFrames = 0;
+
 }  // namespace
 
 void* PooledAllocate(std::size_t size) {
+  ++liveFrames;
   const std::size_t c = ClassOf(size);
   if (c == 0 || c > kClasses) return ::operator new(size);
   if (freeListsGone) return ::operator new(c * kClassBytes);
@@ -82,6 +85,7 @@ void* PooledAllocate(std::size_t size) {
 
 void PooledRelease(void* block, std::size_t size) noexcept {
   if (block == nullptr) return;
+  --liveFrames;
   const std::size_t c = ClassOf(size);
   if (c == 0 || c > kClasses || freeListsGone) {
     ::operator delete(block);
@@ -242,5 +246,16 @@ size_t RunningCoroutineCount(engine::Component& owner) {
     if (e && e->owner == &owner && e->life->alive && !*e->finished) ++n;
   return n;
 }
+
+size_t RunningCoroutineCount() {
+  Runtime* rt = Runtime::TryGet();
+  if (!rt) return 0;
+  size_t n = 0;
+  for (auto& e : rt->Ext<Sequences>().entries)
+    if (e && e->life->alive && !*e->finished) ++n;
+  return n;
+}
+
+size_t LivePooledBlocks() { return detail::liveFrames; }
 
 }  // namespace platform::async

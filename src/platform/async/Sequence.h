@@ -113,5 +113,10 @@ void StopCoroutine(const SequenceHandle& handle);
 void StopAllCoroutines(engine::Component& owner);
 // Sequences the component runs now.
 size_t RunningCoroutineCount(engine::Component& owner);
+// Sequences every component runs now.
+size_t RunningCoroutineCount();
+// The sequences' frames and life blocks of this thread made and not yet released: a check
+// that a closed scene left none behind.
+size_t LivePooledBlocks();
 
 }  // namespace platform::async

@@ -166,7 +166,7 @@ bool PlayerDataManager::SaveData(SaveDataUpload saveDataUpload) {
   cooperationDataController_.SaveCooperationData();
   bool written = true;
   try {
-    Data::DataStore::Sync();
+    Data::DataStore::SyncTogether();
     platform::engine::Log::Debug("セーブ完了");
   } catch (const std::exception& e) {
     written = false;
