@@ -7,15 +7,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "shell/DialogManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/FadeManager.h"
 
 namespace Orvane::Network {
 namespace {
 
 DialogManager* Dialogs() {
-  if (Director::IsNull()) return nullptr;
-  return Director::I()->Dialog();
+  return AppRootDialog();
 }
 
 // The app root's dialogs: its loading cover and its standard dialogs in the error
@@ -96,12 +95,11 @@ class AppDialogs final : public INetworkDialogs {
 
  public:
   void FadeAndLoadSplash() override {
-    if (Director::IsNull()) return;
+    if (!HasAppRoot()) return;
     auto toSplash = [] {
-      if (Director::IsNull()) return;
-      if (auto* scenes = Director::I()->Scene()) scenes->LoadScene(SceneName::Splash);
+      if (auto* scenes = AppRootScene()) scenes->LoadScene(SceneName::Splash);
     };
-    if (FadeManager* fade = Director::I()->Fade())
+    if (FadeManager* fade = AppRootFade())
       fade->FadeIn(toSplash, FadeManager::FadeTime);
     else
       toSplash();

@@ -11,7 +11,7 @@
 #include "platform/codec/Codec.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 
 namespace Orvane::Network {
 
@@ -38,8 +38,7 @@ const bool kResetRegistered = platform::engine::ProcessState::Register("net.oaut
 Utility::SchemeManager* Scheme() {
   (void)kResetRegistered;
   if (Current().scheme) return Current().scheme;
-  Director* director = Director::I();
-  return director ? director->Scheme() : nullptr;
+  return AppRootScheme();
 }
 
 // base64url without padding.

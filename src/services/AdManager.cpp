@@ -14,7 +14,6 @@
 #include "services/TrackingManager.h"
 #include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
-#include "shell/Director.h"
 #include "shell/SoundManager.h"
 #include "terms/ScriptLocalization.h"
 
@@ -25,11 +24,9 @@ using platform::engine::Log;
 
 namespace {
 
-Director* Root() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
-
 void OpenDialog(const std::string& body) {
-  if (Director* root = Root(); root && root->Dialog())
-    root->Dialog()->OpenDialog1("", body, ScriptLocalization::Common::OK(), nullptr, true, false);
+  if (DialogManager* dialogs = AppRootDialog())
+    dialogs->OpenDialog1("", body, ScriptLocalization::Common::OK(), nullptr, true, false);
 }
 
 // The back key waits while a video plays, as soon as the ads are part of the program.
@@ -42,7 +39,7 @@ void OpenDialog(const std::string& body) {
 }  // namespace
 
 AdManager* CurrentAdManager() {
-  if (Director* root = Root()) return root->Ad();
+  if (AdManager* ads = AppRootAd()) return ads;
   if (auto* engine = platform::engine::Engine::Current()) return engine->FindFirstObjectOfType<AdManager>(false);
   return nullptr;
 }
@@ -89,13 +86,12 @@ async::Task<bool> AdManager::Request(AdVideo adVideo) {
 }
 
 async::Task<bool> AdManager::RequestRun(AdVideo adVideo) {
-  Director* root = Root();
-  Utility::UserCommonManager* user = root ? root->UserCommon() : nullptr;
+  Utility::UserCommonManager* user = AppRootUserCommon();
   if (user && user->IsAdSkip()) {
     onCompletedAdVideo_.Emit();
     co_return true;
   }
-  DialogManager* dialogs = root ? root->Dialog() : nullptr;
+  DialogManager* dialogs = AppRootDialog();
   isPlayingVideo_ = true;
   if (dialogs) dialogs->ShowLoadingDialogManual();
   // Without a provider (no app data yet) nothing can load: the not-ready dialog.
@@ -108,7 +104,7 @@ async::Task<bool> AdManager::RequestRun(AdVideo adVideo) {
     co_return false;
   }
 
-  SoundManager* sound = root ? root->Sound() : nullptr;
+  SoundManager* sound = AppRootSound();
   const float bgm = sound ? sound->BgmVolume() : 0;
   const float battleSe = sound ? sound->BattleSeVolume() : 0;
   const float otherSe = sound ? sound->OtherSeVolume() : 0;
@@ -127,7 +123,7 @@ async::Task<bool> AdManager::RequestRun(AdVideo adVideo) {
       break;
     case RewardedAdStatus::Earned:
       onCompletedAdVideo_.Emit();
-      if (root && root->Tracking()) root->Tracking()->TrackEventAdVideo(adVideo);
+      if (TrackingManager* tracking = AppRootTracking()) tracking->TrackEventAdVideo(adVideo);
       break;
     case RewardedAdStatus::NotReady:
     case RewardedAdStatus::Failed:
@@ -167,9 +163,8 @@ async::Task<void> AdManager::RequestOfferwall() {
 }
 
 async::Task<void> AdManager::RequestOfferwallRun() {
-  Director* root = Root();
-  SoundManager* sound = root ? root->Sound() : nullptr;
-  DialogManager* dialogs = root ? root->Dialog() : nullptr;
+  SoundManager* sound = AppRootSound();
+  DialogManager* dialogs = AppRootDialog();
   const float bgm = sound ? sound->BgmVolume() : 0;
   const float battleSe = sound ? sound->BattleSeVolume() : 0;
   const float otherSe = sound ? sound->OtherSeVolume() : 0;

@@ -30,6 +30,13 @@ T* Find(Get fromRoot) {
   return nullptr;
 }
 
+// One of the app root's managers, or nullptr without an app root.
+template <typename T>
+T* FromRoot(T* (Director::*manager)()) {
+  Director* root = Root();
+  return root ? (root->*manager)() : nullptr;
+}
+
 }  // namespace
 
 SoundManager* CurrentSoundManager() {
@@ -48,50 +55,24 @@ FontManager* CurrentFontManager() {
 DialogManager* CurrentDialogManager() {
   return Find<DialogManager>([](Director& d) { return d.Dialog(); });
 }
-ResourceManager* AppRootResource() {
-  Director* root = Root();
-  return root ? root->Resource() : nullptr;
-}
-RigDataAssetManager* AppRootRigDataAsset() {
-  Director* root = Root();
-  return root ? root->RigDataAsset() : nullptr;
-}
-Utility::TemporaryDataStorage* AppRootStorage() {
-  Director* root = Root();
-  return root ? root->Storage() : nullptr;
-}
-Utility::UserCommonManager* AppRootUserCommon() {
-  Director* root = Root();
-  return root ? root->UserCommon() : nullptr;
-}
-SoundManager* AppRootSound() {
-  Director* root = Root();
-  return root ? root->Sound() : nullptr;
-}
-DialogManager* AppRootDialog() {
-  Director* root = Root();
-  return root ? root->Dialog() : nullptr;
-}
-FontManager* AppRootFont() {
-  Director* root = Root();
-  return root ? root->Font() : nullptr;
-}
-TrackingManager* AppRootTracking() {
-  Director* root = Root();
-  return root ? root->Tracking() : nullptr;
-}
-AdManager* AppRootAd() {
-  Director* root = Root();
-  return root ? root->Ad() : nullptr;
-}
-PurchaseManager* AppRootPurchase() {
-  Director* root = Root();
-  return root ? root->Purchase() : nullptr;
-}
-NotificationManager* AppRootNotification() {
-  Director* root = Root();
-  return root ? root->Notification() : nullptr;
-}
+ResourceManager* AppRootResource() { return FromRoot(&Director::Resource); }
+RigDataAssetManager* AppRootRigDataAsset() { return FromRoot(&Director::RigDataAsset); }
+Utility::TemporaryDataStorage* AppRootStorage() { return FromRoot(&Director::Storage); }
+Utility::UserCommonManager* AppRootUserCommon() { return FromRoot(&Director::UserCommon); }
+SoundManager* AppRootSound() { return FromRoot(&Director::Sound); }
+DialogManager* AppRootDialog() { return FromRoot(&Director::Dialog); }
+FontManager* AppRootFont() { return FromRoot(&Director::Font); }
+TrackingManager* AppRootTracking() { return FromRoot(&Director::Tracking); }
+AdManager* AppRootAd() { return FromRoot(&Director::Ad); }
+PurchaseManager* AppRootPurchase() { return FromRoot(&Director::Purchase); }
+NotificationManager* AppRootNotification() { return FromRoot(&Director::Notification); }
+Utility::SceneManager* AppRootScene() { return FromRoot(&Director::Scene); }
+FadeManager* AppRootFade() { return FromRoot(&Director::Fade); }
+OverlayManager* AppRootOverlay() { return FromRoot(&Director::Overlay); }
+BackKeyManager* AppRootBackkey() { return FromRoot(&Director::Backkey); }
+Utility::SchemeManager* AppRootScheme() { return FromRoot(&Director::Scheme); }
+Utility::MasterDataManager* AppRootMasterData() { return FromRoot(&Director::MasterData); }
+bool HasAppRoot() { return Root() != nullptr; }
 
 bool IsAdVideoPlaying() {
   const std::function<bool()>& check = AdVideoPlayingCheck();

@@ -10,6 +10,9 @@
 namespace Orvane {
 
 namespace Utility {
+class MasterDataManager;
+class SceneManager;
+class SchemeManager;
 class TemporaryDataStorage;
 class UserCommonManager;
 }  // namespace Utility
@@ -25,6 +28,7 @@ class TrackingManager;
 class AdManager;
 class PurchaseManager;
 class NotificationManager;
+class FadeManager;
 
 SoundManager* CurrentSoundManager();
 OverlayManager* CurrentOverlayManager();
@@ -44,6 +48,14 @@ TrackingManager* AppRootTracking();
 AdManager* AppRootAd();
 PurchaseManager* AppRootPurchase();
 NotificationManager* AppRootNotification();
+Utility::SceneManager* AppRootScene();
+FadeManager* AppRootFade();
+OverlayManager* AppRootOverlay();
+BackKeyManager* AppRootBackkey();
+Utility::SchemeManager* AppRootScheme();
+Utility::MasterDataManager* AppRootMasterData();
+// Whether the app root exists (a tool or a test may run without one).
+bool HasAppRoot();
 
 // True while an ad video plays (the back key waits); false until the ads, as soon as
 // they are part of the program, give the check (services/AdManager.cpp).

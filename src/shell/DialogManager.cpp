@@ -11,7 +11,6 @@
 #include "platform/ui/Graphics.h"
 #include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
-#include "shell/Director.h"
 #include "shell/FadeManager.h"
 #include "terms/ScriptLocalization.h"
 
@@ -276,12 +275,12 @@ StandardCommonDialog* DialogManager::OpenErrorDialog(int errorCode, Action onClo
 
 StandardCommonDialog* DialogManager::OpenErrorDialogToSplash(int errorCode) {
   return OpenErrorDialog(errorCode, [] {
-    if (Utility::SingletonBehaviour<Director>::IsNull()) return;
+    if (!HasAppRoot()) return;
     auto toSplash = [] {
-      if (Utility::SingletonBehaviour<Director>::IsNull()) return;
-      if (Utility::SceneManager* scenes = Director::I()->Scene()) scenes->LoadScene(SceneName::Splash, nullptr);
+      if (!HasAppRoot()) return;
+      if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(SceneName::Splash, nullptr);
     };
-    if (FadeManager* fade = Director::I()->Fade())
+    if (FadeManager* fade = AppRootFade())
       fade->FadeIn(toSplash, FadeManager::FadeTime);
     else
       toSplash();

@@ -2,19 +2,17 @@
 
 #include "core/SceneManager.h"
 #include "platform/engine/GameObject.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 
 namespace Orvane::ResourceCheck {
 
 void ResourceCheckManager::Start() {
-  Director* director = Director::I();
-  ResourceManager* resources = director ? director->Resource() : nullptr;
+  ResourceManager* resources = AppRootResource();
   if (!resources) return;
   resources->GameNecessaryResourceRegister();
   resources->SetCompleteAll([] {
-    if (Director* d = Director::I())
-      if (Utility::SceneManager* scenes = d->Scene()) scenes->AsyncLoadScene(SceneName::GameScene);
+    if (Utility::SceneManager* scenes = AppRootScene()) scenes->AsyncLoadScene(SceneName::GameScene);
   });
   resources->StartLoad();
 }

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/rig/RigBuilder.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/FontManager.h"
 #include "shell/RigDataAssetManager.h"
 #include "store/DataStore.h"
@@ -498,12 +498,13 @@ std::vector<std::string> ResourceManager::QueuedKeys() const {
 // ---- The game scene's assets --------------------------------------------------------
 
 void ResourceManager::GameNecessaryResourceRegister() {
-  Director* director = Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I();
-  if (director == nullptr || director->MasterData() == nullptr || director->RigDataAsset() == nullptr) {
+  Utility::MasterDataManager* master = AppRootMasterData();
+  RigDataAssetManager* rigs = AppRootRigDataAsset();
+  if (master == nullptr || rigs == nullptr) {
     platform::engine::Log::Error("the game's assets need the app root's master data and rig cache");
     return;
   }
-  GameNecessaryResourceRegister(*director->MasterData(), *director->RigDataAsset());
+  GameNecessaryResourceRegister(*master, *rigs);
 }
 
 namespace {

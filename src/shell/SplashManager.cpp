@@ -10,7 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Stretch.h"
 #include "shell/BackKeyManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/FadeManager.h"
 #include "shell/OverlayManager.h"
 #include "shell/TextEx.h"
@@ -36,12 +36,10 @@ uint8_t RoundToByte(float value) {
 }
 
 void SplashManager::Awake() {
-  if (Director* director = Director::I()) {
-    // Clears at once whatever fade the previous scene left.
-    if (FadeManager* fade = director->Fade()) fade->FadeIn(nullptr, 0);
-    if (BackKeyManager* backKey = director->Backkey()) backKey->Clear();
-    if (OverlayManager* overlay = director->Overlay()) overlay->Clear();
-  }
+  // Clears at once whatever fade the previous scene left.
+  if (FadeManager* fade = AppRootFade()) fade->FadeIn(nullptr, 0);
+  if (BackKeyManager* backKey = AppRootBackkey()) backKey->Clear();
+  if (OverlayManager* overlay = AppRootOverlay()) overlay->Clear();
 }
 
 void SplashManager::Start() { platform::async::StartCoroutine(*this, Run()); }
@@ -56,9 +54,7 @@ platform::async::Sequence SplashManager::Run() {
 }
 
 void SplashManager::OnClick() {
-  Director* director = Director::I();
-  FadeManager* fade = director ? director->Fade() : nullptr;
-  if (fade)
+  if (FadeManager* fade = AppRootFade())
     fade->FadeOut(&SplashManager::LoadTitle, FadeManager::FadeTime, false);
   else
     LoadTitle();
@@ -67,8 +63,7 @@ void SplashManager::OnClick() {
 void SplashManager::LoadTitle() {
   // A load while a change runs is ignored by the scene manager, so a tap and the
   // timeline's end load the title once.
-  if (Director* director = Director::I())
-    if (Utility::SceneManager* scenes = director->Scene()) scenes->LoadScene(SceneName::GameLoading, nullptr);
+  if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(SceneName::GameLoading, nullptr);
 }
 
 void SplashManager::SetPanelColor(float r, float g, float b, float a) {

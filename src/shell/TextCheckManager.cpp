@@ -7,7 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Graphics.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 
 namespace Orvane {
 
@@ -16,8 +16,7 @@ using platform::engine::GameObject;
 namespace {
 
 Utility::UserCommonManager* UserCommon() {
-  Director* director = Director::I();
-  return director ? director->UserCommon() : nullptr;
+  return AppRootUserCommon();
 }
 
 platform::ui::Text* MakeText(GameObject* parent, const char* name, platform::engine::Vector2 at,

@@ -7,7 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/ResourceManager.h"
 
 namespace Orvane::MainGame {
@@ -112,12 +112,10 @@ void FieldManager::RegisterBackgroundData(const std::string& fileName, bool isRe
   if (fileName == backgroundFileName_) return;
   if (!loader_) {
     loader_ = [](const std::string& name, int number, std::function<void(std::shared_ptr<TextureAsset>)> done) {
-      if (Director* director = Director::I(); director != nullptr && director->Resource() != nullptr)
-        director->Resource()->LoadBattleBG(name, number, std::move(done));
+      if (ResourceManager* resources = AppRootResource()) resources->LoadBattleBG(name, number, std::move(done));
     };
     releaser_ = [](const std::string& name, int number) {
-      if (Director* director = Director::I(); director != nullptr && director->Resource() != nullptr)
-        director->Resource()->ReleaseBattleBG(name, number);
+      if (ResourceManager* resources = AppRootResource()) resources->ReleaseBattleBG(name, number);
     };
   }
   for (int i = 0; i < LayerCount; ++i) {

@@ -1,7 +1,7 @@
 #include "battle/core/StateAllyRigSource.h"
 
 #include "platform/engine/Log.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/RigDataAssetManager.h"
 #include "state/characters/CostumeStatusController.h"
 #include "state/characters/GuardianStatusController.h"
@@ -25,7 +25,7 @@ const GuardianStatusData* StateAllyRigSource::MainGuardian() { return guardians_
 void StateAllyRigSource::LoadGuardianRig(const GuardianStatusData& guardian, std::function<void(AssetPtr)> completed) {
   RigDataAssetManager* cache = rigCache_;
   if (cache == nullptr)
-    if (Director* director = Director::I()) cache = director->RigDataAsset();
+    cache = AppRootRigDataAsset();
   if (cache == nullptr) {
     platform::engine::Log::Error("allies: no rig cache for guardian " + std::to_string(guardian.Id()));
     return;

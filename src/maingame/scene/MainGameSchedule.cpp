@@ -17,7 +17,7 @@
 #include "services/NotificationManager.h"
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/FadeManager.h"
 #include "state/player/StateServices.h"
 #include "state/progression/CooperationDataController.h"
@@ -76,18 +76,18 @@ void MainGameManager::OnApplicationPause(bool paused) {
 void MainGameManager::OnNextDay() {
   if (isNextDay_) return;
   isNextDay_ = true;
-  if (Director::IsNull()) return;
-  DialogManager* dialogs = Director::I()->Dialog();
+  if (!HasAppRoot()) return;
+  DialogManager* dialogs = AppRootDialog();
   if (dialogs == nullptr) return;
   platform::engine::Handle<MainGameManager> self(this);
   // The dialog has no button: a tap on it confirms.
   dialogs->OpenDialog0("", ScriptLocalization::Common::ChangeDayGotoTitle(), [self] {
-    if (self.Get() == nullptr || Director::IsNull()) return;
-    FadeManager* fade = Director::I()->Fade();
+    if (self.Get() == nullptr || !HasAppRoot()) return;
+    FadeManager* fade = AppRootFade();
     auto toTitle = [self] {
       if (MainGameManager* manager = self.Get()) manager->SavePlayerData(Upload::Not);
-      if (Director::IsNull()) return;
-      if (Utility::SceneManager* scenes = Director::I()->Scene()) scenes->LoadScene(SceneName::GameLoading);
+      if (!HasAppRoot()) return;
+      if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(SceneName::GameLoading);
     };
     if (fade != nullptr)
       fade->FadeOut(toTitle, 0.2f, false);
@@ -105,11 +105,10 @@ void MainGameManager::OnSceneUnloaded(const std::string& name) {
 }
 
 void MainGameManager::UnsubscribeSchedule() {
-  if (!Director::IsNull()) {
-    Director* director = Director::I();
-    if (BackKeyManager* backkey = director->Backkey(); backkey != nullptr && quitSubscription_ != 0)
+  if (HasAppRoot()) {
+    if (BackKeyManager* backkey = AppRootBackkey(); backkey != nullptr && quitSubscription_ != 0)
       backkey->OnApplicationQuitEvent().Disconnect(quitSubscription_);
-    if (Utility::UserCommonManager* clock = director->UserCommon(); clock != nullptr && nextDaySubscription_ != 0)
+    if (Utility::UserCommonManager* clock = AppRootUserCommon(); clock != nullptr && nextDaySubscription_ != 0)
       clock->OnNextDay().Disconnect(nextDaySubscription_);
   }
   quitSubscription_ = nextDaySubscription_ = 0;
@@ -129,14 +128,14 @@ void MainGameManager::Update() {
   if (size.x == screenSize_.x && size.y == screenSize_.y) return;
   // Latched: one fade, one save and one load until the scene changes.
   screenReloading_ = true;
-  if (Director::IsNull()) return;
+  if (!HasAppRoot()) return;
   platform::engine::Handle<MainGameManager> self(this);
   auto reload = [self] {
     if (MainGameManager* manager = self.Get()) manager->SavePlayerData(Upload::Not);
-    if (Director::IsNull()) return;
-    if (Utility::SceneManager* scenes = Director::I()->Scene()) scenes->LoadScene(SceneName::ResourceCheck);
+    if (!HasAppRoot()) return;
+    if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(SceneName::ResourceCheck);
   };
-  if (FadeManager* fade = Director::I()->Fade())
+  if (FadeManager* fade = AppRootFade())
     fade->FadeOut(reload, 0.05f, true);
   else
     reload();

@@ -29,7 +29,7 @@
 #include "screens/shop/UIShopManager.h"
 #include "services/AdManager.h"
 #include "shell/BackKeyManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/FadeManager.h"
 #include "shell/RigDataAssetManager.h"
 #include "shell/SoundManager.h"
@@ -71,15 +71,14 @@ constexpr int kSleepNever = -1;
 double MainGameManager::AutoSaveInterval() { return 30.0 * static_cast<double>(Utility::UserCommonManager::Minute); }
 
 void MainGameManager::StartUp() {
-  if (Director::IsNull()) return;
-  Director* director = Director::I();
+  if (!HasAppRoot()) return;
   Step("MasterData");
   if (!MasterDataReady(PlayerDataManager::MasterData())) {
     // Without the tables the state would spend the day's marks on empty rows: back to
     // the title, which loads them.
     platform::engine::Log::Warning("the game scene opened before the master data loaded: back to the title scene");
-    if (FadeManager* fade = director->Fade()) fade->FadeOut(nullptr, 0, false);
-    if (Utility::SceneManager* scenes = director->Scene()) scenes->LoadScene(SceneName::GameLoading);
+    if (FadeManager* fade = AppRootFade()) fade->FadeOut(nullptr, 0, false);
+    if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(SceneName::GameLoading);
     return;
   }
   Step("Initialize");
@@ -92,9 +91,9 @@ void MainGameManager::StartUp() {
   });
 
   Step("Subscriptions");
-  if (Utility::UserCommonManager* clock = director->UserCommon())
+  if (Utility::UserCommonManager* clock = AppRootUserCommon())
     nextDaySubscription_ = clock->OnNextDay().Connect([this] { OnNextDay(); });
-  if (BackKeyManager* backkey = director->Backkey())
+  if (BackKeyManager* backkey = AppRootBackkey())
     quitSubscription_ = backkey->OnApplicationQuitEvent().Connect(
         [this] { SavePlayerData(PlayerDataManager::SaveDataUpload::Not); });
   unloadSubscription_ =
@@ -164,7 +163,7 @@ void MainGameManager::StartUp() {
   if (objects_.battleManager != nullptr) SubscribeBattleEvents(*objects_.battleManager);
 
   Step("Bgm");
-  if (SoundManager* sound = director->Sound()) {
+  if (SoundManager* sound = AppRootSound()) {
     const int32_t select = userStatus.SelectBgm();
     const size_t index = select >= 0 && static_cast<size_t>(select) < SoundManager::BgnList.size()
                              ? static_cast<size_t>(select)
@@ -249,7 +248,7 @@ void MainGameManager::InitializeChannelManagers() {
 }
 
 void MainGameManager::GameStartFadeIn() {
-  if (Director::IsNull() || !playerDataManager_) return;
+  if (!HasAppRoot() || !playerDataManager_) return;
   platform::async::Run(*this, [this] { return GameStartFadeInAsync(); }).Forget();
 }
 
@@ -263,7 +262,6 @@ platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
       if (*alive) running = false;
     }
   } done{gameStartRunning_, alive_};
-  Director* director = Director::I();
   PlayerDataManager& player = *playerDataManager_;
   UserStatusManager& userStatus = player.GetUserStatusManager();
   IBattleFlowHud& hud = *hud_;
@@ -271,7 +269,7 @@ platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
     Step("GameStart/FadeIn");
     {
       auto faded = AwaitExtension::CreateCompletionTask(*this);
-      if (FadeManager* fade = director->Fade())
+      if (FadeManager* fade = AppRootFade())
         fade->FadeIn([faded]() mutable { faded.TrySetResult(); }, 0.2f);
       else
         faded.TrySetResult();
@@ -363,14 +361,13 @@ void MainGameManager::OnDisable() {
   if (!isGameScene_) return;
   if (holdsSleep_) platform::engine::Screen::SetSleepTimeout(kSleepSystemSetting);
   holdsSleep_ = false;
-  if (Director::IsNull()) return;
-  Director* director = Director::I();
-  if (AdManager* ad = director->Ad()) ad->CompleteCallbackReflesh();
-  if (Utility::UserCommonManager* clock = director->UserCommon()) {
+  if (!HasAppRoot()) return;
+  if (AdManager* ad = AppRootAd()) ad->CompleteCallbackReflesh();
+  if (Utility::UserCommonManager* clock = AppRootUserCommon()) {
     clock->CallbackReflesh();
     nextDaySubscription_ = 0;
   }
-  if (SoundManager* sound = director->Sound()) {
+  if (SoundManager* sound = AppRootSound()) {
     sound->StopSe(SeDefine::None);
     sound->FadeOutBgm(BgmDefine::None, 3.0f);
   }

@@ -17,7 +17,6 @@
 #include "services/NotificationManager.h"
 #include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
-#include "shell/Director.h"
 #include "shell/FadeManager.h"
 #include "shell/NoticeDialog.h"
 #include "shell/SoundManager.h"
@@ -66,18 +65,15 @@ constexpr const char* kGotoTitle = "Back to the title";
 constexpr const char* kChangeDevice = "Device transfer";
 constexpr const char* kUserId = "User ID";
 
-Director* Root() { return Director::I(); }
-
 void Fade(std::function<void()> then) {
-  Director* d = Root();
-  if (FadeManager* fade = d != nullptr ? d->Fade() : nullptr)
+  if (FadeManager* fade = AppRootFade())
     fade->FadeOut(std::move(then), kFadeTime, false);
   else
     then();
 }
 
 void LoadScene(SceneName scene) {
-  if (Director* d = Root(); d != nullptr && d->Scene() != nullptr) d->Scene()->LoadScene(scene);
+  if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(scene);
 }
 
 CommonScrollButton* Entry(Kit::Node& list, const char* name, const std::string& label) {
@@ -429,9 +425,9 @@ void OptionDialog::OnClickPrologueButton() {
   if (isLeaving_) return;
   isLeaving_ = true;
   Fade([] {
-    Director* d = Root();
-    if (d == nullptr || d->Scene() == nullptr) return;
-    std::shared_ptr<platform::engine::AsyncOperation> next = d->Scene()->AsyncLoadScene(SceneName::Prologue);
+    Utility::SceneManager* scenes = AppRootScene();
+    if (scenes == nullptr) return;
+    std::shared_ptr<platform::engine::AsyncOperation> next = scenes->AsyncLoadScene(SceneName::Prologue);
     if (next == nullptr) return;
     next->OnLoaded([](platform::engine::AsyncOperation& op) {
       platform::engine::Scene* scene = op.LoadedScene();

@@ -11,7 +11,6 @@
 #include "platform/ui/Layout.h"
 #include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
-#include "shell/Director.h"
 #include "shell/FadeManager.h"
 #include "shell/SoundManager.h"
 #include "shell/kit/DialogFrame.h"
@@ -56,10 +55,9 @@ int Percent(float volume) { return static_cast<int>(std::floor(volume * 100)); }
 
 void FadeToScene(SceneName scene) {
   const auto load = [scene] {
-    if (Director* d = Director::I(); d != nullptr && d->Scene() != nullptr) d->Scene()->LoadScene(scene);
+    if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(scene);
   };
-  Director* d = Director::I();
-  if (FadeManager* fade = d != nullptr ? d->Fade() : nullptr)
+  if (FadeManager* fade = AppRootFade())
     fade->FadeOut(load, kFadeTime, false);
   else
     load();

@@ -25,7 +25,7 @@
 #include "shell/CommonButton.h"
 #include "shell/DialogManager.h"
 #include "shell/Dialogs.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/FadeManager.h"
 #include "shell/IdInputField.h"
 #include "shell/TextEx.h"
@@ -50,26 +50,17 @@ const bool g_resetRegistered = platform::engine::ProcessState::Register("startup
   g_isOpenOtherDataTransferDialog = false;
 });
 
-Director* RootDirector() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
-DialogManager* Dialogs() {
-  Director* d = RootDirector();
-  return d ? d->Dialog() : nullptr;
-}
-Utility::UserCommonManager* UserCommon() {
-  Director* d = RootDirector();
-  return d ? d->UserCommon() : nullptr;
-}
+DialogManager* Dialogs() { return AppRootDialog(); }
+Utility::UserCommonManager* UserCommon() { return AppRootUserCommon(); }
 std::string CurrentUserId() {
   Utility::UserCommonManager* user = UserCommon();
   return user ? user->UserId() : Store::User::LoadUserId().value_or("");
 }
 void LoadScene(SceneName scene) {
-  if (Director* d = RootDirector())
-    if (Utility::SceneManager* scenes = d->Scene()) scenes->LoadScene(scene);
+  if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(scene);
 }
 void FadeToScene(SceneName scene) {
-  Director* d = RootDirector();
-  FadeManager* fade = d ? d->Fade() : nullptr;
+  FadeManager* fade = AppRootFade();
   if (fade == nullptr) {
     LoadScene(scene);
     return;
@@ -81,10 +72,9 @@ void ErrorDialog(int32_t code) {
 }
 // After the account changed hands: no reminder or hand-over value of the old one stays.
 void ForgetDeviceState() {
-  Director* d = RootDirector();
-  if (d == nullptr) return;
-  if (NotificationManager* n = d->Notification()) n->DeleteAllNotification();
-  if (Utility::TemporaryDataStorage* storage = d->Storage()) {
+  if (!HasAppRoot()) return;
+  if (NotificationManager* n = AppRootNotification()) n->DeleteAllNotification();
+  if (Utility::TemporaryDataStorage* storage = AppRootStorage()) {
     storage->Remove(TempKey::ClearStageId);
     storage->Remove(TempKey::ReincarnationCount);
   }
@@ -238,8 +228,7 @@ DataTransferController* DataTransferController::Create(GameObject* parent) {
 }
 
 bool DataTransferController::InTitle() const {
-  Director* d = RootDirector();
-  Utility::SceneManager* scenes = d ? d->Scene() : nullptr;
+  Utility::SceneManager* scenes = AppRootScene();
   return scenes == nullptr || scenes->CheckScene(SceneName::GameLoading);
 }
 
@@ -310,8 +299,7 @@ void DataTransferController::CloseDialog() { GetGameObject().SetActive(false); }
 
 void DataTransferController::OnDestroy() {
   UnsubscribeDeepLinks();
-  Director* d = RootDirector();
-  if (BackKeyManager* backKey = d ? d->Backkey() : nullptr)
+  if (BackKeyManager* backKey = AppRootBackkey())
     if (StandardCommonDialog* locked = otherDataTransferDialog_.Get()) backKey->ResetDisabled(locked);
 }
 
@@ -417,8 +405,7 @@ void DataTransferController::OpenOtherDataTransferDialog() {
   if (locked == nullptr) return;
   locked->SetCloseAction(nullptr);
   locked->OpenDialog();
-  if (Director* d = RootDirector())
-    if (BackKeyManager* backKey = d->Backkey()) backKey->SetDisabled(locked);
+  if (BackKeyManager* backKey = AppRootBackkey()) backKey->SetDisabled(locked);
 }
 
 void DataTransferController::CopyToClipboard(const std::string& text, const std::string& message) {
@@ -442,8 +429,7 @@ void DataTransferController::CancelModelChange() {
           FadeToScene(SceneName::Splash);
           return;
         }
-        if (Director* d = RootDirector())
-          if (BackKeyManager* backKey = d->Backkey()) backKey->ResetDisabled(locked);
+        if (BackKeyManager* backKey = AppRootBackkey()) backKey->ResetDisabled(locked);
         locked->SetCloseAction([] { FadeToScene(SceneName::Splash); });
         locked->CloseDialog();
       },
@@ -485,10 +471,9 @@ void DataTransferController::OpenThisTransferSelectDialog() {
   if (CommonButton* b = thisTransferAppleButton_.Get())
     b->SetClick([] { Network::OAuth2RestClient::Authorize(OAuth2AccountType::Apple); });
   UnsubscribeDeepLinks();
-  if (Director* d = RootDirector())
-    if (SchemeManager* scheme = d->Scheme())
-      transferSubscription_ = scheme->OnDeepLinkEvent().Connect(
-          [this](SchemeManager::HostType host, const SchemeManager::QueryMap& q) { ThisTransferDeepLinkEvent(host, q); });
+  if (SchemeManager* scheme = AppRootScheme())
+    transferSubscription_ = scheme->OnDeepLinkEvent().Connect(
+        [this](SchemeManager::HostType host, const SchemeManager::QueryMap& q) { ThisTransferDeepLinkEvent(host, q); });
   receive->OpenDialog();
   receive->SetCloseAction([this] {
     UnsubscribeDeepLinks();

@@ -14,7 +14,7 @@
 #include "shell/CommonButton.h"
 #include "shell/DialogManager.h"
 #include "shell/Dialogs.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/TextEx.h"
 #include "startup/account/AccountDataDialog.h"
 #include "startup/account/DataTransferController.h"
@@ -34,11 +34,7 @@ using Network::OAuth2RestClient;
 namespace Await = Utility::CompletionSourceExtension;
 namespace T = ScriptLocalization::DataTransfer;
 
-Director* LinkRoot() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
-DialogManager* LinkDialogs() {
-  Director* d = LinkRoot();
-  return d ? d->Dialog() : nullptr;
-}
+DialogManager* LinkDialogs() { return AppRootDialog(); }
 void ShowLinkCover() {
   if (DialogManager* d = LinkDialogs()) d->ShowLoadingDialogManual();
 }
@@ -110,8 +106,7 @@ void DataTransferController::BuildLinkDialogs(DataTransferController* self, Game
 }
 
 void DataTransferController::UnsubscribeDeepLinks() {
-  Director* d = LinkRoot();
-  SchemeManager* scheme = d ? d->Scheme() : nullptr;
+  SchemeManager* scheme = AppRootScheme();
   if (scheme != nullptr) {
     if (linkSubscription_ != 0) scheme->OnDeepLinkEvent().Disconnect(linkSubscription_);
     if (transferSubscription_ != 0) scheme->OnDeepLinkEvent().Disconnect(transferSubscription_);
@@ -199,10 +194,9 @@ platform::async::Task<void> DataTransferController::SelectAccountConnectSequence
   StandardCommonDialog* dialog = selectAccountDialog_.Get();
   if (dialog == nullptr) co_return;
   UnsubscribeDeepLinks();
-  if (Director* d = LinkRoot())
-    if (SchemeManager* scheme = d->Scheme())
-      linkSubscription_ = scheme->OnDeepLinkEvent().Connect(
-          [this](SchemeManager::HostType host, const SchemeManager::QueryMap& q) { UserLickAccountDeepLinkEvent(host, q); });
+  if (SchemeManager* scheme = AppRootScheme())
+    linkSubscription_ = scheme->OnDeepLinkEvent().Connect(
+        [this](SchemeManager::HostType host, const SchemeManager::QueryMap& q) { UserLickAccountDeepLinkEvent(host, q); });
   dialog->SetCloseAction([this] {
     UnsubscribeDeepLinks();
     platform::async::Run(*this, [this] { return OpenSelectDialog(); }).Forget();

@@ -21,7 +21,7 @@
 #include "shell/CommonButton.h"
 #include "shell/DialogManager.h"
 #include "shell/Dialogs.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/FadeManager.h"
 #include "shell/IdInputField.h"
 #include "shell/ResourceManager.h"
@@ -41,11 +41,7 @@ namespace {
 
 constexpr float kSplashFadeTime = 0.2f;
 
-Director* RootDirector() { return SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
-DialogManager* Dialogs() {
-  Director* d = RootDirector();
-  return d ? d->Dialog() : nullptr;
-}
+DialogManager* Dialogs() { return AppRootDialog(); }
 
 // Our own warning texts until the scene's art brings its own.
 constexpr const char* kWarningTexts[3] = {
@@ -133,8 +129,7 @@ bool UserDataDeleteDialog::Initialize() {
     if (IdInputFieldGroup* group = idInputFieldGroup_.Get())
       group->SetCompleteCallBack(
           [this](const std::string& id) {
-            Director* director = RootDirector();
-            UserCommonManager* user = director ? director->UserCommon() : nullptr;
+            UserCommonManager* user = AppRootUserCommon();
             const std::string own = user ? user->UserId() : Store::User::LoadUserId().value_or("");
             ButtonEnabled(startDeleteButton_.Get(), !own.empty() && id == own);
           },
@@ -226,8 +221,7 @@ void UserDataDeleteDialog::OpenDialog4() {
 }
 
 void UserDataDeleteDialog::StartDeletingUserDataProcess() {
-  Director* director = RootDirector();
-  if (BackKeyManager* backKey = director ? director->Backkey() : nullptr) backKey->SetDisabled(this);
+  if (BackKeyManager* backKey = AppRootBackkey()) backKey->SetDisabled(this);
   if (DialogManager* dialogs = Dialogs()) dialogs->ShowLoadingDialogManual();
   Store::User::SaveUserDataDeleteFlag(true);
   platform::engine::Handle<UserDataDeleteDialog> self = this;
@@ -236,8 +230,7 @@ void UserDataDeleteDialog::StartDeletingUserDataProcess() {
         UserDataDeleteDialog* d = self.Get();
         if (d == nullptr) return;
         platform::engine::Log::Info("User data deletion program started successfully");
-        Director* root = RootDirector();
-        SceneManager* scenes = root ? root->Scene() : nullptr;
+        SceneManager* scenes = AppRootScene();
         if (scenes != nullptr && scenes->CheckScene(SceneName::GameScene)) {
           GotoSplash();
           return;
@@ -253,9 +246,8 @@ void UserDataDeleteDialog::StartDeletingUserDataProcess() {
       },
       [self](int32_t code) {
         Store::User::SaveUserDataDeleteFlag(false);
-        Director* root = RootDirector();
         if (UserDataDeleteDialog* d = self.Get())
-          if (BackKeyManager* backKey = root ? root->Backkey() : nullptr) backKey->ResetDisabled(d);
+          if (BackKeyManager* backKey = AppRootBackkey()) backKey->ResetDisabled(d);
         DialogManager* dialogs = Dialogs();
         if (dialogs == nullptr) return;
         dialogs->HideLoadingDialogManual();
@@ -322,20 +314,18 @@ std::string UserDataDeleteDialog::StatusText(DeletingStatus status) {
 }
 
 void UserDataDeleteDialog::WipeDevice() {
-  Director* director = RootDirector();
-  if (director != nullptr)
-    if (UserCommonManager* user = director->UserCommon()) user->StatusUpdate();
+  if (UserCommonManager* user = AppRootUserCommon()) user->StatusUpdate();
   Store::DeleteAllFiles();
   std::error_code ignored;
   std::filesystem::remove_all(Network::ObservableWebRequest::CacheFolder(), ignored);
-  if (director == nullptr) return;
-  if (ResourceManager* resources = director->Resource()) resources->ReleaseAllData();
-  if (SoundManager* sound = director->Sound()) {
+  if (!HasAppRoot()) return;
+  if (ResourceManager* resources = AppRootResource()) resources->ReleaseAllData();
+  if (SoundManager* sound = AppRootSound()) {
     sound->ClearSoundReleaseData();
     sound->ClearLoadList();
   }
-  if (NotificationManager* notifications = director->Notification()) notifications->DeleteAllNotification();
-  if (TemporaryDataStorage* storage = director->Storage()) {
+  if (NotificationManager* notifications = AppRootNotification()) notifications->DeleteAllNotification();
+  if (TemporaryDataStorage* storage = AppRootStorage()) {
     storage->Remove(TempKey::ClearStageId);
     storage->Remove(TempKey::ReincarnationCount);
   }
@@ -345,8 +335,7 @@ void UserDataDeleteDialog::Complete(DeletingStatus status) {
   isPolling_ = false;
   DialogManager* dialogs = Dialogs();
   if (dialogs != nullptr) dialogs->SetIsLoadingManual(false);
-  Director* director = RootDirector();
-  if (BackKeyManager* backKey = director ? director->Backkey() : nullptr) backKey->ResetDisabled(this);
+  if (BackKeyManager* backKey = AppRootBackkey()) backKey->ResetDisabled(this);
   if (status == DeletingStatus::Succeeded) {
     platform::engine::Log::Info("User data on the server has been successfully deleted.");
     WipeDevice();
@@ -373,13 +362,11 @@ void UserDataDeleteDialog::Complete(DeletingStatus status) {
 }
 
 void UserDataDeleteDialog::GotoSplash() {
-  Director* director = RootDirector();
-  if (director == nullptr) return;
+  if (!HasAppRoot()) return;
   auto load = [] {
-    if (Director* d = RootDirector())
-      if (SceneManager* scenes = d->Scene()) scenes->LoadScene(SceneName::Splash);
+    if (SceneManager* scenes = AppRootScene()) scenes->LoadScene(SceneName::Splash);
   };
-  if (FadeManager* fade = director->Fade())
+  if (FadeManager* fade = AppRootFade())
     fade->FadeOut(load, kSplashFadeTime, false);
   else
     load();

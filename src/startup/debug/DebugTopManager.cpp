@@ -8,7 +8,7 @@
 #include "platform/ui/Build.h"
 #include "platform/ui/Graphics.h"
 #include "shell/CommonButton.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/FadeManager.h"
 #include "startup/debug/ChangeBackUpDataManager.h"
 #include "startup/debug/ChangeSaveDataManager.h"
@@ -38,16 +38,14 @@ void DebugTopManager::BuildScene(platform::engine::Scene&) {
 }
 
 FontManager* DebugTopManager::GetFontManager() const {
-  Director* director = Director::I();
-  return director != nullptr ? director->Font() : nullptr;
+  return AppRootFont();
 }
 
 void DebugTopManager::Start() {
   platform::engine::Handle<DebugTopManager> self = this;
   if (CommonButton* b = gotoLoadingButton_.Get())
     b->SetClick([] {
-      if (Director* director = Director::I(); director && director->Scene())
-        director->Scene()->LoadScene(Orvane::SceneName::GameLoading);
+      if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(Orvane::SceneName::GameLoading);
     });
   if (CommonButton* b = deleteButton_.Get())
     b->SetClick([self] {
@@ -64,7 +62,7 @@ void DebugTopManager::Start() {
       if (ChangeBackUpDataManager* screen = m != nullptr ? m->changeBackUpDataManager_.Get() : nullptr)
         screen->SetActive(true);
     });
-  if (Director* director = Director::I(); director && director->Fade()) director->Fade()->FadeIn(nullptr, FadeInTime);
+  if (FadeManager* fade = AppRootFade()) fade->FadeIn(nullptr, FadeInTime);
   platform::engine::Log::Debug("the attribution service runs in production mode");
 }
 

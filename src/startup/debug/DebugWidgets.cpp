@@ -9,7 +9,7 @@
 #include "shell/Dialogs.h"
 #include "shell/FontManager.h"
 #include "shell/kit/Presets.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/TextEx.h"
 #include "startup/debug/DebugTexts.h"
 #include "store/DataStore.h"
@@ -90,8 +90,7 @@ platform::ui::InputField* Field(GameObject* parent, const std::string& name, pla
 }
 
 void OpenDialog0(const std::string& body, std::function<void()> onClosed) {
-  Director* director = Director::I();
-  DialogManager* dialogs = director != nullptr ? director->Dialog() : nullptr;
+  DialogManager* dialogs = AppRootDialog();
   if (dialogs == nullptr) {
     if (onClosed) onClosed();
     return;
@@ -100,8 +99,7 @@ void OpenDialog0(const std::string& body, std::function<void()> onClosed) {
 }
 
 void OpenDialog2(const std::string& body, std::function<void(bool)> onAnswer) {
-  Director* director = Director::I();
-  DialogManager* dialogs = director != nullptr ? director->Dialog() : nullptr;
+  DialogManager* dialogs = AppRootDialog();
   if (dialogs == nullptr) return;
   InJapanese(dialogs->OpenDialog2({}, body, DebugText::No, DebugText::Yes, true, true, std::move(onAnswer)));
 }

@@ -11,7 +11,7 @@
 #include "shell/AndroidExitInfoHelper.h"
 #include "shell/DialogManager.h"
 #include "shell/Dialogs.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 
 namespace Orvane::Startup {
 namespace {
@@ -20,8 +20,8 @@ std::function<void()> g_handOver;
 const bool g_resetRegistered = platform::engine::ProcessState::Register("startup.first_scene", [] { g_handOver = nullptr; });
 
 // A broken save file opened the save-data-break dialog: nothing leads away from it.
-bool SaveDataBroken(Director& director) {
-  if (DialogManager* dialogs = director.Dialog())
+bool SaveDataBroken() {
+  if (DialogManager* dialogs = AppRootDialog())
     for (BaseDialog* d : dialogs->DialogList())
       if (dynamic_cast<SaveDataBreakDialog*>(d)) return true;
   return false;
@@ -37,21 +37,18 @@ void FirstSceneManager::SetHandOver(std::function<void()> handOver) {
 void FirstSceneManager::Start() { StartUp().Forget(); }
 
 platform::async::Task<void> FirstSceneManager::StartUp() {
-  Director* director = Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I();
-
   // Push messaging comes first of all, the notification set-up last before Splash.
   if (auto* push = GetComponent<PushMessagingInit>()) co_await push->InitializeAsync();
   // The offerwall connects once at app start; nothing waits for it.
-  if (director != nullptr)
-    if (AdManager* ads = director->Ad()) ads->Initialize();
+  if (AdManager* ads = AppRootAd()) ads->Initialize();
   // The previous run's abnormal end is told before the notification permission is
   // asked, which may keep the player waiting.
   AndroidExitInfoHelper::CheckPreviousExit();
-  if (director != nullptr)
-    if (NotificationManager* notification = director->Notification()) co_await notification->InitializeAsync();
+  if (NotificationManager* notification = AppRootNotification()) co_await notification->InitializeAsync();
 
-  if (director == nullptr || director->Scene() == nullptr) co_return;
-  if (SaveDataBroken(*director)) {
+  Utility::SceneManager* scenes = AppRootScene();
+  if (scenes == nullptr) co_return;
+  if (SaveDataBroken()) {
     platform::engine::Log::Warning("a save file is broken; the game stays at the save-data-break dialog");
     co_return;
   }
@@ -59,7 +56,7 @@ platform::async::Task<void> FirstSceneManager::StartUp() {
     g_handOver();
     co_return;
   }
-  director->Scene()->LoadScene(SceneName::Splash);
+  scenes->LoadScene(SceneName::Splash);
 }
 
 void BuildFirstScene(platform::engine::Scene&) {

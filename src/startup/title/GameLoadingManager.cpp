@@ -34,7 +34,7 @@
 #include "shell/CommonButton.h"
 #include "shell/DialogManager.h"
 #include "shell/Dialogs.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/FadeManager.h"
 #include "shell/ResourceManager.h"
 #include "shell/SafeAreaPadding.h"
@@ -76,26 +76,17 @@ constexpr ProgressType kAllProgressTypes[] = {ProgressType::MasterData, Progress
                                               ProgressType::OtherServer, ProgressType::ServerTime,
                                               ProgressType::Cooperation};
 
-Director* DirectorOrNull() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
-DialogManager* Dialogs() {
-  Director* d = DirectorOrNull();
-  return d ? d->Dialog() : nullptr;
-}
-SoundManager* Sound() {
-  Director* d = DirectorOrNull();
-  return d ? d->Sound() : nullptr;
-}
+DialogManager* Dialogs() { return AppRootDialog(); }
+SoundManager* Sound() { return AppRootSound(); }
 void PlayUISe(SeDefine se) {
   if (SoundManager* sound = Sound()) sound->PlayUISe(se, 0, false, 1);
 }
 void LoadSceneNow(SceneName scene) {
-  if (Director* d = DirectorOrNull())
-    if (Utility::SceneManager* scenes = d->Scene()) scenes->LoadScene(scene);
+  if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(scene);
 }
 // The screen goes dark, then `scene` loads.
 void FadeToScene(SceneName scene, float time) {
-  Director* d = DirectorOrNull();
-  FadeManager* fade = d ? d->Fade() : nullptr;
+  FadeManager* fade = AppRootFade();
   if (fade == nullptr) {
     LoadSceneNow(scene);
     return;
@@ -217,10 +208,9 @@ Utility::AwaitTask<> GameLoadingManager::LoginCooperation() { return Startup::Lo
 
 void GameLoadingManager::Reincanation() {
   if (!Store::Reincarnation::LoadReincarnationReset()) return;
-  Director* director = DirectorOrNull();
-  Utility::MasterDataManager* master = director ? director->MasterData() : nullptr;
+  Utility::MasterDataManager* master = AppRootMasterData();
   if (master == nullptr) return;
-  Utility::UserCommonManager* user = director->UserCommon();
+  Utility::UserCommonManager* user = AppRootUserCommon();
   const int64_t now = user ? user->NowTimeValue() : Data::DeviceClock::UnixSeconds();
   Startup::ReincarnationResetResult reset;
   try {
@@ -234,8 +224,8 @@ void GameLoadingManager::Reincanation() {
   }
   if (!reset.applied) return;
   const int32_t count = reset.reincarnationCount;
-  if (Utility::TemporaryDataStorage* storage = director->Storage()) storage->Add(TempKey::ReincarnationCount, count);
-  if (TrackingManager* tracking = director->Tracking()) tracking->TrackEventReincarnation(count);
+  if (Utility::TemporaryDataStorage* storage = AppRootStorage()) storage->Add(TempKey::ReincarnationCount, count);
+  if (TrackingManager* tracking = AppRootTracking()) tracking->TrackEventReincarnation(count);
   if (DialogManager* dialogs = Dialogs()) dialogs->ShowLoadingDialogManual();
   isReincarnationWaiting_ = true;
   platform::async::Run(*this, [this, count] { return ReincarnationReport(count); }).Forget();
@@ -263,12 +253,11 @@ platform::async::Task<void> GameLoadingManager::ReincarnationReport(int32_t coun
   co_await uploadTask;
   co_await summaryTask;
   isReincarnationWaiting_ = false;
-  Director* director = DirectorOrNull();
   if (DialogManager* dialogs = Dialogs()) dialogs->HideLoadingDialogManual();
-  if (director != nullptr) {
-    if (Utility::UserCommonManager* user = director->UserCommon()) user->StatusUpdate();
-    if (NotificationManager* notifications = director->Notification()) notifications->DeleteAllNotification();
-    if (Utility::TemporaryDataStorage* storage = director->Storage()) {
+  if (HasAppRoot()) {
+    if (Utility::UserCommonManager* user = AppRootUserCommon()) user->StatusUpdate();
+    if (NotificationManager* notifications = AppRootNotification()) notifications->DeleteAllNotification();
+    if (Utility::TemporaryDataStorage* storage = AppRootStorage()) {
       storage->Remove(TempKey::ClearStageId);
       storage->Remove(TempKey::ReincarnationCount);
     }
@@ -278,7 +267,6 @@ platform::async::Task<void> GameLoadingManager::ReincarnationReport(int32_t coun
 
 void GameLoadingManager::Start() {
   SafeAreaPadding::ResetSafeArea();
-  Director* director = DirectorOrNull();
   Handle<GameLoadingManager> self = this;
 
   if (CommonButton* support = refs_.supportButton.Get())
@@ -339,12 +327,12 @@ void GameLoadingManager::Start() {
       if (Utility::UserDataDeleteDialog* d = m->refs_.userDataDeleteDialog.Get()) d->OpenDialog();
     if (platform::ui::Image* l = m->refs_.titleLogoImage.Get()) l->GetGameObject().SetActive(true);
   };
-  if (FadeManager* fade = director ? director->Fade() : nullptr)
+  if (FadeManager* fade = AppRootFade())
     fade->FadeIn(afterFade, kFadeInTime);
   else
     afterFade();
 
-  Utility::UserCommonManager* user = director ? director->UserCommon() : nullptr;
+  Utility::UserCommonManager* user = AppRootUserCommon();
   const LocalizeType language = user ? user->Localize() : Store::UserSetting::LoadLocalizeType();
   if (logo != nullptr) logo->SetSprite(LogoSprite(language));
 
@@ -370,7 +358,7 @@ void GameLoadingManager::Start() {
   if (GameObject* tap = refs_.tapToStartObject.Get()) tap->SetActive(false);
   if (GameObject* gauge = refs_.loadingGaugeParent.Get()) gauge->SetActive(true);
   if (platform::ui::Image* fill = refs_.loadingGaugeImage.Get()) fill->SetFillAmount(0);
-  if (BackKeyManager* backKey = director ? director->Backkey() : nullptr) backKey->Clear();
+  if (BackKeyManager* backKey = AppRootBackkey()) backKey->Clear();
 
   if (IsLock()) {
     Lock();
@@ -458,28 +446,24 @@ platform::async::Task<void> GameLoadingManager::AppData() {
                            [] { platform::os::OpenUrl(UrlDefine::GoogleStore()); }, false);
     co_return;
   }
-  if (Director* d = DirectorOrNull())
-    if (AdManager* ads = d->Ad()) ads->SelectAdPlatform(data.RewardType());
+  if (AdManager* ads = AppRootAd()) ads->SelectAdPlatform(data.RewardType());
   SetProgress(ProgressType::AppData, 1);
 }
 
 void GameLoadingManager::OnMasterDataLoadComplete() {
   if (Store::Reincarnation::LoadReincarnationReset()) Reincanation();
   SetProgress(ProgressType::MasterData, 1);
-  Director* director = DirectorOrNull();
-  if (ResourceManager* resources = director ? director->Resource() : nullptr) {
+  if (ResourceManager* resources = AppRootResource()) {
     resources->GameNecessaryResourceRegister();
     resources->StartLoad();
   }
-  if (director != nullptr)
-    if (Utility::UserCommonManager* user = director->UserCommon()) user->StatusUpdate();
+  if (Utility::UserCommonManager* user = AppRootUserCommon()) user->StatusUpdate();
   SetBgmVolume();
 }
 
 void GameLoadingManager::Update() {
   if (isLoadComplete_ || isAccountLock_ || isUserDataDelete_ || isError_) return;
-  Director* director = DirectorOrNull();
-  if (ResourceManager* resources = director ? director->Resource() : nullptr)
+  if (ResourceManager* resources = AppRootResource())
     RouteLoaderProgress(progressTypeList_, resources->LoadProgress());
   if (SoundManager* sound = Sound()) progressTypeList_[ProgressType::Sound] = sound->LoadProgress();
   const float fraction = Fraction(progressTypeList_);
@@ -522,8 +506,7 @@ platform::async::Task<void> GameLoadingManager::TapSequence() {
                            [] { LoadSceneNow(SceneName::Splash); });
     co_return;
   }
-  Director* director = DirectorOrNull();
-  Utility::SceneManager* sceneManager = director ? director->Scene() : nullptr;
+  Utility::SceneManager* sceneManager = AppRootScene();
   if (sceneManager == nullptr) co_return;
   std::shared_ptr<platform::engine::AsyncOperation> next;
   if (isPrologue_) {
@@ -562,8 +545,7 @@ platform::async::Task<void> GameLoadingManager::AwaitClose(BaseDialog& dialog) {
 void GameLoadingManager::LeaveTitle(std::shared_ptr<platform::engine::AsyncOperation> next) {
   if (SoundManager* sound = Sound()) sound->FadeOutBgm(BgmDefine::None, kBgmFadeOutTime);
   auto activate = [next] { next->SetAllowSceneActivation(true); };
-  Director* d = DirectorOrNull();
-  if (FadeManager* fade = d ? d->Fade() : nullptr)
+  if (FadeManager* fade = AppRootFade())
     fade->FadeOut(activate, kScreenFadeOutTime, false);
   else
     activate();
@@ -605,15 +587,13 @@ platform::async::Task<std::pair<bool, int32_t>> GameLoadingManager::CreateUser()
       auto languageTask = AskLanguage();
       const LocalizeType language = co_await languageTask;
       Store::UserSetting::SaveLocalizeType(language);
-      if (Director* d = DirectorOrNull())
-        if (Utility::UserCommonManager* user = d->UserCommon()) user->StatusUpdate();
+      if (Utility::UserCommonManager* user = AppRootUserCommon()) user->StatusUpdate();
       SetBgmVolume();
       auto termsTask = AskTerms();
       if (co_await termsTask) break;
     }
   }
-  Director* director = DirectorOrNull();
-  Utility::MasterDataManager* master = director ? director->MasterData() : nullptr;
+  Utility::MasterDataManager* master = AppRootMasterData();
   if (master == nullptr) co_return std::pair<bool, int32_t>{false, 0};
   auto createTask = Startup::CreateAccount(*master, Hooks());
   const auto result = co_await createTask;
@@ -624,11 +604,11 @@ platform::async::Task<std::pair<bool, int32_t>> GameLoadingManager::CreateUser()
 namespace Startup {
 
 void LoadMasterData(std::function<void()> done) {
-  Director* director = DirectorOrNull();
-  if (!director || !director->MasterData() || !director->Resource()) return;
-  Utility::MasterDataManager* master = director->MasterData();
+  Utility::MasterDataManager* master = AppRootMasterData();
+  ResourceManager* resources = AppRootResource();
+  if (master == nullptr || resources == nullptr) return;
   master->LoadMasterData(
-      *director->Resource(),
+      *resources,
       [master, done = std::move(done)] {
         PlayerDataManager::SetMasterData(master);
         ReleaseContentDefine::ResetDerivedConditions();

@@ -21,7 +21,7 @@
 #include "platform/engine/Log.h"
 #include "platform/random/Random.h"
 #include "services/TrackingManager.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "store/DataStore.h"
 #include "store/groups/AccountGroups.h"
 #include "store/groups/ItemGroups.h"
@@ -42,11 +42,8 @@ using Data::Network::MessageData;
 Utility::AwaitResultPtr<> Success() { return std::make_shared<Utility::AwaitResult<>>(true, 0); }
 Utility::AwaitResultPtr<> Failure(int32_t code) { return std::make_shared<Utility::AwaitResult<>>(false, code); }
 
-Director* DirectorOrNull() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
-
 void Keep(TempKey key, std::any value) {
-  if (Director* director = DirectorOrNull())
-    if (Utility::TemporaryDataStorage* storage = director->Storage()) storage->Add(key, std::move(value));
+  if (Utility::TemporaryDataStorage* storage = AppRootStorage()) storage->Add(key, std::move(value));
 }
 
 void SaveTakenIds(const std::vector<std::string>& ids) {
@@ -141,8 +138,7 @@ void MessageReceave(std::function<void()> onComplete, std::function<void(int32_t
 
 Utility::AwaitTask<> OnLoginTask(LoginHooks hooks) {
   if (hooks.onLogin) hooks.onLogin();
-  if (Director* director = DirectorOrNull())
-    if (TrackingManager* tracking = director->Tracking()) tracking->TrackEventLogin();
+  if (TrackingManager* tracking = AppRootTracking()) tracking->TrackEventLogin();
 
   auto mailTask = Await::CallbackAwait(Utility::AwaitSource<>{},
                                        [](auto done, auto failed) { MessageReceave(done, failed); });
@@ -306,8 +302,7 @@ platform::async::Task<std::pair<bool, int32_t>> CreateAccount(const Utility::Mas
   int64_t now = 0;
   if (hooks.now)
     now = hooks.now();
-  else if (Director* director = DirectorOrNull())
-    if (Utility::UserCommonManager* user = director->UserCommon()) now = user->NowTimeValue();
+  else if (Utility::UserCommonManager* user = AppRootUserCommon()) now = user->NowTimeValue();
   Store::Other::SaveLoginTime(now);
   Store::Sync();
   co_return Result{true, 0};

@@ -16,7 +16,7 @@
 #include "platform/ui/Stretch.h"
 #include "services/TrackingManager.h"
 #include "shell/CommonButton.h"
-#include "shell/Director.h"
+#include "shell/AppRootAccess.h"
 #include "shell/FadeManager.h"
 #include "shell/SoundData.h"
 #include "shell/SoundManager.h"
@@ -36,13 +36,6 @@ namespace {
 constexpr int kSleepSystemSetting = -2;
 constexpr int kSleepNever = -1;
 
-Director* RootDirector() { return Utility::SingletonBehaviour<Director>::IsNull() ? nullptr : Director::I(); }
-
-template <typename T>
-T* Root(T* (Director::*manager)()) {
-  Director* d = RootDirector();
-  return d ? (d->*manager)() : nullptr;
-}
 
 }  // namespace
 
@@ -77,9 +70,9 @@ void PrologueManager::Setting(bool isActiveButton) {
 }
 
 void PrologueManager::Start() {
-  if (FadeManager* fade = Root(&Director::Fade)) fade->FadeOut(nullptr, 0.0f);
+  if (FadeManager* fade = AppRootFade()) fade->FadeOut(nullptr, 0.0f);
   KeepScreenAwake();
-  SoundManager* sound = Root(&Director::Sound);
+  SoundManager* sound = AppRootSound();
   if (!sound) {
     OnSoundLoaded();
     return;
@@ -96,7 +89,7 @@ void PrologueManager::OnEnable() { KeepScreenAwake(); }
 void PrologueManager::OnDisable() {
   if (holdsSleep_) platform::engine::Screen::SetSleepTimeout(kSleepSystemSetting);
   holdsSleep_ = false;
-  if (SoundManager* sound = Root(&Director::Sound)) sound->ClearSe(SeDefine::Prologue);
+  if (SoundManager* sound = AppRootSound()) sound->ClearSe(SeDefine::Prologue);
 }
 
 void PrologueManager::OnDestroy() { Unbind(); }
@@ -109,8 +102,8 @@ void PrologueManager::KeepScreenAwake() {
 void PrologueManager::OnSoundLoaded() {
   // A skip before the sound was ready has ended the prologue already.
   if (isEnd_) return;
-  if (TrackingManager* tracking = Root(&Director::Tracking)) tracking->TrackEventPrologueStart();
-  if (SoundManager* sound = Root(&Director::Sound)) {
+  if (TrackingManager* tracking = AppRootTracking()) tracking->TrackEventPrologueStart();
+  if (SoundManager* sound = AppRootSound()) {
     soundData_ = sound->PlayUISe(SeDefine::Prologue, 0.0f, false, 1.0f);
     namespace Setting = Data::DataStore::UserSetting;
     const float loudest =
@@ -120,10 +113,10 @@ void PrologueManager::OnSoundLoaded() {
     for (SoundPlayer* player : sound->UISeSoundPlayers())
       if (soundData_ && player->GetSoundData() == soundData_) player->SetVolume(volume);
   }
-  if (FadeManager* fade = Root(&Director::Fade)) fade->FadeIn(nullptr, 0.0f);
+  if (FadeManager* fade = AppRootFade()) fade->FadeIn(nullptr, 0.0f);
 
   LocalizeType language = LocalizeType::None;
-  if (Utility::UserCommonManager* user = Root(&Director::UserCommon)) language = user->Localize();
+  if (Utility::UserCommonManager* user = AppRootUserCommon()) language = user->Localize();
   platform::rig::SkeletonGraphic* graphic = rigGraphic_.Get();
   if (graphic) graphic->GetGameObject().SetActive(true);
   platform::rig::AnimationState* state = graphic ? graphic->GetAnimationState() : nullptr;
@@ -177,7 +170,7 @@ void PrologueManager::OnClickSkip() {
   auto end = [self] {
     if (PrologueManager* m = self.Get()) m->End();
   };
-  if (FadeManager* fade = Root(&Director::Fade))
+  if (FadeManager* fade = AppRootFade())
     fade->FadeOut(end, SkipScreenFadeTime, false);
   else
     end();
@@ -185,9 +178,9 @@ void PrologueManager::OnClickSkip() {
 
 void PrologueManager::End() {
   isEnd_ = true;
-  if (FadeManager* fade = Root(&Director::Fade)) fade->FadeOut(nullptr, 0.0f);
-  if (TrackingManager* tracking = Root(&Director::Tracking)) tracking->TrackEventPrologueEnd();
-  Utility::SceneManager* scenes = Root(&Director::Scene);
+  if (FadeManager* fade = AppRootFade()) fade->FadeOut(nullptr, 0.0f);
+  if (TrackingManager* tracking = AppRootTracking()) tracking->TrackEventPrologueEnd();
+  Utility::SceneManager* scenes = AppRootScene();
   if (!scenes) return;
   if (nextScene_)
     scenes->LoadScene(*nextScene_);

@@ -17,7 +17,6 @@
 #include "shell/AppRootAccess.h"
 #include "shell/DialogManager.h"
 #include "shell/Dialogs.h"
-#include "shell/Director.h"
 #include "shell/FadeManager.h"
 #include "shell/kit/DialogFrame.h"
 #include "shell/kit/Presets.h"
@@ -373,11 +372,9 @@ void ReincarnationDialog::OnClickScreenButton() {
   }
   if (platform::ui::Button* b = screenButton_.Get()) b->GetGameObject().SetActive(false);
   const auto load = [] {
-    if (Director* director = Director::I(); director != nullptr && director->Scene() != nullptr)
-      director->Scene()->LoadScene(SceneName::GameLoading);
+    if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(SceneName::GameLoading);
   };
-  Director* director = Director::I();
-  if (FadeManager* fade = director != nullptr ? director->Fade() : nullptr)
+  if (FadeManager* fade = AppRootFade())
     fade->FadeOut(load, FadeTime, false);
   else
     load();
