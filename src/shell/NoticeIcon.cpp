@@ -51,6 +51,7 @@ void NoticeIcon::SetParts(platform::ui::Animator* animator, platform::ui::Image*
   iconImage_ = iconImage;
   noticeIcon_ = std::move(noticeSprite);
   movieIcon_ = std::move(movieSprite);
+  noticeIconId_ = movieIconId_ = 0;
   shownPicture_ = -1;
 }
 
@@ -126,7 +127,14 @@ void NoticeIcon::SetIcon(bool adSkip) {
   platform::ui::Image* image = IconImage();
   if (image == nullptr) return;
   shownPicture_ = picture;
-  image->SetSprite(picture == 1 ? movieIcon_ : noticeIcon_);
+  if (noticeIconId_ == 0 && movieIconId_ == 0) {
+    noticeIconId_ = platform::ui::Intern(noticeIcon_);
+    movieIconId_ = platform::ui::Intern(movieIcon_);
+  }
+  if (picture == 1)
+    image->SetSprite(movieIcon_, movieIconId_);
+  else
+    image->SetSprite(noticeIcon_, noticeIconId_);
   if (isNativeSize_) image->SetNativeSize();
 }
 

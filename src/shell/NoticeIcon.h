@@ -91,6 +91,9 @@ class NoticeIcon : public platform::engine::Behaviour {
   bool lit_ = false;
   // The picture on the image: -1 none set yet, 0 the normal one, 1 the film one.
   int8_t shownPicture_ = -1;
+  // The two pictures' interned keys, so a change up a chain looks nothing up.
+  platform::ui::StringId noticeIconId_ = 0;
+  platform::ui::StringId movieIconId_ = 0;
   bool destroyed_ = false;
   platform::engine::Handle<Utility::UserCommonManager> clock_;
   uint64_t adSkipListener_ = 0;

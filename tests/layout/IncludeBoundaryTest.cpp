@@ -173,6 +173,21 @@ TEST(IncludeBoundary, GameFloorsPointDown) {
   EXPECT_TRUE(wrong.empty()) << Lines(wrong);
 }
 
+// The app root's own header is for the composition roots: every other file reaches its
+// managers through shell/AppRootAccess.h, so the managers' headers stay out of it.
+TEST(IncludeBoundary, OnlyTheCompositionRootsIncludeTheAppRoot) {
+  const std::vector<std::string> roots = {"app/main.cpp", "maingame/scene/BattleSimulation.cpp",
+                                          "services/DirectorServices.cpp", "shell/AppRootAccess.cpp",
+                                          "shell/Director.cpp"};
+  std::vector<std::string> wrong;
+  for (const Include& i : IncludesUnder(kRoot / "src")) {
+    if (i.target != "shell/Director.h") continue;
+    const std::string file = fs::relative(i.file, kRoot / "src").string();
+    if (std::find(roots.begin(), roots.end(), file) == roots.end()) wrong.push_back(Where(i));
+  }
+  EXPECT_TRUE(wrong.empty()) << Lines(wrong);
+}
+
 // A planted tree in the test bed's data folder: the check names the file, the line and
 // both floors of an upward include, lets the same include through once allowed, and
 // flags a folder on no floor.

@@ -284,6 +284,11 @@ class Image : public Graphic {
     sprite_ = std::move(key);
     spriteId_ = Intern(sprite_);
   }
+  // A key its caller interned once: no look-up, and no allocation once the name fits.
+  void SetSprite(const std::string& key, StringId id) {
+    sprite_.assign(key);
+    spriteId_ = id;
+  }
   StringId SpriteId() const { return spriteId_; }
 
   Type GetType() const { return type_; }
