@@ -115,12 +115,13 @@ std::optional<int64_t> RecordedApp(GameServer& s, const std::string& userId) {
   return kOwnApp;
 }
 
-// Someone the caller's app may apply to: a seeded sister-app user, or an account of
-// another app this server serves whose record names the app asked for.
+// Someone the caller's app may apply to: a seeded sister-app user (the fixtures, as
+// configured), or an account of another app this server serves whose record names
+// the app asked for.
 std::optional<json> Applicable(GameServer& s, int64_t callerApp, int64_t appId, const std::string& userId) {
-  if (appId == callerApp || !IsKnownApp(s, appId)) return std::nullopt;
+  if (appId == callerApp) return std::nullopt;
   if (auto seeded = SisterUser(s, appId, userId)) return seeded;
-  if (RecordedApp(s, userId) != appId) return std::nullopt;
+  if (!IsKnownApp(s, appId) || RecordedApp(s, userId) != appId) return std::nullopt;
   return json{{"appId", appId}, {"userId", userId}};
 }
 
