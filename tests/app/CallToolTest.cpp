@@ -157,3 +157,67 @@ TEST_F(CallToolTest, AUserCallWithoutAnAccountSaysHowToMakeOne) {
 
 }  // namespace
 }  // namespace programs_test
+
+namespace programs_test {
+namespace {
+
+// Against one running server: a sister app's account made, linked to a seeded player
+// and clearing a mission, as the player's side sees it; an app the server does not
+// serve is refused.
+TEST_F(CallToolTest, ASisterAppAccountLinksAndClearsAsItsApp) {
+  std::ofstream(home_ / "seed.json") << R"({"accounts": [{"id": "100200300", "passwd": "pw"},
+    {"id": "100200300", "passwd": "pw", "area": "cooperation"}]})";
+  const fs::path script = home_ / "sister.sh";
+  std::ofstream(script) << "set -u\n"
+                        << "server=" << Quote(Built("gameserver").string()) << "\n"
+                        << "call=" << Quote(Built("calltool").string()) << "\n"
+                        << R"SH("$server" --tls-dir tls --port 0 --quiet --seed seed.json --set gameserver.sister_apps=201,301 >server.log 2>&1 &
+pid=$!
+trap 'kill $pid; wait $pid || true' EXIT
+for i in $(seq 100); do grep -q '^gameserver: listening on ' server.log && break; sleep 0.1; done
+line=$(grep -m1 '^gameserver: listening on ' server.log)
+url=$(sed -E 's/^gameserver: listening on ([^ ]+) .*/\1/' <<<"$line")
+ca=$(sed -E 's/.*\(authority (.*)\)$/\1/' <<<"$line")
+c() { "$call" --server "$url" --set "server.ca_file=$ca" coop "$@"; echo "exit $?"; }
+sister="--app 201 --user 222333444 --password spw"
+player="--user 100200300 --password pw"
+echo "== create"; c $sister create Kin
+echo "== link"; c $sister link 801 100200300
+echo "== awaiting"; c $player list
+echo "== accept"; c $player accept 201 222333444
+echo "== clear"; c $sister clear 12 3 4102444800
+echo "== reward"; c $player reward 201
+echo "== unknown"; c --app 999 --user 555666777 --password x create Nobody
+echo "== own"; c --app 801 $player list
+)SH";
+  const Outcome o = Run("bash " + Quote(script.string()));
+  EXPECT_EQ(o.code, 0) << o.out << o.err;
+  // Each step's part of the output, in order.
+  auto step = [&](const std::string& name) {
+    const size_t at = o.out.find("== " + name + "\n");
+    if (at == std::string::npos) return std::string();
+    const size_t end = o.out.find("\n== ", at + 1);
+    return o.out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  };
+  struct Row {
+    const char* step;
+    std::vector<std::string> printed;
+  };
+  const Row rows[] = {
+      {"create", {"created: 222333444 of app 201", "cooperation login: token held", "exit 0"}},
+      {"link", {"\"appId\": 801", "\"status\": \"APPLYING\"", "exit 0"}},
+      {"awaiting", {"\"appId\": 201", "\"userId\": \"222333444\"", "\"status\": \"AWAITING\"", "exit 0"}},
+      {"accept", {"\"status\": \"LINKED\"", "exit 0"}},
+      {"clear", {"\"appId\": 201", "\"type\": 12", "exit 0"}},
+      {"reward", {"received: [", "\"id\": 3", "exit 0"}},
+      {"unknown", {"create: error code 40310", "exit 1"}},
+      {"own", {"exit 2"}},
+  };
+  for (const Row& row : rows) {
+    const std::string part = step(row.step);
+    for (const std::string& text : row.printed) EXPECT_NE(part.find(text), std::string::npos) << text << "\n" << part;
+  }
+}
+
+}  // namespace
+}  // namespace programs_test

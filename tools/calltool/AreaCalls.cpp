@@ -64,7 +64,8 @@ class Steps {
   const Until& until_;
 };
 
-// The game login, and for the cooperation server its own login with the same account.
+// The game login, and for the cooperation server its own login with the same account;
+// a sister app's account logs in at the cooperation server only.
 bool LogIn(const AreaCall& call, const Until& until, bool cooperation) {
   bool ok = false;
   bool ended = false;
@@ -85,10 +86,10 @@ bool LogIn(const AreaCall& call, const Until& until, bool cooperation) {
     until([&] { return ended; });
     return ok;
   };
-  if (!take(Api::AppApi::Login(call.account, false, false), Api::jwt)) return false;
+  if (call.app == 0 && !take(Api::AppApi::Login(call.account, false, false), Api::jwt)) return false;
   if (!cooperation) return true;
   Api::Body body = Api::Body::object();
-  body["appId"] = Api::CooperationApi::AppId;
+  body["appId"] = call.app != 0 ? call.app : Api::CooperationApi::AppId;
   body["userId"] = call.account.id;
   body["passwd"] = call.account.passwd;
   if (!take(Api::ObservableSendRequestWithApiKey(RequestType::Post, ApiType::CooperationApi, "/login", body, 0),
@@ -346,9 +347,31 @@ int Coop(const AreaCall& call, const Until& until) {
   return ok ? 0 : 1;
 }
 
+// "coop --app ID create NAME": the sister app's account is made with the API key
+// alone (there is no account to log in with before it), then logged in.
+int CreateSisterAccount(const AreaCall& call, const Until& until) {
+  if (call.args.size() != 2) return 2;
+  Steps steps(until);
+  const std::string name = call.args[1];
+  const bool made = steps.Run("create", [&](auto done, auto failed) {
+    RestClient::Subscribe(
+        Api::CooperationApi::Create(call.account.id, name, call.account.passwd), [done](const ResultData&) { done(); },
+        [failed](int code) { failed(code); });
+  });
+  if (!made) return 1;
+  std::printf("created: %s of app %d\n", call.account.id.c_str(), static_cast<int>(call.app));
+  return LogIn(call, until, true) ? 0 : 1;
+}
+
 }  // namespace
 
 int RunAreaCall(const AreaCall& call, const Until& until) {
+  if (call.area == "coop" && call.app != 0) {
+    // Every request of this run names the sister app; the server checks it against the
+    // account's record.
+    Api::CooperationApi::AppId = call.app;
+    if (!call.args.empty() && call.args[0] == "create") return CreateSisterAccount(call, until);
+  }
   if (!LogIn(call, until, call.area == "coop")) return 1;
   if (call.area == "buy") return RunBuy(call, until);
   if (call.area == "shop") return Shop(until);

@@ -2,6 +2,7 @@
 // The area commands of calltool: each logs in (at the game server, and for "coop" at
 // the cooperation server too), runs the client operations it names in order and prints
 // what each completion or error action received.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct AreaCall {
   Orvane::Data::Network::LoginInfo account;
   std::string receiptKey;   // signs the receipt of "receipt"
   std::string transaction;  // its transaction id
+  // "coop": the sister app whose account --user is; 0 for this game's own account.
+  int32_t app = 0;
 };
 
 // "buy [TYPE|settle]": logged in, on the data folder already set.

@@ -36,7 +36,15 @@ std::string SubcommandFooter(const std::string& name) {
                   "refresh [CLASS] | maintenance. Runs after a login."},
       {"coop", "ARGS: login | apps | list | missions | create NAME | rename NAME | link APP USER | accept APP USER |\n"
                "reject APP USER | release APP USER | name APP USER | clear TYPE ID DEADLINE | reward APP.\n"
-               "Logs in at both servers. Example: calltool coop link 802 sister-802"},
+               "Logs in at both servers. Example: calltool coop link 802 sister-802\n"
+               "--app ID acts as the --user account of the sister app ID (one of the server's\n"
+               "gameserver.sister_apps), never a game-server account: create NAME makes that app's account (with\n"
+               "the API key alone, then logs in), the others log in at the cooperation server only. Its link\n"
+               "requests name that app as the applicant and the missions it clears are that app's. Against a\n"
+               "running server (--server URL), a player's cooperation road:\n"
+               "  calltool coop --app 201 --user 222333444 --password pw create Kin\n"
+               "  calltool coop --app 201 --user 222333444 --password pw link 801 PLAYER_ID\n"
+               "  calltool coop --app 201 --user 222333444 --password pw clear 12 3 4102444800"},
       {"link",
        "Logs in, opens the identity server's sign-in page in the following browser (setting os.browser =\n"
        "follow), takes the \"mellowfinch://oauth2\" link it redirects to as a deep link, exchanges the code and\n"

@@ -3,7 +3,7 @@
 // calltool user create|name|mail|receive|transfer|upload|download|summary --data-dir DIR
 // calltool debug list|upload|download|delete|backups --data-dir DIR [--slot N]
 // calltool buy [TYPE|settle] --data-dir DIR
-// calltool shop | receipt [PRODUCT] | invite [CODE|count] | ranking OP [CLASS] | coop OP [APP USER]
+// calltool shop | receipt [PRODUCT] | invite [CODE|count] | ranking OP [CLASS] | coop [--app ID] OP [APP USER]
 // calltool link google|apple [--user ID --password PW]
 // Sends one request through the game's request layer in a headless engine and prints
 // what it gave: the reply's status, code and payload, the exception with its code, or
@@ -238,6 +238,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> areaArgs;
   std::string transaction = "GPA.calltool.1";
   std::vector<CLI::App*> areaCommands;
+  int32_t coopApp = 0;  // 0: this game's own account
   std::string buyDataDir;
   const std::pair<const char*, const char*> areas[] = {
       {"shop", "The shop lineup"},
@@ -255,6 +256,11 @@ int main(int argc, char** argv) {
     c->add_option("--password", password, "The account's password (a started server makes the account)");
     if (std::string(name) == "receipt") c->add_option("--transaction", transaction, "The receipt's transaction id")->capture_default_str();
     if (std::string(name) == "buy") c->add_option("--data-dir", buyDataDir, "The folder of the save files and the store's orders")->required();
+    if (std::string(name) == "coop")
+      c->add_option("--app", coopApp,
+                    "Act as the --user account of this sister app (one of the server's gameserver.sister_apps): "
+                    "create makes it, the others log in at the cooperation server only")
+          ->check(CLI::Range(1, 99999));
     areaCommands.push_back(c);
   }
   CLI::App* linkCommand =
@@ -293,6 +299,8 @@ int main(int argc, char** argv) {
     method = operation == "time" || operation == "appdata" ? "GET" : "POST";
   }
   if (path.empty() || path[0] != '/') return program.UsageError("PATH must begin with /");
+  if (coopApp == Orvane::CooperationDefine::CooperationAppId)
+    return program.UsageError("--app names a sister app; this game's own account is the default");
   Api::Body body = nullptr;
   if (!jsonText.empty()) {
     body = Api::Body::parse(jsonText, nullptr, false);
@@ -341,8 +349,13 @@ int main(int argc, char** argv) {
   settings.Set("server.identity_url", server);
   settings.Set("server.debug_url", server + "/debug");
 
-  if ((appMode || !areaCommand.empty()) && loopback) gameserver::AddAccount(loopback->Server(), gameserver::Area::Game, user, password);
-  if (areaCommand == "coop" && loopback) gameserver::AddAccount(loopback->Server(), gameserver::Area::Cooperation, user, password);
+  if (coopApp != 0 && loopback) {
+    // A sister app's account is no account of the game server.
+    gameserver::AddCooperationUser(loopback->Server(), coopApp, user, password);
+  } else {
+    if ((appMode || !areaCommand.empty()) && loopback) gameserver::AddAccount(loopback->Server(), gameserver::Area::Game, user, password);
+    if (areaCommand == "coop" && loopback) gameserver::AddAccount(loopback->Server(), gameserver::Area::Cooperation, user, password);
+  }
   const gameserver::Area area = cooperation ? gameserver::Area::Cooperation : gameserver::Area::Game;
   if (jwt) {
     if (token.empty() && loopback) token = loopback->Server().IssueLoginToken(area, "calltool");
@@ -387,7 +400,8 @@ int main(int argc, char** argv) {
       }
       return true;
     };
-    calltool::AreaCall call{areaCommand, areaArgs, Orvane::Data::Network::LoginInfo(user, password), ReceiptKey(settings), transaction};
+    calltool::AreaCall call{areaCommand, areaArgs, Orvane::Data::Network::LoginInfo(user, password), ReceiptKey(settings), transaction,
+                            coopApp};
     const int code = calltool::RunAreaCall(call, until);
     std::fflush(stdout);
     if (code == 2) return program.UsageError("unknown arguments for " + areaCommand);

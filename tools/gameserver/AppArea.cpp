@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "gameserver/CooperationArea.h"
 #include "gameserver/Tls.h"
 
 namespace gameserver {
@@ -136,6 +137,10 @@ void RegisterAppArea(GameServer& server) {
   server.Route(Area::Cooperation, "POST", "/login", Credential::ApiKey, [s, login](Call& c) {
     const std::string id = Text(c.json, "userId");
     if (!login(Area::Cooperation, id, Text(c.json, "passwd"))) return Error(400, kCodeLoginFailed);
+    // The app a login names must be the one the account was made for.
+    if (c.json.is_object() && c.json.contains("appId") &&
+        (!c.json["appId"].is_number_integer() || CooperationAccountApp(*s, id) != c.json["appId"].get<int64_t>()))
+      return Error(400, kCodeLoginFailed);
     s->Db().Query("UPDATE accounts SET logins = logins + 1 WHERE area = ?1 AND user_id = ?2",
                   {static_cast<int64_t>(Area::Cooperation), id});
     return Data({{"token", s->IssueLoginToken(Area::Cooperation, id)}});

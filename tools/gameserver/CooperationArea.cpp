@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -95,21 +96,32 @@ json Links(GameServer& s, int64_t app, const std::string& userId) {
                     {"status", Database::Int(r[2]) ? "LINKED" : "AWAITING"}});
   return list;
 }
-json Links(GameServer& s, const std::string& userId) { return Links(s, kOwnApp, userId); }
-
 bool IsSisterApp(GameServer& s, int64_t appId) {
   if (appId == kOwnApp) return false;
   const auto& apps = s.GetOptions().sisterApps;
   return apps.empty() || std::find(apps.begin(), apps.end(), appId) != apps.end();
 }
 
-// Someone the player may apply to: a seeded sister-app user, or an account of a
-// sister app.
-std::optional<json> Applicable(GameServer& s, int64_t appId, const std::string& userId) {
+bool IsKnownApp(GameServer& s, int64_t appId) { return appId == kOwnApp || IsSisterApp(s, appId); }
+
+// The app an account belongs to, from the record its creation wrote; an account made
+// without one (seed files, tests) is this game's.
+std::optional<int64_t> RecordedApp(GameServer& s, const std::string& userId) {
+  const auto rows = s.Db().Query("SELECT app_id FROM coop_apps WHERE user_id = ?1", {userId});
+  if (!rows.empty()) return Database::Int(rows[0][0]);
+  const auto account = s.Db().Query("SELECT 1 FROM accounts WHERE area = ?1 AND user_id = ?2",
+                                    {static_cast<int64_t>(Area::Cooperation), userId});
+  if (account.empty()) return std::nullopt;
+  return kOwnApp;
+}
+
+// Someone the caller's app may apply to: a seeded sister-app user (the fixtures, as
+// configured), or an account of another app this server serves whose record names
+// the app asked for.
+std::optional<json> Applicable(GameServer& s, int64_t callerApp, int64_t appId, const std::string& userId) {
+  if (appId == callerApp) return std::nullopt;
   if (auto seeded = SisterUser(s, appId, userId)) return seeded;
-  if (!IsSisterApp(s, appId)) return std::nullopt;
-  const auto rows = s.Db().Query("SELECT 1 FROM coop_apps WHERE app_id = ?1 AND user_id = ?2", {appId, userId});
-  if (rows.empty()) return std::nullopt;
+  if (!IsKnownApp(s, appId) || RecordedApp(s, userId) != appId) return std::nullopt;
   return json{{"appId", appId}, {"userId", userId}};
 }
 
@@ -131,7 +143,7 @@ int64_t ReceivedAt(GameServer& s, const std::string& userId, int64_t appId, int6
   return rows.empty() ? 0 : Database::Int(rows[0][0]);
 }
 
-// The missions of one app as the player sees them; clearer is that app's account.
+// The missions of one app as a caller sees them; clearer is that app's account.
 json Missions(GameServer& s, const std::string& userId, int64_t appId, const std::string& clearer) {
   std::vector<std::tuple<int64_t, int64_t, int64_t>> listed;  // type, id, deadline
   std::set<std::pair<int64_t, int64_t>> seen;
@@ -152,22 +164,23 @@ json Missions(GameServer& s, const std::string& userId, int64_t appId, const std
   return list;
 }
 
-// The account in an app whose clears count for the player: the player in this game,
+// The account in an app whose clears count for the caller: the caller in its own app,
 // the linked user elsewhere.
-std::optional<std::string> Clearer(GameServer& s, const std::string& userId, int64_t appId) {
-  if (appId == kOwnApp) return userId;
-  for (const auto& link : Links(s, userId))
+std::optional<std::string> Clearer(GameServer& s, int64_t callerApp, const std::string& userId, int64_t appId) {
+  if (appId == callerApp) return userId;
+  for (const auto& link : Links(s, callerApp, userId))
     if (Int(link, "appId") == appId && Text(link, "status") == "LINKED") return Text(link, "userId");
   return std::nullopt;
 }
 
-json Achievements(GameServer& s, const std::string& userId) {
-  std::vector<int64_t> apps{kOwnApp};
-  for (const auto& link : Links(s, userId))
+json Achievements(GameServer& s, int64_t callerApp, const std::string& userId) {
+  std::vector<int64_t> apps{callerApp};
+  for (const auto& link : Links(s, callerApp, userId))
     if (Text(link, "status") == "LINKED") apps.push_back(Int(link, "appId"));
   json list = json::array();
   for (int64_t app : apps)
-    list.push_back({{"appId", app}, {"missionList", Missions(s, userId, app, *Clearer(s, userId, app))}});
+    if (const auto clearer = Clearer(s, callerApp, userId, app))
+      list.push_back({{"appId", app}, {"missionList", Missions(s, userId, app, *clearer)}});
   return list;
 }
 
@@ -244,77 +257,94 @@ void RegisterCooperationArea(GameServer& server) {
   auto route = [s](const char* path, Credential credential, Handler handler) {
     s->Route(Area::Cooperation, "POST", path, credential, std::move(handler));
   };
+  // A token path acts as the caller's app, which only the account's record tells; an
+  // account of an app this server no longer serves is refused.
+  using AppHandler = std::function<Answer(Call&, int64_t app)>;
+  auto asCaller = [s, route](const char* path, AppHandler handler) {
+    route(path, Credential::LoginToken, [s, handler = std::move(handler)](Call& c) {
+      const auto app = RecordedApp(*s, c.userId);
+      if (!app || !IsKnownApp(*s, *app)) return Error(403, kCodeUnknownCooperationApp);
+      return handler(c, *app);
+    });
+  };
   route("/user/create", Credential::ApiKey, [s](Call& c) {
     const std::string id = Text(c.json, "userId");
     if (id.empty()) return Error(400, kCodeBadRequest);
+    const int64_t app = Int(c.json, "appId", kOwnApp);
+    if (!IsKnownApp(*s, app)) return Error(400, kCodeUnknownCooperationApp);
     // The API key alone must not take an account over: an existing id answers success
     // only to its own password (a resumed create), else it is refused.
     const std::string password = Text(c.json, "passwd");
     const bool made = s->Db().Atomically([&] {
       if (!CreateAccount(*s, Area::Cooperation, id, password)) return false;
-      s->Db().Query("INSERT OR REPLACE INTO coop_apps (user_id, app_id) VALUES (?1, ?2)", {id, Int(c.json, "appId", kOwnApp)});
+      s->Db().Query("INSERT OR REPLACE INTO coop_apps (user_id, app_id) VALUES (?1, ?2)", {id, app});
       return true;
     });
     if (!made && !CheckPassword(*s, Area::Cooperation, id, password)) return Error(400, kCodeCooperationUserTaken);
+    // A resumed create keeps the app the account was made for.
+    const auto recorded = RecordedApp(*s, id);
+    if (recorded != app) return Error(400, kCodeCooperationUserTaken);
     s->Db().Query("INSERT OR REPLACE INTO coop_names (app_id, user_id, name) VALUES (?1, ?2, ?3)",
-                  {Int(c.json, "appId", kOwnApp), id, Text(c.json, "name")});
+                  {app, id, Text(c.json, "name")});
     return Data(json::object());
   });
-  route("/user/name/v2", Credential::LoginToken, [s](Call& c) {
+  asCaller("/user/name/v2", [s](Call& c, int64_t) {
     const Target t = TargetOf(c.json);
     const auto name = Name(*s, t.appId, t.userId);
     return Data({{"exists", name.has_value()}, {"name", name.value_or("")}});
   });
-  route("/user/name/update", Credential::LoginToken, [s](Call& c) {
+  asCaller("/user/name/update", [s](Call& c, int64_t app) {
     s->Db().Query("INSERT OR REPLACE INTO coop_names (app_id, user_id, name) VALUES (?1, ?2, ?3)",
-                  {int64_t{kOwnApp}, c.userId, Text(c.json, "value")});
+                  {app, c.userId, Text(c.json, "value")});
     return Data(json::object());
   });
   route("/cooperation", Credential::ApiKey,
         [s](Call&) { return Data(support::Seed(*s, "cooperation", DefaultCooperation(*s))); });
-  route("/cooperation/app/list", Credential::LoginToken, [s](Call& c) { return Data({{"appList", Links(*s, c.userId)}}); });
-  route("/cooperation/apply", Credential::LoginToken, [s](Call& c) {
+  asCaller("/cooperation/app/list", [s](Call& c, int64_t app) { return Data({{"appList", Links(*s, app, c.userId)}}); });
+  asCaller("/cooperation/apply", [s](Call& c, int64_t app) {
     const Target t = TargetOf(c.json);
-    const auto sister = Applicable(*s, t.appId, t.userId);
-    if (!sister) return Error(400, kCodeNoSuchCooperationUser);
-    CooperationApply(*s, kOwnApp, c.userId, static_cast<int32_t>(t.appId), t.userId);
-    if (sister->value("autoAccept", false)) CooperationAccept(*s, kOwnApp, c.userId, static_cast<int32_t>(t.appId), t.userId);
-    return Data({{"appList", Links(*s, c.userId)}});
+    const auto other = Applicable(*s, app, t.appId, t.userId);
+    if (!other) return Error(400, kCodeNoSuchCooperationUser);
+    const auto from = static_cast<int32_t>(app);
+    CooperationApply(*s, from, c.userId, static_cast<int32_t>(t.appId), t.userId);
+    if (other->value("autoAccept", false)) CooperationAccept(*s, from, c.userId, static_cast<int32_t>(t.appId), t.userId);
+    return Data({{"appList", Links(*s, app, c.userId)}});
   });
-  route("/cooperation/application/reject", Credential::LoginToken, [s](Call& c) {
+  asCaller("/cooperation/application/reject", [s](Call& c, int64_t app) {
     const Target t = TargetOf(c.json);
-    // A refused application to the player, or the player's own one withdrawn.
-    CooperationReject(*s, static_cast<int32_t>(t.appId), t.userId, kOwnApp, c.userId);
-    CooperationReject(*s, kOwnApp, c.userId, static_cast<int32_t>(t.appId), t.userId);
-    return Data({{"appList", Links(*s, c.userId)}});
+    const auto own = static_cast<int32_t>(app);
+    // A refused application to the caller, or the caller's own one withdrawn.
+    CooperationReject(*s, static_cast<int32_t>(t.appId), t.userId, own, c.userId);
+    CooperationReject(*s, own, c.userId, static_cast<int32_t>(t.appId), t.userId);
+    return Data({{"appList", Links(*s, app, c.userId)}});
   });
-  route("/cooperation/release", Credential::LoginToken, [s](Call& c) {
+  asCaller("/cooperation/release", [s](Call& c, int64_t app) {
     const Target t = TargetOf(c.json);
-    DeleteLinks(*s, kOwnApp, c.userId, t.appId, t.userId);
-    return Data({{"appList", Links(*s, c.userId)}});
+    DeleteLinks(*s, app, c.userId, t.appId, t.userId);
+    return Data({{"appList", Links(*s, app, c.userId)}});
   });
-  route("/cooperation/accept", Credential::LoginToken, [s](Call& c) {
+  asCaller("/cooperation/accept", [s](Call& c, int64_t app) {
     const Target t = TargetOf(c.json);
-    CooperationAccept(*s, static_cast<int32_t>(t.appId), t.userId, kOwnApp, c.userId);
-    return Data({{"appList", Links(*s, c.userId)}});
+    CooperationAccept(*s, static_cast<int32_t>(t.appId), t.userId, static_cast<int32_t>(app), c.userId);
+    return Data({{"appList", Links(*s, app, c.userId)}});
   });
-  route("/cooperation/achievement/update", Credential::LoginToken, [s](Call& c) {
+  asCaller("/cooperation/achievement/update", [s](Call& c, int64_t app) {
     const json list = c.json.is_object() && c.json.contains("missionList") ? c.json["missionList"] : json::array();
     if (list.is_array())
       for (const auto& m : list)
-        CooperationClear(*s, kOwnApp, c.userId, static_cast<int32_t>(Int(m, "type")), static_cast<int32_t>(Int(m, "id")),
-                         Int(m, "deadline"));
+        CooperationClear(*s, static_cast<int32_t>(app), c.userId, static_cast<int32_t>(Int(m, "type")),
+                         static_cast<int32_t>(Int(m, "id")), Int(m, "deadline"));
     return Data(json::object());
   });
-  route("/cooperation/achievement/list", Credential::LoginToken,
-        [s](Call& c) { return Data({{"achievementList", Achievements(*s, c.userId)}}); });
-  route("/cooperation/reward/receive", Credential::LoginToken, [s](Call& c) {
+  asCaller("/cooperation/achievement/list",
+           [s](Call& c, int64_t app) { return Data({{"achievementList", Achievements(*s, app, c.userId)}}); });
+  asCaller("/cooperation/reward/receive", [s](Call& c, int64_t callerApp) {
     const json asked = c.json.is_object() && c.json.contains("receivedList") ? c.json["receivedList"] : json::array();
     json answered = json::array();
     if (asked.is_array()) {
       for (const auto& entry : asked) {
         const int64_t app = Int(entry, "appId");
-        const auto clearer = Clearer(*s, c.userId, app);
+        const auto clearer = Clearer(*s, callerApp, c.userId, app);
         json taken = json::array();
         const json wanted = entry.is_object() && entry.contains("missionList") ? entry["missionList"] : json::array();
         if (clearer && wanted.is_array()) {
@@ -336,6 +366,12 @@ void RegisterCooperationArea(GameServer& server) {
     }
     return Data({{"receivedList", std::move(answered)}});
   });
+}
+
+std::optional<int32_t> CooperationAccountApp(GameServer& s, const std::string& userId) {
+  const auto app = RecordedApp(s, userId);
+  if (!app) return std::nullopt;
+  return static_cast<int32_t>(*app);
 }
 
 }  // namespace gameserver

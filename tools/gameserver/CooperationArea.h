@@ -12,6 +12,11 @@
 // received by the player. Besides the seeded users, an account made with an app id
 // (`AddCooperationUser`, or "/user/create" with "appId") of a sister app
 // (`Options::sisterApps`) can be applied to.
+// Every token path acts as the app of the caller's account record (this game's for an
+// account made without one), never as an app the request names: a sister-app account's
+// applications name that app as the applicant, and the missions it clears are that
+// app's. An app the server does not serve is refused at creation, at login and on the
+// token paths.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +29,8 @@ namespace gameserver {
 inline constexpr int kCodeNoSuchCooperationUser = 40410;
 // "/user/create" of an existing user id with another password.
 inline constexpr int kCodeCooperationUserTaken = 40909;
+// An app that is neither this game nor one of the sister apps.
+inline constexpr int kCodeUnknownCooperationApp = 40310;
 
 void RegisterCooperationArea(GameServer& server);
 
@@ -33,6 +40,9 @@ std::optional<std::vector<int32_t>> ParseAppIds(const std::string& text, std::st
 
 // An account of the cooperation server that belongs to the app appId.
 void AddCooperationUser(GameServer& server, int32_t appId, const std::string& userId, const std::string& password);
+// The app of a cooperation account's record (this game's for an account made without
+// one); none when there is no such account.
+std::optional<int32_t> CooperationAccountApp(GameServer& server, const std::string& userId);
 // The links of an app's account as that account sees them ({"appId", "userId", "status"}).
 nlohmann::json CooperationLinks(GameServer& server, int32_t appId, const std::string& userId);
 

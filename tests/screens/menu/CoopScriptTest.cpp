@@ -1,6 +1,7 @@
 // The cooperation ui script, run in-process from the real title into the game scene
-// against the loopback server: it applies to a sister-app user, accepts another's
-// application, claims that partner's cleared mission and takes the invitation steps the
+// against the loopback server: it applies to a sister-app user, accepts the application
+// a sister app's account sent through the server's own paths, claims the mission that
+// account cleared and takes the invitation steps the
 // server counts.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "state/player/PlayerDataManager.h"
 #include "state/player/UserStatusManager.h"
 #include "store/groups/ProgressGroups.h"
+#include "screens/menu/SisterAppCalls.h"
 #include "support/GameSceneBed.h"
 
 namespace {
@@ -46,13 +48,14 @@ TEST_F(CoopScript, TheRoadAppliesAcceptsClaimsAndTakesTheInvitationSteps) {
                        {"appList", json::array({{{"appId", 801}, {"enabled", true}, {"maintenance", false}},
                                                 {{"appId", 201}, {"enabled", true}, {"maintenance", false}},
                                                 {{"appId", 301}, {"enabled", true}, {"maintenance", false}}})}});
-  gameserver::SetSeed(Server(), "coopUsers",
-                      json::array({{{"appId", 201}, {"userId", "222333444"}, {"name", "Kin"}},
-                                   {{"appId", 301}, {"userId", "777888999"}, {"name", "Moor"}}}));
+  gameserver::SetSeed(Server(), "coopUsers", json::array({{{"appId", 301}, {"userId", "777888999"}, {"name", "Moor"}}}));
   gameserver::SetSeed(Server(), "coopMissions",
                       json::array({{{"appId", 201}, {"type", 12}, {"id", 3}, {"deadline", 4102444800}}}));
-  gameserver::CooperationApply(Server(), 201, "222333444", 801, player);
-  gameserver::CooperationClear(Server(), 201, "222333444", 12, 3, 4102444800);
+  // The Quince user is an account of that app, driven as calltool's --app drives one.
+  orvane_test::SisterAppCalls quince(Server(), 201, "222333444");
+  ASSERT_TRUE(quince.Create("Kin"));
+  ASSERT_TRUE(quince.Link(801, player));
+  ASSERT_TRUE(quince.Clear(12, 3, 4102444800));
   for (int i = 0; i < 2; ++i)
     Server().Db().Query("INSERT INTO invitations (invitee, inviter) VALUES (?1, ?2)", {"friend-" + std::to_string(i), player});
 
@@ -74,6 +77,10 @@ TEST_F(CoopScript, TheRoadAppliesAcceptsClaimsAndTakesTheInvitationSteps) {
     return std::string();
   };
   EXPECT_EQ(status("222333444"), "LINKED");
+  bool linkedBack = false;
+  for (const auto& l : quince.Links())
+    if (l.value("appId", 0) == 801 && l.value("userId", "") == player) linkedBack = l.value("status", "") == "LINKED";
+  EXPECT_TRUE(linkedBack) << "the Quince account sees the player linked";
   EXPECT_EQ(status("777888999"), "APPLYING");
   EXPECT_FALSE(Server()
                    .Db()

@@ -510,14 +510,19 @@ platform::async::Sequence ResearchDialog::ResearchSequence() {
   ItemStatusController& items = player.GetItemStatusController();
   if (level >= ResearchData::ResearchMaxLevel || step == nullptr || !research->Has()) co_return;
   if (!IsEnoughMaterials(*step, items)) co_return;
+  // All lines are paid or none: a refused spend gives back the lines already paid.
+  std::vector<std::pair<ItemStatusData*, double>> paid;
   for (const Data::ResearchMaterialData& m : step->ResearchMaterialDataList()) {
     ItemStatusData* item = items.GetItemStatusData(m.ItemId());
     if (item == nullptr || !item->Use(m.ItemCount())) {
+      for (const auto& [back, count] : paid) back->Add(count, PaymentType::Free);
       platform::engine::Log::Warning("research of move " + std::to_string(research->SpecialMoveStatusData().Id()) +
-                                     ": the spend of item " + std::to_string(m.ItemId()) + " was refused");
+                                     ": the spend of item " + std::to_string(m.ItemId()) +
+                                     " was refused; the attempt is given back");
       SetStatus();
       co_return;
     }
+    paid.emplace_back(item, m.ItemCount());
   }
   const bool success = Utility::RandomEx::Lottery(research->GetSuccessRate());
   std::vector<AddItemData> rewards;

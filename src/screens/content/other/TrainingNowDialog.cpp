@@ -18,6 +18,7 @@
 #include "shell/AppRootAccess.h"
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
+#include "shell/GradationController.h"
 #include "shell/kit/Presets.h"
 #include "state/characters/MainSkillManager.h"
 #include "state/player/ItemStatusController.h"
@@ -176,8 +177,13 @@ TrainingNowDialog* TrainingNowDialog::Create(platform::engine::GameObject* paren
     Node parentNode = Node::Under(window, "Gauge" + std::to_string(i));
     parentNode.Box({340, 40}, {220, y}).AddImage("", {0, 0, 0, 0.5f});
     gauge.gaugeParent = &parentNode.Object();
-    Node::Under(parentNode, "Fill").Fill().AddFilledImage("", platform::ui::Image::FillMethod::Horizontal, 0, 0,
-                                                        TrainingGauge::TrainingTopColor).Into(gauge.gaugeImage);
+    // The fill stays white: its gradient carries the colours.
+    Node::Under(parentNode, "Fill")
+        .Fill()
+        .AddFilledImage("", platform::ui::Image::FillMethod::Horizontal, 0, 0, {1, 1, 1, 1})
+        .With<GradationController>()
+        .Into(gauge.gaugeImage)
+        .Into(gauge.gradation);
     Kit::Label(Node::Under(parentNode, "Time").Fill(), "").Into(gauge.timeText);
     gauge.noticeIcon = NoticeIcon::Create("Badge", &parentNode.Object());
     dialog->trainingGaugeList_.push_back(std::move(gauge));
@@ -379,10 +385,8 @@ void TrainingNowDialog::GaugeUpdate(TrainingGauge& gauge) {
                                         : static_cast<float>(t->TrainingNowTime() - t->StartTime()) / static_cast<float>(span);
   gauge.topColor = ended ? TrainingGauge::TrainingEndTopColor : TrainingGauge::TrainingTopColor;
   gauge.bottomColor = ended ? TrainingGauge::TrainingEndBottomColor : TrainingGauge::TrainingBottomColor;
-  if (platform::ui::Image* image = gauge.gaugeImage.Get()) {
-    image->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
-    image->SetColor(gauge.topColor);
-  }
+  if (platform::ui::Image* image = gauge.gaugeImage.Get()) image->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
+  if (GradationController* gradation = gauge.gradation.Get()) gradation->SetColor(gauge.topColor, gauge.bottomColor);
   if (TextEx* text = gauge.timeText.Get())
     text->SetText(ended ? ScriptLocalization::Common::Complete()
                         : Utility::UserCommonManager::GetTimeFormatHour(t->EndTime() - t->TrainingNowTime()));
@@ -550,7 +554,15 @@ void TrainingNowDialog::AnimationUpdate() {
       const platform::rig::TrackEntry* current = state->GetCurrent(0);
       if (current == nullptr || current->AnimationName() != name) state->SetAnimation(0, name, true);
     }
-  if (TextEx* text = trainingNowText_.Get()) text->SetText(ScriptLocalization::Common::TrainingNow());
+  // The dots run while a training is still at work.
+  if (TextEx* text = trainingNowText_.Get()) {
+    if (allEnded) {
+      text->StopDotAnimation();
+      text->SetText(ScriptLocalization::Common::TrainingNow());
+    } else {
+      text->StartDotAnimation(ScriptLocalization::Common::TrainingNow());
+    }
+  }
 }
 
 void TrainingNowDialog::ClearProteins() {

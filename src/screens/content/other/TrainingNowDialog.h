@@ -26,6 +26,7 @@
 #include "ui/widgets/CharacterRigGraphic.h"
 
 namespace Orvane {
+class GradationController;
 class ItemStatusData;
 class MainSkillManager;
 class PlayerDataManager;
@@ -87,6 +88,7 @@ class TrainingNowDialog : public BaseDialog {
     static constexpr platform::engine::Color TrainingEndBottomColor{1, 127 / 255.0f, 0, 1};
     platform::engine::Handle<platform::engine::GameObject> gaugeParent;
     platform::engine::Handle<platform::ui::Image> gaugeImage;
+    platform::engine::Handle<GradationController> gradation;
     platform::engine::Handle<TextEx> timeText;
     platform::engine::Handle<NoticeIcon> noticeIcon;
     int32_t trainingId = 0;  // 0: none shown
@@ -135,6 +137,7 @@ class TrainingNowDialog : public BaseDialog {
   SelectStatusButton* DoneNowDopingButton() const { return doneNowDopingButton_.Get(); }
   CommonButton* CompleteButton() const { return completeButton_.Get(); }
   CommonButton* PlusButton() const { return plusButton_.Get(); }
+  TextEx* TrainingNowText() const { return trainingNowText_.Get(); }
   TrainingCompleteDialog* CompleteDialog() const { return completeDialog_.Get(); }
   size_t FallingCount() const { return proteinImageList_.size(); }
   size_t PoolCount() const { return proteinImagePoolList_.size(); }

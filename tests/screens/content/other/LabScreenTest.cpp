@@ -381,6 +381,42 @@ TEST_F(LabScreenTest, AStepNamingOneItemTwiceIsPaidInFullOrNotAtAll) {
   Frame(1.0 / 60);
 }
 
+// A spend the item store refuses after another line of the same attempt was paid (here
+// a master row with a negative amount, which every check passes): no draw, and the line
+// already paid comes back.
+TEST_F(LabScreenTest, ARefusedSpendGivesBackTheLinesAlreadyPaid) {
+  UILabContent& lab = Lab();
+  ResearchDialog& dialog = *lab.GetResearchDialog();
+  SpecialMoveStatusData& move = ResearchAt(0).SpecialMoveStatusData();
+  Own(ResearchAt(0));
+  constexpr int32_t kFirst = 300014;
+  constexpr int32_t kSecond = 300015;
+  Data::ResearchMasterData master;
+  master.a = move.Rarity();
+  for (int i = 0; i < 3; ++i) {
+    Data::ResearchDetailData step;
+    step.a = {{kFirst, 3.0}, {kSecond, -1.0}};
+    step.b = 100;
+    step.c = 2;
+    step.d = 10;
+    master.b.push_back(step);
+  }
+  ResearchData research(move, &master);
+  ItemStatusData& first = *Player().GetItemStatusController().GetItemStatusData(kFirst);
+  ItemStatusData& second = *Player().GetItemStatusController().GetItemStatusData(kSecond);
+  first.Set(3);
+  second.Set(5);
+  lab.SetSelectResearchData(&research);
+  ASSERT_TRUE(dialog.StartResearchButton()->IsEnable());
+  dialog.Research();
+  Frame(1.0 / 60);
+  EXPECT_FALSE(dialog.IsAnimation()) << "no draw";
+  EXPECT_EQ(research.Level(), 0);
+  EXPECT_EQ(static_cast<double>(first.RealQuantity()), 3.0) << "the line already paid is given back";
+  EXPECT_EQ(static_cast<double>(Utility::NumeralEx(first.Quantity())), 3.0);
+  EXPECT_EQ(static_cast<double>(second.RealQuantity()), 5.0);
+}
+
 TEST_F(LabScreenTest, TheRoadByTapsRunsAFailedAndASuccessfulResearchAndSavesThem) {
   LoadMasterData();
   OpenGameScene();

@@ -3,7 +3,9 @@
 // by the minute, the shortenings and the quick completions, and the completion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/UserCommonManager.h"
 #include "maingame/scene/MainGameManager.h"
@@ -14,6 +16,8 @@
 #include "screens/content/other/UIOtherManager.h"
 #include "screens/content/other/UITrainingContent.h"
 #include "shell/Director.h"
+#include "shell/GradationController.h"
+#include "shell/TextEx.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
@@ -391,6 +395,62 @@ TEST_F(TrainingScreenTest, TheBackKeyClosesTheProgressDialogAndTheNextOpeningSho
   tab.Close();
   tab.Open();
   EXPECT_TRUE(dialog.GetGameObject().ActiveSelf()) << "a running training shows its dialog at the opening";
+}
+
+}  // namespace
+
+namespace {
+
+// The training-now text: its dots follow the game clock while a training works, stop
+// when the dialog closes and at rest; the gauge's gradient turns at the training's end.
+TEST_F(TrainingScreenTest, TheTrainingNowDotsRunWhileATrainingWorksAndTheGaugeTurnsAtItsEnd) {
+  UITrainingContent& tab = Tab();
+  TrainingNowDialog& dialog = Started(tab);
+  Leave(3600);
+  RunFor(0.2);
+  ASSERT_TRUE(dialog.GetGameObject().ActiveSelf());
+  TextEx& text = *dialog.TrainingNowText();
+  const std::string term = ScriptLocalization::Common::TrainingNow();
+  EXPECT_TRUE(text.IsDotAnimation());
+  // Every text it shows in a little over four seconds, in order.
+  std::vector<std::string> shown{text.Text()};
+  for (int i = 0; i < 270; ++i) {
+    Frame(1.0 / 60);
+    if (text.Text() != shown.back()) shown.push_back(text.Text());
+  }
+  const std::vector<std::string> cycle{term, term + ".", term + "..", term + "...", term};
+  ASSERT_GE(shown.size(), cycle.size());
+  auto at = std::find(shown.begin(), shown.end(), term);
+  ASSERT_NE(at, shown.end());
+  EXPECT_EQ(std::vector<std::string>(at, at + std::min<std::ptrdiff_t>(shown.end() - at, 5)), cycle);
+
+  const TrainingNowDialog::TrainingGauge& gauge = dialog.Gauges().front();
+  ASSERT_NE(gauge.gradation.Get(), nullptr);
+  struct Look {
+    platform::engine::Color top, bottom;
+  };
+  auto look = [&] { return Look{gauge.gradation.Get()->ColorTop(), gauge.gradation.Get()->ColorBottom()}; };
+  EXPECT_EQ(look().top, TrainingNowDialog::TrainingGauge::TrainingTopColor);
+  EXPECT_EQ(look().bottom, TrainingNowDialog::TrainingGauge::TrainingBottomColor);
+  EXPECT_EQ(gauge.gaugeImage.Get()->GetColor(), (platform::engine::Color{1, 1, 1, 1})) << "the gradient alone colours it";
+
+  // Closed, the dots stop and the text stays; the next opening runs them again.
+  dialog.Close();
+  RunFor(0.5);
+  ASSERT_FALSE(dialog.GetGameObject().ActiveSelf());
+  EXPECT_FALSE(text.IsDotAnimation());
+  dialog.Open();
+  RunFor(0.5);
+  EXPECT_TRUE(text.IsDotAnimation());
+
+  Leave(0);
+  RunFor(1.1);
+  EXPECT_FALSE(text.IsDotAnimation()) << "at rest once the training has ended";
+  EXPECT_EQ(text.Text(), term);
+  RunFor(2);
+  EXPECT_EQ(text.Text(), term);
+  EXPECT_EQ(look().top, TrainingNowDialog::TrainingGauge::TrainingEndTopColor);
+  EXPECT_EQ(look().bottom, TrainingNowDialog::TrainingGauge::TrainingEndBottomColor);
 }
 
 }  // namespace
