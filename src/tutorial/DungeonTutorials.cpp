@@ -153,7 +153,7 @@ Sequence TutorialManager::DungeonTutorial(const DungeonTutorialPlan& plan) {
       co_return;
     }
     UIDungeonContent* shown = listHandle.Get();
-    DungeonPanel* central = shown != nullptr ? shown->Central() : nullptr;
+    MainGame::UIDungeon::DungeonPanel* central = shown != nullptr ? shown->Central() : nullptr;
     if (central != nullptr) banner = &central->GetGameObject();
   }
   const Handle<GameObject> lifted(banner);

@@ -1,13 +1,17 @@
 // The dungeon tutorials (previous-life, hidden-treasure and challenge dungeon) and the bond
 // boost tutorial, each on a save that opens its content.
 #include <algorithm>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/types/ComradeType.h"
 #include "core/types/DungeonType.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiScript.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/comrade/UIKizunaBoostContent.h"
 #include "screens/content/UIDungeonContent.h"
@@ -30,7 +34,7 @@ using Orvane::ChannelType;
 using Orvane::DungeonType;
 using Orvane::UIDungeonContent;
 
-class FeatureTutorialBed : public TutorialBed {
+class DungeonFeatureBed : public TutorialBed {
  protected:
   struct Save {
     int32_t reincarnations = 0;
@@ -79,12 +83,12 @@ class FeatureTutorialBed : public TutorialBed {
 
 // ---- dungeons ----
 
-class DungeonTutorials : public FeatureTutorialBed {
+class DungeonTutorials : public DungeonFeatureBed {
  protected:
   Orvane::UIDungeonManager& DungeonScreen() const { return *Manager().SceneObjects().uIDungeonManager; }
   UIDungeonContent& List() const { return DungeonScreen().Content(); }
   bool Centred(DungeonType type) const {
-    const Orvane::DungeonPanel* central = List().Central();
+    const Orvane::MainGame::UIDungeon::DungeonPanel* central = List().Central();
     return central != nullptr && central->GetDungeonType() == type && !List().IsAnimationScroll();
   }
   // Follows the bar's highlight to the dungeon screen and waits for the banner to stand
@@ -113,7 +117,7 @@ class DungeonTutorials : public FeatureTutorialBed {
 
 struct AbsentCase {
   const char* name;
-  FeatureTutorialBed::Save save;
+  DungeonFeatureBed::Save save;
 };
 
 class PreviousLifeAbsent : public DungeonTutorials, public ::testing::WithParamInterface<AbsentCase> {};
@@ -232,7 +236,7 @@ TEST_F(DungeonTutorials, TheSceneEndingOverTheBannerRecordsNothingAndTheNextScen
 
 // ---- bond boost ----
 
-class BondBoostTutorial : public FeatureTutorialBed {
+class BondBoostTutorial : public DungeonFeatureBed {
  protected:
   Orvane::UIComradeStatusManager& ComradeScreen() const { return *Manager().SceneObjects().uIComradeStatusManager; }
   Orvane::MainGame::UIComradeStatus::UIKizunaBoostContent& Board() const { return *ComradeScreen().KizunaBoostContent(); }
@@ -329,6 +333,47 @@ INSTANTIATE_TEST_SUITE_P(
                         while (!first->IsMaxLevel()) first->LevelUp();
                       }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the roads: the ui-scripts' game-scene part, tapped through the test driver ----
+
+class DungeonFeatureRoad : public DungeonFeatureBed {
+ protected:
+  static std::string InScene(const std::string& name) {
+    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    const size_t at = text.find("# in the game scene");
+    return at == std::string::npos ? std::string() : text.substr(at);
+  }
+  void Play(const std::string& name) {
+    platform::ui::UiScript script;
+    std::string error;
+    ASSERT_TRUE(platform::ui::UiScript::Parse(InScene(name), script, &error)) << error;
+    ASSERT_FALSE(script.Steps().empty());
+    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+    const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
+    ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason;
+  }
+};
+
+TEST_F(DungeonFeatureRoad, ThePreviousLifeDungeonTutorialPlaysByTappingTheLiftedBarButton) {
+  StartOpen({1, false}, {TutorialType::PreviousLifeDungeon}, [&](Orvane::PlayerDataManager&) { RaiseHero(PreviousLifeLevel()); });
+  Play("tutorial-dungeon.txt");
+  ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::PreviousLifeDungeon); }));
+  ExpectGivenBack(TutorialType::PreviousLifeDungeon);
+}
+
+TEST_F(DungeonFeatureRoad, TheBondBoostTutorialPlaysByTappingUpToTheFirstNodesTopLevel) {
+  StartOpen({}, {TutorialType::KizunaBoostTutorial}, [&](Orvane::PlayerDataManager& p) {
+    p.GetComradeStatusController().GetComrade(Orvane::ComradeType::Comrade1)->Open();
+    RaiseHero(65);
+  });
+  Play("tutorial-bond-boost.txt");
+  ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::KizunaBoostTutorial); }));
+  EXPECT_TRUE(Player().GetKizunaBoostController().Get(1)->IsMaxLevel());
+  ExpectGivenBack(TutorialType::KizunaBoostTutorial);
+}
 
 }  // namespace
 }  // namespace orvane_tutorial_test
