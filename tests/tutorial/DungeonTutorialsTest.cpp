@@ -21,6 +21,7 @@
 #include "state/characters/KizunaBoostController.h"
 #include "store/DataStore.h"
 #include "store/groups/ProgressGroups.h"
+#include "store/groups/StatusGroups.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "tutorial/TutorialBed.h"
 #include "ui/channels/ChannelButtonManager.h"
@@ -35,11 +36,13 @@ using Orvane::DungeonType;
 using Orvane::UIDungeonContent;
 
 class DungeonFeatureBed : public TutorialBed {
- protected:
+ public:
   struct Save {
     int32_t reincarnations = 0;
     bool previousLifeCleared = false;
   };
+
+ protected:
   // A save past the gold dungeon's mission (dungeons and comrades open), started with every
   // other tutorial recorded, so only those under test take the screen.
   void StartOpen(Save save, std::initializer_list<TutorialType> left,
@@ -49,6 +52,8 @@ class DungeonFeatureBed : public TutorialBed {
     Store::Quest::SaveMissionNumber(static_cast<int32_t>(Orvane::ReleaseContentDefine::DungeonContent().Value) + 1);
     Store::Reincarnation::SaveReincarnationCount(save.reincarnations);
     Store::Reincarnation::SaveClearPreviousLifeDungeon(save.previousLifeCleared);
+    // A later life opens the login bonus at the scene's start: taken already today.
+    Store::Login::SaveCompleteLoginBonusFlag(true);
     Store::Sync();
     left_.assign(left.begin(), left.end());
     OpenScene([&](Orvane::PlayerDataManager& p) {
@@ -67,6 +72,10 @@ class DungeonFeatureBed : public TutorialBed {
   }
   // The player opens a channel from the bar.
   void OpenChannel(ChannelType type) { Hud().ChannelBar()->ForceChangeChannel(type, -1, -1); }
+  bool Holed(const GameObject& object) const {
+    const platform::ui::HoleMask* hole = Tutorials().BackBlackUnmask();
+    return hole->Enabled() && hole->Target() != nullptr && &hole->Target()->GetGameObject() == &object;
+  }
   bool Plays(TutorialType type) const { return Progress().NowTutorialType() == type && Tutorials().IsStopBattle(); }
   // The screen given back after the last text.
   void ExpectGivenBack(TutorialType type) {
@@ -251,10 +260,9 @@ class BondBoostTutorial : public DungeonFeatureBed {
     ASSERT_TRUE(RunUntil([&] { return Lifted(*bar, true); }));
     OpenChannel(ChannelType::ComradeStatus);
     GameObject& tab = ComradeScreen().KizunaBoostButton()->GetGameObject();
-    ASSERT_TRUE(RunUntil([&] { return LiftOrder(*bar) == -1 && Lifted(tab, true); }));
-    EXPECT_TRUE(Tutorials().BackBlackUnmask()->Enabled()) << "the tab shows through a hole";
+    ASSERT_TRUE(RunUntil([&] { return LiftOrder(*bar) == -1 && Holed(tab); })) << "the tab shows through a hole";
     ComradeScreen().LocalForceChangeContent(Orvane::UIComradeStatusManager::DialogType::KizunaBoost, -1);
-    ASSERT_TRUE(RunUntil([&] { return LiftOrder(tab) == -1; }));
+    ASSERT_TRUE(RunUntil([&] { return !Holed(tab); }));
     ReadAndTap();
     ReadAndTap();
   }
