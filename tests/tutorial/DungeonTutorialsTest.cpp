@@ -9,6 +9,7 @@
 
 #include "core/types/ComradeType.h"
 #include "core/types/DungeonType.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiScript.h"
@@ -205,6 +206,32 @@ TEST_F(DungeonTutorials, TheDungeonScreenAlreadyOpenGetsNoBarHighlightAndTheList
   GameObject& banner = List().Central()->GetGameObject();
   EXPECT_EQ(LiftOrder(*BarButton(ChannelType::Dungeon)), -1);
   ReadTexts(TutorialType::HiddenTreasureDungeonTutorial, banner, 2);
+}
+
+TEST_F(DungeonTutorials, ABannerGoneFromTheListSkipsTheScrollAndTheLiftWithAWarningAndStillExplains) {
+  // The scene keeps only errors unless a level was asked for.
+  platform::engine::Log::ChooseMinimumLevel(platform::engine::LogLevel::Warning);
+  StartOpen({1, false}, {TutorialType::PreviousLifeDungeon});
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == Orvane::MainGame::MainGameManager::BattleType::Battle; }));
+  // Another tutorial holds the turn while the player clears the dungeon.
+  Progress().StartTutorial(TutorialType::TrackingCheck);
+  RaiseHero(PreviousLifeLevel());
+  RunFor(0.5);
+  EXPECT_FALSE(Tutorials().IsStopBattle());
+  Player().GetReincarnationController().ClearMemoryOfPreviousLifeDungeon();
+  ASSERT_LT(List().IndexOf(DungeonType::PreviousLifeDungeon), 0) << "the list dropped its banner";
+  Progress().EndTutorial();
+  ASSERT_TRUE(RunUntil([&] { return Plays(TutorialType::PreviousLifeDungeon); }));
+  GameObject* bar = BarButton(ChannelType::Dungeon);
+  ASSERT_TRUE(RunUntil([&] { return Lifted(*bar, true); }));
+  OpenChannel(ChannelType::Dungeon);
+  ASSERT_TRUE(RunUntil([&] { return LiftOrder(*bar) == -1; }));
+  EXPECT_TRUE(Logged("tutorial StartPreviousLifeDungeonTutorial: the dungeon list has no banner of its dungeon"));
+  ReadAndTap();
+  EXPECT_EQ(Tutorials().LiftedCount(), 0u) << "no banner lifted";
+  ReadAndTap();
+  ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::PreviousLifeDungeon); }));
+  ExpectGivenBack(TutorialType::PreviousLifeDungeon);
 }
 
 TEST_F(DungeonTutorials, WithTutorialsOffTheMainOnesAreRecordedAtTheirUnlockAndThePreviousLifeOnePlays) {
