@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -191,12 +192,13 @@ TEST_F(DungeonTutorials, TheDungeonScreenAlreadyOpenGetsNoBarHighlightAndTheList
   StartOpen({}, {TutorialType::HiddenTreasureDungeonTutorial});
   ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == Orvane::MainGame::MainGameManager::BattleType::Battle; }));
   // The player is back on the dungeon screen in the very step the tutorial sent the bar home.
-  Orvane::ChannelButtonManager& bar = *Hud().ChannelBar();
-  uint64_t listener = 0;
-  listener = bar.OnChangeChannel().Connect([&](ChannelType type, int, int) {
+  // Held by the bar alone, so a test that stops early leaves no reference to its frame.
+  Orvane::ChannelButtonManager* bar = Hud().ChannelBar();
+  auto listener = std::make_shared<uint64_t>(0);
+  *listener = bar->OnChangeChannel().Connect([this, bar, listener](ChannelType type, int, int) {
     if (type != ChannelType::LevelUpStatus || !Tutorials().IsStopBattle()) return;
-    bar.OnChangeChannel().Disconnect(listener);
-    bar.ForceChangeChannel(ChannelType::Dungeon, -1, -1);
+    bar->OnChangeChannel().Disconnect(*listener);
+    bar->ForceChangeChannel(ChannelType::Dungeon, -1, -1);
   });
   RaiseHero(75);
   ASSERT_TRUE(RunUntil([&] { return Plays(TutorialType::HiddenTreasureDungeonTutorial); }));
