@@ -33,11 +33,11 @@ const std::array<M::Entry, 18>& TutorialManager::Entries() {
       {T::HeroDeadTutorial, "StartHeroDeadTutorial", &M::StartHeroDeadTutorial, true},
       {T::TacticsTutorial, "StartTacticsTutorial", &M::StartTacticsTutorial, false},
       {T::KnowledgeTutorial, "StartKnowledgeTutorial", &M::StartKnowledgeTutorial, false},
-      {T::KizunaBoostTutorial, "StartKizunaBoostTutorial", &M::StartKizunaBoostTutorial, false},
+      {T::KizunaBoostTutorial, "StartKizunaBoostTutorial", &M::StartKizunaBoostTutorial, true},
       {T::HiddenTreasureTutorial, "StartHiddenTreasureTutorial", &M::StartHiddenTreasureTutorial, false},
       {T::HiddenTreasureDungeonTutorial, "StartHiddenTreasureDungeonTutorial", &M::StartHiddenTreasureDungeonTutorial,
-       false},
-      {T::ChallengeDungeonTutorial, "StartChallengeDungeonTutorial", &M::StartChallengeDungeonTutorial, false},
+       true},
+      {T::ChallengeDungeonTutorial, "StartChallengeDungeonTutorial", &M::StartChallengeDungeonTutorial, true},
       {T::TrainingTutorial, "StartTrainingTutorial", &M::StartTrainingTutorial, false},
       {T::AdventureTutorial, "StartAdventureTutorial", &M::StartAdventureTutorial, false},
       {T::LabTutorial, "StartLabTutorial", &M::StartLabTutorial, false},
@@ -47,7 +47,7 @@ const std::array<M::Entry, 18>& TutorialManager::Entries() {
       {T::SacredTreasureTutorial, "StartSacredTreasureTutorial", &M::StartSacredTreasureTutorial, true},
       {T::GuardianOrbTutorial, "StartGuardianOrbTutorial", &M::StartGuardianOrbTutorial, false},
       {T::Reincarnation, "StartReincarnationTutorial", &M::StartReincarnationTutorial, true},
-      {T::PreviousLifeDungeon, "StartPreviousLifeDungeonTutorial", &M::StartPreviousLifeDungeonTutorial, false},
+      {T::PreviousLifeDungeon, "StartPreviousLifeDungeonTutorial", &M::StartPreviousLifeDungeonTutorial, true},
   }};
   return entries;
 }

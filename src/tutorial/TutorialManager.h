@@ -310,6 +310,14 @@ class TutorialManager : public platform::engine::Behaviour {
   // ---- summon, comrade and dungeon steps (StartTutorialSummon.cpp) ----
 
   // ---- dungeon and bond boost tutorials (DungeonTutorials.cpp) ----
+  // What sets the three dungeon tutorials apart; defined with their script.
+  struct DungeonTutorialPlan;
+  static const DungeonTutorialPlan& PreviousLifeDungeonPlan();
+  static const DungeonTutorialPlan& HiddenTreasureDungeonPlan();
+  static const DungeonTutorialPlan& ChallengeDungeonPlan();
+  void StartDungeonTutorial(const DungeonTutorialPlan& plan);
+  Sequence DungeonTutorial(const DungeonTutorialPlan& plan);
+  Sequence KizunaBoostTutorial();
 
   // ---- tactics and hidden-treasure tutorials (EquipmentTutorials.cpp) ----
 
