@@ -20,6 +20,7 @@
 #include "screens/content/DungeonPanel.h"
 #include "screens/content/UIDungeonContent.h"
 #include "screens/content/UIDungeonManager.h"
+#include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/hero/equipment/ItemStatusTabDialog.h"
 #include "screens/hero/equipment/UIHeroStatusManager.h"
 #include "screens/hero/equipment/UISpecialMoveContent.h"
@@ -492,7 +493,7 @@ Sequence TutorialManager::DungeonChallengeStep() {
       steps.Show(Texts::StartTutorial_16(), 298);
       platform::ui::ScrollRect* view = content->Scroll();
       if (view != nullptr) view->SetEnabled(false);
-      DungeonPanel* panel = content->Central();
+      MainGame::UIDungeon::DungeonPanel* panel = content->Central();
       GameObject* start = panel != nullptr ? ObjectOf(panel->StartButton()) : nullptr;
       if (start == nullptr) {
         platform::engine::Log::Warning("tutorial DungeonChallenge: no centred panel; its highlight is skipped");

@@ -96,7 +96,7 @@ class SummonStepBed : public TutorialBed {
   GameObject* FingerTarget() const {
     if (!Tutorials().FingerArrow()->GetGameObject().ActiveSelf()) return nullptr;
     platform::ui::PositionConstraint* c = Tutorials().FingerArrowConstraint();
-    return c->SourceCount() > 0 ? c->GetSource(0).source : nullptr;
+    return c->SourceCount() > 0 ? c->GetSource(0).source.Get() : nullptr;
   }
   static std::string PathOf(const GameObject& object) {
     std::string path = object.Name();
