@@ -395,10 +395,17 @@ Sequence TutorialManager::ComradeLevelUpStep() {
     channel->ForceChangeContent(UIComradeStatusTab::Comrade, -1);
     TUTORIAL_AWAIT(steps.Channel(ChannelType::ComradeStatus, &channel->GetGameObject()));
     TUTORIAL_AWAIT(steps.Say(Texts::StartTutorial_18(), 298));
-    const Handle<UIComradeContent> screen(content);
+    // The unlock and level-up buttons act on the selected comrade: with another one
+    // selected they would spend on it and the wait would never end.
+    const auto firstSelected = [content] {
+      const ComradeStatusData* c = content->SelectStatusData();
+      return c != nullptr && c->Type() == ComradeType::Comrade1;
+    };
     if (!first->IsOpen()) {
       TUTORIAL_AWAIT(steps.Say(Texts::StartTutorial_19(), 298, true));
       TUTORIAL_AWAIT(SelectFirstComrade());
+    }
+    if (!first->IsOpen() && firstSelected()) {
       // Gold short: the battle earns it while the button waits.
       const Handle<SelectStatusButton> release(content->ReleaseButton());
       TUTORIAL_AWAIT(steps.Highlight(
@@ -421,8 +428,10 @@ Sequence TutorialManager::ComradeLevelUpStep() {
     TUTORIAL_AWAIT(steps.Say(Texts::StartTutorial_20(), 298));
     steps.Show(Texts::StartTutorial_21(), 298);
     TUTORIAL_AWAIT(SelectFirstComrade());
+    if (!firstSelected() || !first->IsOpen())
+      platform::engine::Log::Warning("tutorial ComradeLevelUp: the first comrade is not selected or not unlocked; its highlights are skipped");
     // Matatabi short: the same.
-    const Handle<SelectStatusButton> levelUp(content->LevelUpButton());
+    const Handle<SelectStatusButton> levelUp(firstSelected() && first->IsOpen() ? content->LevelUpButton() : nullptr);
     TUTORIAL_AWAIT(steps.Highlight(
         ObjectOf(levelUp.Get()),
         steps.PausedWhileEnabled([levelUp] { return IsAffordable(levelUp); }, [this] { return Mission().IsComplete(); }),
