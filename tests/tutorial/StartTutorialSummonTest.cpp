@@ -96,6 +96,9 @@ class SummonSteps : public SummonStepBed {
     ASSERT_TRUE(Until([&] { return FingerTarget() == draw; }));
     EXPECT_EQ(LiftOrder(panel.GetGameObject()), Tutorials().GetSortingOrder(false)) << "the panel above the overlay";
     EXPECT_TRUE(Missions().MissionNumber() == milestone && !Missions().IsComplete());
+    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+    EXPECT_NE(driver.WhyUnreachable("MenuButton").find("TutorialManager/BackBlack"), std::string::npos)
+        << "the overlay takes the taps beside the panel: " << driver.WhyUnreachable("MenuButton");
     TapFinger(draw, "draw button");
     ASSERT_TRUE(Until([&] { return Lottery().IsShown(); }));
     TapFinger(Lottery().CloseButtonObject(), "draw screen's close button");
