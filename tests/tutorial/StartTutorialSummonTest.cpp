@@ -97,10 +97,12 @@ class SummonSteps : public SummonStepBed {
     EXPECT_EQ(LiftOrder(panel.GetGameObject()), Tutorials().GetSortingOrder(false)) << "the panel above the overlay";
     EXPECT_TRUE(Missions().MissionNumber() == milestone && !Missions().IsComplete());
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+    ASSERT_TRUE(Until([&] { return driver.WhyUnreachable(PathOf(*draw)).empty(); })) << driver.WhyUnreachable(PathOf(*draw));
     EXPECT_NE(driver.WhyUnreachable("MenuButton").find("TutorialManager/BackBlack"), std::string::npos)
         << "the overlay takes the taps beside the panel: " << driver.WhyUnreachable("MenuButton");
     TapFinger(draw, "draw button");
     ASSERT_TRUE(Until([&] { return Lottery().IsShown(); }));
+    EXPECT_NE(FingerTarget(), draw) << "the finger left the draw button";
     TapFinger(Lottery().CloseButtonObject(), "draw screen's close button");
     EXPECT_FALSE(Lottery().IsAnimation()) << "the close is offered after the reveal";
     ASSERT_TRUE(Until([&] { return !Lottery().IsShown(); }));

@@ -58,6 +58,8 @@ class SummonStepBed : public TutorialBed {
       missions.SetMissionNumber(milestone);
       missions.SetMissionValue(0);
       missions.GetMissionData();
+      // What opens with the missions behind opens now, as after their claims.
+      missions.OnClearMission.Invoke();
       p.GetStageDataController().NextStage();
       if (setup) setup(p);
     });
@@ -108,7 +110,10 @@ class SummonStepBed : public TutorialBed {
     ASSERT_NE(target, nullptr) << what;
     ASSERT_TRUE(Until([&] { return FingerTarget() == target; })) << "no finger on " << what;
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const auto tapped = driver.Tap(PathOf(*target));
+    const std::string path = PathOf(*target);
+    // A channel that is still opening holds the app's cover for a moment.
+    ASSERT_TRUE(Until([&] { return driver.WhyUnreachable(path).empty(); })) << what << ": " << driver.WhyUnreachable(path);
+    const auto tapped = driver.Tap(path);
     ASSERT_TRUE(tapped.ok) << what << ": " << tapped.reason;
     Note();
   }
@@ -120,7 +125,13 @@ class SummonStepBed : public TutorialBed {
         return false;
       if (done()) return true;
       if (GameObject* target = FingerTarget()) {
-        if (!driver.Tap(PathOf(*target)).ok) return false;
+        const std::string path = PathOf(*target);
+        if (!Until([&] { return FingerTarget() != target || driver.WhyUnreachable(path).empty(); })) {
+          ADD_FAILURE() << path << ": " << driver.WhyUnreachable(path);
+          return false;
+        }
+        if (FingerTarget() != target) continue;
+        if (!driver.Tap(path).ok) return false;
       } else {
         TapNarration();
       }
