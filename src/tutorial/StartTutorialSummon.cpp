@@ -337,12 +337,14 @@ Sequence TutorialManager::SpecialMoveWork() {
     const Handle<ReinforceLevelUpItemIcon> iconHandle(icon);
     // A long press would open the move's detail instead of its status dialog.
     if (icon != nullptr) icon->SetIsPressEnabled(false);
-    const Handle<MainGame::UI::SpecialMoveStatusDialog> dialog(content->SpecialMoveStatusDialog());
-    const auto dialogShown = [dialog] {
-      const MainGame::UI::SpecialMoveStatusDialog* d = dialog.Get();
+    const Handle<HeroTabs::UISpecialMoveContent> tab(content);
+    const auto dialogShown = [tab] {
+      const HeroTabs::UISpecialMoveContent* t = tab.Get();
+      const MainGame::UI::SpecialMoveStatusDialog* d = t != nullptr ? t->SpecialMoveStatusDialog() : nullptr;
       return d != nullptr && d->GetGameObject().ActiveInHierarchy();
     };
     TUTORIAL_AWAIT(steps.Highlight(ObjectOf(icon), dialogShown, PlainMark, "special move's icon"));
+    const Handle<MainGame::UI::SpecialMoveStatusDialog> dialog(content->SpecialMoveStatusDialog());
     TUTORIAL_AWAIT(steps.Highlight(ObjectOf(dialog.Get() != nullptr ? dialog.Get()->EquipButton() : nullptr),
                                    [&moves] { return !moves.EquipmentSpecialMoveDataList().empty(); }, PlainMark,
                                    "equip button"));

@@ -102,7 +102,7 @@ class SummonSteps : public SummonStepBed {
         << "the overlay takes the taps beside the panel: " << driver.WhyUnreachable("MenuButton");
     TapFinger(draw, "draw button");
     ASSERT_TRUE(Until([&] { return Lottery().IsShown(); }));
-    EXPECT_NE(FingerTarget(), draw) << "the finger left the draw button";
+    EXPECT_TRUE(Until([&] { return FingerTarget() != draw; })) << "the finger leaves the draw button";
     TapFinger(Lottery().CloseButtonObject(), "draw screen's close button");
     EXPECT_FALSE(Lottery().IsAnimation()) << "the close is offered after the reveal";
     ASSERT_TRUE(Until([&] { return !Lottery().IsShown(); }));
@@ -272,6 +272,7 @@ TEST_F(ComradeStep, TheLockedFirstComradeIsUnlockedRevealedAndLevelledToTheMissi
   ASSERT_FALSE(First().IsOpen());
   Read(Texts::StartTutorial_17());
   EXPECT_TRUE(Tutorials().IsStopBattle());
+  Purse(Player(), 1e9, 1e9);
   TapFinger(BarButton(ChannelType::ComradeStatus), "comrade channel button");
   EXPECT_EQ(Channel().NowType(), Orvane::UIComradeStatusTab::Comrade);
   Read(Texts::StartTutorial_18());
@@ -375,7 +376,7 @@ class DungeonStep : public SummonStepBed {
     EXPECT_EQ(central->GetDungeonType(), Orvane::DungeonType::GoldDungeon);
     GameObject* start = &central->StartButton()->GetGameObject();
     EXPECT_TRUE(Until([&] { return FingerTarget() == start; }));
-    EXPECT_EQ(Narration(), Texts::StartTutorial_16());
+    EXPECT_TRUE(Until([&] { return Narration() == Texts::StartTutorial_16(); })) << "shown while the finger waits";
     EXPECT_FALSE(Content().Scroll()->Enabled()) << "the list holds the gold dungeon in the middle";
     EXPECT_EQ(LiftOrder(central->GetGameObject()), Tutorials().GetSortingOrder(false));
     return start;

@@ -31,13 +31,16 @@ class SummonStepBed : public TutorialBed {
 
   void SetUp() override {
     TutorialBed::SetUp();
+    previousLevel_ = platform::engine::Log::MinimumLevel();
+    platform::engine::Log::SetMinimumLevel(platform::engine::LogLevel::Warning);
     previousSink_ = platform::engine::Log::SetSink([this](platform::engine::LogLevel level, std::string_view line) {
       if (level == platform::engine::LogLevel::Warning) warnings.emplace_back(line);
-      if (previousSink_) previousSink_(level, line);
+      if (previousSink_ && level >= previousLevel_) previousSink_(level, line);
     });
   }
   void TearDown() override {
     platform::engine::Log::SetSink(previousSink_);
+    platform::engine::Log::SetMinimumLevel(previousLevel_);
     TutorialBed::TearDown();
   }
 
@@ -121,7 +124,11 @@ class SummonStepBed : public TutorialBed {
   bool PlayUntil(const std::function<bool()>& done, int maxTaps = 40) {
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
     for (int taps = 0; taps < maxTaps; ++taps) {
-      if (!Until([&] { return done() || FingerTarget() != nullptr || (Tutorials().IsDialogBackblack() && !Narration().empty()); }))
+      // A player reads each text to its end before acting.
+      if (!Until([&] {
+            return done() || (!Tutorials().IsSpeak() &&
+                              (FingerTarget() != nullptr || (Tutorials().IsDialogBackblack() && !Narration().empty())));
+          }))
         return false;
       if (done()) return true;
       if (GameObject* target = FingerTarget()) {
@@ -149,6 +156,7 @@ class SummonStepBed : public TutorialBed {
 
  private:
   platform::engine::Log::Sink previousSink_;
+  platform::engine::LogLevel previousLevel_ = platform::engine::LogLevel::Warning;
 };
 
 }  // namespace orvane_tutorial_test
