@@ -279,12 +279,12 @@ TEST_F(ComradeStep, TheLockedFirstComradeIsUnlockedRevealedAndLevelledToTheMissi
   Read(Texts::StartTutorial_19());
   if (Content().SelectStatusData() != &First()) TapFinger(FingerTarget(), "first comrade's icon");
   TapFinger(&Content().ReleaseButton()->GetGameObject(), "unlock button");
-  ASSERT_TRUE(First().IsOpen());
+  ASSERT_TRUE(Until([&] { return First().IsOpen(); }));
   CloseReveal();
   Read(Texts::StartTutorial_20());
   GameObject* levelUp = &Content().LevelUpButton()->GetGameObject();
   ASSERT_TRUE(Until([&] { return FingerTarget() == levelUp; }));
-  EXPECT_EQ(Narration(), Texts::StartTutorial_21());
+  EXPECT_TRUE(Until([&] { return Narration() == Texts::StartTutorial_21(); })) << "shown while the finger waits";
   ASSERT_TRUE(PlayUntil([&] { return Missions().IsComplete(); }));
   EXPECT_GE(First().Level(), 2);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ class SummonStepBed : public TutorialBed {
     });
   }
   void TearDown() override {
+    if (HasFailure())
+      for (const std::string& w : warnings) std::cerr << "  warning: " << w << "\n";
+    if (HasFailure())
+      for (const std::string& t : tapped) std::cerr << "  tapped: " << t << "\n";
     platform::engine::Log::SetSink(previousSink_);
     platform::engine::Log::SetMinimumLevel(previousLevel_);
     TutorialBed::TearDown();
@@ -138,7 +143,13 @@ class SummonStepBed : public TutorialBed {
           return false;
         }
         if (FingerTarget() != target) continue;
+        tapped.push_back(path);
         if (!driver.Tap(path).ok) return false;
+        // A finger waits for the screen to answer before it taps again.
+        for (int frame = 0; frame < 30 && FingerTarget() == target && !done(); ++frame) {
+          Frame(1.0 / 60);
+          Note();
+        }
       } else {
         TapNarration();
       }
@@ -153,6 +164,8 @@ class SummonStepBed : public TutorialBed {
   int32_t milestone = 0;
   std::vector<std::string> seen;
   std::vector<std::string> warnings;
+  // What PlayUntil tapped, in order.
+  std::vector<std::string> tapped;
 
  private:
   platform::engine::Log::Sink previousSink_;
