@@ -152,11 +152,7 @@ TEST_F(SummonSteps, AnEarlierDrawAndNothingToDoGoStraightToTheClaim) {
     NoEquipmentWork(p);
   });
   bool heroOpened = false;
-  RunUntil([&] {
-    Note();
-    heroOpened = heroOpened || HeroOpen();
-    return false;
-  });
+  Watch(2, [&] { heroOpened = heroOpened || HeroOpen(); });
   EXPECT_TRUE(Missions().IsComplete());
   EXPECT_FALSE(Seen(Texts::StartTutorial_10()));
   EXPECT_FALSE(Seen(Texts::StartTutorial_12()));
@@ -314,11 +310,7 @@ TEST_F(ComradeStep, ACompleteComradeMissionGoesStraightToTheClaim) {
     ASSERT_TRUE(p.GetMissionDataController().IsComplete());
   });
   bool opened = false;
-  RunUntil([&] {
-    Note();
-    opened = opened || ChannelOpen();
-    return false;
-  });
+  Watch(2, [&] { opened = opened || ChannelOpen(); });
   EXPECT_FALSE(Seen(Texts::StartTutorial_17()));
   EXPECT_FALSE(opened);
 }

@@ -91,6 +91,14 @@ class SummonStepBed : public TutorialBed {
       return done();
     });
   }
+  // Frames for the game seconds, recording the texts and calling each() after every one.
+  void Watch(double seconds, const std::function<void()>& each) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      Frame(1.0 / 60);
+      Note();
+      each();
+    }
+  }
   void Note() {
     const std::string text = Narration();
     if (!text.empty() && (seen.empty() || seen.back() != text)) seen.push_back(text);
