@@ -66,6 +66,20 @@ void DrawnBefore(Orvane::PlayerDataManager& p, Orvane::GachaType type) {
   p.GetGachaDataController().GetGachaData(type)->Lottery(1);
 }
 
+// Copies of the kind's first item levelled until the kind's item-point level can rise and
+// no item can level any more.
+void ItemPointsOnly(Orvane::LevelUpItemStatusController& kind) {
+  kind.AddItem(kind.LevelUpItemStatusDataList().front()->Id(), 3000);
+  std::vector<Orvane::LevelUpItemStatusController::LevelUpData> levels;
+  std::vector<Orvane::LevelUpItemStatusController::ExchangeData> exchanges;
+  for (int i = 0; i < 20 && AnyLevelUp(kind); ++i) kind.AllLevelUp(levels, exchanges);
+  int64_t last = 0, request = 0;
+  kind.UpdateLevelUpItemPoint();
+  kind.RequestLevelUpItemTotalPoint(last, request);
+  ASSERT_FALSE(AnyLevelUp(kind));
+  ASSERT_TRUE(kind.IsPossibleItemPointLevelUp());
+}
+
 class SummonSteps : public SummonStepBed {
  protected:
   Orvane::UIShopManager& Shop() const { return *Manager().SceneObjects().uIShopManager; }
@@ -187,6 +201,27 @@ TEST_F(SummonSteps, ArmourWorkAloneStillPresetsTheWeaponTabThenLeadsToTheArmourT
   EXPECT_FALSE(Seen(Texts::StartTutorial_13()));
 }
 
+TEST_F(SummonSteps, OnlyTheWeaponsItemPointLevelUpIsExplained) {
+  Begin(MissionType::WeaponArmorSummon, &TutorialManager::WeaponArmorGacha, [](Orvane::PlayerDataManager& p) {
+    DrawnBefore(p, Orvane::GachaType::WeaponArmor);
+    ItemPointsOnly(p.GetWeaponStatusController());
+    ItemPointsOnly(p.GetArmorStatusController());
+    p.GetWeaponStatusController().SetEquipmentId(p.GetWeaponStatusController().GetHighestAttackData()->Id());
+    p.GetArmorStatusController().SetEquipmentId(p.GetArmorStatusController().GetHighestHitPointData()->Id());
+  });
+  Read(Texts::StartTutorial_12());
+  TapFinger(BarButton(ChannelType::HeroStatus), "hero channel button");
+  GameObject* point = &HeroChannel().WeaponArmorContent()->ItemPointLevelUpButton()->GetGameObject();
+  ASSERT_TRUE(Until([&] { return FingerTarget() == point; })) << "nothing to equip or level: straight to the points";
+  ASSERT_TRUE(Until([&] { return Narration() == Texts::StartTutorial_13(); }));
+  ASSERT_TRUE(PlayUntil([&] { return HeroChannel().NowType() == HeroTab::Armor && FingerTarget() == point; }));
+  RunFor(0.5);
+  EXPECT_FALSE(DialogStands()) << "the armour's item-point level-up has no text";
+  ASSERT_TRUE(PlayUntil([&] { return !HeroOpen(); }));
+  EXPECT_FALSE(Player().GetWeaponStatusController().IsPossibleItemPointLevelUp());
+  EXPECT_FALSE(Player().GetArmorStatusController().IsPossibleItemPointLevelUp());
+}
+
 // The draw needs gems the battle never earns: without them the draw part is skipped and
 // nobody is led into the shop.
 TEST_F(SummonSteps, TooFewGemsSkipTheWeaponArmorDrawWithAWarning) {
@@ -236,6 +271,27 @@ TEST_F(SummonSteps, TheFirstSpecialMoveIsEquippedWithItsLongPressOffAndNoTabPres
   EXPECT_TRUE(icon->IsPressEnabled()) << "its long press back";
   EXPECT_TRUE(Scrolls(SpecialMoveList()));
   EXPECT_FALSE(Seen(Texts::StartTutorial_24())) << "no item-point level-up was led";
+}
+
+TEST_F(SummonSteps, AnEquippedMoveWithPointsLeftSkipsTheEquippingAndEndsOnTwoTexts) {
+  Begin(MissionType::SpecialMoveSummon, &TutorialManager::SpecialMoveGacha, [](Orvane::PlayerDataManager& p) {
+    DrawnBefore(p, Orvane::GachaType::SpecialMove);
+    Orvane::SpecialMoveStatusController& moves = p.GetSpecialMoveStatusController();
+    ItemPointsOnly(moves);
+    ASSERT_TRUE(moves.AddEquipmentId(moves.LevelUpItemStatusDataList().front()->Id(), -1));
+  });
+  Read(Texts::StartTutorial_23());
+  TapFinger(BarButton(ChannelType::HeroStatus), "hero channel button");
+  GameObject* tab = &HeroChannel().SpecialMoveButton()->GetGameObject();
+  TapFinger(tab, "special-move tab");
+  GameObject* point = &HeroChannel().SpecialMoveContent()->ItemPointLevelUpButton()->GetGameObject();
+  ASSERT_TRUE(Until([&] { return FingerTarget() != nullptr && FingerTarget() != tab; }));
+  EXPECT_EQ(FingerTarget(), point) << "no icon, no equip: the move is equipped already";
+  ASSERT_TRUE(PlayUntil([&] { return Narration() == Texts::StartTutorial_24(); }));
+  EXPECT_FALSE(Player().GetSpecialMoveStatusController().IsPossibleItemPointLevelUp());
+  Read(Texts::StartTutorial_24());
+  Read(Texts::StartTutorial_25());
+  ASSERT_TRUE(PlayUntil([&] { return !HeroOpen(); }));
 }
 
 // ---- comrade ----
