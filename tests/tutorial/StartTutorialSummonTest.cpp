@@ -2,8 +2,6 @@
 // tutorial lifts: the first draws with the equipment that follows, the first comrade, the
 // gold dungeon, the parts skipped when there is nothing to do, and the battle left running
 // while a highlighted button waits for what the player cannot pay yet.
-#include "tutorial/SummonStepBed.h"
-
 #include "screens/comrade/UIComradeContent.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/content/DungeonPanel.h"
@@ -27,6 +25,7 @@
 #include "state/progression/DungeonDataController.h"
 #include "state/progression/GachaDataController.h"
 #include "terms/ScriptLocalization.h"
+#include "tutorial/SummonStepBed.h"
 #include "ui/icons/ReinforceLevelUpItemIcon.h"
 #include "ui/icons/ReinforceLevelUpItemIconScroll.h"
 
@@ -111,7 +110,8 @@ class SummonSteps : public SummonStepBed {
     EXPECT_EQ(LiftOrder(panel.GetGameObject()), Tutorials().GetSortingOrder(false)) << "the panel above the overlay";
     EXPECT_TRUE(Missions().MissionNumber() == milestone && !Missions().IsComplete());
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    ASSERT_TRUE(Until([&] { return driver.WhyUnreachable(PathOf(*draw)).empty(); })) << driver.WhyUnreachable(PathOf(*draw));
+    ASSERT_TRUE(Until([&] { return driver.WhyUnreachable(PathOf(*draw)).empty(); }))
+        << driver.WhyUnreachable(PathOf(*draw));
     EXPECT_NE(driver.WhyUnreachable("MenuButton").find("TutorialManager/BackBlack"), std::string::npos)
         << "the overlay takes the taps beside the panel: " << driver.WhyUnreachable("MenuButton");
     TapFinger(draw, "draw button");
@@ -260,7 +260,9 @@ TEST_F(SummonSteps, TheFirstSpecialMoveIsEquippedWithItsLongPressOffAndNoTabPres
   TapFinger(BarButton(ChannelType::HeroStatus), "hero channel button");
   EXPECT_EQ(HeroChannel().NowType(), HeroTab::Weapon) << "no tab preset";
   TapFinger(&HeroChannel().SpecialMoveButton()->GetGameObject(), "special-move tab");
-  ASSERT_TRUE(Until([&] { return FingerTarget() != nullptr && FingerTarget() != &HeroChannel().SpecialMoveButton()->GetGameObject(); }));
+  ASSERT_TRUE(Until([&] {
+    return FingerTarget() != nullptr && FingerTarget() != &HeroChannel().SpecialMoveButton()->GetGameObject();
+  }));
   auto* icon = FingerTarget()->GetComponent<Orvane::ReinforceLevelUpItemIcon>();
   ASSERT_NE(icon, nullptr) << "the finger on the owned move's icon";
   EXPECT_EQ(icon->GetLevelUpItemStatusData()->Id(), move) << "the first owned move in the list's order";
