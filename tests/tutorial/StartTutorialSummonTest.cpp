@@ -446,6 +446,14 @@ TEST_F(DungeonStep, StartingTheCentredGoldDungeonReleasesTheBattleAndTheList) {
   EXPECT_EQ(Missions().MissionNumber(), milestone) << "the mission waits for the run's result";
 }
 
+TEST_F(DungeonStep, AnotherCentredDungeonGivesWayToTheGoldOneBeforeTheText) {
+  BeginWithTicket();
+  Content().SetCenter(Orvane::DungeonType::MatatabiDungeon);
+  ASSERT_NE(Content().Central(), nullptr);
+  ASSERT_NE(Content().Central()->GetDungeonType(), Orvane::DungeonType::GoldDungeon);
+  ASSERT_NE(LeadToTheStart(), nullptr);
+}
+
 TEST_F(DungeonStep, LeavingTheChannelUnstartedWaitsForTheMissionWithoutAFinger) {
   BeginWithTicket();
   ASSERT_NE(LeadToTheStart(), nullptr);
