@@ -2,6 +2,7 @@
 // tutorial lifts: the first draws with the equipment that follows, the first comrade, the
 // gold dungeon, the parts skipped when there is nothing to do, and the battle left running
 // while a highlighted button waits for what the player cannot pay yet.
+#include "platform/engine/Scene.h"
 #include "screens/comrade/UIComradeContent.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/content/DungeonPanel.h"
@@ -452,6 +453,24 @@ TEST_F(DungeonStep, AnotherCentredDungeonGivesWayToTheGoldOneBeforeTheText) {
   ASSERT_NE(Content().Central(), nullptr);
   ASSERT_NE(Content().Central()->GetDungeonType(), Orvane::DungeonType::GoldDungeon);
   ASSERT_NE(LeadToTheStart(), nullptr);
+}
+
+TEST_F(DungeonStep, TheSceneEndingDuringTheCentringEndsTheStepAndTheNextSceneStartsItAgain) {
+  BeginWithTicket();
+  Content().SetCenter(Orvane::DungeonType::MatatabiDungeon);
+  ASSERT_TRUE(Until([&] { return Narration() == Texts::StartTutorial_14(); }));
+  TapFinger(BarButton(ChannelType::Dungeon), "dungeon channel button");
+  ASSERT_TRUE(Until([&] { return Content().IsAnimationScroll(); })) << "the list on its way to the gold dungeon";
+  platform::engine::Scenes::LoadSceneAsync("Splash");
+  ASSERT_TRUE(RunUntil([] { return !platform::engine::Scenes::IsSceneLoaded("GameScene"); }));
+
+  seen.clear();
+  OpenScene();
+  ASSERT_EQ(Missions().MissionNumber(), milestone) << "the mission came through the scene change";
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == BattleType::Battle; }));
+  if (!Progress().IsTutorial()) Tutorials().DungeonChallenge();
+  EXPECT_TRUE(Until([&] { return Narration() == Texts::StartTutorial_14(); })) << "from the step's start";
+  EXPECT_TRUE(Tutorials().IsStopBattle());
 }
 
 TEST_F(DungeonStep, LeavingTheChannelUnstartedWaitsForTheMissionWithoutAFinger) {
