@@ -3,8 +3,8 @@
 // mission-button prompt. The steps press nothing and grant nothing: draws, level-ups and
 // the dungeon are paid for as their screens charge.
 //
-// Index: shared checks - weapon-and-armour summon - special-move summon - comrade -
-// gold dungeon.
+// Index: shared checks - the draw part of both summons - weapon-and-armour summon -
+// special-move summon - comrade - gold dungeon.
 #include <string>
 #include <utility>
 
