@@ -318,7 +318,7 @@ TEST_F(OtherTutorials, ExpeditionWaitsForTheDungeonsThenCentresAnIdleExpeditionA
   ReadAndTapText(Texts::AdventureTutorial_2());
   GameObject& button = Adventure().StartEndButton()->GetGameObject();
   ASSERT_TRUE(RunUntil([&] { return Lifted(button) && !Adventure().IsAuto(); }));
-  const Orvane::AdventurePanel* centre = Adventure().CenterPanel();
+  const Orvane::MainGame::UIDungeon::AdventurePanel* centre = Adventure().CenterPanel();
   ASSERT_NE(centre, nullptr);
   EXPECT_TRUE(centre->GetAdventureData()->IsOpen());
   EXPECT_FALSE(centre->GetAdventureData()->IsAdventure());
