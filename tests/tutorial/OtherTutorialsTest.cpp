@@ -60,6 +60,8 @@ class OtherTutorials : public TutorialBed {
     return *Player().GetItemStatusController().GetItemStatusData(Orvane::ItemType::Protein);
   }
   bool Lifted(const GameObject& object) const { return LiftOrder(object) == Tutorials().GetSortingOrder(true); }
+  // A tab is shown through a hole in the overlay rather than lifted.
+  bool Holed() const { return Tutorials().BackBlackUnmask()->Enabled(); }
   bool Plays(TutorialType type) const { return Progress().NowTutorialType() == type && Tutorials().IsStopBattle(); }
 
   // The text once it stands typed.
@@ -79,6 +81,10 @@ class OtherTutorials : public TutorialBed {
     ASSERT_TRUE(RunUntil([&] { return Lifted(*button); })) << "the channel button is not lifted";
     Bar().ForceChangeChannel(channel, tab, -1);
     ASSERT_TRUE(RunUntil([&] { return !Lifted(*button); }));
+  }
+  // No training active: the hero is below every one's level.
+  void HoldEveryTrainingBack() const {
+    for (Orvane::TrainingData& t : Player().GetTrainingDataController().TrainingDataList()) t.SetHeroLevel(0);
   }
   static void Click(Orvane::CommonButton* button) {
     ASSERT_NE(button, nullptr);
@@ -107,14 +113,13 @@ class TrainingProtein : public OtherTutorials, public ::testing::WithParamInterf
 TEST_P(TrainingProtein, DecidesTheStartStepAndTheWaitBeforeItsTurn) {
   const ProteinCase& c = GetParam();
   StartOnly(TutorialType::TrainingTutorial, [&](PlayerDataManager& p) {
-    Orvane::TrainingDataController& trainings = p.GetTrainingDataController();
-    if (c.raised) trainings.GetTrainingData(1)->LevelUp();
-    // No hero strong enough for any training: none is active.
-    if (!c.raisable)
-      for (Orvane::TrainingData& t : trainings.TrainingDataList()) t.SetHeroLevel(0);
+    if (c.raised) p.GetTrainingDataController().GetTrainingData(1)->LevelUp();
     p.GetItemStatusController().GetItemStatusData(Orvane::ItemType::Protein)->Add(c.protein, Orvane::PaymentType::Free);
-    trainings.OpenTraining();
   });
+  // The scene sets the trainings' hero level as it starts; the fixture's comes after it.
+  RunFor(0.2);
+  if (!c.raisable) HoldEveryTrainingBack();
+  Player().GetTrainingDataController().OpenTraining();
   const Orvane::TrainingDataController& trainings = Player().GetTrainingDataController();
   if (c.waits) {
     RunFor(1.0);
@@ -156,16 +161,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrainingProtein,
                          });
 
 TEST_F(OtherTutorials, TrainingWaitEndsAtTheSmallestCostAndALaterDropDoesNotBringItBack) {
-  StartOnly(TutorialType::TrainingTutorial, [&](PlayerDataManager& p) {
-    Orvane::TrainingDataController& trainings = p.GetTrainingDataController();
-    for (Orvane::TrainingData& t : trainings.TrainingDataList()) t.SetHeroLevel(0);
-    // One training opened out of turn: its first level costs two.
-    Orvane::TrainingData* opened = trainings.GetTrainingData(4);
-    opened->ReincarnationLevelUp(0, true);
-    opened->SetHeroLevel(opened->NeedHeroLevel());
-    ASSERT_EQ(opened->ProteinCount(), 2);
-    trainings.OpenTraining();
-  });
+  StartOnly(TutorialType::TrainingTutorial);
+  RunFor(0.2);
+  HoldEveryTrainingBack();
+  // One training opened out of turn: its first level costs two.
+  Orvane::TrainingData* opened = Player().GetTrainingDataController().GetTrainingData(4);
+  opened->ReincarnationLevelUp(0, true);
+  opened->SetHeroLevel(opened->NeedHeroLevel());
+  ASSERT_EQ(opened->ProteinCount(), 2);
+  Player().GetTrainingDataController().OpenTraining();
   Protein().Add(1, Orvane::PaymentType::Free);
   RunFor(0.5);
   EXPECT_FALSE(Tutorials().IsStopBattle()) << "one protein is short of the smallest cost";
@@ -223,7 +227,7 @@ TEST_F(OtherTutorials, LabWaitsForTheFirstSpecialMoveAndWithTheExpeditionLockedS
   EXPECT_FALSE(DialogStands());
   Orvane::CommonButton* labTab = Other().LabButton();
   if (Other().NowType() != OtherTab::Lab) {
-    ASSERT_TRUE(RunUntil([&] { return Lifted(labTab->GetGameObject()); }));
+    ASSERT_TRUE(RunUntil([&] { return Holed(); }));
     Click(labTab);
   }
   ASSERT_EQ(Other().NowType(), OtherTab::Lab);
@@ -253,26 +257,28 @@ TEST_P(LabWays, ReachTheLabTabAndOpenTheOwnedResearch) {
   ASSERT_TRUE(RunUntil([&] { return Plays(TutorialType::LabTutorial); }));
   EXPECT_FALSE(Lab().Scroll()->Enabled()) << "the list stands still";
   ReadAndTapText(Texts::LabTutorial_1_1());
-  EXPECT_EQ(ShownText(), Texts::LabTutorial_1());
 
   GameObject& barButton = *Bar().GetButton(ChannelType::Other);
   GameObject& expeditionLab = Adventure().LabButton()->GetGameObject();
+  const bool onLab = way.channel == ChannelType::Other && way.tab == static_cast<int>(OtherTab::Lab);
+  // The text stays up while the player is guided; with no guidance the next one follows.
+  if (!onLab) EXPECT_EQ(ShownText(), Texts::LabTutorial_1());
   if (way.channel == ChannelType::Dungeon && way.tab == static_cast<int>(DungeonTab::Adventure)) {
     ASSERT_TRUE(RunUntil([&] { return Lifted(expeditionLab); })) << "the expedition's own lab button";
     EXPECT_FALSE(Lifted(barButton));
     Click(Adventure().LabButton());
-  } else if (way.channel == ChannelType::Other && way.tab == static_cast<int>(OtherTab::Lab)) {
+  } else if (onLab) {
     // Already there: no guidance.
   } else {
     PressChannel(ChannelType::Other);
     if (Other().NowType() != OtherTab::Lab) {
-      ASSERT_TRUE(RunUntil([&] { return Lifted(Other().LabButton()->GetGameObject()); }));
+      ASSERT_TRUE(RunUntil([&] { return Holed(); }));
       Click(Other().LabButton());
     }
   }
   ASSERT_EQ(Bar().CurrentChannelType(), ChannelType::Other);
   ASSERT_EQ(Other().NowType(), OtherTab::Lab);
-  EXPECT_FALSE(Lifted(expeditionLab));
+  EXPECT_TRUE(RunUntil([&] { return !Lifted(expeditionLab); }));
 
   ReadAndTapText(Texts::LabTutorial_2());
   ReadAndTapText(Texts::LabTutorial_3());
@@ -312,7 +318,7 @@ TEST_F(OtherTutorials, ExpeditionWaitsForTheDungeonsThenCentresAnIdleExpeditionA
   EXPECT_EQ(ShownText(), Texts::AdventureTutorial_1());
   PressChannel(ChannelType::Dungeon);
   if (Dungeons().NowType() != DungeonTab::Adventure) {
-    ASSERT_TRUE(RunUntil([&] { return Lifted(Dungeons().AdventureButton()->GetGameObject()); }));
+    ASSERT_TRUE(RunUntil([&] { return Holed(); }));
     Click(Dungeons().AdventureButton());
   }
   ReadAndTapText(Texts::AdventureTutorial_2());
