@@ -69,8 +69,9 @@ class OtherTutorials : public TutorialBed {
     EXPECT_TRUE(RunUntil([&] { return DialogStands() && !Tutorials().IsSpeak(); }));
     return Tutorials().TutorialText()->Text();
   }
-  // Reads the text, checks it and taps it away.
+  // Waits for that text to stand typed, then taps it away.
   void ReadAndTapText(const std::string& expected) {
+    RunUntil([&] { return DialogStands() && !Tutorials().IsSpeak() && Tutorials().TutorialText()->Text() == expected; });
     EXPECT_EQ(ShownText(), expected);
     TapNarration();
   }
@@ -82,9 +83,11 @@ class OtherTutorials : public TutorialBed {
     Bar().ForceChangeChannel(channel, tab, -1);
     ASSERT_TRUE(RunUntil([&] { return !Lifted(*button); }));
   }
-  // No training active: the hero is below every one's level.
-  void HoldEveryTrainingBack() const {
-    for (Orvane::TrainingData& t : Player().GetTrainingDataController().TrainingDataList()) t.SetHeroLevel(0);
+  // The first training's row of this test's master data (every test loads its own): the
+  // only training a new hero can raise.
+  static Orvane::Data::TrainingMasterData& FirstTrainingRow(PlayerDataManager& p) {
+    return const_cast<Orvane::Data::TrainingMasterData&>(
+        p.GetTrainingDataController().GetTrainingData(1)->TrainingMasterData());
   }
   static void Click(Orvane::CommonButton* button) {
     ASSERT_NE(button, nullptr);
@@ -114,12 +117,11 @@ TEST_P(TrainingProtein, DecidesTheStartStepAndTheWaitBeforeItsTurn) {
   const ProteinCase& c = GetParam();
   StartOnly(TutorialType::TrainingTutorial, [&](PlayerDataManager& p) {
     if (c.raised) p.GetTrainingDataController().GetTrainingData(1)->LevelUp();
+    // A first training with no levels: the others wait for a stronger hero.
+    if (!c.raisable) FirstTrainingRow(p).d = 0;
     p.GetItemStatusController().GetItemStatusData(Orvane::ItemType::Protein)->Add(c.protein, Orvane::PaymentType::Free);
+    p.GetTrainingDataController().OpenTraining();
   });
-  // The scene sets the trainings' hero level as it starts; the fixture's comes after it.
-  RunFor(0.2);
-  if (!c.raisable) HoldEveryTrainingBack();
-  Player().GetTrainingDataController().OpenTraining();
   const Orvane::TrainingDataController& trainings = Player().GetTrainingDataController();
   if (c.waits) {
     RunFor(1.0);
@@ -161,15 +163,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrainingProtein,
                          });
 
 TEST_F(OtherTutorials, TrainingWaitEndsAtTheSmallestCostAndALaterDropDoesNotBringItBack) {
-  StartOnly(TutorialType::TrainingTutorial);
-  RunFor(0.2);
-  HoldEveryTrainingBack();
-  // One training opened out of turn: its first level costs two.
-  Orvane::TrainingData* opened = Player().GetTrainingDataController().GetTrainingData(4);
-  opened->ReincarnationLevelUp(0, true);
-  opened->SetHeroLevel(opened->NeedHeroLevel());
-  ASSERT_EQ(opened->ProteinCount(), 2);
-  Player().GetTrainingDataController().OpenTraining();
+  StartOnly(TutorialType::TrainingTutorial, [&](PlayerDataManager& p) {
+    FirstTrainingRow(p).e = 2;
+    ASSERT_EQ(p.GetTrainingDataController().GetTrainingData(1)->ProteinCount(), 2);
+    p.GetTrainingDataController().OpenTraining();
+  });
   Protein().Add(1, Orvane::PaymentType::Free);
   RunFor(0.5);
   EXPECT_FALSE(Tutorials().IsStopBattle()) << "one protein is short of the smallest cost";
