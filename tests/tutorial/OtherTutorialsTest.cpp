@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Scene.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiScript.h"
 #include "screens/content/UIAdventureContent.h"
@@ -187,6 +188,21 @@ TEST_F(OtherTutorials, TrainingIsRecordedAtItsOpeningWithTutorialsOff) {
   EXPECT_FALSE(Tutorials().IsStopBattle());
 }
 
+TEST_F(OtherTutorials, TrainingEndedInItsProteinWaitRecordsNothingAndPlaysInTheNextScene) {
+  StartOnly(TutorialType::TrainingTutorial, [&](PlayerDataManager& p) { p.GetTrainingDataController().OpenTraining(); });
+  RunFor(0.5);
+  ASSERT_FALSE(Tutorials().IsStopBattle()) << "waiting for the first protein";
+  platform::engine::Scenes::LoadSceneAsync("Splash");
+  ASSERT_TRUE(RunUntil([] { return !platform::engine::Scenes::IsSceneLoaded("GameScene"); }));
+
+  OpenScene([&](PlayerDataManager& p) {
+    EXPECT_FALSE(p.GetTutorialDataController().IsTutorialComplete(TutorialType::TrainingTutorial));
+    p.GetItemStatusController().GetItemStatusData(Orvane::ItemType::Protein)->Add(1, Orvane::PaymentType::Free);
+  });
+  ASSERT_TRUE(RunUntil([&] { return Plays(TutorialType::TrainingTutorial); })) << "it plays again from its start";
+  EXPECT_EQ(ShownText(), Texts::TrainingTutorial_1());
+}
+
 // The road a finger takes: the script's game-scene part through the test driver.
 TEST_F(OtherTutorials, TheTrainingTutorialPlaysByTappingThroughTheOverlay) {
   StartOnly(TutorialType::TrainingTutorial, [&](PlayerDataManager& p) {
@@ -230,6 +246,18 @@ TEST_F(OtherTutorials, LabWaitsForTheFirstSpecialMoveAndWithTheExpeditionLockedS
   }
   ASSERT_EQ(Other().NowType(), OtherTab::Lab);
   EXPECT_EQ(ShownText(), Texts::LabTutorial_2()) << "the first text";
+}
+
+TEST_F(OtherTutorials, LabWithTutorialsOffIsRecordedOnlyOnceTheFirstSpecialMoveIsOwned) {
+  StartOnly(TutorialType::LabTutorial, [&](PlayerDataManager& p) {
+    p.GetTutorialDataController().SetPlayTutorial(false);
+    p.GetResearchDataController().OpenLab();
+  });
+  RunFor(0.5);
+  EXPECT_FALSE(Progress().IsTutorialComplete(TutorialType::LabTutorial));
+  Player().GetSpecialMoveStatusController().AddItem(kFirstSpecialMove, 1);
+  ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::LabTutorial); }));
+  EXPECT_FALSE(Tutorials().IsStopBattle());
 }
 
 struct LabWay {
