@@ -288,7 +288,9 @@ TEST_P(LabWays, ReachTheLabTabAndOpenTheOwnedResearch) {
   GameObject& expeditionLab = Adventure().LabButton()->GetGameObject();
   const bool onLab = way.channel == ChannelType::Other && way.tab == static_cast<int>(OtherTab::Lab);
   // The text stays up while the player is guided; with no guidance the next one follows.
-  if (!onLab) EXPECT_EQ(ShownText(), Texts::LabTutorial_1());
+  if (!onLab) {
+    EXPECT_EQ(ShownText(), Texts::LabTutorial_1());
+  }
   if (way.channel == ChannelType::Dungeon && way.tab == static_cast<int>(DungeonTab::Adventure)) {
     ASSERT_TRUE(RunUntil([&] { return Lifted(expeditionLab); })) << "the expedition's own lab button";
     EXPECT_FALSE(Lifted(barButton));
