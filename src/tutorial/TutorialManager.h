@@ -336,6 +336,11 @@ class TutorialManager : public platform::engine::Behaviour {
   // ---- knowledge, guardian and orb tutorials (ComradeTutorials.cpp) ----
 
   // ---- training, lab and expedition tutorials (OtherTutorials.cpp) ----
+  Sequence TrainingTutorial();
+  Sequence LabTutorial();
+  Sequence AdventureTutorial();
+  // Holds the battle and the back key but leaves the channel as the player has it.
+  void TakeScreenInPlace(ScriptRun& run);
 
 
   PlayerDataManager* playerDataManager_ = nullptr;
