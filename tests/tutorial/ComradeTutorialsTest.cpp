@@ -2,11 +2,14 @@
 // finger would, and the two guardian gifts: given once ever, also when the scene ends in
 // the narration right after the recording.
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Scene.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiScript.h"
 #include "screens/comrade/ComradeDialogs.h"
 #include "screens/comrade/ComradeIconButton.h"
 #include "screens/comrade/GetComradeAnimation2.h"
@@ -23,6 +26,8 @@
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
 #include "state/player/PaymentType.h"
+#include "store/groups/ProgressGroups.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "terms/ScriptLocalization.h"
 #include "tutorial/TutorialBed.h"
 #include "ui/channels/ChannelButtonManager.h"
@@ -48,7 +53,12 @@ class ComradeTutorials : public TutorialBed {
       if (std::find(playing.begin(), playing.end(), e.type) == playing.end()) t.SetTutorialComplete(e.type);
   }
   void Begin(std::initializer_list<TutorialType> playing, const std::function<void(PlayerDataManager&)>& more = {}) {
-    StartScene([&](PlayerDataManager& p) {
+    LoadMasterData();
+    MakeAccount();
+    // Past the mission that opens the comrade channel.
+    Orvane::Data::DataStore::Quest::SaveMissionNumber(
+        static_cast<int32_t>(Orvane::ReleaseContentDefine::ComradeContent().Value) + 1);
+    OpenScene([&](PlayerDataManager& p) {
       OnlyThese(p, playing);
       if (more) more(p);
     });
@@ -78,14 +88,25 @@ class ComradeTutorials : public TutorialBed {
     for (const GameObject* p = o.Parent(); p != nullptr; p = p->Parent()) path = p->Name() + "/" + path;
     return path;
   }
-  static bool Lifted(const GameObject& o) { return LiftOrder(o) != -1; }
+  // Lifted above the overlay, or shown through its hole.
+  bool Lifted(const GameObject& o) const {
+    const platform::ui::HoleMask* hole = Tutorials().BackBlackUnmask();
+    const platform::ui::RectTransform* target = hole->Target();
+    return LiftOrder(o) != -1 || (hole->Enabled() && target != nullptr && &target->GetGameObject() == &o);
+  }
   // Waits until the control is lifted, then taps it through the hit test.
   void TapLifted(const GameObject& control) {
-    ASSERT_TRUE(RunUntil([&] { return Lifted(control); })) << PathOf(control) << " is never lifted";
+    ASSERT_TRUE(RunUntil([&] { return Lifted(control); }))
+        << PathOf(control) << " is never lifted; lifted " << Tutorials().LiftedCount() << " channel "
+        << static_cast<int>(Bar().CurrentChannelType()) << " screen " << Screen().GetGameObject().ActiveInHierarchy()
+        << " tab " << static_cast<int>(Screen().NowType()) << " text " << Tutorials().TutorialText()->Text();
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const auto tapped = driver.Tap(PathOf(control));
+    const std::string path = PathOf(control);
+    ASSERT_TRUE(RunUntil([&] { return driver.WhyUnreachable(path).empty(); })) << driver.WhyUnreachable(path);
+    const auto tapped = driver.Tap(path);
     ASSERT_TRUE(tapped.ok) << tapped.reason;
-    Frame(1.0 / 60);
+    // The highlight ends once what the tap did is seen.
+    ASSERT_TRUE(RunUntil([&] { return !Lifted(control); })) << path << " stays lifted after its tap";
   }
   // The narration once it stands typed out.
   std::string Narration() {
@@ -120,16 +141,18 @@ class ComradeTutorials : public TutorialBed {
     ADD_FAILURE() << "no icon";
     return *Content().ComradeIconButtonList().front();
   }
-  // The knowledge steps after the tab: the icon, the select dialog and its two texts.
-  void ToKnowledgeTexts(Orvane::ComradeStatusData& comrade) {
-    TapLifted(IconOf(comrade).GetGameObject());
+  // The knowledge steps after the tab: the icon (none when the comrade is already the
+  // selected one), the select dialog and its two texts.
+  void ToKnowledgeTexts(Orvane::ComradeStatusData& comrade, bool iconGuided) {
+    if (iconGuided) TapLifted(IconOf(comrade).GetGameObject());
+    ASSERT_EQ(Content().SelectStatusData(), &comrade);
     TapLifted(Content().ChangeKnowledgeButton()->GetGameObject());
     ASSERT_TRUE(Content().GetKnowledgeSelectDialog()->IsShown());
     ReadAndTap(Texts::KnowledgeTutorial_2());
     ReadAndTap(Texts::KnowledgeTutorial_3());
   }
   void ExpectScreenGivenBack(TutorialType type) {
-    ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(type); }));
+    ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(type) && !Tutorials().IsStopBattle(); }));
     EXPECT_FALSE(Tutorials().IsStopBattle());
     EXPECT_FALSE(Progress().IsTutorial());
     EXPECT_FALSE(BackKey().IsDefaultBackkey());
@@ -140,18 +163,22 @@ class ComradeTutorials : public TutorialBed {
 // ---- knowledge ----
 
 TEST_F(ComradeTutorials, KnowledgeOpenedAtStartPlaysAtOnceAndTeachesTheSelect) {
+  // The second comrade, not the one the list selects first.
   Begin({TutorialType::KnowledgeTutorial}, [](PlayerDataManager& p) {
     OpenComrade(p);
-    p.GetComradeStatusController().ComradeStatusDataList().front().Evolution(1);
+    Orvane::ComradeStatusData& second = p.GetComradeStatusController().ComradeStatusDataList()[1];
+    second.Open();
+    second.Evolution(1);
   });
-  Orvane::ComradeStatusData& comrade = FirstComrade();
+  Orvane::ComradeStatusData& comrade = Player().GetComradeStatusController().ComradeStatusDataList()[1];
+  ASSERT_NE(Content().SelectStatusData(), &comrade);
   ASSERT_TRUE(RunUntil([&] { return Tutorials().IsStopBattle(); })) << "no evolution to wait for";
   EXPECT_TRUE(BackKey().IsDefaultBackkey());
   EXPECT_EQ(Narration(), Texts::KnowledgeTutorial_1());
   TapLifted(BarButton(ChannelType::ComradeStatus));
-  ASSERT_TRUE(Screen().GetGameObject().ActiveInHierarchy());
+  ASSERT_TRUE(RunUntil([&] { return Screen().GetGameObject().ActiveInHierarchy(); }));
   EXPECT_FALSE(Lifted(Screen().ComradeButton()->GetGameObject())) << "the channel opens on its comrade tab";
-  ToKnowledgeTexts(comrade);
+  ToKnowledgeTexts(comrade, true);
 
   Orvane::KnowledgeSelectDialog& dialog = *Content().GetKnowledgeSelectDialog();
   const Orvane::KnowledgeStatusData* taught = comrade.KnowledgeStatusDataList()[1].get();
@@ -214,7 +241,7 @@ TEST_P(KnowledgeWays, OnlyWhatIsMissingOfTheWayToTheComradeTabIsGuided) {
     TapLifted(Screen().ComradeButton()->GetGameObject());
     EXPECT_EQ(Screen().NowType(), ComradeTab::Comrade);
   }
-  ToKnowledgeTexts(comrade);
+  ToKnowledgeTexts(comrade, false);
   // The select follows, as in the first test.
   ASSERT_TRUE(RunUntil([&] { return Tutorials().LiftedCount() == 1; }));
 }
@@ -245,7 +272,7 @@ TEST_P(KnowledgeNothingToSelect, EndsAfterTheThirdText) {
   ASSERT_TRUE(comrade.IsMaxSelectKnowledge());
   ASSERT_TRUE(RunUntil([&] { return Tutorials().IsStopBattle(); }));
   TapLifted(BarButton(ChannelType::ComradeStatus));
-  ToKnowledgeTexts(comrade);
+  ToKnowledgeTexts(comrade, false);
   ExpectScreenGivenBack(TutorialType::KnowledgeTutorial);
   EXPECT_TRUE(Content().GetKnowledgeSelectDialog()->IsShown()) << "no OK step: the dialog stays for the player";
 }
@@ -283,9 +310,9 @@ TEST_F(ComradeTutorials, GuardianShowsTheLastOwnedOneSetsItAsMainAndGivesItsGift
   Orvane::MainGame::UIComradeStatus::GuardianStatusIcon* cell = GuardianList().CellOf(ThirdGuardian);
   ASSERT_NE(cell, nullptr) << "the list was centred on the last owned guardian";
   EXPECT_FALSE(GuardianList().Scroll()->Enabled()) << "the list stands still";
-  EXPECT_FALSE(cell->IsPressEnabled());
   TapLifted(cell->GetGameObject());
-  ASSERT_TRUE(GuardianDialog().GetGameObject().ActiveInHierarchy());
+  EXPECT_FALSE(cell->IsPressEnabled()) << "no drag from the taught cell";
+  ASSERT_TRUE(RunUntil([&] { return GuardianDialog().GetGameObject().ActiveInHierarchy(); }));
   EXPECT_EQ(GuardianDialog().StatusData()->Id(), ThirdGuardian);
   TapLifted(GuardianDialog().EquipButton()->GetGameObject());
   ASSERT_TRUE(Guardians().IsSetMainGuardian());
@@ -296,9 +323,14 @@ TEST_F(ComradeTutorials, GuardianShowsTheLastOwnedOneSetsItAsMainAndGivesItsGift
   const int32_t before = Guardians().GetData(FirstGuardian)->Quantity();
   EXPECT_EQ(Narration(), Texts::GuardianTutorial_4());
   TapNarration();
-  // Recorded and given in the same step.
-  EXPECT_TRUE(Progress().IsTutorialComplete(TutorialType::GuardianTutorial));
-  EXPECT_EQ(Guardians().GetData(FirstGuardian)->Quantity(), before + 5);
+  // Recorded and given in the same step: the frame that sees the one sees the other.
+  int32_t atRecording = -1;
+  ASSERT_TRUE(RunUntil([&] {
+    if (!Progress().IsTutorialComplete(TutorialType::GuardianTutorial)) return false;
+    atRecording = Guardians().GetData(FirstGuardian)->Quantity();
+    return true;
+  }));
+  EXPECT_EQ(atRecording, before + 5);
   EXPECT_TRUE(cell->IsPressEnabled());
   EXPECT_TRUE(GuardianList().Scroll()->Enabled());
   EXPECT_TRUE(Tutorials().IsStopBattle()) << "still playing";
@@ -404,8 +436,13 @@ TEST_F(ComradeTutorials, GuardianOrbWithOrbsHeldPlaysAtOnceAndGivesOrbsBeforeThe
   EXPECT_EQ(Narration(), Texts::GuardianOrbTutorial_2());
   const double orbs = static_cast<double>(Orbs().RealQuantity());
   TapNarration();
-  EXPECT_TRUE(Progress().IsTutorialComplete(TutorialType::GuardianOrbTutorial));
-  EXPECT_DOUBLE_EQ(static_cast<double>(Orbs().RealQuantity()), orbs + 1000) << "given with the recording";
+  double atRecording = -1;
+  ASSERT_TRUE(RunUntil([&] {
+    if (!Progress().IsTutorialComplete(TutorialType::GuardianOrbTutorial)) return false;
+    atRecording = static_cast<double>(Orbs().RealQuantity());
+    return true;
+  }));
+  EXPECT_DOUBLE_EQ(atRecording, orbs + 1000) << "given with the recording";
   ReadAndTap(Texts::GuardianOrbTutorial_3());
   Orvane::ItemRewardDialog* reward = RewardDialog();
   ASSERT_TRUE(RunUntil([&] { return reward->IsOpen() && !reward->IsAnimating(); }));
@@ -416,7 +453,8 @@ TEST_F(ComradeTutorials, GuardianOrbWithOrbsHeldPlaysAtOnceAndGivesOrbsBeforeThe
   TapLifted(cell->GetGameObject());
   EXPECT_FALSE(cell->IsPressEnabled());
   TapLifted(GuardianDialog().LevelUpButton()->GetGameObject());
-  EXPECT_EQ(Guardians().GetData(FirstGuardian)->Level(), 2);
+  ASSERT_TRUE(RunUntil([&] { return Guardians().GetData(FirstGuardian)->Level() == 2; }));
+  Frame(1.0 / 60);
   EXPECT_TRUE(cell->IsPressEnabled());
   ReadAndTap(Texts::GuardianOrbTutorial_5());
   ExpectScreenGivenBack(TutorialType::GuardianOrbTutorial);
@@ -440,6 +478,39 @@ TEST_F(ComradeTutorials, GuardianOrbPlayedAgainAfterItsBitWasClearedSkipsTheGift
   EXPECT_DOUBLE_EQ(static_cast<double>(Orbs().RealQuantity()), orbs);
   EXPECT_FALSE(RewardDialog()->IsOpen());
   EXPECT_EQ(Guardians().GetData(FirstGuardian)->Level(), 1);
+}
+
+// ---- the road: tools/ui-scripts/tutorial-guardian.txt from its game-scene part on ----
+
+class GuardianRoad : public ComradeTutorials {
+ protected:
+  static std::string InScene(const std::string& name) {
+    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    const size_t at = text.find("# in the game scene");
+    return at == std::string::npos ? std::string() : text.substr(at);
+  }
+  void PlayScript(const std::string& name) {
+    platform::ui::UiScript script;
+    std::string error;
+    ASSERT_TRUE(platform::ui::UiScript::Parse(InScene(name), script, &error)) << error;
+    ASSERT_FALSE(script.Steps().empty());
+    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+    const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
+    ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason;
+  }
+};
+
+TEST_F(GuardianRoad, TheGuardianTutorialPlaysByTappingFromAFirstGuardian) {
+  // As tutorial-guardian.steps leaves the save.
+  Begin({TutorialType::GuardianTutorial, TutorialType::GuardianOrbTutorial},
+        [](PlayerDataManager& p) { p.GetGuardianStatusController().AddItem(FirstGuardian, 1); });
+  PlayScript("tutorial-guardian.txt");
+  ExpectScreenGivenBack(TutorialType::GuardianTutorial);
+  EXPECT_EQ(Guardians().GetData(FirstGuardian)->Quantity(), 6);
+  EXPECT_EQ(Guardians().MainGuardian(), Guardians().GetData(FirstGuardian));
 }
 
 }  // namespace
