@@ -323,9 +323,11 @@ Sequence TutorialManager::GuardianTutorial() {
   TUTORIAL_AWAIT(steps.Highlight(
       ct::ObjectOf(cell), [dialogHandle] { return ct::ActiveInHierarchy(dialogHandle.Get()); }, ct::Below30,
       "guardian cell"));
+  // Without its cell the dialog never opened: its buttons cannot be reached.
+  const bool dialogShown = ct::ActiveInHierarchy(dialogHandle.Get());
   if (!isSetMainGuardian)
     TUTORIAL_AWAIT(steps.Highlight(
-        ct::ObjectOf(dialog != nullptr ? dialog->EquipButton() : nullptr),
+        ct::ObjectOf(dialog != nullptr && dialogShown ? dialog->EquipButton() : nullptr),
         [&guardians] { return guardians.IsSetMainGuardian(); }, ct::Below30, "equip button"));
   GameObject* dialogObject = ct::ObjectOf(dialog);
   SetFrontObject(dialogObject, false);
@@ -440,10 +442,10 @@ Sequence TutorialManager::GuardianOrbTutorial() {
     TUTORIAL_AWAIT(steps.Highlight(
         ct::ObjectOf(cell), [dialogHandle] { return ct::ActiveInHierarchy(dialogHandle.Get()); }, ct::Below30,
         "guardian cell"));
-    if (guardian != nullptr)
-      TUTORIAL_AWAIT(steps.Highlight(
-          ct::ObjectOf(dialog != nullptr ? dialog->LevelUpButton() : nullptr),
-          [guardian] { return guardian->Level() > 1; }, ct::Below30, "level-up button"));
+    const bool dialogShown = guardian != nullptr && ct::ActiveInHierarchy(dialogHandle.Get());
+    TUTORIAL_AWAIT(steps.Highlight(
+        ct::ObjectOf(dialog != nullptr && dialogShown ? dialog->LevelUpButton() : nullptr),
+        [guardian] { return guardian == nullptr || guardian->Level() > 1; }, ct::Below30, "level-up button"));
     if (GuardianStatusIcon* c = cellHandle.Get()) c->SetIsPressEnabled(true);
   }
   ct::SetListScroll(contentHandle.Get(), true);

@@ -45,9 +45,12 @@ TEST_F(GuardianTutorialRoad, AFirstGuardianLeadsThroughTheTutorialToItsGiftGiven
   EXPECT_NE(first.find("orvane: ui script"), std::string::npos) << first;
   EXPECT_NE(first.find("  guardian 600001 level 1 copies 6 "), std::string::npos) << first;
   EXPECT_NE(first.find("guardian placement: [0:600001]"), std::string::npos) << first;
+  EXPECT_NE(first.find(", kept 0x16,"), std::string::npos) << first;
   // Played again by its shorter road, and nothing more is given.
   EXPECT_NE(again.find("orvane: ui script"), std::string::npos) << again;
   EXPECT_NE(again.find("  guardian 600001 level 1 copies 6 "), std::string::npos) << again;
+  // 101, 102 and 104 of the kept set: recorded again (the orb tutorial waits for orbs).
+  EXPECT_NE(again.find(", kept 0x16,"), std::string::npos) << again;
 }
 
 }  // namespace
