@@ -3,6 +3,7 @@
 // their first completion ever; it is granted in the very step that records the completion,
 // so a scene that ends in the narration after it can neither lose the gift nor give it twice.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
