@@ -356,6 +356,8 @@ TEST_F(ComradeTutorials, GuardianShowsTheLastOwnedOneSetsItAsMainAndGivesItsGift
 
 TEST_F(ComradeTutorials, GuardianWithAMainGuardianSetSkipsItsSecondTextAndTheEquipStep) {
   Begin({TutorialType::GuardianTutorial}, [](PlayerDataManager& p) {
+    // It is no main tutorial: the switch does not hold it back.
+    p.GetTutorialDataController().SetPlayTutorial(false);
     p.GetGuardianStatusController().AddItem(FirstGuardian, 1);
     ASSERT_TRUE(p.GetGuardianStatusController().AddEquipmentId(FirstGuardian, 0));
   });
