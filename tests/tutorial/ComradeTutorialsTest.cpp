@@ -482,7 +482,7 @@ TEST_F(ComradeTutorials, GuardianOrbPlayedAgainAfterItsBitWasClearedSkipsTheGift
   EXPECT_EQ(Guardians().GetData(FirstGuardian)->Level(), 1);
 }
 
-// ---- the road: tools/ui-scripts/tutorial-guardian.txt from its game-scene part on ----
+// ---- the road: tools/ui-scripts/tutorial-guardian.txt from its "in the game scene" line on ----
 
 class GuardianRoad : public ComradeTutorials {
  protected:
