@@ -334,6 +334,9 @@ class TutorialManager : public platform::engine::Behaviour {
   // ---- tactics and hidden-treasure tutorials (EquipmentTutorials.cpp) ----
 
   // ---- knowledge, guardian and orb tutorials (ComradeTutorials.cpp) ----
+  Sequence KnowledgeTutorial();
+  Sequence GuardianTutorial();
+  Sequence GuardianOrbTutorial();
 
   // ---- training, lab and expedition tutorials (OtherTutorials.cpp) ----
   Sequence TrainingTutorial();

@@ -29,6 +29,7 @@
 //   treasure-equip ID       equip a hidden treasure (one a group)
 //   collector-levelup       raise the collector level by one
 //   set-reincarnation N     write the saved reincarnation count, read at the next restart
+//   set-main-mission N      move the main mission chain to mission N, its progress at 0
 //   box-drop STAGE          print and add the sacred boxes a first clear of the stage gives
 //   box-open                open every sacred box
 //   mission-next            claim a complete main mission: grant its reward (free), then
@@ -681,6 +682,14 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       Orvane::Data::DataStore::Reincarnation::SaveReincarnationCount(*count);
       Orvane::Data::DataStore::Sync();
       std::printf("reincarnations: %d from the next restart\n", *count);
+    } else if (step == "set-main-mission") {
+      const auto number = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
+      if (!number || *number < 1) return bad("usage: set-main-mission N");
+      Orvane::MissionDataController& missions = player.GetMissionDataController();
+      missions.SetMissionNumber(*number);
+      missions.SetMissionValue(0);
+      missions.GetMissionData();
+      std::printf("main mission %d%s\n", missions.MissionNumber(), missions.HasMission() ? "" : " (none in the table)");
     } else if (step == "box-drop") {
       const auto stage = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
       if (!stage) return bad("usage: box-drop STAGE");
