@@ -19,6 +19,7 @@
 #include "screens/hero/levelup/HeroStatusPanelManager.h"
 #include "screens/hero/levelup/LevelUpStatusPanels.h"
 #include "shell/CommonButton.h"
+#include "shell/Dialogs.h"
 #include "state/player/MissionDataController.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/ReincarnationController.h"
@@ -90,6 +91,13 @@ bool IsBoss(const MainGame::SoldierUnitBase* unit) {
 
 bool IsHudDialogOpen(const TutorialManager& manager) {
   return manager.Hud() != nullptr && manager.Hud()->IsOpenDialog();
+}
+
+// A narration opened while the last one still closes would lose its text: the next one
+// waits for the close to end.
+bool NarrationSettled(const TutorialManager& manager) {
+  const BaseDialog* dialog = manager.TutorialDialog();
+  return dialog == nullptr || !dialog->GetGameObject().ActiveSelf() || dialog->IsOpen();
 }
 
 void ForceHomeChannel(const TutorialManager& manager) {
@@ -215,6 +223,7 @@ Sequence TutorialManager::GoldLevelUpScript() {
   try {
     isStopBattle_ = true;
     openingbattle::ForceHomeChannel(*this);
+    TUTORIAL_AWAIT(WaitUntil([this] { return openingbattle::NarrationSettled(*this); }));
     TUTORIAL_AWAIT(OpenDialogAsync(openingbattle::Texts::StartTutorial_5(), openingbattle::LowerPosition, false));
     // It stays up through the attack part.
     OpenDialog(openingbattle::Texts::StartTutorial_6(), openingbattle::LowerPosition, false);

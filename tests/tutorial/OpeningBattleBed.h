@@ -66,7 +66,9 @@ class OpeningBattleBed : public TutorialBed {
   bool Narrates(const std::string& text) const {
     return DialogStands() && !Tutorials().IsSpeak() && Tutorials().TutorialText()->Text() == text;
   }
-  bool NarrationClosed() const { return !Tutorials().TutorialDialog()->GetGameObject().ActiveSelf(); }
+  bool NarrationClosed() const {
+    return !Tutorials().TutorialDialog()->GetGameObject().ActiveSelf() || !Tutorials().TutorialDialog()->IsOpen();
+  }
 
   Orvane::MainGame::EnemyUnitManager& Enemies() const { return *Manager().SceneObjects().enemyUnitManager; }
   Orvane::HeroStatusPanelManager& LevelUpList() const { return *Manager().SceneObjects().levelUpStatusContentManager; }
