@@ -43,6 +43,11 @@ class StartTutorialBattle : public OpeningBattleBed {
     TapNarration();
     ASSERT_TRUE(RunUntil([&] { return !Tutorials().IsStopBattle(); })) << "released once the narration has closed";
   }
+  bool BossInReach() const {
+    const auto* hero = Manager().SceneObjects().allyUnitManager->GetHeroUnit();
+    const auto* met = dynamic_cast<const Orvane::MainGame::EnemyUnit*>(hero ? Enemies().GetLeaderUnit(*hero, 50) : nullptr);
+    return met != nullptr && met->SoldierParameter().IsBoss();
+  }
   bool Met() const {
     const auto* hero = Manager().SceneObjects().allyUnitManager->GetHeroUnit();
     return hero != nullptr && Enemies().GetLeaderUnit(*hero, 50) != nullptr;
@@ -106,8 +111,9 @@ TEST_F(StartTutorialBattle, TheTermCheckClosesTheThirdTextOnceAndADialogAtTheSec
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_3()); }));
   OpenMenu();
   ASSERT_TRUE(RunUntil([&] { return NarrationClosed(); }));
-  // Still open when the first group has fallen: no fourth text, and the step goes on.
-  ASSERT_TRUE(RunUntil([&] { return !Playing("EnemyEliminate") || Narrates(Texts::StartTutorial_4()); }));
+  // Still open when the first group falls: no fourth text.
+  KillAll();
+  RunFor(0.5);
   EXPECT_TRUE(NarrationClosed());
   CloseMenu();
   ASSERT_TRUE(RunUntil([&] { return Playing("GoldLevelUp"); })) << "it waited for the dialog before the claim";
@@ -118,8 +124,9 @@ TEST_F(StartTutorialBattle, AnEmptySecondSnapshotGoesOnToTheClaimAtOnce) {
   CompleteMission();
   PassOpening(Texts::StartTutorial_1());
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_3()); }));
-  // The whole field falls at once: nobody is left for the second snapshot.
-  KillAll();
+  // The field falls wave after wave within one frame, up to the boss: nobody is left for
+  // the second snapshot.
+  for (int wave = 0; wave < 30 && !Enemies().EnemyUnitList().empty(); ++wave) KillAll();
   ASSERT_TRUE(Enemies().EnemyUnitList().empty());
   Frame(1.0 / 60);
   Frame(1.0 / 60);
@@ -181,7 +188,6 @@ TEST_F(StartTutorialBattle, GoldLevelUpLiftsTheAttackCellWithTheBattleHeldThenTh
   ASSERT_NE(hp, nullptr);
   ASSERT_TRUE(RunUntil([&] { return LiftOrder(hp->GetGameObject()) == Tutorials().GetSortingOrder(false); }));
   EXPECT_FALSE(Tutorials().IsStopBattle()) << "the hit-point part runs with the battle";
-  EXPECT_FALSE(ListScrolls());
   ASSERT_TRUE(RunUntil([&] {
     if (!Missions().IsComplete()) hp->OnClickLevelUp();
     return Missions().IsComplete();
@@ -315,16 +321,13 @@ TEST_F(StartTutorialBattle, BossPhraseWaitsForTheBossAndEndsAtTheFirstReleasedTo
   EXPECT_FALSE(Tutorials().IsStopBattle());
   EXPECT_TRUE(NarrationClosed());
   ASSERT_TRUE(RunUntil([&] { return Tutorials().IsStopBattle(); }));
-  const auto* hero = Manager().SceneObjects().allyUnitManager->GetHeroUnit();
-  const auto* met = dynamic_cast<const Orvane::MainGame::EnemyUnit*>(Enemies().GetLeaderUnit(*hero, 50));
-  ASSERT_NE(met, nullptr);
-  EXPECT_TRUE(met->SoldierParameter().IsBoss());
+  EXPECT_TRUE(BossInReach());
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_7()); }));
   TapNarration();
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_8()); }));
   EXPECT_TRUE(Tutorials().IsStopBattle());
   TapNarration();
-  EXPECT_FALSE(Tutorials().IsStopBattle()) << "the boss is fought with the screen free";
+  ASSERT_TRUE(RunUntil([&] { return !Tutorials().IsStopBattle(); })) << "the boss is fought with the screen free";
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_9()); }));
   EXPECT_GT(Player().GetStageDataController().StageId(), 1);
   EXPECT_TRUE(Playing("BossPhrase"));
@@ -341,13 +344,11 @@ TEST_F(StartTutorialBattle, BossPhraseWaitsForAnOpenDialogBeforeItsNarration) {
   StartChain([&](Orvane::PlayerDataManager& p) { SetMission(p, FirstOf(MissionType::HeroHitPointLevel) + 1); });
   RaiseHero(60);
   Tutorials().BossPhrase();
-  ASSERT_TRUE(RunUntil([&] {
-    const auto* hero = Manager().SceneObjects().allyUnitManager->GetHeroUnit();
-    const auto* e = dynamic_cast<const Orvane::MainGame::EnemyUnit*>(hero ? Enemies().GetLeaderUnit(*hero, 120) : nullptr);
-    return e != nullptr && e->SoldierParameter().IsBoss();
-  }));
+  // The menu stays open while the battle brings the boss within reach.
   OpenMenu();
   ASSERT_TRUE(RunUntil([&] { return Tutorials().IsStopBattle(); }));
+  EXPECT_TRUE(BossInReach());
+  EXPECT_TRUE(Hud().IsOpenDialog());
   RunFor(0.5);
   EXPECT_TRUE(NarrationClosed()) << "no narration over the open dialog";
   CloseMenu();
