@@ -90,12 +90,22 @@ INSTANTIATE_TEST_SUITE_P(Lives, EnemyEliminateByLife,
 
 TEST_F(StartTutorialBattle, ADialogOpenAtTheMeetingKeepsTheTextAwayAndOneOpenedLaterClosesItOnce) {
   StartChain();
-  PassOpening(Texts::StartTutorial_1());
-  // Open when the enemy comes within reach: no third text.
+  // Open before the enemy comes within reach: no third text, not even for a frame.
   OpenMenu();
-  ASSERT_TRUE(RunUntil([&] { return Met(); }));
-  RunFor(0.3);
-  EXPECT_TRUE(NarrationClosed());
+  PassOpening(Texts::StartTutorial_1());
+  bool shown = false;
+  const auto look = [&] {
+    shown = shown || Tutorials().TutorialDialog()->GetGameObject().ActiveSelf() || Tutorials().IsSpeak();
+  };
+  ASSERT_TRUE(RunUntil([&] {
+    look();
+    return Met();
+  }));
+  for (int frame = 0; frame < 20; ++frame) {
+    Frame(1.0 / 60);
+    look();
+  }
+  EXPECT_FALSE(shown);
   CloseMenu();
   RunFor(0.3);
   EXPECT_TRUE(NarrationClosed()) << "not reopened for that group";
@@ -219,7 +229,8 @@ TEST_P(GoldLevelUpResumed, PlaysOnlyThePartsOfTheCurrentMission) {
   });
   ASSERT_EQ(c.hitPointPart, number == FirstOf(MissionType::HeroHitPointLevel));
   ASSERT_NE(number, FirstOf(MissionType::HeroAttackLevel));
-  ASSERT_TRUE(ListScrolls());
+  // Held still by an earlier run of the chain in this scene: the step lets it go at the end.
+  LevelUpList().Scroll()->SetEnabled(false);
   Tutorials().GoldLevelUp();
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   TapNarration();
