@@ -256,7 +256,8 @@ Sequence TutorialManager::BossPhraseScript() {
   try {
     TUTORIAL_AWAIT(WaitUntil([this] { return openingbattle::IsBoss(openingbattle::MetEnemy(*this)); }));
     isStopBattle_ = true;
-    TUTORIAL_AWAIT(WaitUntil([this] { return !openingbattle::IsHudDialogOpen(*this); }));
+    TUTORIAL_AWAIT(WaitUntil(
+        [this] { return !openingbattle::IsHudDialogOpen(*this) && openingbattle::NarrationSettled(*this); }));
     TUTORIAL_AWAIT(OpenDialogAsync(openingbattle::Texts::StartTutorial_7(), openingbattle::UpperPosition, false));
     TUTORIAL_AWAIT(OpenDialogAsync(openingbattle::Texts::StartTutorial_8(), openingbattle::UpperPosition, true));
     isStopBattle_ = false;
