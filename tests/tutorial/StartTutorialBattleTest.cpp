@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "screens/shop/PlaceholderDialog.h"
 #include "screens/menu/MenuDialog.h"
+#include "screens/shop/PlaceholderDialog.h"
 #include "state/progression/ReincarnationController.h"
 #include "state/progression/StageDataController.h"
 #include "terms/ScriptLocalization.h"
@@ -45,7 +45,8 @@ class StartTutorialBattle : public OpeningBattleBed {
   }
   bool BossInReach() const {
     const auto* hero = Manager().SceneObjects().allyUnitManager->GetHeroUnit();
-    const auto* met = dynamic_cast<const Orvane::MainGame::EnemyUnit*>(hero ? Enemies().GetLeaderUnit(*hero, 50) : nullptr);
+    const auto* met =
+        dynamic_cast<const Orvane::MainGame::EnemyUnit*>(hero ? Enemies().GetLeaderUnit(*hero, 50) : nullptr);
     return met != nullptr && met->SoldierParameter().IsBoss();
   }
   bool Met() const {
@@ -63,7 +64,8 @@ class EnemyEliminateByLife : public StartTutorialBattle, public ::testing::WithP
 
 TEST_P(EnemyEliminateByLife, NarratesTheTwoGroupsAndGoesOnToTheGoldLevelUp) {
   const FirstText c = GetParam();
-  StartChain([&](Orvane::PlayerDataManager& p) { p.GetReincarnationController().SetReincarnationCount(c.reincarnations); });
+  StartChain(
+      [&](Orvane::PlayerDataManager& p) { p.GetReincarnationController().SetReincarnationCount(c.reincarnations); });
   CompleteMission();
   PassOpening(c.text());
   EXPECT_FALSE(ListScrolls()) << "the cells stay where a finger will point";
@@ -86,9 +88,10 @@ TEST_P(EnemyEliminateByLife, NarratesTheTwoGroupsAndGoesOnToTheGoldLevelUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lives, EnemyEliminateByLife,
-                         ::testing::Values(FirstText{0, &Texts::StartTutorial_1}, FirstText{1, &Texts::StartTutorial_1_1}));
+                         ::testing::Values(FirstText{0, &Texts::StartTutorial_1},
+                                           FirstText{1, &Texts::StartTutorial_1_1}));
 
-TEST_F(StartTutorialBattle, ADialogOpenAtTheMeetingKeepsTheTextAwayAndOneOpenedLaterClosesItOnce) {
+TEST_F(StartTutorialBattle, ADialogOpenAtTheMeetingKeepsTheThirdTextAwayForThatGroup) {
   StartChain();
   // Open before the enemy comes within reach: no third text, not even for a frame.
   OpenMenu();
@@ -253,7 +256,8 @@ TEST_P(GoldLevelUpResumed, PlaysOnlyThePartsOfTheCurrentMission) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, GoldLevelUpResumed,
-                         ::testing::Values(ResumedAt{"at the hit-point mission", MissionType::HeroHitPointLevel, 0, true},
+                         ::testing::Values(ResumedAt{"at the hit-point mission", MissionType::HeroHitPointLevel, 0,
+                                                     true},
                                            ResumedAt{"at neither", MissionType::HeroAttackLevel, 1, false}));
 
 TEST_F(StartTutorialBattle, GoldShortAtTheAttackPartLetsTheBattleEarnItAndHoldsItOnlyWhileTheButtonCanBuy) {
