@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/ui/TestDriver.h"
 #include "screens/menu/MenuDialog.h"
 #include "screens/shop/PlaceholderDialog.h"
 #include "state/progression/ReincarnationController.h"
@@ -259,6 +260,42 @@ INSTANTIATE_TEST_SUITE_P(Missions, GoldLevelUpResumed,
                          ::testing::Values(ResumedAt{"at the hit-point mission", MissionType::HeroHitPointLevel, 0,
                                                      true},
                                            ResumedAt{"at neither", MissionType::HeroAttackLevel, 1, false}));
+
+// The object's path from its root, as the test driver finds it.
+std::string PathOf(const GameObject& object) {
+  std::string path = object.Name();
+  for (const GameObject* up = object.Parent(); up != nullptr; up = up->Parent()) path = up->Name() + "/" + path;
+  return path;
+}
+
+TEST_F(StartTutorialBattle, AFingerReachesOnlyTheLiftedLevelUpButtonAndItsTapsCompleteTheMission) {
+  StartChain([&](Orvane::PlayerDataManager& p) {
+    SetMission(p, FirstOf(MissionType::HeroAttackLevel));
+    SetGold(p, 1.0e12);
+  });
+  Tutorials().GoldLevelUp();
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
+  ASSERT_TRUE(driver.Tap("TutorialManager/DialogLayer/TutorialDialog/Window/ScreenButton"));
+  Orvane::LevelUpStatusPanel* cell = Cell(HeroStatusType::Attack);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return LiftOrder(cell->GetGameObject()) == Tutorials().GetSortingOrder(false); }));
+  const std::string button = PathOf(cell->Button()->GetGameObject());
+  EXPECT_EQ(driver.WhyUnreachable(button), "");
+  EXPECT_NE(driver.WhyUnreachable("MenuButton").find("TutorialManager/BackBlack"), std::string::npos)
+      << "the overlay takes the other taps: " << driver.WhyUnreachable("MenuButton");
+  const std::string other = PathOf(Cell(HeroStatusType::HitPoint)->Button()->GetGameObject());
+  EXPECT_NE(driver.WhyUnreachable(other), "") << "the next cell stays under the overlay";
+  for (int tap = 0; tap < 50 && !Missions().IsComplete(); ++tap) {
+    // Each press holds the app's cover through its animation.
+    ASSERT_TRUE(RunUntil([&] { return driver.WhyUnreachable(button).empty(); })) << driver.WhyUnreachable(button);
+    const auto tapped = driver.Tap(button);
+    ASSERT_TRUE(tapped) << "tap " << tap << ": " << tapped.reason;
+  }
+  EXPECT_TRUE(Missions().IsComplete());
+  ASSERT_TRUE(RunUntil([&] { return Playing("BossPhrase"); }));
+  EXPECT_EQ(Tutorials().LiftedCount(), 0u);
+}
 
 TEST_F(StartTutorialBattle, GoldShortAtTheAttackPartLetsTheBattleEarnItAndHoldsItOnlyWhileTheButtonCanBuy) {
   StartChain([&](Orvane::PlayerDataManager& p) {
