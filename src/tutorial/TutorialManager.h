@@ -306,6 +306,9 @@ class TutorialManager : public platform::engine::Behaviour {
   // ---- first-run chain and guide (StartTutorialChain.cpp) ----
 
   // ---- opening battle steps (StartTutorialBattle.cpp) ----
+  Sequence EnemyEliminateScript();
+  Sequence GoldLevelUpScript();
+  Sequence BossPhraseScript();
 
   // ---- summon, comrade and dungeon steps (StartTutorialSummon.cpp) ----
   Sequence WeaponArmorGachaStep();
