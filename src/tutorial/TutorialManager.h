@@ -387,6 +387,9 @@ class TutorialManager : public platform::engine::Behaviour {
   bool isActiveSunburst_ = false;
   bool isDialogBackblack_ = false;
   bool isSpeak_ = false;
+  // A text shown without waiting: once typed it takes no taps, so what it covers stays
+  // reachable.
+  bool isShowText_ = false;
   // The frame in which the typing last ended or was skipped.
   int64_t speakEndFrame_ = -1;
   std::string dialogText_;

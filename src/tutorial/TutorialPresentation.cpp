@@ -72,6 +72,8 @@ void TutorialManager::BuildView() {
   Node dialogLayer = root.Child("DialogLayer").Fill().SortAbove(DialogSortingOrder);
   Node dialog = dialogLayer.Child("TutorialDialog").Box({1000, 330}).AddAnimator("Dialog", true);
   Node window = dialog.Child("Window").Fill().AddImage("Tutorial/DialogWindow", {0.98f, 0.95f, 0.86f, 1});
+  // Taps land on its screen button, which a typed shown text puts away.
+  window.Object().GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
   Node hermit = window.Child("HermitRig").Box({260, 260}, {-360, 40});
   hermit.AddRig(HermitRigKey, "Face", true);
   hermitRig_ = hermit.Object().GetComponent<platform::rig::SkeletonGraphic>();
@@ -144,22 +146,25 @@ void TutorialManager::SetDialog(std::string text, float positionY) {
     PlayHermit("Face");
     isSpeak_ = false;
     speakEndFrame_ = platform::engine::Time::FrameCount();
+    if (isShowText_ && screenButton_ != nullptr) screenButton_->GetGameObject().SetActive(false);
   };
   if (dialog.ActiveSelf() && tutorialDialog_->IsOpen()) {
     tutorialText_->Animation(dialogText_, TypingDelay, SeDefine::Talk, typed);
     return;
   }
   tutorialText_->SetRichText("");
-  tutorialDialog_->OpenDialog();
-  // The text types only once the dialog stands open.
+  // The text types only once the dialog stands open; set first, since a dialog still
+  // closing stands open again at once.
   tutorialDialog_->SetOpenAction([this, typed] {
     tutorialText_->Animation(dialogText_, TypingDelay, SeDefine::Talk, typed);
     tutorialDialog_->SetOpenAction(nullptr);
   });
+  tutorialDialog_->OpenDialog();
 }
 
 void TutorialManager::OpenDialog(std::string text, float positionY, bool isNextCursol) {
   if (nextCursor_ != nullptr) nextCursor_->SetActive(isNextCursol);
+  isShowText_ = true;
   SetDialog(std::move(text), positionY);
   if (screenButton_ != nullptr) screenButton_->GetGameObject().SetActive(true);
   ReplaceScreenListener([this] { SpeakSkip(); });
@@ -171,6 +176,7 @@ Sequence TutorialManager::OpenDialogAsync(std::string text, float positionY, boo
   SetBackblack();
   if (sunburst_ != nullptr && fingerArrow_ != nullptr)
     sunburst_->GetGameObject().SetActive(fingerArrow_->GetGameObject().ActiveSelf());
+  isShowText_ = false;
   SetDialog(std::move(text), positionY);
   if (nextCursor_ != nullptr) nextCursor_->SetActive(!isClose);
   platform::async::CompletionSource<void> tapped;
@@ -199,6 +205,7 @@ void TutorialManager::SpeakSkip() {
     tutorialText_->StopAnimation();
     tutorialText_->SetRichText(dialogText_);
   }
+  if (isShowText_ && screenButton_ != nullptr) screenButton_->GetGameObject().SetActive(false);
 }
 
 void TutorialManager::CloseDialog(Action onCloseAction) {

@@ -33,6 +33,19 @@ class TutorialPresentation : public TutorialBed {
   GameObject* owned = nullptr;
 };
 
+// A narration asked for while the last one is still closing opens again at once: its
+// text must still type.
+TEST_F(TutorialPresentation, ANarrationOpenedWhileTheLastOneClosesTypesItsText) {
+  TutorialManager& t = Tutorials();
+  t.OpenDialog("First.", 298, false);
+  ASSERT_TRUE(RunUntil([&] { return DialogStands() && !t.IsSpeak(); }));
+  t.CloseDialog();
+  Frame(1.0 / 60);
+  t.OpenDialog("Second.", 298, false);
+  ASSERT_TRUE(RunUntil([&] { return DialogStands() && !t.IsSpeak(); }));
+  EXPECT_EQ(t.TutorialText()->Text(), "Second.");
+}
+
 TEST_F(TutorialPresentation, ATapWhileTypingCompletesTheTextAndTheNextTapEndsTheNarration) {
   TutorialManager& t = Tutorials();
   bool done = false;
