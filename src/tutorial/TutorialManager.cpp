@@ -31,10 +31,10 @@ const std::array<M::Entry, 18>& TutorialManager::Entries() {
   static const std::array<Entry, 18> entries = {{
       {T::StartTutorial, "StartStartTutorial", &M::StartStartTutorial, false},
       {T::HeroDeadTutorial, "StartHeroDeadTutorial", &M::StartHeroDeadTutorial, true},
-      {T::TacticsTutorial, "StartTacticsTutorial", &M::StartTacticsTutorial, false},
+      {T::TacticsTutorial, "StartTacticsTutorial", &M::StartTacticsTutorial, true},
       {T::KnowledgeTutorial, "StartKnowledgeTutorial", &M::StartKnowledgeTutorial, false},
       {T::KizunaBoostTutorial, "StartKizunaBoostTutorial", &M::StartKizunaBoostTutorial, false},
-      {T::HiddenTreasureTutorial, "StartHiddenTreasureTutorial", &M::StartHiddenTreasureTutorial, false},
+      {T::HiddenTreasureTutorial, "StartHiddenTreasureTutorial", &M::StartHiddenTreasureTutorial, true},
       {T::HiddenTreasureDungeonTutorial, "StartHiddenTreasureDungeonTutorial", &M::StartHiddenTreasureDungeonTutorial,
        false},
       {T::ChallengeDungeonTutorial, "StartChallengeDungeonTutorial", &M::StartChallengeDungeonTutorial, false},

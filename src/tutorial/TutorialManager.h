@@ -312,6 +312,8 @@ class TutorialManager : public platform::engine::Behaviour {
   // ---- dungeon and bond boost tutorials (DungeonTutorials.cpp) ----
 
   // ---- tactics and hidden-treasure tutorials (EquipmentTutorials.cpp) ----
+  Sequence TacticsTutorial();
+  Sequence HiddenTreasureTutorial();
 
   // ---- knowledge, guardian and orb tutorials (ComradeTutorials.cpp) ----
 
