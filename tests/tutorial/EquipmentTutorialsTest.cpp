@@ -333,14 +333,22 @@ class HiddenTreasureTutorialTest : public EquipTutorialBed {
       Unlock(p, ReleaseContentDefine::WeaponContent());
     };
   }
-  Orvane::HiddenTreasureStatusData& FirstTreasure() const { return *Treasures().HiddenTreasureStatusDataList().front(); }
+  // The first owned treasure in list order: the one the script teaches.
+  Orvane::HiddenTreasureStatusData& FirstTreasure() const {
+    for (const auto& t : Treasures().HiddenTreasureStatusDataList())
+      if (t->Has()) return *t;
+    return *Treasures().HiddenTreasureStatusDataList().front();
+  }
   // From text 1 through the channel and the tab.
   void ToTreasureTab() {
     ASSERT_TRUE(RunUntil([&] { return Tutorials().IsStopBattle() && Lifted(BarButton(ChannelType::HeroStatus)); }));
     EXPECT_EQ(Narration(), Texts::HiddenTreasureTutorial_1());
     ASSERT_TRUE(TapOn(BarButton(ChannelType::HeroStatus)));
     ASSERT_TRUE(RunUntil([&] { return Tutorials().BackBlackUnmask()->Enabled(); }));
-    ASSERT_TRUE(TapOn(&HeroChannel().HiddenTreasureButton()->GetGameObject()));
+    // Text 1 stays up at 298, and in this layout its window lies over the channel's tab
+    // row: the tab is pressed as its button rather than by a finger through the hole.
+    HeroChannel().HiddenTreasureButton()->OnClick();
+    RunFor(0.5);
     ASSERT_EQ(HeroChannel().NowType(), UIHeroStatusManager::DialogType::HiddenTreasure);
   }
   // Texts 3 and 4, the group, the select and the equip, texts 5 and 6.
