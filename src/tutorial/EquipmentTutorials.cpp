@@ -4,8 +4,8 @@
 //   hidden treasure: trigger and fragment wait - the tab - unlock - equip - end
 #include <algorithm>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "core/AwaitExtensions.h"
 #include "platform/async/CompletionSource.h"
@@ -44,12 +44,13 @@ using Sequence = platform::async::Sequence;
 
 using platform::engine::GameObject;
 using platform::engine::Handle;
+
+namespace equip_tutorials {
+
 using MainGame::UIHeroStatus::HiddenTreasureDialog;
 using MainGame::UIHeroStatus::UIHeroStatusManager;
 using MainGame::UIHeroStatus::UIHiddenTreasureContent;
 using MainGame::UIHeroStatus::UITacticsContent;
-
-namespace equip_tutorials {
 
 namespace Texts = ScriptLocalization::Tutorial;
 
@@ -155,8 +156,8 @@ Sequence TacticsDialogPart(TutorialSteps& steps, UITacticsContent* content, Tact
   const Handle<ReinforceLevelUpItemIcon> tacticsButton(cell);
   const Handle<GameObject> dialogObject(&dialog->GetGameObject());
   cell->SetIsPressEnabled(false);
-  TUTORIAL_AWAIT(steps.Highlight(&cell->GetGameObject(), [dialogObject] { return Shown(dialogObject); }, Below,
-                                 "cell of the taught tactics"));
+  TUTORIAL_AWAIT(steps.Highlight(
+      &cell->GetGameObject(), [dialogObject] { return Shown(dialogObject); }, Below, "cell of the taught tactics"));
 
   TacticsStatusController* controller = &tactics;
   if (static_cast<int32_t>(tactics.EquipmentTacticsDataList().size()) < tactics.PossibleEquipCount())
@@ -174,8 +175,9 @@ Sequence TacticsDialogPart(TutorialSteps& steps, UITacticsContent* content, Tact
   TUTORIAL_AWAIT(steps.Say(Texts::TacticsTutorial_4(), 350, true));
   manager.DestroyFrontObject(dialogObject.Get());
 
-  TUTORIAL_AWAIT(steps.Highlight(ObjectOf(dialog->CloseButton()), [dialogObject] { return !Shown(dialogObject); },
-                                 RightOfClose, "tactics dialog close button"));
+  TUTORIAL_AWAIT(steps.Highlight(
+      ObjectOf(dialog->CloseButton()), [dialogObject] { return !Shown(dialogObject); }, RightOfClose,
+      "tactics dialog close button"));
   if (ReinforceLevelUpItemIcon* c = tacticsButton.Get()) c->SetIsPressEnabled(true);
 }
 
@@ -186,12 +188,13 @@ Sequence TacticsLevelUpPart(TutorialSteps& steps, UITacticsContent* content, Tac
     return std::any_of(list.begin(), list.end(), [](const auto& t) { return t->IsPossibleLevelUp(); });
   };
   if (anyLevelUp())
-    TUTORIAL_AWAIT(steps.Highlight(ObjectOf(content != nullptr ? content->AllLevelUpButton() : nullptr),
-                                   [anyLevelUp] { return !anyLevelUp(); }, AboveTurned, "all-level-up button"));
+    TUTORIAL_AWAIT(steps.Highlight(
+        ObjectOf(content != nullptr ? content->AllLevelUpButton() : nullptr), [anyLevelUp] { return !anyLevelUp(); },
+        AboveTurned, "all-level-up button"));
   if (tactics.IsPossibleItemPointLevelUp())
-    TUTORIAL_AWAIT(steps.Highlight(ObjectOf(content != nullptr ? content->ItemPointLevelUpButton() : nullptr),
-                                   [controller] { return !controller->IsPossibleItemPointLevelUp(); }, Below,
-                                   "item-point level-up button"));
+    TUTORIAL_AWAIT(steps.Highlight(
+        ObjectOf(content != nullptr ? content->ItemPointLevelUpButton() : nullptr),
+        [controller] { return !controller->IsPossibleItemPointLevelUp(); }, Below, "item-point level-up button"));
 }
 
 // ---- hidden treasure ----
@@ -289,19 +292,21 @@ Sequence TutorialManager::TacticsTutorial() {
   const GachaData* gacha = playerDataManager_->GetGachaDataController().GetGachaData(GachaType::Tactics);
   if (gacha == nullptr || gacha->TotalCount() <= 0) TUTORIAL_AWAIT(E::TacticsDrawPart(steps, channels_.uIShopManager));
 
-  UIHeroStatusManager* hero = channels_.uIHeroStatusManager;
-  UITacticsContent* content = hero != nullptr ? hero->TacticsContent() : nullptr;
+  E::UIHeroStatusManager* hero = channels_.uIHeroStatusManager;
+  E::UITacticsContent* content = hero != nullptr ? hero->TacticsContent() : nullptr;
   const Handle<platform::ui::ScrollRect> listScroll(E::ListScroll(content));
   if (platform::ui::ScrollRect* s = listScroll.Get()) s->SetEnabled(false);
   TUTORIAL_AWAIT(steps.Say(E::Texts::TacticsTutorial_2(), 298, true));
   if (hero == nullptr) {
     E::Missing(options.name, "equipment channel");
   } else {
-    const Handle<UIHeroStatusManager> channel(hero);
+    const Handle<E::UIHeroStatusManager> channel(hero);
     TUTORIAL_AWAIT(steps.Channel(ChannelType::HeroStatus, &hero->GetGameObject()));
     TUTORIAL_AWAIT(steps.Tab(
         E::ObjectOf(hero->TacticsButton()),
-        [channel] { return channel.Get() == nullptr || channel.Get()->NowType() == UIHeroStatusManager::DialogType::Tactics; },
+        [channel] {
+          return channel.Get() == nullptr || channel.Get()->NowType() == E::UIHeroStatusManager::DialogType::Tactics;
+        },
         "tactics tab"));
     TUTORIAL_AWAIT(E::TacticsDialogPart(steps, content, tactics));
     TUTORIAL_AWAIT(E::TacticsLevelUpPart(steps, content, tactics));
@@ -333,7 +338,8 @@ Sequence TutorialManager::HiddenTreasureTutorial() {
   } catch (...) {
     co_return;
   }
-  ItemStatusData* fragments = playerDataManager_->GetItemStatusController().GetItemStatusData(ItemType::HiddenTreasureFragment);
+  ItemStatusData* fragments =
+      playerDataManager_->GetItemStatusController().GetItemStatusData(ItemType::HiddenTreasureFragment);
   if (fragments != nullptr && !(fragments->Quantity() > 0.0)) {
     // Any change of the shown count ends the wait; the count is not looked at again.
     platform::async::CompletionSource<void> itemTask = AwaitExtension::CreateCompletionTask(*this);
@@ -355,18 +361,19 @@ Sequence TutorialManager::HiddenTreasureTutorial() {
 
   TutorialSteps steps(*this, options.name);
   HiddenTreasureStatusController& treasures = playerDataManager_->GetHiddenTreasureStatusController();
-  UIHeroStatusManager* hero = channels_.uIHeroStatusManager;
-  UIHiddenTreasureContent* content = hero != nullptr ? hero->HiddenTreasureContent() : nullptr;
+  E::UIHeroStatusManager* hero = channels_.uIHeroStatusManager;
+  E::UIHiddenTreasureContent* content = hero != nullptr ? hero->HiddenTreasureContent() : nullptr;
   steps.Show(E::Texts::HiddenTreasureTutorial_1(), 298);
   if (hero == nullptr || content == nullptr) {
     E::Missing(options.name, "hidden-treasure tab");
   } else {
-    const Handle<UIHeroStatusManager> channel(hero);
+    const Handle<E::UIHeroStatusManager> channel(hero);
     TUTORIAL_AWAIT(steps.Channel(ChannelType::HeroStatus, &hero->GetGameObject()));
     TUTORIAL_AWAIT(steps.Tab(
         E::ObjectOf(hero->HiddenTreasureButton()),
         [channel] {
-          return channel.Get() == nullptr || channel.Get()->NowType() == UIHeroStatusManager::DialogType::HiddenTreasure;
+          return channel.Get() == nullptr ||
+                 channel.Get()->NowType() == E::UIHeroStatusManager::DialogType::HiddenTreasure;
         },
         "hidden-treasure tab"));
     if (E::FirstOwnedTreasure(treasures) != nullptr) {
@@ -374,8 +381,9 @@ Sequence TutorialManager::HiddenTreasureTutorial() {
     } else {
       TUTORIAL_AWAIT(steps.Say(E::Texts::HiddenTreasureTutorial_2(), 298, true));
       const Handle<GameObject> release(E::ObjectOf(content->GetReleaseAnimation()));
-      TUTORIAL_AWAIT(steps.Highlight(E::ObjectOf(content->GetTreasureButton()), [release] { return E::Shown(release); },
-                                     E::TreasureMark, "treasure release button"));
+      TUTORIAL_AWAIT(steps.Highlight(
+          E::ObjectOf(content->GetTreasureButton()), [release] { return E::Shown(release); }, E::TreasureMark,
+          "treasure release button"));
       TUTORIAL_AWAIT(WaitUntil([release] { return !E::Shown(release); }));
     }
     TUTORIAL_AWAIT(steps.Say(E::Texts::HiddenTreasureTutorial_3(), 298));

@@ -33,8 +33,8 @@
 #include "state/progression/GachaDataController.h"
 #include "store/DataStore.h"
 #include "store/groups/ItemGroups.h"
-#include "store/records/ProgressRecords.h"
 #include "store/master/ReleaseContentDefine.h"
+#include "store/records/ProgressRecords.h"
 #include "terms/ScriptLocalization.h"
 #include "tutorial/TutorialBed.h"
 #include "ui/channels/ChannelButtonManager.h"
@@ -65,7 +65,8 @@ class EquipTutorialBed : public TutorialBed {
     const std::vector<TutorialType> kept(playing);
     OpenScene([&](PlayerDataManager& p) {
       for (const TutorialManager::Entry& e : TutorialManager::Entries())
-        if (std::find(kept.begin(), kept.end(), e.type) == kept.end()) p.GetTutorialDataController().SetTutorialComplete(e.type);
+        if (std::find(kept.begin(), kept.end(), e.type) == kept.end())
+          p.GetTutorialDataController().SetTutorialComplete(e.type);
       if (setup) setup(p);
     });
   }
@@ -127,7 +128,8 @@ class EquipTutorialBed : public TutorialBed {
                      int gems) {
     return [=](PlayerDataManager& p) {
       Orvane::TacticsStatusController& tactics = p.GetTacticsStatusController();
-      for (const auto& [index, copies] : owned) tactics.AddItem(tactics.TacticsStatusDataList().at(index)->Id(), copies);
+      for (const auto& [index, copies] : owned)
+        tactics.AddItem(tactics.TacticsStatusDataList().at(index)->Id(), copies);
       for (size_t index : equipped) tactics.AddEquipmentId(tactics.TacticsStatusDataList().at(index)->Id(), -1);
       if (!neverDrawn) p.GetGachaDataController().GetGachaData(Orvane::GachaType::Tactics)->Lottery(1);
       Item(p, ItemType::Gem).Set(gems);
