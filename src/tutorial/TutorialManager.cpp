@@ -31,10 +31,10 @@ const std::array<M::Entry, 18>& TutorialManager::Entries() {
   static const std::array<Entry, 18> entries = {{
       {T::StartTutorial, "StartStartTutorial", &M::StartStartTutorial, false},
       {T::HeroDeadTutorial, "StartHeroDeadTutorial", &M::StartHeroDeadTutorial, true},
-      {T::TacticsTutorial, "StartTacticsTutorial", &M::StartTacticsTutorial, false},
+      {T::TacticsTutorial, "StartTacticsTutorial", &M::StartTacticsTutorial, true},
       {T::KnowledgeTutorial, "StartKnowledgeTutorial", &M::StartKnowledgeTutorial, true},
       {T::KizunaBoostTutorial, "StartKizunaBoostTutorial", &M::StartKizunaBoostTutorial, true},
-      {T::HiddenTreasureTutorial, "StartHiddenTreasureTutorial", &M::StartHiddenTreasureTutorial, false},
+      {T::HiddenTreasureTutorial, "StartHiddenTreasureTutorial", &M::StartHiddenTreasureTutorial, true},
       {T::HiddenTreasureDungeonTutorial, "StartHiddenTreasureDungeonTutorial", &M::StartHiddenTreasureDungeonTutorial,
        true},
       {T::ChallengeDungeonTutorial, "StartChallengeDungeonTutorial", &M::StartChallengeDungeonTutorial, true},

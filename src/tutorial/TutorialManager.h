@@ -335,6 +335,8 @@ class TutorialManager : public platform::engine::Behaviour {
   Sequence KizunaBoostTutorial();
 
   // ---- tactics and hidden-treasure tutorials (EquipmentTutorials.cpp) ----
+  Sequence TacticsTutorial();
+  Sequence HiddenTreasureTutorial();
 
   // ---- knowledge, guardian and orb tutorials (ComradeTutorials.cpp) ----
   Sequence KnowledgeTutorial();

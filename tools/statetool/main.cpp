@@ -55,6 +55,7 @@
 //   clear-stage             win the current stage's boss wave and move on
 //   draw POOL N             make N draws at summon pool POOL (1 weapon and armour,
 //                           2 special moves, 3 tactics, 4 guardians)
+//   draw-seed POOL SEED     set the seed of summon pool POOL's next draw
 //   comrade-open N          open comrade N, paying its opening gold
 //   comrade-levelup N COUNT buy up to COUNT levels of comrade N with matatabi
 //   comrade-evolve N K      win comrade N's battle for evolution K
@@ -885,6 +886,16 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       if (gacha == nullptr) return bad("not a summon pool: " + words[1]);
       gacha->Lottery(*count);
       std::printf("pool %d: %d draws in all\n", *pool, gacha->TotalCount());
+    } else if (step == "draw-seed") {
+      const auto pool = words.size() == 3 ? ParseId(words[1]) : std::nullopt;
+      const auto seed = words.size() == 3 ? ParseId(words[2]) : std::nullopt;
+      if (!pool || !seed) return bad("usage: draw-seed POOL SEED");
+      Orvane::GachaDataController& pools = player.GetGachaDataController();
+      Orvane::GachaData* gacha = pools.GetGachaData(static_cast<Orvane::GachaType>(*pool));
+      if (gacha == nullptr) return bad("not a summon pool: " + words[1]);
+      // A known seed makes the pool's next draw the one a script was written for.
+      gacha->SaveData()->SetSeed(*seed);
+      pools.Dirty();
     } else if (step == "set-setting") {
       if (words.size() != 3) return bad("usage: set-setting NAME VALUE");
       const std::string why = SetSetting(player.GetUserStatusManager(), words[1], words[2]);
