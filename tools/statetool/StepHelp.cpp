@@ -47,6 +47,7 @@ Comrades, costumes and guardians
   wear ID TYPE                  a costume for type 0 hero, 1-12 a comrade, 99 every unit its set dresses
   reset-costumes                every unit back to its default costume
   fashion-levelup               one fashion level
+  costume-open                  the saved costume open flag set, read at the next restart
   set-mission TYPE TOKEN END REWARD  a costume mission handed to the next restart
   mission-reward                the boutique's claim of the reward set
   guardian-levelup ID           one level of an owned guardian below its cap, its orbs spent

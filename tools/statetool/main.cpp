@@ -65,6 +65,7 @@
 //                           comrades, 99 every unit the set dresses)
 //   reset-costumes          every unit back to its default look
 //   fashion-levelup         raise the fashion level by one
+//   costume-open            write the saved costume open flag, read at the next restart
 //   set-mission TYPE TOKEN END REWARD  hand a costume mission (type, period token, end
 //                           time in game-clock seconds, reward set) to the next restart
 //   kill N                  N enemies leave the battle
@@ -154,6 +155,7 @@
 #include "services/AdManager.h"
 #include "services/OfferwallController.h"
 #include "store/DataStore.h"
+#include "store/groups/ItemGroups.h"
 #include "store/groups/ProgressGroups.h"
 #include "tutorial/TutorialManager.h"
 #include "state/player/MessageReceive.h"
@@ -926,6 +928,12 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       costumes.FashionController().RequestLevelUpTotalPoint(last, request);
       std::printf("%s: fashion level %d, points %lld of %lld\n", raised ? "raised" : "refused", costumes.FashionLevel(),
                   static_cast<long long>(costumes.FashionTotalPoint()), static_cast<long long>(request));
+    } else if (step == "costume-open") {
+      if (words.size() != 1) return bad("usage: costume-open");
+      // Nothing in the game opens costumes yet; the flag is read at initialisation only.
+      Orvane::Data::DataStore::Costume::SaveOpenFlag(true);
+      Orvane::Data::DataStore::Sync();
+      std::printf("costumes open from the next restart\n");
     } else if (step == "set-mission") {
       const auto type = words.size() == 5 ? ParseId(words[1]) : std::nullopt;
       const auto token = words.size() == 5 ? ParseId(words[2]) : std::nullopt;

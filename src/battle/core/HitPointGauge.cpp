@@ -140,8 +140,9 @@ void HitPointGauge::Follow() {
   if (unit_ == nullptr) return;
   BattleRigAnimation& rig = unit_->RigAnimation();
   // The bone is looked up again only when the rig was rebuilt.
-  if (rig.GetSkeleton() != followedSkeleton_) {
+  if (rig.GetSkeleton() != followedSkeleton_ || rig.SkeletonBuildCount() != followedBuild_) {
     followedSkeleton_ = rig.GetSkeleton();
+    followedBuild_ = rig.SkeletonBuildCount();
     followedBone_ = rig.GetBone(BoneName);
   }
   platform::rig::Bone* bone = followedBone_;

@@ -84,6 +84,7 @@ class HitPointGauge : public platform::engine::Behaviour, public IPoolObject {
 
   SoldierUnitBase* unit_ = nullptr;
   const platform::rig::Skeleton* followedSkeleton_ = nullptr;
+  uint32_t followedBuild_ = 0;
   platform::rig::Bone* followedBone_ = nullptr;
   SoldierParameterBase* soldierParameter_ = nullptr;
   float fillAmount_ = 1;

@@ -19,6 +19,7 @@ void SkeletonAnimation::Initialize(bool overwrite, bool quiet) {
     return;
   }
   skeleton_ = std::make_unique<Skeleton>(data);
+  ++skeletonBuildCount_;
   state_ = std::make_unique<AnimationState>(data);
   valid_ = true;
 }

@@ -5,6 +5,7 @@
 // material overrides. Drawing is a placeholder shape sized by the rig's bounding box,
 // sorted with the world's sprites; the material's fill ("_EffectColor" by
 // "_EffectAmount", over "_EffectColorSub" by "_EffectAmountSub") colours it.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +72,9 @@ class SkeletonAnimation : public ui::WorldRenderer {
   const std::shared_ptr<RigDataAsset>& SkeletonDataAsset() const { return asset_; }
   void SetSkeletonDataAsset(std::shared_ptr<RigDataAsset> asset) { asset_ = std::move(asset); }
   Skeleton* GetSkeleton() const { return skeleton_.get(); }
+  // Counts the skeletons built: a new one can take the freed one's address, so holders of
+  // its bones compare this rather than the pointer.
+  uint32_t SkeletonBuildCount() const { return skeletonBuildCount_; }
   AnimationState* GetAnimationState() const { return state_.get(); }
   bool Valid() const { return valid_; }
   // Builds the skeleton and the animation state from the asset; when valid already,
@@ -113,6 +117,7 @@ class SkeletonAnimation : public ui::WorldRenderer {
   // A state dropped by a handler while it updates lives until its update returns.
   std::vector<std::unique_ptr<AnimationState>> retired_;
   int updating_ = 0;
+  uint32_t skeletonBuildCount_ = 0;
   bool valid_ = false;
   UpdateMode updateMode_ = UpdateMode::Scaled;
   MeshRenderer renderer_;

@@ -1,12 +1,16 @@
 // The skill detail popups over a real game state: rows of a category, the none text,
-// display-only comrades beside tappable items, the equipped mark, and popups stacked
-// over the item dialogs they open, the queue hearing of the close of the last one.
+// display-only comrades beside tappable items, the equipped mark, the automatically fired
+// moves, and popups stacked over the item dialogs they open, the queue hearing of the close
+// of the last one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/IntegerEx.h"
+#include "state/characters/MainSkillManager.h"
+#include "state/characters/SkillFixture.h"
 #include "platform/engine/Application.h"
 #include "screens/comrade/ComradeDialogs.h"
 #include "screens/hero/ItemStatusDialogManager.h"
@@ -151,6 +155,76 @@ TEST_F(SkillDetailPopupTest, AnEquippedMoveShowsItsMarkAndAWeaponNever) {
   ASSERT_EQ(RowSizes(*d), std::vector<size_t>{1});
   EXPECT_FALSE(d->GetData(player->GetItemStatusData(100001)).flag1);
   EXPECT_FALSE(d->ShownRows()[0][0]->LevelUpItemIcon()->EquipmentText()->GetGameObject().ActiveInHierarchy());
+}
+
+// Skill lines that fire moves by themselves, held by two owners of one skill source.
+class SkillDetailAutoMoveTest : public SkillDetailPopupTest {
+ protected:
+  void AddSource() {
+    MainSkillManager& skills = player->GetMainSkillManager();
+    SkillManager& source = skills.NewSkillManager();
+    source.SetSkillData({&ownerA, &ownerB});
+    source.AddSkillEquip(ownerA.Id());
+    source.AddSkillEquip(ownerB.Id());
+    skills.StartCalculation();
+    skills.SkillUpdate();
+  }
+  skill_test::Owner ownerA{9101}, ownerB{9102};
+};
+
+TEST_F(SkillDetailAutoMoveTest, EachMoveOnceByIdInRowsWithTheEquippedMark) {
+  ownerA.Add(102007, 1);  // cool-time invocation of 400007
+  ownerA.Add(106007, 1);  // comrade-attack invocation of the same move
+  ownerB.Add(102007, 2);  // and again from the other owner
+  ownerB.Add(102002, 3);  // 400002, listed after 400007 but shown first
+  ownerB.Add(1005, 1);    // legend random invocation: every legend move
+  AddSource();
+  Grant(400007);
+  SpecialMoveStatusController& moves = player->GetSpecialMoveStatusController();
+  ASSERT_TRUE(moves.AddEquipmentId(400007, 0));
+
+  std::vector<int32_t> expected = {400002, 400007};
+  for (const auto& m : moves.SpecialMoveStatusDataList())
+    if (m->Rarity() == RarityType::Legend && m->Id() != 400002 && m->Id() != 400007) expected.push_back(m->Id());
+  std::sort(expected.begin(), expected.end());
+  ASSERT_GT(expected.size(), 2u) << "some legend move joins through the random invocation";
+
+  popups->OpenDialogSkillSpecialMove();
+  Frames(2);
+  SkillDetailDialog* d = popups->TopDialog();
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(d->IsNoneText());
+  std::vector<size_t> layout;
+  for (const auto& row : SkillDetailDialog::GetAdjustList(expected)) layout.push_back(row.size());
+  EXPECT_EQ(RowSizes(*d), layout);
+  std::vector<int32_t> shown;
+  for (const auto& row : d->ShownRows())
+    for (SkillDetailButton* b : row) {
+      ASSERT_NE(b->ItemStatusData(), nullptr);
+      const int32_t id = b->ItemStatusData()->Id();
+      shown.push_back(id);
+      EXPECT_EQ(b->ShownView(), View::LevelUpItem) << id;
+      EXPECT_TRUE(b->IsEnable()) << id << ": a move of the controller is tappable";
+      const auto* mark = b->LevelUpItemIcon()->EquipmentText();
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->GetGameObject().ActiveInHierarchy(), id == 400007) << id;
+    }
+  EXPECT_EQ(shown, expected);
+
+  // A tap opens the move's dialog.
+  Click(d->ShownRows()[0][0]);
+  EXPECT_EQ(itemOpens, 1);
+  EXPECT_TRUE(items->IsOpenDialog());
+}
+
+TEST_F(SkillDetailAutoMoveTest, NoFiringSkillShowsTheNoneText) {
+  AddSource();
+  popups->OpenDialogSkillSpecialMove();
+  Frames(2);
+  SkillDetailDialog* d = popups->TopDialog();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->ShownRows().empty());
+  EXPECT_TRUE(d->IsNoneText());
 }
 
 }  // namespace
