@@ -18,6 +18,7 @@ std::string AdventureComradeLimit() { return Read(ScriptTerms::Common::Adventure
 std::string AdventureGetItemRate() { return Read(ScriptTerms::Common::AdventureGetItemRate); }
 std::string AdventureNow() { return Read(ScriptTerms::Common::AdventureNow); }
 std::string AllDeparting() { return Read(ScriptTerms::Common::AllDeparting); }
+std::string AllReceave() { return Read(ScriptTerms::Common::AllReceave); }
 std::string AllReturn() { return Read(ScriptTerms::Common::AllReturn); }
 std::string AlreadyBuy() { return Read(ScriptTerms::Common::AlreadyBuy); }
 std::string AppUpdateToStore() { return Read(ScriptTerms::Common::AppUpdateToStore); }
@@ -142,6 +143,7 @@ std::string MoveSpeed() { return Read(ScriptTerms::Common::MoveSpeed); }
 std::string Nickname() { return Read(ScriptTerms::Common::Nickname); }
 std::string No() { return Read(ScriptTerms::Common::No); }
 std::string NoneExistReceaveMessage() { return Read(ScriptTerms::Common::NoneExistReceaveMessage); }
+std::string NoneMessage() { return Read(ScriptTerms::Common::NoneMessage); }
 std::string NormalDamage() { return Read(ScriptTerms::Common::NormalDamage); }
 std::string Note() { return Read(ScriptTerms::Common::Note); }
 std::string OFF() { return Read(ScriptTerms::Common::OFF); }
@@ -617,6 +619,7 @@ const std::vector<Entry>& Entries() {
       {"Common", "AdventureGetItemRate", ScriptTerms::Common::AdventureGetItemRate, &Common::AdventureGetItemRate},
       {"Common", "AdventureNow", ScriptTerms::Common::AdventureNow, &Common::AdventureNow},
       {"Common", "AllDeparting", ScriptTerms::Common::AllDeparting, &Common::AllDeparting},
+      {"Common", "AllReceave", ScriptTerms::Common::AllReceave, &Common::AllReceave},
       {"Common", "AllReturn", ScriptTerms::Common::AllReturn, &Common::AllReturn},
       {"Common", "AlreadyBuy", ScriptTerms::Common::AlreadyBuy, &Common::AlreadyBuy},
       {"Common", "AppUpdateToStore", ScriptTerms::Common::AppUpdateToStore, &Common::AppUpdateToStore},
@@ -741,6 +744,7 @@ const std::vector<Entry>& Entries() {
       {"Common", "Nickname", ScriptTerms::Common::Nickname, &Common::Nickname},
       {"Common", "No", ScriptTerms::Common::No, &Common::No},
       {"Common", "NoneExistReceaveMessage", ScriptTerms::Common::NoneExistReceaveMessage, &Common::NoneExistReceaveMessage},
+      {"Common", "NoneMessage", ScriptTerms::Common::NoneMessage, &Common::NoneMessage},
       {"Common", "NormalDamage", ScriptTerms::Common::NormalDamage, &Common::NormalDamage},
       {"Common", "Note", ScriptTerms::Common::Note, &Common::Note},
       {"Common", "OFF", ScriptTerms::Common::OFF, &Common::OFF},

@@ -18,7 +18,7 @@ struct Entry {
   std::string (*read)();
 };
 
-inline constexpr std::size_t kEntryCount = 541;
+inline constexpr std::size_t kEntryCount = 543;
 // Every entry, group by group.
 const std::vector<Entry>& Entries();
 
@@ -31,6 +31,7 @@ std::string AdventureComradeLimit();
 std::string AdventureGetItemRate();
 std::string AdventureNow();
 std::string AllDeparting();
+std::string AllReceave();
 std::string AllReturn();
 std::string AlreadyBuy();
 std::string AppUpdateToStore();
@@ -155,6 +156,7 @@ std::string MoveSpeed();
 std::string Nickname();
 std::string No();
 std::string NoneExistReceaveMessage();
+std::string NoneMessage();
 std::string NormalDamage();
 std::string Note();
 std::string OFF();

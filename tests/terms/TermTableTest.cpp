@@ -81,7 +81,7 @@ class SharedTableTest : public ::testing::Test {
 
 TEST(TermTable, GroupsHoldTheirTermsAndKeysAreGroupSlashTerm) {
   const std::map<std::string, size_t> expected{
-      {"Common", 225}, {"Comrade", 17}, {"Cooperation", 5}, {"DataTransfer", 17}, {"DeadMessage", 25},
+      {"Common", 227}, {"Comrade", 17}, {"Cooperation", 5}, {"DataTransfer", 17}, {"DeadMessage", 25},
       {"Dungeon", 1},  {"ErrorMessageList", 36}, {"Item", 9}, {"Message", 7}, {"Mission", 59},
       {"Notification", 5}, {"Other", 2}, {"Pass", 4}, {"Ranking", 15}, {"Reincarnation", 2},
       {"Shop", 4}, {"Skill", 16}, {"SpecialStatus", 1}, {"Tutorial", 91}};
@@ -93,8 +93,8 @@ TEST(TermTable, GroupsHoldTheirTermsAndKeysAreGroupSlashTerm) {
     EXPECT_TRUE(keys.insert(e.key).second) << e.key;
   }
   EXPECT_EQ(counted, expected);
-  EXPECT_EQ(SL::Entries().size(), 541u);
-  EXPECT_EQ(SL::kEntryCount, 541u);
+  EXPECT_EQ(SL::Entries().size(), 543u);
+  EXPECT_EQ(SL::kEntryCount, 543u);
 
   // Spelled exactly as the game spells them, look-alikes included.
   EXPECT_EQ(ST::Common::OK, "Common/OK");

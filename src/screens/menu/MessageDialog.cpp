@@ -34,7 +34,7 @@ MessageDialog* MessageDialog::Create(GameObject* parent) {
   dialog->scroll_ = MessagePanelScroll::Create(&listArea.Object(), {880, 1120});
   SelectStatusButton* all = SelectStatusButton::Create("AllReceaveButton", &frame.body.Object());
   ui::Node(all->GetGameObject()).Prefer(360, 100);
-  all->SetText("Receive all");
+  all->SetText(ScriptLocalization::Common::AllReceave());
   dialog->allReceaveButton_ = all;
   frame.Bind(*dialog);
   // The single message opens over the list.

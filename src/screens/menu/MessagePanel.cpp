@@ -106,7 +106,7 @@ MessagePanelScroll* MessagePanelScroll::Create(platform::engine::GameObject* par
   list->left = (viewSize.x - kCellSize.x) * 0.5f;
   list->top = 6;
   list->bottom = 6;
-  Kit::Label(ui::Node::Under(parent, "NoneMessageText").Box({viewSize.x, 80}), "No messages").Into(list->noneMessageText_);
+  Kit::Label(ui::Node::Under(parent, "NoneMessageText").Box({viewSize.x, 80}), ScriptLocalization::Common::NoneMessage()).Into(list->noneMessageText_);
   return list;
 }
 

@@ -25,14 +25,14 @@ MessageReceipt ReceiveMessages(PlayerDataManager& player, const std::vector<std:
     }
     received.push_back(message);
   }
-  // Out of the mailbox before anything is granted: a pack's purchase saves at once, and
-  // that save must carry the removal, or the next start would find the mail again.
+  // Out of the mailbox before anything is granted: the packs' save below must carry the
+  // removal, or the next start would find the mail again.
   MessageDataManager& box = player.GetMessageDataManager();
   if (received.size() == 1)
     box.ReceaveMessageData(received.front());
   else if (!received.empty())
     box.ReceaveMessageData(received);
-  // The loose items go first too, so a pack's save carries them as well.
+  // The loose items go first too, so the packs' save carries them as well.
   std::vector<AddItemData> routed;
   for (const auto& message : received) {
     for (const std::vector<AddItemData>& copies : message->GetPackCopyList())
@@ -40,10 +40,16 @@ MessageReceipt ReceiveMessages(PlayerDataManager& player, const std::vector<std:
     for (AddItemData& a : message->GetItemOnlyList()) routed.push_back(std::move(a));
   }
   player.AddItemReal(routed, PaymentType::Free);
+  // Every pack granted first and saved once after: the one save writes the removal and
+  // all the grants together, so a stop leaves either the mail or everything it carried.
+  bool granted = false;
   for (const auto& message : received)
     for (int32_t pack : message->GetPackIdList())
-      if (auto list = shop.Purchase(player, pack, false))
+      if (auto list = shop.GrantUnsaved(player, pack, false)) {
+        granted = true;
         for (AddItemData& a : *list) receipt.items.push_back(std::move(a));
+      }
+  if (granted) player.SaveData(PlayerDataManager::SaveDataUpload::Force);
   for (AddItemData& a : routed) receipt.items.push_back(std::move(a));
   receipt.items = EnumerableExtension::Organize(receipt.items);
   return receipt;

@@ -23,7 +23,7 @@ struct MessageReceipt {
 // the further copies of a pack of many through the item-grant router, and the other
 // items as free items to the saved amounts. A message with a pack the shop cannot
 // grant now is left whole, so nothing it carries is lost. One message or many, the
-// mailbox tells of one change.
+// mailbox tells of one change, and a receipt with packs saves once, with a forced upload.
 MessageReceipt ReceiveMessages(PlayerDataManager& player, const std::vector<std::shared_ptr<MessageData>>& messages);
 
 }  // namespace Orvane

@@ -252,6 +252,13 @@ bool ShopDataController::CanGrant(int32_t id) const {
 
 std::optional<std::vector<AddItemData>> ShopDataController::Purchase(PlayerDataManager& playerDataManager, int32_t id,
                                                                      bool isPaid) {
+  std::optional<std::vector<AddItemData>> list = GrantUnsaved(playerDataManager, id, isPaid);
+  if (list) playerDataManager.SaveData(PlayerDataManager::SaveDataUpload::Force);
+  return list;
+}
+
+std::optional<std::vector<AddItemData>> ShopDataController::GrantUnsaved(PlayerDataManager& playerDataManager,
+                                                                         int32_t id, bool isPaid) {
   const Data::ShopMasterData* row = FindRow(id);
   ShopData* entry = row ? GetShopData(row->Group()) : nullptr;
   // Refused before anything is granted: the order stays open and is granted once it can be.
@@ -302,7 +309,6 @@ std::optional<std::vector<AddItemData>> ShopDataController::Purchase(PlayerDataM
     }
   }
 
-  playerDataManager.SaveData(PlayerDataManager::SaveDataUpload::Force);
   return list;
 }
 

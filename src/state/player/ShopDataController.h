@@ -101,6 +101,9 @@ class ShopDataController {
   // An id without a master row, or whose group has nothing on sale, grants and saves
   // nothing and gives none, so the caller keeps the order open.
   std::optional<std::vector<AddItemData>> Purchase(PlayerDataManager& playerDataManager, int32_t id, bool isPaid);
+  // Purchase without its save: for a caller that grants several rows and saves them
+  // together with its own change.
+  std::optional<std::vector<AddItemData>> GrantUnsaved(PlayerDataManager& playerDataManager, int32_t id, bool isPaid);
   // Whether Purchase would grant row id now: the row exists and its group has
   // something on sale.
   bool CanGrant(int32_t id) const;

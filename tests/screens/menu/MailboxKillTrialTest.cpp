@@ -1,6 +1,6 @@
-// A pack mail received while the process is killed at random moments: after the
-// restart it is either still in the mailbox with nothing granted, or gone with its pack
-// granted once, never both and never neither.
+// A mail of two packs received while the process is killed at random moments: after
+// the restart it is either still in the mailbox with nothing granted, or gone with both
+// packs granted once, never both and never neither.
 #include <fmt/format.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -35,10 +35,11 @@ class MailboxKillTrial : public StateTest {
   void SetUp() override {
     StateTest::SetUp();
     StartClock(kStart);
-    // Row 50: ten tickets and 500 paid gems.
+    // Row 50: ten tickets and 500 paid gems; row 51: one ticket.
     ASSERT_TRUE(master_->SetMasterData(
         Orvane::MasterDataKind::ShopData,
-        R"({"i":[{"a":50,"b":3,"c":1,"d":0,"e":[{"a":300005,"b":10}],"f":500,"g":0,"h":0,"p":0,"q":4102444800,"r":0}]})"));
+        R"({"i":[{"a":50,"b":3,"c":1,"d":0,"e":[{"a":300005,"b":10}],"f":500,"g":0,"h":0,"p":0,"q":4102444800,"r":0},)"
+        R"({"a":51,"b":3,"c":1,"d":0,"e":[{"a":300005,"b":1}],"f":0,"g":0,"h":0,"p":0,"q":4102444800,"r":0}]})"));
   }
   void TearDown() override {
     player.reset();
@@ -65,11 +66,11 @@ class MailboxKillTrial : public StateTest {
     h.bought = player->GetShopDataController().GetShopData(3)->BuyCount();
     return h;
   }
-  // The pack mail, with loose gold beside it, in the saved mailbox (once).
+  // The mail of two packs, with loose gold beside them, in the saved mailbox (once).
   void Deliver() {
     if (Read().mail) return;
     player->GetMessageDataManager().AddMessageData(
-        std::make_shared<MessageData>(kMailId, MessageType::None, std::vector<Item>{{Item::PackId + 50, 1}, {kGold, 9}}, false));
+        std::make_shared<MessageData>(kMailId, MessageType::None, std::vector<Item>{{Item::PackId + 50, 1}, {Item::PackId + 51, 1}, {kGold, 9}}, false));
     player->SaveData(Orvane::PlayerDataManager::SaveDataUpload::Not);
     player.reset();
   }
@@ -92,8 +93,8 @@ TEST_F(MailboxKillTrial, AKilledReceiptLeavesTheMailWholeOrItsPackGrantedOnce) {
   const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   const Held once = Read();
   ASSERT_FALSE(once.mail);
-  ASSERT_EQ(once.tickets, before.tickets + 10);
-  ASSERT_EQ(once.bought, before.bought + 1);
+  ASSERT_EQ(once.tickets, before.tickets + 11);
+  ASSERT_EQ(once.bought, before.bought + 2);
 
   const unsigned seed = std::random_device{}();
   std::mt19937 rng(seed);
@@ -138,10 +139,10 @@ TEST_F(MailboxKillTrial, AKilledReceiptLeavesTheMailWholeOrItsPackGrantedOnce) {
       EXPECT_EQ(after.bought, base.bought);
     } else {
       ++granted;
-      EXPECT_EQ(after.tickets, base.tickets + 10) << "a gone mail granted its pack once";
+      EXPECT_EQ(after.tickets, base.tickets + 11) << "a gone mail granted both its packs once";
       EXPECT_EQ(after.gems, base.gems + 500);
       EXPECT_EQ(after.gold, base.gold + 9) << "and the loose items with it";
-      EXPECT_EQ(after.bought, base.bought + 1);
+      EXPECT_EQ(after.bought, base.bought + 2);
     }
     player.reset();
   }

@@ -223,5 +223,27 @@ TEST_F(Mailbox, ReceivingGrantsWhatTheMessagesShowAndKeepsOneWhosePackCannotBeGr
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(Mailbox, AMailOfTwoPacksOrAReceiveAllOfThemSavesOnceWithItsUpload) {
+  Open();
+  MessageDataManager& box = player->GetMessageDataManager();
+  const int32_t bought = player->GetShopDataController().GetShopData(3)->BuyCount();
+  // One mail of two packs; then two pack mails received together.
+  const std::vector<std::vector<std::shared_ptr<MessageData>>> receipts = {
+      {Mail(5, {{kPack + 50, 1}, {kPack + 51, 1}})},
+      {Mail(6, {{kPack + 50, 1}}), Mail(7, {{kPack + 51, 1}, {kGold, 3}})}};
+  for (const auto& mails : receipts) {
+    for (const auto& m : mails) box.AddMessageData(m);
+    const int uploads = Uploads();
+    const Orvane::MessageReceipt receipt = Orvane::ReceiveMessages(*player, mails);
+    EXPECT_TRUE(receipt.kept.empty());
+    EXPECT_EQ(Uploads(), uploads + 1) << mails.size() << " mail(s)";
+    EXPECT_TRUE(box.MessageDataList().empty());
+  }
+  // What that one save wrote is what a new process finds.
+  Restart();
+  EXPECT_TRUE(player->GetMessageDataManager().MessageDataList().empty());
+  EXPECT_EQ(player->GetShopDataController().GetShopData(3)->BuyCount(), bought + 4);
+}
+
 }  // namespace
 }  // namespace state_test
