@@ -98,9 +98,8 @@ TEST_F(TutorialRoad, TheReincarnationTutorialEndsOnATouchUnderTheCover) {
   RaiseHero(ReincarnationTutorialLevel());
   ASSERT_TRUE(RunUntil([&] { return DialogStands() && !Tutorials().IsSpeak() && Tutorials().LiftedCount() == 1; }));
   platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-  EXPECT_NE(driver.WhyUnreachable("TutorialManager/DialogLayer/TutorialDialog/Window/ScreenButton")
-                .find("Director/OverlayCanvas/Cover"),
-            std::string::npos);
+  EXPECT_NE(driver.WhyUnreachable("MenuButton").find("Director/OverlayCanvas/Cover"), std::string::npos)
+      << "the cover takes every tap: " << driver.WhyUnreachable("MenuButton");
   Touch();
   EXPECT_TRUE(Progress().IsTutorialComplete(Orvane::TutorialType::Reincarnation));
 }
