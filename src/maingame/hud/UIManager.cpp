@@ -1136,6 +1136,7 @@ platform::engine::GameObject* UIManager::Control(std::string_view name) {
   if (name == "rankingBattleDialog") return of(rankingBattleDialog_.Get());
   if (name == "heroDeadDialog") return of(heroDeadDialog_.Get());
   if (name == "challengeBossButton") return of(challengeBossButton_.Get());
+  if (name == "missionButton") return of(missionButton_.Get());
   GameObject& go = GetGameObject();
   return go.Name() == name ? &go : nullptr;
 }
