@@ -88,8 +88,24 @@ class StartTutorialBed : public TutorialBed {
   ::testing::AssertionResult TapObject(const GameObject* object) {
     if (object == nullptr) return ::testing::AssertionFailure() << "nothing to tap";
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+    // A finger waits for what covers the control a moment (a reward's flight) to go.
+    RunUntil([&] { return driver.WhyUnreachable(PathOf(object)).empty(); });
     const platform::ui::TestDriver::Result tapped = driver.Tap(PathOf(object));
     if (!tapped) return ::testing::AssertionFailure() << PathOf(object) << ": " << tapped.reason;
+    return ::testing::AssertionSuccess();
+  }
+
+  // The complete mission claimed with the mission button, as a player taps it (again when
+  // a tap went to the button's press animation).
+  ::testing::AssertionResult Claim() {
+    GameObject* button = Hud().Control("missionButton");
+    const int32_t number = Missions().MissionNumber();
+    for (int attempt = 0; attempt < 3 && Missions().MissionNumber() == number; ++attempt) {
+      ::testing::AssertionResult tapped = TapObject(button);
+      if (!tapped) return tapped;
+      RunFor(0.2);
+    }
+    if (Missions().MissionNumber() == number) return ::testing::AssertionFailure() << "mission " << number << " not claimed";
     return ::testing::AssertionSuccess();
   }
 

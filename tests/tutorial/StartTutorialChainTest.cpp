@@ -89,6 +89,7 @@ TEST_F(StartTutorialEntry, TheMissionNumberAndTheStageChooseTheStep) {
                                     << c.start.drawn << ", tutorials " << c.start.tutorialsOn);
     TearDown();
     SetUp();
+    ClearLog();
     OpenAt(c.start);
     EXPECT_EQ(EntryStep(), c.step);
     if (*c.step == '\0') {
@@ -111,18 +112,20 @@ TEST_F(StartTutorialEntry, PastTheGoldDungeonTheEndStepLetsGoAtOnceAndLeadsOnToT
 
   // Stage progress has no guidance; once complete, the mission button is pointed at.
   RunFor(0.5);
-  EXPECT_EQ(MoveTarget(), nullptr);
-  for (int32_t number : {14, 15, 16}) {
-    SCOPED_TRACE(number);
-    GoToMission(Player(), number);
-    CompleteMission();
-    GameObject* button = Hud().Control("missionButton");
-    ASSERT_TRUE(RunUntil([&] { return MoveTarget() == button; }));
-    EXPECT_EQ(MoveParent(), button->Parent());
-    EXPECT_FALSE(FirstRunDone());
-    ASSERT_TRUE(TapObject(button));
-  }
-  EXPECT_EQ(Missions().MissionNumber(), 17);
+  EXPECT_FALSE(MoveFingerShown());
+  CompleteMission();
+  GameObject* button = Hud().Control("missionButton");
+  ASSERT_TRUE(RunUntil([&] { return MoveTarget() == button; }));
+  EXPECT_EQ(MoveParent(), button->Parent());
+  ASSERT_TRUE(Claim());
+  // The matatabi dungeon is led to through its channel.
+  GameObject* dungeons = Hud().ChannelBar()->GetButton(ChannelType::Dungeon);
+  ASSERT_TRUE(RunUntil([&] { return MoveTarget() == dungeons; }));
+  EXPECT_FALSE(FirstRunDone());
+
+  // Once the end mission is current the guide is done and the chain complete.
+  GoToMission(Player(), 17);
+  Hud().ChannelBar()->ForceChangeChannel(ChannelType::Dungeon, 0, -1);
   ASSERT_TRUE(RunUntil([&] { return FirstRunDone(); }));
   EXPECT_FALSE(MoveFingerShown()) << "the finger goes with the guide";
   EXPECT_TRUE(Tutorials().PlayingScripts().empty());
@@ -260,9 +263,7 @@ class StartTutorialGuide : public StartTutorialRows {
   void ClaimThroughTheButton() {
     GameObject* button = Hud().Control("missionButton");
     ASSERT_TRUE(PointsAt(button, button->Parent()));
-    const int32_t number = Missions().MissionNumber();
-    ASSERT_TRUE(TapObject(button));
-    ASSERT_TRUE(RunUntil([&] { return Missions().MissionNumber() > number; }));
+    ASSERT_TRUE(Claim());
   }
 };
 
