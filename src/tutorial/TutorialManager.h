@@ -316,8 +316,23 @@ class TutorialManager : public platform::engine::Behaviour {
   bool IsDungeonBattle() const;
 
   // ---- opening battle steps (StartTutorialBattle.cpp) ----
+  Sequence EnemyEliminateScript();
+  Sequence GoldLevelUpScript();
+  Sequence BossPhraseScript();
 
   // ---- summon, comrade and dungeon steps (StartTutorialSummon.cpp) ----
+  Sequence WeaponArmorGachaStep();
+  Sequence SpecialMoveGachaStep();
+  Sequence ComradeLevelUpStep();
+  Sequence DungeonChallengeStep();
+  // The first draw from a summon's panel, led from the shop's channel button to the
+  // draw screen's close; skipped (logged) when its draw button cannot be pressed.
+  Sequence SummonDrawPart(bool isSpecialMove);
+  // Equipping the best item of the kind, levelling the kind and its item-point level.
+  Sequence WeaponArmorWork(bool isArmor, int32_t bestId);
+  Sequence SpecialMoveWork();
+  // Points at the first comrade's icon until it is the selected one.
+  Sequence SelectFirstComrade();
 
   // ---- dungeon and bond boost tutorials (DungeonTutorials.cpp) ----
 

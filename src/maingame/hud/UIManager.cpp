@@ -1132,6 +1132,7 @@ platform::engine::GameObject* UIManager::Control(std::string_view name) {
   const auto of = [](auto* component) -> GameObject* {
     return component != nullptr ? &component->GetGameObject() : nullptr;
   };
+  if (name == "dungeonDialog") return of(dungeonDialog_.Get());
   if (name == "rankingBattleButton") return of(rankingBattleButton_.Get());
   if (name == "rankingBattleDialog") return of(rankingBattleDialog_.Get());
   if (name == "heroDeadDialog") return of(heroDeadDialog_.Get());

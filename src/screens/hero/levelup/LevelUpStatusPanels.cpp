@@ -348,10 +348,16 @@ void LevelUpStatusPanel::GoldUpdate() {
   CheckGold();
 }
 
+bool LevelUpStatusPanel::IsAffordable() const {
+  const HeroLevelUpStatusData* data = statusData_;
+  if (data == nullptr || goldStatusData_ == nullptr || data->IsLevelMax() || !data->IsOpen()) return false;
+  return AtLeast(goldStatusData_->Quantity(), data->Gold());
+}
+
 void LevelUpStatusPanel::CheckGold() {
   HeroLevelUpStatusData* data = statusData_;
   if (data == nullptr || goldStatusData_ == nullptr || data->IsLevelMax() || !data->IsOpen()) return;
-  const bool affordable = AtLeast(goldStatusData_->Quantity(), data->Gold());
+  const bool affordable = IsAffordable();
   if (TextEx* t = goldText_.Get()) t->SetColor(affordable ? GoldDefaultColor : GoldLackColor);
   if (CommonScrollButton* b = button_.Get()) b->SetMaterial(affordable ? std::string() : std::string(HsvS0Material));
 }

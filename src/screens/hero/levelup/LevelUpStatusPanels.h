@@ -110,6 +110,8 @@ class LevelUpStatusPanel : public LevelUpPanelBase {
   void OnClickLevelUp();
   void OnPressLevelUp();
   void CheckGold();
+  // Whether the shown gold covers the next level of an open stat below its maximum.
+  bool IsAffordable() const;
 
   Callbacks<> OnGoldLacking;
   Callbacks<> OnClick;
