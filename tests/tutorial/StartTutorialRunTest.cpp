@@ -19,10 +19,12 @@
 #include "state/progression/StageDataController.h"
 #include "tutorial/StartTutorialBed.h"
 #include "tutorial/StartTutorialChain.h"
+#include "ui/channels/ChannelButtonManager.h"
 
 namespace orvane_tutorial_test {
 namespace {
 
+using Orvane::ChannelType;
 using platform::ui::TestDriver;
 
 class StartTutorialRun : public StartTutorialBed {
@@ -47,7 +49,21 @@ class StartTutorialRun : public StartTutorialBed {
   // One move: what the tutorial shows decides it. True when something was done.
   bool Act(TestDriver& driver) {
     if (GameObject* lifted = LiftedTarget()) return Tap(driver, lifted);
-    if (GameObject* pointed = MoveTarget()) return Tap(driver, pointed);
+    if (GameObject* pointed = MoveTarget()) {
+      if (Tap(driver, pointed)) return true;
+      // Something shown over the pointed control (a defeat, a result): the player taps it away.
+      const std::string why = driver.WhyUnreachable(PathOf(pointed));
+      const std::string mark = "is covered by '";
+      const size_t at = why.find(mark);
+      if (at != std::string::npos) {
+        const std::string cover = why.substr(at + mark.size(), why.find('\'', at + mark.size()) - at - mark.size());
+        if (cover.rfind("Director/", 0) != 0 && driver.WhyUnreachable(cover).empty() && driver.Tap(cover)) return true;
+      }
+      // A channel left open over the pointed control: the player closes it first.
+      Orvane::ChannelButtonManager* bar = Hud().ChannelBar();
+      const ChannelType open = bar->CurrentChannelType();
+      return open != ChannelType::LevelUpStatus && bar->GetButton(open) != nullptr && Tap(driver, bar->GetButton(open));
+    }
     if (MoveFingerShown() && MoveParent() != nullptr) return Slide(driver);
     if (DialogStands() && !Tutorials().IsSpeak() && Tutorials().ScreenButton()->GetGameObject().ActiveInHierarchy())
       return Tap(driver, &Tutorials().ScreenButton()->GetGameObject());
@@ -126,7 +142,10 @@ class StartTutorialRun : public StartTutorialBed {
            (Missions().IsComplete() ? "complete" : "open") + "), stage " +
            std::to_string(Player().GetStageDataController().StageId()) + ", scripts " +
            std::to_string(Tutorials().PlayingScripts().size()) + ", battle held " +
-           std::to_string(Tutorials().IsStopBattle());
+           std::to_string(Tutorials().IsStopBattle()) + ", channel " +
+           std::to_string(static_cast<int>(Hud().ChannelBar()->CurrentChannelType())) + ", lifted " +
+           PathOf(LiftedTarget()) + ", pointed " + PathOf(MoveTarget()) + " " +
+           (MoveTarget() != nullptr ? TestDriver(nullptr).WhyUnreachable(PathOf(MoveTarget())) : std::string());
   }
 
   int slides_ = 0;
