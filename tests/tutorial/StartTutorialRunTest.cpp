@@ -51,18 +51,20 @@ class StartTutorialRun : public StartTutorialBed {
     if (GameObject* lifted = LiftedTarget()) return Tap(driver, lifted);
     if (GameObject* pointed = MoveTarget()) {
       if (Tap(driver, pointed)) return true;
+      // A channel left open over the pointed control: the player closes it first.
+      Orvane::ChannelButtonManager* bar = Hud().ChannelBar();
+      const ChannelType open = bar->CurrentChannelType();
+      if (open != ChannelType::LevelUpStatus && bar->GetButton(open) != nullptr && Tap(driver, bar->GetButton(open)))
+        return true;
       // Something shown over the pointed control (a defeat, a result): the player taps it away.
       const std::string why = driver.WhyUnreachable(PathOf(pointed));
       const std::string mark = "is covered by '";
       const size_t at = why.find(mark);
-      if (at != std::string::npos) {
+      if (at != std::string::npos && open == ChannelType::LevelUpStatus) {
         const std::string cover = why.substr(at + mark.size(), why.find('\'', at + mark.size()) - at - mark.size());
         if (cover.rfind("Director/", 0) != 0 && driver.WhyUnreachable(cover).empty() && driver.Tap(cover)) return true;
       }
-      // A channel left open over the pointed control: the player closes it first.
-      Orvane::ChannelButtonManager* bar = Hud().ChannelBar();
-      const ChannelType open = bar->CurrentChannelType();
-      return open != ChannelType::LevelUpStatus && bar->GetButton(open) != nullptr && Tap(driver, bar->GetButton(open));
+      return false;
     }
     if (MoveFingerShown() && MoveParent() != nullptr) return Slide(driver);
     if (DialogStands() && !Tutorials().IsSpeak() && Tutorials().ScreenButton()->GetGameObject().ActiveInHierarchy())
