@@ -178,8 +178,9 @@ Sequence TutorialManager::EnemyEliminateScript() {
   try {
     isStopBattle_ = true;
     const bool again = playerDataManager_->GetReincarnationController().IsReincarnation();
-    TUTORIAL_AWAIT(OpenDialogAsync(again ? openingbattle::Texts::StartTutorial_1_1() : openingbattle::Texts::StartTutorial_1(),
-                                   openingbattle::UpperPosition, false));
+    TUTORIAL_AWAIT(
+        OpenDialogAsync(again ? openingbattle::Texts::StartTutorial_1_1() : openingbattle::Texts::StartTutorial_1(),
+                        openingbattle::UpperPosition, false));
     TUTORIAL_AWAIT(OpenDialogAsync(openingbattle::Texts::StartTutorial_2(), openingbattle::UpperPosition, true));
     isStopBattle_ = false;
     openingbattle::SetLevelUpListScroll(*this, false);
@@ -187,10 +188,12 @@ Sequence TutorialManager::EnemyEliminateScript() {
     // Nothing is lifted from here to the claim: the player may open channels and dialogs.
     TUTORIAL_AWAIT(WaitUntil([this] { return openingbattle::MetEnemy(*this) != nullptr; }));
     const openingbattle::Snapshot first = openingbattle::TakeSnapshot(*this);
-    if (!openingbattle::IsHudDialogOpen(*this)) OpenDialog(openingbattle::Texts::StartTutorial_3(), openingbattle::UpperPosition, false);
+    if (!openingbattle::IsHudDialogOpen(*this))
+      OpenDialog(openingbattle::Texts::StartTutorial_3(), openingbattle::UpperPosition, false);
     StartTermCheck([this] { return openingbattle::IsHudDialogOpen(*this); }, [this] { CloseDialog(); });
     TUTORIAL_AWAIT(WaitUntil([&first] { return openingbattle::AllDead(first); }));
-    if (!openingbattle::IsHudDialogOpen(*this)) OpenDialog(openingbattle::Texts::StartTutorial_4(), openingbattle::UpperPosition, false);
+    if (!openingbattle::IsHudDialogOpen(*this))
+      OpenDialog(openingbattle::Texts::StartTutorial_4(), openingbattle::UpperPosition, false);
     const openingbattle::Snapshot second = openingbattle::TakeSnapshot(*this);
     TUTORIAL_AWAIT(WaitUntil([&second] { return openingbattle::AllDead(second); }));
 
@@ -256,13 +259,15 @@ Sequence TutorialManager::BossPhraseScript() {
   try {
     TUTORIAL_AWAIT(WaitUntil([this] { return openingbattle::IsBoss(openingbattle::MetEnemy(*this)); }));
     isStopBattle_ = true;
-    TUTORIAL_AWAIT(WaitUntil([this] { return !openingbattle::IsHudDialogOpen(*this); }));
+    TUTORIAL_AWAIT(
+        WaitUntil([this] { return !openingbattle::IsHudDialogOpen(*this) && openingbattle::NarrationSettled(*this); }));
     TUTORIAL_AWAIT(OpenDialogAsync(openingbattle::Texts::StartTutorial_7(), openingbattle::UpperPosition, false));
     TUTORIAL_AWAIT(OpenDialogAsync(openingbattle::Texts::StartTutorial_8(), openingbattle::UpperPosition, true));
     isStopBattle_ = false;
 
     // The boss is fought with the screen free.
-    TUTORIAL_AWAIT(WaitUntil([this] { return playerDataManager_->GetStageDataController().StageId() > 1 && IsBattle(); }));
+    TUTORIAL_AWAIT(
+        WaitUntil([this] { return playerDataManager_->GetStageDataController().StageId() > 1 && IsBattle(); }));
     TUTORIAL_AWAIT(WaitUntil([this] { return !openingbattle::IsHudDialogOpen(*this); }));
     OpenDialog(openingbattle::Texts::StartTutorial_9(), openingbattle::LowerPosition, false);
     TUTORIAL_AWAIT(WaitUntil([] { return platform::engine::Input::PointerUp(); }));

@@ -3,8 +3,8 @@
 // mission-button prompt. The steps press nothing and grant nothing: draws, level-ups and
 // the dungeon are paid for as their screens charge.
 //
-// Index: shared checks - weapon-and-armour summon - special-move summon - comrade -
-// gold dungeon.
+// Index: shared checks - the draw part of both summons - weapon-and-armour summon -
+// special-move summon - comrade - gold dungeon.
 #include <string>
 #include <utility>
 
@@ -132,7 +132,9 @@ Sequence TutorialManager::SummonDrawPart(bool isSpecialMove) {
   TutorialSteps steps(*this, script);
   UIShopManager* shop = channels_.uIShopManager;
   UIGachaContent* gacha = shop != nullptr ? shop->GetUIGachaContent() : nullptr;
-  GachaPanel* panel = gacha == nullptr ? nullptr : isSpecialMove ? gacha->SpecialMoveGachaPanel() : gacha->WeaponArmorGachaPanel();
+  GachaPanel* panel = gacha == nullptr ? nullptr
+                      : isSpecialMove  ? gacha->SpecialMoveGachaPanel()
+                                       : gacha->WeaponArmorGachaPanel();
   NormalGachaButton* draw = panel != nullptr ? panel->GachaHighButton() : nullptr;
   ItemLotteryManager* lottery = shop != nullptr ? shop->GetItemLotteryManager() : nullptr;
   // The battle earns no gems: a draw the player cannot pay now would hold the game for good.
@@ -202,8 +204,8 @@ Sequence TutorialManager::WeaponArmorGachaStep() {
   const int32_t armorId = bestArmor != nullptr ? bestArmor->Id() : 0;
   const bool weaponWork = (weaponId != 0 && weapons.EquipmentId() != weaponId) || AnyLevelUp(weapons) ||
                           weapons.IsPossibleItemPointLevelUp();
-  const bool armorWork = (armorId != 0 && armors.EquipmentId() != armorId) || AnyLevelUp(armors) ||
-                         armors.IsPossibleItemPointLevelUp();
+  const bool armorWork =
+      (armorId != 0 && armors.EquipmentId() != armorId) || AnyLevelUp(armors) || armors.IsPossibleItemPointLevelUp();
   HeroTabs::UIHeroStatusManager* hero = channels_.uIHeroStatusManager;
   if ((weaponWork || armorWork) && hero == nullptr)
     platform::engine::Log::Warning("tutorial WeaponArmorGacha: no hero channel; the equipment part is skipped");
@@ -244,14 +246,17 @@ Sequence TutorialManager::WeaponArmorWork(bool isArmor, int32_t bestId) {
   HeroTabs::UIHeroStatusManager* hero = channels_.uIHeroStatusManager;
   HeroTabs::UIWeaponArmorContent* content = hero != nullptr ? hero->WeaponArmorContent() : nullptr;
   if (content == nullptr) {
-    platform::engine::Log::Warning("tutorial WeaponArmorGacha: no weapon-and-armour content; its highlights are skipped");
+    platform::engine::Log::Warning(
+        "tutorial WeaponArmorGacha: no weapon-and-armour content; its highlights are skipped");
     co_return;
   }
   PlayerDataManager* player = playerDataManager_;
-  LevelUpItemStatusController& controller = isArmor ? static_cast<LevelUpItemStatusController&>(player->GetArmorStatusController())
-                                                    : player->GetWeaponStatusController();
+  LevelUpItemStatusController& controller =
+      isArmor ? static_cast<LevelUpItemStatusController&>(player->GetArmorStatusController())
+              : player->GetWeaponStatusController();
   const auto equipped = [player, isArmor] {
-    return isArmor ? player->GetArmorStatusController().EquipmentId() : player->GetWeaponStatusController().EquipmentId();
+    return isArmor ? player->GetArmorStatusController().EquipmentId()
+                   : player->GetWeaponStatusController().EquipmentId();
   };
   auto* tabDialog = dynamic_cast<HeroTabs::ItemStatusTabDialog*>(content->GetWeaponArmorStatusDialog());
   const auto dialogOpen = [tabDialog] { return tabDialog != nullptr && tabDialog->IsOpen(); };
@@ -260,21 +265,23 @@ Sequence TutorialManager::WeaponArmorWork(bool isArmor, int32_t bestId) {
     TUTORIAL_AWAIT(steps.Highlight(ObjectOf(ShownIcon(content->ReinforceIconScroll(), bestId)), dialogOpen, PlainMark,
                                    "best item's icon"));
     MainGame::UI::WeaponArmorStatusDialog* dialog = tabDialog != nullptr ? tabDialog->Dialog() : nullptr;
-    TUTORIAL_AWAIT(steps.Highlight(ObjectOf(dialog != nullptr ? dialog->EquipButton() : nullptr),
-                                   [equipped, bestId] { return equipped() == bestId; }, PlainMark, "equip button"));
-    TUTORIAL_AWAIT(steps.Highlight(ObjectOf(dialog != nullptr ? dialog->CloseButton() : nullptr),
-                                   [dialogOpen] { return !dialogOpen(); }, DialogCloseMark, "status dialog's close button"));
+    TUTORIAL_AWAIT(steps.Highlight(
+        ObjectOf(dialog != nullptr ? dialog->EquipButton() : nullptr),
+        [equipped, bestId] { return equipped() == bestId; }, PlainMark, "equip button"));
+    TUTORIAL_AWAIT(steps.Highlight(
+        ObjectOf(dialog != nullptr ? dialog->CloseButton() : nullptr), [dialogOpen] { return !dialogOpen(); },
+        DialogCloseMark, "status dialog's close button"));
   }
   if (AnyLevelUp(controller))
-    TUTORIAL_AWAIT(steps.Highlight(ObjectOf(content->AllLevelUpButton()),
-                                   [&controller] { return !AnyLevelUp(controller); }, AllLevelUpMark,
-                                   "all-level-up button"));
+    TUTORIAL_AWAIT(steps.Highlight(
+        ObjectOf(content->AllLevelUpButton()), [&controller] { return !AnyLevelUp(controller); }, AllLevelUpMark,
+        "all-level-up button"));
   if (controller.IsPossibleItemPointLevelUp()) {
     // Only the weapon's item-point level is explained.
     if (!isArmor) steps.Show(Texts::StartTutorial_13(), 0);
-    TUTORIAL_AWAIT(steps.Highlight(ObjectOf(content->ItemPointLevelUpButton()),
-                                   [&controller] { return !controller.IsPossibleItemPointLevelUp(); }, PlainMark,
-                                   "item-point level-up button"));
+    TUTORIAL_AWAIT(steps.Highlight(
+        ObjectOf(content->ItemPointLevelUpButton()), [&controller] { return !controller.IsPossibleItemPointLevelUp(); },
+        PlainMark, "item-point level-up button"));
     CloseDialog();
   }
 }
@@ -297,7 +304,8 @@ Sequence TutorialManager::SpecialMoveGachaStep() {
   if (NeverDrawn(*playerDataManager_, GachaType::SpecialMove)) TUTORIAL_AWAIT(SummonDrawPart(true));
 
   const SpecialMoveStatusController& moves = playerDataManager_->GetSpecialMoveStatusController();
-  const bool work = moves.EquipmentSpecialMoveDataList().empty() || AnyLevelUp(moves) || moves.IsPossibleItemPointLevelUp();
+  const bool work =
+      moves.EquipmentSpecialMoveDataList().empty() || AnyLevelUp(moves) || moves.IsPossibleItemPointLevelUp();
   HeroTabs::UIHeroStatusManager* hero = channels_.uIHeroStatusManager;
   if (work && hero == nullptr)
     platform::engine::Log::Warning("tutorial SpecialMoveGacha: no hero channel; the equipment part is skipped");
@@ -345,28 +353,29 @@ Sequence TutorialManager::SpecialMoveWork() {
     };
     TUTORIAL_AWAIT(steps.Highlight(ObjectOf(icon), dialogShown, PlainMark, "special move's icon"));
     const Handle<MainGame::UI::SpecialMoveStatusDialog> dialog(content->SpecialMoveStatusDialog());
-    TUTORIAL_AWAIT(steps.Highlight(ObjectOf(dialog.Get() != nullptr ? dialog.Get()->EquipButton() : nullptr),
-                                   [&moves] { return !moves.EquipmentSpecialMoveDataList().empty(); }, PlainMark,
-                                   "equip button"));
-    TUTORIAL_AWAIT(steps.Highlight(ObjectOf(dialog.Get() != nullptr ? dialog.Get()->CloseButton() : nullptr),
-                                   [dialogShown] { return !dialogShown(); }, DialogCloseMark,
-                                   "status dialog's close button"));
+    TUTORIAL_AWAIT(steps.Highlight(
+        ObjectOf(dialog.Get() != nullptr ? dialog.Get()->EquipButton() : nullptr),
+        [&moves] { return !moves.EquipmentSpecialMoveDataList().empty(); }, PlainMark, "equip button"));
+    TUTORIAL_AWAIT(steps.Highlight(
+        ObjectOf(dialog.Get() != nullptr ? dialog.Get()->CloseButton() : nullptr),
+        [dialogShown] { return !dialogShown(); }, DialogCloseMark, "status dialog's close button"));
     if (ReinforceLevelUpItemIcon* i = iconHandle.Get()) i->SetIsPressEnabled(true);
   }
   if (content != nullptr && AnyLevelUp(moves))
-    TUTORIAL_AWAIT(steps.Highlight(ObjectOf(content->AllLevelUpButton()), [&moves] { return !AnyLevelUp(moves); },
-                                   AllLevelUpMark, "all-level-up button"));
+    TUTORIAL_AWAIT(steps.Highlight(
+        ObjectOf(content->AllLevelUpButton()), [&moves] { return !AnyLevelUp(moves); }, AllLevelUpMark,
+        "all-level-up button"));
   if (content != nullptr && moves.IsPossibleItemPointLevelUp()) {
-    TUTORIAL_AWAIT(steps.Highlight(ObjectOf(content->ItemPointLevelUpButton()),
-                                   [&moves] { return !moves.IsPossibleItemPointLevelUp(); }, PlainMark,
-                                   "item-point level-up button"));
+    TUTORIAL_AWAIT(steps.Highlight(
+        ObjectOf(content->ItemPointLevelUpButton()), [&moves] { return !moves.IsPossibleItemPointLevelUp(); },
+        PlainMark, "item-point level-up button"));
     TUTORIAL_AWAIT(steps.Say(Texts::StartTutorial_24(), -100));
     TUTORIAL_AWAIT(steps.Say(Texts::StartTutorial_25(), -100, true));
   }
   ChannelButtonManager* bar = uIManager_ != nullptr ? uIManager_->ChannelBar() : nullptr;
-  TUTORIAL_AWAIT(steps.Highlight(bar != nullptr ? bar->GetButton(ChannelType::HeroStatus) : nullptr,
-                                 [heroObject] { return !IsShownObject(heroObject); }, TutorialSteps::ChannelMark,
-                                 "hero channel button"));
+  TUTORIAL_AWAIT(steps.Highlight(
+      bar != nullptr ? bar->GetButton(ChannelType::HeroStatus) : nullptr,
+      [heroObject] { return !IsShownObject(heroObject); }, TutorialSteps::ChannelMark, "hero channel button"));
   SetScrolling(list, true);
 }
 
@@ -431,13 +440,14 @@ Sequence TutorialManager::ComradeLevelUpStep() {
     steps.Show(Texts::StartTutorial_21(), 298);
     TUTORIAL_AWAIT(SelectFirstComrade());
     if (!firstSelected() || !first->IsOpen())
-      platform::engine::Log::Warning("tutorial ComradeLevelUp: the first comrade is not selected or not unlocked; its highlights are skipped");
+      platform::engine::Log::Warning(
+          "tutorial ComradeLevelUp: the first comrade is not selected or not unlocked; its highlights are skipped");
     // Matatabi short: the same.
     const Handle<SelectStatusButton> levelUp(firstSelected() && first->IsOpen() ? content->LevelUpButton() : nullptr);
-    TUTORIAL_AWAIT(steps.Highlight(
-        ObjectOf(levelUp.Get()),
-        steps.PausedWhileEnabled([levelUp] { return IsAffordable(levelUp); }, [this] { return Mission().IsComplete(); }),
-        PlainMark, "level-up button"));
+    TUTORIAL_AWAIT(steps.Highlight(ObjectOf(levelUp.Get()),
+                                   steps.PausedWhileEnabled([levelUp] { return IsAffordable(levelUp); },
+                                                            [this] { return Mission().IsComplete(); }),
+                                   PlainMark, "level-up button"));
     CloseDialog();
     isStopBattle_ = false;
   }
@@ -523,7 +533,8 @@ Sequence TutorialManager::DungeonChallengeStep() {
     CloseDialog();
     isStopBattle_ = false;
     TUTORIAL_AWAIT(WaitUntil([this] { return Mission().IsComplete(); }));
-    TUTORIAL_AWAIT(WaitUntil([this] { return battleStageData != nullptr && battleStageData->Type() == StageType::Normal; }));
+    TUTORIAL_AWAIT(
+        WaitUntil([this] { return battleStageData != nullptr && battleStageData->Type() == StageType::Normal; }));
     const Handle<GameObject> dialog(uIManager_ != nullptr ? uIManager_->Control("dungeonDialog") : nullptr);
     TUTORIAL_AWAIT(WaitUntil([dialog] { return !IsShownObject(dialog); }));
   }

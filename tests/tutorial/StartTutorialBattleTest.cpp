@@ -6,8 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "screens/shop/PlaceholderDialog.h"
+#include "platform/ui/TestDriver.h"
 #include "screens/menu/MenuDialog.h"
+#include "screens/shop/PlaceholderDialog.h"
 #include "state/progression/ReincarnationController.h"
 #include "state/progression/StageDataController.h"
 #include "terms/ScriptLocalization.h"
@@ -45,7 +46,8 @@ class StartTutorialBattle : public OpeningBattleBed {
   }
   bool BossInReach() const {
     const auto* hero = Manager().SceneObjects().allyUnitManager->GetHeroUnit();
-    const auto* met = dynamic_cast<const Orvane::MainGame::EnemyUnit*>(hero ? Enemies().GetLeaderUnit(*hero, 50) : nullptr);
+    const auto* met =
+        dynamic_cast<const Orvane::MainGame::EnemyUnit*>(hero ? Enemies().GetLeaderUnit(*hero, 50) : nullptr);
     return met != nullptr && met->SoldierParameter().IsBoss();
   }
   bool Met() const {
@@ -63,7 +65,8 @@ class EnemyEliminateByLife : public StartTutorialBattle, public ::testing::WithP
 
 TEST_P(EnemyEliminateByLife, NarratesTheTwoGroupsAndGoesOnToTheGoldLevelUp) {
   const FirstText c = GetParam();
-  StartChain([&](Orvane::PlayerDataManager& p) { p.GetReincarnationController().SetReincarnationCount(c.reincarnations); });
+  StartChain(
+      [&](Orvane::PlayerDataManager& p) { p.GetReincarnationController().SetReincarnationCount(c.reincarnations); });
   CompleteMission();
   PassOpening(c.text());
   EXPECT_FALSE(ListScrolls()) << "the cells stay where a finger will point";
@@ -86,16 +89,27 @@ TEST_P(EnemyEliminateByLife, NarratesTheTwoGroupsAndGoesOnToTheGoldLevelUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lives, EnemyEliminateByLife,
-                         ::testing::Values(FirstText{0, &Texts::StartTutorial_1}, FirstText{1, &Texts::StartTutorial_1_1}));
+                         ::testing::Values(FirstText{0, &Texts::StartTutorial_1},
+                                           FirstText{1, &Texts::StartTutorial_1_1}));
 
-TEST_F(StartTutorialBattle, ADialogOpenAtTheMeetingKeepsTheTextAwayAndOneOpenedLaterClosesItOnce) {
+TEST_F(StartTutorialBattle, ADialogOpenAtTheMeetingKeepsTheThirdTextAwayForThatGroup) {
   StartChain();
-  PassOpening(Texts::StartTutorial_1());
-  // Open when the enemy comes within reach: no third text.
+  // Open before the enemy comes within reach: no third text, not even for a frame.
   OpenMenu();
-  ASSERT_TRUE(RunUntil([&] { return Met(); }));
-  RunFor(0.3);
-  EXPECT_TRUE(NarrationClosed());
+  PassOpening(Texts::StartTutorial_1());
+  bool shown = false;
+  const auto look = [&] {
+    shown = shown || Tutorials().TutorialDialog()->GetGameObject().ActiveSelf() || Tutorials().IsSpeak();
+  };
+  ASSERT_TRUE(RunUntil([&] {
+    look();
+    return Met();
+  }));
+  for (int frame = 0; frame < 20; ++frame) {
+    Frame(1.0 / 60);
+    look();
+  }
+  EXPECT_FALSE(shown);
   CloseMenu();
   RunFor(0.3);
   EXPECT_TRUE(NarrationClosed()) << "not reopened for that group";
@@ -219,7 +233,8 @@ TEST_P(GoldLevelUpResumed, PlaysOnlyThePartsOfTheCurrentMission) {
   });
   ASSERT_EQ(c.hitPointPart, number == FirstOf(MissionType::HeroHitPointLevel));
   ASSERT_NE(number, FirstOf(MissionType::HeroAttackLevel));
-  ASSERT_TRUE(ListScrolls());
+  // Held still by an earlier run of the chain in this scene: the step lets it go at the end.
+  LevelUpList().Scroll()->SetEnabled(false);
   Tutorials().GoldLevelUp();
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   TapNarration();
@@ -242,8 +257,45 @@ TEST_P(GoldLevelUpResumed, PlaysOnlyThePartsOfTheCurrentMission) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, GoldLevelUpResumed,
-                         ::testing::Values(ResumedAt{"at the hit-point mission", MissionType::HeroHitPointLevel, 0, true},
+                         ::testing::Values(ResumedAt{"at the hit-point mission", MissionType::HeroHitPointLevel, 0,
+                                                     true},
                                            ResumedAt{"at neither", MissionType::HeroAttackLevel, 1, false}));
+
+// The object's path from its root, as the test driver finds it.
+std::string PathOf(const GameObject& object) {
+  std::string path = object.Name();
+  for (const GameObject* up = object.Parent(); up != nullptr; up = up->Parent()) path = up->Name() + "/" + path;
+  return path;
+}
+
+TEST_F(StartTutorialBattle, AFingerReachesOnlyTheLiftedLevelUpButtonAndItsTapsCompleteTheMission) {
+  StartChain([&](Orvane::PlayerDataManager& p) {
+    SetMission(p, FirstOf(MissionType::HeroAttackLevel));
+    SetGold(p, 1.0e12);
+  });
+  Tutorials().GoldLevelUp();
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
+  ASSERT_TRUE(driver.Tap("TutorialManager/DialogLayer/TutorialDialog/Window/ScreenButton"));
+  Orvane::LevelUpStatusPanel* cell = Cell(HeroStatusType::Attack);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return LiftOrder(cell->GetGameObject()) == Tutorials().GetSortingOrder(false); }));
+  const std::string button = PathOf(cell->Button()->GetGameObject());
+  EXPECT_EQ(driver.WhyUnreachable(button), "");
+  EXPECT_NE(driver.WhyUnreachable("MenuButton").find("TutorialManager/BackBlack"), std::string::npos)
+      << "the overlay takes the other taps: " << driver.WhyUnreachable("MenuButton");
+  const std::string other = PathOf(Cell(HeroStatusType::HitPoint)->Button()->GetGameObject());
+  EXPECT_NE(driver.WhyUnreachable(other), "") << "the next cell stays under the overlay";
+  for (int tap = 0; tap < 50 && !Missions().IsComplete(); ++tap) {
+    // Each press holds the app's cover through its animation.
+    ASSERT_TRUE(RunUntil([&] { return driver.WhyUnreachable(button).empty(); })) << driver.WhyUnreachable(button);
+    const auto tapped = driver.Tap(button);
+    ASSERT_TRUE(tapped) << "tap " << tap << ": " << tapped.reason;
+  }
+  EXPECT_TRUE(Missions().IsComplete());
+  ASSERT_TRUE(RunUntil([&] { return Playing("BossPhrase"); }));
+  EXPECT_EQ(Tutorials().LiftedCount(), 0u);
+}
 
 TEST_F(StartTutorialBattle, GoldShortAtTheAttackPartLetsTheBattleEarnItAndHoldsItOnlyWhileTheButtonCanBuy) {
   StartChain([&](Orvane::PlayerDataManager& p) {

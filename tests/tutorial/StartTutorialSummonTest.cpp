@@ -2,8 +2,7 @@
 // tutorial lifts: the first draws with the equipment that follows, the first comrade, the
 // gold dungeon, the parts skipped when there is nothing to do, and the battle left running
 // while a highlighted button waits for what the player cannot pay yet.
-#include "tutorial/SummonStepBed.h"
-
+#include "platform/engine/Scene.h"
 #include "screens/comrade/UIComradeContent.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/content/DungeonPanel.h"
@@ -27,6 +26,7 @@
 #include "state/progression/DungeonDataController.h"
 #include "state/progression/GachaDataController.h"
 #include "terms/ScriptLocalization.h"
+#include "tutorial/SummonStepBed.h"
 #include "ui/icons/ReinforceLevelUpItemIcon.h"
 #include "ui/icons/ReinforceLevelUpItemIconScroll.h"
 
@@ -66,6 +66,20 @@ void DrawnBefore(Orvane::PlayerDataManager& p, Orvane::GachaType type) {
   p.GetGachaDataController().GetGachaData(type)->Lottery(1);
 }
 
+// Copies of the kind's first item levelled until the kind's item-point level can rise and
+// no item can level any more.
+void ItemPointsOnly(Orvane::LevelUpItemStatusController& kind) {
+  kind.AddItem(kind.LevelUpItemStatusDataList().front()->Id(), 3000);
+  std::vector<Orvane::LevelUpItemStatusController::LevelUpData> levels;
+  std::vector<Orvane::LevelUpItemStatusController::ExchangeData> exchanges;
+  for (int i = 0; i < 20 && AnyLevelUp(kind); ++i) kind.AllLevelUp(levels, exchanges);
+  int64_t last = 0, request = 0;
+  kind.UpdateLevelUpItemPoint();
+  kind.RequestLevelUpItemTotalPoint(last, request);
+  ASSERT_FALSE(AnyLevelUp(kind));
+  ASSERT_TRUE(kind.IsPossibleItemPointLevelUp());
+}
+
 class SummonSteps : public SummonStepBed {
  protected:
   Orvane::UIShopManager& Shop() const { return *Manager().SceneObjects().uIShopManager; }
@@ -97,7 +111,8 @@ class SummonSteps : public SummonStepBed {
     EXPECT_EQ(LiftOrder(panel.GetGameObject()), Tutorials().GetSortingOrder(false)) << "the panel above the overlay";
     EXPECT_TRUE(Missions().MissionNumber() == milestone && !Missions().IsComplete());
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    ASSERT_TRUE(Until([&] { return driver.WhyUnreachable(PathOf(*draw)).empty(); })) << driver.WhyUnreachable(PathOf(*draw));
+    ASSERT_TRUE(Until([&] { return driver.WhyUnreachable(PathOf(*draw)).empty(); }))
+        << driver.WhyUnreachable(PathOf(*draw));
     EXPECT_NE(driver.WhyUnreachable("MenuButton").find("TutorialManager/BackBlack"), std::string::npos)
         << "the overlay takes the taps beside the panel: " << driver.WhyUnreachable("MenuButton");
     TapFinger(draw, "draw button");
@@ -187,6 +202,27 @@ TEST_F(SummonSteps, ArmourWorkAloneStillPresetsTheWeaponTabThenLeadsToTheArmourT
   EXPECT_FALSE(Seen(Texts::StartTutorial_13()));
 }
 
+TEST_F(SummonSteps, OnlyTheWeaponsItemPointLevelUpIsExplained) {
+  Begin(MissionType::WeaponArmorSummon, &TutorialManager::WeaponArmorGacha, [](Orvane::PlayerDataManager& p) {
+    DrawnBefore(p, Orvane::GachaType::WeaponArmor);
+    ItemPointsOnly(p.GetWeaponStatusController());
+    ItemPointsOnly(p.GetArmorStatusController());
+    p.GetWeaponStatusController().SetEquipmentId(p.GetWeaponStatusController().GetHighestAttackData()->Id());
+    p.GetArmorStatusController().SetEquipmentId(p.GetArmorStatusController().GetHighestHitPointData()->Id());
+  });
+  Read(Texts::StartTutorial_12());
+  TapFinger(BarButton(ChannelType::HeroStatus), "hero channel button");
+  GameObject* point = &HeroChannel().WeaponArmorContent()->ItemPointLevelUpButton()->GetGameObject();
+  ASSERT_TRUE(Until([&] { return FingerTarget() == point; })) << "nothing to equip or level: straight to the points";
+  ASSERT_TRUE(Until([&] { return Narration() == Texts::StartTutorial_13(); }));
+  ASSERT_TRUE(PlayUntil([&] { return HeroChannel().NowType() == HeroTab::Armor && FingerTarget() == point; }));
+  RunFor(0.5);
+  EXPECT_FALSE(DialogStands()) << "the armour's item-point level-up has no text";
+  ASSERT_TRUE(PlayUntil([&] { return !HeroOpen(); }));
+  EXPECT_FALSE(Player().GetWeaponStatusController().IsPossibleItemPointLevelUp());
+  EXPECT_FALSE(Player().GetArmorStatusController().IsPossibleItemPointLevelUp());
+}
+
 // The draw needs gems the battle never earns: without them the draw part is skipped and
 // nobody is led into the shop.
 TEST_F(SummonSteps, TooFewGemsSkipTheWeaponArmorDrawWithAWarning) {
@@ -225,7 +261,9 @@ TEST_F(SummonSteps, TheFirstSpecialMoveIsEquippedWithItsLongPressOffAndNoTabPres
   TapFinger(BarButton(ChannelType::HeroStatus), "hero channel button");
   EXPECT_EQ(HeroChannel().NowType(), HeroTab::Weapon) << "no tab preset";
   TapFinger(&HeroChannel().SpecialMoveButton()->GetGameObject(), "special-move tab");
-  ASSERT_TRUE(Until([&] { return FingerTarget() != nullptr && FingerTarget() != &HeroChannel().SpecialMoveButton()->GetGameObject(); }));
+  ASSERT_TRUE(Until([&] {
+    return FingerTarget() != nullptr && FingerTarget() != &HeroChannel().SpecialMoveButton()->GetGameObject();
+  }));
   auto* icon = FingerTarget()->GetComponent<Orvane::ReinforceLevelUpItemIcon>();
   ASSERT_NE(icon, nullptr) << "the finger on the owned move's icon";
   EXPECT_EQ(icon->GetLevelUpItemStatusData()->Id(), move) << "the first owned move in the list's order";
@@ -236,6 +274,27 @@ TEST_F(SummonSteps, TheFirstSpecialMoveIsEquippedWithItsLongPressOffAndNoTabPres
   EXPECT_TRUE(icon->IsPressEnabled()) << "its long press back";
   EXPECT_TRUE(Scrolls(SpecialMoveList()));
   EXPECT_FALSE(Seen(Texts::StartTutorial_24())) << "no item-point level-up was led";
+}
+
+TEST_F(SummonSteps, AnEquippedMoveWithPointsLeftSkipsTheEquippingAndEndsOnTwoTexts) {
+  Begin(MissionType::SpecialMoveSummon, &TutorialManager::SpecialMoveGacha, [](Orvane::PlayerDataManager& p) {
+    DrawnBefore(p, Orvane::GachaType::SpecialMove);
+    Orvane::SpecialMoveStatusController& moves = p.GetSpecialMoveStatusController();
+    ItemPointsOnly(moves);
+    ASSERT_TRUE(moves.AddEquipmentId(moves.LevelUpItemStatusDataList().front()->Id(), -1));
+  });
+  Read(Texts::StartTutorial_23());
+  TapFinger(BarButton(ChannelType::HeroStatus), "hero channel button");
+  GameObject* tab = &HeroChannel().SpecialMoveButton()->GetGameObject();
+  TapFinger(tab, "special-move tab");
+  GameObject* point = &HeroChannel().SpecialMoveContent()->ItemPointLevelUpButton()->GetGameObject();
+  ASSERT_TRUE(Until([&] { return FingerTarget() != nullptr && FingerTarget() != tab; }));
+  EXPECT_EQ(FingerTarget(), point) << "no icon, no equip: the move is equipped already";
+  ASSERT_TRUE(PlayUntil([&] { return Narration() == Texts::StartTutorial_24(); }));
+  EXPECT_FALSE(Player().GetSpecialMoveStatusController().IsPossibleItemPointLevelUp());
+  Read(Texts::StartTutorial_24());
+  Read(Texts::StartTutorial_25());
+  ASSERT_TRUE(PlayUntil([&] { return !HeroOpen(); }));
 }
 
 // ---- comrade ----
@@ -386,6 +445,32 @@ TEST_F(DungeonStep, StartingTheCentredGoldDungeonReleasesTheBattleAndTheList) {
   EXPECT_EQ(Tutorials().LiftedCount(), 0u);
   EXPECT_TRUE(Content().Scroll()->Enabled());
   EXPECT_EQ(Missions().MissionNumber(), milestone) << "the mission waits for the run's result";
+}
+
+TEST_F(DungeonStep, AnotherCentredDungeonGivesWayToTheGoldOneBeforeTheText) {
+  BeginWithTicket();
+  Content().SetCenter(Orvane::DungeonType::MatatabiDungeon);
+  ASSERT_NE(Content().Central(), nullptr);
+  ASSERT_NE(Content().Central()->GetDungeonType(), Orvane::DungeonType::GoldDungeon);
+  ASSERT_NE(LeadToTheStart(), nullptr);
+}
+
+TEST_F(DungeonStep, TheSceneEndingDuringTheCentringEndsTheStepAndTheNextSceneStartsItAgain) {
+  BeginWithTicket();
+  Content().SetCenter(Orvane::DungeonType::MatatabiDungeon);
+  ASSERT_TRUE(Until([&] { return Narration() == Texts::StartTutorial_14(); }));
+  TapFinger(BarButton(ChannelType::Dungeon), "dungeon channel button");
+  ASSERT_TRUE(Until([&] { return Content().IsAnimationScroll(); })) << "the list on its way to the gold dungeon";
+  platform::engine::Scenes::LoadSceneAsync("Splash");
+  ASSERT_TRUE(RunUntil([] { return !platform::engine::Scenes::IsSceneLoaded("GameScene"); }));
+
+  seen.clear();
+  OpenScene();
+  ASSERT_EQ(Missions().MissionNumber(), milestone) << "the mission came through the scene change";
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == BattleType::Battle; }));
+  if (!Progress().IsTutorial()) Tutorials().DungeonChallenge();
+  EXPECT_TRUE(Until([&] { return Narration() == Texts::StartTutorial_14(); })) << "from the step's start";
+  EXPECT_TRUE(Tutorials().IsStopBattle());
 }
 
 TEST_F(DungeonStep, LeavingTheChannelUnstartedWaitsForTheMissionWithoutAFinger) {

@@ -51,7 +51,8 @@ class SummonStepBed : public TutorialBed {
 
   // The first mission of the type, as the chain looks it up.
   static int32_t Milestone(const Orvane::PlayerDataManager& player, Orvane::MissionType type) {
-    for (const auto& row : const_cast<Orvane::PlayerDataManager&>(player).GetMissionDataController().MissionMasterDataList())
+    for (const auto& row :
+         const_cast<Orvane::PlayerDataManager&>(player).GetMissionDataController().MissionMasterDataList())
       if (row.MissionType() == type) return row.Id();
     ADD_FAILURE() << "no mission of type " << static_cast<int>(type);
     return 0;
@@ -106,7 +107,8 @@ class SummonStepBed : public TutorialBed {
   bool Seen(const std::string& text) const { return std::find(seen.begin(), seen.end(), text) != seen.end(); }
   // Waits for the text to stand and taps it away.
   void Read(const std::string& text) {
-    ASSERT_TRUE(Until([&] { return Narration() == text; })) << "waited for \"" << text << "\", stands \"" << Narration() << "\"";
+    ASSERT_TRUE(Until([&] { return Narration() == text; }))
+        << "waited for \"" << text << "\", stands \"" << Narration() << "\"";
     TapNarration();
   }
 
@@ -128,7 +130,8 @@ class SummonStepBed : public TutorialBed {
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
     const std::string path = PathOf(*target);
     // A channel that is still opening holds the app's cover for a moment.
-    ASSERT_TRUE(Until([&] { return driver.WhyUnreachable(path).empty(); })) << what << ": " << driver.WhyUnreachable(path);
+    ASSERT_TRUE(Until([&] { return driver.WhyUnreachable(path).empty(); }))
+        << what << ": " << driver.WhyUnreachable(path);
     const auto tapped = driver.Tap(path);
     ASSERT_TRUE(tapped.ok) << what << ": " << tapped.reason;
     Note();
@@ -166,7 +169,8 @@ class SummonStepBed : public TutorialBed {
     return done();
   }
   bool Warned(const std::string& part) const {
-    return std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.find(part) != std::string::npos; });
+    return std::any_of(warnings.begin(), warnings.end(),
+                       [&](const std::string& w) { return w.find(part) != std::string::npos; });
   }
 
   int32_t milestone = 0;
