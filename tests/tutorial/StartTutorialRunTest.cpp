@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "maingame/hud/HeroDeadAnimation.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Animator.h"
@@ -51,6 +52,12 @@ class StartTutorialRun : public StartTutorialBed {
 
   // One move: what the tutorial shows decides it. True when something was done.
   bool Act(TestDriver& driver) {
+    // A defeat's animation takes the player's tap anywhere, as the defeat tests tap it.
+    if (Orvane::MainGame::HeroDeadAnimation* dead = Hud().HeroDeadDialog();
+        dead != nullptr && dead->GetGameObject().ActiveSelf()) {
+      dead->OnTap();
+      return true;
+    }
     if (GameObject* lifted = LiftedTarget()) return Tap(driver, lifted);
     if (GameObject* pointed = MoveTarget()) {
       if (Tap(driver, pointed)) return true;
@@ -63,9 +70,12 @@ class StartTutorialRun : public StartTutorialBed {
       const std::string why = driver.WhyUnreachable(PathOf(pointed));
       const std::string mark = "is covered by '";
       const size_t at = why.find(mark);
-      if (at != std::string::npos && open == ChannelType::LevelUpStatus) {
+      if (at != std::string::npos) {
         const std::string cover = why.substr(at + mark.size(), why.find('\'', at + mark.size()) - at - mark.size());
-        if (cover.rfind("Director/", 0) != 0 && driver.WhyUnreachable(cover).empty() && driver.Tap(cover)) return true;
+        // Not the input cover, and not a channel's own content (that channel was closed above).
+        if (cover.rfind("Director/", 0) != 0 && cover.rfind("UIManager/Channels/", 0) != 0 &&
+            driver.Tap(cover))
+          return true;
       }
       return false;
     }
