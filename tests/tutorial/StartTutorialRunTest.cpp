@@ -169,7 +169,8 @@ class StartTutorialRun : public StartTutorialBed {
   int slides_ = 0;
 };
 
-// Off until the second restart starts the scene's tutorials again (see the notes).
+// Off: every step plays through, but after the second restart (mission 16) the scene's
+// tutorials never start, so the entry is not run again.
 TEST_F(StartTutorialRun, DISABLED_ANewPlayerReachesTheEndMissionThroughTwoRestarts) {
   StartScene();
   ASSERT_EQ(EntryStep(), "EnemyEliminate");
