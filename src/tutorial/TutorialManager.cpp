@@ -29,7 +29,7 @@ using M = TutorialManager;
 
 const std::array<M::Entry, 18>& TutorialManager::Entries() {
   static const std::array<Entry, 18> entries = {{
-      {T::StartTutorial, "StartStartTutorial", &M::StartStartTutorial, false},
+      {T::StartTutorial, "StartStartTutorial", &M::StartStartTutorial, true},
       {T::HeroDeadTutorial, "StartHeroDeadTutorial", &M::StartHeroDeadTutorial, true},
       {T::TacticsTutorial, "StartTacticsTutorial", &M::StartTacticsTutorial, true},
       {T::KnowledgeTutorial, "StartKnowledgeTutorial", &M::StartKnowledgeTutorial, true},

@@ -304,6 +304,16 @@ class TutorialManager : public platform::engine::Behaviour {
   Sequence SacredTreasureTutorial();
 
   // ---- first-run chain and guide (StartTutorialChain.cpp) ----
+  Sequence StartTutorialEndScript();
+  // The guide's passes up to `number`; sets `missing` and ends when the current mission
+  // has no row.
+  Sequence GuideMissions(int number, bool* missing);
+  Sequence GuideHeroStatus(MissionType type);
+  Sequence GuideComrade();
+  Sequence GuideSummon(MissionType type);
+  Sequence GuideDungeon(MissionType type);
+  ChannelType GuideChannel() const;
+  bool IsDungeonBattle() const;
 
   // ---- opening battle steps (StartTutorialBattle.cpp) ----
   Sequence EnemyEliminateScript();

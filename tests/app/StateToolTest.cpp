@@ -154,8 +154,8 @@ constexpr const char* kEmptyState =
     "hidden treasures owned: 0, next release costs 500\n"
     "collector level 0 points 0 rates attack 1 hit points 1\n"
     "sacred treasures owned: 0, unopened boxes: none\n"
-    "mission: 1 type 1 value 0 of 3 reward 300001 x 50 open\n"
-    "mission contents: weapons after 4 closed, special moves after 8 closed, tactics after 10 closed, comrades after "
+    "mission: 1 type 10 value 0 of 3 reward 300002 x 300 open\n"
+    "mission contents: weapons after 4 closed, special moves after 8 closed, tactics after 18 closed, comrades after "
     "6 closed, dungeons after 12 closed\n"
     "daily quest 1: type 35, value 0 of 1, released\n"
     "daily quest 2: type 10, value 0 of 100, released\n"
@@ -173,7 +173,7 @@ constexpr const char* kEmptyState =
     "free gems to receive: shop yes, special yes, limited yes\n"
     "mailbox: []\n"
     "tutorial sets: main 0x0, kept 0x0, replayed 0x0; ever completed []; playing 0; tutorials on\n"
-    "tutorials: 3 open, 2 open, 102 open, 200 open; badges: name hidden, character hidden\n"
+    "tutorials: 1 open, 3 open, 2 open, 102 open, 200 open; badges: name hidden, character hidden\n"
     "training: locked, shortenings today 0/3, zoom 1.0\n"
     "research: locked, level 0 points 0, attack x1 hit points x1\n"
     "dungeons: 6 kinds, notice off\n"
@@ -569,9 +569,9 @@ TEST_F(StateToolTest, TheFirstMissionsArePlayedClaimedAndKeptAcrossARestart) {
   ASSERT_EQ(shows.size(), 3u) << run.out;
   EXPECT_EQ(shows[1], shows[2]);
   EXPECT_NE(shows[0].find("weapons after 4 closed"), std::string::npos) << shows[0];
-  // Gem rewards: 50 each for missions 1, 3 and 6, 100 each for 5 and 7.
-  for (const char* line : {"gems: paid 0, free 350\n", "mission: 8 type 10 value 0 of 50 reward 300002 x 1500 open\n",
-                           "mission contents: weapons after 4 open, special moves after 8 closed, tactics after 10 "
+  // Gem rewards: 300 each for missions 2 and 6, 50 for 4 and 100 for 7.
+  for (const char* line : {"gems: paid 0, free 750\n", "mission: 8 type 10 value 0 of 50 reward 300005 x 2 open\n",
+                           "mission contents: weapons after 4 open, special moves after 8 closed, tactics after 18 "
                            "closed, comrades after 6 open, dungeons after 12 closed\n",
                            "tutorial sets: main 0x2, kept 0x2, replayed 0x0; ever completed [1 101 200]; playing 0; "
                            "tutorials on\n"})

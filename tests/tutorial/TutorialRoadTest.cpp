@@ -12,14 +12,14 @@
 #include "screens/hero/substatus/UIHeroSubStatusManager.h"
 #include "state/characters/SacredTreasureStatusController.h"
 #include "state/player/UserStatusManager.h"
-#include "tutorial/TutorialBed.h"
+#include "tutorial/FeatureTutorialBed.h"
 
 namespace orvane_tutorial_test {
 namespace {
 
 using BattleType = Orvane::MainGame::MainGameManager::BattleType;
 
-class TutorialRoad : public TutorialBed {
+class TutorialRoad : public FeatureTutorialBed {
  protected:
   // The script's lines from its game-scene part on.
   static std::string InScene(const std::string& name) {

@@ -1,6 +1,6 @@
 // The four scripts step for step: the ranking battle, the hero defeat, the reincarnation
 // and the sacred treasure.
-#include "tutorial/TutorialBed.h"
+#include "tutorial/FeatureTutorialBed.h"
 
 #include "battle/core/AllyUnitManager.h"
 #include "battle/core/HeroUnit.h"
@@ -21,7 +21,7 @@ namespace {
 using BattleType = Orvane::MainGame::MainGameManager::BattleType;
 using Orvane::NoticeIconSetting;
 
-class TutorialScripts : public TutorialBed {
+class TutorialScripts : public FeatureTutorialBed {
  protected:
   void StartBattle() {
     StartScene();

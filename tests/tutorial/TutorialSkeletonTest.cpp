@@ -1,7 +1,7 @@
 // The skeleton every script follows, seen through the real scripts over the real
 // progress controller: completion, tutorials off, turns, free screens, the held battle
 // and a scene that ends mid-tutorial.
-#include "tutorial/TutorialBed.h"
+#include "tutorial/FeatureTutorialBed.h"
 
 #include "maingame/scene/GameScene.h"
 #include "platform/async/Sequence.h"
@@ -16,7 +16,7 @@ namespace {
 
 using BattleType = Orvane::MainGame::MainGameManager::BattleType;
 
-class TutorialSkeleton : public TutorialBed {};
+class TutorialSkeleton : public FeatureTutorialBed {};
 
 TEST_F(TutorialSkeleton, TheTableStartsEighteenEntriesInOrderAndCompletedTypesRegisterNoWait) {
   const auto& entries = TutorialManager::Entries();

@@ -1138,6 +1138,7 @@ platform::engine::GameObject* UIManager::Control(std::string_view name) {
   if (name == "heroDeadDialog") return of(heroDeadDialog_.Get());
   if (name == "challengeBossButton") return of(challengeBossButton_.Get());
   if (name == "itemRewardDialog") return of(itemRewardDialog_.Get());
+  if (name == "missionButton") return of(missionButton_.Get());
   GameObject& go = GetGameObject();
   return go.Name() == name ? &go : nullptr;
 }
