@@ -29,7 +29,7 @@
 #include "store/groups/ProgressGroups.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "terms/ScriptLocalization.h"
-#include "tutorial/TutorialBed.h"
+#include "tutorial/FeatureTutorialBed.h"
 #include "ui/channels/ChannelButtonManager.h"
 
 namespace orvane_tutorial_test {
@@ -44,7 +44,7 @@ namespace Texts = Orvane::ScriptLocalization::Tutorial;
 constexpr int32_t FirstGuardian = 600001;
 constexpr int32_t ThirdGuardian = 600003;
 
-class ComradeTutorials : public TutorialBed {
+class ComradeTutorials : public FeatureTutorialBed {
  protected:
   // Every other tutorial recorded, so only the one a test looks at takes the screen.
   static void OnlyThese(PlayerDataManager& p, std::initializer_list<TutorialType> playing) {
@@ -117,7 +117,7 @@ class ComradeTutorials : public TutorialBed {
     EXPECT_EQ(Narration(), text);
     TapNarration();
   }
-  using TutorialBed::ReadAndTap;
+  using FeatureTutorialBed::ReadAndTap;
 
   // The comrade evolves once and its direction plays to its end.
   void Evolve(Orvane::ComradeStatusData& comrade) {

@@ -25,7 +25,7 @@
 #include "store/groups/ProgressGroups.h"
 #include "store/groups/StatusGroups.h"
 #include "store/master/ReleaseContentDefine.h"
-#include "tutorial/TutorialBed.h"
+#include "tutorial/FeatureTutorialBed.h"
 #include "ui/channels/ChannelButtonManager.h"
 #include "ui/icons/SelectStatusButton.h"
 
@@ -37,7 +37,7 @@ using Orvane::ChannelType;
 using Orvane::DungeonType;
 using Orvane::UIDungeonContent;
 
-class DungeonFeatureBed : public TutorialBed {
+class DungeonFeatureBed : public FeatureTutorialBed {
  public:
   struct Save {
     int32_t reincarnations = 0;

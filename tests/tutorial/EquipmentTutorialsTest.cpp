@@ -36,7 +36,7 @@
 #include "store/master/ReleaseContentDefine.h"
 #include "store/records/ProgressRecords.h"
 #include "terms/ScriptLocalization.h"
-#include "tutorial/TutorialBed.h"
+#include "tutorial/FeatureTutorialBed.h"
 #include "ui/channels/ChannelButtonManager.h"
 #include "ui/icons/ReinforceLevelUpItemIcon.h"
 
@@ -52,7 +52,7 @@ using Orvane::MainGame::UIHeroStatus::UIHiddenTreasureContent;
 using Orvane::MainGame::UIHeroStatus::UITacticsContent;
 namespace Texts = Orvane::ScriptLocalization::Tutorial;
 
-class EquipTutorialBed : public TutorialBed {
+class EquipTutorialBed : public FeatureTutorialBed {
  protected:
   using Setup = std::function<void(PlayerDataManager&)>;
 

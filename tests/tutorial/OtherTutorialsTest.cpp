@@ -26,7 +26,7 @@
 #include "state/progression/TrainingDataController.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "terms/ScriptLocalization.h"
-#include "tutorial/TutorialBed.h"
+#include "tutorial/FeatureTutorialBed.h"
 #include "ui/channels/ChannelButtonManager.h"
 
 namespace orvane_tutorial_test {
@@ -40,7 +40,7 @@ using DungeonTab = Orvane::UIDungeonManager::DialogType;
 
 constexpr int32_t kFirstSpecialMove = 400001;
 
-class OtherTutorials : public TutorialBed {
+class OtherTutorials : public FeatureTutorialBed {
  protected:
   // A fresh account whose tutorials are all recorded but `type`; `before` sets the rest.
   void StartOnly(TutorialType type, const std::function<void(PlayerDataManager&)>& before = {}) {
