@@ -18,6 +18,8 @@ class StartTutorialBed : public TutorialBed {
  protected:
   void SetUp() override {
     TutorialBed::SetUp();
+    // The feature tutorials would take their turns once the chain's end step gives it up.
+    leftToPlay = {TutorialType::StartTutorial};
     level_ = platform::engine::Log::MinimumLevel();
     // The entry tells its choice at the info level.
     platform::engine::Log::SetMinimumLevel(platform::engine::LogLevel::Info);

@@ -4,7 +4,9 @@
 // manager's own steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
@@ -43,9 +45,17 @@ class TutorialBed : public orvane_test::GameSceneBed {
   void OpenScene(const std::function<void(Orvane::PlayerDataManager&)>& before = {}) {
     OpenGameScene();
     ASSERT_TRUE(RunUntil([&] { return Tutorials().IsInitialized(); }));
+    if (!leftToPlay.empty())
+      for (const TutorialManager::Entry& e : TutorialManager::Entries())
+        if (std::find(leftToPlay.begin(), leftToPlay.end(), e.type) == leftToPlay.end())
+          Progress().SetTutorialComplete(e.type);
     if (before) before(Player());
     ASSERT_TRUE(RunUntil([&] { return Tutorials().IsTutorialStarted(); }));
   }
+
+  // The tutorials a test leaves to play, the others recorded done at each scene start;
+  // empty: every one.
+  std::vector<TutorialType> leftToPlay;
 
   TutorialManager& Tutorials() const { return *Manager().SceneObjects().tutorialManager; }
   Orvane::TutorialDataController& Progress() const { return Player().GetTutorialDataController(); }

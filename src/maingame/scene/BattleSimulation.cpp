@@ -307,6 +307,7 @@ bool BattleSimulation::Open(std::string& error) {
   GameSceneParts parts = BuildGameSceneWith(sceneOptions);
   s.scene = parts.battle;
   s.game = parts.manager;
+  s.game->playsTutorials = false;
   s.hud = parts.hud;
   for (int frame = 0; frame < 10 && s.game->GetBattleType() == MainGameManager::BattleType::Initialize; ++frame)
     s.engine->Frame();

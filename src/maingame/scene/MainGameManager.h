@@ -244,6 +244,9 @@ class MainGameManager : public platform::engine::Behaviour {
       std::function<void(const std::string& name, int32_t level, const std::string& combat,
                          const Utility::NumeralEx& score, RankingClass rankingClass, std::function<void(bool, int32_t)> done)>;
   RankingEntry rankingEntry;
+  // False for a run nobody plays (the headless simulation): no tutorial script starts, so
+  // none holds the battle waiting for a tap.
+  bool playsTutorials = true;
   // Ranking battles ended, and hits counted into their scores.
   struct RankingCounts {
     int64_t battles = 0;

@@ -334,7 +334,8 @@ platform::async::Task<void> MainGameManager::GameStartFadeInAsync() {
     }
 
     Step("GameStart/Tutorial");
-    if (TutorialManager* tutorial = objects_.tutorialManager) tutorial->StartTutorial();
+    if (TutorialManager* tutorial = objects_.tutorialManager; tutorial != nullptr && playsTutorials)
+      tutorial->StartTutorial();
 
     const OfflineRewardController& offline = player.GetOfflineRewardController();
     if (!player.GetTutorialDataController().IsTutorial() && stages.MaxStageId() > ReleaseContentDefine::OfflineReward &&
