@@ -78,6 +78,7 @@ TEST_P(EnemyEliminateByLife, NarratesTheTwoGroupsAndGoesOnToTheGoldLevelUp) {
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_4()); }));
   EXPECT_FALSE(Tutorials().IsStopBattle());
   // The second group falls; the claim leads to the gold level-up.
+  ASSERT_TRUE(ClaimAtPrompt());
   ASSERT_TRUE(RunUntil([&] { return Playing("GoldLevelUp"); }));
   EXPECT_FALSE(Playing("EnemyEliminate"));
   EXPECT_EQ(Hud().ChannelBar()->CurrentChannelType(), ChannelType::LevelUpStatus);
@@ -129,8 +130,10 @@ TEST_F(StartTutorialBattle, TheTermCheckClosesTheThirdTextOnceAndADialogAtTheSec
   KillAll();
   RunFor(0.5);
   EXPECT_TRUE(NarrationClosed());
+  EXPECT_FALSE(PromptsClaim()) << "no prompt over the open dialog";
   CloseMenu();
-  ASSERT_TRUE(RunUntil([&] { return Playing("GoldLevelUp"); })) << "it waited for the dialog before the claim";
+  ASSERT_TRUE(ClaimAtPrompt()) << "it waited for the dialog before the claim";
+  ASSERT_TRUE(RunUntil([&] { return Playing("GoldLevelUp"); }));
 }
 
 TEST_F(StartTutorialBattle, AnEmptySecondSnapshotGoesOnToTheClaimAtOnce) {
@@ -144,26 +147,39 @@ TEST_F(StartTutorialBattle, AnEmptySecondSnapshotGoesOnToTheClaimAtOnce) {
   ASSERT_TRUE(Enemies().EnemyUnitList().empty());
   Frame(1.0 / 60);
   Frame(1.0 / 60);
-  EXPECT_TRUE(Playing("GoldLevelUp"));
+  EXPECT_TRUE(PromptsClaim());
   EXPECT_EQ(Hud().ChannelBar()->CurrentChannelType(), ChannelType::LevelUpStatus);
+  ASSERT_TRUE(Claim());
+  ASSERT_TRUE(RunUntil([&] { return Playing("GoldLevelUp"); }));
 }
 
 TEST_F(StartTutorialBattle, MissionOneShortAtTheLastKillLetsTheBattleRunUntilItCompletesThenHoldsItForTheClaim) {
   StartChain();
   PassOpening(Texts::StartTutorial_1());
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_4()); }));
-  // The second group falls.
-  ASSERT_TRUE(RunUntil([&] { return NarrationClosed(); }));
+  // The kills so far are kept from counting: the mission is still short when the second
+  // group falls, and stays short while the battle runs on.
+  const auto keepShort = [&] { Missions().SetMissionValue(0); };
+  ASSERT_TRUE(RunUntil([&] {
+    keepShort();
+    return NarrationClosed();
+  }));
   ASSERT_FALSE(Missions().IsComplete());
   const int64_t ticks = Manager().TickCount();
-  RunFor(0.5);
-  EXPECT_FALSE(Tutorials().IsStopBattle());
+  for (int frame = 0; frame < 30; ++frame) {
+    Frame(1.0 / 60);
+    keepShort();
+    ASSERT_FALSE(Tutorials().IsStopBattle()) << "frame " << frame;
+  }
   EXPECT_GT(Manager().TickCount(), ticks) << "the battle earns the mission";
   EXPECT_TRUE(Playing("EnemyEliminate"));
+  EXPECT_FALSE(PromptsClaim());
   CompleteMission();
   Frame(1.0 / 60);
+  EXPECT_TRUE(Tutorials().IsStopBattle()) << "held for the claim";
+  ASSERT_TRUE(ClaimAtPrompt());
+  ASSERT_TRUE(RunUntil([&] { return Playing("GoldLevelUp"); }));
   EXPECT_FALSE(Playing("EnemyEliminate"));
-  EXPECT_TRUE(Playing("GoldLevelUp"));
 }
 
 // ---- gold level-up ----
@@ -189,12 +205,13 @@ TEST_F(StartTutorialBattle, GoldLevelUpLiftsTheAttackCellWithTheBattleHeldThenTh
   RunFor(0.5);
   EXPECT_TRUE(Tutorials().IsStopBattle()) << "gold enough: the battle waits";
   // The player buys levels until the mission completes, and claims it at the button; the
-  // claims go on to the hit-point mission.
+  // claim goes on to the hit-point mission.
   ASSERT_TRUE(RunUntil([&] {
     if (!Missions().IsComplete()) cell->OnClickLevelUp();
     return Missions().IsComplete();
   }));
-  SetMission(Player(), hitPoint);
+  ASSERT_TRUE(ClaimAtPrompt());
+  ASSERT_EQ(Missions().MissionNumber(), hitPoint);
   Frame(1.0 / 60);
   EXPECT_EQ(LiftOrder(cell->GetGameObject()), -1);
   EXPECT_TRUE(NarrationClosed() || !Tutorials().TutorialDialog()->IsOpen());
@@ -206,6 +223,7 @@ TEST_F(StartTutorialBattle, GoldLevelUpLiftsTheAttackCellWithTheBattleHeldThenTh
     if (!Missions().IsComplete()) hp->OnClickLevelUp();
     return Missions().IsComplete();
   }));
+  ASSERT_TRUE(ClaimAtPrompt());
   ASSERT_TRUE(RunUntil([&] { return Playing("BossPhrase"); }));
   EXPECT_EQ(LiftOrder(hp->GetGameObject()), -1);
   EXPECT_EQ(Tutorials().LiftedCount(), 0u);
@@ -249,6 +267,7 @@ TEST_P(GoldLevelUpResumed, PlaysOnlyThePartsOfTheCurrentMission) {
       if (!Missions().IsComplete()) hp->OnClickLevelUp();
       return Missions().IsComplete();
     }));
+    ASSERT_TRUE(ClaimAtPrompt());
   }
   ASSERT_TRUE(RunUntil([&] { return Playing("BossPhrase"); }));
   EXPECT_EQ(Tutorials().LiftedCount(), 0u);
@@ -259,14 +278,7 @@ TEST_P(GoldLevelUpResumed, PlaysOnlyThePartsOfTheCurrentMission) {
 INSTANTIATE_TEST_SUITE_P(Missions, GoldLevelUpResumed,
                          ::testing::Values(ResumedAt{"at the hit-point mission", MissionType::HeroHitPointLevel, 0,
                                                      true},
-                                           ResumedAt{"at neither", MissionType::HeroAttackLevel, 1, false}));
-
-// The object's path from its root, as the test driver finds it.
-std::string PathOf(const GameObject& object) {
-  std::string path = object.Name();
-  for (const GameObject* up = object.Parent(); up != nullptr; up = up->Parent()) path = up->Name() + "/" + path;
-  return path;
-}
+                                           ResumedAt{"at neither", MissionType::HeroHitPointLevel, 1, false}));
 
 TEST_F(StartTutorialBattle, AFingerReachesOnlyTheLiftedLevelUpButtonAndItsTapsCompleteTheMission) {
   StartChain([&](Orvane::PlayerDataManager& p) {
@@ -280,19 +292,29 @@ TEST_F(StartTutorialBattle, AFingerReachesOnlyTheLiftedLevelUpButtonAndItsTapsCo
   Orvane::LevelUpStatusPanel* cell = Cell(HeroStatusType::Attack);
   ASSERT_NE(cell, nullptr);
   ASSERT_TRUE(RunUntil([&] { return LiftOrder(cell->GetGameObject()) == Tutorials().GetSortingOrder(false); }));
-  const std::string button = PathOf(cell->Button()->GetGameObject());
+  const std::string button = PathOf(&cell->Button()->GetGameObject());
   EXPECT_EQ(driver.WhyUnreachable(button), "");
   EXPECT_NE(driver.WhyUnreachable("MenuButton").find("TutorialManager/BackBlack"), std::string::npos)
       << "the overlay takes the other taps: " << driver.WhyUnreachable("MenuButton");
-  const std::string other = PathOf(Cell(HeroStatusType::HitPoint)->Button()->GetGameObject());
+  const std::string other = PathOf(&Cell(HeroStatusType::HitPoint)->Button()->GetGameObject());
   EXPECT_NE(driver.WhyUnreachable(other), "") << "the next cell stays under the overlay";
-  for (int tap = 0; tap < 50 && !Missions().IsComplete(); ++tap) {
-    // Each press holds the app's cover through its animation.
-    ASSERT_TRUE(RunUntil([&] { return driver.WhyUnreachable(button).empty(); })) << driver.WhyUnreachable(button);
-    const auto tapped = driver.Tap(button);
-    ASSERT_TRUE(tapped) << "tap " << tap << ": " << tapped.reason;
-  }
+  const auto tapUntilComplete = [&](const std::string& path) {
+    for (int tap = 0; tap < 50 && !Missions().IsComplete(); ++tap) {
+      // Each press holds the app's cover through its animation.
+      ASSERT_TRUE(RunUntil([&] { return driver.WhyUnreachable(path).empty(); })) << driver.WhyUnreachable(path);
+      const auto tapped = driver.Tap(path);
+      ASSERT_TRUE(tapped) << "tap " << tap << ": " << tapped.reason;
+    }
+  };
+  tapUntilComplete(button);
   EXPECT_TRUE(Missions().IsComplete());
+  // The claim goes on to the hit-point part, whose lifted button completes its mission too.
+  ASSERT_TRUE(ClaimAtPrompt());
+  Orvane::LevelUpStatusPanel* hp = Cell(HeroStatusType::HitPoint);
+  ASSERT_TRUE(RunUntil([&] { return LiftOrder(hp->GetGameObject()) == Tutorials().GetSortingOrder(false); }));
+  tapUntilComplete(other);
+  EXPECT_TRUE(Missions().IsComplete());
+  ASSERT_TRUE(ClaimAtPrompt());
   ASSERT_TRUE(RunUntil([&] { return Playing("BossPhrase"); }));
   EXPECT_EQ(Tutorials().LiftedCount(), 0u);
 }
