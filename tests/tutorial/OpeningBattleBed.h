@@ -67,6 +67,11 @@ class OpeningBattleBed : public StartTutorialBed {
     gold.Add(amount, Orvane::PaymentType::Free);
   }
 
+  // The step started, unless the entry already started it for the current mission: a
+  // second run of the same step would answer every wait twice.
+  void StartStep(const std::string& step, void (TutorialManager::*start)()) {
+    if (!Playing(step)) (Tutorials().*start)();
+  }
   bool Playing(const std::string& step) const {
     for (const std::string& name : Tutorials().PlayingScripts())
       if (name == step) return true;

@@ -35,7 +35,7 @@ class StartTutorialBattle : public OpeningBattleBed {
   }
   // Starts the enemy step and taps through its two opening narrations.
   void PassOpening(const std::string& first) {
-    Tutorials().EnemyEliminate();
+    StartStep("EnemyEliminate", &TutorialManager::EnemyEliminate);
     EXPECT_TRUE(Tutorials().IsStopBattle());
     ASSERT_TRUE(RunUntil([&] { return Narrates(first); }));
     TapNarration();
@@ -192,7 +192,7 @@ TEST_F(StartTutorialBattle, GoldLevelUpLiftsTheAttackCellWithTheBattleHeldThenTh
     SetMission(p, attack);
     SetGold(p, 1.0e12);
   });
-  Tutorials().GoldLevelUp();
+  StartStep("GoldLevelUp", &TutorialManager::GoldLevelUp);
   EXPECT_TRUE(Tutorials().IsStopBattle());
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   TapNarration();
@@ -253,7 +253,7 @@ TEST_P(GoldLevelUpResumed, PlaysOnlyThePartsOfTheCurrentMission) {
   ASSERT_NE(number, FirstOf(MissionType::HeroAttackLevel));
   // Held still by an earlier run of the chain in this scene: the step lets it go at the end.
   LevelUpList().Scroll()->SetEnabled(false);
-  Tutorials().GoldLevelUp();
+  StartStep("GoldLevelUp", &TutorialManager::GoldLevelUp);
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   TapNarration();
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_6()) || Playing("BossPhrase"); }));
@@ -285,7 +285,7 @@ TEST_F(StartTutorialBattle, AFingerReachesOnlyTheLiftedLevelUpButtonAndItsTapsCo
     SetMission(p, FirstOf(MissionType::HeroAttackLevel));
     SetGold(p, 1.0e12);
   });
-  Tutorials().GoldLevelUp();
+  StartStep("GoldLevelUp", &TutorialManager::GoldLevelUp);
   platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   ASSERT_TRUE(driver.Tap("TutorialManager/DialogLayer/TutorialDialog/Window/ScreenButton"));
@@ -324,7 +324,7 @@ TEST_F(StartTutorialBattle, GoldShortAtTheAttackPartLetsTheBattleEarnItAndHoldsI
     SetMission(p, FirstOf(MissionType::HeroAttackLevel));
     SetGold(p, 0);
   });
-  Tutorials().GoldLevelUp();
+  StartStep("GoldLevelUp", &TutorialManager::GoldLevelUp);
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   TapNarration();
   Orvane::LevelUpStatusPanel* cell = Cell(HeroStatusType::Attack);
@@ -367,7 +367,7 @@ TEST_F(StartTutorialBattle, AStatAtItsMaximumNeverHoldsTheBattle) {
     SetMission(p, FirstOf(MissionType::HeroAttackLevel));
     SetGold(p, 1.0e12);
   });
-  Tutorials().GoldLevelUp();
+  StartStep("GoldLevelUp", &TutorialManager::GoldLevelUp);
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   TapNarration();
   Orvane::LevelUpStatusPanel* cell = Cell(HeroStatusType::Attack);
@@ -387,7 +387,7 @@ TEST_F(StartTutorialBattle, AStatAtItsMaximumNeverHoldsTheBattle) {
 TEST_F(StartTutorialBattle, BossPhraseWaitsForTheBossAndEndsAtTheFirstReleasedTouchAfterItFalls) {
   StartChain([&](Orvane::PlayerDataManager& p) { SetMission(p, FirstOf(MissionType::HeroHitPointLevel) + 1); });
   RaiseHero(60);
-  Tutorials().BossPhrase();
+  StartStep("BossPhrase", &TutorialManager::BossPhrase);
   ASSERT_TRUE(Playing("BossPhrase"));
   // The first ordinary enemy within reach passes unremarked.
   ASSERT_TRUE(RunUntil([&] { return Met(); }));
@@ -417,7 +417,7 @@ TEST_F(StartTutorialBattle, BossPhraseWaitsForTheBossAndEndsAtTheFirstReleasedTo
 TEST_F(StartTutorialBattle, BossPhraseWaitsForAnOpenDialogBeforeItsNarration) {
   StartChain([&](Orvane::PlayerDataManager& p) { SetMission(p, FirstOf(MissionType::HeroHitPointLevel) + 1); });
   RaiseHero(60);
-  Tutorials().BossPhrase();
+  StartStep("BossPhrase", &TutorialManager::BossPhrase);
   // The menu stays open while the battle brings the boss within reach.
   OpenMenu();
   ASSERT_TRUE(RunUntil([&] { return Tutorials().IsStopBattle(); }));
