@@ -53,9 +53,11 @@ class OpeningBattleBed : public StartTutorialBed {
     p.GetMissionDataController().SetMissionNumber(number);
     p.GetMissionDataController().GetMissionData();
   }
-  // The current mission's target reached, whatever its type counts.
+  // The current mission's target reached, whatever its type counts, told as its own event
+  // tells it (the mission button shows the claim from it).
   void CompleteMission() {
     Missions().SetMissionValue(static_cast<int32_t>(Missions().RequestMissionValue() + 0.5f));
+    Missions().OnValueChenge.Invoke();
     ASSERT_TRUE(Missions().IsComplete());
   }
   static Orvane::ItemStatusData& Gold(Orvane::PlayerDataManager& p) {
