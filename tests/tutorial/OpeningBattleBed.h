@@ -1,6 +1,7 @@
 #pragma once
 // The game scene of a fresh account with the first-run tutorial marked running as its
-// entry leaves it, for driving the opening battle steps one at a time.
+// entry leaves it, for driving the opening battle steps one at a time, and the mission
+// button the forced prompt lifts, tapped as a finger taps it.
 #include <functional>
 #include <string>
 
@@ -14,11 +15,11 @@
 #include "state/player/MissionDataController.h"
 #include "state/player/PaymentType.h"
 #include "store/master/QuestMasterData.h"
-#include "tutorial/TutorialBed.h"
+#include "tutorial/StartTutorialBed.h"
 
 namespace orvane_tutorial_test {
 
-class OpeningBattleBed : public TutorialBed {
+class OpeningBattleBed : public StartTutorialBed {
  protected:
   using BattleType = Orvane::MainGame::MainGameManager::BattleType;
 
@@ -30,22 +31,33 @@ class OpeningBattleBed : public TutorialBed {
     ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == BattleType::Battle; }));
   }
 
-  Orvane::MissionDataController& Missions() const { return Player().GetMissionDataController(); }
-  // The number of the first mission of `type` in the packaged table.
+  // The number of the first mission of `type`, as the steps look it up.
   int FirstOf(Orvane::MissionType type) const {
-    for (const auto& row : Missions().MissionMasterDataList())
-      if (row.MissionType() == type) return row.Id();
+    const Orvane::Data::MissionMasterData* row = Tutorials().FirstMission(type);
+    if (row != nullptr) return row->Id();
     ADD_FAILURE() << "no mission of type " << static_cast<int>(type);
     return -1;
+  }
+  // The forced prompt standing: the mission button lifted with the finger on it.
+  bool PromptsClaim() const {
+    GameObject* button = Hud().Control("missionButton");
+    return button != nullptr && LiftedTarget() == button;
+  }
+  // Waits for the forced prompt, then claims the mission at the lifted button.
+  ::testing::AssertionResult ClaimAtPrompt() {
+    if (!RunUntil([&] { return PromptsClaim(); })) return ::testing::AssertionFailure() << "no claim prompt";
+    return Claim();
   }
   // The current mission set as the claims would have left it.
   static void SetMission(Orvane::PlayerDataManager& p, int number) {
     p.GetMissionDataController().SetMissionNumber(number);
     p.GetMissionDataController().GetMissionData();
   }
-  // The current mission's target reached, whatever its type counts.
+  // The current mission's target reached, whatever its type counts, told as its own event
+  // tells it (the mission button shows the claim from it).
   void CompleteMission() {
     Missions().SetMissionValue(static_cast<int32_t>(Missions().RequestMissionValue() + 0.5f));
+    Missions().OnValueChenge.Invoke();
     ASSERT_TRUE(Missions().IsComplete());
   }
   static Orvane::ItemStatusData& Gold(Orvane::PlayerDataManager& p) {
@@ -57,6 +69,11 @@ class OpeningBattleBed : public TutorialBed {
     gold.Add(amount, Orvane::PaymentType::Free);
   }
 
+  // The step started, unless the entry already started it for the current mission: a
+  // second run of the same step would answer every wait twice.
+  void StartStep(const std::string& step, void (TutorialManager::*start)()) {
+    if (!Playing(step)) (Tutorials().*start)();
+  }
   bool Playing(const std::string& step) const {
     for (const std::string& name : Tutorials().PlayingScripts())
       if (name == step) return true;

@@ -35,7 +35,7 @@ class StartTutorialBattle : public OpeningBattleBed {
   }
   // Starts the enemy step and taps through its two opening narrations.
   void PassOpening(const std::string& first) {
-    Tutorials().EnemyEliminate();
+    StartStep("EnemyEliminate", &TutorialManager::EnemyEliminate);
     EXPECT_TRUE(Tutorials().IsStopBattle());
     ASSERT_TRUE(RunUntil([&] { return Narrates(first); }));
     TapNarration();
@@ -78,6 +78,7 @@ TEST_P(EnemyEliminateByLife, NarratesTheTwoGroupsAndGoesOnToTheGoldLevelUp) {
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_4()); }));
   EXPECT_FALSE(Tutorials().IsStopBattle());
   // The second group falls; the claim leads to the gold level-up.
+  ASSERT_TRUE(ClaimAtPrompt());
   ASSERT_TRUE(RunUntil([&] { return Playing("GoldLevelUp"); }));
   EXPECT_FALSE(Playing("EnemyEliminate"));
   EXPECT_EQ(Hud().ChannelBar()->CurrentChannelType(), ChannelType::LevelUpStatus);
@@ -129,8 +130,10 @@ TEST_F(StartTutorialBattle, TheTermCheckClosesTheThirdTextOnceAndADialogAtTheSec
   KillAll();
   RunFor(0.5);
   EXPECT_TRUE(NarrationClosed());
+  EXPECT_FALSE(PromptsClaim()) << "no prompt over the open dialog";
   CloseMenu();
-  ASSERT_TRUE(RunUntil([&] { return Playing("GoldLevelUp"); })) << "it waited for the dialog before the claim";
+  ASSERT_TRUE(ClaimAtPrompt()) << "it waited for the dialog before the claim";
+  ASSERT_TRUE(RunUntil([&] { return Playing("GoldLevelUp"); }));
 }
 
 TEST_F(StartTutorialBattle, AnEmptySecondSnapshotGoesOnToTheClaimAtOnce) {
@@ -144,26 +147,39 @@ TEST_F(StartTutorialBattle, AnEmptySecondSnapshotGoesOnToTheClaimAtOnce) {
   ASSERT_TRUE(Enemies().EnemyUnitList().empty());
   Frame(1.0 / 60);
   Frame(1.0 / 60);
-  EXPECT_TRUE(Playing("GoldLevelUp"));
+  EXPECT_TRUE(PromptsClaim());
   EXPECT_EQ(Hud().ChannelBar()->CurrentChannelType(), ChannelType::LevelUpStatus);
+  ASSERT_TRUE(Claim());
+  ASSERT_TRUE(RunUntil([&] { return Playing("GoldLevelUp"); }));
 }
 
 TEST_F(StartTutorialBattle, MissionOneShortAtTheLastKillLetsTheBattleRunUntilItCompletesThenHoldsItForTheClaim) {
   StartChain();
   PassOpening(Texts::StartTutorial_1());
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_4()); }));
-  // The second group falls.
-  ASSERT_TRUE(RunUntil([&] { return NarrationClosed(); }));
+  // The kills so far are kept from counting: the mission is still short when the second
+  // group falls, and stays short while the battle runs on.
+  const auto keepShort = [&] { Missions().SetMissionValue(0); };
+  ASSERT_TRUE(RunUntil([&] {
+    keepShort();
+    return NarrationClosed();
+  }));
   ASSERT_FALSE(Missions().IsComplete());
   const int64_t ticks = Manager().TickCount();
-  RunFor(0.5);
-  EXPECT_FALSE(Tutorials().IsStopBattle());
+  for (int frame = 0; frame < 30; ++frame) {
+    Frame(1.0 / 60);
+    keepShort();
+    ASSERT_FALSE(Tutorials().IsStopBattle()) << "frame " << frame;
+  }
   EXPECT_GT(Manager().TickCount(), ticks) << "the battle earns the mission";
   EXPECT_TRUE(Playing("EnemyEliminate"));
+  EXPECT_FALSE(PromptsClaim());
   CompleteMission();
   Frame(1.0 / 60);
+  EXPECT_TRUE(Tutorials().IsStopBattle()) << "held for the claim";
+  ASSERT_TRUE(ClaimAtPrompt());
+  ASSERT_TRUE(RunUntil([&] { return Playing("GoldLevelUp"); }));
   EXPECT_FALSE(Playing("EnemyEliminate"));
-  EXPECT_TRUE(Playing("GoldLevelUp"));
 }
 
 // ---- gold level-up ----
@@ -176,7 +192,7 @@ TEST_F(StartTutorialBattle, GoldLevelUpLiftsTheAttackCellWithTheBattleHeldThenTh
     SetMission(p, attack);
     SetGold(p, 1.0e12);
   });
-  Tutorials().GoldLevelUp();
+  StartStep("GoldLevelUp", &TutorialManager::GoldLevelUp);
   EXPECT_TRUE(Tutorials().IsStopBattle());
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   TapNarration();
@@ -189,12 +205,13 @@ TEST_F(StartTutorialBattle, GoldLevelUpLiftsTheAttackCellWithTheBattleHeldThenTh
   RunFor(0.5);
   EXPECT_TRUE(Tutorials().IsStopBattle()) << "gold enough: the battle waits";
   // The player buys levels until the mission completes, and claims it at the button; the
-  // claims go on to the hit-point mission.
+  // claim goes on to the hit-point mission.
   ASSERT_TRUE(RunUntil([&] {
     if (!Missions().IsComplete()) cell->OnClickLevelUp();
     return Missions().IsComplete();
   }));
-  SetMission(Player(), hitPoint);
+  ASSERT_TRUE(ClaimAtPrompt());
+  ASSERT_EQ(Missions().MissionNumber(), hitPoint);
   Frame(1.0 / 60);
   EXPECT_EQ(LiftOrder(cell->GetGameObject()), -1);
   EXPECT_TRUE(NarrationClosed() || !Tutorials().TutorialDialog()->IsOpen());
@@ -206,6 +223,7 @@ TEST_F(StartTutorialBattle, GoldLevelUpLiftsTheAttackCellWithTheBattleHeldThenTh
     if (!Missions().IsComplete()) hp->OnClickLevelUp();
     return Missions().IsComplete();
   }));
+  ASSERT_TRUE(ClaimAtPrompt());
   ASSERT_TRUE(RunUntil([&] { return Playing("BossPhrase"); }));
   EXPECT_EQ(LiftOrder(hp->GetGameObject()), -1);
   EXPECT_EQ(Tutorials().LiftedCount(), 0u);
@@ -235,7 +253,7 @@ TEST_P(GoldLevelUpResumed, PlaysOnlyThePartsOfTheCurrentMission) {
   ASSERT_NE(number, FirstOf(MissionType::HeroAttackLevel));
   // Held still by an earlier run of the chain in this scene: the step lets it go at the end.
   LevelUpList().Scroll()->SetEnabled(false);
-  Tutorials().GoldLevelUp();
+  StartStep("GoldLevelUp", &TutorialManager::GoldLevelUp);
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   TapNarration();
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_6()) || Playing("BossPhrase"); }));
@@ -249,6 +267,7 @@ TEST_P(GoldLevelUpResumed, PlaysOnlyThePartsOfTheCurrentMission) {
       if (!Missions().IsComplete()) hp->OnClickLevelUp();
       return Missions().IsComplete();
     }));
+    ASSERT_TRUE(ClaimAtPrompt());
   }
   ASSERT_TRUE(RunUntil([&] { return Playing("BossPhrase"); }));
   EXPECT_EQ(Tutorials().LiftedCount(), 0u);
@@ -259,40 +278,43 @@ TEST_P(GoldLevelUpResumed, PlaysOnlyThePartsOfTheCurrentMission) {
 INSTANTIATE_TEST_SUITE_P(Missions, GoldLevelUpResumed,
                          ::testing::Values(ResumedAt{"at the hit-point mission", MissionType::HeroHitPointLevel, 0,
                                                      true},
-                                           ResumedAt{"at neither", MissionType::HeroAttackLevel, 1, false}));
-
-// The object's path from its root, as the test driver finds it.
-std::string PathOf(const GameObject& object) {
-  std::string path = object.Name();
-  for (const GameObject* up = object.Parent(); up != nullptr; up = up->Parent()) path = up->Name() + "/" + path;
-  return path;
-}
+                                           ResumedAt{"at neither", MissionType::HeroHitPointLevel, 1, false}));
 
 TEST_F(StartTutorialBattle, AFingerReachesOnlyTheLiftedLevelUpButtonAndItsTapsCompleteTheMission) {
   StartChain([&](Orvane::PlayerDataManager& p) {
     SetMission(p, FirstOf(MissionType::HeroAttackLevel));
     SetGold(p, 1.0e12);
   });
-  Tutorials().GoldLevelUp();
+  StartStep("GoldLevelUp", &TutorialManager::GoldLevelUp);
   platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   ASSERT_TRUE(driver.Tap("TutorialManager/DialogLayer/TutorialDialog/Window/ScreenButton"));
   Orvane::LevelUpStatusPanel* cell = Cell(HeroStatusType::Attack);
   ASSERT_NE(cell, nullptr);
   ASSERT_TRUE(RunUntil([&] { return LiftOrder(cell->GetGameObject()) == Tutorials().GetSortingOrder(false); }));
-  const std::string button = PathOf(cell->Button()->GetGameObject());
+  const std::string button = PathOf(&cell->Button()->GetGameObject());
   EXPECT_EQ(driver.WhyUnreachable(button), "");
   EXPECT_NE(driver.WhyUnreachable("MenuButton").find("TutorialManager/BackBlack"), std::string::npos)
       << "the overlay takes the other taps: " << driver.WhyUnreachable("MenuButton");
-  const std::string other = PathOf(Cell(HeroStatusType::HitPoint)->Button()->GetGameObject());
+  const std::string other = PathOf(&Cell(HeroStatusType::HitPoint)->Button()->GetGameObject());
   EXPECT_NE(driver.WhyUnreachable(other), "") << "the next cell stays under the overlay";
-  for (int tap = 0; tap < 50 && !Missions().IsComplete(); ++tap) {
-    // Each press holds the app's cover through its animation.
-    ASSERT_TRUE(RunUntil([&] { return driver.WhyUnreachable(button).empty(); })) << driver.WhyUnreachable(button);
-    const auto tapped = driver.Tap(button);
-    ASSERT_TRUE(tapped) << "tap " << tap << ": " << tapped.reason;
-  }
+  const auto tapUntilComplete = [&](const std::string& path) {
+    for (int tap = 0; tap < 50 && !Missions().IsComplete(); ++tap) {
+      // Each press holds the app's cover through its animation.
+      ASSERT_TRUE(RunUntil([&] { return driver.WhyUnreachable(path).empty(); })) << driver.WhyUnreachable(path);
+      const auto tapped = driver.Tap(path);
+      ASSERT_TRUE(tapped) << "tap " << tap << ": " << tapped.reason;
+    }
+  };
+  tapUntilComplete(button);
   EXPECT_TRUE(Missions().IsComplete());
+  // The claim goes on to the hit-point part, whose lifted button completes its mission too.
+  ASSERT_TRUE(ClaimAtPrompt());
+  Orvane::LevelUpStatusPanel* hp = Cell(HeroStatusType::HitPoint);
+  ASSERT_TRUE(RunUntil([&] { return LiftOrder(hp->GetGameObject()) == Tutorials().GetSortingOrder(false); }));
+  tapUntilComplete(other);
+  EXPECT_TRUE(Missions().IsComplete());
+  ASSERT_TRUE(ClaimAtPrompt());
   ASSERT_TRUE(RunUntil([&] { return Playing("BossPhrase"); }));
   EXPECT_EQ(Tutorials().LiftedCount(), 0u);
 }
@@ -302,7 +324,7 @@ TEST_F(StartTutorialBattle, GoldShortAtTheAttackPartLetsTheBattleEarnItAndHoldsI
     SetMission(p, FirstOf(MissionType::HeroAttackLevel));
     SetGold(p, 0);
   });
-  Tutorials().GoldLevelUp();
+  StartStep("GoldLevelUp", &TutorialManager::GoldLevelUp);
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   TapNarration();
   Orvane::LevelUpStatusPanel* cell = Cell(HeroStatusType::Attack);
@@ -345,7 +367,7 @@ TEST_F(StartTutorialBattle, AStatAtItsMaximumNeverHoldsTheBattle) {
     SetMission(p, FirstOf(MissionType::HeroAttackLevel));
     SetGold(p, 1.0e12);
   });
-  Tutorials().GoldLevelUp();
+  StartStep("GoldLevelUp", &TutorialManager::GoldLevelUp);
   ASSERT_TRUE(RunUntil([&] { return Narrates(Texts::StartTutorial_5()); }));
   TapNarration();
   Orvane::LevelUpStatusPanel* cell = Cell(HeroStatusType::Attack);
@@ -365,7 +387,7 @@ TEST_F(StartTutorialBattle, AStatAtItsMaximumNeverHoldsTheBattle) {
 TEST_F(StartTutorialBattle, BossPhraseWaitsForTheBossAndEndsAtTheFirstReleasedTouchAfterItFalls) {
   StartChain([&](Orvane::PlayerDataManager& p) { SetMission(p, FirstOf(MissionType::HeroHitPointLevel) + 1); });
   RaiseHero(60);
-  Tutorials().BossPhrase();
+  StartStep("BossPhrase", &TutorialManager::BossPhrase);
   ASSERT_TRUE(Playing("BossPhrase"));
   // The first ordinary enemy within reach passes unremarked.
   ASSERT_TRUE(RunUntil([&] { return Met(); }));
@@ -395,7 +417,7 @@ TEST_F(StartTutorialBattle, BossPhraseWaitsForTheBossAndEndsAtTheFirstReleasedTo
 TEST_F(StartTutorialBattle, BossPhraseWaitsForAnOpenDialogBeforeItsNarration) {
   StartChain([&](Orvane::PlayerDataManager& p) { SetMission(p, FirstOf(MissionType::HeroHitPointLevel) + 1); });
   RaiseHero(60);
-  Tutorials().BossPhrase();
+  StartStep("BossPhrase", &TutorialManager::BossPhrase);
   // The menu stays open while the battle brings the boss within reach.
   OpenMenu();
   ASSERT_TRUE(RunUntil([&] { return Tutorials().IsStopBattle(); }));
