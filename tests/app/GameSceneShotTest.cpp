@@ -30,15 +30,21 @@ TEST_F(GameSceneShot, TheBattleFieldShowsRigPlaceholdersAndTheCaptionStepsAside)
   const fs::path file = home_ / "game.png";
   const fs::path script = home_ / "game.txt";
   {
-    std::ifstream in(fs::path(ORVANE_SOURCE_DIR) / "tools" / "ui-scripts" / "first-start.txt");
+    std::ifstream in(fs::path(ORVANE_SOURCE_DIR) / "tools" / "ui-scripts" / "second-start.txt");
     std::stringstream text;
     text << in.rdbuf();
     std::ofstream(script) << text.str() << "wait 6\nscreenshot " << file.string() << "\n";
   }
+  // A made account whose tutorials are done, so no narration darkens the field.
+  const fs::path data = home_ / "data";
+  fs::create_directories(data);
+  const fs::path steps = home_ / "steps.txt";
+  std::ofstream(steps) << "account\ntutorial-complete all\nsave\n";
   const fs::path run = ScriptWithServer(
-      "", "xvfb-run -a -s '-screen 0 1280x1024x24' " + Quote(Built("orvane").string()) +
+      "", Quote(Built("statetool").string()) + R"( "${server[@]}" run )" + Quote(data.string()) + " " +
+              Quote(steps.string()) + " && xvfb-run -a -s '-screen 0 1280x1024x24' " + Quote(Built("orvane").string()) +
               " --simulated-clock --frames 1 --ui-script " + Quote(script.string()) + " --data-dir " +
-              Quote((home_ / "data").string()) + R"( "${server[@]}")");
+              Quote(data.string()) + R"( "${server[@]}")");
   const Outcome o = Run("bash " + Quote(run.string()),
                         "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
   ASSERT_EQ(o.code, 0) << o.err;

@@ -38,7 +38,8 @@ class HudTourTest : public ProgramsTest {
     const fs::path dir = home_ / "tour";
     fs::create_directories(dir);
     const fs::path steps = home_ / "steps.txt";
-    std::ofstream(steps) << "account\n";
+    // The HUD's own road: the tutorials stay off the screen.
+    std::ofstream(steps) << "account\ntutorial-complete all\nsave\n";
     const fs::path tour = home_ / "hud-tour.txt";
     std::ofstream(tour) << tourText;
     const fs::path script = ScriptWithServer(
