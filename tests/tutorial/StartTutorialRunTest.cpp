@@ -9,6 +9,8 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "maingame/hud/HeroDeadAnimation.h"
@@ -151,11 +153,16 @@ class StartTutorialRun : public StartTutorialBed {
     ClearLog();
     // The player plays from the scene's first frame: what opens before the tutorials start
     // (an offline reward after the restart) is closed as it comes.
-    OpenGameScene();
+    lastStep_ = "(none)";
+    Orvane::MainGame::GameSceneOptions options;
+    options.beforeStartUp = [this](Orvane::MainGame::GameSceneParts& scene, Orvane::MainGame::GameSceneObjects&) {
+      scene.manager->onStep = [this](std::string_view step) { lastStep_ = std::string(step); };
+    };
+    OpenGameScene(std::move(options));
     ASSERT_TRUE(Play([&] { return Tutorials().IsTutorialStarted(); }, 60 * 60)) << Where();
   }
   std::string Where() const {
-    return "mission " + std::to_string(Missions().MissionNumber()) + " (type " +
+    return "start step " + lastStep_ + ", mission " + std::to_string(Missions().MissionNumber()) + " (type " +
            std::to_string(static_cast<int>(Missions().MissionType())) + ", " +
            (Missions().IsComplete() ? "complete" : "open") + "), stage " +
            std::to_string(Player().GetStageDataController().StageId()) + ", scripts " +
@@ -167,11 +174,12 @@ class StartTutorialRun : public StartTutorialBed {
   }
 
   int slides_ = 0;
+  std::string lastStep_;
 };
 
-// Off: every step plays through, but after the second restart (mission 16) the scene's
-// tutorials never start, so the entry is not run again.
-TEST_F(StartTutorialRun, DISABLED_ANewPlayerReachesTheEndMissionThroughTwoRestarts) {
+// The second restart comes back with a hero who clears the first wave before its
+// entrance ends: the scene's greeting, and with it the tutorials' start, must still run.
+TEST_F(StartTutorialRun, ANewPlayerReachesTheEndMissionThroughTwoRestarts) {
   StartScene();
   ASSERT_EQ(EntryStep(), "EnemyEliminate");
   const int32_t end = EndMission();

@@ -124,6 +124,12 @@ void MainGameManager::StartBattleProgressSequence(Sequence sequence, BattleType 
   // steps either.
   if (firstStageSequence_.IsRunning()) platform::async::StopCoroutine(firstStageSequence_);
   battleProgressSequence_ = platform::async::StartCoroutine(*this, std::move(sequence));
+  // A first wave cleared before its entrance ended would take the greeting (and with it
+  // the tutorials' start) along: it runs now instead.
+  if (gameStartPending_) {
+    gameStartPending_ = false;
+    GameStartFadeIn();
+  }
 }
 
 void MainGameManager::Raise(BattleEvent event) {

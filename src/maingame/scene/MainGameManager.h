@@ -359,6 +359,8 @@ class MainGameManager : public platform::engine::Behaviour {
   bool screenReloading_ = false;
   int32_t autoSaveCount_ = 0;
   bool gameStartRunning_ = false;
+  // The greeting waits for the first wave; a flow that replaces the first stage starts it.
+  bool gameStartPending_ = false;
   platform::async::DisposablePtr loginObservable_;
   uint64_t nextDaySubscription_ = 0;
   uint64_t quitSubscription_ = 0;

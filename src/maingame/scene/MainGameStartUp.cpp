@@ -172,7 +172,11 @@ void MainGameManager::StartUp() {
   }
 
   Step("FirstStage");
-  firstStageSequence_ = platform::async::StartCoroutine(*this, StartNormalBattle(false, [this] { GameStartFadeIn(); }));
+  gameStartPending_ = true;
+  firstStageSequence_ = platform::async::StartCoroutine(*this, StartNormalBattle(false, [this] {
+    gameStartPending_ = false;
+    GameStartFadeIn();
+  }));
   Step("Direction");
   battleType_ = BattleType::Direction;
 
