@@ -13,7 +13,8 @@
 # Every leg fails on a warning. At the end a table gives each step's wall time, CPU time
 # and the disk its build folder holds.
 #   ORVANE_BUILD_DIR  first build folder (default build; the others add -sanitize, -clang)
-#   ORVANE_JOBS       parallel compile jobs and test programs (default 8)
+#   ORVANE_JOBS       parallel compile jobs and test programs (default: the cores, at most
+#                     one per 1.5 GB of free memory)
 #   ORVANE_SKIP_SANITIZE=1  skips legs 2 and 3 (the fuzz targets are still built and run)
 #   ORVANE_SKIP_FUZZ=1      skips the fuzzing
 #   ORVANE_UNITY=OFF        compiles each source alone (a batch that fails to compile
@@ -24,7 +25,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ORVANE_BUILD_DIR:-build}"
-jobs="${ORVANE_JOBS:-8}"
+default_jobs() {  # the cores, but no more jobs than 1.5 GB of available memory each carries
+  local cores mem_kb
+  cores=$(nproc 2>/dev/null || echo 4)
+  mem_kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || echo 0)
+  local by_mem=$(( mem_kb / 1500000 ))
+  if [ "$by_mem" -ge 1 ] && [ "$by_mem" -lt "$cores" ]; then cores=$by_mem; fi
+  echo "$cores"
+}
+jobs="${ORVANE_JOBS:-$(default_jobs)}"
+echo "test.sh: $jobs parallel jobs"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-30G}"
 
