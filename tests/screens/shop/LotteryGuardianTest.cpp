@@ -25,6 +25,9 @@
 #include "screens/shop/QuestSceneSteps.h"
 #include "support/GameSceneBed.h"
 #include "ui/rewards/GetDirectionItemIconScroll.h"
+#include "ui/widgets/CharacterRigGraphic.h"
+#include "platform/rig/Skeleton.h"
+#include "core/types/CostumeType.h"
 
 namespace lottery_guardian_test {
 namespace {
@@ -110,6 +113,10 @@ TEST_F(LotteryGuardian, ADrawIsRecordedBeforeItsRevealAndClosingDuringTheRevealI
   guardian->AddTicket();
   dialog->OpenDialog();
   RunFor(0.5);
+  ASSERT_EQ(dialog->HeroRigList().size(), 1u);
+  const CharacterRigGraphic* hero = dialog->HeroRigList()[0].Get();
+  EXPECT_EQ(hero->GetCostumeType(), CostumeType::Hero) << "the hero stands in the lottery in the worn costume";
+  EXPECT_TRUE(hero->RigGraphic()->Valid());
   const int32_t seed = guardian->Seed();
   const int32_t count = guardian->GetGachaLotCount(GachaLotType::LowGacha);
   dialog->OnLottery(GachaLotType::LowGacha);
