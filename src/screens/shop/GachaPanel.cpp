@@ -38,8 +38,8 @@ GachaPanel* GachaPanel::Create(const std::string& name, GameObject* parent) {
   root.Box({kWidth, kHeight}).Prefer(kWidth, kHeight).AddImage("Frame/Panel", {1, 0.97f, 0.9f, 1});
   auto* panel = root.Object().AddComponent<GachaPanel>();
   panel->backImageList_.emplace_back(root.Object().GetComponent<ui::Image>());
-  // Behind everything else of the panel, on its right between the gauge and the buttons.
-  panel->comradeRigGraphic_ = CreateFigure(&root.Object(), "ComradeRigGraphic", {170, 170}, {210, 20});
+  // The comrade stands beside the panel, on its left.
+  panel->comradeRigGraphic_ = CreateFigure(&root.Object(), "ComradeRigGraphic", {180, 220}, {-430, 0});
   ui::Node info = root.Child("GachaInfoParent").Fill();
   panel->gachaInfoParent_ = &info.Object();
   Kit::Label(info.Child("GachaTypeText").Box({400, 50}, {-100, -34}, {0.5f, 1}), "", Kit::TextStyle::Title)
