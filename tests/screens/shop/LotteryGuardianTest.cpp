@@ -92,8 +92,10 @@ TEST_F(LotteryGuardian, TheButtonHidesPastItsLastStageUntilADrawIsEarnedAndThenP
   EXPECT_TRUE(button->IsActive());
   EXPECT_TRUE(button->IsAnimation());
   EXPECT_EQ(button->EffectPlays(), plays + 1);
+  EXPECT_TRUE(button->Effect()->ActiveSelf()) << "the earned light plays";
   RunFor(1.2);
   EXPECT_FALSE(button->IsAnimation());
+  EXPECT_FALSE(button->Effect()->ActiveSelf()) << "and goes when its state has run";
   EXPECT_TRUE(button->Badge()->IsLit());
   EXPECT_FALSE(button->ProgressText()->GetGameObject().ActiveSelf());
 }
