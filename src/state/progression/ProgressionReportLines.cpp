@@ -39,7 +39,8 @@ std::string GachaReportLines(const GachaDataController& gacha, bool drawnOnly) {
     else
       out += "\n";
   }
-  if (!drawnOnly || gacha.CanReconstruction() || gacha.ReconstructionMeasureCount() > 0)
+  // The measure is counted when the controller starts, so a saved folder's report leaves it out.
+  if (!drawnOnly)
     out += fmt::format("summon reconstruction: {}, measured {}\n", gacha.CanReconstruction() ? "waiting" : "none",
                        gacha.ReconstructionMeasureCount());
   return out;

@@ -7,8 +7,8 @@ namespace Orvane {
 class GachaDataController;
 class ReincarnationController;
 
-// drawnOnly: only the pools drawn at least once or holding guardian tickets, and the
-// reconstruction only once measured (a fresh pool's seed is drawn anew at every start).
+// drawnOnly: only the pools drawn at least once or holding guardian tickets (a fresh
+// pool's seed is drawn anew at every start), and no reconstruction line.
 std::string GachaReportLines(const GachaDataController& gacha, bool drawnOnly = false);
 std::string ReincarnationReportLines(const ReincarnationController& reincarnation);
 
