@@ -23,6 +23,7 @@
 #include "core/types/RankingClass.h"
 #include "state/progression/CooperationReportLines.h"
 #include "state/progression/DungeonReportLines.h"
+#include "state/progression/ProgressionReportLines.h"
 #include "state/progression/TrainingDataController.h"
 #include "store/DataStore.h"
 #include "store/groups/StatusGroups.h"
@@ -621,6 +622,7 @@ std::string StateSession::Report() {
   out += EquipmentReport(p);
   out += MovesTacticsReport(p);
   out += TreasuresReport(p);
+  out += GachaReportLines(p.GetGachaDataController(), true);
   out += MissionTutorialReport(p);
   out += TutorialReportLines(p);
   out += TrainingReport(p);

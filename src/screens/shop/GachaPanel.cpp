@@ -1,6 +1,8 @@
 #include "screens/shop/GachaPanel.h"
 
 #include "core/ColorDefine.h"
+#include "core/types/CostumeType.h"
+#include "platform/rig/Skeleton.h"
 #include "platform/ui/Build.h"
 #include "screens/shop/AdGachaButton.h"
 #include "screens/shop/ItemLotteryManager.h"
@@ -16,6 +18,7 @@
 #include "store/master/MasterDataManager.h"
 #include "store/master/QuestMasterData.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/widgets/CharacterRigGraphic.h"
 #include "ui/widgets/LevelGauges.h"
 
 namespace Orvane {
@@ -35,6 +38,8 @@ GachaPanel* GachaPanel::Create(const std::string& name, GameObject* parent) {
   root.Box({kWidth, kHeight}).Prefer(kWidth, kHeight).AddImage("Frame/Panel", {1, 0.97f, 0.9f, 1});
   auto* panel = root.Object().AddComponent<GachaPanel>();
   panel->backImageList_.emplace_back(root.Object().GetComponent<ui::Image>());
+  // The comrade stands beside the panel, on its left.
+  panel->comradeRigGraphic_ = CreateFigure(&root.Object(), "ComradeRigGraphic", {180, 220}, {-430, 0});
   ui::Node info = root.Child("GachaInfoParent").Fill();
   panel->gachaInfoParent_ = &info.Object();
   Kit::Label(info.Child("GachaTypeText").Box({400, 50}, {-100, -34}, {0.5f, 1}), "", Kit::TextStyle::Title)
@@ -62,6 +67,24 @@ GachaPanel* GachaPanel::Create(const std::string& name, GameObject* parent) {
   panel->lockTextLabel_ = panel->lockButton_.Get()->ButtonText();
   panel->lockButton_.Get()->GetGameObject().SetActive(false);
   return panel;
+}
+
+CharacterRigGraphic* GachaPanel::CreateFigure(GameObject* parent, const std::string& name,
+                                             platform::engine::Vector2 size, platform::engine::Vector2 at) {
+  ui::Node view = ui::Node::Under(parent, name);
+  view.Box(size, at);
+  auto* rig = view.Object().AddComponent<platform::rig::SkeletonGraphic>();
+  rig->SetRaycastTarget(false);
+  auto* figure = view.Object().AddComponent<CharacterRigGraphic>();
+  figure->SetRigGraphic(rig);
+  return figure;
+}
+
+void GachaPanel::SetRigAnimation(CostumeStatusController& costumeStatusController, ComradeType comradeType) {
+  CharacterRigGraphic* figure = comradeRigGraphic_.Get();
+  if (figure == nullptr) return;
+  figure->Initialize(costumeStatusController);
+  figure->SetCostumeType(static_cast<CostumeType>(comradeType), CharacterRigGraphic::AnimationType::Wait, nullptr);
 }
 
 std::vector<int64_t> GachaPanel::GaugeRequests(GachaType gachaType) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/ComradeType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphics.h"
 #include "state/player/Callbacks.h"
@@ -16,7 +17,9 @@
 namespace Orvane {
 
 class AdGachaButton;
+class CharacterRigGraphic;
 class CommonButton;
+class CostumeStatusController;
 class ItemLotteryManager;
 class ItemStatusData;
 class NormalGachaButton;
@@ -34,12 +37,18 @@ class GachaPanel : public platform::engine::Behaviour {
   static GachaPanel* Create(const std::string& name, platform::engine::GameObject* parent);
   // The gauge's thresholds from the rate rows: 0, then every requirement above 0.
   static std::vector<int64_t> GaugeRequests(GachaType gachaType);
+  // A character figure drawn by its own rig graphic, under `parent`; the guardian lottery
+  // uses it for its hero.
+  static CharacterRigGraphic* CreateFigure(platform::engine::GameObject* parent, const std::string& name,
+                                           platform::engine::Vector2 size, platform::engine::Vector2 at);
 
   void Initialize(ItemLotteryManager* itemLotteryManager, NormalGachaData& gachaData, ItemStatusData& gemData,
                   SpecialStatusData* gachaLevelBoostData, Action onClickInfo);
   void UIUpdate();
   void SetGachaLevelBoostUI();
   void SetLock(bool isLock);
+  // The comrade in its current costume, waiting.
+  void SetRigAnimation(CostumeStatusController& costumeStatusController, ComradeType comradeType);
   void SetLockText(std::string text) { lockText_ = std::move(text); }
   void SetNoticeDialog(NoticeDialog* noticeDialog);
   void TitleUpdate();
@@ -56,6 +65,7 @@ class GachaPanel : public platform::engine::Behaviour {
   PointLevelGauge* Gauge() const { return pointLevelGauge_.Get(); }
   platform::engine::GameObject* BoostIcon() const { return gachaLevelBoostIcon_.Get(); }
   platform::engine::GameObject* InfoParent() const { return gachaInfoParent_.Get(); }
+  CharacterRigGraphic* ComradeRigGraphic() const { return comradeRigGraphic_.Get(); }
   NormalGachaData* GetGachaData() const { return gachaData_; }
   bool IsLock() const { return isLock_; }
   Callbacks<> OnGaugeUpdate;
@@ -76,6 +86,7 @@ class GachaPanel : public platform::engine::Behaviour {
   platform::engine::Handle<platform::engine::GameObject> gachaLevelBoostIcon_;
   std::vector<platform::engine::Handle<platform::ui::Image>> backImageList_;
   platform::engine::Handle<NoticeDialog> noticeDialog_;
+  platform::engine::Handle<CharacterRigGraphic> comradeRigGraphic_;
   ItemLotteryManager* itemLotteryManager_ = nullptr;
   NormalGachaData* gachaData_ = nullptr;
   SpecialStatusData* gachaLevelBoostData_ = nullptr;

@@ -1,5 +1,7 @@
 #include "screens/shop/GachaRateDialog.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "platform/ui/Build.h"
@@ -64,8 +66,14 @@ GachaRateDialog* GachaRateDialog::Create(GameObject* parent) {
   Kit::Label(title.Child("TypeTitleText").Fill(), "", Kit::TextStyle::Title).Into(dialog->typeTitleText_);
   ui::Node icons = body.Child("Icons").Prefer(560, 60);
   const char* groups[4] = {"WeaponArmorIcons", "SpecialMoveIcons", "TacticsIcons", "GuardianIcons"};
+  // The kinds of item each summon gives.
+  const std::vector<const char*> kinds[4] = {{"Icon/ItemTypeWeapon", "Icon/ItemTypeArmor"},
+                                             {"Icon/ItemTypeSpecialMove"},
+                                             {"Icon/ItemTypeTactics"},
+                                             {"Icon/ItemTypeGuardian"}};
   for (size_t i = 0; i < 4; ++i) {
-    ui::Node group = icons.Child(groups[i]).Fill();
+    ui::Node group = icons.Child(groups[i]).Fill().Row(12);
+    for (const char* sprite : kinds[i]) group.Child("Icon").Prefer(56, 56).AddImage(sprite);
     dialog->iconGroups_[i] = &group.Object();
   }
   ui::Node change = body.Child("LevelChangeObject").Prefer(560, 70);

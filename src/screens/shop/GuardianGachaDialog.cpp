@@ -7,6 +7,7 @@
 #include "core/ColorDefine.h"
 #include "core/Define.h"
 #include "core/SoundDefine.h"
+#include "core/types/CostumeType.h"
 #include "net/UserRestClient.h"
 #include "platform/ui/Build.h"
 #include "screens/shop/AdGachaButton.h"
@@ -25,6 +26,7 @@
 #include "store/master/QuestMasterData.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/rewards/GetDirectionItemIconScroll.h"
+#include "ui/widgets/CharacterRigGraphic.h"
 #include "ui/widgets/LevelGauges.h"
 
 namespace Orvane {
@@ -49,6 +51,9 @@ GuardianGachaDialog* GuardianGachaDialog::Create(GameObject* parent) {
   dialog->gachaLevelBoostIcon_ = &boost.Object();
   Kit::Button(body, "InfoButton", "?").Into(dialog->infoButton_);
   ui::Node(dialog->infoButton_.Get()->GetGameObject()).Box({70, 60}, {-50, -20}, {1, 1});
+
+  // The hero stands where the reveal later spreads its icons.
+  dialog->heroRigList_.emplace_back(GachaPanel::CreateFigure(&body.Object(), "HeroRig", {320, 320}, {0, 40}));
 
   GetDirectionItemIcon::RegisterTemplate(kRevealTemplate, 130);
   ui::Node view = body.Child("Scroll").Box({620, 560}, {0, 10});
@@ -113,6 +118,11 @@ void GuardianGachaDialog::Initialize(PlayerDataManager& playerDataManager,
     boostListener_ = gachaLevelBoostData_->OnChangeActive().Add([self] {
       if (GuardianGachaDialog* d = self.Get()) d->SetBoost();
     });
+  for (auto& handle : heroRigList_)
+    if (CharacterRigGraphic* hero = handle.Get()) {
+      hero->Initialize(playerDataManager.GetCostumeStatusController());
+      hero->SetCostumeType(CostumeType::Hero, CharacterRigGraphic::AnimationType::Wait, nullptr);
+    }
 }
 
 void GuardianGachaDialog::SetBoost() {

@@ -3,6 +3,7 @@
 // on the device from the guardian summon's stored seed, recorded and saved before the
 // reveal, logged to the server in the background.
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "screens/shop/PlaceholderDialog.h"
@@ -13,6 +14,7 @@ namespace Orvane {
 
 class AdGachaButton;
 class GachaRateDialog;
+class CharacterRigGraphic;
 class GetDirectionItemIconScroll;
 class GuardianGachaButton;
 class PointLevelGauge;
@@ -38,6 +40,7 @@ class GuardianGachaDialog : public PlaceholderDialog {
   GetDirectionItemIconScroll* Scroll() const { return scroll_.Get(); }
   GachaRateDialog* RateDialog() const { return gachaRateDialog_.Get(); }
   platform::engine::GameObject* BoostIcon() const { return gachaLevelBoostIcon_.Get(); }
+  const std::vector<platform::engine::Handle<CharacterRigGraphic>>& HeroRigList() const { return heroRigList_; }
 
  protected:
   void OnDestroy() override;
@@ -60,6 +63,7 @@ class GuardianGachaDialog : public PlaceholderDialog {
   platform::engine::Handle<CommonButton> infoButton_;
   platform::engine::Handle<GetDirectionItemIconScroll> scroll_;
   platform::engine::Handle<GachaRateDialog> gachaRateDialog_;
+  std::vector<platform::engine::Handle<CharacterRigGraphic>> heroRigList_;
 };
 
 }  // namespace Orvane

@@ -59,7 +59,10 @@ std::string ItemLotteryManager::GachaId(LotteryType lotteryType) {
 void ItemLotteryManager::Build() {
   if (built_) return;
   built_ = true;
+  // The HUD makes the object bare: it is stretched over its layer here, or the screen
+  // would have no size and its parts would gather around the middle.
   ui::Node root(GetGameObject());
+  root.Fill();
   ui::Node screen = root.Child("Screen").Fill();
   screen.AddImage({}, {0.08f, 0.08f, 0.16f, 0.96f});
   screen_ = &screen.Object();

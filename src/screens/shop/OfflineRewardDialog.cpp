@@ -31,6 +31,14 @@ namespace Common = ScriptLocalization::Common;
 namespace {
 
 constexpr float kCollectDelay = 1.7f;
+// The burst of gold and matatabi icons a claim throws out.
+constexpr int kSpreadIconCount = 25;
+constexpr float kSpreadMoveTime = 1.0f;
+constexpr float kSpreadTime = 0.75f;
+constexpr float kSpreadRadius = 70;
+constexpr float kSpreadRandomRange = 50;
+constexpr float kSpreadDelay = 0.01f;
+constexpr float kSpreadWait = 0.75f;
 
 TextEx* TextLine(ui::Node& parent, const char* name, float y) {
   TextEx* text = nullptr;
@@ -236,14 +244,29 @@ void OfflineRewardDialog::GetReward(bool isAd) {
   if (!GrantOfflineRewardValue(*player, value)) return;
   const GameObject* from = isAd && adRewardDialog_.Get() != nullptr ? &adRewardDialog_.Get()->GetGameObject() : &GetGameObject();
   const auto p = from->GetTransform().Position();
-  const std::vector<AddItemData> list = GrantList(value);
   PlayUISound(SeDefine::CollectItem1);
   if (SoundManager* sound = AppRootSound()) sound->PlayUISe(SeDefine::CollectItem2, kCollectDelay);
   if (ItemStatusIconControllerManager* icons = bound_.itemStatusIconControllerManager) {
-    icons->AddItemGame(list, {p.x, p.y}, false);
+    // Gold and matatabi burst out in a wide spread, each landing icon bringing its share;
+    // the drawn items follow as ordinary grants.
+    for (const auto& [type, amount] : {std::pair{ItemType::Gold, value.gold}, std::pair{ItemType::Matatabi, value.matatabi}}) {
+      ItemStatusData* data = player->GetItemStatusController().GetItemStatusData(type);
+      if (data == nullptr) continue;
+      const Utility::NumeralExBox box(amount);
+      MoveUIIconController* controller = nullptr;
+      if (!icons->TryGetController(static_cast<int>(type), controller)) {
+        data->AddGame(box);
+        continue;
+      }
+      controller->ValueAdditionGenerateIcon(
+          MoveUIIconKey(static_cast<int>(type)), {p.x, p.y}, &box, kSpreadIconCount, kSpreadMoveTime, kSpreadTime,
+          kSpreadRadius, kSpreadRandomRange, kSpreadDelay, kSpreadWait, false,
+          [data](const Utility::INumeralEx& share) { data->AddGame(share); }, nullptr);
+    }
+    icons->AddItemGame(value.items, {p.x, p.y}, false);
   } else {
     // Without flying icons the shown amounts follow at once.
-    for (const AddItemData& item : list)
+    for (const AddItemData& item : GrantList(value))
       if (IItemStatusData* data = player->GetItemStatusData(item.Id()))
         if (auto* entry = dynamic_cast<ItemStatusData*>(data)) entry->AddGame(*item.Count());
   }

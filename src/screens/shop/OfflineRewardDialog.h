@@ -4,11 +4,14 @@
 // grants exactly the prepared preview and hands its next seed back to the controller.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/async/Disposable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "screens/shop/PlaceholderDialog.h"
+#include "state/player/Callbacks.h"
 #include "state/progression/OfflineRewardValue.h"
 
 namespace Orvane {

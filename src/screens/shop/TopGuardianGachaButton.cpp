@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/SoundDefine.h"
-#include "core/Timer.h"
+#include "platform/async/Waits.h"
+#include "platform/rig/AnimationState.h"
+#include "platform/rig/Skeleton.h"
 #include "platform/ui/Build.h"
 #include "screens/shop/ShopText.h"
 #include "shell/AppRootAccess.h"
@@ -32,6 +34,18 @@ TopGuardianGachaButton* TopGuardianGachaButton::Create(GameObject* parent) {
   NoticeIcon* badge = NoticeIcon::Create("NoticeIcon", &go);
   ui::Node(badge->GetGameObject()).Box({48, 48}, {-8, -8}, {1, 1});
   button->noticeIcon_ = badge;
+  // The earned effect: a light over the button while the animator's state runs.
+  ui::Node effect = ui::Node(go).Child("Effect").Box({180, 180}).AddRig(EffectRig);
+  if (auto* rig = effect.Object().GetComponent<platform::rig::SkeletonGraphic>()) {
+    rig->SetRaycastTarget(false);
+    button->effect_ = rig;
+  }
+  button->effectObject_ = &effect.Object();
+  effect.Object().SetActive(false);
+  auto* animator = go.AddComponent<ui::Animator>();
+  animator->SetController(ui::Node::Controller(ControllerName));
+  animator->SetEnabled(false);
+  button->animator_ = animator;
   return button;
 }
 
@@ -79,20 +93,49 @@ void TopGuardianGachaButton::SetActive(bool isActive) {
   if (!isActive) return;
   isAnimation_ = true;
   ++effectPlays_;
-  platform::engine::Handle<TopGuardianGachaButton> self(this);
-  // The earned effect: its event refreshes the button partway, its end lets the
-  // stage refreshes through again.
-  Utility::Timer::WaitTime(EffectEventTime, &GetGameObject(), [self] {
-    TopGuardianGachaButton* b = self.Get();
-    if (b == nullptr) return;
-    b->AnimatorStatusUpdate();
-    Utility::Timer::WaitTime(EffectTime - EffectEventTime, &b->GetGameObject(), [self] {
-      if (TopGuardianGachaButton* alive = self.Get()) {
-        alive->isAnimation_ = false;
-        alive->StatusUpdate();
-      }
-    });
+  ui::Animator* animator = animator_.Get();
+  if (animator == nullptr || !GetGameObject().ActiveInHierarchy()) {
+    // Nothing can play (hidden): the effect's event and end come at once.
+    AnimatorStatusUpdate();
+    EndEffect();
+    return;
+  }
+  animator->SetEnabled(true);
+  animator->Play(EffectState, 0, 0);
+  animator->Update(0);
+  if (GameObject* effect = effectObject_.Get()) effect->SetActive(true);
+  if (platform::rig::SkeletonGraphic* rig = effect_.Get())
+    if (platform::rig::AnimationState* state = rig->GetAnimationState()) {
+      state->ClearTracks();
+      rig->SetToSetupPose();
+      state->SetAnimation(0, EffectAnimation, false);
+      rig->Update(0);
+    }
+  platform::async::StartCoroutine(*this, Playing());
+}
+
+platform::async::Sequence TopGuardianGachaButton::Playing() {
+  platform::async::WaitUntil ended([this] {
+    ui::Animator* a = animator_.Get();
+    if (a == nullptr || !a->Enabled()) return true;
+    const ui::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+    return !info.IsName(EffectState) || info.normalizedTime >= 1;
   });
+  co_await ended;
+  EndEffect();
+}
+
+void TopGuardianGachaButton::EndEffect() {
+  if (ui::Animator* a = animator_.Get()) a->SetEnabled(false);
+  if (GameObject* effect = effectObject_.Get()) effect->SetActive(false);
+  isAnimation_ = false;
+  StatusUpdate();
+}
+
+bool TopGuardianGachaButton::OnAnimationEvent(const std::string& functionName, int) {
+  if (functionName != StatusUpdateEvent) return false;
+  AnimatorStatusUpdate();
+  return true;
 }
 
 void TopGuardianGachaButton::AnimatorStatusUpdate() {

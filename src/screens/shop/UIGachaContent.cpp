@@ -1,6 +1,7 @@
 #include "screens/shop/UIGachaContent.h"
 
 #include "core/ColorDefine.h"
+#include "core/types/ComradeType.h"
 #include "core/UserCommonManager.h"
 #include "platform/ui/Build.h"
 #include "screens/shop/GachaPanel.h"
@@ -119,6 +120,10 @@ void UIGachaContent::Initialize(PlayerDataManager& playerDataManager, ItemLotter
       if (GachaPanel* p = held.Get()) p->OnGaugeUpdate.Remove(id);
     });
   }
+  // Comrades 1 to 3 stand beside the three summons.
+  for (int i = 0; i < 3; ++i)
+    if (GachaPanel* panel = panels_[i].Get())
+      panel->SetRigAnimation(playerDataManager.GetCostumeStatusController(), static_cast<ComradeType>(i + 1));
   if (GachaRateDialog* rate = gachaRateDialog_.Get()) rate->Initialize(gacha);
   SetAdGachaDisposable();
   const int64_t lotteryId = gacha.OnLottery.Add([self](GachaType, int32_t) {

@@ -20,9 +20,13 @@ const char* NameOf(GachaType type) {
 }
 }  // namespace
 
-std::string GachaReportLines(const GachaDataController& gacha) {
+std::string GachaReportLines(const GachaDataController& gacha, bool drawnOnly) {
   std::string out;
   for (const auto& pool : gacha.GachaDataList()) {
+    if (drawnOnly && pool->TotalCount() == 0) {
+      const auto* guardian = dynamic_cast<const GuardianGachaData*>(pool.get());
+      if (guardian == nullptr || !guardian->IsRemaining()) continue;
+    }
     out += fmt::format("summon {}: level {}{}, count {} (+{}), seed {}", NameOf(pool->GetGachaType()), pool->Level(),
                        pool->IsLevelMax() ? " (top)" : "", pool->TotalCount(), pool->SaveData()->AddCount(),
                        pool->Seed());
@@ -35,8 +39,10 @@ std::string GachaReportLines(const GachaDataController& gacha) {
     else
       out += "\n";
   }
-  out += fmt::format("summon reconstruction: {}, measured {}\n", gacha.CanReconstruction() ? "waiting" : "none",
-                     gacha.ReconstructionMeasureCount());
+  // The measure is counted when the controller starts, so a saved folder's report leaves it out.
+  if (!drawnOnly)
+    out += fmt::format("summon reconstruction: {}, measured {}\n", gacha.CanReconstruction() ? "waiting" : "none",
+                       gacha.ReconstructionMeasureCount());
   return out;
 }
 

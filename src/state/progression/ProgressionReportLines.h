@@ -7,7 +7,9 @@ namespace Orvane {
 class GachaDataController;
 class ReincarnationController;
 
-std::string GachaReportLines(const GachaDataController& gacha);
+// drawnOnly: only the pools drawn at least once or holding guardian tickets (a fresh
+// pool's seed is drawn anew at every start), and no reconstruction line.
+std::string GachaReportLines(const GachaDataController& gacha, bool drawnOnly = false);
 std::string ReincarnationReportLines(const ReincarnationController& reincarnation);
 
 }  // namespace Orvane

@@ -21,6 +21,7 @@
 #include "store/groups/ProgressGroups.h"
 #include "store/groups/StatusGroups.h"
 #include "store/records/ProgressRecords.h"
+#include "platform/ui/Graphics.h"
 #include "support/GameSceneBed.h"
 #include "ui/icons/SelectStatusButton.h"
 #include "ui/rewards/GetDirectionItemIconScroll.h"
@@ -195,6 +196,12 @@ TEST_F(GachaDraw, NoButtonShowsDuringARevealAndTheBoxesOpenOnePerClose) {
   SetGems(100);
   lot.LotteryGacha(GachaType::WeaponArmor, GachaLotType::LowGacha, nullptr);
   ASSERT_TRUE(lot.IsAnimation());
+  // The screen covers its whole layer (a bare object would have no size at all).
+  const auto* layer = lot.GetGameObject().GetComponent<platform::ui::RectTransform>()->ParentRect();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(lot.GetGameObject().GetComponent<platform::ui::RectTransform>()->Size().x, layer->Size().x);
+  EXPECT_EQ(lot.GetGameObject().GetComponent<platform::ui::RectTransform>()->Size().y, layer->Size().y);
+  EXPECT_GT(layer->Size().y, 0);
   EXPECT_FALSE(Shown(lot.Gacha10Button()));
   EXPECT_FALSE(Shown(lot.Gacha33Button()));
   EXPECT_FALSE(Shown(lot.AutoButton()));

@@ -29,7 +29,10 @@
 #include "terms/ScriptLocalization.h"
 #include "ui/channels/ChannelButtonManager.h"
 #include "ui/icons/AdSkipMarks.h"
+#include "ui/widgets/CharacterRigGraphic.h"
 #include "ui/widgets/LevelGauges.h"
+#include "platform/rig/Skeleton.h"
+#include "core/types/CostumeType.h"
 
 namespace gacha_tab_test {
 namespace {
@@ -194,9 +197,26 @@ TEST_F(GachaTab, TheRateTableReadsFourDecimalsAndOffersOnlyLevelsThatExist) {
     EXPECT_EQ(rate.TypeTitleText()->Text(), ScriptLocalization::Common::GachaWeaponArmor());
     EXPECT_TRUE(rate.IconGroup(GachaType::WeaponArmor)->ActiveSelf());
     EXPECT_FALSE(rate.IconGroup(GachaType::Tactics)->ActiveSelf());
+    EXPECT_EQ(rate.IconGroup(GachaType::WeaponArmor)->ChildCount(), 2u) << "a weapon and an armour icon";
     const std::string common = rate.RateRow(0)->ValueText1()->Text();
     EXPECT_EQ(common.substr(common.size() - 1), "%");
     EXPECT_FALSE(rate.RateRow(0)->ArrowText()->GetGameObject().ActiveSelf());
+  }
+}
+
+TEST_F(GachaTab, EachPanelShowsItsComradeWaitingInTheWornCostume) {
+  UIGachaContent& tab = Open();
+  parts.hud->ChannelBar()->ForceChangeChannel(ChannelType::Shop, static_cast<int>(ShopTab::Gacha));
+  RunFor(0.5);
+  GachaPanel* panels[] = {tab.WeaponArmorGachaPanel(), tab.SpecialMoveGachaPanel(), tab.TacticsGachaPanel()};
+  const CostumeType types[] = {CostumeType::Comrade1, CostumeType::Comrade2, CostumeType::Comrade3};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    CharacterRigGraphic* figure = panels[i]->ComradeRigGraphic();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->GetCostumeType(), types[i]);
+    EXPECT_EQ(figure->GetAnimationType(), CharacterRigGraphic::AnimationType::Wait);
+    EXPECT_TRUE(figure->RigGraphic()->Valid()) << "the costume's rig is set";
   }
 }
 

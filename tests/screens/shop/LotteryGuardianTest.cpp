@@ -25,6 +25,9 @@
 #include "screens/shop/QuestSceneSteps.h"
 #include "support/GameSceneBed.h"
 #include "ui/rewards/GetDirectionItemIconScroll.h"
+#include "ui/widgets/CharacterRigGraphic.h"
+#include "platform/rig/Skeleton.h"
+#include "core/types/CostumeType.h"
 
 namespace lottery_guardian_test {
 namespace {
@@ -89,8 +92,10 @@ TEST_F(LotteryGuardian, TheButtonHidesPastItsLastStageUntilADrawIsEarnedAndThenP
   EXPECT_TRUE(button->IsActive());
   EXPECT_TRUE(button->IsAnimation());
   EXPECT_EQ(button->EffectPlays(), plays + 1);
+  EXPECT_TRUE(button->Effect()->ActiveSelf()) << "the earned light plays";
   RunFor(1.2);
   EXPECT_FALSE(button->IsAnimation());
+  EXPECT_FALSE(button->Effect()->ActiveSelf()) << "and goes when its state has run";
   EXPECT_TRUE(button->Badge()->IsLit());
   EXPECT_FALSE(button->ProgressText()->GetGameObject().ActiveSelf());
 }
@@ -110,6 +115,10 @@ TEST_F(LotteryGuardian, ADrawIsRecordedBeforeItsRevealAndClosingDuringTheRevealI
   guardian->AddTicket();
   dialog->OpenDialog();
   RunFor(0.5);
+  ASSERT_EQ(dialog->HeroRigList().size(), 1u);
+  const CharacterRigGraphic* hero = dialog->HeroRigList()[0].Get();
+  EXPECT_EQ(hero->GetCostumeType(), CostumeType::Hero) << "the hero stands in the lottery in the worn costume";
+  EXPECT_TRUE(hero->RigGraphic()->Valid());
   const int32_t seed = guardian->Seed();
   const int32_t count = guardian->GetGachaLotCount(GachaLotType::LowGacha);
   dialog->OnLottery(GachaLotType::LowGacha);

@@ -26,6 +26,8 @@
 #include "terms/ScriptLocalization.h"
 #include "ui/icons/ItemCountIconScroll.h"
 #include "ui/icons/SelectStatusButton.h"
+#include "ui/rewards/ItemStatusIconControllerManager.h"
+#include "ui/rewards/MoveUIIcon.h"
 
 namespace offline_reward_dialog_test {
 namespace {
@@ -63,6 +65,14 @@ class OfflineDialog : public orvane_test::GameSceneBed {
   }
   double Shown(ItemType type) {
     return static_cast<double>(Utility::NumeralEx(&Player().GetItemStatusController().GetItemStatusData(type)->Quantity()));
+  }
+  // Icons of the item now in flight towards its counter.
+  int FlyingIcons(ItemType type) {
+    MoveUIIconController* controller = nullptr;
+    if (!parts.hud->GetItemStatusIconControllerManager()->TryGetController(static_cast<int>(type), controller)) return 0;
+    int n = 0;
+    controller->ExecutionUseObject([&n](MoveUIIcon*) { ++n; });
+    return n;
   }
   // A reward list as "id x count" lines, gold and matatabi first.
   static std::string Listed(const ItemCountIconScroll& list) {
@@ -118,6 +128,9 @@ TEST_F(OfflineDialog, TheCappedPreviewStaysUntilAClaimWhichGrantsExactlyIt) {
   const double gold = Real(ItemType::Gold), matatabi = Real(ItemType::Matatabi);
   const double shownGold = Shown(ItemType::Gold);
   dialog.GetReward(false);
+  EXPECT_EQ(FlyingIcons(ItemType::Gold), 25) << "gold bursts out as 25 icons";
+  EXPECT_EQ(FlyingIcons(ItemType::Matatabi), 25);
+  EXPECT_LT(Shown(ItemType::Gold), shownGold + static_cast<double>(first.gold) - 1) << "nothing landed yet";
   EXPECT_DOUBLE_EQ(Real(ItemType::Gold) - gold, static_cast<double>(first.gold));
   EXPECT_DOUBLE_EQ(Real(ItemType::Matatabi) - matatabi, static_cast<double>(first.matatabi));
   EXPECT_EQ(Offline().OfflineRewardSeed(), first.nextSeed) << "the claim stores the preview's next seed";
