@@ -47,6 +47,7 @@ namespace {
 using namespace Orvane;
 using MainGame::RankingBattle::RankingBattleClassChangeDialog;
 using MainGame::RankingBattle::RankingBattleDialog;
+using MainGame::RankingBattle::RankingBattleUserContent;
 using MainGame::RankingBattle::RankingBattleScoreDialog;
 using MainGame::RankingBattle::RankingBattleScroll;
 using nlohmann::json;
@@ -327,7 +328,8 @@ TEST_F(RankingBattleDialogTest, TheOwnRowIsCentredInTheCurrentTermOnly) {
   ASSERT_TRUE(RunUntil([&] { return dialog->Scroll()->GetRankingData().has_value(); }));
   RankingBattleScroll& list = *dialog->Scroll();
   ASSERT_TRUE(list.CenteredRow().has_value());
-  EXPECT_TRUE(list.Cells()[static_cast<size_t>(*list.CenteredRow())]->IsMyData());
+  ASSERT_NE(list.Cell(*list.CenteredRow()), nullptr) << "the centred row is in view";
+  EXPECT_TRUE(list.Cell(*list.CenteredRow())->IsMyData());
   dialog->LastTimeButton()->OnClick();
   ASSERT_TRUE(RunUntil([&] { return dialog->IsLastRanking(); }));
   ASSERT_TRUE(RunUntil([&] { return list.GetRankingData().has_value(); }));
@@ -338,6 +340,38 @@ TEST_F(RankingBattleDialogTest, TheOwnRowIsCentredInTheCurrentTermOnly) {
     EXPECT_EQ(cell->Zone(), 0);
     EXPECT_FALSE(cell->Item1Object()->ActiveSelf());
   }
+}
+
+TEST_F(RankingBattleDialogTest, ALongListRecyclesItsCellsAndRebindsThemAsItScrolls) {
+  Scene();
+  std::vector<json> rivals;
+  for (int i = 0; i < 60; ++i) rivals.push_back(Rival("rival-" + std::to_string(i), 1, 1000000 - i));
+  gameserver::SetSeed(Server(), "rankingPlayers", rivals);
+  Open();
+  ASSERT_TRUE(Opened());
+  ASSERT_TRUE(RunUntil([&] { return dialog->Scroll()->GetRankingData().has_value(); }));
+  RankingBattleScroll& list = *dialog->Scroll();
+  const int rows = list.RowCount();
+  ASSERT_GE(rows, 60);
+  EXPECT_LT(list.ItemList().size(), static_cast<size_t>(rows)) << "the pool fits the view, not the list";
+  // Every pooled cell shows the place of the row it stands for, at the top and at the end.
+  auto check = [&] {
+    const auto& users = list.GetRankingData()->ListUser();
+    for (int i = list.FirstIndex(); i <= list.LastIndex(); ++i) {
+      RankingBattleUserContent* cell = list.Cell(i);
+      ASSERT_NE(cell, nullptr) << i;
+      EXPECT_EQ(cell->OrderText()->Text(), std::to_string(users[static_cast<size_t>(i)].ClassOrder())) << i;
+      EXPECT_EQ(cell->NameText()->Text(), users[static_cast<size_t>(i)].UserName()) << i;
+    }
+  };
+  list.SetPosition(0);
+  check();
+  list.SetPosition(rows - 1);
+  RunFor(0.2);
+  EXPECT_EQ(list.LastIndex(), rows - 1);
+  EXPECT_NE(list.Cell(rows - 1), nullptr);
+  EXPECT_EQ(list.Cell(0), nullptr) << "the first row's cell moved on";
+  check();
 }
 
 TEST_F(RankingBattleDialogTest, TheTopClassWaitEndsWithItsDialog) {
