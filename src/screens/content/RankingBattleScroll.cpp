@@ -27,16 +27,14 @@ using Utility::NumeralEx;
 
 namespace {
 
-RankingBattleUserContent::IconLoader &Loader() {
+RankingBattleUserContent::IconLoader& Loader() {
   static RankingBattleUserContent::IconLoader loader;
   return loader;
 }
 
-constexpr platform::engine::Color kWhite{1, 1, 1, 1};
-
-std::string IconKey(PlayerDataManager *player, int32_t id) {
+std::string IconKey(PlayerDataManager* player, int32_t id) {
   if (player == nullptr || id == 0) return {};
-  IItemStatusData *item = player->GetItemStatusData(id);
+  IItemStatusData* item = player->GetItemStatusData(id);
   if (item == nullptr) return {};
   const auto sprite = item->IconSprite();
   return sprite ? sprite->Key() : std::string("item/") + std::to_string(id);
@@ -47,10 +45,10 @@ std::string IconKey(PlayerDataManager *player, int32_t id) {
 void RankingBattleUserContent::SetIconLoader(IconLoader loader) { Loader() = std::move(loader); }
 
 void RankingBattleUserContent::RegisterTemplate() {
-  Node::RegisterTemplate(TemplateName, [](Node &root) {
+  Node::RegisterTemplate(TemplateName, [](Node& root) {
     root.Size({RankingBattleScroll::CellWidth, RankingBattleScroll::CellHeight})
         .AddImage(OtherDataFrameSprite, {0.95f, 0.9f, 0.95f, 1});
-    auto *cell = root.Object().AddComponent<RankingBattleUserContent>();
+    auto* cell = root.Object().AddComponent<RankingBattleUserContent>();
     cell->frameImage_ = root.Object().GetComponent<platform::ui::Image>();
     Node my = Node::Under(root, "MyColorFrame");
     my.Fill().AddImage("", {1, 0.85f, 0.3f, 0.35f});
@@ -78,8 +76,8 @@ void RankingBattleUserContent::RegisterTemplate() {
     cell->statusBack_ = &status.Object();
     cell->statusBackImage_ = status.Object().GetComponent<platform::ui::Image>();
     Kit::Label(Node::Under(status, "StatusText").Fill(), "").Into(cell->statusText_);
-    auto slot = [&](const char *objectName, float x, platform::engine::Handle<GameObject> &object,
-                    platform::engine::Handle<platform::ui::Image> &image, platform::engine::Handle<TextEx> &text) {
+    auto slot = [&](const char* objectName, float x, platform::engine::Handle<GameObject>& object,
+                    platform::engine::Handle<platform::ui::Image>& image, platform::engine::Handle<TextEx>& text) {
       Node item = Node::Under(root, objectName);
       item.Box({80, 100}, {x, 0});
       object = &item.Object();
@@ -91,27 +89,27 @@ void RankingBattleUserContent::RegisterTemplate() {
   });
 }
 
-void RankingBattleUserContent::SetData(const Data::Network::RankingOtherUserData &row, bool isMyData, int rankingUp,
-                                       const std::string &item1Sprite, const NumeralEx &item1Count,
-                                       const std::string &item2Sprite, const NumeralEx &item2Count) {
+void RankingBattleUserContent::SetData(const Data::Network::RankingOtherUserData& row, bool isMyData, int rankingUp,
+                                       const std::string& item1Sprite, const NumeralEx& item1Count,
+                                       const std::string& item2Sprite, const NumeralEx& item2Count) {
   isMyData_ = isMyData;
   zone_ = rankingUp;
-  if (GameObject *o = myColorFrame_.Get()) o->SetActive(isMyData);
-  if (auto *f = frameImage_.Get()) f->SetSprite(isMyData ? MyDataFrameSprite : OtherDataFrameSprite);
+  if (GameObject* o = myColorFrame_.Get()) o->SetActive(isMyData);
+  if (auto* f = frameImage_.Get()) f->SetSprite(isMyData ? MyDataFrameSprite : OtherDataFrameSprite);
   const int32_t order = row.ClassOrder();
-  if (TextEx *t = rankingOrderText_.Get()) t->SetText(std::to_string(order));
-  if (auto *image = rankingOrderImage_.Get())
+  if (TextEx* t = rankingOrderText_.Get()) t->SetText(std::to_string(order));
+  if (auto* image = rankingOrderImage_.Get())
     image->SetSprite(RankingOrderSprites[order >= 1 && order <= 3 ? order - 1 : 3]);
-  if (TextEx *t = nameText_.Get()) t->SetText(row.UserName());
+  if (TextEx* t = nameText_.Get()) t->SetText(row.UserName());
   LoadCharacterIcon(row.CharacterId(), row.ComradeEvolution());
-  if (TextEx *t = levelText_.Get()) t->SetText(ScriptLocalization::Common::Lv() + std::to_string(row.Level()));
-  if (TextEx *t = scoreText_.Get()) t->SetText(NumberUnit::ToReadableString(row.Score()));
-  if (GameObject *o = statusBack_.Get()) o->SetActive(rankingUp == 1 || rankingUp == -1);
-  if (auto *image = statusBackImage_.Get()) image->SetColor(rankingUp == 1 ? ColorDefine::Red : ColorDefine::Blue1);
-  if (TextEx *t = statusText_.Get())
+  if (TextEx* t = levelText_.Get()) t->SetText(ScriptLocalization::Common::Lv() + std::to_string(row.Level()));
+  if (TextEx* t = scoreText_.Get()) t->SetText(NumberUnit::ToReadableString(row.Score()));
+  if (GameObject* o = statusBack_.Get()) o->SetActive(rankingUp == 1 || rankingUp == -1);
+  if (auto* image = statusBackImage_.Get()) image->SetColor(rankingUp == 1 ? ColorDefine::Red : ColorDefine::Blue1);
+  if (TextEx* t = statusText_.Get())
     t->SetText(rankingUp == 1 ? ScriptLocalization::Common::Promotion() : ScriptLocalization::Common::Demotion());
-  auto fill = [](GameObject *object, platform::ui::Image *image, TextEx *text, const std::string &sprite,
-                 const NumeralEx &count) {
+  auto fill = [](GameObject* object, platform::ui::Image* image, TextEx* text, const std::string& sprite,
+                 const NumeralEx& count) {
     if (object != nullptr) object->SetActive(!sprite.empty());
     if (image != nullptr) image->SetSprite(sprite);
     if (text != nullptr) text->SetText(NumberUnit::ToReadableString(count));
@@ -121,13 +119,13 @@ void RankingBattleUserContent::SetData(const Data::Network::RankingOtherUserData
 }
 
 void RankingBattleUserContent::LoadCharacterIcon(int32_t costumeType, int32_t evolution) {
-  if (GameObject *o = loadingObject_.Get()) o->SetActive(true);
-  if (auto *icon = characterIconImage_.Get()) icon->GetGameObject().SetActive(false);
+  if (GameObject* o = loadingObject_.Get()) o->SetActive(true);
+  if (auto* icon = characterIconImage_.Get()) icon->GetGameObject().SetActive(false);
   comradeId_ = costumeType;
   comradeEvolution_ = evolution;
   std::string fileName;
   if (costumeStatusController_ != nullptr)
-    if (SingleCostumeStatusData *look =
+    if (SingleCostumeStatusData* look =
             costumeStatusController_->GetEvolutionData(evolution, static_cast<CostumeType>(costumeType)))
       fileName = look->IconFileName();
   if (fileName.empty()) return;
@@ -135,8 +133,8 @@ void RankingBattleUserContent::LoadCharacterIcon(int32_t costumeType, int32_t ev
   auto done = [this, alive, costumeType, evolution](std::string key) {
     // A cell rebound to another character meanwhile keeps what it shows now.
     if (alive.expired() || key.empty() || comradeId_ != costumeType || comradeEvolution_ != evolution) return;
-    if (GameObject *o = loadingObject_.Get()) o->SetActive(false);
-    if (auto *icon = characterIconImage_.Get()) {
+    if (GameObject* o = loadingObject_.Get()) o->SetActive(false);
+    if (auto* icon = characterIconImage_.Get()) {
       icon->SetSprite(key);
       icon->GetGameObject().SetActive(true);
     }
@@ -145,13 +143,13 @@ void RankingBattleUserContent::LoadCharacterIcon(int32_t costumeType, int32_t ev
     Loader()(fileName, std::move(done));
     return;
   }
-  if (ResourceManager *resources = AppRootResource())
+  if (ResourceManager* resources = AppRootResource())
     resources->LoadIconCharacter(fileName, [done = std::move(done)](std::shared_ptr<ResourceManager::Sprite> sprite) {
       done(sprite ? sprite->Key() : std::string());
     });
 }
 
-RankingBattleScroll *RankingBattleScroll::Create(GameObject *parent, const std::string &name) {
+RankingBattleScroll* RankingBattleScroll::Create(GameObject* parent, const std::string& name) {
   RankingBattleUserContent::RegisterTemplate();
   Node root = Node::Under(parent, name);
   root.Box({920, 900}).AddImage("", {0, 0, 0, 0.08f});
@@ -160,7 +158,7 @@ RankingBattleScroll *RankingBattleScroll::Create(GameObject *parent, const std::
   Node content = Node::Under(viewport, "Content");
   content.Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Size({920, 0}).At({0, 0});
   viewport.AddScrollView(&content.Rect(), false, true);
-  auto *list = root.Object().AddComponent<RankingBattleScroll>();
+  auto* list = root.Object().AddComponent<RankingBattleScroll>();
   list->scroll = viewport.Object().GetComponent<platform::ui::ScrollRect>();
   list->cellTemplate = RankingBattleUserContent::TemplateName;
   list->cellSize = {CellWidth, CellHeight};
@@ -182,15 +180,15 @@ void RankingBattleScroll::Rebuild(int count) {
     return;
   }
   Initialize(
-      count, [this](RankingBattleUserContent *cell, int index) { Fill(*cell, index); },
-      [this](const std::vector<RankingBattleUserContent *> &cells) {
-        CostumeStatusController *costumes =
+      count, [this](RankingBattleUserContent* cell, int index) { Fill(*cell, index); },
+      [this](const std::vector<RankingBattleUserContent*>& cells) {
+        CostumeStatusController* costumes =
             playerDataManager_ != nullptr ? &playerDataManager_->GetCostumeStatusController() : nullptr;
-        for (RankingBattleUserContent *cell : cells) cell->Initialize(costumes);
+        for (RankingBattleUserContent* cell : cells) cell->Initialize(costumes);
       });
 }
 
-int RankingBattleScroll::Zone(const RankingBattleData *row, int32_t order) {
+int RankingBattleScroll::Zone(const RankingBattleData* row, int32_t order) {
   if (row == nullptr) return 0;
   if (row->ClassUpOrder() >= 1 && order >= 1 && order <= row->ClassUpOrder()) return 1;
   if (row->ClassDownOrder() >= 1 && (order >= row->ClassDownOrder() || order < 0)) return -1;
@@ -200,27 +198,27 @@ int RankingBattleScroll::Zone(const RankingBattleData *row, int32_t order) {
 void RankingBattleScroll::SetDataReservation(bool isLast, RankingClass scrollRanking) {
   isLastRanking_ = isLast;
   scrollRankingClass_ = scrollRanking;
-  if (GameObject *o = loadIcon_.Get()) o->SetActive(true);
-  if (GameObject *o = noneUserText_.Get()) o->SetActive(false);
+  if (GameObject* o = loadIcon_.Get()) o->SetActive(true);
+  if (GameObject* o = noneUserText_.Get()) o->SetActive(false);
   rankingData_.reset();
   Rebuild(0);
   CenterRow(std::nullopt);
 }
 
-void RankingBattleScroll::SetData(const Data::Network::RankingData &rankingData) {
+void RankingBattleScroll::SetData(const Data::Network::RankingData& rankingData) {
   rankingData_ = rankingData;
   nowRankingBattleData_ = playerDataManager_ != nullptr
                               ? playerDataManager_->GetRankingBattleDataController().GetData(scrollRankingClass_)
                               : nullptr;
   Rebuild(static_cast<int>(rankingData.ListUser().size()));
-  if (GameObject *o = loadIcon_.Get()) o->SetActive(false);
-  if (GameObject *o = noneUserText_.Get()) o->SetActive(shown_ == 0);
+  if (GameObject* o = loadIcon_.Get()) o->SetActive(false);
+  if (GameObject* o = noneUserText_.Get()) o->SetActive(shown_ == 0);
 }
 
-void RankingBattleScroll::Fill(RankingBattleUserContent &cell, int index) {
+void RankingBattleScroll::Fill(RankingBattleUserContent& cell, int index) {
   if (!rankingData_ || index < 0 || static_cast<size_t>(index) >= rankingData_->ListUser().size()) return;
-  const Data::Network::RankingOtherUserData &row = rankingData_->ListUser()[static_cast<size_t>(index)];
-  const Utility::UserCommonManager *clock = AppRootUserCommon();
+  const Data::Network::RankingOtherUserData& row = rankingData_->ListUser()[static_cast<size_t>(index)];
+  const Utility::UserCommonManager* clock = AppRootUserCommon();
   const bool own = clock != nullptr && !clock->UserId().empty() && row.UserId() == clock->UserId();
   if (isLastRanking_) {
     cell.SetData(row, own, 0, {}, NumeralEx(0), {}, NumeralEx(0));
@@ -243,16 +241,16 @@ void RankingBattleScroll::CenterRow(std::optional<int> index) {
   SetCenter(*index);
 }
 
-std::vector<RankingBattleUserContent *> RankingBattleScroll::Cells() const {
-  std::vector<RankingBattleUserContent *> out;
+std::vector<RankingBattleUserContent*> RankingBattleScroll::Cells() const {
+  std::vector<RankingBattleUserContent*> out;
   for (int i = FirstIndex(); i <= LastIndex() && i < static_cast<int>(shown_); ++i)
-    if (RankingBattleUserContent *cell = Cell(i)) out.push_back(cell);
+    if (RankingBattleUserContent* cell = Cell(i)) out.push_back(cell);
   return out;
 }
 
-RankingBattleUserContent *RankingBattleScroll::Cell(int index) const {
+RankingBattleUserContent* RankingBattleScroll::Cell(int index) const {
   const int at = index - FirstIndex();
-  const auto &cells = ItemList();
+  const auto& cells = ItemList();
   if (index < 0 || static_cast<size_t>(index) >= shown_ || at < 0 || static_cast<size_t>(at) >= cells.size())
     return nullptr;
   return cells[static_cast<size_t>(at)];
