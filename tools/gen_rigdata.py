@@ -12,6 +12,9 @@ src/platform/rig/RigDataAsset.h:
   ("Start", "Roop", "End") and the name frame of the comrade reveal ("Animation" and
   "Wait" on acquisition, "Animation2" to "Animation5" and "Wait2" to "Wait5" by
   evolution count);
+- the hero sub-status screens' effects under data/assets/UIEffect/: a sacred treasure's
+  rarity glow (looping "animation"), the sacred box's opening flash ("animation2") and a
+  collection's level-up sparkle ("End");
 - the prologue's rig, data/assets/Prologue/Prologue_RigData.asset: the story once per
   language group ("JP_EN", "KR", "TW_CN"), each about a minute, with an "Appear" and a
   "Desappear" event for each of the 24 captions of the Prologue sheet, and a slot that
@@ -145,6 +148,8 @@ DIRECTION_ANIMATIONS = [("Animation", 2.0), ("Wait", 1.0)]
 NAME_FRAME_ANIMATIONS = [("Animation", 1.5), ("Wait", 1.0)] + [
     (kind + str(n), 1.5 if kind == "Animation" else 1.0) for n in range(2, 6) for kind in ("Animation", "Wait")]
 REINFORCE_ANIMATIONS = [("Start", 0.3), ("Roop", 0.2), ("End", 0.3)]
+SUB_STATUS_EFFECTS = [("SacredTreasureGlow", [("animation", 1.2)]), ("SacredBoxOpenEffect", [("animation2", 0.6)]),
+                      ("CollectionLevelUpEffect", [("End", 0.5)])]
 
 
 PROLOGUE_CAPTIONS = 24
@@ -203,7 +208,8 @@ def files():
     for name in EFFECTS:
         kind = "shot" if name == "GuardianAttack" else "effect"
         out[unit / "Effect" / (name + "_RigData.asset")] = battle(rig(name, False), kind)
-    for name, animations in (("ComradeReinforceEffect", REINFORCE_ANIMATIONS), ("ComradeNameFrame", NAME_FRAME_ANIMATIONS)):
+    for name, animations in [("ComradeReinforceEffect", REINFORCE_ANIMATIONS), ("ComradeNameFrame", NAME_FRAME_ANIMATIONS)] + \
+            SUB_STATUS_EFFECTS:
         out[OUT / "UIEffect" / name / (name + "_RigData.asset")] = animated(rig(name, False), animations)
     out[OUT / "Prologue" / "Prologue_RigData.asset"] = prologue()
     return {path: json.dumps(data, indent=1, sort_keys=True) + "\n" for path, data in sorted(out.items())}

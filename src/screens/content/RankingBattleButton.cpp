@@ -16,7 +16,10 @@ RankingBattleButton* RankingBattleButton::Create(platform::engine::GameObject* p
   RankingBattleButton* made = Build<RankingBattleButton>(parent, "RankingBattleButton");
   platform::engine::GameObject& object = made->GetGameObject();
   made->rankingBattleNoticeIcon_ = NoticeIcon::Create("RankingBattleNoticeIcon", &object);
+  // The countdown is white (yellow in its last hour): a shadow keeps it legible over the
+  // light field behind the side buttons.
   Kit::Label(Node::Under(&object, "RankingBattleTimeText").Box({200, 36}, {0, -50}), "", Kit::TextStyle::Small)
+      .AddShadow({2, -2}, {0, 0, 0, 0.9f})
       .Into(made->rankingBattleTimeText_);
   if (TextEx* t = made->rankingBattleTimeText_.Get()) t->GetGameObject().SetActive(false);
   return made;

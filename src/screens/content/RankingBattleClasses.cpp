@@ -24,15 +24,19 @@ namespace {
 
 int32_t Value(RankingClass c) { return static_cast<int32_t>(c); }
 
-Node ListContent(Node& root) {
+constexpr platform::engine::Vector2 kPanelSize{520, 130};
+constexpr platform::engine::Vector2 kButtonSize{520, 110};
+constexpr platform::engine::Vector2 kRowSpacing{4, 6};
+
+// A masked viewport over the whole list with the scroll view on it; the recycled cells
+// go under its content.
+platform::ui::ScrollRect* ListView(Node& root) {
   Node viewport = Node::Under(root, "Viewport");
   viewport.Fill().AddMask();
   Node content = Node::Under(viewport, "Content");
-  content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Column(6);
-  content.With<platform::ui::ContentSizeFitter>(
-      [](platform::ui::ContentSizeFitter& f) { f.SetVerticalFit(platform::ui::ContentSizeFitter::FitMode::PreferredSize); });
-  root.AddScrollView(&content.Rect(), false, true);
-  return content;
+  content.Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Size({kPanelSize.x + kRowSpacing.x, 0}).At({0, 0});
+  viewport.AddScrollView(&content.Rect(), false, true);
+  return viewport.Object().GetComponent<platform::ui::ScrollRect>();
 }
 
 void SetTab(CommonButton* button, bool selected) {
@@ -50,28 +54,31 @@ void SetTab(CommonButton* button, bool selected) {
 
 // ---- the class list ----
 
-RankingBattleClassPanel* RankingBattleClassPanel::Create(GameObject* parent, const std::string& name) {
-  Node root = Node::Under(parent, name);
-  root.Prefer(520, 130).AddImage(NoneUserClassFrameSprite, {1, 1, 1, 0.9f});
-  auto* panel = root.Object().AddComponent<RankingBattleClassPanel>();
-  panel->frameImage_ = root.Object().GetComponent<platform::ui::Image>();
-  Node::Under(root, "ClassIcon").Box({100, 100}, {-200, 0}).AddImage("").Into(panel->classIconImage_);
-  Kit::Label(Node::Under(root, "ClassNameText").Box({260, 40}, {-10, 35}), "").Into(panel->classNameText_);
-  Kit::Label(Node::Under(root, "SkillValueText").Box({260, 70}, {-10, -20}), "", Kit::TextStyle::Small)
-      .Into(panel->skillValueText_);
-  Node now = Node::Under(root, "NowClassObject");
-  Kit::Label(now.Box({100, 40}, {200, 0}), "NOW");
-  panel->nowClassObject_ = &now.Object();
-  Node conquest = Node::Under(root, "ConquestObject");
-  conquest.Box({80, 80}, {200, 0}).AddImage("ui/ranking/conquest");
-  panel->conquestObject_ = &conquest.Object();
-  Node item = Node::Under(root, "ItemObject");
-  item.Box({100, 110}, {200, 0});
-  panel->itemObject_ = &item.Object();
-  Node::Under(item, "ClassUpRewardItemImage").Box({70, 70}, {0, 15}).AddImage("").Into(panel->classUpRewardItemImage_);
-  Kit::Label(Node::Under(item, "ClassUpRewardItemCountText").Box({100, 30}, {0, -40}), "", Kit::TextStyle::Small)
-      .Into(panel->classUpRewardItemCountText_);
-  return panel;
+void RankingBattleClassPanel::RegisterTemplate() {
+  Node::RegisterTemplate(TemplateName, [](Node& root) {
+    root.Size(kPanelSize).AddImage(NoneUserClassFrameSprite, {1, 1, 1, 0.9f});
+    auto* panel = root.Object().AddComponent<RankingBattleClassPanel>();
+    panel->frameImage_ = root.Object().GetComponent<platform::ui::Image>();
+    Node::Under(root, "ClassIcon").Box({100, 100}, {-200, 0}).AddImage("").Into(panel->classIconImage_);
+    Kit::Label(Node::Under(root, "ClassNameText").Box({260, 40}, {-10, 35}), "").Into(panel->classNameText_);
+    Kit::Label(Node::Under(root, "SkillValueText").Box({260, 70}, {-10, -20}), "", Kit::TextStyle::Small)
+        .Into(panel->skillValueText_);
+    Node now = Node::Under(root, "NowClassObject");
+    Kit::Label(now.Box({100, 40}, {200, 0}), "NOW");
+    panel->nowClassObject_ = &now.Object();
+    Node conquest = Node::Under(root, "ConquestObject");
+    conquest.Box({80, 80}, {200, 0}).AddImage("ui/ranking/conquest");
+    panel->conquestObject_ = &conquest.Object();
+    Node item = Node::Under(root, "ItemObject");
+    item.Box({100, 110}, {200, 0});
+    panel->itemObject_ = &item.Object();
+    Node::Under(item, "ClassUpRewardItemImage")
+        .Box({70, 70}, {0, 15})
+        .AddImage("")
+        .Into(panel->classUpRewardItemImage_);
+    Kit::Label(Node::Under(item, "ClassUpRewardItemCountText").Box({100, 30}, {0, -40}), "", Kit::TextStyle::Small)
+        .Into(panel->classUpRewardItemCountText_);
+  });
 }
 
 void RankingBattleClassPanel::SetData(const RankingBattleData& row, RankingClass userHighestClass,
@@ -97,10 +104,15 @@ void RankingBattleClassPanel::SetData(const RankingBattleData& row, RankingClass
 }
 
 RankingBattleClassScroll* RankingBattleClassScroll::Create(GameObject* parent) {
+  RankingBattleClassPanel::RegisterTemplate();
   Node root = Node::Under(parent, "RankingBattleClassScroll");
   root.Box({524, 679}, {0, -40});
+  platform::ui::ScrollRect* view = ListView(root);
   auto* list = root.Object().AddComponent<RankingBattleClassScroll>();
-  list->content_ = &ListContent(root).Object();
+  list->scroll = view;
+  list->cellTemplate = RankingBattleClassPanel::TemplateName;
+  list->cellSize = kPanelSize;
+  list->spacing = kRowSpacing;
   list->height_ = 679;
   return list;
 }
@@ -112,24 +124,31 @@ void RankingBattleClassScroll::SetSize(float width, float height) {
 
 void RankingBattleClassScroll::SetData(const std::vector<const RankingBattleData*>& rows, RankingClass userHighestClass,
                                        RankingClass userNowClass) {
-  while (content_.Get() != nullptr && panels_.size() < rows.size()) {
-    RankingBattleClassPanel* panel =
-        RankingBattleClassPanel::Create(content_.Get(), "RankingBattleClassPanel" + std::to_string(panels_.size()));
-    panel->Initialize(playerDataManager_);
-    panels_.emplace_back(panel);
+  rows_ = rows;
+  userHighestClass_ = userHighestClass;
+  userNowClass_ = userNowClass;
+  const int count = static_cast<int>(rows_.size());
+  if (!IsInitialize()) {
+    Initialize(
+        count,
+        [this](RankingBattleClassPanel* panel, int index) {
+          if (index >= 0 && static_cast<size_t>(index) < rows_.size())
+            panel->SetData(*rows_[static_cast<size_t>(index)], userHighestClass_, userNowClass_);
+        },
+        [this](const std::vector<RankingBattleClassPanel*>& panels) {
+          for (RankingBattleClassPanel* panel : panels) panel->Initialize(playerDataManager_);
+        });
+  } else {
+    ResetCount(count);
   }
-  shown_ = rows.size();
-  for (size_t i = 0; i < panels_.size(); ++i) {
-    RankingBattleClassPanel* panel = panels_[i].Get();
-    if (panel == nullptr) continue;
-    panel->GetGameObject().SetActive(i < shown_);
-    if (i < shown_) panel->SetData(*rows[i], userHighestClass, userNowClass);
-  }
+  SetPosition(0);
 }
 
 std::vector<RankingBattleClassPanel*> RankingBattleClassScroll::Panels() const {
   std::vector<RankingBattleClassPanel*> out;
-  for (size_t i = 0; i < shown_ && i < panels_.size(); ++i) out.push_back(panels_[i].Get());
+  const auto& cells = ItemList();
+  for (size_t p = 0; p < cells.size() && FirstIndex() + static_cast<int>(p) < static_cast<int>(rows_.size()); ++p)
+    out.push_back(cells[p]);
   return out;
 }
 
@@ -188,20 +207,21 @@ void RankingBattleClassScrollDialog::OnClick(bool isNormal) {
 
 // ---- the other-class picker ----
 
-RankingBattleSelectClassButton* RankingBattleSelectClassButton::Create(GameObject* parent, const std::string& name) {
-  CommonButton* button = CommonButton::Create(name, parent);
-  Node root(button->GetGameObject());
-  root.Prefer(520, 110);
-  button->SetText("");
-  auto* made = button->GetGameObject().AddComponent<RankingBattleSelectClassButton>();
-  made->button_ = button;
-  made->frameImage_ = button->ButtonBackImage();
-  Node::Under(root, "ClassIcon").Box({90, 90}, {-200, 0}).AddImage("").Into(made->classIconImage_);
-  Kit::Label(Node::Under(root, "ClassNameText").Box({300, 50}, {0, 0}), "").Into(made->classNameText_);
-  Node you = Node::Under(root, "YouObject");
-  Kit::Label(you.Box({90, 40}, {210, 0}), "YOU");
-  made->youObject_ = &you.Object();
-  return made;
+void RankingBattleSelectClassButton::RegisterTemplate() {
+  Node::RegisterTemplate(TemplateName, [](Node& root) {
+    CommonButton* button = CommonButton::Create<CommonScrollButton>("Button", &root.Object());
+    root.Size(kButtonSize);
+    Node(button->GetGameObject()).Fill();
+    button->SetText("");
+    auto* made = root.Object().AddComponent<RankingBattleSelectClassButton>();
+    made->button_ = button;
+    made->frameImage_ = button->ButtonBackImage();
+    Node::Under(root, "ClassIcon").Box({90, 90}, {-200, 0}).AddImage("").Into(made->classIconImage_);
+    Kit::Label(Node::Under(root, "ClassNameText").Box({300, 50}, {0, 0}), "").Into(made->classNameText_);
+    Node you = Node::Under(root, "YouObject");
+    Kit::Label(you.Box({90, 40}, {210, 0}), "YOU");
+    made->youObject_ = &you.Object();
+  });
 }
 
 void RankingBattleSelectClassButton::SetData(const RankingBattleData& row, RankingClass userNowClass,
@@ -211,7 +231,8 @@ void RankingBattleSelectClassButton::SetData(const RankingBattleData& row, Ranki
   if (auto* i = classIconImage_.Get()) i->SetSprite(ClassBadgeSprite(class_));
   if (TextEx* t = classNameText_.Get()) t->SetRichText(ClassSizeName(class_));
   if (auto* f = frameImage_.Get())
-    f->SetSprite(shownNow_ ? RankingBattleClassPanel::UserClassFrameSprite : RankingBattleClassPanel::NoneUserClassFrameSprite);
+    f->SetSprite(shownNow_ ? RankingBattleClassPanel::UserClassFrameSprite
+                           : RankingBattleClassPanel::NoneUserClassFrameSprite);
   if (GameObject* o = youObject_.Get()) o->SetActive(class_ == userNowClass);
 }
 
@@ -228,45 +249,56 @@ void RankingBattleSelectClassButton::SetClick(std::function<void(RankingClass)> 
 }
 
 RankingBattleSelectOtherClassScroll* RankingBattleSelectOtherClassScroll::Create(GameObject* parent) {
+  RankingBattleSelectClassButton::RegisterTemplate();
   Node root = Node::Under(parent, "RankingBattleSelectOtherClassScroll");
   root.Box({524, 700}, {0, -20});
+  platform::ui::ScrollRect* view = ListView(root);
   auto* list = root.Object().AddComponent<RankingBattleSelectOtherClassScroll>();
-  list->content_ = &ListContent(root).Object();
-  list->scroll_ = root.Object().GetComponent<platform::ui::ScrollRect>();
+  list->scroll = view;
+  list->cellTemplate = RankingBattleSelectClassButton::TemplateName;
+  list->cellSize = kButtonSize;
+  list->spacing = kRowSpacing;
   return list;
 }
 
 void RankingBattleSelectOtherClassScroll::SetData(const std::vector<const RankingBattleData*>& rows,
                                                   RankingClass userNowClass, RankingClass nowCheckClass,
                                                   bool isLastEntry) {
-  const RankingClass marker = isLastEntry ? userNowClass : RankingClass::None;
-  while (content_.Get() != nullptr && buttons_.size() < rows.size()) {
-    auto* button =
-        RankingBattleSelectClassButton::Create(content_.Get(), "RankingBattleSelectClassButton" + std::to_string(buttons_.size()));
-    button->SetClick([this](RankingClass c) {
-      if (onClickButton_) onClickButton_(c);
-    });
-    buttons_.emplace_back(button);
-  }
-  shown_ = rows.size();
+  rows_ = rows;
+  marker_ = isLastEntry ? userNowClass : RankingClass::None;
+  nowCheckClass_ = nowCheckClass;
   // Centred on the previous term's class; on the first row (the top class) when it is not listed.
   centeredRow_ = 0;
-  for (size_t i = 0; i < buttons_.size(); ++i) {
-    RankingBattleSelectClassButton* button = buttons_[i].Get();
-    if (button == nullptr) continue;
-    button->GetGameObject().SetActive(i < shown_);
-    if (i >= shown_) continue;
-    button->SetData(*rows[i], marker, nowCheckClass);
-    if (rows[i]->RankingClass() == userNowClass) centeredRow_ = static_cast<int>(i);
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i]->RankingClass() == userNowClass) centeredRow_ = static_cast<int>(i);
+  const int count = static_cast<int>(rows_.size());
+  if (!IsInitialize()) {
+    Initialize(
+        count,
+        [this](RankingBattleSelectClassButton* button, int index) {
+          if (index >= 0 && static_cast<size_t>(index) < rows_.size())
+            button->SetData(*rows_[static_cast<size_t>(index)], marker_, nowCheckClass_);
+        },
+        [this](const std::vector<RankingBattleSelectClassButton*>& buttons) {
+          for (RankingBattleSelectClassButton* button : buttons) {
+            button->SetClick([this](RankingClass c) {
+              if (onClickButton_) onClickButton_(c);
+            });
+            // A drag that starts on a button scrolls the list.
+            if (auto* b = dynamic_cast<CommonScrollButton*>(button->Button())) b->SetScroll(Scroll());
+          }
+        });
+  } else {
+    ResetCount(count);
   }
-  if (platform::ui::ScrollRect* scroll = scroll_.Get(); scroll != nullptr && shown_ > 1)
-    scroll->SetVerticalNormalizedPosition(
-        std::clamp(1.0f - (static_cast<float>(centeredRow_) + 0.5f) / static_cast<float>(shown_), 0.0f, 1.0f));
+  SetCenter(centeredRow_);
 }
 
 std::vector<RankingBattleSelectClassButton*> RankingBattleSelectOtherClassScroll::Buttons() const {
   std::vector<RankingBattleSelectClassButton*> out;
-  for (size_t i = 0; i < shown_ && i < buttons_.size(); ++i) out.push_back(buttons_[i].Get());
+  const auto& cells = ItemList();
+  for (size_t p = 0; p < cells.size() && FirstIndex() + static_cast<int>(p) < static_cast<int>(rows_.size()); ++p)
+    out.push_back(cells[p]);
   return out;
 }
 
@@ -295,8 +327,9 @@ void RankingBattleSelectOtherClassDialog::OpenDialog(RankingClass topRankingClas
   std::vector<const RankingBattleData*> rows;
   for (const auto& row : controller_->RankingBattleDataList())
     if (Value(row->RankingClass()) <= Value(topRankingClass)) rows.push_back(row.get());
-  std::sort(rows.begin(), rows.end(),
-            [](const RankingBattleData* a, const RankingBattleData* b) { return Value(a->RankingClass()) > Value(b->RankingClass()); });
+  std::sort(rows.begin(), rows.end(), [](const RankingBattleData* a, const RankingBattleData* b) {
+    return Value(a->RankingClass()) > Value(b->RankingClass());
+  });
   if (RankingBattleSelectOtherClassScroll* list = scroll_.Get())
     list->SetData(rows, controller_->LastRankingClass(), nowCheckClass, controller_->IsLastEntry());
   BaseDialog::OpenDialog();

@@ -14,6 +14,8 @@
 #include "shell/CommonButton.h"
 #include "shell/Dialogs.h"
 #include "shell/TextEx.h"
+#include "ui/lists/CommonInfinityScroll.h"
+#include "ui/lists/InfinityScrollChild.h"
 
 namespace Orvane {
 class PlayerDataManager;
@@ -23,11 +25,15 @@ class RankingBattleDataController;
 
 namespace Orvane::MainGame::RankingBattle {
 
-class RankingBattleClassPanel : public platform::engine::Behaviour {
+class RankingBattleClassPanel : public platform::engine::Behaviour, public IInfinityScrollChild {
  public:
   static constexpr const char* UserClassFrameSprite = "ui/ranking/class-frame-user";
   static constexpr const char* NoneUserClassFrameSprite = "ui/ranking/class-frame";
-  static RankingBattleClassPanel* Create(platform::engine::GameObject* parent, const std::string& name);
+  static constexpr const char* TemplateName = "RankingBattleClassPanel";
+  static void RegisterTemplate();
+  platform::ui::RectTransform* GetRectTransform() override {
+    return GetGameObject().GetComponent<platform::ui::RectTransform>();
+  }
   void Initialize(PlayerDataManager* playerDataManager) { playerDataManager_ = playerDataManager; }
   void SetData(const RankingBattleData& row, RankingClass userHighestClass, RankingClass userNowClass);
 
@@ -46,21 +52,25 @@ class RankingBattleClassPanel : public platform::engine::Behaviour {
   platform::engine::Handle<platform::engine::GameObject> nowClassObject_, conquestObject_, itemObject_;
 };
 
-class RankingBattleClassScroll : public platform::engine::Behaviour {
+class RankingBattleClassScroll : public Utility::CommonInfinityScroll<RankingBattleClassPanel> {
  public:
   static RankingBattleClassScroll* Create(platform::engine::GameObject* parent);
   void Initialize(PlayerDataManager* playerDataManager) { playerDataManager_ = playerDataManager; }
   void SetData(const std::vector<const RankingBattleData*>& rows, RankingClass userHighestClass, RankingClass userNowClass);
   void SetSize(float width, float height);
   float Height() const { return height_; }
+  // The shown rows, and the pooled panels that show one, in row order.
+  const std::vector<const RankingBattleData*>& Rows() const { return rows_; }
   std::vector<RankingBattleClassPanel*> Panels() const;
 
  private:
+  using Utility::CommonInfinityScroll<RankingBattleClassPanel>::Initialize;
+
   PlayerDataManager* playerDataManager_ = nullptr;
   float height_ = 0;
-  size_t shown_ = 0;
-  platform::engine::Handle<platform::engine::GameObject> content_;
-  std::vector<platform::engine::Handle<RankingBattleClassPanel>> panels_;
+  std::vector<const RankingBattleData*> rows_;
+  RankingClass userHighestClass_ = RankingClass::None;
+  RankingClass userNowClass_ = RankingClass::None;
 };
 
 class RankingBattleClassScrollDialog : public BaseDialog {
@@ -82,9 +92,13 @@ class RankingBattleClassScrollDialog : public BaseDialog {
   platform::engine::Handle<CommonButton> normalRankingButton_, competRankingButton_;
 };
 
-class RankingBattleSelectClassButton : public platform::engine::Behaviour {
+class RankingBattleSelectClassButton : public platform::engine::Behaviour, public IInfinityScrollChild {
  public:
-  static RankingBattleSelectClassButton* Create(platform::engine::GameObject* parent, const std::string& name);
+  static constexpr const char* TemplateName = "RankingBattleSelectClassButton";
+  static void RegisterTemplate();
+  platform::ui::RectTransform* GetRectTransform() override {
+    return GetGameObject().GetComponent<platform::ui::RectTransform>();
+  }
   void SetData(const RankingBattleData& row, RankingClass userNowClass, RankingClass nowCheckClass);
   void SetClick(std::function<void(RankingClass)> onClick);
 
@@ -102,23 +116,26 @@ class RankingBattleSelectClassButton : public platform::engine::Behaviour {
   platform::engine::Handle<platform::engine::GameObject> youObject_;
 };
 
-class RankingBattleSelectOtherClassScroll : public platform::engine::Behaviour {
+class RankingBattleSelectOtherClassScroll : public Utility::CommonInfinityScroll<RankingBattleSelectClassButton> {
  public:
   static RankingBattleSelectOtherClassScroll* Create(platform::engine::GameObject* parent);
   void Initialize(std::function<void(RankingClass)> onClickButton) { onClickButton_ = std::move(onClickButton); }
   void SetData(const std::vector<const RankingBattleData*>& rows, RankingClass userNowClass, RankingClass nowCheckClass,
                bool isLastEntry);
+  // The pooled buttons that show a row, in row order.
   std::vector<RankingBattleSelectClassButton*> Buttons() const;
+  const std::vector<const RankingBattleData*>& Rows() const { return rows_; }
   // The row the list is centred on.
   int CenteredRow() const { return centeredRow_; }
 
  private:
+  using Utility::CommonInfinityScroll<RankingBattleSelectClassButton>::Initialize;
+
   std::function<void(RankingClass)> onClickButton_;
-  size_t shown_ = 0;
+  std::vector<const RankingBattleData*> rows_;
+  RankingClass marker_ = RankingClass::None;
+  RankingClass nowCheckClass_ = RankingClass::None;
   int centeredRow_ = 0;
-  platform::engine::Handle<platform::engine::GameObject> content_;
-  platform::engine::Handle<platform::ui::ScrollRect> scroll_;
-  std::vector<platform::engine::Handle<RankingBattleSelectClassButton>> buttons_;
 };
 
 class RankingBattleSelectOtherClassDialog : public BaseDialog {

@@ -12,6 +12,7 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/Log.h"
 #include "platform/random/Random.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Build.h"
 #include "screens/content/RankingBattleClasses.h"
 #include "screens/content/RankingBattleDirections.h"
@@ -45,6 +46,10 @@ using platform::ui::Node;
 using Utility::NumeralEx;
 
 namespace {
+
+// The negative characteristic's mark bobs while that characteristic is in force.
+constexpr const char* NegativeMarkController = "RankingNegativeMark";
+constexpr const char* NegativeMarkMoveState = "Move";
 
 constexpr platform::engine::Color kWhite{1, 1, 1, 1};
 constexpr const char* kGrayMaterial = "UI/Gray";
@@ -157,7 +162,7 @@ RankingBattleDialog* RankingBattleDialog::Create(GameObject* parent) {
     dialog->skillRequests_.emplace_back(request);
   }
   Node negative = Node::Under(skill, "NegativeSkillIcon");
-  negative.Box({50, 50}, {420, 40}).AddImage("ui/ranking/negative");
+  negative.Box({50, 50}, {420, 40}).AddImage("ui/ranking/negative").AddAnimator(NegativeMarkController, true);
   dialog->negativeSkillIcon_ = &negative.Object();
 
   dialog->scroll_ = RankingBattleScroll::Create(&window, "RankingBattleScroll");
@@ -692,7 +697,12 @@ void RankingBattleDialog::SetBattleCharacteristics() {
     f->SetColor(positive ? platform::engine::Color{1, 250 / 255.0f, 191 / 255.0f, 1} : kWhite);
   }
   if (auto* f = negativeFrame_.Get()) f->SetSprite(negative ? "ui/ranking/frame-negative" : "ui/ranking/frame-default");
-  if (GameObject* o = negativeSkillIcon_.Get()) o->SetActive(negative);
+  if (GameObject* o = negativeSkillIcon_.Get()) {
+    o->SetActive(negative);
+    if (auto* mark = o->GetComponent<platform::ui::Animator>(); negative && mark != nullptr &&
+                                                                 mark->RuntimeAnimatorController() != nullptr)
+      mark->Play(NegativeMarkMoveState, 0);
+  }
 }
 
 void RankingBattleDialog::SetBackground() {

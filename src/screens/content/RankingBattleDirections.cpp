@@ -1,8 +1,8 @@
 #include "screens/content/RankingBattleDirections.h"
 
+#include "core/AnimatorExtension.h"
 #include "core/Localization.h"
 #include "core/NumberUnit.h"
-#include "platform/engine/Time.h"
 #include "platform/ui/Build.h"
 #include "shell/AppRootAccess.h"
 #include "shell/SoundData.h"
@@ -21,6 +21,18 @@ namespace {
 SoundManager::Handle PlaySe(SeDefine se, float delay = 0) {
   if (SoundManager* sound = CurrentSoundManager()) return sound->PlayUISe(se, delay);
   return nullptr;
+}
+
+bool HasState(const platform::ui::Animator* animator, const std::string& state) {
+  const platform::ui::AnimatorController* c = animator != nullptr ? animator->RuntimeAnimatorController() : nullptr;
+  return c != nullptr && c->FindState(0, state) != nullptr;
+}
+
+// Jumps a state to its end and shows it there.
+void JumpToEnd(platform::ui::Animator* animator, const std::string& state) {
+  if (!HasState(animator, state)) return;
+  animator->Play(state, 0, 1);
+  animator->Update(0);
 }
 
 std::string Format(std::string text, const std::string& value) {
@@ -49,6 +61,8 @@ RankingBattleClassChangeDialog* RankingBattleClassChangeDialog::Create(GameObjec
   Node root = Node::Under(parent, "RankingBattleClassChangeDialog");
   root.Fill().AddImage("", {0, 0, 0, 0.75f});
   auto* dialog = root.Object().AddComponent<RankingBattleClassChangeDialog>();
+  root.AddAnimator(ControllerName, true);
+  dialog->animator_ = root.Object().GetComponent<platform::ui::Animator>();
   CommonButton* button = CommonButton::Create("Button", &root.Object());
   Node(button->GetGameObject()).Fill();
   button->SetText("");
@@ -83,7 +97,6 @@ void RankingBattleClassChangeDialog::OpenDialog(const Utility::NumeralEx& score,
   direction_ = rankingClassUpDirectionType;
   isHighestRankingUp_ = isHighestRankingUp;
   flownBadges_ = 0;
-  iconChanged_ = false;
   if (TextEx* t = scoreText_.Get()) t->SetText(NumberUnit::ToReadableString(score));
   if (TextEx* t = orderText_.Get())
     t->SetText(order < 1 ? ScriptLocalization::Common::OutsideOrderRange()
@@ -92,12 +105,21 @@ void RankingBattleClassChangeDialog::OpenDialog(const Utility::NumeralEx& score,
   if (TextEx* t = nowClassText_.Get()) t->SetText(ClassName(nowRankingClass));
   runningSe_ = SeDefine::None;
   soundData_ = nullptr;
+  platform::ui::Animator* animator = animator_.Get();
+  if (HasState(animator, AnimationNameStatus)) {
+    animator->Play(AnimationNameStatus, 0, 0);
+    animator->Update(0);
+    for (const char* trigger : {AnimationNameRankStayTrigger, AnimationNameRankUpTrigger, AnimationNameRankDownTrigger})
+      animator->ResetTrigger(trigger);
+  }
+  const char* trigger = nullptr;
   switch (direction_) {
     case RankingClassChangeDirectionType::RankDown:
       runningSe_ = SeDefine::RankDownRankingBattle;
       soundData_ = PlaySe(runningSe_);
       SetIcon(RankingBattleDataController::UpClass(nowRankingClass));
       if (TextEx* t = statusText_.Get()) t->SetText(ScriptLocalization::Common::RankingBattleDemotionMessage());
+      trigger = AnimationNameRankDownTrigger;
       break;
     case RankingClassChangeDirectionType::RankUp:
       PlaySe(SeDefine::CommonDialogOpen);
@@ -105,36 +127,51 @@ void RankingBattleClassChangeDialog::OpenDialog(const Utility::NumeralEx& score,
       soundData_ = PlaySe(runningSe_, 0.6f);
       SetIcon(RankingBattleDataController::DownClass(nowRankingClass));
       if (TextEx* t = statusText_.Get()) t->SetText(ScriptLocalization::Common::RankingBattlePromotionMessage());
+      trigger = AnimationNameRankUpTrigger;
       break;
     case RankingClassChangeDirectionType::RankStay:
       runningSe_ = SeDefine::RankDownRankingBattle;
       soundData_ = PlaySe(runningSe_);
       SetIcon(nowRankingClass);
       if (TextEx* t = statusText_.Get()) t->SetText(ScriptLocalization::Common::RankingBattleStayMessage());
+      trigger = AnimationNameRankStayTrigger;
       break;
     case RankingClassChangeDirectionType::None: break;
   }
+  if (trigger != nullptr && animator != nullptr) animator->SetTrigger(trigger);
   for (auto& image : nextIconImages_)
     if (auto* i = image.Get()) i->SetSprite(ClassBadgeSprite(nowRankingClass));
   animationType_ = AnimationType::Start;
-  timer_ = 0;
+  // Without a direction to play there is nothing to wait for.
+  if (trigger == nullptr || !HasState(animator, AnimationNameEnd)) {
+    OnChangeIcon();
+    animationType_ = AnimationType::Stay;
+  }
 }
 
-void RankingBattleClassChangeDialog::OnChangeIcon() {
-  iconChanged_ = true;
-  SetIcon(nowRankingClass_);
+void RankingBattleClassChangeDialog::OnChangeIcon() { SetIcon(nowRankingClass_); }
+
+bool RankingBattleClassChangeDialog::OnAnimationEvent(const std::string& functionName, int) {
+  if (functionName != ChangeIconEvent) return false;
+  OnChangeIcon();
+  return true;
+}
+
+std::string RankingBattleClassChangeDialog::DirectionState() const {
+  switch (direction_) {
+    case RankingClassChangeDirectionType::RankUp: return "RankUp";
+    case RankingClassChangeDirectionType::RankDown: return "RankDown";
+    case RankingClassChangeDirectionType::RankStay: return "RankStay";
+    case RankingClassChangeDirectionType::None: break;
+  }
+  return {};
 }
 
 void RankingBattleClassChangeDialog::Update() {
-  const float dt = platform::engine::Time::DeltaTime();
-  timer_ += dt;
-  if (animationType_ == AnimationType::Start) {
-    // The badge turns half way through the direction.
-    if (!iconChanged_ && timer_ >= DirectionTime / 2) OnChangeIcon();
-    if (timer_ >= DirectionTime) animationType_ = AnimationType::Stay;
-  } else if (animationType_ == AnimationType::End && timer_ >= CloseTime) {
-    Finish();
-  }
+  if (animationType_ != AnimationType::Start) return;
+  const platform::ui::Animator* animator = animator_.Get();
+  if (animator == nullptr || animator->GetCurrentAnimatorStateInfo(0).IsName(AnimationNameEnd))
+    animationType_ = AnimationType::Stay;
 }
 
 void RankingBattleClassChangeDialog::OnClick() {
@@ -143,14 +180,21 @@ void RankingBattleClassChangeDialog::OnClick() {
       if (soundData_) soundData_->Stop();
       runningSe_ = SeDefine::None;
       animationType_ = AnimationType::Stay;
+      JumpToEnd(animator_.Get(), AnimationNameStatus);
+      if (const std::string state = DirectionState(); !state.empty()) JumpToEnd(animator_.Get(), state);
       OnChangeIcon();
       break;
-    case AnimationType::Stay:
+    case AnimationType::Stay: {
       if (isHighestRankingUp_) ++flownBadges_;
       animationType_ = AnimationType::End;
-      timer_ = 0;
       PlaySe(SeDefine::CommonDialogClose);
+      platform::ui::Animator* animator = animator_.Get();
+      if (HasState(animator, "Close"))
+        AnimatorExtension::PlayCallback(*animator, "Close", [this] { Finish(); });
+      else
+        Finish();
       break;
+    }
     case AnimationType::End: break;
   }
 }
@@ -166,6 +210,8 @@ RankingBattleScoreDialog* RankingBattleScoreDialog::Create(GameObject* parent) {
   Node root = Node::Under(parent, "RankingBattleScoreDialog");
   root.Fill().AddImage("", {0, 0, 0, 0.75f});
   auto* dialog = root.Object().AddComponent<RankingBattleScoreDialog>();
+  root.AddAnimator(ControllerName, true);
+  dialog->animator_ = root.Object().GetComponent<platform::ui::Animator>();
   CommonButton* close = CommonButton::Create("CloseButton", &root.Object());
   Node(close->GetGameObject()).Fill();
   close->SetText("");
@@ -186,7 +232,6 @@ void RankingBattleScoreDialog::OpenDialog(const Utility::NumeralEx& score, const
                                           std::function<void()> onCloseAction) {
   onCloseAction_ = std::move(onCloseAction);
   animationType_ = AnimationType::Open;
-  timer_ = 0;
   GetGameObject().SetActive(true);
   if (TextEx* t = scoreText_.Get()) t->SetText(NumberUnit::ToReadableString(score));
   if (TextEx* t = highScoreText_.Get()) t->SetText(NumberUnit::ToReadableString(highScore));
@@ -196,8 +241,25 @@ void RankingBattleScoreDialog::OpenDialog(const Utility::NumeralEx& score, const
                                : RankingClass::None;
   for (auto& image : classIconList_)
     if (auto* i = image.Get()) i->SetSprite(ClassBadgeSprite(now));
+  if (platform::ui::Animator* animator = animator_.Get(); HasState(animator, AnimationNameOpen))
+    AnimatorExtension::PlayCallback(*animator, AnimationNameOpen, [this] { OnOpened(); });
+  else
+    animationType_ = AnimationType::Stay;
   scoreSound_ = PlaySe(SeDefine::ScoreRankingBattle);
   scoreSoundPlaying_ = true;
+}
+
+void RankingBattleScoreDialog::OnOpened() {
+  if (animationType_ != AnimationType::Open) return;
+  animationType_ = AnimationType::Stay;
+  scoreSoundPlaying_ = false;
+}
+
+void RankingBattleScoreDialog::Finish() {
+  GetGameObject().SetActive(false);
+  auto run = std::move(onCloseAction_);
+  onCloseAction_ = nullptr;
+  if (run) run();
 }
 
 bool RankingBattleScoreDialog::IsNewRecord() const {
@@ -205,30 +267,23 @@ bool RankingBattleScoreDialog::IsNewRecord() const {
   return t != nullptr && t->GetGameObject().ActiveSelf();
 }
 
-void RankingBattleScoreDialog::Update() {
-  timer_ += platform::engine::Time::DeltaTime();
-  if (animationType_ == AnimationType::Open && timer_ >= OpenTime) {
-    animationType_ = AnimationType::Stay;
-    scoreSoundPlaying_ = false;
-  } else if (animationType_ == AnimationType::Close && timer_ >= CloseTime) {
-    GetGameObject().SetActive(false);
-    auto run = std::move(onCloseAction_);
-    onCloseAction_ = nullptr;
-    if (run) run();
-  }
-}
-
 void RankingBattleScoreDialog::OnClickClose() {
   switch (animationType_) {
     case AnimationType::Open:
       animationType_ = AnimationType::Stay;
+      JumpToEnd(animator_.Get(), AnimationNameOpen);
       if (scoreSound_) scoreSound_->Stop();
       scoreSoundPlaying_ = false;
       break;
-    case AnimationType::Stay:
+    case AnimationType::Stay: {
       animationType_ = AnimationType::Close;
-      timer_ = 0;
+      platform::ui::Animator* animator = animator_.Get();
+      if (HasState(animator, AnimationNameClose))
+        AnimatorExtension::PlayCallback(*animator, AnimationNameClose, [this] { Finish(); });
+      else
+        Finish();
       break;
+    }
     case AnimationType::Close: break;
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The two directions of the ranking dialog's opening: the class change of a finished
 // term and the score of the battle just fought. Each runs Start (or Open) -> Stay ->
-// End (or Close): the first tap cuts the running part short, the next one closes, and
-// the close callback runs once the closing part has played.
+// End (or Close) on its animator: the first tap cuts the running part short, the next
+// one closes, and the close callback runs once the closing state has played.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +12,7 @@
 #include "core/types/RankingClass.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Graphics.h"
 #include "shell/CommonButton.h"
 #include "shell/SoundManager.h"
@@ -30,12 +31,16 @@ std::string ClassBadgeSprite(RankingClass rankingClass);
 std::string ClassName(RankingClass rankingClass);
 std::string ClassSizeName(RankingClass rankingClass);
 
-class RankingBattleClassChangeDialog : public platform::engine::Behaviour {
+class RankingBattleClassChangeDialog : public platform::engine::Behaviour, public platform::ui::IAnimationEventReceiver {
  public:
   enum class AnimationType { Start = 0, Stay = 1, End = 2 };
-  // How long the direction and its closing take.
-  static constexpr float DirectionTime = 2.0f;
-  static constexpr float CloseTime = 0.3f;
+  static constexpr const char* ControllerName = "RankingBattleClassChange";
+  static constexpr const char* AnimationNameStatus = "Status";
+  static constexpr const char* AnimationNameRankUpTrigger = "Up";
+  static constexpr const char* AnimationNameRankDownTrigger = "Down";
+  static constexpr const char* AnimationNameRankStayTrigger = "Stay";
+  static constexpr const char* AnimationNameEnd = "End";
+  static constexpr const char* ChangeIconEvent = "OnChangeIcon";
 
   static RankingBattleClassChangeDialog* Create(platform::engine::GameObject* parent);
   void Initialize() {}
@@ -45,6 +50,8 @@ class RankingBattleClassChangeDialog : public platform::engine::Behaviour {
   // The direction's switch of the big badge to the new class.
   void OnChangeIcon();
   void OnClick();
+  bool OnAnimationEvent(const std::string& functionName, int intParameter) override;
+  platform::ui::Animator* GetAnimator() const { return animator_.Get(); }
 
   AnimationType GetAnimationType() const { return animationType_; }
   // The class the big badge shows.
@@ -64,18 +71,19 @@ class RankingBattleClassChangeDialog : public platform::engine::Behaviour {
  private:
   void SetIcon(RankingClass rankingClass);
   void Finish();
+  // The state the direction plays after "Status", or empty for none.
+  std::string DirectionState() const;
 
   AnimationType animationType_ = AnimationType::Start;
   RankingClassChangeDirectionType direction_ = RankingClassChangeDirectionType::None;
   RankingClass nowRankingClass_ = RankingClass::None;
   RankingClass iconClass_ = RankingClass::None;
   bool isHighestRankingUp_ = false;
-  bool iconChanged_ = false;
-  float timer_ = 0;
   int flownBadges_ = 0;
   SeDefine runningSe_ = SeDefine::None;
   SoundManager::Handle soundData_;
   std::function<void()> onCloseAction_;
+  platform::engine::Handle<platform::ui::Animator> animator_;
   platform::engine::Handle<CommonButton> button_;
   platform::engine::Handle<TextEx> scoreText_, orderText_, lastClassText_, nowClassText_, statusText_;
   platform::engine::Handle<platform::ui::Image> iconImage_;
@@ -85,8 +93,9 @@ class RankingBattleClassChangeDialog : public platform::engine::Behaviour {
 class RankingBattleScoreDialog : public platform::engine::Behaviour {
  public:
   enum class AnimationType { Open = 0, Stay = 1, Close = 2 };
-  static constexpr float OpenTime = 1.5f;
-  static constexpr float CloseTime = 0.3f;
+  static constexpr const char* ControllerName = "RankingBattleScore";
+  static constexpr const char* AnimationNameOpen = "Open";
+  static constexpr const char* AnimationNameClose = "Close";
 
   static RankingBattleScoreDialog* Create(platform::engine::GameObject* parent);
   void Initialize(PlayerDataManager& playerDataManager) { playerDataManager_ = &playerDataManager; }
@@ -100,14 +109,15 @@ class RankingBattleScoreDialog : public platform::engine::Behaviour {
   TextEx* HighScoreText() const { return highScoreText_.Get(); }
   CommonButton* CloseButton() const { return closeButton_.Get(); }
   bool IsScoreSoundPlaying() const { return scoreSoundPlaying_; }
-
- protected:
-  void Update() override;
+  platform::ui::Animator* GetAnimator() const { return animator_.Get(); }
 
  private:
+  void OnOpened();
+  void Finish();
+
   PlayerDataManager* playerDataManager_ = nullptr;
   AnimationType animationType_ = AnimationType::Open;
-  float timer_ = 0;
+  platform::engine::Handle<platform::ui::Animator> animator_;
   bool scoreSoundPlaying_ = false;
   SoundManager::Handle scoreSound_;
   std::function<void()> onCloseAction_;

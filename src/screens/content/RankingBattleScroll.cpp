@@ -1,5 +1,6 @@
 #include "screens/content/RankingBattleScroll.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/ColorDefine.h"
@@ -31,8 +32,6 @@ RankingBattleUserContent::IconLoader& Loader() {
   return loader;
 }
 
-constexpr platform::engine::Color kWhite{1, 1, 1, 1};
-
 std::string IconKey(PlayerDataManager* player, int32_t id) {
   if (player == nullptr || id == 0) return {};
   IItemStatusData* item = player->GetItemStatusData(id);
@@ -45,45 +44,49 @@ std::string IconKey(PlayerDataManager* player, int32_t id) {
 
 void RankingBattleUserContent::SetIconLoader(IconLoader loader) { Loader() = std::move(loader); }
 
-RankingBattleUserContent* RankingBattleUserContent::Create(GameObject* parent, const std::string& name) {
-  Node root = Node::Under(parent, name);
-  root.Prefer(900, RankingBattleScroll::CellHeight).AddImage(OtherDataFrameSprite, {0.95f, 0.9f, 0.95f, 1});
-  auto* cell = root.Object().AddComponent<RankingBattleUserContent>();
-  cell->frameImage_ = root.Object().GetComponent<platform::ui::Image>();
-  Node my = Node::Under(root, "MyColorFrame");
-  my.Fill().AddImage("", {1, 0.85f, 0.3f, 0.35f});
-  cell->myColorFrame_ = &my.Object();
-  Node::Under(root, "RankingOrderImage").Box({90, 90}, {-390, 0}).AddImage(RankingOrderSprites[3]).Into(cell->rankingOrderImage_);
-  Kit::Label(Node::Under(root, "RankingOrderText").Box({90, 90}, {-390, 0}), "").Into(cell->rankingOrderText_);
-  Node icon = Node::Under(root, "CharacterIcon");
-  icon.Box({96, 96}, {-280, 0}).AddImage("");
-  cell->characterIconImage_ = icon.Object().GetComponent<platform::ui::Image>();
-  Node loading = Node::Under(root, "LoadingObject");
-  loading.Box({96, 96}, {-280, 0}).AddImage("", {0.5f, 0.5f, 0.5f, 1});
-  cell->loadingObject_ = &loading.Object();
-  Kit::Label(Node::Under(root, "NameText").Box({300, 44}, {-60, 24}), "", Kit::TextStyle::Body,
-             Kit::TextAnchor::MiddleLeft)
-      .Into(cell->nameText_);
-  Kit::Label(Node::Under(root, "LevelText").Box({300, 36}, {-60, -28}), "", Kit::TextStyle::Body,
-             Kit::TextAnchor::MiddleLeft)
-      .Into(cell->levelText_);
-  Kit::Label(Node::Under(root, "ScoreText").Box({200, 44}, {160, 24}), "").Into(cell->scoreText_);
-  Node status = Node::Under(root, "StatusBack");
-  status.Box({160, 36}, {160, -28}).AddImage("", ColorDefine::Red);
-  cell->statusBack_ = &status.Object();
-  cell->statusBackImage_ = status.Object().GetComponent<platform::ui::Image>();
-  Kit::Label(Node::Under(status, "StatusText").Fill(), "").Into(cell->statusText_);
-  auto slot = [&](const char* objectName, float x, platform::engine::Handle<GameObject>& object,
-                  platform::engine::Handle<platform::ui::Image>& image, platform::engine::Handle<TextEx>& text) {
-    Node item = Node::Under(root, objectName);
-    item.Box({80, 100}, {x, 0});
-    object = &item.Object();
-    Node::Under(item, "Image").Box({64, 64}, {0, 12}).AddImage("").Into(image);
-    Kit::Label(Node::Under(item, "Text").Box({80, 30}, {0, -36}), "").Into(text);
-  };
-  slot("Item1Object", 320, cell->item1Object_, cell->item1Image_, cell->item1Text_);
-  slot("Item2Object", 400, cell->item2Object_, cell->item2Image_, cell->item2Text_);
-  return cell;
+void RankingBattleUserContent::RegisterTemplate() {
+  Node::RegisterTemplate(TemplateName, [](Node& root) {
+    root.Size({RankingBattleScroll::CellWidth, RankingBattleScroll::CellHeight})
+        .AddImage(OtherDataFrameSprite, {0.95f, 0.9f, 0.95f, 1});
+    auto* cell = root.Object().AddComponent<RankingBattleUserContent>();
+    cell->frameImage_ = root.Object().GetComponent<platform::ui::Image>();
+    Node my = Node::Under(root, "MyColorFrame");
+    my.Fill().AddImage("", {1, 0.85f, 0.3f, 0.35f});
+    cell->myColorFrame_ = &my.Object();
+    Node::Under(root, "RankingOrderImage")
+        .Box({90, 90}, {-390, 0})
+        .AddImage(RankingOrderSprites[3])
+        .Into(cell->rankingOrderImage_);
+    Kit::Label(Node::Under(root, "RankingOrderText").Box({90, 90}, {-390, 0}), "").Into(cell->rankingOrderText_);
+    Node icon = Node::Under(root, "CharacterIcon");
+    icon.Box({96, 96}, {-280, 0}).AddImage("");
+    cell->characterIconImage_ = icon.Object().GetComponent<platform::ui::Image>();
+    Node loading = Node::Under(root, "LoadingObject");
+    loading.Box({96, 96}, {-280, 0}).AddImage("", {0.5f, 0.5f, 0.5f, 1});
+    cell->loadingObject_ = &loading.Object();
+    Kit::Label(Node::Under(root, "NameText").Box({300, 44}, {-60, 24}), "", Kit::TextStyle::Body,
+               Kit::TextAnchor::MiddleLeft)
+        .Into(cell->nameText_);
+    Kit::Label(Node::Under(root, "LevelText").Box({300, 36}, {-60, -28}), "", Kit::TextStyle::Body,
+               Kit::TextAnchor::MiddleLeft)
+        .Into(cell->levelText_);
+    Kit::Label(Node::Under(root, "ScoreText").Box({200, 44}, {160, 24}), "").Into(cell->scoreText_);
+    Node status = Node::Under(root, "StatusBack");
+    status.Box({160, 36}, {160, -28}).AddImage("", ColorDefine::Red);
+    cell->statusBack_ = &status.Object();
+    cell->statusBackImage_ = status.Object().GetComponent<platform::ui::Image>();
+    Kit::Label(Node::Under(status, "StatusText").Fill(), "").Into(cell->statusText_);
+    auto slot = [&](const char* objectName, float x, platform::engine::Handle<GameObject>& object,
+                    platform::engine::Handle<platform::ui::Image>& image, platform::engine::Handle<TextEx>& text) {
+      Node item = Node::Under(root, objectName);
+      item.Box({80, 100}, {x, 0});
+      object = &item.Object();
+      Node::Under(item, "Image").Box({64, 64}, {0, 12}).AddImage("").Into(image);
+      Kit::Label(Node::Under(item, "Text").Box({80, 30}, {0, -36}), "").Into(text);
+    };
+    slot("Item1Object", 320, cell->item1Object_, cell->item1Image_, cell->item1Text_);
+    slot("Item2Object", 400, cell->item2Object_, cell->item2Image_, cell->item2Text_);
+  });
 }
 
 void RankingBattleUserContent::SetData(const Data::Network::RankingOtherUserData& row, bool isMyData, int rankingUp,
@@ -95,7 +98,8 @@ void RankingBattleUserContent::SetData(const Data::Network::RankingOtherUserData
   if (auto* f = frameImage_.Get()) f->SetSprite(isMyData ? MyDataFrameSprite : OtherDataFrameSprite);
   const int32_t order = row.ClassOrder();
   if (TextEx* t = rankingOrderText_.Get()) t->SetText(std::to_string(order));
-  if (auto* image = rankingOrderImage_.Get()) image->SetSprite(RankingOrderSprites[order >= 1 && order <= 3 ? order - 1 : 3]);
+  if (auto* image = rankingOrderImage_.Get())
+    image->SetSprite(RankingOrderSprites[order >= 1 && order <= 3 ? order - 1 : 3]);
   if (TextEx* t = nameText_.Get()) t->SetText(row.UserName());
   LoadCharacterIcon(row.CharacterId(), row.ComradeEvolution());
   if (TextEx* t = levelText_.Get()) t->SetText(ScriptLocalization::Common::Lv() + std::to_string(row.Level()));
@@ -146,18 +150,19 @@ void RankingBattleUserContent::LoadCharacterIcon(int32_t costumeType, int32_t ev
 }
 
 RankingBattleScroll* RankingBattleScroll::Create(GameObject* parent, const std::string& name) {
+  RankingBattleUserContent::RegisterTemplate();
   Node root = Node::Under(parent, name);
   root.Box({920, 900}).AddImage("", {0, 0, 0, 0.08f});
-  auto* list = root.Object().AddComponent<RankingBattleScroll>();
   Node viewport = Node::Under(root, "Viewport");
   viewport.Fill().AddMask();
   Node content = Node::Under(viewport, "Content");
-  content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Column(4);
-  content.With<platform::ui::ContentSizeFitter>(
-      [](platform::ui::ContentSizeFitter& f) { f.SetVerticalFit(platform::ui::ContentSizeFitter::FitMode::PreferredSize); });
-  root.AddScrollView(&content.Rect(), false, true);
-  list->scroll_ = root.Object().GetComponent<platform::ui::ScrollRect>();
-  list->content_ = &content.Object();
+  content.Anchors({0, 1}, {0, 1}).Pivot({0, 1}).Size({920, 0}).At({0, 0});
+  viewport.AddScrollView(&content.Rect(), false, true);
+  auto* list = root.Object().AddComponent<RankingBattleScroll>();
+  list->scroll = viewport.Object().GetComponent<platform::ui::ScrollRect>();
+  list->cellTemplate = RankingBattleUserContent::TemplateName;
+  list->cellSize = {CellWidth, CellHeight};
+  list->spacing = {20, 4};
   Node load = Node::Under(root, "LoadIcon");
   load.Box({120, 120}).AddImage("ui/common/loading");
   list->loadIcon_ = &load.Object();
@@ -166,6 +171,21 @@ RankingBattleScroll* RankingBattleScroll::Create(GameObject* parent, const std::
   list->noneUserText_ = &none.Object();
   none.Object().SetActive(false);
   return list;
+}
+
+void RankingBattleScroll::Rebuild(int count) {
+  shown_ = static_cast<size_t>(std::max(count, 0));
+  if (IsInitialize()) {
+    ResetCount(count);
+    return;
+  }
+  Initialize(
+      count, [this](RankingBattleUserContent* cell, int index) { Fill(*cell, index); },
+      [this](const std::vector<RankingBattleUserContent*>& cells) {
+        CostumeStatusController* costumes =
+            playerDataManager_ != nullptr ? &playerDataManager_->GetCostumeStatusController() : nullptr;
+        for (RankingBattleUserContent* cell : cells) cell->Initialize(costumes);
+      });
 }
 
 int RankingBattleScroll::Zone(const RankingBattleData* row, int32_t order) {
@@ -181,9 +201,7 @@ void RankingBattleScroll::SetDataReservation(bool isLast, RankingClass scrollRan
   if (GameObject* o = loadIcon_.Get()) o->SetActive(true);
   if (GameObject* o = noneUserText_.Get()) o->SetActive(false);
   rankingData_.reset();
-  shown_ = 0;
-  for (auto& cell : cells_)
-    if (RankingBattleUserContent* c = cell.Get()) c->GetGameObject().SetActive(false);
+  Rebuild(0);
   CenterRow(std::nullopt);
 }
 
@@ -192,24 +210,13 @@ void RankingBattleScroll::SetData(const Data::Network::RankingData& rankingData)
   nowRankingBattleData_ = playerDataManager_ != nullptr
                               ? playerDataManager_->GetRankingBattleDataController().GetData(scrollRankingClass_)
                               : nullptr;
-  shown_ = rankingData.ListUser().size();
-  GameObject* content = content_.Get();
-  while (content != nullptr && cells_.size() < shown_) {
-    RankingBattleUserContent* cell = RankingBattleUserContent::Create(content, "Cell" + std::to_string(cells_.size()));
-    cell->Initialize(playerDataManager_ != nullptr ? &playerDataManager_->GetCostumeStatusController() : nullptr);
-    cells_.emplace_back(cell);
-  }
-  for (size_t i = 0; i < cells_.size(); ++i) {
-    RankingBattleUserContent* cell = cells_[i].Get();
-    if (cell == nullptr) continue;
-    cell->GetGameObject().SetActive(i < shown_);
-    if (i < shown_) Fill(*cell, static_cast<int>(i));
-  }
+  Rebuild(static_cast<int>(rankingData.ListUser().size()));
   if (GameObject* o = loadIcon_.Get()) o->SetActive(false);
   if (GameObject* o = noneUserText_.Get()) o->SetActive(shown_ == 0);
 }
 
 void RankingBattleScroll::Fill(RankingBattleUserContent& cell, int index) {
+  if (!rankingData_ || index < 0 || static_cast<size_t>(index) >= rankingData_->ListUser().size()) return;
   const Data::Network::RankingOtherUserData& row = rankingData_->ListUser()[static_cast<size_t>(index)];
   const Utility::UserCommonManager* clock = AppRootUserCommon();
   const bool own = clock != nullptr && !clock->UserId().empty() && row.UserId() == clock->UserId();
@@ -218,29 +225,35 @@ void RankingBattleScroll::Fill(RankingBattleUserContent& cell, int index) {
     return;
   }
   int32_t id1 = 0, count1 = 0, id2 = 0, count2 = 0;
-  if (nowRankingBattleData_ != nullptr) nowRankingBattleData_->RankingOrderReward(row.ClassOrder(), id1, count1, id2, count2);
+  if (nowRankingBattleData_ != nullptr)
+    nowRankingBattleData_->RankingOrderReward(row.ClassOrder(), id1, count1, id2, count2);
   cell.SetData(row, own, Zone(nowRankingBattleData_, row.ClassOrder()), IconKey(playerDataManager_, id1),
                NumeralEx(count1), IconKey(playerDataManager_, id2), NumeralEx(count2));
 }
 
 void RankingBattleScroll::CenterRow(std::optional<int> index) {
   centeredRow_ = index;
-  platform::ui::ScrollRect* scroll = scroll_.Get();
-  if (scroll == nullptr) return;
-  scroll->StopMovement();
+  if (!IsInitialize()) return;
   if (!index || shown_ <= 1) {
-    scroll->SetVerticalNormalizedPosition(1);
+    SetPosition(0);
     return;
   }
-  // Row i of n sits at (i + 0.5) / n of the list; the middle of the view follows it.
-  const float at = (static_cast<float>(*index) + 0.5f) / static_cast<float>(shown_);
-  scroll->SetVerticalNormalizedPosition(std::clamp(1.0f - at, 0.0f, 1.0f));
+  SetCenter(*index);
 }
 
 std::vector<RankingBattleUserContent*> RankingBattleScroll::Cells() const {
   std::vector<RankingBattleUserContent*> out;
-  for (size_t i = 0; i < shown_ && i < cells_.size(); ++i) out.push_back(cells_[i].Get());
+  for (int i = FirstIndex(); i <= LastIndex() && i < static_cast<int>(shown_); ++i)
+    if (RankingBattleUserContent* cell = Cell(i)) out.push_back(cell);
   return out;
+}
+
+RankingBattleUserContent* RankingBattleScroll::Cell(int index) const {
+  const int at = index - FirstIndex();
+  const auto& cells = ItemList();
+  if (index < 0 || static_cast<size_t>(index) >= shown_ || at < 0 || static_cast<size_t>(at) >= cells.size())
+    return nullptr;
+  return cells[static_cast<size_t>(at)];
 }
 
 }  // namespace Orvane::MainGame::RankingBattle

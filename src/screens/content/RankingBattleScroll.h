@@ -1,8 +1,9 @@
 #pragma once
 // The ranked players of one class and term. The list remembers what it was asked for
 // (term and class) before the request goes out, so the dialog can drop a reply that
-// arrives after the player switched to another list. Cells are kept and rebound; a
-// character icon that arrives after its cell moved on to another player is dropped.
+// arrives after the player switched to another list. Cells are pooled and rebound as the
+// list scrolls; a character icon that arrives after its cell moved on to another player
+// is dropped.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
 #include "shell/TextEx.h"
+#include "ui/lists/CommonInfinityScroll.h"
+#include "ui/lists/InfinityScrollChild.h"
 
 namespace Orvane {
 class CostumeStatusController;
@@ -27,12 +30,16 @@ class RankingBattleData;
 
 namespace Orvane::MainGame::RankingBattle {
 
-class RankingBattleUserContent : public platform::engine::Behaviour {
+class RankingBattleUserContent : public platform::engine::Behaviour, public IInfinityScrollChild {
  public:
   // Loads a character icon by file name; the callback gets the sprite key, or empty.
   using IconLoader = std::function<void(const std::string& fileName, std::function<void(std::string)> done)>;
 
-  static RankingBattleUserContent* Create(platform::engine::GameObject* parent, const std::string& name);
+  static constexpr const char* TemplateName = "RankingBattleUserContent";
+  static void RegisterTemplate();
+  platform::ui::RectTransform* GetRectTransform() override {
+    return GetGameObject().GetComponent<platform::ui::RectTransform>();
+  }
   void Initialize(CostumeStatusController* costumeStatusController) { costumeStatusController_ = costumeStatusController; }
   // rankingUp: 1 promotion, 0 none, -1 demotion. An empty sprite leaves its slot hidden.
   void SetData(const Data::Network::RankingOtherUserData& row, bool isMyData, int rankingUp,
@@ -80,8 +87,9 @@ class RankingBattleUserContent : public platform::engine::Behaviour {
   void OnDestroy() override { *alive_ = false; }
 };
 
-class RankingBattleScroll : public platform::engine::Behaviour {
+class RankingBattleScroll : public Utility::CommonInfinityScroll<RankingBattleUserContent> {
  public:
+  static constexpr float CellWidth = 900;
   static constexpr float CellHeight = 120;
 
   static RankingBattleScroll* Create(platform::engine::GameObject* parent, const std::string& name);
@@ -102,13 +110,18 @@ class RankingBattleScroll : public platform::engine::Behaviour {
   RankingClass ScrollRankingClass() const { return scrollRankingClass_; }
   const std::optional<Data::Network::RankingData>& GetRankingData() const { return rankingData_; }
   std::optional<int> CenteredRow() const { return centeredRow_; }
-  // The cells of the shown rows, in row order.
+  // The pooled cells that show a row, in row order, and the one showing a row (none
+  // while that row is out of the pool).
   std::vector<RankingBattleUserContent*> Cells() const;
+  RankingBattleUserContent* Cell(int index) const;
+  int RowCount() const { return static_cast<int>(shown_); }
   platform::engine::GameObject* LoadIcon() const { return loadIcon_.Get(); }
   platform::engine::GameObject* NoneUserText() const { return noneUserText_.Get(); }
 
  private:
+  using Utility::CommonInfinityScroll<RankingBattleUserContent>::Initialize;
   void Fill(RankingBattleUserContent& cell, int index);
+  void Rebuild(int count);
 
   PlayerDataManager* playerDataManager_ = nullptr;
   bool isLastRanking_ = false;
@@ -117,9 +130,7 @@ class RankingBattleScroll : public platform::engine::Behaviour {
   const RankingBattleData* nowRankingBattleData_ = nullptr;
   std::optional<int> centeredRow_;
   size_t shown_ = 0;
-  platform::engine::Handle<platform::engine::GameObject> loadIcon_, noneUserText_, content_;
-  platform::engine::Handle<platform::ui::ScrollRect> scroll_;
-  std::vector<platform::engine::Handle<RankingBattleUserContent>> cells_;
+  platform::engine::Handle<platform::engine::GameObject> loadIcon_, noneUserText_;
 };
 
 }  // namespace Orvane::MainGame::RankingBattle

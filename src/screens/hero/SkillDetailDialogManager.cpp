@@ -147,7 +147,7 @@ void SkillDetailButton::SetData(SacredTreasureStatusData* treasure) {
   if (SacredTreasureIcon* icon = sacredTreasureIcon_.Get()) {
     icon->GetGameObject().SetActive(true);
     icon->SetData(treasure, -1);
-    if (CommonScrollButton* own = icon->Button()) own->SetIsEnable(false);
+    icon->SetIconMode();
   }
 }
 

@@ -71,12 +71,40 @@ TEST_F(RankingBattleClassesTest, APromotionFromGodShowsGodThenCompetGAndTheBadge
   }
 }
 
+TEST_F(RankingBattleClassesTest, LeftAloneTheDirectionTurnsTheBadgeOnItsEventAndRestsAtItsEnd) {
+  Scene();
+  RankingBattleClassChangeDialog& change = *dialog->ClassChangeDialog();
+  ASSERT_NE(change.GetAnimator(), nullptr);
+  int closed = 0;
+  change.OpenDialog(NumeralEx(100), 3, RankingClass::God, RankingClass::CompetG, RankingClassChangeDirectionType::RankUp,
+                    false, [&] { ++closed; });
+  RunFor(0.3);
+  EXPECT_EQ(change.IconClass(), RankingClass::God) << "the badge waits for the direction's event";
+  EXPECT_EQ(change.GetAnimationType(), RankingBattleClassChangeDialog::AnimationType::Start);
+  RunFor(3);
+  EXPECT_EQ(change.IconClass(), RankingClass::CompetG);
+  EXPECT_EQ(change.GetAnimationType(), RankingBattleClassChangeDialog::AnimationType::Stay);
+  EXPECT_TRUE(change.GetAnimator()->GetCurrentAnimatorStateInfo(0).IsName("End"));
+  EXPECT_EQ(closed, 0) << "the direction waits for a tap to close";
+  change.OnClick();
+  EXPECT_TRUE(change.GetGameObject().ActiveSelf()) << "the closing state plays first";
+  RunFor(1);
+  EXPECT_EQ(closed, 1);
+  // The score view's opening ends by itself too.
+  RankingBattleScoreDialog& score = *dialog->ScoreDialog();
+  score.OpenDialog(NumeralEx(5), NumeralEx(1), [] {});
+  EXPECT_EQ(score.GetAnimationType(), RankingBattleScoreDialog::AnimationType::Open);
+  RunFor(2);
+  EXPECT_EQ(score.GetAnimationType(), RankingBattleScoreDialog::AnimationType::Stay);
+  EXPECT_FALSE(score.IsScoreSoundPlaying());
+}
+
 TEST_F(RankingBattleClassesTest, TheClassListShowsTabsOnlyOnceTheCompetitionIsOpen) {
   Scene();
   RankingBattleClassScrollDialog& list = *dialog->ClassScrollDialog();
   auto shown = [&] {
     std::vector<int> out;
-    for (auto* panel : list.Scroll()->Panels()) out.push_back(static_cast<int>(panel->Class()));
+    for (const auto* row : list.Scroll()->Rows()) out.push_back(static_cast<int>(row->RankingClass()));
     return out;
   };
   list.OpenDialog(RankingClass::Gold1);
@@ -108,7 +136,7 @@ TEST_F(RankingBattleClassesTest, ThePickerListsFromTheTopDownAndMarksThePlayerOn
   RankingBattleSelectOtherClassDialog& picker = *dialog->SelectOtherClassDialog();
   auto order = [&] {
     std::vector<int> out;
-    for (auto* b : picker.Scroll()->Buttons()) out.push_back(static_cast<int>(b->Class()));
+    for (const auto* row : picker.Scroll()->Rows()) out.push_back(static_cast<int>(row->RankingClass()));
     return out;
   };
   const RankingClass last = League().LastRankingClass();

@@ -18,6 +18,7 @@
 #include "net/RankingBattleRestClient.h"
 #include "platform/engine/GameObject.h"
 #include "platform/random/Random.h"
+#include "platform/ui/TestDriver.h"
 #include "screens/content/RankingBattleButton.h"
 #include "screens/content/RankingBattleDialog.h"
 #include "screens/content/RankingBattleDirections.h"
@@ -32,12 +33,14 @@
 #include "state/player/ItemType.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/progression/RankingBattleDataController.h"
+#include "state/characters/HeroStatusController.h"
 #include "state/characters/SkillContent.h"
 #include "state/characters/SkillData.h"
 #include "state/progression/StageCharacteristicsController.h"
 #include "store/DataStore.h"
 #include "store/master/MasterDataManager.h"
 #include "store/master/StageMasterData.h"
+#include "store/master/ReleaseContentDefine.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/widgets/SkillRequest.h"
@@ -47,6 +50,7 @@ namespace {
 using namespace Orvane;
 using MainGame::RankingBattle::RankingBattleClassChangeDialog;
 using MainGame::RankingBattle::RankingBattleDialog;
+using MainGame::RankingBattle::RankingBattleUserContent;
 using MainGame::RankingBattle::RankingBattleScoreDialog;
 using MainGame::RankingBattle::RankingBattleScroll;
 using nlohmann::json;
@@ -260,6 +264,88 @@ TEST_F(RankingBattleDialogTest, AFinishedTermPresentsTheClassChangeThenEachRewar
   EXPECT_EQ(NumeralEx(Item(ItemType::Gem).RealQuantity()), granted);
 }
 
+TEST_F(RankingBattleDialogTest, ThroughTheDriverATermEndFromTheMainButtonShowsTheChangeThenTheRewardsAndIsSaved) {
+  Scene();
+  // The league's hero level, so the main screen shows its button.
+  HeroStatusController& hero = Player().GetHeroStatusController();
+  for (int i = 0; i < 20000 && !Player().IsRelease(ReleaseContentDefine::RankingBattleContent); ++i) {
+    hero.LevelUpStatusOrder()[static_cast<size_t>(i) % hero.LevelUpStatusOrder().size()]->LevelUp();
+    hero.LevelUpdate();
+  }
+  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+  const std::string button = "UIManager/RightButtons/RankingBattleButton";
+  ASSERT_TRUE(RunUntil([&] { return driver.WhyUnreachable(button).empty(); })) << driver.WhyUnreachable(button);
+  // First place of the ending term with the day's battle played.
+  gameserver::SetSeed(Server(), "rankingPlayers", json::array({Rival("rival-1", 1, 100)}));
+  Enter(900000);
+  League().SetChallengeBonusStatus(RankingBattleChallengeBonusStatus::Play);
+  gameserver::EndRankingTerm(Server());
+  const RankingClass before = League().NowRankingClass();
+  const NumeralEx gems(Item(ItemType::Gem).RealQuantity());
+
+  const auto open = driver.Tap(button);
+  ASSERT_TRUE(open) << open.reason;
+  ASSERT_TRUE(RunUntil([&] { return dialog->ClassChangeDialog()->GetGameObject().ActiveSelf(); }));
+  const RankingClass now = League().NowRankingClass();
+  EXPECT_EQ(now, RankingBattleDataController::UpClass(before)) << "first place goes up";
+  EXPECT_EQ(dialog->ClassChangeDialog()->IconClass(), before);
+  const std::string trigger = "UIManager/DialogLayer/RankingBattleDialog/RankingBattleClassChangeDialog/Button";
+  // A button's click runs once its press look has played, under the input cover.
+  auto reachable = [&](const std::string& path) {
+    return RunUntil([&] { return driver.WhyUnreachable(path).empty(); });
+  };
+  ASSERT_TRUE(reachable(trigger)) << driver.WhyUnreachable(trigger);
+  const auto skip = driver.Tap(trigger);
+  ASSERT_TRUE(skip) << skip.reason;
+  ASSERT_TRUE(reachable(trigger)) << driver.WhyUnreachable(trigger);
+  EXPECT_EQ(dialog->ClassChangeDialog()->IconClass(), now) << "the first tap skips";
+  EXPECT_TRUE(dialog->ClassChangeDialog()->GetGameObject().ActiveSelf());
+  const auto close = driver.Tap(trigger);
+  ASSERT_TRUE(close) << close.reason;
+  RunFor(1);
+  EXPECT_FALSE(dialog->ClassChangeDialog()->GetGameObject().ActiveSelf());
+
+  // Each reward in turn, closed with a tap on its dialog.
+  std::vector<std::string> titles;
+  for (int i = 0; i < 4 && RunUntil([&] { return RewardOpen() || !dialog->IsOpening(); }) && RewardOpen(); ++i) {
+    titles.push_back(Reward().TitleText()->Text());
+    const std::string front = "UIManager/DialogLayer/RankingBattleDialog/ItemRewardDialog/FrontButton";
+    ASSERT_TRUE(reachable(front)) << driver.WhyUnreachable(front);
+    const auto closed = driver.Tap(front);
+    ASSERT_TRUE(closed) << closed.reason;
+    RunFor(1);
+  }
+  std::vector<std::string> expected;
+  const RankingBattleData* nowRow = League().GetData(now);
+  ASSERT_NE(nowRow, nullptr);
+  if (nowRow->ClassUpRewardItemId() != 0) expected.push_back("class-up");
+  int32_t id1 = 0, c1 = 0, id2 = 0, c2 = 0;
+  League().GetData(before)->RankingOrderReward(1, id1, c1, id2, c2);
+  if (id1 != 0 || id2 != 0) expected.push_back("order");
+  expected.push_back(ScriptLocalization::Ranking::ChallengeBonus());
+  ASSERT_EQ(titles.size(), expected.size());
+  EXPECT_EQ(titles.back(), ScriptLocalization::Ranking::ChallengeBonus()) << "the bonus comes last";
+  if (id1 != 0 || id2 != 0) {
+    EXPECT_NE(titles[titles.size() - 2].find('1'), std::string::npos) << titles[titles.size() - 2];
+  }
+  EXPECT_GE(NumeralEx(Item(ItemType::Gem).RealQuantity()), gems + NumeralEx(100));
+
+  // The saved league, read back by a new scene.
+  dialog->CloseDialog();
+  RunFor(1);
+  Manager().SavePlayerData(PlayerDataManager::SaveDataUpload::Not);
+  Data::DataStore::Sync();
+  OpenGameScene();
+  ASSERT_TRUE(RunUntil([&] { return League().RankingLeagueData().has_value(); }));
+  EXPECT_EQ(League().NowRankingClass(), now);
+  EXPECT_EQ(League().LastRankingClass(), before);
+  EXPECT_EQ(League().LastClassOrder(), 1);
+  EXPECT_TRUE(League().IsLastEntry());
+  EXPECT_FALSE(League().IsEntry());
+  EXPECT_EQ(League().ChallengeBonusStatus(), RankingBattleChallengeBonusStatus::Receaved);
+  EXPECT_EQ(League().ClassChangeDirection(), RankingClassChangeDirectionType::None) << "shown once";
+}
+
 TEST_F(RankingBattleDialogTest, TheDailyRewardWaitsForTheFirstBattleOfTheTerm) {
   Scene();
   League().DailyReset();
@@ -327,7 +413,8 @@ TEST_F(RankingBattleDialogTest, TheOwnRowIsCentredInTheCurrentTermOnly) {
   ASSERT_TRUE(RunUntil([&] { return dialog->Scroll()->GetRankingData().has_value(); }));
   RankingBattleScroll& list = *dialog->Scroll();
   ASSERT_TRUE(list.CenteredRow().has_value());
-  EXPECT_TRUE(list.Cells()[static_cast<size_t>(*list.CenteredRow())]->IsMyData());
+  ASSERT_NE(list.Cell(*list.CenteredRow()), nullptr) << "the centred row is in view";
+  EXPECT_TRUE(list.Cell(*list.CenteredRow())->IsMyData());
   dialog->LastTimeButton()->OnClick();
   ASSERT_TRUE(RunUntil([&] { return dialog->IsLastRanking(); }));
   ASSERT_TRUE(RunUntil([&] { return list.GetRankingData().has_value(); }));
@@ -338,6 +425,38 @@ TEST_F(RankingBattleDialogTest, TheOwnRowIsCentredInTheCurrentTermOnly) {
     EXPECT_EQ(cell->Zone(), 0);
     EXPECT_FALSE(cell->Item1Object()->ActiveSelf());
   }
+}
+
+TEST_F(RankingBattleDialogTest, ALongListRecyclesItsCellsAndRebindsThemAsItScrolls) {
+  Scene();
+  std::vector<json> rivals;
+  for (int i = 0; i < 60; ++i) rivals.push_back(Rival("rival-" + std::to_string(i), 1, 1000000 - i));
+  gameserver::SetSeed(Server(), "rankingPlayers", rivals);
+  Open();
+  ASSERT_TRUE(Opened());
+  ASSERT_TRUE(RunUntil([&] { return dialog->Scroll()->GetRankingData().has_value(); }));
+  RankingBattleScroll& list = *dialog->Scroll();
+  const int rows = list.RowCount();
+  ASSERT_GE(rows, 60);
+  EXPECT_LT(list.ItemList().size(), static_cast<size_t>(rows)) << "the pool fits the view, not the list";
+  // Every pooled cell shows the place of the row it stands for, at the top and at the end.
+  auto check = [&] {
+    const auto& users = list.GetRankingData()->ListUser();
+    for (int i = list.FirstIndex(); i <= list.LastIndex(); ++i) {
+      RankingBattleUserContent* cell = list.Cell(i);
+      ASSERT_NE(cell, nullptr) << i;
+      EXPECT_EQ(cell->OrderText()->Text(), std::to_string(users[static_cast<size_t>(i)].ClassOrder())) << i;
+      EXPECT_EQ(cell->NameText()->Text(), users[static_cast<size_t>(i)].UserName()) << i;
+    }
+  };
+  list.SetPosition(0);
+  check();
+  list.SetPosition(rows - 1);
+  RunFor(0.2);
+  EXPECT_EQ(list.LastIndex(), rows - 1);
+  EXPECT_NE(list.Cell(rows - 1), nullptr);
+  EXPECT_EQ(list.Cell(0), nullptr) << "the first row's cell moved on";
+  check();
 }
 
 TEST_F(RankingBattleDialogTest, TheTopClassWaitEndsWithItsDialog) {

@@ -5,6 +5,8 @@
 
 #include "platform/async/Waits.h"
 #include "platform/engine/Time.h"
+#include "platform/rig/AnimationState.h"
+#include "platform/rig/Skeleton.h"
 #include "platform/ui/Build.h"
 #include "shell/SoundManager.h"
 #include "state/characters/SacredTreasureStatusController.h"
@@ -66,8 +68,19 @@ void SacredBoxOpenAnimation::SetData(SacredTreasureStatusData* data) {
     a->Play(Anim::SacredBoxWaitState, 0, 0);
 }
 
+void SacredBoxOpenAnimation::PlayEffect() {
+  auto* rig = dynamic_cast<platform::rig::SkeletonGraphic*>(effect_.Get());
+  platform::rig::AnimationState* state = rig != nullptr ? rig->GetAnimationState() : nullptr;
+  if (state == nullptr) return;
+  state->ClearTracks();
+  state->SetAnimation(0, EffectAnimationName, false);
+  rig->SetToSetupPose();
+  if (platform::rig::Skeleton* skeleton = rig->GetSkeleton()) state->Apply(*skeleton);
+}
+
 void SacredBoxOpenAnimation::StartAnimation() {
   isAnimation_ = true;
+  PlayEffect();
   platform::async::StopCoroutine(opening_);
   opening_ = platform::async::StartCoroutine(*this, Opening());
 }
@@ -212,10 +225,15 @@ SacredBoxOpenAnimation* SacredBoxOpenAnimationScroll::TakeBox() {
   image.Box({120, 110}).AddImage();
   Node icon = box.Child("Icon");
   icon.Box({90, 90}, {0, 20}).AddImage();
+  Node effect = box.Child("Effect").Box({200, 200}).AddRig(SacredBoxOpenAnimation::EffectRig);
   box.AddAnimator(Anim::SacredBoxController);
   auto* made = box.Object().AddComponent<SacredBoxOpenAnimation>();
   made->SetParts(icon.Object().GetComponent<platform::ui::Image>(), image.Object().GetComponent<platform::ui::Image>(),
                  box.Object().GetComponent<platform::ui::Animator>());
+  if (auto* rig = effect.Object().GetComponent<platform::rig::SkeletonGraphic>()) {
+    rig->SetRaycastTarget(false);
+    made->SetEffect(rig);
+  }
   return made;
 }
 

@@ -24,6 +24,9 @@ class SacredBoxOpenAnimation : public platform::engine::Behaviour, public platfo
   // has no animator to tell them.
   static constexpr float OpenMomentTime = 0.35f;
   static constexpr float OpenEndTime = 0.6f;
+  // The opening's flash, played once from its set-up pose.
+  static constexpr const char* EffectRig = "Assets/AssetBundle/UIEffect/SacredBoxOpenEffect/SacredBoxOpenEffect_RigData.asset";
+  static constexpr const char* EffectAnimationName = "animation2";
 
   void SetData(SacredTreasureStatusData* sacredTreasureStatusData);
   void StartAnimation();
@@ -44,13 +47,18 @@ class SacredBoxOpenAnimation : public platform::engine::Behaviour, public platfo
     animator_ = animator;
   }
   platform::ui::Animator* GetAnimator() const { return animator_.Get(); }
+  void SetEffect(platform::ui::Graphic* effect) { effect_ = effect; }
+  platform::ui::Graphic* Effect() const { return effect_.Get(); }
 
  private:
+  void PlayEffect();
+
   platform::async::Sequence Opening();
 
   platform::engine::Handle<platform::ui::Image> itemIcon_;
   platform::engine::Handle<platform::ui::Image> boxImage_;
   platform::engine::Handle<platform::ui::Animator> animator_;
+  platform::engine::Handle<platform::ui::Graphic> effect_;
   int boxKind_ = 0;
   int openSounds_ = 0;
   bool isAnimation_ = false;

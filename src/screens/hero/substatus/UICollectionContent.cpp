@@ -7,6 +7,8 @@
 #include "core/NumberUnit.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Time.h"
+#include "platform/rig/AnimationState.h"
+#include "platform/rig/Skeleton.h"
 #include "platform/ui/Build.h"
 #include "shell/AppRootAccess.h"
 #include "shell/OverlayManager.h"
@@ -133,6 +135,12 @@ void CollectionPanel::RegisterTemplate() {
     rect->SetSizeDelta({320, 110});
     rect->SetAnchoredPosition({0, -330});
     cell->levelUpButton_ = button;
+    Node effect = panel.Child("LevelUpEffect").Box({600, 300}, {0, 170}).AddRig(EffectRig);
+    if (auto* rig = effect.Object().GetComponent<platform::rig::SkeletonGraphic>()) {
+      rig->SetRaycastTarget(false);
+      cell->levelUpEffect_ = rig;
+    }
+    effect.Object().SetActive(false);
     n.AddAnimator(Anim::CollectionPanelController);
   });
 }
@@ -204,6 +212,24 @@ void CollectionPanel::SetLevelUpEffect(bool isActive) {
   levelUpEffectActive_ = isActive;
   if (platform::ui::Animator* a = GetGameObject().GetComponent<platform::ui::Animator>())
     a->Play(isActive ? CollectionPanel::AnimationNameLevelUp : CollectionPanel::AnimationNameStay, 0, 0);
+  // The sparkle plays once and hides itself; a rig without its animation just hides.
+  if (auto* rig = dynamic_cast<platform::rig::SkeletonGraphic*>(levelUpEffect_.Get())) {
+    platform::rig::AnimationState* state = rig->GetAnimationState();
+    rig->GetGameObject().SetActive(isActive && state != nullptr);
+    if (isActive && state != nullptr) {
+      state->ClearTracks();
+      platform::rig::TrackEntry* entry = state->SetAnimation(0, EffectAnimationName, false);
+      if (platform::rig::Skeleton* skeleton = rig->GetSkeleton()) state->Apply(*skeleton);
+      if (entry == nullptr) {
+        rig->GetGameObject().SetActive(false);
+      } else {
+        const Handle<platform::ui::Graphic> held(rig);
+        entry->Complete().Connect([held] {
+          if (platform::ui::Graphic* g = held.Get()) g->GetGameObject().SetActive(false);
+        });
+      }
+    }
+  }
   for (auto& icon : collectionItemIconList_)
     if (CollectionItemIcon* i = icon.Get(); i != nullptr && i->GetGameObject().ActiveSelf()) i->SetEffect(isActive);
 }

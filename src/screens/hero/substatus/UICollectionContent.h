@@ -63,6 +63,9 @@ class CollectionPanel : public platform::engine::Behaviour, public ICentralInfin
   static constexpr const char* TemplateName = "CollectionPanel";
   static constexpr const char* AnimationNameLevelUp = "LevelUp";
   static constexpr const char* AnimationNameStay = "Stay";
+  static constexpr const char* EffectRig =
+      "Assets/AssetBundle/UIEffect/CollectionLevelUpEffect/CollectionLevelUpEffect_RigData.asset";
+  static constexpr const char* EffectAnimationName = "End";
   // Registers the cell template (once per process is enough).
   static void RegisterTemplate();
 
@@ -93,6 +96,7 @@ class CollectionPanel : public platform::engine::Behaviour, public ICentralInfin
   SelectStatusButton* LevelUpButton() const { return levelUpButton_.Get(); }
   CollectionItemIcon* ItemIcon(int i) const { return collectionItemIconList_[static_cast<size_t>(i)].Get(); }
   bool IsLevelUpEffect() const { return levelUpEffectActive_; }
+  platform::ui::Graphic* LevelUpEffect() const { return levelUpEffect_.Get(); }
 
  private:
   platform::async::Sequence Slide(float from, float to, float time);
@@ -106,6 +110,7 @@ class CollectionPanel : public platform::engine::Behaviour, public ICentralInfin
   platform::engine::Handle<TextEx> skillNameText_;
   platform::engine::Handle<TextEx> skillValueText_;
   platform::engine::Handle<SelectStatusButton> levelUpButton_;
+  platform::engine::Handle<platform::ui::Graphic> levelUpEffect_;
 
   CollectionData* collectionData_ = nullptr;
   bool isDown_ = false;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <set>
 
+#include "core/AnimatorExtension.h"
 #include "platform/engine/Time.h"
+#include "platform/rig/Skeleton.h"
 #include "platform/ui/Build.h"
 #include "store/master/HeroScreensAnimatorCheck.h"
 #include "screens/hero/substatus/SacredBoxOpenAnimationScroll.h"
@@ -59,10 +61,26 @@ void SacredTreasureIcon::RegisterTemplate() {
   Node::RegisterTemplate(TemplateName, [](Node& n) {
     n.Size(kCellSize);
     Node back = n.Child("BackEffect");
-    back.Box({150, 150}, {0, 30}).AddImage({}, {1, 1, 1, 0.5f});
+    back.Box({150, 150}).AddImage({}, {1, 1, 1, 0.5f});
     auto* icon = ItemIcon::BuildOn<SacredTreasureIcon>(n.Object(), 130);
     icon->backEffect_ = back.Object().GetComponent<platform::ui::Image>();
     icon->backEffect_->SetRaycastTarget(false);
+    // The floating part carries the glows and the picture; its animator's own height
+    // tells an owned treasure (higher) from one not owned. The holder sets the rest
+    // height over the frame.
+    Node holder = n.Child("FlyHolder").Box({130, 130}, {0, -25});
+    Node fly = holder.Child("Fly").Box({130, 130}, {0, NotHavePositionY});
+    Node part = fly.Child("FloatPart").Fill();
+    back.Object().SetParent(&part.Object(), false);
+    back.Rect().SetAnchoredPosition({0, 0});
+    Node effect = part.Child("Effect").Box({170, 170}).AddRig(EffectRig, EffectAnimation, true);
+    if (auto* rig = effect.Object().GetComponent<platform::rig::SkeletonGraphic>()) {
+      rig->SetRaycastTarget(false);
+      icon->effect_ = rig;
+    }
+    if (GameObject* picture = n.Object().FindChild("ItemIcon")) picture->SetParent(&part.Object(), false);
+    fly.AddAnimator(FlyController);
+    icon->flyAnimator_ = fly.Object().GetComponent<platform::ui::Animator>();
     Node level = n.Child("LevelLine");
     level.Box({160, 30}, {0, -70});
     icon->levelLine_ = &level.Object();
@@ -125,10 +143,60 @@ void SacredTreasureIcon::SetData(SacredTreasureStatusData* statusData, float lev
   }
   if (possibleLevelUpIconObject_ != nullptr) possibleLevelUpIconObject_->SetActive(statusData->IsPossibleLevelUp());
   const bool has = statusData->Has();
-  floatHeight_ = has ? HasPositionY : NotHavePositionY;
+  if (platform::ui::Animator* fly = flyAnimator_.Get()) {
+    fly->SetEnabled(has);
+    auto* rect = fly->GetGameObject().GetComponent<platform::ui::RectTransform>();
+    if (rect != nullptr) rect->SetAnchoredPosition({rect->AnchoredPosition().x, has ? HasPositionY : NotHavePositionY});
+    if (GameObject* part = fly->GetGameObject().FindChild("FloatPart"))
+      if (auto* partRect = part->GetComponent<platform::ui::RectTransform>()) partRect->SetAnchoredPosition({0, 0});
+    const platform::ui::AnimatorController* c = fly->RuntimeAnimatorController();
+    if (fly->IsActiveAndEnabled() && c != nullptr && c->FindClip(FlyState) != nullptr)
+      AnimatorExtension::PlayUnification(*fly, FlyState, -1);
+  }
+  const platform::engine::Color glow = RarityColor(statusData->Rarity());
   if (platform::ui::Image* back = backEffect_.Get()) {
     back->GetGameObject().SetActive(has);
-    back->SetColor(RarityColor(statusData->Rarity()));
+    back->SetColor(glow);
+  }
+  if (platform::ui::Graphic* effect = effect_.Get()) {
+    effect->GetGameObject().SetActive(has);
+    effect->SetColor(glow);
+  }
+}
+
+float SacredTreasureIcon::FloatHeight() const {
+  const platform::ui::Animator* fly = flyAnimator_.Get();
+  const auto* rect = fly != nullptr ? fly->GetGameObject().GetComponent<platform::ui::RectTransform>() : nullptr;
+  return rect != nullptr ? rect->AnchoredPosition().y : 0;
+}
+
+bool SacredTreasureIcon::IsFloating() const {
+  const platform::ui::Animator* fly = flyAnimator_.Get();
+  return fly != nullptr && fly->Enabled();
+}
+
+void SacredTreasureIcon::SetIconMode() {
+  if (CommonScrollButton* b = button_.Get()) b->SetIsEnable(false);
+  if (possibleLevelUpIconObject_ != nullptr) possibleLevelUpIconObject_->SetActive(false);
+  if (platform::ui::Image* back = backEffect_.Get()) back->GetGameObject().SetActive(false);
+  if (platform::ui::Graphic* effect = effect_.Get()) effect->GetGameObject().SetActive(false);
+  if (platform::ui::Animator* fly = flyAnimator_.Get()) {
+    fly->SetEnabled(false);
+    if (auto* rect = fly->GetGameObject().GetComponent<platform::ui::RectTransform>())
+      rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0});
+    if (GameObject* part = fly->GetGameObject().FindChild("FloatPart"))
+      if (auto* partRect = part->GetComponent<platform::ui::RectTransform>()) partRect->SetAnchoredPosition({0, 0});
+  }
+}
+
+void SacredTreasureIcon::SetPress(std::function<void()> pressCallback) {
+  if (CommonScrollButton* b = button_.Get()) b->SetPress(PressTime, std::move(pressCallback), false);
+}
+
+void SacredTreasureIcon::ButtonPointerExit() {
+  if (CommonScrollButton* b = button_.Get()) {
+    platform::ui::PointerEventData e;
+    b->OnPointerExit(e);
   }
 }
 

@@ -31,6 +31,12 @@ class SacredTreasureIcon : public ItemIcon {
   static constexpr float NotHavePositionY = 23;
   static constexpr float HasPositionY = 27;
   static constexpr const char* TemplateName = "SacredTreasureIcon";
+  // The floating part's animator and its one state; the rarity glow's rig and loop.
+  static constexpr const char* FlyController = "SacredTreasureFloat";
+  static constexpr const char* FlyState = "SacredTreasureIcon";
+  static constexpr const char* EffectRig = "Assets/AssetBundle/UIEffect/SacredTreasureGlow/SacredTreasureGlow_RigData.asset";
+  static constexpr const char* EffectAnimation = "animation";
+  static constexpr float PressTime = 0.15f;
   static void RegisterTemplate();
   // The glow of a rarity (Common first).
   static platform::engine::Color RarityColor(RarityType rarity);
@@ -40,6 +46,11 @@ class SacredTreasureIcon : public ItemIcon {
   // levelUpTime: the unscaled time of the treasure's last level-up, negative for none; the
   // stars of a level-up still running then go on where they are now.
   void SetData(SacredTreasureStatusData* statusData, float levelUpTime);
+  // A plain picture (the skill popups): no tap, no level-up mark, no glows, no floating.
+  void SetIconMode();
+  // A long press without repeat; neither is used by the tab.
+  void SetPress(std::function<void()> pressCallback);
+  void ButtonPointerExit();
 
   SacredTreasureStatusData* GetSacredTreasureStatusData() const { return data_; }
   CommonScrollButton* Button() const { return button_.Get(); }
@@ -51,7 +62,11 @@ class SacredTreasureIcon : public ItemIcon {
   platform::engine::GameObject* PossibleLevelUpIcon() const { return possibleLevelUpIconObject_; }
   platform::ui::Image* BackEffect() const { return backEffect_.Get(); }
   platform::ui::Animator* StarAnimator() const { return starAnimator_.Get(); }
-  float FloatHeight() const { return floatHeight_; }
+  // The floating animator's own height, and whether it floats.
+  float FloatHeight() const;
+  bool IsFloating() const;
+  platform::ui::Animator* FlyAnimator() const { return flyAnimator_.Get(); }
+  platform::ui::Graphic* Effect() const { return effect_.Get(); }
 
  private:
   platform::engine::Handle<CommonScrollButton> button_;
@@ -60,11 +75,12 @@ class SacredTreasureIcon : public ItemIcon {
   platform::engine::Handle<platform::ui::Image> quantityGauge_;
   platform::engine::Handle<platform::ui::Image> backEffect_;
   platform::engine::Handle<platform::ui::Animator> starAnimator_;
+  platform::engine::Handle<platform::ui::Animator> flyAnimator_;
+  platform::engine::Handle<platform::ui::Graphic> effect_;
   platform::engine::Handle<TextEx> levelText_;
   platform::engine::GameObject* possibleLevelUpIconObject_ = nullptr;
   platform::engine::Handle<TextEx> quantityCountText_;
   SacredTreasureStatusData* data_ = nullptr;
-  float floatHeight_ = NotHavePositionY;
 };
 
 class UISacredTreasureContent : public Utility::CommonInfinityScroll<SacredTreasureIcon>, public IChannelContent {

@@ -92,6 +92,64 @@ TEST_F(SacredTreasureTab, SpareCopiesFillTheGaugeAndOneOrAllLevelUpsUseThem) {
   EXPECT_EQ(a.Level(), 3);
 }
 
+TEST_F(SacredTreasureTab, AnOwnedTreasureFloatsInItsRarityGlowAndTheIconModeIsAPlainPicture) {
+  SacredTreasureStatusData& a = Treasure(0);
+  SacredTreasureStatusData& b = Treasure(1);
+  a.AddQuantity(2);
+  OpenTab();
+  Orvane::SacredTreasureIcon* icon = IconOf(a);
+  Orvane::SacredTreasureIcon* closed = IconOf(b);
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(closed, nullptr);
+  ASSERT_NE(icon->Effect(), nullptr) << "the glow rig is built";
+  EXPECT_TRUE(icon->IsFloating());
+  EXPECT_TRUE(icon->Effect()->GetGameObject().ActiveSelf());
+  const platform::engine::Color glow = Orvane::SacredTreasureIcon::RarityColor(a.Rarity());
+  EXPECT_FLOAT_EQ(icon->Effect()->GetColor().r, glow.r);
+  EXPECT_FLOAT_EQ(icon->BackEffect()->GetColor().g, glow.g);
+  EXPECT_FALSE(closed->IsFloating());
+  EXPECT_FALSE(closed->Effect()->GetGameObject().ActiveSelf());
+  // The floating part rises and falls over its own rest height.
+  auto* part = icon->FlyAnimator()->GetGameObject().FindChild("FloatPart")->GetComponent<platform::ui::RectTransform>();
+  float highest = 0;
+  for (int i = 0; i < 90; ++i) {
+    Step();
+    highest = std::max(highest, part->AnchoredPosition().y);
+  }
+  EXPECT_GT(highest, 1.0f);
+  EXPECT_FLOAT_EQ(icon->FloatHeight(), Orvane::SacredTreasureIcon::HasPositionY);
+
+  icon->SetIconMode();
+  EXPECT_FALSE(icon->Button()->IsEnable());
+  EXPECT_FALSE(icon->PossibleLevelUpIcon()->ActiveSelf());
+  EXPECT_FALSE(icon->BackEffect()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(icon->Effect()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(icon->IsFloating());
+  EXPECT_FLOAT_EQ(icon->FloatHeight(), 0.0f);
+  EXPECT_FLOAT_EQ(part->AnchoredPosition().y, 0.0f);
+}
+
+TEST_F(SacredTreasureTab, AnIconsLongPressRunsOnceWithoutRepeating) {
+  SacredTreasureStatusData& a = Treasure(0);
+  a.AddQuantity(1);
+  OpenTab();
+  Orvane::SacredTreasureIcon* icon = IconOf(a);
+  ASSERT_NE(icon, nullptr);
+  int pressed = 0;
+  icon->SetPress([&] { ++pressed; });
+  EXPECT_FALSE(icon->Button()->IsRapidEnabled());
+  platform::ui::PointerEventData e;
+  icon->Button()->OnPointerDown(e);
+  Run(0.1);
+  EXPECT_EQ(pressed, 0) << "shorter than the press time";
+  Run(0.5);
+  EXPECT_EQ(pressed, 1);
+  icon->ButtonPointerExit();
+  EXPECT_FALSE(icon->Button()->IsDown());
+  Run(0.5);
+  EXPECT_EQ(pressed, 1);
+}
+
 TEST_F(SacredTreasureTab, ALevelledTreasuresStarsPlayAndResumeWhereTheyAreWhenItsIconIsFilledAgain) {
   SacredTreasureStatusData& a = Treasure(0);
   a.AddQuantity(3);
