@@ -3,6 +3,7 @@
 // the scripts start, so it neither takes the turn nor holds the battle.
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -36,7 +37,10 @@ class FeatureTutorialBed : public TutorialBed {
     ASSERT_TRUE(platform::ui::UiScript::Parse(InScene(name), script, &error)) << error;
     ASSERT_FALSE(script.Steps().empty()) << name;
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
+    platform::ui::UiScript::Hooks hooks;
+    // A `dump` line prints the tree, to find a control's path.
+    hooks.print = [](const std::string& text) { std::cout << text << "\n"; };
+    const platform::ui::UiScript::Outcome outcome = script.Run(driver, hooks);
     ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason;
   }
 
