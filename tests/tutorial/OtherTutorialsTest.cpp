@@ -406,6 +406,8 @@ TEST_F(OtherTutorials, TheLabTutorialPlaysByTappingFromHomeToTheFirstResearch) {
 TEST_F(OtherTutorials, TheExpeditionTutorialPlaysByTappingToTheComradeSelection) {
   StartOnly(TutorialType::AdventureTutorial, [&](PlayerDataManager& p) {
     OpenDungeons(p);
+    // As a claimed mission tells it: the bar's dungeon button unlocks.
+    p.GetMissionDataController().OnClearMission.Invoke();
     RaiseHero(static_cast<int32_t>(Orvane::ReleaseContentDefine::AdventureContent.Value));
   });
   PlayRoad("tutorial-expedition.txt");
