@@ -515,5 +515,31 @@ TEST_F(GuardianRoad, TheGuardianTutorialPlaysByTappingFromAFirstGuardian) {
   EXPECT_EQ(Guardians().MainGuardian(), Guardians().GetData(FirstGuardian));
 }
 
+TEST_F(GuardianRoad, TheKnowledgeTutorialPlaysByTappingFromAFirstEvolution) {
+  // As tutorial-knowledge.steps leaves the save: comrade 1 opened and evolved once.
+  Begin({TutorialType::KnowledgeTutorial}, [](PlayerDataManager& p) {
+    OpenComrade(p);
+    p.GetComradeStatusController().ComradeStatusDataList().front().Evolution(1);
+  });
+  const Orvane::KnowledgeStatusData* taught = FirstComrade().KnowledgeStatusDataList()[1].get();
+  ASSERT_FALSE(taught->IsSelect());
+  PlayRoad("tutorial-knowledge.txt");
+  ExpectScreenGivenBack(TutorialType::KnowledgeTutorial);
+  EXPECT_TRUE(taught->IsSelect()) << "selected and kept by the OK button";
+}
+
+TEST_F(GuardianRoad, TheGuardianOrbTutorialPlaysByTappingFromAFirstOrb) {
+  // As tutorial-guardian-orb.steps leaves the save: the guardian tutorial played, one orb.
+  Begin({TutorialType::GuardianOrbTutorial}, [](PlayerDataManager& p) {
+    p.GetGuardianStatusController().AddItem(FirstGuardian, 6);
+    ASSERT_TRUE(p.GetGuardianStatusController().AddEquipmentId(FirstGuardian, 0));
+    p.GetItemStatusController().GetItemStatusData(Orvane::ItemType::GuardianOrb)->Add(1, Orvane::PaymentType::Free);
+  });
+  PlayRoad("tutorial-guardian-orb.txt");
+  ExpectScreenGivenBack(TutorialType::GuardianOrbTutorial);
+  EXPECT_EQ(Guardians().GetData(FirstGuardian)->Level(), 2);
+  EXPECT_GT(static_cast<double>(Orbs().RealQuantity()), 1.0) << "the gift, less the level-up";
+}
+
 }  // namespace
 }  // namespace orvane_tutorial_test

@@ -401,6 +401,31 @@ TEST_F(DungeonFeatureRoad, ThePreviousLifeDungeonTutorialPlaysByTappingTheLifted
   ExpectGivenBack(TutorialType::PreviousLifeDungeon);
 }
 
+// As tutorial-treasure-dungeon.steps and tutorial-challenge-dungeon.steps leave the save:
+// the hero past the dungeon's level, the other tutorials recorded.
+struct BannerRoad {
+  const char* name;
+  TutorialType type;
+  int32_t heroLevel;
+  const char* script;
+};
+
+class DungeonBannerRoad : public DungeonFeatureRoad, public ::testing::WithParamInterface<BannerRoad> {};
+
+TEST_P(DungeonBannerRoad, PlaysByTappingTheLiftedBarButtonAndItsTexts) {
+  const BannerRoad& c = GetParam();
+  StartOpen({}, {c.type}, [&](Orvane::PlayerDataManager&) { RaiseHero(c.heroLevel); });
+  Play(c.script);
+  ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(c.type); }));
+  ExpectGivenBack(c.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dungeons, DungeonBannerRoad,
+    ::testing::Values(BannerRoad{"Treasure", TutorialType::HiddenTreasureDungeonTutorial, 78, "tutorial-treasure-dungeon.txt"},
+                      BannerRoad{"Challenge", TutorialType::ChallengeDungeonTutorial, 142, "tutorial-challenge-dungeon.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DungeonFeatureRoad, TheBondBoostTutorialPlaysByTappingUpToTheFirstNodesTopLevel) {
   StartOpen({}, {TutorialType::KizunaBoostTutorial}, [&](Orvane::PlayerDataManager& p) {
     p.GetComradeStatusController().GetComrade(Orvane::ComradeType::Comrade1)->Open();

@@ -494,5 +494,22 @@ TEST_F(TacticsRoadTest, TheTacticsTutorialPlaysByTappingFromTheDrawToTheLastText
   EXPECT_NE(std::find(slots.begin(), slots.end(), Tactics().TacticsStatusDataList().at(0).get()), slots.end());
 }
 
+// ---- the hidden-treasure road of its ui-script ----
+
+class HiddenTreasureRoadTest : public HiddenTreasureTutorialTest {};
+
+TEST_F(HiddenTreasureRoadTest, TheHiddenTreasureTutorialPlaysByTappingFromTheTabToTheEquip) {
+  // As tutorial-hidden-treasure.steps prepares it: the first treasure released, fragments
+  // held. (The release draws at random, so a script cannot follow it to its group.)
+  const int cost = static_cast<int>(Orvane::HiddenTreasureStatusController::OpenFragmentBaseCount);
+  Open({TutorialType::HiddenTreasureTutorial}, TreasureState(cost, true));
+  PlayRoad("tutorial-hidden-treasure.txt");
+  ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::HiddenTreasureTutorial); }));
+  EXPECT_FALSE(Tutorials().IsStopBattle());
+  Orvane::HiddenTreasureStatusData& treasure = FirstTreasure();
+  const auto& worn = Treasures().EquipDataList();
+  EXPECT_NE(std::find(worn.begin(), worn.end(), &treasure), worn.end());
+}
+
 }  // namespace
 }  // namespace orvane_tutorial_test

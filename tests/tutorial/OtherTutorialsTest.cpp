@@ -383,5 +383,39 @@ TEST_F(OtherTutorials, ExpeditionWithEveryOpenOneUnderWayPlaysItsTextsWithoutAHi
   EXPECT_FALSE(Adventure().GetAdventureComradeSelectDialog()->IsOpen());
 }
 
+// ---- the roads a finger takes from the prepared saves ----
+
+// As tutorial-lab.steps leaves the save: the expeditions open, a first special move, the
+// lab opened; the player at home.
+TEST_F(OtherTutorials, TheLabTutorialPlaysByTappingFromHomeToTheFirstResearch) {
+  StartOnly(TutorialType::LabTutorial, [&](PlayerDataManager& p) {
+    OpenDungeons(p);
+    RaiseHero(static_cast<int32_t>(Orvane::ReleaseContentDefine::AdventureContent.Value));
+    p.GetSpecialMoveStatusController().AddItem(kFirstSpecialMove, 1);
+    p.GetResearchDataController().OpenLab();
+  });
+  PlayRoad("tutorial-lab.txt");
+  ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::LabTutorial); }));
+  EXPECT_TRUE(Lab().GetResearchDialog()->GetGameObject().ActiveInHierarchy()) << "opened by the tapped research";
+  EXPECT_TRUE(Lab().Scroll()->Enabled());
+  EXPECT_FALSE(Tutorials().IsStopBattle());
+}
+
+// As tutorial-expedition.steps leaves the save: the dungeons and the expeditions open,
+// none under way.
+TEST_F(OtherTutorials, TheExpeditionTutorialPlaysByTappingToTheComradeSelection) {
+  StartOnly(TutorialType::AdventureTutorial, [&](PlayerDataManager& p) {
+    OpenDungeons(p);
+    // As a claimed mission tells it: the bar's dungeon button unlocks.
+    p.GetMissionDataController().OnClearMission.Invoke();
+    RaiseHero(static_cast<int32_t>(Orvane::ReleaseContentDefine::AdventureContent.Value));
+  });
+  PlayRoad("tutorial-expedition.txt");
+  ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::AdventureTutorial); }));
+  EXPECT_TRUE(Adventure().GetAdventureComradeSelectDialog()->GetGameObject().ActiveInHierarchy())
+      << "opened by the tapped button";
+  EXPECT_FALSE(Tutorials().IsStopBattle());
+}
+
 }  // namespace
 }  // namespace orvane_tutorial_test
