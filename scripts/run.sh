@@ -29,6 +29,8 @@ game runs headless.
                         maintenance dialog; seed-store-update.json: a newer store version); the
                         server keeps it in its database, tools/gameserver/seed.json restores
   --server-faults FILE  the server's fault script (tools/gameserver/FaultScript.h tells its form)
+  --server-clock-offset SECONDS  the server's clock that far ahead of this machine's (a new
+                        game day, the offline time)
   --set KEY=VALUE       goes to the game and to the server alike (one secrets.debug_api_key
                         serves the debug menu, --scene DebugTop, and the server's debug area)
   -h, --help    this text; the game's own options: $build_dir/orvane --help
@@ -56,6 +58,7 @@ for a in "$@"; do
   case "$previous" in
     --server-seed) server_args+=(--seed "$a"); previous=""; continue ;;
     --server-faults) server_args+=(--faults "$a"); previous=""; continue ;;
+    --server-clock-offset) server_args+=(--clock-offset "$a"); previous=""; continue ;;
     # A setting goes to the game and to the server.
     --set) server_args+=(--set "$a") ;;
   esac
@@ -64,9 +67,10 @@ for a in "$@"; do
   esac
   case "$a" in
     --no-server) with_server=0; previous=""; continue ;;
-    --server-seed|--server-faults) previous="$a"; continue ;;
+    --server-seed|--server-faults|--server-clock-offset) previous="$a"; continue ;;
     --server-seed=*) server_args+=(--seed "${a#--server-seed=}"); previous=""; continue ;;
     --server-faults=*) server_args+=(--faults "${a#--server-faults=}"); previous=""; continue ;;
+    --server-clock-offset=*) server_args+=(--clock-offset "${a#--server-clock-offset=}"); previous=""; continue ;;
     --data-dir=*) data_dir="${a#--data-dir=}" ;;
     # The simulation runs offline and must leave the data folder as it is.
     --simulate|--simulate=*) with_server=0 ;;
@@ -77,6 +81,7 @@ for a in "$@"; do
 done
 case "$previous" in
   --server-seed|--server-faults) echo "run.sh: $previous needs a file" >&2; exit 2 ;;
+  --server-clock-offset) echo "run.sh: $previous needs a number of seconds" >&2; exit 2 ;;
   --set) echo "run.sh: --set needs KEY=VALUE" >&2; exit 2 ;;
 esac
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
