@@ -11,7 +11,8 @@ src/platform/rig/RigDataAsset.h:
 - the comrade screens' effects under data/assets/UIEffect/: the level-up sparkle
   ("Start", "Roop", "End") and the name frame of the comrade reveal ("Animation" and
   "Wait" on acquisition, "Animation2" to "Animation5" and "Wait2" to "Wait5" by
-  evolution count);
+  evolution count) and the stepwise evolution's flash ("animation2" with its
+  "Evolution" event);
 - the prologue's rig, data/assets/Prologue/Prologue_RigData.asset: the story once per
   language group ("JP_EN", "KR", "TW_CN"), each about a minute, with an "Appear" and a
   "Desappear" event for each of the 24 captions of the Prologue sheet, and a slot that
@@ -145,6 +146,9 @@ DIRECTION_ANIMATIONS = [("Animation", 2.0), ("Wait", 1.0)]
 NAME_FRAME_ANIMATIONS = [("Animation", 1.5), ("Wait", 1.0)] + [
     (kind + str(n), 1.5 if kind == "Animation" else 1.0) for n in range(2, 6) for kind in ("Animation", "Wait")]
 REINFORCE_ANIMATIONS = [("Start", 0.3), ("Roop", 0.2), ("End", 0.3)]
+# The stepwise evolution's flash: the old look turns into the new at its "Evolution" event.
+EVOLUTION_EFFECT_ANIMATIONS = [("animation2", 1.2)]
+EVOLUTION_EFFECT_EVENT = ("Evolution", 0.4)
 
 
 PROLOGUE_CAPTIONS = 24
@@ -205,6 +209,10 @@ def files():
         out[unit / "Effect" / (name + "_RigData.asset")] = battle(rig(name, False), kind)
     for name, animations in (("ComradeReinforceEffect", REINFORCE_ANIMATIONS), ("ComradeNameFrame", NAME_FRAME_ANIMATIONS)):
         out[OUT / "UIEffect" / name / (name + "_RigData.asset")] = animated(rig(name, False), animations)
+    flash = animated(rig("ComradeEvolutionEffect", False), EVOLUTION_EFFECT_ANIMATIONS)
+    event, at = EVOLUTION_EFFECT_EVENT
+    flash["skeleton"]["animations"][0]["events"] = [{"name": event, "time": at}]
+    out[OUT / "UIEffect" / "ComradeEvolutionEffect" / "ComradeEvolutionEffect_RigData.asset"] = flash
     out[OUT / "Prologue" / "Prologue_RigData.asset"] = prologue()
     return {path: json.dumps(data, indent=1, sort_keys=True) + "\n" for path, data in sorted(out.items())}
 

@@ -247,6 +247,8 @@ void KnowledgeSelectDialog::OpenDialog(ComradeStatusData& comrade) {
       pool.emplace_back(button);
     }
     totalSelectButtonList_.push_back(button);
+    // Pooled buttons change entries between openings; the name follows the entry.
+    button->GetGameObject().SetName("KnowledgeSelectButton" + std::to_string(i));
     button->GetGameObject().SetActive(true);
     button->GetGameObject().SetAsLastSibling();
     button->SetData(comrade, static_cast<int32_t>(i), false);
