@@ -40,6 +40,9 @@ namespace {
 
 using namespace Orvane;
 
+// The scripts start at the title in a window; the scene here is built already.
+constexpr const char* kFromTheBar = "wait-for UIManager/ChannelButtonManager/ChannelButtonComradeStatus";
+
 class ComradeRoadTest : public orvane_test::GameSceneBed {
  protected:
   void Open() {
@@ -115,7 +118,7 @@ TEST_F(ComradeRoadTest, AComradeIsBoughtLevelledByAHoldAndItsKnowledgeSlotsKeptB
   const Utility::NumeralEx gold(Item(ItemType::Gold).RealQuantity());
   ASSERT_EQ(first.EquipKnowledgeIndexList(), (std::vector<int32_t>{-1, -1}));
 
-  ASSERT_TRUE(RunScript("comrade-road.txt"));
+  ASSERT_TRUE(RunScript("comrade-road.txt", kFromTheBar));
   EXPECT_TRUE(second.IsOpen());
   // Paid for, though the battle behind the channel earns some gold meanwhile.
   EXPECT_LT(Utility::NumeralEx(Item(ItemType::Gold).RealQuantity()), gold);
@@ -137,7 +140,7 @@ TEST_F(ComradeRoadTest, TheBoardAndTheGuardiansThroughTheScriptsAndBackFromTheSa
   if (!comrade.IsOpen()) comrade.Open();
   KizunaBoostController& boosts = Player().GetKizunaBoostController();
   ASSERT_GE(boosts.KizunaPoint(), 3) << "enough for a tap and a few held steps on node 1";
-  ASSERT_TRUE(RunScript("bond-board.txt"));
+  ASSERT_TRUE(RunScript("bond-board.txt", kFromTheBar));
   const int level = boosts.Get(1)->Level();
   EXPECT_GE(level, 2) << "a tap and at least one held step";
   EXPECT_FLOAT_EQ(boosts.ScrollScale(), 0.9f);
