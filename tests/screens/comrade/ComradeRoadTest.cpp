@@ -2,7 +2,7 @@
 // finger goes (tools/ui-scripts/comrade-road.txt, bond-board.txt, guardian-tab.txt): a
 // comrade bought, its level-up held and knowledge slots changed with the close button
 // and with OK; a bond node levelled and the board zoomed; guardians placed, swapped and
-// one levelled. Then the save files are read back, and a new game scene built from them
+// one levelled and a sub slot opened from its dialog. Then the save files are read back, and a new game scene built from them
 // finds the same board scale.
 #include <gtest/gtest.h>
 
@@ -146,7 +146,7 @@ TEST_F(ComradeRoadTest, TheBoardAndTheGuardiansThroughTheScriptsAndBackFromTheSa
   EXPECT_FLOAT_EQ(boosts.ScrollScale(), 0.9f);
 
   GuardianStatusController& guardians = Player().GetGuardianStatusController();
-  guardians.AddItem(600001, 2);
+  guardians.AddItem(600001, 4);  // three limit breaks: two sub slots may open
   guardians.AddItem(600002, 1);
   guardians.GetData(600001)->OpenSlot(0);
   ItemStatusData& orbs = Item(ItemType::GuardianOrb);
@@ -164,7 +164,7 @@ TEST_F(ComradeRoadTest, TheBoardAndTheGuardiansThroughTheScriptsAndBackFromTheSa
   EXPECT_EQ(At(*again, 0), saved.GetData(600002));
   EXPECT_EQ(At(*again, 1), saved.GetData(600001));
   EXPECT_EQ(saved.GetData(600001)->Level(), 2);
-  EXPECT_EQ(saved.GetData(600001)->OpenSlotIndexList(), std::vector<int32_t>{0});
+  EXPECT_EQ(saved.GetData(600001)->OpenSlotIndexList(), (std::vector<int32_t>{0, 1})) << "the dialog opened the second";
 }
 
 }  // namespace
