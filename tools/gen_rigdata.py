@@ -11,7 +11,8 @@ src/platform/rig/RigDataAsset.h:
 - the comrade screens' effects under data/assets/UIEffect/: the level-up sparkle
   ("Start", "Roop", "End") and the name frame of the comrade reveal ("Animation" and
   "Wait" on acquisition, "Animation2" to "Animation5" and "Wait2" to "Wait5" by
-  evolution count);
+  evolution count) and the stepwise evolution's flash ("animation2" with its
+  "Evolution" event);
 - the hero sub-status screens' effects under data/assets/UIEffect/: a sacred treasure's
   rarity glow (looping "animation"), the sacred box's opening flash ("animation2") and a
   collection's level-up sparkle ("End");
@@ -150,6 +151,9 @@ NAME_FRAME_ANIMATIONS = [("Animation", 1.5), ("Wait", 1.0)] + [
 REINFORCE_ANIMATIONS = [("Start", 0.3), ("Roop", 0.2), ("End", 0.3)]
 SUB_STATUS_EFFECTS = [("SacredTreasureGlow", [("animation", 1.2)]), ("SacredBoxOpenEffect", [("animation2", 0.6)]),
                       ("CollectionLevelUpEffect", [("End", 0.5)])]
+# The stepwise evolution's flash: the old look turns into the new at its "Evolution" event.
+EVOLUTION_EFFECT_ANIMATIONS = [("animation2", 1.2)]
+EVOLUTION_EFFECT_EVENT = ("Evolution", 0.4)
 
 
 PROLOGUE_CAPTIONS = 24
@@ -211,6 +215,10 @@ def files():
     for name, animations in [("ComradeReinforceEffect", REINFORCE_ANIMATIONS), ("ComradeNameFrame", NAME_FRAME_ANIMATIONS)] + \
             SUB_STATUS_EFFECTS:
         out[OUT / "UIEffect" / name / (name + "_RigData.asset")] = animated(rig(name, False), animations)
+    flash = animated(rig("ComradeEvolutionEffect", False), EVOLUTION_EFFECT_ANIMATIONS)
+    event, at = EVOLUTION_EFFECT_EVENT
+    flash["skeleton"]["animations"][0]["events"] = [{"name": event, "time": at}]
+    out[OUT / "UIEffect" / "ComradeEvolutionEffect" / "ComradeEvolutionEffect_RigData.asset"] = flash
     out[OUT / "Prologue" / "Prologue_RigData.asset"] = prologue()
     return {path: json.dumps(data, indent=1, sort_keys=True) + "\n" for path, data in sorted(out.items())}
 

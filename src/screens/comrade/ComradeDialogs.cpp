@@ -20,6 +20,9 @@ using platform::engine::Vector2;
 
 namespace {
 
+// Five entries and their gaps fill the entry area exactly, so the last stays clear of OK.
+constexpr float kDialogEntryHeight = 104;
+
 constexpr Color kKnowledgeColors[6] = {{0.9f, 0.9f, 0.9f, 1},  {0.95f, 0.35f, 0.2f, 1}, {0.25f, 0.55f, 0.95f, 1},
                                        {0.35f, 0.85f, 0.4f, 1}, {0.98f, 0.9f, 0.4f, 1},  {0.55f, 0.3f, 0.75f, 1}};
 // The kinds' pictures: one sprite per kind, by KnowledgeType value.
@@ -243,10 +246,12 @@ void KnowledgeSelectDialog::OpenDialog(ComradeStatusData& comrade) {
     if (button == nullptr) {
       button = KnowledgeSelectButton::Create("KnowledgeSelectButton" + std::to_string(pool.size()), area);
       if (platform::ui::Image* back = button->ButtonBackImage())
-        platform::ui::Node(back->GetGameObject()).Prefer(760, 120);
+        platform::ui::Node(back->GetGameObject()).Prefer(760, kDialogEntryHeight);
       pool.emplace_back(button);
     }
     totalSelectButtonList_.push_back(button);
+    // Pooled buttons change entries between openings; the name follows the entry.
+    button->GetGameObject().SetName("KnowledgeSelectButton" + std::to_string(i));
     button->GetGameObject().SetActive(true);
     button->GetGameObject().SetAsLastSibling();
     button->SetData(comrade, static_cast<int32_t>(i), false);

@@ -1,5 +1,6 @@
 #include "screens/comrade/ComradeStepDirections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -92,7 +93,9 @@ ComradeEvolutionAnimation* ComradeEvolutionAnimation::Create(GameObject* parent)
   d->shadow_.Get()->SetRaycastTarget(false);
   d->comradeAnimation_ = RigNode(root, "ComradeAnimation", {500, 500}, {0, AnimationDefaultPosition})
                              .Object().GetComponent<platform::rig::SkeletonGraphic>();
-  d->effectAnimation_ = RigNode(root, "EffectAnimation", {700, 700}, {0, 0}).Object().GetComponent<platform::rig::SkeletonGraphic>();
+  Node effect = RigNode(root, "EffectAnimation", {700, 700}, {0, 0});
+  effect.AddRig(EffectRig);
+  d->effectAnimation_ = effect.Object().GetComponent<platform::rig::SkeletonGraphic>();
   d->effectAnimation_.Get()->GetGameObject().SetActive(false);
   root.Child("EvolutionText").Box({700, 80}, {0, 420}).With<TextEx>().Into(d->evolutionText_);
   d->evolutionText_.Get()->SetText("EVOLUTION");
@@ -141,6 +144,7 @@ void ComradeEvolutionAnimation::NextStep() {
 void ComradeEvolutionAnimation::Prepare(int32_t count) {
   animationType_ = AnimationType::Start;
   stage_ = Stage::Loading;
+  UnbindFlash();
   if (platform::rig::SkeletonGraphic* flash = effectAnimation_.Get()) flash->GetGameObject().SetActive(false);
   StopVibration();
   if (TextEx* text = evolutionCountText_.Get()) text->SetText(std::to_string(count));
@@ -277,6 +281,7 @@ void ComradeEvolutionAnimation::OnTap() {
     stage_ = Stage::Staying;
     animationType_ = AnimationType::Stay;
     StopVibration();
+    UnbindFlash();
     if (platform::rig::SkeletonGraphic* flash = effectAnimation_.Get()) flash->GetGameObject().SetActive(false);
     SetComradeRigData(nowRigData_);
     return;
@@ -290,10 +295,35 @@ void ComradeEvolutionAnimation::SetEvolutionEffect() {
   const float scale = evolutionComradeData_ != nullptr ? EffectScale(evolutionComradeData_->Type()) : 1.0f;
   flash->GetGameObject().GetTransform().SetLocalScale({scale, scale, 1});
   flash->GetGameObject().SetActive(true);
+  UnbindFlash();
   PlayRig(flash, EffectAnimationName, false);
-  // Without its rig the flash cannot call the change: the new look shows at once.
+  const platform::rig::RigData* data = flash->GetRigData();
+  const platform::rig::AnimationData* clip = data != nullptr ? data->FindAnimation(EffectAnimationName) : nullptr;
+  const bool hasEvent = clip != nullptr && std::any_of(clip->events.begin(), clip->events.end(), [](const auto& e) {
+    return e.name == EffectEventName;
+  });
+  platform::rig::AnimationState* state = flash->GetAnimationState();
+  if (!hasEvent || state == nullptr) {
+    // A flash that cannot call the change: the new look shows at once.
+    OnEvolutionEvent();
+    return;
+  }
+  flashGeneration_ = flash->Generation();
+  flashListener_ = state->Event().Connect([this](platform::rig::TrackEntry&, const platform::rig::EventData& e) {
+    if (e.name == EffectEventName) OnEvolutionEvent();
+  });
+}
+
+void ComradeEvolutionAnimation::OnEvolutionEvent() {
   SetComradeRigData(nowRigData_);
   if (platform::ui::Image* sun = sunburst_.Get()) sun->GetGameObject().SetActive(true);
+}
+
+void ComradeEvolutionAnimation::UnbindFlash() {
+  platform::rig::SkeletonGraphic* flash = effectAnimation_.Get();
+  platform::rig::AnimationState* state = flash != nullptr ? flash->GetAnimationState() : nullptr;
+  if (state != nullptr && flashListener_ != 0 && flash->Generation() == flashGeneration_) state->Event().Disconnect(flashListener_);
+  flashListener_ = 0;
 }
 
 void ComradeEvolutionAnimation::EvolutionTextVibration() { vibration_ = 0; }
@@ -316,6 +346,7 @@ void ComradeEvolutionAnimation::PlaySe(SeDefine se) {
 }
 
 void ComradeEvolutionAnimation::OnDisable() {
+  UnbindFlash();
   // The copies are the component's own; a hidden direction keeps none.
   if (platform::rig::SkeletonGraphic* figure = comradeAnimation_.Get()) figure->SetSkeletonDataAsset(nullptr);
   figureRigName_.clear();

@@ -36,6 +36,9 @@ class ComradeEvolutionAnimation : public platform::engine::Behaviour, public pla
   static constexpr const char* AnimationNameStart = "Start";
   static constexpr const char* AnimationNameEnd = "End";
   static constexpr const char* EffectAnimationName = "animation2";
+  // The flash's event at which the old look turns into the new.
+  static constexpr const char* EffectEventName = "Evolution";
+  static constexpr const char* EffectRig = "Assets/AssetBundle/UIEffect/ComradeEvolutionEffect/ComradeEvolutionEffect_RigData.asset";
   static constexpr const char* ControllerName = "ComradeEvolutionAnimation";
   static constexpr float AnimationDefaultPosition = -146.0f;
   static constexpr float VibrationTime = 0.12f;
@@ -63,6 +66,8 @@ class ComradeEvolutionAnimation : public platform::engine::Behaviour, public pla
   std::string PlayingState() const;
   platform::ui::Animator* GetAnimator() const { return animator_.Get(); }
   platform::rig::SkeletonGraphic* Figure() const { return comradeAnimation_.Get(); }
+  platform::rig::SkeletonGraphic* Flash() const { return effectAnimation_.Get(); }
+  platform::ui::Image* Sunburst() const { return sunburst_.Get(); }
   const RigPtr& NowRigData() const { return nowRigData_; }
   const RigPtr& LastRigData() const { return lastRigData_; }
   TextEx* EvolutionCountText() const { return evolutionCountText_.Get(); }
@@ -81,6 +86,8 @@ class ComradeEvolutionAnimation : public platform::engine::Behaviour, public pla
   void StopVibration();
   bool Played(const char* state) const;
   void PlaySe(SeDefine se);
+  void OnEvolutionEvent();
+  void UnbindFlash();
 
   CostumeStatusController* costumeStatusController_ = nullptr;
   bool isReincarnation_ = false;
@@ -99,6 +106,9 @@ class ComradeEvolutionAnimation : public platform::engine::Behaviour, public pla
   RigLoader loadRig_;
   std::function<void(SeDefine)> playSe_;
   platform::engine::Vector2 textRest_{};
+  // The flash's event subscription, on the animation state of that rebuild.
+  uint64_t flashListener_ = 0;
+  uint64_t flashGeneration_ = 0;
 
   platform::engine::Handle<platform::ui::Button> button_;
   platform::engine::Handle<platform::ui::Animator> animator_;

@@ -116,6 +116,21 @@ TEST_F(ComradeKnowledgeTest, CloseRestoresOkAndTheBackKeyKeepSortedAndRefreshThe
   EXPECT_EQ(Comrade().SelectKnowledgeStatusDataList().front(), Comrade().KnowledgeStatusDataList()[3].get());
 }
 
+TEST_F(ComradeKnowledgeTest, EveryEntryOfAFullListIsWithinAFingersReach) {
+  // The longest list: every entry a comrade has, above the OK button and inside the window.
+  Build(4);
+  OpenDialog();
+  const auto& entries = Comrade().KnowledgeStatusDataList();
+  ASSERT_GE(entries.size(), 6u);
+  const std::string body = "Canvas/ComradeStatus/Contents/ComradeContent/KnowledgeSelectDialog/Window/Body/";
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const bool innocence = entries[i]->GetKnowledgeType() == KnowledgeType::Innocence;
+    const std::string path = body + (innocence ? "InnocenceButtons/" : "OtherButtons/") + "KnowledgeSelectButton" + std::to_string(i);
+    EXPECT_EQ(driver.WhyUnreachable(path), "") << i;
+  }
+  EXPECT_EQ(driver.WhyUnreachable(body + "OkButton"), "");
+}
+
 TEST_F(ComradeKnowledgeTest, ALateSetEndDoesNothingOnceTheViewMovedOn) {
   Build(3);
   OpenDialog();

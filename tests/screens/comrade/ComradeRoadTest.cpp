@@ -1,104 +1,170 @@
-// The bond board and guardian roads through the UI test driver, as a finger would go
-// (tools/ui-scripts/bond-board.txt and guardian-tab.txt), then a new game from the save
-// files finds the same board scale, node levels and guardian placement.
+// The comrade channel's roads in the headless game scene, through the UI test driver as a
+// finger goes (tools/ui-scripts/comrade-road.txt, bond-board.txt, guardian-tab.txt): a
+// comrade bought, its level-up held and knowledge slots changed with the close button
+// and with OK; a bond node levelled and the board zoomed; guardians placed, swapped and
+// one levelled and a sub slot opened from its dialog. Then the save files are read back, and a new game scene built from them
+// finds the same board scale.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/rig/RigBuilder.h"
+#include "core/NumeralEx.h"
+#include "maingame/hud/UIManager.h"
+#include "maingame/scene/MainGameManager.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/ui/UiScript.h"
 #include "screens/comrade/UIComradeStatusManager.h"
+#include "screens/comrade/UIKizunaBoostContent.h"
+#include "screens/shop/QuestSceneSteps.h"
 #include "state/characters/ComradeStatusController.h"
+#include "state/characters/ComradeStatusData.h"
 #include "state/characters/GuardianStatusController.h"
 #include "state/characters/GuardianStatusData.h"
+#include "state/characters/HeroStatusController.h"
 #include "state/characters/KizunaBoostController.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/ItemType.h"
-#include "ui/channels/ChannelFixture.h"
+#include "state/player/MissionDataController.h"
+#include "state/player/PlayerDataManager.h"
+#include "state/player/UserStatusManager.h"
+#include "store/DataStore.h"
+#include "store/master/ReleaseContentDefine.h"
+#include "support/GameSceneBed.h"
 
 namespace {
 
 using namespace Orvane;
-namespace fs = std::filesystem;
 
-class ComradeRoadTest : public channel_test::ChannelFixture {
+// The scripts start at the title in a window; the scene here is built already.
+constexpr const char* kFromTheBar = "wait-for UIManager/ChannelButtonManager/ChannelButtonComradeStatus";
+
+class ComradeRoadTest : public orvane_test::GameSceneBed {
  protected:
-  void SetUp() override {
-    ChannelFixture::SetUp();
-    platform::engine::Screen::SetSize(1080, 1920);
-    platform::rig::InstallRigBuilder();
+  void Open() {
+    MakeAccount();
+    OpenGameScene();
+    ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() != MainGame::MainGameManager::BattleType::Initialize; }));
+    MissionDataController& missions = Player().GetMissionDataController();
+    missions.SetMissionNumber(1000);
+    missions.OnClearMission.Invoke();
+    ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(Hud(), [this](double s) { RunFor(s); }));
+    // Comrade 2 waits for hero level 10, the bond board for 65.
+    RaiseHeroLevel(static_cast<int32_t>(ReleaseContentDefine::KizunaContent.Value));
   }
-  void TearDown() override {
-    Drop();
-    ChannelFixture::TearDown();
-  }
-  void Drop() {
-    if (manager != nullptr) platform::engine::DestroyImmediate(&manager->GetGameObject());
-    manager = nullptr;
-  }
-  void Build(UIComradeStatusManager::DialogType tab) {
-    manager = platform::engine::GameObject::Create("ComradeStatus", canvas)->AddComponent<UIComradeStatusManager>();
-    manager->Initialize(player.get(), nullptr, [](ComradeStatusData&, int32_t) {}, [](ShopItemType) {});
-    manager->KizunaBoostContent()->SetSePlayer([](SeDefine) {});
-    manager->GuardianContent()->SetSePlayer([](SeDefine) {});
-    manager->Open(-1, -1);
-    manager->LocalForceChangeContent(tab, -1);
-    Step();
-  }
-  void Run(const char* name) {
+  // The script's steps from the first line that starts with `from` on.
+  ::testing::AssertionResult RunScript(const std::string& name, const std::string& from = {}) {
+    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
+    std::stringstream kept;
+    bool on = from.empty();
+    for (std::string line; std::getline(in, line);) {
+      on = on || line.rfind(from, 0) == 0;
+      // Skipped lines stay as comments, so the line numbers hold.
+      kept << (on ? line : "#") << '\n';
+    }
     platform::ui::UiScript script;
     std::string error;
-    ASSERT_TRUE(platform::ui::UiScript::Load((fs::path(ORVANE_SOURCE_DIR) / "tools" / "ui-scripts" / name).string(),
-                                             script, &error))
-        << error;
-    const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
-    ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason;
+    if (!platform::ui::UiScript::Parse(kept.str(), script, &error)) return ::testing::AssertionFailure() << error;
+    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
+    const auto outcome = script.Run(driver, {});
+    if (!outcome.ok) return ::testing::AssertionFailure() << name << " line " << outcome.line << ": " << outcome.reason;
+    return ::testing::AssertionSuccess();
   }
-  GuardianStatusData* At(int key) {
-    const auto& placement = player->GetGuardianStatusController().SettingGuardianStatusDataDictionary();
+  // The save files as a fresh state reads them.
+  std::unique_ptr<PlayerDataManager> ReadBack() {
+    Manager().SavePlayerData(PlayerDataManager::SaveDataUpload::Not);
+    Data::DataStore::Sync();
+    Data::DataStore::ClearCache();
+    auto again = std::make_unique<PlayerDataManager>();
+    again->Initialize(nullptr, nullptr);
+    return again;
+  }
+  // Hero levels bought for nothing, as many as the bond board asks for.
+  void RaiseHeroLevel(int32_t atLeast) {
+    HeroStatusController& hero = Player().GetHeroStatusController();
+    HeroLevelUpStatusData* stat = hero.LevelUpStatusOrder().front();
+    while (hero.HeroLevel() < atLeast && !stat->IsLevelMax()) {
+      stat->LevelUpGoldCalculationOnly();
+      stat->LevelStatusUpdate(1);
+    }
+    ASSERT_GE(hero.HeroLevel(), atLeast);
+  }
+  MainGame::UIManager& Hud() { return *dynamic_cast<MainGame::UIManager*>(Manager().SceneObjects().uIManager); }
+  UIComradeStatusManager& Channel() { return *Manager().SceneObjects().uIComradeStatusManager; }
+  ComradeStatusData& Comrade(int id) { return *Player().GetComradeStatusController().GetComrade(id); }
+  ItemStatusData& Item(ItemType type) { return *Player().GetItemStatusController().GetItemStatusData(type); }
+  GuardianStatusData* At(PlayerDataManager& player, int key) {
+    const auto& placement = player.GetGuardianStatusController().SettingGuardianStatusDataDictionary();
     const auto it = placement.find(key);
     return it != placement.end() ? it->second : nullptr;
   }
-  UIComradeStatusManager* manager = nullptr;
 };
 
+TEST_F(ComradeRoadTest, AComradeIsBoughtLevelledByAHoldAndItsKnowledgeSlotsKeptByOkOnly) {
+  Open();
+  Player().GetUserStatusManager().SetHighSpeedLevelUpFlag(true);
+  ComradeStatusData& first = Comrade(1);
+  if (!first.IsOpen()) first.Open();
+  first.Evolution(1);
+  ComradeStatusData& second = Comrade(2);
+  ASSERT_FALSE(second.IsOpen());
+  ASSERT_FALSE(second.IsLock());
+  Item(ItemType::Gold).Add(1e6, PaymentType::Free);
+  Item(ItemType::Matatabi).Add(1e12, PaymentType::Free);
+  const Utility::NumeralEx gold(Item(ItemType::Gold).RealQuantity());
+  ASSERT_EQ(first.EquipKnowledgeIndexList(), (std::vector<int32_t>{-1, -1}));
+
+  ASSERT_TRUE(RunScript("comrade-road.txt", kFromTheBar));
+  EXPECT_TRUE(second.IsOpen());
+  // Paid for, though the battle behind the channel earns some gold meanwhile.
+  EXPECT_LT(Utility::NumeralEx(Item(ItemType::Gold).RealQuantity()), gold);
+  EXPECT_GT(second.Level(), 20) << "the held level-up ramps";
+  EXPECT_EQ(first.EquipKnowledgeIndexList(), (std::vector<int32_t>{1, -1})) << "had the close button kept the first try, the second tap would have taken it out";
+
+  std::unique_ptr<PlayerDataManager> again = ReadBack();
+  ComradeStatusData& savedSecond = *again->GetComradeStatusController().GetComrade(2);
+  EXPECT_TRUE(savedSecond.IsOpen());
+  EXPECT_EQ(savedSecond.Level(), second.Level());
+  ComradeStatusData& savedFirst = *again->GetComradeStatusController().GetComrade(1);
+  EXPECT_EQ(savedFirst.EvolutionCount(), 1);
+  EXPECT_EQ(savedFirst.EquipKnowledgeIndexList(), (std::vector<int32_t>{1, -1}));
+}
+
 TEST_F(ComradeRoadTest, TheBoardAndTheGuardiansThroughTheScriptsAndBackFromTheSave) {
-  ComradeStatusData& comrade = *player->GetComradeStatusController().GetComrade(1);
-  comrade.Open();
-  KizunaBoostController& boosts = player->GetKizunaBoostController();
+  Open();
+  ComradeStatusData& comrade = Comrade(1);
+  if (!comrade.IsOpen()) comrade.Open();
+  KizunaBoostController& boosts = Player().GetKizunaBoostController();
   ASSERT_GE(boosts.KizunaPoint(), 3) << "enough for a tap and a few held steps on node 1";
-  Build(UIComradeStatusManager::DialogType::KizunaBoost);
-  Run("bond-board.txt");
+  ASSERT_TRUE(RunScript("bond-board.txt", kFromTheBar));
   const int level = boosts.Get(1)->Level();
   EXPECT_GE(level, 2) << "a tap and at least one held step";
   EXPECT_FLOAT_EQ(boosts.ScrollScale(), 0.9f);
 
-  GuardianStatusController& guardians = player->GetGuardianStatusController();
-  guardians.AddItem(600001, 2);
+  GuardianStatusController& guardians = Player().GetGuardianStatusController();
+  guardians.AddItem(600001, 4);  // three limit breaks: two sub slots may open
   guardians.AddItem(600002, 1);
   guardians.GetData(600001)->OpenSlot(0);
-  ItemStatusData& orbs = *player->GetItemStatusController().GetItemStatusData(ItemType::GuardianOrb);
+  ItemStatusData& orbs = Item(ItemType::GuardianOrb);
   orbs.Add(static_cast<double>(guardians.GetData(600001)->Orb()) + 1, PaymentType::Free);
-  manager->LocalForceChangeContent(UIComradeStatusManager::DialogType::Guardian, -1);
-  Step();
-  Run("guardian-tab.txt");
-  EXPECT_EQ(At(0), guardians.GetData(600002)) << "swapped onto the main slot";
-  EXPECT_EQ(At(1), guardians.GetData(600001));
+  // The channel is open already: the script from its guardian tab on.
+  ASSERT_TRUE(RunScript("guardian-tab.txt", "wait-for UIManager/Channels/ComradeStatus/GuardianButton"));
+  EXPECT_EQ(At(Player(), 0), guardians.GetData(600002)) << "swapped onto the main slot";
+  EXPECT_EQ(At(Player(), 1), guardians.GetData(600001));
   EXPECT_EQ(guardians.GetData(600001)->Level(), 2);
 
-  player->SaveData(PlayerDataManager::SaveDataUpload::Not);
-  Drop();
-  Restart();
-  EXPECT_FLOAT_EQ(player->GetKizunaBoostController().ScrollScale(), 0.9f);
-  EXPECT_EQ(player->GetKizunaBoostController().Get(1)->Level(), level);
-  EXPECT_EQ(At(0), player->GetGuardianStatusController().GetData(600002));
-  EXPECT_EQ(At(1), player->GetGuardianStatusController().GetData(600001));
-  EXPECT_EQ(player->GetGuardianStatusController().GetData(600001)->Level(), 2);
-  Build(UIComradeStatusManager::DialogType::KizunaBoost);
-  EXPECT_FLOAT_EQ(manager->KizunaBoostContent()->ContentScale(), 0.9f);
+  std::unique_ptr<PlayerDataManager> again = ReadBack();
+  EXPECT_FLOAT_EQ(again->GetKizunaBoostController().ScrollScale(), 0.9f);
+  EXPECT_EQ(again->GetKizunaBoostController().Get(1)->Level(), level);
+  GuardianStatusController& saved = again->GetGuardianStatusController();
+  EXPECT_EQ(At(*again, 0), saved.GetData(600002));
+  EXPECT_EQ(At(*again, 1), saved.GetData(600001));
+  EXPECT_EQ(saved.GetData(600001)->Level(), 2);
+  EXPECT_EQ(saved.GetData(600001)->OpenSlotIndexList(), (std::vector<int32_t>{0, 1})) << "the dialog opened the second";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Assets.h"
 #include "platform/engine/Application.h"
 #include "platform/rig/RigBuilder.h"
 #include "screens/comrade/ComradeStepDirections.h"
@@ -43,6 +44,13 @@ class ComradeStepDirectionsTest : public channel_test::ChannelFixture {
     if (!c.IsOpen()) c.Open();
     c.Evolution(evolutionCount);
     return c;
+  }
+  // The looks from the packaged rigs, answered at once.
+  void LoadRealRigs(ComradeEvolutionAnimation& d) {
+    d.SetRigLoader([](const std::string& folder, const std::string& file, std::function<void(ComradeEvolutionAnimation::RigPtr)> done) {
+      done(std::dynamic_pointer_cast<platform::rig::RigDataAsset>(platform::assets::AssetLoader::Instance().LoadNow(
+          "Assets/AssetBundle/BattleUnitRig/" + folder + "/" + file + "_RigData.asset", platform::assets::AssetType::Any)));
+    });
   }
   // Frames until the direction rests in Stay or has closed.
   void Settle(const ComradeEvolutionAnimation& d) {
@@ -84,6 +92,35 @@ TEST_F(ComradeStepDirectionsTest, TwoCountsGainedPlayTwoStepsEachWaitingForATap)
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(d.IsShown());
   EXPECT_EQ(loads.size(), 4u) << "the old and the new look of each step";
+}
+
+TEST_F(ComradeStepDirectionsTest, TheOldLookTurnsIntoTheNewAtTheFlashsEvolutionEvent) {
+  ComradeStatusData& comrade = Comrade(1);
+  ComradeEvolutionAnimation& d = Evolution(false);
+  LoadRealRigs(d);
+  d.StartComradeAnimation(0, comrade, nullptr, nullptr);
+  ASSERT_TRUE(d.LastRigData() && d.NowRigData());
+  ASSERT_NE(d.Flash()->SkeletonDataAsset(), nullptr) << "the flash has its rig";
+  EXPECT_EQ(d.Figure()->SkeletonDataAsset(), d.LastRigData());
+  int frames = 0;
+  while (frames < 400 && !d.Flash()->GetGameObject().ActiveSelf()) {
+    Step();
+    ++frames;
+  }
+  ASSERT_TRUE(d.Flash()->GetGameObject().ActiveSelf()) << "the animator's event shows the flash";
+  EXPECT_EQ(d.Figure()->SkeletonDataAsset(), d.LastRigData()) << "the old look until the flash says so";
+  EXPECT_FALSE(d.Sunburst()->GetGameObject().ActiveSelf());
+  // The placeholder flash fires "Evolution" 0.4 s into "animation2".
+  int after = 0;
+  while (after < 60 && d.Figure()->SkeletonDataAsset() != d.NowRigData()) {
+    Step();
+    ++after;
+  }
+  EXPECT_EQ(d.Figure()->SkeletonDataAsset(), d.NowRigData());
+  EXPECT_NEAR(after / 60.0, 0.4, 0.05);
+  EXPECT_TRUE(d.Sunburst()->GetGameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(d.Flash()->GetGameObject().GetTransform().LocalScale().x,
+                  ComradeEvolutionAnimation::EffectScale(comrade.Type()));
 }
 
 TEST_F(ComradeStepDirectionsTest, AReincarnatedPlayerCutsTheOpeningShort) {

@@ -13,6 +13,7 @@
 #include "core/RigGraphicExtension.h"
 #include "platform/rig/AnimationState.h"
 #include "platform/rig/Skeleton.h"
+#include "platform/ui/Layout.h"
 #include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"
 #include "shell/RigDataAssetManager.h"
@@ -25,6 +26,8 @@
 #include "ui/icons/ItemIcon.h"
 #include "ui/icons/SelectStatusButton.h"
 #include "ui/widgets/Counters.h"
+#include "ui/widgets/SkillRequest.h"
+#include "ui/widgets/SkillText.h"
 
 namespace Orvane::MainGame::UI {
 
@@ -35,6 +38,10 @@ namespace Common = ScriptLocalization::Common;
 namespace {
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kBlack{0, 0, 0, 1};
+constexpr float kSkillRowHeight = 48;
+constexpr float kSkillSpacing = 4;
+constexpr float kRequestRowHeight = 40;
+constexpr float kRequestSpacing = 2;
 }  // namespace
 
 std::string GuardianStatusDialog::AttackIntervalText(float attackSpeed) {
@@ -82,12 +89,31 @@ GuardianStatusDialog* GuardianStatusDialog::Create(GameObject* parent) {
   d->guardianAttackText_ = row("GuardianAttackText", 190, -520, 740);
   d->statusAttackValueText_ = row("StatusAttackValueText", 20, -580, 440);
   d->statusHpValueText_ = row("StatusHpValueText", 480, -580, 440);
+  // Each skill's line with its conditions under it; rows of skills without conditions
+  // take no room.
+  Kit::Node skillList = body.Child("SkillList").Box({900, 240}, {20, -640}, {0, 1}).Pivot({0, 1});
+  auto* skillLayout = skillList.Object().AddComponent<platform::ui::VerticalLayoutGroup>();
+  skillLayout->SetSpacing(kSkillSpacing);
+  skillLayout->SetChildAlignment(platform::ui::TextAnchor::UpperLeft);
   for (int i = 0; i < SkillCount; ++i) {
-    Kit::Node parentRow = body.Child("Skill" + std::to_string(i)).Box({900, 56}, {20, -640.0f - 60.0f * static_cast<float>(i)}, {0, 1}).Pivot({0, 1});
+    Kit::Node parentRow = skillList.Child("Skill" + std::to_string(i)).Box({900, kSkillRowHeight});
     d->skillTextParents_[static_cast<size_t>(i)] = &parentRow.Object();
     TextEx* text = nullptr;
     Kit::Label(parentRow.Child("SkillText"), {}, Kit::TextStyle::Small, Kit::TextAnchor::MiddleLeft).Fill().Into(text);
     d->skillTextList_[static_cast<size_t>(i)] = text;
+    SkillRequest* request = SkillRequest::Create(&skillList.Object(), SkillRequest::DialogAchieveCheckBoxSprite,
+                                                 SkillRequest::DialogNotAchieveCheckBoxSprite);
+    request->GetGameObject().SetName("SkillRequest" + std::to_string(i));
+    // The first row is the template of the others: they take its size and font.
+    for (SkillRequestContent* first : request->SkillRequestContentList()) {
+      if (auto* rect = first->GetGameObject().GetComponent<platform::ui::RectTransform>())
+        rect->SetSizeDelta({880, kRequestRowHeight});
+      if (Orvane::SkillText* label = first->GetSkillText()) label->SetFontSize(24);
+    }
+    if (auto* layout = request->GetGameObject().GetComponent<platform::ui::VerticalLayoutGroup>())
+      layout->SetSpacing(kRequestSpacing);
+    request->GetGameObject().SetActive(false);
+    d->skillRequestList_[static_cast<size_t>(i)] = request;
   }
   Kit::Node slots = body.Child("Slots").Box({900, 130}, {0, -890}, {0.5f, 1}).Pivot({0.5f, 1});
   for (int i = 0; i < SlotCount; ++i) {
@@ -211,6 +237,7 @@ void GuardianStatusDialog::SetData() {
     rarity->SetColor(ColorDefine::RarityColor(data.Rarity()));
   }
   SetFigure();
+  SetSkillRequests();
   if (LevelUpEffect* effect = levelUpEffect_.Get()) effect->Stay();
   SetStatus();
 }
@@ -254,6 +281,24 @@ void GuardianStatusDialog::SetFigure() {
     if (GameObject* loading = loadingIconAnimation_.Get()) loading->SetActive(false);
     if (statusData_ != nullptr) graphic->SetColor(statusData_->Has() ? kWhite : kBlack);
   });
+}
+
+void GuardianStatusDialog::SetSkillRequests() {
+  const auto& contents = statusData_->SkillContentList();
+  for (size_t i = 0; i < SkillCount; ++i) {
+    SkillRequest* request = skillRequestList_[i].Get();
+    if (request == nullptr) continue;
+    const bool shown = i < contents.size() && contents[i] != nullptr;
+    request->GetGameObject().SetActive(shown);
+    if (!shown) continue;
+    // Hides itself when the skill asks for nothing.
+    request->SetData(*contents[i]);
+    int rows = 0;
+    for (SkillRequestContent* row : request->SkillRequestContentList())
+      if (row->GetGameObject().ActiveSelf()) ++rows;
+    if (auto* rect = request->GetGameObject().GetComponent<platform::ui::RectTransform>())
+      rect->SetSizeDelta({880, rows * kRequestRowHeight + std::max(0, rows - 1) * kRequestSpacing});
+  }
 }
 
 void GuardianStatusDialog::SetStatus() {

@@ -28,6 +28,7 @@ class ItemIcon;
 class ItemStatusData;
 class LevelUpEffect;
 class SelectStatusButton;
+class SkillRequest;
 }  // namespace Orvane
 
 namespace Orvane::MainGame::UI {
@@ -78,6 +79,7 @@ class GuardianStatusDialog : public TaskDialog {
   TextEx* GuardianOrbText() const { return guardianOrbText_.Get(); }
   TextEx* StatusAttackValueText() const { return statusAttackValueText_.Get(); }
   TextEx* SkillText(int i) const { return skillTextList_[static_cast<size_t>(i)].Get(); }
+  Orvane::SkillRequest* SkillRequestView(int i) const { return skillRequestList_[static_cast<size_t>(i)].Get(); }
   platform::engine::GameObject* ButtonParent() const { return buttonParent_.Get(); }
   platform::engine::GameObject* OrbParent() const { return orbParent_.Get(); }
   platform::engine::GameObject* BlackCoverImage() const { return blackCoverImage_.Get(); }
@@ -98,6 +100,7 @@ class GuardianStatusDialog : public TaskDialog {
   void SetStatusData(GuardianStatusData* statusData);
   void SetData();
   void SetFigure();
+  void SetSkillRequests();
   void SetStatus();
   void LevelUpButtonUpdate();
   void OnClickSlot(int index);
@@ -121,6 +124,7 @@ class GuardianStatusDialog : public TaskDialog {
       statusAttackValueText_, statusHpValueText_, guardianOrbText_;
   std::array<platform::engine::Handle<TextEx>, SkillCount> skillTextList_;
   std::array<platform::engine::Handle<platform::engine::GameObject>, SkillCount> skillTextParents_;
+  std::array<platform::engine::Handle<Orvane::SkillRequest>, SkillCount> skillRequestList_;
   std::array<platform::engine::Handle<GuardianSlotButton>, SlotCount> guardianSlotButtonList_;
   platform::engine::Handle<platform::engine::GameObject> blackCoverImage_, buttonParent_, orbParent_,
       loadingIconAnimation_;

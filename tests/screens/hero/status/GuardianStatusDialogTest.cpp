@@ -23,6 +23,7 @@
 #include "terms/ScriptLocalization.h"
 #include "ui/icons/GuardianSlotButton.h"
 #include "ui/icons/SelectStatusButton.h"
+#include "ui/widgets/SkillRequest.h"
 
 namespace status_test {
 namespace {
@@ -179,6 +180,44 @@ TEST_F(GuardianStatusDialogTest, TheOrbCounterFollowsOrbGainsWhileOpen) {
   EXPECT_EQ(d.GuardianOrbText()->Text(), Orbs().QuantityText());
   EXPECT_EQ(d.LevelUpButton()->StatusIndex(), 0);
   EXPECT_EQ(d.LevelUpButton()->ButtonText()->Color(), (platform::engine::Color{1, 1, 1, 1}));
+}
+
+TEST_F(GuardianStatusDialogTest, EachSkillShowsItsConditionsTickedWhileTheyHold) {
+  MakeWithLoader();
+  Guardians().AddItem(600001, 2);
+  Guardians().AddItem(600002, 1);
+  GuardianStatusData& g = Guardian(600001);
+  ASSERT_EQ(g.SkillContentList().size(), 2u);
+  GuardianStatusDialog& d = *Template();
+  auto shownRows = [&](int i) {
+    std::vector<SkillRequestContent*> rows;
+    for (SkillRequestContent* row : d.SkillRequestView(i)->SkillRequestContentList())
+      if (row->GetGameObject().ActiveSelf()) rows.push_back(row);
+    return rows;
+  };
+  d.OpenEquipDialog(&g, false, true, nullptr);
+  Settle();
+  EXPECT_FALSE(d.SkillRequestView(0)->GetGameObject().ActiveSelf()) << "the first skill asks for nothing";
+  ASSERT_TRUE(d.SkillRequestView(1)->GetGameObject().ActiveSelf());
+  ASSERT_EQ(shownRows(1).size(), 1u);
+  EXPECT_FALSE(shownRows(1)[0]->AchieveCheckImage()->GetGameObject().ActiveSelf()) << "the two guardians are not set";
+  EXPECT_FALSE(shownRows(1)[0]->GetSkillText()->Text().empty());
+  for (int i = 2; i < GuardianStatusDialog::SkillCount; ++i)
+    EXPECT_FALSE(d.SkillRequestView(i)->GetGameObject().ActiveSelf()) << "no skill " << i;
+
+  // Both in sub slots under another main guardian: the condition holds at the next opening.
+  Guardians().AddItem(600003, 4);
+  Guardian(600003).OpenSlot(0);
+  Guardian(600003).OpenSlot(1);
+  ASSERT_TRUE(Guardians().AddEquipmentId(600003, 0));
+  ASSERT_TRUE(Guardians().AddEquipmentId(600001, -1));
+  ASSERT_TRUE(Guardians().AddEquipmentId(600002, -1));
+  ASSERT_TRUE(g.SkillContentList()[1]->IsContentValidity());
+  d.OpenEquipDialog(&g, false, true, nullptr);
+  Settle();
+  ASSERT_EQ(shownRows(1).size(), 1u);
+  EXPECT_TRUE(shownRows(1)[0]->AchieveCheckImage()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(shownRows(1)[0]->CheckBoxImage()->GetColor(), SkillRequestContent::AchieveColor);
 }
 
 }  // namespace
