@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ColorDefine.h"
 #include "core/NumeralEx.h"
 #include "core/SoundDefine.h"
 #include "core/UserCommonManager.h"
@@ -47,7 +48,7 @@ std::vector<int64_t> Thresholds(const Rows& rows) {
 // ---- CanningPanel ----
 
 CanningPanel* CanningPanel::Create(GameObject* parent, const std::string& name) {
-  ui::Node root = ui::Node::Under(parent, name).Prefer(-1, 240).AddImage({}, kOffFrame);
+  ui::Node root = ui::Node::Under(parent, name).Prefer(-1, 200).AddImage({}, kOffFrame);
   auto* panel = root.Object().AddComponent<CanningPanel>();
   panel->frameImage_ = root.Object().GetComponent<ui::Image>();
   ui::Node can = root.Child("Canning").Box({150, 150}, {-300, 0}).AddImage("UI/Canning", {1, 1, 1, 1});
@@ -65,9 +66,10 @@ CanningPanel* CanningPanel::Create(GameObject* parent, const std::string& name) 
   ui::Node autoUpdate = root.Child("AutoUpdateObject").Box({240, 40}, {300, 30}).AddImage({}, {0.3f, 0.5f, 0.9f, 1});
   panel->autoUpdateObject_ = &autoUpdate.Object();
   panel->pointLevelGauge_ = PointLevelGauge::Create("PointLevelGauge", &root.Object(), 300);
-  ui::Node(panel->pointLevelGauge_.Get()->GetGameObject()).Box({420, 50}, {-30, -85});
+  ui::Node(panel->pointLevelGauge_.Get()->GetGameObject()).Box({420, 50}, {-30, -70});
+  panel->pointLevelGauge_.Get()->SetGaugeGradation(ColorDefine::Yellow1, ColorDefine::Orange2);
   // Over the can, hidden until a start plays it.
-  ui::Node effect = root.Child("StartAnimation").Box({260, 260}, {-300, 0}).AddRig(StartEffectRig);
+  ui::Node effect = root.Child("StartAnimation").Box({200, 200}, {-300, 0}).AddRig(StartEffectRig);
   panel->startAnimation_ = effect.Object().GetComponent<platform::rig::SkeletonGraphic>();
   effect.Active(false);
   return panel;
@@ -209,13 +211,16 @@ void CanningPanel::OnDestroy() { Drop(); }
 CanningDialog* CanningDialog::Create(GameObject* parent) {
   CanningDialog* dialog = Build<CanningDialog>(parent, "CanningDialog");
   ui::Node window(*dialog->Obj());
-  ui::Node list = window.Child("Panels").Box({860, 760}, {0, 60}).IgnoreLayout().Column(12);
+  ui::Node list = window.Child("Panels").Box({860, 624}, {0, 80}).IgnoreLayout().Column(12);
   const char* names[] = {"AttackCanningPanel", "CoolTimeCanningPanel", "DropCanningPanel"};
   for (size_t i = 0; i < 3; ++i) dialog->panels_[i] = CanningPanel::Create(&list.Object(), names[i]);
   dialog->videoCountGauge_ = PointLevelGauge::Create("VideoCountGauge", dialog->Obj(), 520);
-  ui::Node(dialog->videoCountGauge_.Get()->GetGameObject()).Box({640, 50}, {0, -300}).IgnoreLayout();
-  Kit::Label(window.Child("BastetBenefitsAttackText").Box({300, 50}, {-160, -360}).IgnoreLayout(), {}).Into(dialog->bastetBenefitsAttackText_);
-  Kit::Label(window.Child("BastetBenefitsHPText").Box({300, 50}, {160, -360}).IgnoreLayout(), {}).Into(dialog->bastetBenefitsHPText_);
+  ui::Node(dialog->videoCountGauge_.Get()->GetGameObject()).Box({640, 50}, {0, -268}).IgnoreLayout();
+  dialog->videoCountGauge_.Get()->SetGaugeGradation(ColorDefine::LightBlue1, ColorDefine::Blue2);
+  Kit::Label(window.Child("BastetBenefitsAttackText").Box({300, 40}, {-160, -310}).IgnoreLayout(), {}, Kit::TextStyle::Small)
+      .Into(dialog->bastetBenefitsAttackText_);
+  Kit::Label(window.Child("BastetBenefitsHPText").Box({300, 40}, {160, -310}).IgnoreLayout(), {}, Kit::TextStyle::Small)
+      .Into(dialog->bastetBenefitsHPText_);
   return dialog;
 }
 
