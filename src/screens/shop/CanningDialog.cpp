@@ -2,10 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "core/ColorDefine.h"
 #include "core/NumeralEx.h"
 #include "core/SoundDefine.h"
 #include "core/UserCommonManager.h"
 #include "platform/l10n/Format.h"
+#include "platform/rig/AnimationState.h"
+#include "platform/rig/Skeleton.h"
 #include "platform/ui/Build.h"
 #include "platform/ui/Graphics.h"
 #include "services/AdButton.h"
@@ -20,6 +26,7 @@
 #include "state/progression/CanningController.h"
 #include "state/progression/CanningData.h"
 #include "terms/ScriptLocalization.h"
+#include "ui/widgets/LevelGauges.h"
 
 namespace Orvane {
 
@@ -29,12 +36,19 @@ using platform::engine::GameObject;
 namespace {
 constexpr platform::engine::Color kOffFrame{0.8f, 0.8f, 0.8f, 1};
 constexpr platform::engine::Color kOnFrame{1.0f, 0.85f, 0.3f, 1};
+
+template <class Rows>
+std::vector<int64_t> Thresholds(const Rows& rows) {
+  std::vector<int64_t> counts;
+  for (const auto& row : rows) counts.push_back(row.Count);
+  return counts;
+}
 }  // namespace
 
 // ---- CanningPanel ----
 
 CanningPanel* CanningPanel::Create(GameObject* parent, const std::string& name) {
-  ui::Node root = ui::Node::Under(parent, name).Prefer(-1, 240).AddImage({}, kOffFrame);
+  ui::Node root = ui::Node::Under(parent, name).Prefer(-1, 200).AddImage({}, kOffFrame);
   auto* panel = root.Object().AddComponent<CanningPanel>();
   panel->frameImage_ = root.Object().GetComponent<ui::Image>();
   ui::Node can = root.Child("Canning").Box({150, 150}, {-300, 0}).AddImage("UI/Canning", {1, 1, 1, 1});
@@ -51,6 +65,13 @@ CanningPanel* CanningPanel::Create(GameObject* parent, const std::string& name) 
   panel->ignoreObject_ = &ignore.Object();
   ui::Node autoUpdate = root.Child("AutoUpdateObject").Box({240, 40}, {300, 30}).AddImage({}, {0.3f, 0.5f, 0.9f, 1});
   panel->autoUpdateObject_ = &autoUpdate.Object();
+  panel->pointLevelGauge_ = PointLevelGauge::Create("PointLevelGauge", &root.Object(), 300);
+  ui::Node(panel->pointLevelGauge_.Get()->GetGameObject()).Box({420, 50}, {-30, -70});
+  panel->pointLevelGauge_.Get()->SetGaugeGradation(ColorDefine::Yellow1, ColorDefine::Orange2);
+  // Over the can, hidden until a start plays it.
+  ui::Node effect = root.Child("StartAnimation").Box({200, 200}, {-300, 0}).AddRig(StartEffectRig);
+  panel->startAnimation_ = effect.Object().GetComponent<platform::rig::SkeletonGraphic>();
+  effect.Active(false);
   return panel;
 }
 
@@ -62,6 +83,8 @@ void CanningPanel::Initialize(CanningData& canningData, SpecialStatusData* canni
                            [this] { StartBuff(); });
   AdButtonUpdate();
   DataUpdate();
+  if (PointLevelGauge* gauge = pointLevelGauge_.Get())
+    gauge->Initialize(canningData.Count(), Thresholds(CanningController::BuffList), 0, false, [this] { DataUpdate(); });
 }
 
 bool CanningPanel::IsRunning() const { return canningData_ != nullptr && canningData_->IsValidity(); }
@@ -82,7 +105,6 @@ void CanningPanel::AdButtonUpdate() {
 
 void CanningPanel::DataUpdate() {
   if (canningData_ == nullptr) return;
-  shownLevel_ = canningData_->Level();
   std::string term;
   switch (canningData_->CanningType()) {
     case CanningType::AttackUp: term = ScriptLocalization::Common::CanningStatusAttackUp(); break;
@@ -140,14 +162,36 @@ void CanningPanel::StartBuff() {
   if (canningData_ == nullptr) return;
   if (SoundManager* sound = AppRootSound()) sound->PlayUISe(SeDefine::StartCanning);
   canningData_->StartBuff();
-  if (canningData_->Level() != shownLevel_) DataUpdate();
+  if (PointLevelGauge* gauge = pointLevelGauge_.Get()) gauge->GaugeUpdate(true, canningData_->Count());
   AdButtonUpdate();
   CheckNowTime();
   NowTextUpdate();
   SetAnimation();
+  PlayStartEffect();
+}
+
+void CanningPanel::PlayStartEffect() {
+  platform::rig::SkeletonGraphic* effect = startAnimation_.Get();
+  if (effect == nullptr) return;
+  effect->GetGameObject().SetActive(true);
+  platform::rig::AnimationState* state = effect->GetAnimationState();
+  platform::rig::TrackEntry* entry =
+      state != nullptr ? (state->ClearTracks(), state->SetAnimation(0, StartEffectAnimation, false)) : nullptr;
+  if (entry == nullptr) {
+    effect->GetGameObject().SetActive(false);
+    return;
+  }
+  if (platform::rig::Skeleton* skeleton = effect->GetSkeleton()) skeleton->SetToSetupPose();
+  platform::engine::Handle<platform::rig::SkeletonGraphic> shown(effect);
+  entry->Complete().Connect([shown](platform::rig::TrackEntry&) {
+    if (platform::rig::SkeletonGraphic* alive = shown.Get()) alive->GetGameObject().SetActive(false);
+  });
+  effect->Update(0);
 }
 
 void CanningPanel::PanelUpdate() {
+  if (canningData_ != nullptr)
+    if (PointLevelGauge* gauge = pointLevelGauge_.Get()) gauge->GaugeUpdate(false, canningData_->Count());
   NowTextUpdate();
   AdButtonUpdate();
   DataUpdate();
@@ -156,6 +200,7 @@ void CanningPanel::PanelUpdate() {
 void CanningPanel::OnEnable() {
   CheckNowTime();
   SetAnimation();
+  if (platform::rig::SkeletonGraphic* effect = startAnimation_.Get()) effect->GetGameObject().SetActive(false);
 }
 
 void CanningPanel::OnDisable() { Drop(); }
@@ -166,11 +211,16 @@ void CanningPanel::OnDestroy() { Drop(); }
 CanningDialog* CanningDialog::Create(GameObject* parent) {
   CanningDialog* dialog = Build<CanningDialog>(parent, "CanningDialog");
   ui::Node window(*dialog->Obj());
-  ui::Node list = window.Child("Panels").Box({860, 760}, {0, 60}).IgnoreLayout().Column(12);
+  ui::Node list = window.Child("Panels").Box({860, 624}, {0, 80}).IgnoreLayout().Column(12);
   const char* names[] = {"AttackCanningPanel", "CoolTimeCanningPanel", "DropCanningPanel"};
   for (size_t i = 0; i < 3; ++i) dialog->panels_[i] = CanningPanel::Create(&list.Object(), names[i]);
-  Kit::Label(window.Child("BastetBenefitsAttackText").Box({300, 50}, {-160, -360}).IgnoreLayout(), {}).Into(dialog->bastetBenefitsAttackText_);
-  Kit::Label(window.Child("BastetBenefitsHPText").Box({300, 50}, {160, -360}).IgnoreLayout(), {}).Into(dialog->bastetBenefitsHPText_);
+  dialog->videoCountGauge_ = PointLevelGauge::Create("VideoCountGauge", dialog->Obj(), 520);
+  ui::Node(dialog->videoCountGauge_.Get()->GetGameObject()).Box({640, 50}, {0, -268}).IgnoreLayout();
+  dialog->videoCountGauge_.Get()->SetGaugeGradation(ColorDefine::LightBlue1, ColorDefine::Blue2);
+  Kit::Label(window.Child("BastetBenefitsAttackText").Box({300, 40}, {-160, -310}).IgnoreLayout(), {}, Kit::TextStyle::Small)
+      .Into(dialog->bastetBenefitsAttackText_);
+  Kit::Label(window.Child("BastetBenefitsHPText").Box({300, 40}, {160, -310}).IgnoreLayout(), {}, Kit::TextStyle::Small)
+      .Into(dialog->bastetBenefitsHPText_);
   return dialog;
 }
 
@@ -184,8 +234,14 @@ void CanningDialog::Initialize(CanningController& canningController, BastetBenef
   for (size_t i = 0; i < 3; ++i)
     if (CanningData* data = canningController.GetCanningData(types[i]))
       if (CanningPanel* panel = panels_[i].Get()) panel->Initialize(*data, autoUpdate);
+  if (PointLevelGauge* gauge = videoCountGauge_.Get())
+    gauge->Initialize(bastetBenefitsController.AdCount(), Thresholds(BastetBenefitsController::BenefitsDataList), 0,
+                      false, [this] { SetBastetBeneBuffRateText(); });
   if (adCountId_ != 0) bastetBenefitsController.OnChangeCount.Remove(adCountId_);
-  adCountId_ = bastetBenefitsController.OnChangeCount.Add([this] { SetBastetBeneBuffRateText(); });
+  adCountId_ = bastetBenefitsController.OnChangeCount.Add([this] {
+    if (PointLevelGauge* gauge = videoCountGauge_.Get())
+      if (bastetBenefitsController_ != nullptr) gauge->GaugeUpdate(true, bastetBenefitsController_->AdCount());
+  });
   SetBastetBeneBuffRateText();
 }
 
@@ -196,12 +252,8 @@ void CanningDialog::OnDestroy() {
 }
 
 int32_t CanningDialog::VideoLevel() const {
-  if (bastetBenefitsController_ == nullptr) return 0;
-  int32_t level = 0;
-  const int32_t count = bastetBenefitsController_->AdCount();
-  for (size_t i = 0; i < BastetBenefitsController::BenefitsDataList.size(); ++i)
-    if (count >= BastetBenefitsController::BenefitsDataList[i].Count) level = static_cast<int32_t>(i);
-  return level;
+  const PointLevelGauge* gauge = videoCountGauge_.Get();
+  return gauge != nullptr ? gauge->Level() : 0;
 }
 
 void CanningDialog::SetBastetBeneBuffRateText() {

@@ -13,10 +13,15 @@
 #include "screens/shop/PlaceholderDialog.h"
 #include "shell/TextEx.h"
 
+namespace platform::rig {
+class SkeletonGraphic;
+}
+
 namespace Orvane {
 
 class AdButton;
 class AnimatorCallback;
+class PointLevelGauge;
 class BastetBenefitsController;
 class CanningController;
 class CanningData;
@@ -26,6 +31,8 @@ class UserStatusManager;
 class CanningPanel : public platform::engine::Behaviour {
  public:
   static constexpr const char* AnimatorName = "CanningPanel";
+  static constexpr const char* StartEffectRig = "Assets/AssetBundle/UIEffect/CanningStart/CanningStart_RigData.asset";
+  static constexpr const char* StartEffectAnimation = "animation";
   static CanningPanel* Create(platform::engine::GameObject* parent, const std::string& name);
   void Initialize(CanningData& canningData, SpecialStatusData* canningAutoUpdateData);
   // The renewal status, read again at each opening (the user status may rebuild it).
@@ -44,6 +51,9 @@ class CanningPanel : public platform::engine::Behaviour {
   platform::engine::GameObject* AutoUpdateObject() const { return autoUpdateObject_.Get(); }
   TextEx* StatusText() const { return statusText_.Get(); }
   TextEx* NowBuffTimeText() const { return nowBuffTimeText_.Get(); }
+  // The can's level by its uses.
+  PointLevelGauge* LevelGauge() const { return pointLevelGauge_.Get(); }
+  platform::rig::SkeletonGraphic* StartAnimation() const { return startAnimation_.Get(); }
   std::string StateName() const;
   bool IsTimerRunning() const { return disposable_ != nullptr; }
 
@@ -56,6 +66,7 @@ class CanningPanel : public platform::engine::Behaviour {
   bool IsRunning() const;
   bool IsAutoUpdate() const;
   void Drop();
+  void PlayStartEffect();
 
   CanningData* canningData_ = nullptr;
   SpecialStatusData* canningAutoUpdateData_ = nullptr;
@@ -66,8 +77,9 @@ class CanningPanel : public platform::engine::Behaviour {
   platform::engine::Handle<TextEx> nowBuffTimeText_;
   platform::engine::Handle<platform::ui::Image> frameImage_;
   platform::engine::Handle<AnimatorCallback> canningAnimator_;
+  platform::engine::Handle<PointLevelGauge> pointLevelGauge_;
+  platform::engine::Handle<platform::rig::SkeletonGraphic> startAnimation_;
   platform::async::DisposablePtr disposable_;
-  int32_t shownLevel_ = -1;
 };
 
 class CanningDialog : public PlaceholderDialog {
@@ -78,8 +90,9 @@ class CanningDialog : public PlaceholderDialog {
   void OpenDialog() override;
   using PlaceholderDialog::OpenDialog;
   void SetBastetBeneBuffRateText();
-  // The ad-view level: the benefit rows whose count the videos watched reach.
+  // The ad-view level, as the gauge of videos watched shows it.
   int32_t VideoLevel() const;
+  PointLevelGauge* VideoCountGauge() const { return videoCountGauge_.Get(); }
 
   CanningPanel* Panel(int index) const { return panels_[static_cast<size_t>(index)].Get(); }
   TextEx* BastetBenefitsAttackText() const { return bastetBenefitsAttackText_.Get(); }
@@ -93,6 +106,7 @@ class CanningDialog : public PlaceholderDialog {
   BastetBenefitsController* bastetBenefitsController_ = nullptr;
   UserStatusManager* userStatusManager_ = nullptr;
   std::array<platform::engine::Handle<CanningPanel>, 3> panels_;
+  platform::engine::Handle<PointLevelGauge> videoCountGauge_;
   platform::engine::Handle<TextEx> bastetBenefitsAttackText_;
   platform::engine::Handle<TextEx> bastetBenefitsHPText_;
   int64_t adCountId_ = 0;
