@@ -195,8 +195,8 @@ TEST_F(PassDialogTest, AGuardianOpensTheItemsReceivedDialogFirstAndTheTrackFollo
   ASSERT_NE(rank10, nullptr);
   Track().GetReward(10, true);
   EXPECT_TRUE(Pass().IsReceaveReward(10, true)) << "recorded at once";
-  Frame(1.0 / 60);
-  EXPECT_TRUE(received->GetGameObject().ActiveSelf());
+  // The first opening in a process waits for its pictures to load.
+  ASSERT_TRUE(RunUntil([&] { return received->GetGameObject().ActiveSelf(); }));
   ASSERT_EQ(received->Items().size(), 1u);
   EXPECT_EQ(received->Items()[0].Id(), kGuardian);
   EXPECT_GT(received->GetGameObject().SiblingIndex(), dialog->GetGameObject().SiblingIndex())
