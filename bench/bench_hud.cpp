@@ -133,6 +133,7 @@ struct Hud {
 };
 
 void ReportAllocations(benchmark::State& state, long long before, const char* goal) {
+  bench_malloc::g_trace.store(false, std::memory_order_relaxed);
   const long long made = static_cast<long long>(bench_malloc::Count()) - before;
   state.counters["allocs_per_iter"] = state.iterations() > 0 ? static_cast<double>(made) / state.iterations() : 0;
   state.SetLabel(goal);
@@ -151,6 +152,7 @@ void BM_BusyHudFrame(benchmark::State& state) {
     hud.Frame();
   }
   const long long before = static_cast<long long>(bench_malloc::Count());
+  bench_malloc::TraceFromHere();
   for (auto _ : state) {
     hud.Retarget();
     hud.ToggleLeaf();
