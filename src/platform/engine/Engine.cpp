@@ -186,7 +186,8 @@ void Engine::SetRunning(size_t slot, bool running) {
 
 void Engine::RefreshRunning(Component* c) {
   if (c->slot_ >= registry_.size() || registry_[c->slot_].component != c) return;
-  SetRunning(c->slot_, c->started_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_ && c->Enabled());
+  const bool running = c->started_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_ && c->Enabled();
+  if (registry_[c->slot_].running != running) SetRunning(c->slot_, running);
   QueueStart(c);
 }
 
@@ -398,7 +399,8 @@ void Engine::DestroyComponentNow(Component* c) {
 
 void Engine::ReleaseComponent(Component* c) {
   if (c->slot_ < registry_.size() && registry_[c->slot_].component == c) {
-    SetRunning(c->slot_, false);
+    // A component's bits are set only while it runs.
+    if (registry_[c->slot_].running) SetRunning(c->slot_, false);
     registry_[c->slot_] = {nullptr, false};
     registryDirty_ = true;
     firstReleased_ = std::min(firstReleased_, c->slot_);
