@@ -133,6 +133,7 @@ struct Hud {
 };
 
 void ReportAllocations(benchmark::State& state, long long before, const char* goal) {
+  bench_malloc::g_trace.store(false, std::memory_order_relaxed);
   const long long made = static_cast<long long>(bench_malloc::Count()) - before;
   state.counters["allocs_per_iter"] = state.iterations() > 0 ? static_cast<double>(made) / state.iterations() : 0;
   state.SetLabel(goal);
@@ -151,6 +152,7 @@ void BM_BusyHudFrame(benchmark::State& state) {
     hud.Frame();
   }
   const long long before = static_cast<long long>(bench_malloc::Count());
+  bench_malloc::TraceFromHere();
   for (auto _ : state) {
     hud.Retarget();
     hud.ToggleLeaf();
@@ -173,15 +175,30 @@ void BM_BadgeChain1000(benchmark::State& state) {
   }
   hud.Frame();
   // The lowest badge turns on and off: each change climbs every link, lighting or
-  // putting out (and showing or hiding) all 1,000.
+  // putting out (and showing or hiding) all 1,000. Allocations are counted over the
+  // changes and the frames between them.
   NoticeIcon* lowest = chain.front();
+  // Warm-up: two rounds, so the frame's wait lists have held a whole chain's pulses.
+  for (int round = 0; round < 2; ++round) {
+    lowest->SetActive(true);
+    hud.Frame();
+    hud.Frame();
+    lowest->SetActive(false);
+    hud.Frame();
+  }
   lowest->SetActive(true);
   hud.Frame();
   bool on = true;
   const long long before = static_cast<long long>(bench_malloc::Count());
+  bench_malloc::TraceFromHere();
   for (auto _ : state) {
     on = !on;
     lowest->SetActive(on);
+    // The frame between changes, untimed: the pulses that showing badges queue for the
+    // next frame run there, as in the game (without it they would pile up unbounded).
+    state.PauseTiming();
+    hud.Frame();
+    state.ResumeTiming();
   }
   ReportAllocations(state, before, "goal <= 20 us");
   benchmark::DoNotOptimize(chain.back()->IsLit());
@@ -265,6 +282,7 @@ void RunJoined(benchmark::State& state, bool busy) {
     scene.sim->Frame();
   }
   const long long before = static_cast<long long>(bench_malloc::Count());
+  bench_malloc::TraceFromHere();
   for (auto _ : state) {
     if (busy) scene.Busy();
     scene.sim->Frame();

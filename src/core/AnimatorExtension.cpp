@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/async/Runtime.h"
 #include "platform/async/Waits.h"
@@ -30,12 +32,58 @@ double ClockFor(const Animator& animator) {
   return platform::engine::Time::GameTime();
 }
 
-void PlayInPhase(Animator& animator, const platform::ui::AnimationClip& clip, int layer) {
-  const double length = clip.length;
+void PlayInPhase(Animator& animator, const std::string& name, double length, int layer) {
   const double phase = length > 0 ? std::fmod(ClockFor(animator), length) / length : 0.0;
-  animator.Play(clip.name, layer, static_cast<float>(phase));
+  animator.Play(name, layer, static_cast<float>(phase));
   animator.Update(0);
 }
+
+// The replays waiting for the end of the next frame. Badges show and hide often, so a
+// replay keeps its clip's name and length in a reused slot and the queued steps carry
+// only the slot's number: they fit std::function's inline room and allocate nothing.
+struct UnificationReplays final : Runtime::Extension {
+  struct Entry {
+    Handle<Animator> animator;
+    std::string name;
+    double length = 0;
+    int layer = 0;
+  };
+  std::vector<Entry> entries;
+  std::vector<uint32_t> freeSlots;
+
+  uint32_t Take(Animator& animator, const std::string& name, double length, int layer) {
+    uint32_t slot;
+    if (!freeSlots.empty()) {
+      slot = freeSlots.back();
+      freeSlots.pop_back();
+    } else {
+      slot = static_cast<uint32_t>(entries.size());
+      entries.emplace_back();
+    }
+    Entry& e = entries[slot];
+    e.animator = &animator;
+    e.name.assign(name);
+    e.length = length;
+    e.layer = layer;
+    return slot;
+  }
+  void Replay(uint32_t slot) {
+    if (slot >= entries.size()) return;
+    Entry& e = entries[slot];
+    Animator* a = e.animator.Get();
+    e.animator.Reset();
+    // The slot is free before the play, which may queue another replay into it.
+    const std::string name = e.name;
+    const double length = e.length;
+    const int layer = e.layer;
+    freeSlots.push_back(slot);
+    if (a != nullptr && a->IsActiveAndEnabled()) PlayInPhase(*a, name, length, layer);
+  }
+  void OnShutdown() override {
+    entries.clear();
+    freeSlots.clear();
+  }
+};
 
 // Watches layer 0 frame by frame; done(true) when the state has finished, done(false)
 // when the watch is dropped because the object went inactive or away.
@@ -85,16 +133,19 @@ void PlayUnification(Animator& animator, const std::string& name, int layer) {
   const auto* controller = animator.RuntimeAnimatorController();
   const platform::ui::AnimationClip* clip = controller ? controller->FindClip(name) : nullptr;
   if (clip == nullptr) throw std::invalid_argument("PlayUnification: the animator has no clip '" + name + "'");
-  const platform::ui::AnimationClip copy = *clip;
-  PlayInPhase(animator, copy, layer);
+  // Read before the play: a state's behaviour may change the controller.
+  const double length = clip->length;
+  const std::string clipName = clip->name;
+  UnificationReplays& replays = Runtime::Get().Ext<UnificationReplays>();
+  const uint32_t slot = replays.Take(animator, clipName, length, layer);
+  PlayInPhase(animator, clipName, length, layer);
 
-  Handle<Animator> handle(&animator);
-  Runtime::Get().NextFrame([handle, copy, layer] {
-    if (!handle) return;
-    Runtime::Get().EndOfFrame([handle, copy, layer] {
-      Animator* a = handle.Get();
-      if (a != nullptr && a->IsActiveAndEnabled()) PlayInPhase(*a, copy, layer);
-    });
+  UnificationReplays* queue = &replays;
+  Runtime::Get().NextFrame([queue, slot] {
+    if (slot < queue->entries.size() && queue->entries[slot].animator)
+      Runtime::Get().EndOfFrame([queue, slot] { queue->Replay(slot); });
+    else
+      queue->Replay(slot);
   });
 }
 

@@ -75,7 +75,10 @@ void NoticeIcon::SetLock(bool isLock) {
 }
 
 void NoticeIcon::AddConnectIcon(NoticeIcon* target) {
-  if (target != nullptr && target != this) connectIconList_.emplace_back(target);
+  if (target == nullptr || target == this) return;
+  connectIconList_.emplace_back(target);
+  // Room for every source that may be lit at once, so a change never grows the list.
+  target->connectSourceIconList_.reserve(target->connectSourceIconList_.capacity() + 1);
 }
 
 void NoticeIcon::RemoveConnectIcon(NoticeIcon* target) {

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -161,17 +162,32 @@ void Engine::Guard(Component* c, const char* what, F&& call) {
 void Engine::Register(Component* c) {
   c->slot_ = registry_.size();
   registry_.push_back({c, false});
-  for (size_t h = 0; h < kFrameHookCount; ++h)
-    if (c->frameHooks_ & (1u << h)) hookSlots_[h].push_back(c->slot_);
+  const size_t words = (registry_.size() + 63) / 64;
+  for (auto& bits : hookRunning_)
+    if (bits.size() < words) bits.resize(words, 0);
   ++liveComponents_;
   ++attachedComponents_;
   AddToTypeList(c);
 }
 
+void Engine::SetRunning(size_t slot, bool running) {
+  RegistryEntry& entry = registry_[slot];
+  entry.running = running;
+  const unsigned hooks = entry.component != nullptr ? entry.component->frameHooks_ : 0;
+  const uint64_t bit = uint64_t{1} << (slot % 64);
+  for (size_t h = 0; h < kFrameHookCount; ++h) {
+    uint64_t& word = hookRunning_[h][slot / 64];
+    if (running && (hooks & (1u << h)))
+      word |= bit;
+    else
+      word &= ~bit;
+  }
+}
+
 void Engine::RefreshRunning(Component* c) {
   if (c->slot_ >= registry_.size() || registry_[c->slot_].component != c) return;
-  registry_[c->slot_].running =
-      c->started_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_ && c->Enabled();
+  const bool running = c->started_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_ && c->Enabled();
+  if (registry_[c->slot_].running != running) SetRunning(c->slot_, running);
   QueueStart(c);
 }
 
@@ -383,6 +399,8 @@ void Engine::DestroyComponentNow(Component* c) {
 
 void Engine::ReleaseComponent(Component* c) {
   if (c->slot_ < registry_.size() && registry_[c->slot_].component == c) {
+    // A component's bits are set only while it runs.
+    if (registry_[c->slot_].running) SetRunning(c->slot_, false);
     registry_[c->slot_] = {nullptr, false};
     registryDirty_ = true;
     firstReleased_ = std::min(firstReleased_, c->slot_);
@@ -395,7 +413,7 @@ void Engine::CompactRegistry() {
   if (!registryDirty_ || iterating_ > 0) return;
   if (liveComponents_ == 0) {  // a shutdown or the last object gone: nothing to renumber
     registry_.clear();
-    for (auto& slots : hookSlots_) slots.clear();
+    for (auto& bits : hookRunning_) bits.clear();
     for (auto& list : typeLists_) {
       list->members.clear();
       list->released = 0;
@@ -405,22 +423,10 @@ void Engine::CompactRegistry() {
     registryDirty_ = false;
     return;
   }
-  // Nothing before the first released slot moves. The slot lists are in ascending
-  // order, so each is renumbered in one walk beside the registry from there: a kept
-  // slot's new number is the count of live entries before it.
+  // Nothing before the first released slot moves; from there the kept entries close
+  // up and their running bits are set again at their new slots.
   const size_t first = std::min(firstReleased_, registry_.size());
   firstReleased_ = static_cast<size_t>(-1);
-  auto renumber = [this, first](std::vector<size_t>& slots) {
-    auto from = std::lower_bound(slots.begin(), slots.end(), first);
-    size_t kept = static_cast<size_t>(from - slots.begin()), live = first, next = first;
-    for (auto it = from; it != slots.end(); ++it) {
-      size_t slot = *it;
-      for (; next < slot; ++next) live += registry_[next].component != nullptr;
-      if (registry_[slot].component) slots[kept++] = live;
-    }
-    slots.resize(kept);
-  };
-  for (auto& slots : hookSlots_) renumber(slots);
   size_t kept = first;
   for (size_t i = first; i < registry_.size(); ++i) {
     if (!registry_[i].component) continue;
@@ -428,6 +434,14 @@ void Engine::CompactRegistry() {
     registry_[kept++] = registry_[i];
   }
   registry_.resize(kept);
+  const size_t words = (kept + 63) / 64;
+  for (auto& bits : hookRunning_) {
+    bits.resize(words);
+    if (first / 64 < words) bits[first / 64] &= (uint64_t{1} << (first % 64)) - 1;
+    std::fill(bits.begin() + static_cast<std::ptrdiff_t>(std::min(words, first / 64 + 1)), bits.end(), 0);
+  }
+  for (size_t i = first; i < kept; ++i)
+    if (registry_[i].running) SetRunning(i, true);
   for (auto& list : typeLists_) {
     if (list->released == 0) continue;
     auto& members = list->members;
@@ -504,13 +518,21 @@ void Engine::ForEachRunning(const char* what, F&& call) {
 // started); the registry is compacted only between passes, so slots stay valid.
 template <typename F>
 void Engine::RunHook(size_t hook, const char* what, F&& call) {
-  const std::vector<size_t>& slots = hookSlots_[hook];
-  size_t n = slots.size();
-  if (n == 0) return;
+  // Components registered during the pass (slots from n on) wait for the next one; a
+  // bit is read again after each call, since a call may start or stop a later one.
+  const size_t n = registry_.size();
+  const size_t words = (n + 63) / 64;
+  if (words == 0) return;
   ++iterating_;
-  for (size_t i = 0; i < n; ++i) {
-    const RegistryEntry& entry = registry_[slots[i]];
-    if (entry.running) CallLogged(entry.component, what, call);
+  for (size_t w = 0; w < words; ++w) {
+    uint64_t bits = hookRunning_[hook][w];
+    while (bits != 0) {
+      const int b = std::countr_zero(bits);
+      const size_t slot = w * 64 + static_cast<size_t>(b);
+      if (slot >= n) break;
+      CallLogged(registry_[slot].component, what, call);
+      bits = b == 63 ? 0 : hookRunning_[hook][w] & (~uint64_t{0} << (b + 1));
+    }
   }
   --iterating_;
 }

@@ -321,9 +321,11 @@ class Engine {
   };
   static constexpr size_t kFrameHookCount = 4;
   std::vector<RegistryEntry> registry_;  // creation order
-  // Registry slots, in creation order: per frame hook, the components whose type
-  // overrides it; and the components not started yet.
-  std::vector<size_t> hookSlots_[kFrameHookCount];
+  // Per frame hook, one bit per registry slot: the running components whose type
+  // overrides it. A pass walks the set bits in slot order, so the many components that
+  // wait in hidden screens and pools cost a word of 64 at a time, not a visit each.
+  std::vector<uint64_t> hookRunning_[kFrameHookCount];
+  void SetRunning(size_t slot, bool running);
   // Components that may start on the next frame: queued when one wakes, is activated or
   // enabled, so a frame never scans the many that wait unstarted in hidden dialogs.
   std::vector<Handle<Component>> startQueue_;

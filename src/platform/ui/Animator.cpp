@@ -275,8 +275,13 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   curveTargets_.clear();
   layers_.clear();
   params_.clear();
-  if (controller_)
+  if (controller_) {
     for (const auto& p : controller_->Parameters()) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    // Room for every curve's target now, so the first play after a show allocates nothing.
+    size_t curves = 0;
+    for (const AnimationClip& clip : controller_->AnimationClips()) curves += clip.curves.size();
+    curveTargets_.reserve(curves);
+  }
   EnsureLayers();
 }
 

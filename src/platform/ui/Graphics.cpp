@@ -1,9 +1,11 @@
 #include "platform/ui/Graphics.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -279,9 +281,33 @@ const std::vector<UIVertex>& Graphic::Mesh() {
 
 namespace {
 Image::SpriteSizeLookup spriteSizeLookup = nullptr;
-}
+// Bumped by each new lookup, so the answers kept below are asked again.
+std::atomic<uint32_t> spriteSizeGeneration{1};
 
-void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) { spriteSizeLookup = lookup; }
+// Each key's answer by its interned id, on this thread: a badge climbing a chain resizes
+// hundreds of images in one change, and none of them should look a text up twice.
+struct NativeSizes {
+  enum : uint8_t { kUnasked = 0, kKnown = 1, kUnknown = 2 };
+  uint32_t generation = 0;
+  std::vector<uint8_t> state;
+  std::vector<Vector2> size;
+};
+thread_local NativeSizes nativeSizes;
+
+void ToldUnknownSize(const std::string& sprite) {
+  // Missing sprites are common while art is placeholder: say so once a key.
+  static std::mutex mutex;
+  static std::set<std::string> told;
+  std::lock_guard lock(mutex);
+  if (told.insert(sprite).second)
+    engine::Log::Warning("native size of '" + sprite + "' is unknown; the image keeps its size");
+}
+}  // namespace
+
+void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) {
+  spriteSizeLookup = lookup;
+  spriteSizeGeneration.fetch_add(1, std::memory_order_relaxed);
+}
 
 void Image::FilledPart(Rect whole, Rect& part, Rect& uv) const {
   part = whole;
@@ -308,19 +334,39 @@ void Image::FilledPart(Rect whole, Rect& part, Rect& uv) const {
 
 void Image::SetNativeSize() {
   Vector2 size;
-  if (!sprite_.empty() && spriteSizeLookup && spriteSizeLookup(sprite_, size) && size.x > 0 && size.y > 0) {
-    auto& rt = GetRectTransform();
-    rt.SetAnchorMax(rt.AnchorMin());
-    rt.SetSizeDelta(size);
-    SetVerticesDirty();
-    return;
+  bool known = false;
+  if (spriteId_ != 0 && !sprite_.empty()) {
+    NativeSizes& sizes = nativeSizes;
+    const uint32_t generation = spriteSizeGeneration.load(std::memory_order_relaxed);
+    if (sizes.generation != generation) {
+      sizes.state.clear();
+      sizes.size.clear();
+      sizes.generation = generation;
+    }
+    if (spriteId_ >= sizes.state.size()) {
+      sizes.state.resize(spriteId_ + 1, NativeSizes::kUnasked);
+      sizes.size.resize(spriteId_ + 1);
+    }
+    uint8_t& state = sizes.state[spriteId_];
+    if (state == NativeSizes::kUnasked) {
+      known = spriteSizeLookup && spriteSizeLookup(sprite_, size) && size.x > 0 && size.y > 0;
+      state = known ? NativeSizes::kKnown : NativeSizes::kUnknown;
+      if (known) sizes.size[spriteId_] = size;
+      if (!known) ToldUnknownSize(sprite_);
+    } else if (state == NativeSizes::kKnown) {
+      known = true;
+      size = sizes.size[spriteId_];
+    }
+    // kUnknown: told already.
+  } else {
+    known = !sprite_.empty() && spriteSizeLookup && spriteSizeLookup(sprite_, size) && size.x > 0 && size.y > 0;
+    if (!known) ToldUnknownSize(sprite_);
   }
-  // Missing sprites are common while art is placeholder: say so once a key.
-  static std::mutex mutex;
-  static std::set<std::string> told;
-  std::lock_guard lock(mutex);
-  if (told.insert(sprite_).second)
-    engine::Log::Warning("native size of '" + sprite_ + "' is unknown; the image keeps its size");
+  if (!known) return;
+  auto& rt = GetRectTransform();
+  rt.SetAnchorMax(rt.AnchorMin());
+  rt.SetSizeDelta(size);
+  SetVerticesDirty();
 }
 
 // ---- HoleMask ----

@@ -54,6 +54,7 @@ bool IsBranch(const engine::GameObject& go);
 // One object changed its activity, enabled behaviours or sibling place: its branch is
 // laid out again when it holds UI, and nothing when it does not (a battle's units).
 // Anything wider (nullptr) lays out the whole tree.
+constexpr size_t kMarkedLimit = 4096;
 void HierarchyChanged(const engine::GameObject* changed) {
   DirtyState& d = Dirty();
   ++d.epoch;
@@ -65,10 +66,12 @@ void HierarchyChanged(const engine::GameObject* changed) {
   if (!IsBranch(*changed)) return;
   // Root canvases are kept active or not; one switched on or off may change which are.
   if (changed->GetComponent<Canvas>() != nullptr) d.canvasesStale = true;
-  if (d.marked.size() >= 4096) {
+  if (d.marked.size() >= kMarkedLimit) {
     d.all = true;
     return;
   }
+  // The whole room at once: a list that grows to a new peak allocates inside a frame.
+  if (d.marked.capacity() < kMarkedLimit) d.marked.reserve(kMarkedLimit);
   d.marked.push_back(changed);
 }
 [[maybe_unused]] const bool kHooked = (engine::SetHierarchyChangedHook(&HierarchyChanged), true);
@@ -368,10 +371,11 @@ void MarkLayoutDirty(const engine::Component& changed) {
   const engine::GameObject* go = &changed.GetGameObject();
   // Each frame's marks are few; a long run of them without a pass (a test building a
   // scene, say) is laid out whole instead.
-  if (d.marked.size() >= 4096) {
+  if (d.marked.size() >= kMarkedLimit) {
     d.all = true;
     return;
   }
+  if (d.marked.capacity() < kMarkedLimit) d.marked.reserve(kMarkedLimit);
   if (d.marked.empty() || d.marked.back() != go) d.marked.push_back(go);
 }
 

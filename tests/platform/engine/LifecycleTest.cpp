@@ -400,6 +400,61 @@ TEST_F(EngineTest, PassesStayRightAfterDestroysCompactTheRegistry) {
   EXPECT_EQ(FindFirstObjectOfType<Recorder>(), objects[4]->GetComponent<Recorder>());
 }
 
+// Hundreds of components, so the passes cross many words of their running lists: some
+// switched off, some destroyed (the registry closes up across the words), one switched
+// on from inside the pass further on, and one more made during the pass.
+TEST_F(EngineTest, ManyComponentsKeepTheirOrderThroughSwitchesAndCompactions) {
+  constexpr size_t kCount = 300;
+  Journal firstJournal;
+  Recorder* first = GameObject::Create("first")->AddComponent<Recorder>(&firstJournal, "first");
+  std::vector<GameObject*> objects;
+  std::vector<Updater*> updaters;
+  for (size_t i = 0; i < kCount; ++i) {
+    objects.push_back(GameObject::Create("o" + std::to_string(i)));
+    // Objects without a hook in between shift the slots off the word edges.
+    if (i % 5 == 0) objects.back()->AddComponent<NoHooks>();
+    updaters.push_back(objects.back()->AddComponent<Updater>(&journal, std::to_string(i)));
+  }
+  Step();
+  std::vector<bool> live(kCount, true), on(kCount, true);
+  for (size_t i = 3; i < kCount; i += 11) {
+    updaters[i]->SetEnabled(false);
+    on[i] = false;
+  }
+  for (size_t i = 0; i < kCount; i += 7) {
+    DestroyImmediate(objects[i]);
+    live[i] = false;
+  }
+  const auto expected = [&] {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < kCount; ++i)
+      if (live[i] && on[i]) lines.push_back(std::to_string(i) + ".Update");
+    return lines;
+  };
+  Step(0.001);
+  journal.clear();
+  Step(0.001);
+  EXPECT_EQ(journal, expected());
+
+  // 256 is switched off and lives; the first component's update switches it on.
+  ASSERT_TRUE(live[256] && !on[256]);
+  first->onUpdate = [&](Recorder& self) {
+    updaters[256]->SetEnabled(true);
+    GameObject::Create("made")->AddComponent<Updater>(&journal, "made");
+    self.onUpdate = nullptr;
+  };
+  on[256] = true;
+  journal.clear();
+  Step(0.001);
+  EXPECT_EQ(journal, expected()) << "the one switched on runs in the same pass; the one made waits";
+  std::vector<std::string> withMade = expected();
+  withMade.push_back("made.Update");
+  journal.clear();
+  Step(0.001);
+  EXPECT_EQ(journal, withMade);
+  DestroyImmediate(&first->GetGameObject());  // it notes into this test's journal
+}
+
 TEST_F(EngineTest, UnloadAndShutdownTakeRootsFromTheBackAndFollowDestroysMadeOnTheWay) {
   struct Kills : Behaviour {
     GameObject* victim = nullptr;

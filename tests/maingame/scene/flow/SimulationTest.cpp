@@ -185,4 +185,47 @@ TEST_F(SimulationTest, TheLaserAndTheBirdsFireInTheSimulationAndTheRunRepeats) {
   EXPECT_EQ(Report(folder, 11, 120), first);
 }
 
+// The hour a new player's empty folder runs by default (`--simulate 3600`), as recorded
+// before the frame's passes were made cheaper: the speed work must not change one line.
+// A change of the game's own rules changes these lines on purpose; then record them anew.
+TEST_F(SimulationTest, ANewPlayersDefaultHourGivesTheRecordedReport) {
+  const fs::path folder = dataDir / "empty";
+  fs::create_directories(folder);
+  SimulationOptions o;
+  o.dataDir = folder;
+  o.seconds = 3600;
+  o.startTime = SimulationOptions::kDefaultStartTime;
+  BattleSimulation run(o);
+  std::string error;
+  ASSERT_TRUE(run.Open(error)) << error;
+  const std::vector<std::string> expected = {
+      "fixed step: 0.02 s",
+      "battle speed: 1",
+      "simulated: 3600 s from 1767225600",
+      "first stage: 1",
+      "last stage: 1 (loop)",
+      "max stage: 2",
+      "bosses: 2 won, 0 lost, 0 challenged",
+      "enemies defeated: 2125",
+      "gold earned: 4248",
+      "matatabi earned: 4248",
+      "sacred boxes: 0 granted, 0 flown",
+      "seed: 20240601",
+      "generator state: cae252b4 b5452d64 c6394438 9cc6ee08",
+      "summon weapon-armor: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+      "summon special-move: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+      "summon tactics: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+      "summon guardian: level 1, count 0 (+0), seed 0, tickets 0, ads left 0 of 5 items",
+      "summon reconstruction: none, measured 0",
+      "reincarnations: 0",
+      "previous-life dungeon: unavailable (hero level 100, stage 150), tickets and boxes up to stage 100",
+      "party hero costume: 800100",
+      "party comrades: 0 on the field",
+      "party guardian: none",
+      "guardian hits: 0",
+      "special moves: auto on, equipped none",
+  };
+  EXPECT_EQ(run.RunAll().Lines(), expected);
+}
+
 }  // namespace flow_test
