@@ -140,12 +140,14 @@ TEST_F(ProgramsTest, LogLinesCarryATimeAndALevelAndWarningsAreTheDefault) {
 
 TEST_F(ProgramsTest, AHeadlessRunWithoutAFrameCountSaysHowItEndsAndSumsUpWhenInterrupted) {
   // Interrupted once it says it runs (its handler is in place by then), however slowly
-  // a loaded machine starts it; the kill is the fallback if it never says so.
+  // a loaded machine starts it; the kill is the fallback if it never says so. The pause
+  // after that lands in the splash's two seconds: a loaded machine can take more than
+  // a fifth of one for the first scene before it.
   const std::string err = Quote((home_ / "game-err.txt").string());
   const Outcome o = Run("sh -c \"" + Quote(Built("orvane").string()) + " --headless --data-dir " +
                         Quote((home_ / "d").string()) + " 2>" + err +
                         " & pid=\\$!; n=0; until grep -q 'until interrupted' " + err +
-                        " 2>/dev/null || [ \\$n -ge 600 ]; do sleep 0.05; n=\\$((n+1)); done; sleep 0.2; "
+                        " 2>/dev/null || [ \\$n -ge 600 ]; do sleep 0.05; n=\\$((n+1)); done; sleep 0.7; "
                         "kill -INT \\$pid; wait \\$pid; s=\\$?; cat " + err + " >&2; exit \\$s\"");
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(Count(o.err, "until interrupted (Ctrl-C)"), 1u) << o.err;
