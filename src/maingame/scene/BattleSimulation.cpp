@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <functional>
 #include <map>
 #include <system_error>
+#include <thread>
 
 #include "battle/core/AllyUnitManager.h"
 #include "battle/core/BattleManager.h"
@@ -30,6 +32,7 @@
 #include "maingame/scene/MainGameManager.h"
 #include "net/NetworkDialogs.h"
 #include "net/UserRestClient.h"
+#include "platform/http/HttpService.h"
 #include "platform/assets/Assets.h"
 #include "platform/config/Settings.h"
 #include "platform/engine/Application.h"
@@ -157,6 +160,12 @@ struct BattleSimulation::Impl {
 
   ~Impl() {
     if (engine) {
+      // A request the last frames sent (an autosave's login, offline) is let finish first:
+      // one dropped at the shutdown leaves its reply chain holding itself.
+      for (int i = 0; i < 200 && platform::http::HttpService::Get().RunningCount() > 0; ++i) {
+        engine->Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
       game = nullptr;
       hud = nullptr;
       player = nullptr;
