@@ -5,16 +5,12 @@
 // are tapped, then the HUD's costume mission button opens the boutique.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/IntegerEx.h"
 #include "core/TemporaryDataStorage.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/comrade/CosBoutiqueDialog.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/shop/QuestSceneSteps.h"
@@ -37,18 +33,6 @@ namespace Data = Orvane::Data;
 
 class CostumeRoadTest : public orvane_test::GameSceneBed {
  protected:
-  ::testing::AssertionResult RunScript(const std::string& name) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    platform::ui::UiScript script;
-    std::string error;
-    if (!platform::ui::UiScript::Parse(text.str(), script, &error)) return ::testing::AssertionFailure() << error;
-    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const auto outcome = script.Run(driver, {});
-    if (!outcome.ok) return ::testing::AssertionFailure() << name << " line " << outcome.line << ": " << outcome.reason;
-    return ::testing::AssertionSuccess();
-  }
   MainGame::UIManager& Hud() { return *dynamic_cast<MainGame::UIManager*>(Manager().SceneObjects().uIManager); }
   CostumeStatusController& Costumes() { return Player().GetCostumeStatusController(); }
 };
@@ -73,7 +57,7 @@ TEST_F(CostumeRoadTest, TheTabEquipsTheHerosSetAndTheMissionButtonOpensTheBoutiq
   ASSERT_NE(Costumes().EquipRowId(CostumeType::Hero), 800500);
   ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(Hud(), [this](double s) { RunFor(s); }));
 
-  ASSERT_TRUE(RunScript("costume-road.txt"));
+  ASSERT_TRUE(PlayRoad("costume-road.txt"));
   EXPECT_EQ(Costumes().EquipRowId(CostumeType::Hero), 800500);
   EXPECT_EQ(Costumes().GetEquipData(CostumeType::Hero)->Id(), 800500);
   EXPECT_TRUE(Hud().GetTaskDialogManager()->IsOpen(DialogType::CosBoutique));
