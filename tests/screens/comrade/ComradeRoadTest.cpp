@@ -1,9 +1,10 @@
 // The comrade channel's roads in the headless game scene, through the UI test driver as a
-// finger goes (tools/ui-scripts/comrade-road.txt, bond-board.txt, guardian-tab.txt): a
-// comrade bought, its level-up held and knowledge slots changed with the close button
-// and with OK; a bond node levelled and the board zoomed; guardians placed, swapped and
-// one levelled and a sub slot opened from its dialog. Then the save files are read back, and a new game scene built from them
-// finds the same board scale.
+// finger goes (tools/ui-scripts/comrade-road.txt, comrade-evolution.txt, bond-board.txt,
+// guardian-tab.txt): a comrade bought, its level-up held and knowledge slots changed with
+// the close button and with OK; an evolution battle left and then won, its direction
+// dismissed and the dialog back; a bond node levelled and the board zoomed; guardians
+// placed, swapped and one levelled and a sub slot opened from its dialog. Then the save
+// files are read back, and a new game scene built from them finds the same board scale.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +18,8 @@
 #include "maingame/scene/MainGameManager.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiScript.h"
+#include "screens/comrade/ComradeEvolutionDialog.h"
+#include "screens/comrade/UIComradeContent.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/comrade/UIKizunaBoostContent.h"
 #include "screens/shop/QuestSceneSteps.h"
@@ -70,7 +73,10 @@ class ComradeRoadTest : public orvane_test::GameSceneBed {
     std::string error;
     if (!platform::ui::UiScript::Parse(kept.str(), script, &error)) return ::testing::AssertionFailure() << error;
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const auto outcome = script.Run(driver, {});
+    // Headless: the window's screenshots are passed over.
+    platform::ui::UiScript::Hooks hooks;
+    hooks.screenshot = [](const std::string&, std::string*) { return true; };
+    const auto outcome = script.Run(driver, hooks);
     if (!outcome.ok) return ::testing::AssertionFailure() << name << " line " << outcome.line << ": " << outcome.reason;
     return ::testing::AssertionSuccess();
   }
@@ -92,6 +98,15 @@ class ComradeRoadTest : public orvane_test::GameSceneBed {
       stat->LevelStatusUpdate(1);
     }
     ASSERT_GE(hero.HeroLevel(), atLeast);
+  }
+  // Every open hero stat that many levels up, for nothing: enough to win a quest.
+  void StrengthenHero(int32_t levels) {
+    for (HeroLevelUpStatusData* stat : Player().GetHeroStatusController().LevelUpStatusOrder()) {
+      if (!stat->IsOpen()) continue;
+      int32_t bought = 0;
+      for (; bought < levels && !stat->IsLevelMax(); ++bought) stat->LevelUpGoldCalculationOnly();
+      stat->LevelStatusUpdate(bought);
+    }
   }
   MainGame::UIManager& Hud() { return *dynamic_cast<MainGame::UIManager*>(Manager().SceneObjects().uIManager); }
   UIComradeStatusManager& Channel() { return *Manager().SceneObjects().uIComradeStatusManager; }
@@ -132,6 +147,32 @@ TEST_F(ComradeRoadTest, AComradeIsBoughtLevelledByAHoldAndItsKnowledgeSlotsKeptB
   ComradeStatusData& savedFirst = *again->GetComradeStatusController().GetComrade(1);
   EXPECT_EQ(savedFirst.EvolutionCount(), 1);
   EXPECT_EQ(savedFirst.EquipKnowledgeIndexList(), (std::vector<int32_t>{1, -1}));
+}
+
+TEST_F(ComradeRoadTest, AnEvolutionBattleLeftThenWonEvolvesOnceAndTheDialogComesBackEachTime) {
+  Open();
+  ComradeStatusData& comrade = Comrade(1);
+  if (!comrade.IsOpen()) comrade.Open();
+  comrade.Evolution(1);
+  while (comrade.Level() < 100 && comrade.IsPossibleLevelUp()) comrade.LevelUp();
+  ASSERT_EQ(comrade.Level(), 100) << "the second evolution's level";
+  ASSERT_TRUE(comrade.IsPossibleEvolution());
+  StrengthenHero(10000);
+
+  ASSERT_TRUE(RunScript("comrade-evolution.txt", kFromTheBar));
+  EXPECT_EQ(comrade.EvolutionCount(), 2) << "the left battle evolves nothing, the won one once";
+  EXPECT_EQ(Channel().EvolutionDialogOpens(), 2) << "after the leave and after the direction";
+  EXPECT_TRUE(Channel().GetGameObject().ActiveSelf()) << "the channel is back under the dialog";
+  ComradeEvolutionDialog* dialog = Channel().Content().GetComradeEvolutionDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->IsShown());
+  EXPECT_EQ(dialog->TargetEvolutionCount(), 3) << "the next evolution";
+  EXPECT_FALSE(comrade.IsPossibleEvolution()) << "level 150 is asked for the third";
+  ASSERT_NE(Manager().GetBattleStageData(), nullptr);
+  EXPECT_EQ(Manager().GetBattleStageData()->Type(), StageType::Normal) << "back on the normal stage";
+
+  std::unique_ptr<PlayerDataManager> again = ReadBack();
+  EXPECT_EQ(again->GetComradeStatusController().GetComrade(1)->EvolutionCount(), 2);
 }
 
 TEST_F(ComradeRoadTest, TheBoardAndTheGuardiansThroughTheScriptsAndBackFromTheSave) {
