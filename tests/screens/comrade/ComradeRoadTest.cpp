@@ -7,6 +7,7 @@
 // files are read back, and a new game scene built from them finds the same board scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -16,7 +17,9 @@
 #include "core/NumeralEx.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/Tree.h"
 #include "platform/ui/UiScript.h"
 #include "screens/comrade/ComradeEvolutionDialog.h"
 #include "screens/comrade/UIComradeContent.h"
@@ -38,6 +41,7 @@
 #include "store/DataStore.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "support/GameSceneBed.h"
+#include "ui/icons/SelectStatusButton.h"
 
 namespace {
 
@@ -108,6 +112,28 @@ class ComradeRoadTest : public orvane_test::GameSceneBed {
       stat->LevelStatusUpdate(bought);
     }
   }
+  // Where a named object lies on the screen.
+  static platform::engine::Rect ScreenRectOf(const std::string& path) {
+    platform::engine::GameObject* go = platform::ui::TestDriver::FindObject(path);
+    auto* rect = go != nullptr ? go->GetComponent<platform::ui::RectTransform>() : nullptr;
+    return rect != nullptr ? platform::ui::RectTransformUtility::ScreenRect(*rect) : platform::engine::Rect{};
+  }
+  // The shown texts under `go` whose colour is too close to the picture behind them (the
+  // nearest shown image above them), by the contrast ratio of their luminances.
+  static void FaintTexts(platform::engine::GameObject& go, const platform::ui::Image* behind,
+                         std::vector<std::string>& faint) {
+    // The shared status button's greyed look is the kit's own, not this screen's.
+    if (!go.ActiveSelf() || go.GetComponent<SelectStatusButton>() != nullptr) return;
+    if (auto* image = go.GetComponent<platform::ui::Image>(); image != nullptr && image->GetColor().a > 0.5f)
+      behind = image;
+    auto luminance = [](platform::engine::Color c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+    if (auto* text = go.GetComponent<TextEx>(); text != nullptr && behind != nullptr && !text->Text().empty()) {
+      const double a = luminance(text->Color()) + 0.05, b = luminance(behind->GetColor()) + 0.05;
+      if (std::max(a, b) / std::min(a, b) < 3) faint.push_back(platform::ui::PathOf(go) + " \"" + text->Text() + "\"");
+    }
+    for (size_t i = 0; i < go.ChildCount(); ++i)
+      if (platform::engine::GameObject* child = go.GetChild(i)) FaintTexts(*child, behind, faint);
+  }
   MainGame::UIManager& Hud() { return *dynamic_cast<MainGame::UIManager*>(Manager().SceneObjects().uIManager); }
   UIComradeStatusManager& Channel() { return *Manager().SceneObjects().uIComradeStatusManager; }
   ComradeStatusData& Comrade(int id) { return *Player().GetComradeStatusController().GetComrade(id); }
@@ -170,6 +196,25 @@ TEST_F(ComradeRoadTest, AnEvolutionBattleLeftThenWonEvolvesOnceAndTheDialogComes
   EXPECT_FALSE(comrade.IsPossibleEvolution()) << "level 150 is asked for the third";
   ASSERT_NE(Manager().GetBattleStageData(), nullptr);
   EXPECT_EQ(Manager().GetBattleStageData()->Type(), StageType::Normal) << "back on the normal stage";
+  // The reopened dialog shows what the third evolution asks for, clear of the channel bar,
+  // and its texts stand out from what they are written on.
+  const std::string window = "UIManager/Channels/ComradeStatus/Contents/ComradeContent/ComradeEvolutionDialog/Window";
+  const platform::engine::Rect bar = ScreenRectOf("UIManager/ChannelButtonManager");
+  ASSERT_GT(bar.height, 0);
+  for (const std::string& part :
+       {window, window + "/Body/EvolutionButton", window + "/Body/ComradeEvolutionQuestButton"}) {
+    const platform::engine::Rect r = ScreenRectOf(part);
+    ASSERT_GT(r.height, 0) << part;
+    EXPECT_GE(r.y, bar.y + bar.height) << part << " reaches under the channel bar";
+  }
+  const platform::engine::Rect frame = ScreenRectOf(window);
+  for (const std::string& part : {window + "/Body/EvolutionButton", window + "/Body/ComradeEvolutionQuestButton"}) {
+    const platform::engine::Rect r = ScreenRectOf(part);
+    EXPECT_GE(r.y, frame.y) << part << " pokes out of the dialog";
+  }
+  std::vector<std::string> faint;
+  FaintTexts(*platform::ui::TestDriver::FindObject(window), nullptr, faint);
+  EXPECT_TRUE(faint.empty()) << ::testing::PrintToString(faint);
 
   std::unique_ptr<PlayerDataManager> again = ReadBack();
   EXPECT_EQ(again->GetComradeStatusController().GetComrade(1)->EvolutionCount(), 2);
