@@ -73,9 +73,12 @@ class ComradeRoadTest : public orvane_test::GameSceneBed {
       // Skipped lines stay as comments, so the line numbers hold.
       kept << (on ? line : "#") << '\n';
     }
+    return RunSteps(name, kept.str());
+  }
+  ::testing::AssertionResult RunSteps(const std::string& name, const std::string& steps) {
     platform::ui::UiScript script;
     std::string error;
-    if (!platform::ui::UiScript::Parse(kept.str(), script, &error)) return ::testing::AssertionFailure() << error;
+    if (!platform::ui::UiScript::Parse(steps, script, &error)) return ::testing::AssertionFailure() << error;
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
     // Headless: the window's screenshots are passed over.
     platform::ui::UiScript::Hooks hooks;
@@ -175,7 +178,7 @@ TEST_F(ComradeRoadTest, AComradeIsBoughtLevelledByAHoldAndItsKnowledgeSlotsKeptB
   EXPECT_EQ(savedFirst.EquipKnowledgeIndexList(), (std::vector<int32_t>{1, -1}));
 }
 
-TEST_F(ComradeRoadTest, AnEvolutionBattleLeftThenWonEvolvesOnceAndTheDialogComesBackEachTime) {
+TEST_F(ComradeRoadTest, AnEvolutionBattleLeftThenWonEvolvesOnceAndTheDialogComesBackUntilTheLast) {
   Open();
   ComradeStatusData& comrade = Comrade(1);
   if (!comrade.IsOpen()) comrade.Open();
@@ -216,8 +219,27 @@ TEST_F(ComradeRoadTest, AnEvolutionBattleLeftThenWonEvolvesOnceAndTheDialogComes
   FaintTexts(*platform::ui::TestDriver::FindObject(window), nullptr, faint);
   EXPECT_TRUE(faint.empty()) << ::testing::PrintToString(faint);
 
+
+  // The last evolution won: its direction's close finds nothing more to show, and the
+  // channel stays put away.
+  while (comrade.Level() < 150 && comrade.IsPossibleLevelUp()) comrade.LevelUp();
+  ASSERT_TRUE(comrade.IsPossibleEvolution());
+  const std::string content = "UIManager/Channels/ComradeStatus/Contents/ComradeContent";
+  ASSERT_TRUE(RunSteps("the last evolution", "tap " + window + "/CloseButton\nwait 1\n"
+                       "tap " + content + "/EvolutionButton\n"
+                       "wait-for " + window + "/Body/EvolutionButton 3\nwait 1\n"
+                       "tap " + window + "/Body/EvolutionButton\n"
+                       "wait-for UIManager/BattleStatusPanel/ComradeEvolutionBattleStatus/LeaveButton 10\n"
+                       "wait-shown UIManager/GetComradeAnimation 90\nwait 4\n"
+                       "tap UIManager/GetComradeAnimation/Button\nwait 2\n"));
+  EXPECT_EQ(comrade.EvolutionCount(), 3);
+  EXPECT_TRUE(comrade.IsEvolutionMax());
+  EXPECT_EQ(Channel().EvolutionDialogOpens(), 3);
+  EXPECT_FALSE(dialog->IsShown());
+  EXPECT_FALSE(Channel().GetGameObject().ActiveSelf());
+
   std::unique_ptr<PlayerDataManager> again = ReadBack();
-  EXPECT_EQ(again->GetComradeStatusController().GetComrade(1)->EvolutionCount(), 2);
+  EXPECT_EQ(again->GetComradeStatusController().GetComrade(1)->EvolutionCount(), 3);
 }
 
 TEST_F(ComradeRoadTest, TheBoardAndTheGuardiansThroughTheScriptsAndBackFromTheSave) {
