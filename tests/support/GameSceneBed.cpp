@@ -188,6 +188,10 @@ void GameSceneBed::RunFor(double seconds) {
   return PlayScript(name, {from, [this] { Frame(1.0 / 60); }, treeFilter});
 }
 
+::testing::AssertionResult GameSceneBed::PlaySteps(const std::string& label, const std::string& steps) {
+  return orvane_test::PlaySteps(label, steps, {{}, [this] { Frame(1.0 / 60); }, {}});
+}
+
 ::testing::AssertionResult GameSceneBed::PlayRoadWithStandIns(const std::string& name, const std::string& treeFilter) {
   return PlayScript(name, {{},
                            [this] {

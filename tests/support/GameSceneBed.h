@@ -92,7 +92,9 @@ class GameSceneBed : public TestBed {
   // frame, from the first line that starts with `from` on (all of it when empty).
   ::testing::AssertionResult PlayRoad(const std::string& name, const std::string& from = {},
                                       const std::string& treeFilter = {});
-  // The same, with the stand-ins' answers flushed before every frame.
+  // Steps the test writes itself, played the same way; `label` names them in a failure.
+  ::testing::AssertionResult PlaySteps(const std::string& label, const std::string& steps);
+  // The same as PlayRoad, with the stand-ins' answers flushed before every frame.
   ::testing::AssertionResult PlayRoadWithStandIns(const std::string& name, const std::string& treeFilter = {});
   // The save files as a fresh state reads them, once the scene has saved.
   std::unique_ptr<Orvane::PlayerDataManager> ReadBack();

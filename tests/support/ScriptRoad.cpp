@@ -23,7 +23,10 @@ std::string ScriptText(const std::string& name, const std::string& from) {
 }
 
 ::testing::AssertionResult PlayScript(const std::string& name, const ScriptPlay& play) {
-  const std::string text = ScriptText(name, play.from);
+  return PlaySteps(name, ScriptText(name, play.from), play);
+}
+
+::testing::AssertionResult PlaySteps(const std::string& name, const std::string& text, const ScriptPlay& play) {
   platform::ui::UiScript script;
   std::string error;
   if (!platform::ui::UiScript::Parse(text, script, &error)) return ::testing::AssertionFailure() << name << ": " << error;
@@ -33,6 +36,7 @@ std::string ScriptText(const std::string& name, const std::string& from) {
   platform::ui::UiScript::Hooks hooks;
   std::string printed;
   hooks.print = [&printed](const std::string& out) { printed += out + "\n"; };
+  hooks.screenshot = [](const std::string&, std::string*) { return true; };
   const platform::ui::UiScript::Outcome outcome = script.Run(driver, hooks);
   if (outcome.ok) return ::testing::AssertionSuccess();
   auto failure = ::testing::AssertionFailure();

@@ -27,7 +27,10 @@ struct ScriptPlay {
 std::string ScriptText(const std::string& name, const std::string& from = {});
 
 // Parses and runs the script; fails on a script with no steps, or with the line, the
-// reason, what its `dump` lines printed and the filtered tree.
+// reason, what its `dump` lines printed and the filtered tree. Headless, its screenshot
+// lines are passed over.
 ::testing::AssertionResult PlayScript(const std::string& name, const ScriptPlay& play);
+// The same for steps a test writes itself (`play.from` unused); `label` names them.
+::testing::AssertionResult PlaySteps(const std::string& label, const std::string& steps, const ScriptPlay& play);
 
 }  // namespace orvane_test

@@ -17,6 +17,7 @@
 #include "state/characters/ComradeStatusController.h"
 #include "state/characters/ComradeStatusData.h"
 #include "state/player/PlayerDataManager.h"
+#include "ui/channels/ChannelButtonManager.h"
 
 namespace Orvane::MainGame {
 
@@ -40,8 +41,17 @@ void MainGameManager::PressCancelChallengeComradeEvolution() {
 }
 
 std::function<void()> MainGameManager::ReopenComradeEvolutionDialog() const {
-  return [comrades = platform::engine::Handle<UIComradeStatusManager>(objects_.uIComradeStatusManager)] {
-    if (UIComradeStatusManager* channel = comrades.Get()) channel->OpenComradeEvolutionDialog();
+  return [comrades = platform::engine::Handle<UIComradeStatusManager>(objects_.uIComradeStatusManager),
+          bar = platform::engine::Handle<ChannelButtonManager>(objects_.channelButtonManager)] {
+    UIComradeStatusManager* channel = comrades.Get();
+    if (channel == nullptr) return;
+    // The channel was put away for the battle and its dialog lives inside it: the bar
+    // brings it back first, when there is a next evolution to show.
+    const ComradeStatusData* selected = channel->Content().SelectStatusData();
+    if (ChannelButtonManager* b = bar.Get();
+        b != nullptr && selected != nullptr && !selected->IsEvolutionMax() && !channel->GetGameObject().ActiveSelf())
+      b->ForceChangeChannel(ChannelType::ComradeStatus, static_cast<int>(UIComradeStatusTab::Comrade), -1);
+    channel->OpenComradeEvolutionDialog();
   };
 }
 

@@ -379,7 +379,7 @@ class MainGameManager : public platform::engine::Behaviour {
   bool SettleDungeon(DungeonType type, int32_t level, bool isAddRealOnly, ItemStatusData*& reward,
                      std::vector<AddedItemData>& added);
   StageType FieldStageType() const;
-  // Opens the comrade channel's evolution dialog again, while the channel stands.
+  // Opens the comrade channel's evolution dialog again, the channel brought back first.
   std::function<void()> ReopenComradeEvolutionDialog() const;
   // The panel with its timer; the HUD also unlocks or locks the channel bar.
   void CloseBattleStatusPanel() { hud_->CloseBattleStatusPanel(); }

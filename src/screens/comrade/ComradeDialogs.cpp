@@ -8,6 +8,7 @@
 #include "platform/ui/Build.h"
 #include "shell/AppRootAccess.h"
 #include "shell/kit/DialogFrame.h"
+#include "shell/kit/Theme.h"
 #include "state/characters/ComradeStatusData.h"
 #include "terms/ScriptLocalization.h"
 
@@ -83,10 +84,13 @@ void KnowledgeSelectButton::BuildParts() {
   platform::ui::Node root(go);
   typeImage_ = Picture(root.Child("TypeImage").Box({80, 80}, {-320, 0}), {1, 1, 1, 1});
   descriptionText_ = Label(go, "DescriptionText", {520, 100}, {20, 0}, 24);
+  // Written on the entry's light back.
+  descriptionText_->SetColor(Kit::Theme::Current().ink);
   platform::ui::Node frame = root.Child("EquipFrame").Fill();
   Picture(frame, {1, 0.85f, 0.3f, 0.35f});
   equipFrame_ = &frame.Object();
   setNowText_ = Label(go, "SetNowText", {160, 40}, {290, 30}, 22);
+  setNowText_->SetColor(Kit::Theme::Current().ink);
   platform::ui::Node black = root.Child("BlackOverlay").Fill();
   Picture(black, {0, 0, 0, 0.7f});
   blackOverlay_ = &black.Object();

@@ -10,6 +10,7 @@
 #include "shell/ResourceManager.h"
 #include "shell/RigDataAssetManager.h"
 #include "shell/SpriteInstantiate.h"
+#include "shell/kit/Theme.h"
 #include "state/characters/ComradeStatusData.h"
 #include "state/characters/CostumeStatusController.h"
 #include "state/characters/CostumeStatusData.h"
@@ -22,12 +23,14 @@ using platform::engine::Vector2;
 
 namespace {
 
+// The dialog's texts lie on its paper or on a light button.
 TextEx* Label(GameObject& parent, const std::string& name, Vector2 size, Vector2 at, float fontSize) {
   auto* text = GameObject::Create(name, &parent)->AddComponent<TextEx>();
   text->LabelRect().SetSizeDelta(size);
   text->LabelRect().SetAnchoredPosition(at);
   text->GetTextLabelEx().SetRaycastTarget(false);
   text->SetFontSize(fontSize);
+  text->SetColor(Kit::Theme::Current().ink);
   return text;
 }
 
@@ -171,11 +174,11 @@ std::vector<ComradeEvolutionQuestButton*> ComradeEvolutionSelectDialog::ShownBut
 // ---- the evolution dialog ----
 
 ComradeEvolutionDialog* ComradeEvolutionDialog::Create(GameObject* parent) {
-  auto* dialog = Build<ComradeEvolutionDialog>(parent, "ComradeEvolutionDialog", {940, 1600});
+  auto* dialog = Build<ComradeEvolutionDialog>(parent, "ComradeEvolutionDialog", {940, 1500});
   GameObject* body = dialog->Body();
   if (body == nullptr) return dialog;
   platform::ui::Node root(*body);
-  platform::ui::Node figureRoot = root.Child("FigureRoot").Box({400, 400}, {0, -230}, {0.5f, 1});
+  platform::ui::Node figureRoot = root.Child("FigureRoot").Box({400, 400}, {0, -215}, {0.5f, 1});
   platform::ui::Node figure = figureRoot.Child("ComradeAnimation").Box({400, 400}, {0, AnimationDefaultPosition});
   auto* graphic = figure.Object().AddComponent<platform::rig::SkeletonGraphic>();
   graphic->SetRaycastTarget(false);
@@ -184,22 +187,22 @@ ComradeEvolutionDialog* ComradeEvolutionDialog::Create(GameObject* parent) {
   spinner.Object().GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
   dialog->spinner_ = &spinner.Object();
   GameObject& b = *body;
-  dialog->nameText_ = Label(b, "NameText", {600, 60}, {0, 40}, 40);
-  dialog->levelText_ = Label(b, "LevelText", {300, 50}, {-250, -20}, 30);
-  dialog->evolutionText_ = Label(b, "EvolutionText", {200, 50}, {250, -20}, 30);
-  dialog->attackValueText_ = Label(b, "AttackValueText", {300, 50}, {-200, -80}, 30);
-  dialog->nextAttackValueText_ = Label(b, "NextAttackValueText", {300, 50}, {200, -80}, 30);
-  dialog->attackSpeedValueText_ = Label(b, "AttackSpeedValueText", {300, 50}, {-200, -130}, 30);
-  dialog->nextAttackSpeedValueText_ = Label(b, "NextAttackSpeedValueText", {300, 50}, {200, -130}, 30);
-  platform::ui::Node knowledge = root.Child("KnowledgeContent").Box({800, 400}, {0, -340});
+  dialog->nameText_ = Label(b, "NameText", {600, 60}, {0, 200}, 40);
+  dialog->levelText_ = Label(b, "LevelText", {300, 50}, {-250, 140}, 30);
+  dialog->evolutionText_ = Label(b, "EvolutionText", {200, 50}, {250, 140}, 30);
+  dialog->attackValueText_ = Label(b, "AttackValueText", {300, 50}, {-200, 85}, 30);
+  dialog->nextAttackValueText_ = Label(b, "NextAttackValueText", {300, 50}, {200, 85}, 30);
+  dialog->attackSpeedValueText_ = Label(b, "AttackSpeedValueText", {300, 50}, {-200, 35}, 30);
+  dialog->nextAttackSpeedValueText_ = Label(b, "NextAttackSpeedValueText", {300, 50}, {200, 35}, 30);
+  platform::ui::Node knowledge = root.Child("KnowledgeContent").Box({800, 400}, {0, -200});
   knowledge.Column(10);
   dialog->knowledgeContent_ = &knowledge.Object();
   dialog->questButton_ = ComradeEvolutionQuestButton::Create("ComradeEvolutionQuestButton", body);
-  if (auto* rect = dialog->questButton_->ButtonBackImage()) rect->GetRectTransform().SetAnchoredPosition({0, -590});
+  if (auto* rect = dialog->questButton_->ButtonBackImage()) rect->GetRectTransform().SetAnchoredPosition({0, -475});
   SelectStatusButton* evolution = SelectStatusButton::Create("EvolutionButton", body);
   if (platform::ui::Image* back = evolution->ButtonBackImage()) {
     back->GetRectTransform().SetSizeDelta({420, 110});
-    back->GetRectTransform().SetAnchoredPosition({0, -720});
+    back->GetRectTransform().SetAnchoredPosition({0, -605});
   }
   dialog->evolutionButton_ = evolution;
   dialog->selectDialog_ = ComradeEvolutionSelectDialog::Create(parent);
