@@ -16,6 +16,7 @@
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/ui/Tree.h"
 #include "screens/comrade/ComradeEvolutionDialog.h"
 #include "screens/comrade/UIComradeContent.h"
