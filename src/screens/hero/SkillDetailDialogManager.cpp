@@ -1,6 +1,7 @@
 #include "screens/hero/SkillDetailDialogManager.h"
 
 #include <set>
+#include <string>
 
 #include "core/Define.h"
 #include "core/Localization.h"
@@ -540,6 +541,8 @@ SkillDetailDialog* SkillDetailDialogManager::GetSkillDetailDialog(Request reques
   SkillDetailDialog* t = skillDetailDialog_.Get();
   GameObject* parent = t != nullptr ? t->GetGameObject().Parent() : &GetGameObject();
   SkillDetailDialog* copy = SkillDetailDialog::Create(parent);
+  // Numbered in the order made, so a script can name the copy on top.
+  copy->GetGameObject().SetName("SkillDetailDialog" + std::to_string(skillDetailDialogList_.size() + 1));
   copy->Initialize(playerDataManager_, itemStatusDialogManager_);
   copy->GetGameObject().SetAsLastSibling();
   copy->GetGameObject().SetActive(false);
