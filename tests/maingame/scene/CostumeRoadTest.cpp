@@ -16,6 +16,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiScript.h"
 #include "screens/comrade/CosBoutiqueDialog.h"
+#include "screens/comrade/CostumeMissionStep.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/shop/QuestSceneSteps.h"
 #include "shell/Director.h"
@@ -24,7 +25,9 @@
 #include "state/characters/ComradeStatusData.h"
 #include "state/characters/CostumeStatusController.h"
 #include "state/characters/CostumeStatusData.h"
+#include "state/characters/HeroStatusController.h"
 #include "state/player/PlayerDataManager.h"
+#include "state/player/UserStatusManager.h"
 #include "store/DataStore.h"
 #include "store/groups/ItemGroups.h"
 #include "store/master/ReleaseContentDefine.h"
@@ -37,15 +40,29 @@ namespace Data = Orvane::Data;
 
 class CostumeRoadTest : public orvane_test::GameSceneBed {
  protected:
-  ::testing::AssertionResult RunScript(const std::string& name) {
+  // The script's lines from the first that starts with `from` on (all when empty), up to
+  // and without the first that starts with `to`; the lines left out stay as comments, so
+  // the line numbers hold. The debug build's steps are in.
+  ::testing::AssertionResult RunScript(const std::string& name, const std::string& from = {},
+                                       const std::string& to = {}) {
     std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
     std::stringstream text;
-    text << in.rdbuf();
+    bool on = from.empty(), off = false;
+    for (std::string line; std::getline(in, line);) {
+      on = on || line.rfind(from, 0) == 0;
+      off = off || (!to.empty() && on && line.rfind(to, 0) == 0);
+      text << (on && !off ? line : "#") << '\n';
+    }
     platform::ui::UiScript script;
     std::string error;
-    if (!platform::ui::UiScript::Parse(text.str(), script, &error)) return ::testing::AssertionFailure() << error;
+    platform::ui::UiScript::Extras extras;
+    extras.emplace("set-mission", MainGame::UI::CostumeMissionStep());
+    if (!platform::ui::UiScript::Parse(text.str(), script, &error, extras))
+      return ::testing::AssertionFailure() << error;
     platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const auto outcome = script.Run(driver, {});
+    platform::ui::UiScript::Hooks hooks;
+    hooks.screenshot = [](const std::string&, std::string*) { return true; };  // no window here
+    const auto outcome = script.Run(driver, hooks);
     if (!outcome.ok) return ::testing::AssertionFailure() << name << " line " << outcome.line << ": " << outcome.reason;
     return ::testing::AssertionSuccess();
   }
@@ -80,6 +97,56 @@ TEST_F(CostumeRoadTest, TheTabEquipsTheHerosSetAndTheMissionButtonOpensTheBoutiq
   MainGame::UI::CosBoutiqueDialog* boutique = Hud().GetCosBoutiqueDialog();
   ASSERT_NE(boutique, nullptr);
   EXPECT_TRUE(boutique->GetGameObject().ActiveInHierarchy());
+}
+
+// The boutique road of tools/ui-scripts/boutique-window.txt from the state its steps
+// prepare: nine days of an enemy-clash mission at the cap and 299 of the tenth saved,
+// comrades 1 to 3 open. The script's own set-mission step hands the mission over before
+// the scene is built, as it does before the title is left; the HUD's button opens the
+// boutique, the battle behind it defeats the last enemy, the preview steps and the claim
+// grants the reward set, which the save files hold afterwards.
+TEST_F(CostumeRoadTest, TheBoutiqueWindowScriptHandsTheMissionOverAndClaimsItsReward) {
+  MakeAccount();
+  Data::CostumeMissionSaveData saved;
+  saved.SetToken(7);
+  saved.SetProgress(2700);
+  saved.SetTodayProgress(299);
+  saved.SetIsRecieve(false);
+  Data::DataStore::Costume::SaveCostumeMissionData(saved);
+  Data::DataStore::Costume::SaveOpenFlag(true);
+  ASSERT_TRUE(RunScript("boutique-window.txt", {}, "expect-scene GameLoading"));
+  OpenGameScene();
+  ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() != MainGame::MainGameManager::BattleType::Initialize; }));
+  ASSERT_TRUE(Costumes().IsHeldMission());
+  ASSERT_EQ(Costumes().GetCostumeMissionType(), CostumeMissionType::EnemyClash);
+  ASSERT_EQ(Costumes().MissionTotalProgress(), 2999) << "the same token keeps the saved progress";
+  for (int id = 1; id <= 3; ++id) Player().GetComradeStatusController().GetComrade(id)->Open();
+  Player().GetUserStatusManager().SetAutoEnergyConservationFlag(false);  // as the steps set it
+  // The steps' 400 levels of attack and of hit points, so the battle behind is won.
+  HeroStatusController& hero = Player().GetHeroStatusController();
+  for (size_t stat = 0; stat < 2; ++stat)
+    for (int level = 0; level < 400; ++level) {
+      HeroLevelUpStatusData* data = hero.LevelUpStatusOrder().at(stat);
+      data->LevelUpGoldCalculationOnly();
+      data->LevelStatusUpdate(1);
+    }
+  ASSERT_FALSE(Costumes().GetData(800703)->Has());
+  ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(Hud(), [this](double s) { RunFor(s); }));
+
+  ASSERT_TRUE(RunScript("boutique-window.txt", "wait-for CostumeMissionButton"));
+  EXPECT_TRUE(Costumes().IsRecieveMission());
+  EXPECT_TRUE(Costumes().GetData(800703)->Has());
+  EXPECT_FALSE(Hud().GetTaskDialogManager()->IsOpen(DialogType::CosBoutique)) << "closed at the end";
+
+  Manager().SavePlayerData(PlayerDataManager::SaveDataUpload::Not);
+  Data::DataStore::Sync();
+  Data::DataStore::ClearCache();
+  const Data::CostumeMissionSaveData back = Data::DataStore::Costume::LoadCostumeMissionData();
+  EXPECT_EQ(back.Token(), 7);
+  EXPECT_TRUE(back.IsRecieve());
+  PlayerDataManager again;
+  again.Initialize(nullptr, nullptr);
+  EXPECT_TRUE(again.GetCostumeStatusController().GetData(800703)->Has());
 }
 
 }  // namespace
