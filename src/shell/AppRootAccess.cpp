@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "core/SceneManager.h"
 #include "core/SingletonBehaviour.h"
 #include "platform/engine/Engine.h"
 #include "shell/BackKeyManager.h"
 #include "shell/DialogManager.h"
+#include "shell/FadeManager.h"
 #include "shell/Director.h"
 #include "shell/FontManager.h"
 #include "shell/OverlayManager.h"
@@ -81,6 +83,16 @@ bool IsAdVideoPlaying() {
 void SetAdVideoPlayingCheck(std::function<bool()> check) { AdVideoPlayingCheck() = std::move(check); }
 void PlayUISound(SeDefine se) {
   if (SoundManager* sound = CurrentSoundManager()) sound->PlayUISe(se);
+}
+
+void FadeToScene(SceneName scene, float time) {
+  const auto load = [scene] {
+    if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(scene);
+  };
+  if (FadeManager* fade = AppRootFade())
+    fade->FadeOut(load, time, false);
+  else
+    load();
 }
 
 }  // namespace Orvane

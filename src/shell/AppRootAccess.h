@@ -5,6 +5,7 @@
 // there is none.
 #include <functional>
 
+#include "core/SceneName.h"
 #include "core/SoundDefine.h"
 
 namespace Orvane {
@@ -64,5 +65,9 @@ void SetAdVideoPlayingCheck(std::function<bool()> check);
 
 // Plays an interface sound, when there is a sound manager.
 void PlayUISound(SeDefine se);
+
+// The screen fades out (in `time` seconds), then the app root's scene manager loads
+// `scene`; without a fade manager the scene loads at once.
+void FadeToScene(SceneName scene, float time = 0.2f);
 
 }  // namespace Orvane

@@ -1,6 +1,44 @@
 #include "shell/IdInputField.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Graphics.h"
+#include "shell/TextEx.h"
+
 namespace Orvane {
+
+namespace {
+
+IdInputField* MakeIdField(platform::engine::GameObject* parent, const char* name, float x) {
+  using platform::engine::GameObject;
+  auto* back = GameObject::Create(name, parent)->AddComponent<platform::ui::Image>();
+  back->GetRectTransform().SetSizeDelta({180, 100});
+  back->GetRectTransform().SetAnchoredPosition({x, 0});
+  back->SetColor({1, 1, 1, 1});
+  auto* field = back->GetGameObject().AddComponent<IdInputField>();
+  field->SetCharacterLimit(3);
+  auto* label = GameObject::Create("Text", &back->GetGameObject())->AddComponent<TextEx>();
+  label->LabelRect().SetSizeDelta({170, 90});
+  label->GetTextLabelEx().SetRaycastTarget(false);
+  label->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::MiddleCenter);
+  label->SetFontSize(48);
+  label->SetColor({0.1f, 0.1f, 0.1f, 1});
+  platform::engine::Handle<TextEx> shown = label;
+  field->OnValueChanged().Connect([shown](const std::string& text) {
+    if (TextEx* t = shown.Get()) t->SetText(text);
+  });
+  return field;
+}
+
+}  // namespace
+
+IdInputFieldGroup* IdInputFieldGroup::Create(platform::engine::GameObject* parent) {
+  auto* ids = platform::engine::GameObject::Create("IdInputFieldGroup", parent);
+  ids->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({640, 110});
+  auto* group = ids->AddComponent<IdInputFieldGroup>();
+  group->SetInputFields(MakeIdField(ids, "InputFieldL", -210), MakeIdField(ids, "InputFieldM", 0),
+                        MakeIdField(ids, "InputFieldR", 210));
+  return group;
+}
 
 void IdInputField::Append(const std::string& input) {
   std::string digits;

@@ -38,6 +38,8 @@ constexpr InputFieldFlag operator~(InputFieldFlag a) { return static_cast<InputF
 
 class IdInputFieldGroup : public platform::engine::Behaviour {
  public:
+  // A group of three white fields side by side under `parent`, each echoing its digits.
+  static IdInputFieldGroup* Create(platform::engine::GameObject* parent);
   // The three fields of the template, left to right; the group listens to them from now.
   void SetInputFields(IdInputField* left, IdInputField* middle, IdInputField* right);
   // The three fields' texts joined.

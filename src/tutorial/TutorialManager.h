@@ -48,6 +48,7 @@ namespace Orvane {
 
 class BaseDialog;
 class BattleStageData;
+class CommonButton;
 class HeroStatusPanelManager;
 class MissionDataController;
 class PlayerDataManager;
@@ -297,6 +298,10 @@ class TutorialManager : public platform::engine::Behaviour {
   void ReplaceScreenListener(Action listener);
   Sequence FingerSequence(bool isAdd);
   bool TouchBegan() const;
+  // Lifts a button over the cover to be looked at, not pressed, until a touch anywhere;
+  // then puts it back, pressable as `enabledAfter`, ends the run and gives the screen back.
+  Sequence ShowInertButton(GameObject* button, CommonButton* press, bool enabledAfter, uint64_t run,
+                           ScriptOptions options);
 
   Sequence RankingBattleTutorial();
   Sequence HeroDeadTutorial();

@@ -138,22 +138,7 @@ Sequence TutorialManager::HeroDeadTutorial() {
   OpenDialog(Texts::HeroDeadTutorial_3(), 0, false);
   GameObject* button = HudControl("challengeBossButton", options.name);
   CommonButton* press = button != nullptr ? button->GetComponent<CommonButton>() : nullptr;
-  if (button != nullptr) {
-    SetFrontObject(button, false);
-    ActiveFingerArrow(button, {0, 0}, 0, true, ChannelType::None, false);
-  }
-  // Lifted and lit, but only to be looked at.
-  if (press != nullptr) press->SetIsEnable(false);
-  fingerArrow_->GetGameObject().SetActive(false);
-  TUTORIAL_AWAIT(WaitUntil([this] { return TouchBegan(); }));
-  const ScriptRun ended = Run(run);
-  EndRun(run);
-
-  CloseDialog();
-  DestroyFrontObject(button);
-  InactiveFingerArrow(button);
-  if (press != nullptr) press->SetIsEnable(true);
-  GiveBackScreen(options, ended);
+  TUTORIAL_AWAIT(ShowInertButton(button, press, true, run, options));
 }
 
 // ---- reincarnation ----
@@ -201,10 +186,16 @@ Sequence TutorialManager::ReincarnationTutorial() {
   CommonButton* press = row != nullptr ? row->Button() : nullptr;
   GameObject* button = press != nullptr ? &press->GetGameObject() : nullptr;
   const bool wasEnabled = press != nullptr && press->IsEnable();
+  TUTORIAL_AWAIT(ShowInertButton(button, press, wasEnabled, run, options));
+}
+
+Sequence TutorialManager::ShowInertButton(GameObject* button, CommonButton* press, bool enabledAfter, uint64_t run,
+                                          ScriptOptions options) {
   if (button != nullptr) {
     SetFrontObject(button, false);
     ActiveFingerArrow(button, {0, 0}, 0, true, ChannelType::None, false);
   }
+  // Lifted and lit, but only to be looked at.
   if (press != nullptr) press->SetIsEnable(false);
   fingerArrow_->GetGameObject().SetActive(false);
   // The touch is read directly: the cover keeps it from every screen.
@@ -215,7 +206,7 @@ Sequence TutorialManager::ReincarnationTutorial() {
   CloseDialog();
   DestroyFrontObject(button);
   InactiveFingerArrow(button);
-  if (press != nullptr) press->SetIsEnable(wasEnabled);
+  if (press != nullptr) press->SetIsEnable(enabledAfter);
   GiveBackScreen(options, ended);
 }
 

@@ -183,6 +183,29 @@ void GameSceneBed::RunFor(double seconds) {
   for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame(1.0 / 60);
 }
 
+::testing::AssertionResult GameSceneBed::PlayRoad(const std::string& name, const std::string& from,
+                                               const std::string& treeFilter) {
+  return PlayScript(name, {from, [this] { Frame(1.0 / 60); }, treeFilter});
+}
+
+::testing::AssertionResult GameSceneBed::PlayRoadWithStandIns(const std::string& name, const std::string& treeFilter) {
+  return PlayScript(name, {{},
+                           [this] {
+                             FlushStandIns();
+                             Frame(1.0 / 60);
+                           },
+                           treeFilter});
+}
+
+std::unique_ptr<Orvane::PlayerDataManager> GameSceneBed::ReadBack() {
+  Manager().SavePlayerData(Orvane::PlayerDataManager::SaveDataUpload::Not);
+  Orvane::Data::DataStore::Sync();
+  Orvane::Data::DataStore::ClearCache();
+  auto again = std::make_unique<Orvane::PlayerDataManager>();
+  again->Initialize(nullptr, nullptr);
+  return again;
+}
+
 void GameSceneBed::Frame(double seconds) {
   Step(seconds);
   platform::http::HttpService::Get().Wait(std::chrono::milliseconds(1));

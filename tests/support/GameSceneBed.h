@@ -17,6 +17,7 @@
 #include "platform/sdk/Consent.h"
 #include "platform/sdk/Offerwall.h"
 #include "platform/sdk/StorePurchasing.h"
+#include "support/ScriptRoad.h"
 #include "support/TestBed.h"
 
 namespace Orvane {
@@ -87,6 +88,14 @@ class GameSceneBed : public TestBed {
   void RunFor(double seconds);
   // A frame of `seconds`, then the server's replies.
   void Frame(double seconds);
+  // Plays tools/ui-scripts/NAME through the UI test driver, a frame of 1/60 s a driver
+  // frame, from the first line that starts with `from` on (all of it when empty).
+  ::testing::AssertionResult PlayRoad(const std::string& name, const std::string& from = {},
+                                      const std::string& treeFilter = {});
+  // The same, with the stand-ins' answers flushed before every frame.
+  ::testing::AssertionResult PlayRoadWithStandIns(const std::string& name, const std::string& treeFilter = {});
+  // The save files as a fresh state reads them, once the scene has saved.
+  std::unique_ptr<Orvane::PlayerDataManager> ReadBack();
 
   Orvane::MainGame::MainGameManager& Manager() const { return *parts.manager; }
   Orvane::PlayerDataManager& Player() const;

@@ -2,14 +2,11 @@
 // finger would, and the two guardian gifts: given once ever, also when the scene ends in
 // the narration right after the recording.
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Scene.h"
 #include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/comrade/ComradeDialogs.h"
 #include "screens/comrade/ComradeIconButton.h"
 #include "screens/comrade/GetComradeAnimation2.h"
@@ -484,32 +481,13 @@ TEST_F(ComradeTutorials, GuardianOrbPlayedAgainAfterItsBitWasClearedSkipsTheGift
 
 // ---- the road: tools/ui-scripts/tutorial-guardian.txt from its "in the game scene" line on ----
 
-class GuardianRoad : public ComradeTutorials {
- protected:
-  static std::string InScene(const std::string& name) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string text = all.str();
-    const size_t at = text.find("# in the game scene");
-    return at == std::string::npos ? std::string() : text.substr(at);
-  }
-  void PlayScript(const std::string& name) {
-    platform::ui::UiScript script;
-    std::string error;
-    ASSERT_TRUE(platform::ui::UiScript::Parse(InScene(name), script, &error)) << error;
-    ASSERT_FALSE(script.Steps().empty());
-    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
-    ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason;
-  }
-};
+class GuardianRoad : public ComradeTutorials {};
 
 TEST_F(GuardianRoad, TheGuardianTutorialPlaysByTappingFromAFirstGuardian) {
   // As tutorial-guardian.steps leaves the save.
   Begin({TutorialType::GuardianTutorial, TutorialType::GuardianOrbTutorial},
         [](PlayerDataManager& p) { p.GetGuardianStatusController().AddItem(FirstGuardian, 1); });
-  PlayScript("tutorial-guardian.txt");
+  ASSERT_TRUE(PlayInScene("tutorial-guardian.txt"));
   ExpectScreenGivenBack(TutorialType::GuardianTutorial);
   EXPECT_EQ(Guardians().GetData(FirstGuardian)->Quantity(), 6);
   EXPECT_EQ(Guardians().MainGuardian(), Guardians().GetData(FirstGuardian));
@@ -523,7 +501,7 @@ TEST_F(GuardianRoad, TheKnowledgeTutorialPlaysByTappingFromAFirstEvolution) {
   });
   const Orvane::KnowledgeStatusData* taught = FirstComrade().KnowledgeStatusDataList()[1].get();
   ASSERT_FALSE(taught->IsSelect());
-  PlayRoad("tutorial-knowledge.txt");
+  ASSERT_TRUE(PlayInScene("tutorial-knowledge.txt"));
   ExpectScreenGivenBack(TutorialType::KnowledgeTutorial);
   EXPECT_TRUE(taught->IsSelect()) << "selected and kept by the OK button";
 }
@@ -535,7 +513,7 @@ TEST_F(GuardianRoad, TheGuardianOrbTutorialPlaysByTappingFromAFirstOrb) {
     ASSERT_TRUE(p.GetGuardianStatusController().AddEquipmentId(FirstGuardian, 0));
     p.GetItemStatusController().GetItemStatusData(Orvane::ItemType::GuardianOrb)->Add(1, Orvane::PaymentType::Free);
   });
-  PlayRoad("tutorial-guardian-orb.txt");
+  ASSERT_TRUE(PlayInScene("tutorial-guardian-orb.txt"));
   ExpectScreenGivenBack(TutorialType::GuardianOrbTutorial);
   EXPECT_EQ(Guardians().GetData(FirstGuardian)->Level(), 2);
   EXPECT_GT(static_cast<double>(Orbs().RealQuantity()), 1.0) << "the gift, less the level-up";

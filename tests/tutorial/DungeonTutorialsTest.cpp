@@ -1,10 +1,8 @@
 // The dungeon tutorials (previous-life, hidden-treasure and challenge dungeon) and the bond
 // boost tutorial, each on a save that opens its content.
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,8 +10,6 @@
 #include "core/types/DungeonType.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/comrade/UIKizunaBoostContent.h"
 #include "screens/content/UIDungeonContent.h"
@@ -373,30 +369,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the roads: the ui-scripts' game-scene part, tapped through the test driver ----
 
-class DungeonFeatureRoad : public DungeonFeatureBed {
- protected:
-  static std::string InScene(const std::string& name) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string text = all.str();
-    const size_t at = text.find("# in the game scene");
-    return at == std::string::npos ? std::string() : text.substr(at);
-  }
-  void Play(const std::string& name) {
-    platform::ui::UiScript script;
-    std::string error;
-    ASSERT_TRUE(platform::ui::UiScript::Parse(InScene(name), script, &error)) << error;
-    ASSERT_FALSE(script.Steps().empty());
-    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
-    ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason;
-  }
-};
+class DungeonFeatureRoad : public DungeonFeatureBed {};
 
 TEST_F(DungeonFeatureRoad, ThePreviousLifeDungeonTutorialPlaysByTappingTheLiftedBarButton) {
   StartOpen({1, false}, {TutorialType::PreviousLifeDungeon}, [&](Orvane::PlayerDataManager&) { RaiseHero(PreviousLifeLevel()); });
-  Play("tutorial-dungeon.txt");
+  ASSERT_TRUE(PlayInScene("tutorial-dungeon.txt"));
   ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::PreviousLifeDungeon); }));
   ExpectGivenBack(TutorialType::PreviousLifeDungeon);
 }
@@ -415,7 +392,7 @@ class DungeonBannerRoad : public DungeonFeatureRoad, public ::testing::WithParam
 TEST_P(DungeonBannerRoad, PlaysByTappingTheLiftedBarButtonAndItsTexts) {
   const BannerRoad& c = GetParam();
   StartOpen({}, {c.type}, [&](Orvane::PlayerDataManager&) { RaiseHero(c.heroLevel); });
-  Play(c.script);
+  ASSERT_TRUE(PlayInScene(c.script));
   ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(c.type); }));
   ExpectGivenBack(c.type);
 }
@@ -431,7 +408,7 @@ TEST_F(DungeonFeatureRoad, TheBondBoostTutorialPlaysByTappingUpToTheFirstNodesTo
     p.GetComradeStatusController().GetComrade(Orvane::ComradeType::Comrade1)->Open();
     RaiseHero(65);
   });
-  Play("tutorial-bond-boost.txt");
+  ASSERT_TRUE(PlayInScene("tutorial-bond-boost.txt"));
   ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::KizunaBoostTutorial); }));
   EXPECT_TRUE(Player().GetKizunaBoostController().Get(1)->IsMaxLevel());
   ExpectGivenBack(TutorialType::KizunaBoostTutorial);

@@ -4,15 +4,12 @@
 // the level-ups, an owned treasure, the fragment wait, tutorials off) and the tactics
 // road of its ui-script.
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Layout.h"
 #include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/hero/equipment/HiddenTreasureDialog.h"
 #include "screens/hero/equipment/UIHeroStatusManager.h"
 #include "screens/hero/equipment/UIHiddenTreasureContent.h"
@@ -462,17 +459,7 @@ TEST_F(HiddenTreasureTutorialTest, WithTutorialsOffItIsRecordedOnlyOnceTheFragme
 
 // ---- the tactics road of its ui-script ----
 
-class TacticsRoadTest : public EquipTutorialBed {
- protected:
-  static std::string InScene(const std::string& name) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string text = all.str();
-    const size_t at = text.find("# in the game scene");
-    return at == std::string::npos ? std::string() : text.substr(at);
-  }
-};
+class TacticsRoadTest : public EquipTutorialBed {};
 
 TEST_F(TacticsRoadTest, TheTacticsTutorialPlaysByTappingFromTheDrawToTheLastText) {
   // As tutorial-tactics.steps prepares it: the first tactics owned, gems for a draw.
@@ -480,13 +467,7 @@ TEST_F(TacticsRoadTest, TheTacticsTutorialPlaysByTappingFromTheDrawToTheLastText
     p.GetGachaDataController().GetGachaData(Orvane::GachaType::Tactics)->SaveData()->SetSeed(1234);
     TacticsState({{0, 1}}, {}, true, 1000)(p);
   });
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(InScene("tutorial-tactics.txt"), script, &error)) << error;
-  ASSERT_FALSE(script.Steps().empty());
-  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-  const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayInScene("tutorial-tactics.txt"));
   ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::TacticsTutorial); }));
   EXPECT_FALSE(Tutorials().IsStopBattle());
   EXPECT_GT(Player().GetGachaDataController().GetGachaData(Orvane::GachaType::Tactics)->TotalCount(), 0);
@@ -503,7 +484,7 @@ TEST_F(HiddenTreasureRoadTest, TheHiddenTreasureTutorialPlaysByTappingFromTheTab
   // held. (The release draws at random, so a script cannot follow it to its group.)
   const int cost = static_cast<int>(Orvane::HiddenTreasureStatusController::OpenFragmentBaseCount);
   Open({TutorialType::HiddenTreasureTutorial}, TreasureState(cost, true));
-  PlayRoad("tutorial-hidden-treasure.txt");
+  ASSERT_TRUE(PlayInScene("tutorial-hidden-treasure.txt"));
   ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::HiddenTreasureTutorial); }));
   EXPECT_FALSE(Tutorials().IsStopBattle());
   Orvane::HiddenTreasureStatusData& treasure = FirstTreasure();

@@ -1,14 +1,10 @@
 // The training, lab and expedition tutorials: the protein decision of the training
 // tutorial, the lab's wait for a first special move and its three ways to the lab tab,
 // and the expedition tutorial with and without an idle expedition.
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Scene.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/content/UIAdventureContent.h"
 #include "screens/content/UIDungeonManager.h"
 #include "screens/content/other/ResearchDialog.h"
@@ -209,18 +205,7 @@ TEST_F(OtherTutorials, TheTrainingTutorialPlaysByTappingThroughTheOverlay) {
     p.GetItemStatusController().GetItemStatusData(Orvane::ItemType::Protein)->Add(10, Orvane::PaymentType::Free);
     p.GetTrainingDataController().OpenTraining();
   });
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/tutorial-training.txt");
-  std::stringstream all;
-  all << in.rdbuf();
-  const std::string text = all.str();
-  const size_t at = text.find("# in the game scene");
-  ASSERT_NE(at, std::string::npos);
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(text.substr(at), script, &error)) << error;
-  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-  const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayInScene("tutorial-training.txt"));
   ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::TrainingTutorial); }));
   EXPECT_TRUE(Player().GetTrainingDataController().IsTraining()) << "the start button was tapped through the overlay";
   EXPECT_FALSE(Tutorials().IsStopBattle());
@@ -394,7 +379,7 @@ TEST_F(OtherTutorials, TheLabTutorialPlaysByTappingFromHomeToTheFirstResearch) {
     p.GetSpecialMoveStatusController().AddItem(kFirstSpecialMove, 1);
     p.GetResearchDataController().OpenLab();
   });
-  PlayRoad("tutorial-lab.txt");
+  ASSERT_TRUE(PlayInScene("tutorial-lab.txt"));
   ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::LabTutorial); }));
   EXPECT_TRUE(Lab().GetResearchDialog()->GetGameObject().ActiveInHierarchy()) << "opened by the tapped research";
   EXPECT_TRUE(Lab().Scroll()->Enabled());
@@ -410,7 +395,7 @@ TEST_F(OtherTutorials, TheExpeditionTutorialPlaysByTappingToTheComradeSelection)
     p.GetMissionDataController().OnClearMission.Invoke();
     RaiseHero(static_cast<int32_t>(Orvane::ReleaseContentDefine::AdventureContent.Value));
   });
-  PlayRoad("tutorial-expedition.txt");
+  ASSERT_TRUE(PlayInScene("tutorial-expedition.txt"));
   ASSERT_TRUE(RunUntil([&] { return Progress().IsTutorialComplete(TutorialType::AdventureTutorial); }));
   EXPECT_TRUE(Adventure().GetAdventureComradeSelectDialog()->GetGameObject().ActiveInHierarchy())
       << "opened by the tapped button";

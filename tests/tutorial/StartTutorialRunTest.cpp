@@ -4,8 +4,6 @@
 // leaves open. Twice on the way the scene is torn down and opened again on the same data
 // folder, and the chain resumes at the step the entry table gives.
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -18,7 +16,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/shop/ItemLotteryManager.h"
 #include "screens/shop/UIShopManager.h"
 #include "state/player/MissionDataController.h"
@@ -210,19 +207,8 @@ TEST_F(StartTutorialRun, ANewPlayerReachesTheEndMissionThroughTwoRestarts) {
 
 // The first-start script's game-scene part, tapped through the opening steps.
 TEST_F(StartTutorialRun, TheFirstStartScriptPlaysThroughTheGoldLevelUp) {
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/first-start-tutorial.txt");
-  std::stringstream all;
-  all << in.rdbuf();
-  const std::string text = all.str();
-  const size_t at = text.find("# in the game scene");
-  ASSERT_NE(at, std::string::npos);
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(text.substr(at), script, &error)) << error;
   StartScene();
-  TestDriver driver([this] { Frame(kFrame); });
-  const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason << "; " << Where();
+  ASSERT_TRUE(PlayInScene("first-start-tutorial.txt")) << Where();
   EXPECT_EQ(Missions().MissionNumber(), 4) << "the attack and hit-point missions claimed";
   EXPECT_FALSE(Done());
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "maingame/hud/UIManager.h"
@@ -35,6 +36,10 @@ using platform::engine::GameObject;
 class TutorialBed : public orvane_test::GameSceneBed {
  protected:
   TutorialBed() { completeTutorials = false; }
+
+  // A ui-script of tools/ui-scripts from its "in the game scene" line on: the part a
+  // finger plays in the scene this bed opens.
+  ::testing::AssertionResult PlayInScene(const std::string& name) { return PlayRoad(name, orvane_test::kInGameScene); }
 
   // The scene of a fresh account, started up to its tutorials.
   void StartScene(const std::function<void(Orvane::PlayerDataManager&)>& before = {}) {

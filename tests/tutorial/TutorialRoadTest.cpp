@@ -1,14 +1,11 @@
 // The tutorials played by tapping: the ui-scripts of tools/ui-scripts run through the test
 // driver on the game-scene bed, from their "in the game scene" line on, so a tap reaches
 // only what a finger could through the overlay.
-#include <fstream>
-#include <sstream>
 
 #include "battle/core/AllyUnitManager.h"
 #include "battle/core/HeroUnit.h"
 #include "maingame/hud/HeroDeadAnimation.h"
 #include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/hero/substatus/UIHeroSubStatusManager.h"
 #include "state/characters/SacredTreasureStatusController.h"
 #include "state/player/UserStatusManager.h"
@@ -21,27 +18,13 @@ using BattleType = Orvane::MainGame::MainGameManager::BattleType;
 
 class TutorialRoad : public FeatureTutorialBed {
  protected:
-  // The script's lines from its game-scene part on.
-  static std::string InScene(const std::string& name) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string text = all.str();
-    const size_t at = text.find("# in the game scene");
-    return at == std::string::npos ? std::string() : text.substr(at);
-  }
+  // A failure also tells how the tutorial stood: what it lifted and whether it holds the battle.
   void Play(const std::string& name) {
-    platform::ui::UiScript script;
-    std::string error;
-    ASSERT_TRUE(platform::ui::UiScript::Parse(InScene(name), script, &error)) << error;
-    ASSERT_FALSE(script.Steps().empty());
-    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
-    ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason << " DEBUG lifted "
-                            << Tutorials().LiftedCount() << " hole " << Tutorials().BackBlackUnmask()->Enabled()
-                            << " sub " << Manager().SceneObjects().uIHeroSubStatusManager->GetGameObject().ActiveInHierarchy()
-                            << " now " << static_cast<int>(Manager().SceneObjects().uIHeroSubStatusManager->NowType())
-                            << " stop " << Tutorials().IsStopBattle();
+    ASSERT_TRUE(PlayInScene(name)) << "lifted " << Tutorials().LiftedCount() << ", hole "
+                                   << Tutorials().BackBlackUnmask()->Enabled() << ", sub-status shown "
+                                   << Manager().SceneObjects().uIHeroSubStatusManager->GetGameObject().ActiveInHierarchy()
+                                   << " on " << static_cast<int>(Manager().SceneObjects().uIHeroSubStatusManager->NowType())
+                                   << ", battle held " << Tutorials().IsStopBattle();
   }
 };
 

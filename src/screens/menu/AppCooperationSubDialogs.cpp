@@ -26,26 +26,6 @@ namespace C = ScriptLocalization::Common;
 
 namespace {
 
-IdInputField* MakeIdField(GameObject* parent, const char* name, float x) {
-  auto* back = GameObject::Create(name, parent)->AddComponent<platform::ui::Image>();
-  back->GetRectTransform().SetSizeDelta({180, 100});
-  back->GetRectTransform().SetAnchoredPosition({x, 0});
-  back->SetColor({1, 1, 1, 1});
-  auto* field = back->GetGameObject().AddComponent<IdInputField>();
-  field->SetCharacterLimit(3);
-  auto* label = GameObject::Create("Text", &back->GetGameObject())->AddComponent<TextEx>();
-  label->LabelRect().SetSizeDelta({170, 90});
-  label->GetTextLabelEx().SetRaycastTarget(false);
-  label->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::MiddleCenter);
-  label->SetFontSize(48);
-  label->SetColor({0.1f, 0.1f, 0.1f, 1});
-  platform::engine::Handle<TextEx> shown = label;
-  field->OnValueChanged().Connect([shown](const std::string& text) {
-    if (TextEx* t = shown.Get()) t->SetText(text);
-  });
-  return field;
-}
-
 Kit::DialogFrame Frame(GameObject* parent, const char* name, float height) {
   Kit::DialogFrame frame = Kit::DialogFrame::Build(parent, name, {900, height});
   frame.body.Column(16);
@@ -80,12 +60,8 @@ std::string DisplayId(const std::string& id) { return Utility::UserCommonManager
 }  // namespace
 
 IdInputFieldGroup* BuildIdInputFieldGroup(GameObject* parent) {
-  GameObject* ids = GameObject::Create("IdInputFieldGroup", parent);
-  ids->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({640, 110});
-  Kit::Node(*ids).Prefer(640, 110);
-  auto* group = ids->AddComponent<IdInputFieldGroup>();
-  group->SetInputFields(MakeIdField(ids, "InputFieldL", -210), MakeIdField(ids, "InputFieldM", 0),
-                        MakeIdField(ids, "InputFieldR", 210));
+  IdInputFieldGroup* group = IdInputFieldGroup::Create(parent);
+  Kit::Node(group->GetGameObject()).Prefer(640, 110);
   return group;
 }
 

@@ -36,7 +36,6 @@ namespace C = ScriptLocalization::Common;
 
 namespace {
 
-constexpr float kFadeTime = 0.2f;
 // Labels of the layout that the translations have no terms for.
 constexpr const char* kSoundTitle = "Sound";
 constexpr const char* kBattleSe = "Battle";
@@ -53,15 +52,6 @@ constexpr int kTutorialCheckSize = 20;
 // The whole percent a volume shows, 0.996 as 99.
 int Percent(float volume) { return static_cast<int>(std::floor(volume * 100)); }
 
-void FadeToScene(SceneName scene) {
-  const auto load = [scene] {
-    if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(scene);
-  };
-  if (FadeManager* fade = AppRootFade())
-    fade->FadeOut(load, kFadeTime, false);
-  else
-    load();
-}
 
 Kit::DialogFrame Frame(GameObject* parent, const char* name, const std::string& title, Kit::Vector2 size) {
   return Kit::DialogFrame::Build(parent, name, size, title);

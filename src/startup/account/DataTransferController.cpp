@@ -40,7 +40,6 @@ namespace Store = Data::DataStore;
 using platform::engine::GameObject;
 using platform::engine::Handle;
 
-constexpr float kFadeTime = 0.2f;
 constexpr const char* kPendingTransferKey = "PendingTransfer";
 
 bool g_isOpenThisDataTransferDialog = false;
@@ -58,14 +57,6 @@ std::string CurrentUserId() {
 }
 void LoadScene(SceneName scene) {
   if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(scene);
-}
-void FadeToScene(SceneName scene) {
-  FadeManager* fade = AppRootFade();
-  if (fade == nullptr) {
-    LoadScene(scene);
-    return;
-  }
-  fade->FadeOut([scene] { LoadScene(scene); }, kFadeTime, false);
 }
 void ErrorDialog(int32_t code) {
   if (DialogManager* d = Dialogs()) d->OpenErrorDialog(code);

@@ -58,26 +58,6 @@ StandardCommonDialog* MakeDialog(GameObject* parent, const char* name, const std
   return dialog;
 }
 
-IdInputField* MakeIdField(GameObject* parent, const char* name, float x) {
-  auto* back = GameObject::Create(name, parent)->AddComponent<platform::ui::Image>();
-  back->GetRectTransform().SetSizeDelta({180, 100});
-  back->GetRectTransform().SetAnchoredPosition({x, 0});
-  back->SetColor({1, 1, 1, 1});
-  auto* field = back->GetGameObject().AddComponent<IdInputField>();
-  field->SetCharacterLimit(3);
-  auto* label = GameObject::Create("Text", &back->GetGameObject())->AddComponent<TextEx>();
-  label->LabelRect().SetSizeDelta({170, 90});
-  label->GetTextLabelEx().SetRaycastTarget(false);
-  label->GetTextLabelEx().SetAlignment(platform::ui::TextAnchor::MiddleCenter);
-  label->SetFontSize(48);
-  label->SetColor({0.1f, 0.1f, 0.1f, 1});
-  platform::engine::Handle<TextEx> shown = label;
-  field->OnValueChanged().Connect([shown](const std::string& text) {
-    if (TextEx* t = shown.Get()) t->SetText(text);
-  });
-  return field;
-}
-
 }  // namespace
 
 UserDataDeleteDialog* UserDataDeleteDialog::Create(GameObject* parent) {
@@ -94,13 +74,8 @@ UserDataDeleteDialog* UserDataDeleteDialog::Create(GameObject* parent) {
   }
   StandardCommonDialog* confirm = MakeDialog(go, "dialog4", "Type your user id to delete the account.");
   self->dialogs_[3] = confirm;
-  GameObject* ids = GameObject::Create("IdInputFieldGroup", confirm->Layout() ? &confirm->Layout()->GetGameObject()
-                                                                                : &confirm->GetGameObject());
-  ids->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({640, 110});
-  auto* group = ids->AddComponent<IdInputFieldGroup>();
-  group->SetInputFields(MakeIdField(ids, "InputFieldL", -210), MakeIdField(ids, "InputFieldM", 0),
-                        MakeIdField(ids, "InputFieldR", 210));
-  self->idInputFieldGroup_ = group;
+  self->idInputFieldGroup_ = IdInputFieldGroup::Create(confirm->Layout() ? &confirm->Layout()->GetGameObject()
+                                                                          : &confirm->GetGameObject());
   CommonButton* start = confirm->AddButton(ScriptLocalization::Common::DataDelete(), nullptr, false);
   start->GetGameObject().SetName("startDeleteButton");
   self->startDeleteButton_ = start;

@@ -84,15 +84,6 @@ void PlayUISe(SeDefine se) {
 void LoadSceneNow(SceneName scene) {
   if (Utility::SceneManager* scenes = AppRootScene()) scenes->LoadScene(scene);
 }
-// The screen goes dark, then `scene` loads.
-void FadeToScene(SceneName scene, float time) {
-  FadeManager* fade = AppRootFade();
-  if (fade == nullptr) {
-    LoadSceneNow(scene);
-    return;
-  }
-  fade->FadeOut([scene] { LoadSceneNow(scene); }, time, false);
-}
 
 }  // namespace
 

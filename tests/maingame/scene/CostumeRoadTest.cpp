@@ -5,16 +5,13 @@
 // are tapped, then the HUD's costume mission button opens the boutique.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 
 #include "core/IntegerEx.h"
 #include "core/TemporaryDataStorage.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/comrade/CosBoutiqueDialog.h"
 #include "screens/comrade/CostumeMissionStep.h"
 #include "screens/comrade/UIComradeStatusManager.h"
@@ -32,6 +29,7 @@
 #include "store/groups/ItemGroups.h"
 #include "store/master/ReleaseContentDefine.h"
 #include "support/GameSceneBed.h"
+#include "support/ScriptRoad.h"
 
 namespace {
 
@@ -40,34 +38,15 @@ namespace Data = Orvane::Data;
 
 class CostumeRoadTest : public orvane_test::GameSceneBed {
  protected:
-  // The script's lines from the first that starts with `from` on (all when empty), up to
-  // and without the first that starts with `to`; the lines left out stay as comments, so
-  // the line numbers hold. The debug build's steps are in.
-  ::testing::AssertionResult RunScript(const std::string& name, const std::string& from = {},
-                                       const std::string& to = {}) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream text;
-    bool on = from.empty(), off = false;
-    for (std::string line; std::getline(in, line);) {
-      on = on || line.rfind(from, 0) == 0;
-      off = off || (!to.empty() && on && line.rfind(to, 0) == 0);
-      text << (on && !off ? line : "#") << '\n';
-    }
-    platform::ui::UiScript script;
-    std::string error;
-    platform::ui::UiScript::Extras extras;
-    extras.emplace("set-mission", MainGame::UI::CostumeMissionStep());
-    if (!platform::ui::UiScript::Parse(text.str(), script, &error, extras))
-      return ::testing::AssertionFailure() << error;
-    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    platform::ui::UiScript::Hooks hooks;
-    hooks.screenshot = [](const std::string&, std::string*) { return true; };  // no window here
-    const auto outcome = script.Run(driver, hooks);
-    if (!outcome.ok) return ::testing::AssertionFailure() << name << " line " << outcome.line << ": " << outcome.reason;
-    return ::testing::AssertionSuccess();
-  }
   MainGame::UIManager& Hud() { return *dynamic_cast<MainGame::UIManager*>(Manager().SceneObjects().uIManager); }
   CostumeStatusController& Costumes() { return Player().GetCostumeStatusController(); }
+  // tools/ui-scripts/boutique-window.txt from `from` up to `to`, with the debug build's steps.
+  ::testing::AssertionResult PlayBoutique(const std::string& from, const std::string& to = {}) {
+    orvane_test::ScriptPart part;
+    part.to = to;
+    part.extras.emplace("set-mission", MainGame::UI::CostumeMissionStep());
+    return orvane_test::PlayScript("boutique-window.txt", {from, [this] { Frame(1.0 / 60); }, {}}, part);
+  }
 };
 
 TEST_F(CostumeRoadTest, TheTabEquipsTheHerosSetAndTheMissionButtonOpensTheBoutique) {
@@ -90,7 +69,7 @@ TEST_F(CostumeRoadTest, TheTabEquipsTheHerosSetAndTheMissionButtonOpensTheBoutiq
   ASSERT_NE(Costumes().EquipRowId(CostumeType::Hero), 800500);
   ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(Hud(), [this](double s) { RunFor(s); }));
 
-  ASSERT_TRUE(RunScript("costume-road.txt"));
+  ASSERT_TRUE(PlayRoad("costume-road.txt"));
   EXPECT_EQ(Costumes().EquipRowId(CostumeType::Hero), 800500);
   EXPECT_EQ(Costumes().GetEquipData(CostumeType::Hero)->Id(), 800500);
   EXPECT_TRUE(Hud().GetTaskDialogManager()->IsOpen(DialogType::CosBoutique));
@@ -114,7 +93,7 @@ TEST_F(CostumeRoadTest, TheBoutiqueWindowScriptHandsTheMissionOverAndClaimsItsRe
   saved.SetIsRecieve(false);
   Data::DataStore::Costume::SaveCostumeMissionData(saved);
   Data::DataStore::Costume::SaveOpenFlag(true);
-  ASSERT_TRUE(RunScript("boutique-window.txt", {}, "expect-scene GameLoading"));
+  ASSERT_TRUE(PlayBoutique({}, "expect-scene GameLoading"));
   OpenGameScene();
   ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() != MainGame::MainGameManager::BattleType::Initialize; }));
   ASSERT_TRUE(Costumes().IsHeldMission());
@@ -133,20 +112,16 @@ TEST_F(CostumeRoadTest, TheBoutiqueWindowScriptHandsTheMissionOverAndClaimsItsRe
   ASSERT_FALSE(Costumes().GetData(800703)->Has());
   ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(Hud(), [this](double s) { RunFor(s); }));
 
-  ASSERT_TRUE(RunScript("boutique-window.txt", "wait-for CostumeMissionButton"));
+  ASSERT_TRUE(PlayBoutique(orvane_test::kInGameScene));
   EXPECT_TRUE(Costumes().IsRecieveMission());
   EXPECT_TRUE(Costumes().GetData(800703)->Has());
   EXPECT_FALSE(Hud().GetTaskDialogManager()->IsOpen(DialogType::CosBoutique)) << "closed at the end";
 
-  Manager().SavePlayerData(PlayerDataManager::SaveDataUpload::Not);
-  Data::DataStore::Sync();
-  Data::DataStore::ClearCache();
+  std::unique_ptr<PlayerDataManager> again = ReadBack();
   const Data::CostumeMissionSaveData back = Data::DataStore::Costume::LoadCostumeMissionData();
   EXPECT_EQ(back.Token(), 7);
   EXPECT_TRUE(back.IsRecieve());
-  PlayerDataManager again;
-  again.Initialize(nullptr, nullptr);
-  EXPECT_TRUE(again.GetCostumeStatusController().GetData(800703)->Has());
+  EXPECT_TRUE(again->GetCostumeStatusController().GetData(800703)->Has());
 }
 
 }  // namespace

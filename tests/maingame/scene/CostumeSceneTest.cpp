@@ -4,15 +4,11 @@
 // popups opened over the item dialogs they open; then the save files read back.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/TemporaryDataStorage.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/comrade/CosBoutiqueDialog.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/hero/ItemStatusDialogManager.h"
@@ -42,28 +38,8 @@ namespace Data = Orvane::Data;
 
 class CostumeSceneTest : public orvane_test::GameSceneBed {
  protected:
-  ::testing::AssertionResult RunScript(const std::string& name) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    platform::ui::UiScript script;
-    std::string error;
-    if (!platform::ui::UiScript::Parse(text.str(), script, &error)) return ::testing::AssertionFailure() << error;
-    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const auto outcome = script.Run(driver, {});
-    if (!outcome.ok) return ::testing::AssertionFailure() << name << " line " << outcome.line << ": " << outcome.reason;
-    return ::testing::AssertionSuccess();
-  }
   MainGame::UIManager& Hud() { return *dynamic_cast<MainGame::UIManager*>(Manager().SceneObjects().uIManager); }
   CostumeStatusController& Costumes() { return Player().GetCostumeStatusController(); }
-  std::unique_ptr<PlayerDataManager> ReadBack() {
-    Manager().SavePlayerData(PlayerDataManager::SaveDataUpload::Not);
-    Data::DataStore::Sync();
-    Data::DataStore::ClearCache();
-    auto again = std::make_unique<PlayerDataManager>();
-    again->Initialize(nullptr, nullptr);
-    return again;
-  }
 };
 
 TEST_F(CostumeSceneTest, ASetEquippedABoutiqueRewardClaimedAndPopupsStackedThenReadBack) {
@@ -98,7 +74,7 @@ TEST_F(CostumeSceneTest, ASetEquippedABoutiqueRewardClaimedAndPopupsStackedThenR
   RunFor(0.5);
   const int fashion = Costumes().FashionLevel();
   ASSERT_TRUE(Costumes().IsPossibleFashionLevelUp());
-  ASSERT_TRUE(RunScript("costume-tab.txt"));
+  ASSERT_TRUE(PlayRoad("costume-tab.txt"));
   EXPECT_EQ(Costumes().EquipRowId(CostumeType::Comrade1), 800200);
   EXPECT_EQ(Costumes().GetEquipData(CostumeType::Comrade1)->Id(), 800201);
   EXPECT_EQ(Costumes().FashionLevel(), fashion + 1);
@@ -116,7 +92,7 @@ TEST_F(CostumeSceneTest, ASetEquippedABoutiqueRewardClaimedAndPopupsStackedThenR
   // The level-up channel's list lies over the lower left buttons, so the button is
   // pressed here rather than tapped.
   missionButton->Button()->OnClick();
-  ASSERT_TRUE(RunScript("costume-boutique.txt"));
+  ASSERT_TRUE(PlayRoad("costume-boutique.txt"));
   EXPECT_TRUE(Costumes().IsRecieveMission());
   EXPECT_TRUE(Costumes().GetData(800703)->Has());
   MainGame::UI::CosBoutiqueDialog* boutique = Hud().GetCosBoutiqueDialog();

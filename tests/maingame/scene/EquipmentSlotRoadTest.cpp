@@ -6,8 +6,6 @@
 // levelled and another equipped from the dialog, and the scene built again from the saves.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "maingame/hud/UIManager.h"
@@ -15,7 +13,6 @@
 #include "platform/engine/Input.h"
 #include "platform/l10n/Localizer.h"
 #include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "platform/ui/Widgets.h"
 #include "screens/hero/UIHeroStatusManager.h"
 #include "screens/hero/equipment/UIHiddenTreasureContent.h"
@@ -54,33 +51,7 @@ class EquipmentSlotRoadTest : public orvane_test::GameSceneBed {
     missions.OnClearMission.Invoke();
     RunFor(0.5);
   }
-  // The script's steps from the line that starts with `from` on.
-  ::testing::AssertionResult RunScript(const std::string& name, const std::string& from) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream kept;
-    bool on = false;
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind(from, 0) == 0) on = true;
-      if (on) kept << line << '\n';
-    }
-    platform::ui::UiScript script;
-    std::string error;
-    if (!platform::ui::UiScript::Parse(kept.str(), script, &error)) return ::testing::AssertionFailure() << error;
-    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const auto outcome = script.Run(driver, {});
-    if (!outcome.ok) return ::testing::AssertionFailure() << name << " line " << outcome.line << ": " << outcome.reason;
-    return ::testing::AssertionSuccess();
-  }
   MainGame::UIHeroStatus::UIHeroStatusManager& Channel() { return *Manager().SceneObjects().uIHeroStatusManager; }
-  // The save files as a fresh state reads them.
-  std::unique_ptr<PlayerDataManager> ReadBack() {
-    Manager().SavePlayerData(PlayerDataManager::SaveDataUpload::Not);
-    Data::DataStore::Sync();
-    Data::DataStore::ClearCache();
-    auto again = std::make_unique<PlayerDataManager>();
-    again->Initialize(nullptr, nullptr);
-    return again;
-  }
 };
 
 TEST_F(EquipmentSlotRoadTest, SpecialMovesAndTacticsGoIntoSlotsSwapAndTheRunningMoveStays) {
@@ -95,7 +66,7 @@ TEST_F(EquipmentSlotRoadTest, SpecialMovesAndTacticsGoIntoSlotsSwapAndTheRunning
   for (const auto& [index, move] : std::map<int32_t, SpecialMoveStatusData*>(moves.EquipmentSpecialMoveDataDictionary()))
     moves.RemoveEquipmentId(move->Id());
 
-  ASSERT_TRUE(RunScript("special-slots.txt", "wait-for ChannelButtonHeroStatus"));
+  ASSERT_TRUE(PlayRoad("special-slots.txt", "wait-for ChannelButtonHeroStatus"));
   EXPECT_EQ(moves.GetEquipIndex(m0), 1) << "swapped by the drag";
   EXPECT_EQ(moves.GetEquipIndex(m1), 0);
 
@@ -112,7 +83,7 @@ TEST_F(EquipmentSlotRoadTest, SpecialMovesAndTacticsGoIntoSlotsSwapAndTheRunning
   const int32_t t0 = tactics.TacticsStatusDataList()[0]->Id(), t1 = tactics.TacticsStatusDataList()[1]->Id();
   for (const auto& [index, t] : std::map<int32_t, TacticsStatusData*>(tactics.EquipmentTacticsDataDictionary()))
     tactics.RemoveEquipmentId(t->Id());
-  ASSERT_TRUE(RunScript("tactics-slots.txt", "tap UIManager/Channels/HeroStatus/TacticsButton"));
+  ASSERT_TRUE(PlayRoad("tactics-slots.txt", "tap UIManager/Channels/HeroStatus/TacticsButton"));
   EXPECT_EQ(tactics.GetEquipIndex(t0), 1) << "swapped by the drag";
   EXPECT_EQ(tactics.GetEquipIndex(t1), -1) << "then dragged out of slot 0";
 
@@ -143,7 +114,7 @@ TEST_F(EquipmentSlotRoadTest, ATreasureIsReleasedLevelledByTapAndHoldToItsMaximu
   // The tab's button waits for hero level 75; the channel opens on the tab.
   Channel().Open(static_cast<int>(HeroTab::HiddenTreasure), -1);
   RunFor(0.5);
-  ASSERT_TRUE(RunScript("treasure-release.txt", "tap UIManager/Channels/HeroStatus/Contents/HiddenTreasureContent/FragmentPanel"));
+  ASSERT_TRUE(PlayRoad("treasure-release.txt", "tap UIManager/Channels/HeroStatus/Contents/HiddenTreasureContent/FragmentPanel"));
   int nowOwned = 0;
   for (const auto& t : treasures.HiddenTreasureStatusDataList()) nowOwned += t->Has() ? 1 : 0;
   EXPECT_EQ(nowOwned, owned + 1) << "one released";
@@ -171,7 +142,7 @@ TEST_F(EquipmentSlotRoadTest, AWeaponLevelledAndEquippedFromItsDialogIsThereAfte
   // The script reads the tab titles in English; the account's start picked the device's language.
   ASSERT_TRUE(platform::l10n::Localizer::Instance().SetCurrentLanguage("English"));
 
-  ASSERT_TRUE(RunScript("equipment-weapon-tab.txt", "wait-for ChannelButtonHeroStatus"));
+  ASSERT_TRUE(PlayRoad("equipment-weapon-tab.txt", "wait-for ChannelButtonHeroStatus"));
   ASSERT_NE(weapons.EquipmentWeaponData(), nullptr);
   EXPECT_EQ(weapons.EquipmentWeaponData()->Id(), 100002) << "equipped from its dialog";
   const int32_t levelled = weapons.GetDataLevelUpData(100001)->Level();

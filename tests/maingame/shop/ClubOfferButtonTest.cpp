@@ -26,8 +26,6 @@
 #include "store/master/MasterDataManager.h"
 #include "store/records/CharacterRecords.h"
 #include "gameserver/ShopArea.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/shop/ItemRewardDialog.h"
 #include "shell/CommonButton.h"
 #include "support/GameSceneBed.h"
@@ -159,15 +157,7 @@ TEST_F(ClubOfferButton, TheScriptBuysTheOfferOnceThroughTheStoreAndTheServer) {
   Hud().SideButton(kButton)->Button()->OnClick();
   ASSERT_TRUE(RunUntil([this] { return Queue().IsOpen(DialogType::BrambkitsClubDiscount); }));
 
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/club-offer.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
-  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-  const auto outcome = script.Run(driver, {});
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayRoad("club-offer.txt"));
 
   EXPECT_EQ(gameserver::AcceptedReceipts(Server()), 1);
   EXPECT_EQ(held(), before + 3) << "granted once";

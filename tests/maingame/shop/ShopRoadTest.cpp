@@ -1,17 +1,12 @@
 // The shop channel in the game scene: opened from the channel bar on the lineup the
 // title kept, its tabs and the free gems driven through the UI test driver by the
 // shop-tabs script, then the save read back.
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/TemporaryDataStorage.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/Tree.h"
-#include "platform/ui/UiScript.h"
 #include "screens/shop/UIShopContent.h"
 #include "screens/shop/UIShopManager.h"
 #include "shell/Director.h"
@@ -44,20 +39,7 @@ TEST_F(ShopRoad, TheScriptTakesTheSpecialTabsFreeGemsAndTheSaveKeepsThem) {
   const int64_t before = Utility::IntegerEx(gem.RealQuantity()).Value();
 
   parts.hud->ChannelBar()->ForceChangeChannel(ChannelType::Shop);
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/shop-tabs.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
-  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-  const auto outcome = script.Run(driver, {});
-  if (!outcome.ok) {
-    std::istringstream dump(platform::ui::DumpTree());
-    for (std::string l; std::getline(dump, l);)
-      if (l.find("Channels/Shop") != std::string::npos && l.find("Contents/UIShopContent") != std::string::npos) std::printf("%s\n", l.c_str());
-  }
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayRoad("shop-tabs.txt", {}, "Contents/UIShopContent"));
 
   EXPECT_EQ(Utility::IntegerEx(gem.RealQuantity()).Value(), before + ShopDataController::OfferwallGemCount);
   ShopDataController& state = Player().GetShopDataController();

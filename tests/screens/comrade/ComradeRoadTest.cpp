@@ -6,17 +6,13 @@
 // finds the same board scale.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/NumeralEx.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/comrade/UIComradeStatusManager.h"
 #include "screens/comrade/UIKizunaBoostContent.h"
 #include "screens/shop/QuestSceneSteps.h"
@@ -56,33 +52,6 @@ class ComradeRoadTest : public orvane_test::GameSceneBed {
     // Comrade 2 waits for hero level 10, the bond board for 65.
     RaiseHeroLevel(static_cast<int32_t>(ReleaseContentDefine::KizunaContent.Value));
   }
-  // The script's steps from the first line that starts with `from` on.
-  ::testing::AssertionResult RunScript(const std::string& name, const std::string& from = {}) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream kept;
-    bool on = from.empty();
-    for (std::string line; std::getline(in, line);) {
-      on = on || line.rfind(from, 0) == 0;
-      // Skipped lines stay as comments, so the line numbers hold.
-      kept << (on ? line : "#") << '\n';
-    }
-    platform::ui::UiScript script;
-    std::string error;
-    if (!platform::ui::UiScript::Parse(kept.str(), script, &error)) return ::testing::AssertionFailure() << error;
-    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    const auto outcome = script.Run(driver, {});
-    if (!outcome.ok) return ::testing::AssertionFailure() << name << " line " << outcome.line << ": " << outcome.reason;
-    return ::testing::AssertionSuccess();
-  }
-  // The save files as a fresh state reads them.
-  std::unique_ptr<PlayerDataManager> ReadBack() {
-    Manager().SavePlayerData(PlayerDataManager::SaveDataUpload::Not);
-    Data::DataStore::Sync();
-    Data::DataStore::ClearCache();
-    auto again = std::make_unique<PlayerDataManager>();
-    again->Initialize(nullptr, nullptr);
-    return again;
-  }
   // Hero levels bought for nothing, as many as the bond board asks for.
   void RaiseHeroLevel(int32_t atLeast) {
     HeroStatusController& hero = Player().GetHeroStatusController();
@@ -118,7 +87,7 @@ TEST_F(ComradeRoadTest, AComradeIsBoughtLevelledByAHoldAndItsKnowledgeSlotsKeptB
   const Utility::NumeralEx gold(Item(ItemType::Gold).RealQuantity());
   ASSERT_EQ(first.EquipKnowledgeIndexList(), (std::vector<int32_t>{-1, -1}));
 
-  ASSERT_TRUE(RunScript("comrade-road.txt", kFromTheBar));
+  ASSERT_TRUE(PlayRoad("comrade-road.txt", kFromTheBar));
   EXPECT_TRUE(second.IsOpen());
   // Paid for, though the battle behind the channel earns some gold meanwhile.
   EXPECT_LT(Utility::NumeralEx(Item(ItemType::Gold).RealQuantity()), gold);
@@ -140,7 +109,7 @@ TEST_F(ComradeRoadTest, TheBoardAndTheGuardiansThroughTheScriptsAndBackFromTheSa
   if (!comrade.IsOpen()) comrade.Open();
   KizunaBoostController& boosts = Player().GetKizunaBoostController();
   ASSERT_GE(boosts.KizunaPoint(), 3) << "enough for a tap and a few held steps on node 1";
-  ASSERT_TRUE(RunScript("bond-board.txt", kFromTheBar));
+  ASSERT_TRUE(PlayRoad("bond-board.txt", kFromTheBar));
   const int level = boosts.Get(1)->Level();
   EXPECT_GE(level, 2) << "a tap and at least one held step";
   EXPECT_FLOAT_EQ(boosts.ScrollScale(), 0.9f);
@@ -152,7 +121,7 @@ TEST_F(ComradeRoadTest, TheBoardAndTheGuardiansThroughTheScriptsAndBackFromTheSa
   ItemStatusData& orbs = Item(ItemType::GuardianOrb);
   orbs.Add(static_cast<double>(guardians.GetData(600001)->Orb()) + 1, PaymentType::Free);
   // The channel is open already: the script from its guardian tab on.
-  ASSERT_TRUE(RunScript("guardian-tab.txt", "wait-for UIManager/Channels/ComradeStatus/GuardianButton"));
+  ASSERT_TRUE(PlayRoad("guardian-tab.txt", "wait-for UIManager/Channels/ComradeStatus/GuardianButton"));
   EXPECT_EQ(At(Player(), 0), guardians.GetData(600002)) << "swapped onto the main slot";
   EXPECT_EQ(At(Player(), 1), guardians.GetData(600001));
   EXPECT_EQ(guardians.GetData(600001)->Level(), 2);

@@ -5,14 +5,10 @@
 // each closed top first, the dialog queue hearing of the popups' close only at the last.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/hero/SkillDetailDialogManager.h"
 #include "screens/shop/QuestSceneSteps.h"
@@ -21,6 +17,7 @@
 #include "state/player/MissionDataController.h"
 #include "state/player/PlayerDataManager.h"
 #include "support/GameSceneBed.h"
+#include "support/ScriptRoad.h"
 
 namespace {
 
@@ -37,32 +34,17 @@ class SkillPopupRoadTest : public orvane_test::GameSceneBed {
     missions.OnClearMission.Invoke();
     ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(Hud(), [this](double s) { RunFor(s); }));
   }
-  // The script's lines from the first that starts with `from` (the earlier ones kept as
-  // comments, so the line numbers hold), up to and without the first that starts with `to`.
-  ::testing::AssertionResult RunScript(const std::string& name, const std::string& from, const std::string& to = {}) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream kept;
-    bool on = false, off = false;
-    for (std::string line; std::getline(in, line);) {
-      on = on || line.rfind(from, 0) == 0;
-      off = off || (!to.empty() && on && line.rfind(to, 0) == 0);
-      kept << (on && !off ? line : "#") << '\n';
-    }
-    platform::ui::UiScript script;
-    std::string error;
-    if (!platform::ui::UiScript::Parse(kept.str(), script, &error)) return ::testing::AssertionFailure() << error;
-    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    platform::ui::UiScript::Hooks hooks;
-    hooks.screenshot = [](const std::string&, std::string*) { return true; };  // no window here
-    const auto outcome = script.Run(driver, hooks);
-    if (!outcome.ok) return ::testing::AssertionFailure() << name << " line " << outcome.line << ": " << outcome.reason;
-    return ::testing::AssertionSuccess();
+  // tools/ui-scripts/skill-popup.txt from `from` up to `to`.
+  ::testing::AssertionResult RunScript(const std::string& from, const std::string& to = {}) {
+    orvane_test::ScriptPart part;
+    part.to = to;
+    return orvane_test::PlayScript("skill-popup.txt", {from, [this] { Frame(1.0 / 60); }, {}}, part);
   }
   MainGame::UIManager& Hud() { return *dynamic_cast<MainGame::UIManager*>(Manager().SceneObjects().uIManager); }
   SkillDetailDialogManager& Popups() { return *Hud().GetSkillDetailDialogManager(); }
 };
 
-constexpr const char* kFromTheBar = "wait-for UIManager/ChannelButtonManager/ChannelButtonComradeStatus";
+constexpr const char* kFromTheBar = orvane_test::kInGameScene;
 
 TEST_F(SkillPopupRoadTest, AGuardianLinkOpensItsPopupWhoseIconOpensTheDialogWithASecondPopupOnTop) {
   Open();
@@ -72,7 +54,7 @@ TEST_F(SkillPopupRoadTest, AGuardianLinkOpensItsPopupWhoseIconOpensTheDialogWith
   TaskDialogManager& queue = *Hud().GetTaskDialogManager();
 
   // Up to the second popup: both popups and the item dialog between them are open.
-  ASSERT_TRUE(RunScript("skill-popup.txt", kFromTheBar, "tap UIManager/DialogLayer/SkillDetailDialog2"));
+  ASSERT_TRUE(RunScript(kFromTheBar, "tap UIManager/DialogLayer/SkillDetailDialog2"));
   const auto& requests = Popups().Requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0], (SkillDetailDialogManager::Request{SkillDetailDialogManager::Kind::Status, 600001}));
@@ -89,12 +71,12 @@ TEST_F(SkillPopupRoadTest, AGuardianLinkOpensItsPopupWhoseIconOpensTheDialogWith
   EXPECT_TRUE(queue.IsOpen(DialogType::SkillDetail));
 
   // The second popup and the item dialog closed: the first popup still holds the queue.
-  ASSERT_TRUE(RunScript("skill-popup.txt", "tap UIManager/DialogLayer/SkillDetailDialog2",
+  ASSERT_TRUE(RunScript("tap UIManager/DialogLayer/SkillDetailDialog2",
                         "tap UIManager/DialogLayer/SkillDetailDialog1/Window/CloseButton"));
   EXPECT_FALSE(second->GetGameObject().ActiveSelf());
   EXPECT_FALSE(items.IsOpenDialog());
   EXPECT_TRUE(queue.IsOpen(DialogType::SkillDetail));
-  ASSERT_TRUE(RunScript("skill-popup.txt", "tap UIManager/DialogLayer/SkillDetailDialog1/Window/CloseButton"));
+  ASSERT_TRUE(RunScript("tap UIManager/DialogLayer/SkillDetailDialog1/Window/CloseButton"));
   EXPECT_FALSE(Popups().IsOpenDialog());
   EXPECT_FALSE(queue.IsOpen(DialogType::SkillDetail));
 }

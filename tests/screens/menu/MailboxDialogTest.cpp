@@ -3,8 +3,6 @@
 // beside one of its own items, receive-all and what it says when nothing can be taken.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include <memory>
 #include <string>
@@ -27,8 +25,6 @@
 #include "state/player/MessageDataManager.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/ShopDataController.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/shop/QuestSceneSteps.h"
 #include "state/progression/StageDataController.h"
 #include "store/master/ReleaseContentDefine.h"
@@ -229,15 +225,7 @@ TEST_F(MailboxDialogTest, TheMailRoadScriptReceivesOneMessageAndThenTheRest) {
   const int64_t gold = Saved(kGold), tickets = Saved(kTicket);
   ASSERT_TRUE(parts.hud->MessageNoticeIcon()->IsLit()) << "the mail button's badge";
 
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/daily-mail.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
-  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-  const auto outcome = script.Run(driver, {});
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayRoad("daily-mail.txt"));
 
   EXPECT_TRUE(Box().MessageDataList().empty());
   EXPECT_EQ(Saved(kTicket), tickets + 2) << "the newest, opened alone";

@@ -6,17 +6,12 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/IntegerEx.h"
 #include "core/UserCommonManager.h"
 #include "maingame/hud/UIManager.h"
 #include "platform/random/Random.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/Tree.h"
-#include "platform/ui/UiScript.h"
 #include "screens/shop/BeginnerQuestDialog.h"
 #include "screens/shop/CanningDialog.h"
 #include "screens/shop/DeliveryItemBox.h"
@@ -61,22 +56,6 @@ class DailyRoadTest : public orvane_test::GameSceneBed {
     parts.hud->SetScreenButton();
     ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(*parts.hud, [this](double s) { RunFor(s); }));
   }
-  void Play(const std::string& name) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    platform::ui::UiScript script;
-    std::string error;
-    ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
-    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    platform::ui::UiScript::Hooks hooks;
-    // A failing road shows the tree it met (a script's own dump step too).
-    std::string tree;
-    hooks.print = [&tree](const std::string& text) { tree += text; };
-    const auto outcome = script.Run(driver, hooks);
-    if (!outcome.ok) tree += platform::ui::DumpTree();
-    ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason << "\n" << tree;
-  }
   // A hero who outlasts the long road: the defeat screen would lie over the HUD.
   void Strengthen() {
     for (HeroLevelUpStatusData* stat : Player().GetHeroStatusController().LevelUpStatusOrder()) {
@@ -100,7 +79,7 @@ TEST_F(DailyRoadTest, TheDaysLoginBonusStampsTodayAndItsButtonShowsTheCalendarAg
   const int32_t count = User().LoginBonusCount();
   // The next day's login, as the title's first-login step leaves it.
   User().PossibleReceaveLoginBonus();
-  Play("daily-login-bonus.txt");
+  ASSERT_TRUE(PlayRoad("daily-login-bonus.txt", {}, "Director/DialogRoot"));
   EXPECT_EQ(User().LoginBonusCount(), count + 1);
   EXPECT_EQ(dialog->LoginBonusPanelList()[static_cast<size_t>(count)]->StateName(), "StampWait")
       << "today stamped in the look-only calendar";
@@ -127,7 +106,7 @@ TEST_F(DailyRoadTest, TheDeliveryBoxFallsOverTheBattleAndGrantsThroughTheVideo) 
     count = box->ItemCount();
     held = Saved(static_cast<int32_t>(type));
   });
-  Play("daily-delivery.txt");
+  ASSERT_TRUE(PlayRoad("daily-delivery.txt", {}, "Director/DialogRoot"));
   box->OnAppearance.Remove(id);
   EXPECT_EQ(Saved(static_cast<int32_t>(type)), held + Utility::IntegerEx(count).Value()) << "granted once";
   EXPECT_FALSE(box->IsAppearance()) << "the next wait runs";
@@ -139,7 +118,7 @@ TEST_F(DailyRoadTest, ACanStartsItsBoostAndCountsDown) {
   CanningData& can = *Player().GetCanningController().GetCanningData(CanningType::AttackUp);
   ASSERT_FALSE(can.IsValidity());
   const int32_t uses = can.Count();
-  Play("daily-canning.txt");
+  ASSERT_TRUE(PlayRoad("daily-canning.txt", {}, "Director/DialogRoot"));
   EXPECT_TRUE(can.IsValidity());
   EXPECT_EQ(can.Count(), uses + 1);
   CanningPanel& panel = *parts.hud->GetCanningDialog()->Panel(0);
@@ -166,7 +145,7 @@ TEST_F(DailyRoadTest, TheBeginnerDialogStampsADayWhoseQuestsWereClaimed) {
       ++quests;
     }
   ASSERT_EQ(quests, 2) << "the script claims two rows";
-  Play("daily-beginner.txt");
+  ASSERT_TRUE(PlayRoad("daily-beginner.txt", {}, "Director/DialogRoot"));
   EXPECT_TRUE(dialog->IsComplete(1));
   EXPECT_FALSE(dialog->IsComplete(2));
   EXPECT_FALSE(dialog->IsChainRunning());

@@ -1,16 +1,11 @@
 // The summons driven by taps through the UI test driver: the gacha-draws script makes a
 // paid, an ad and an automatic draw on the shop's gacha tab; each draw is logged.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/UserCommonManager.h"
 #include "gameserver/UserArea.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/Tree.h"
-#include "platform/ui/UiScript.h"
 #include "screens/shop/GachaPanel.h"
 #include "screens/shop/ItemLotteryManager.h"
 #include "screens/shop/UIGachaContent.h"
@@ -30,16 +25,6 @@ using namespace Orvane;
 
 class GachaScript : public orvane_test::GameSceneBed {
  protected:
-  platform::ui::UiScript::Outcome Run(const std::string& name) {
-    std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    platform::ui::UiScript script;
-    std::string error;
-    EXPECT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
-    platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-    return script.Run(driver, {});
-  }
 };
 
 TEST_F(GachaScript, APaidAnAdAndAnAutomaticDrawByTaps) {
@@ -53,8 +38,7 @@ TEST_F(GachaScript, APaidAnAdAndAnAutomaticDrawByTaps) {
   UIShopManager& shop = *Manager().SceneObjects().uIShopManager;
   shop.GetUIGachaContent()->WeaponArmorGachaPanel()->SetLock(false);
   parts.hud->ChannelBar()->ForceChangeChannel(ChannelType::Shop, static_cast<int>(ShopTab::Gacha));
-  const auto outcome = Run("gacha-draws.txt");
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayRoad("gacha-draws.txt"));
   ItemLotteryManager& lot = *shop.GetItemLotteryManager();
   // 1000 - 100 (small) - 0 (ad) = 900: the large draw and two automatic ones.
   EXPECT_EQ(lot.DrawCount(), 5);

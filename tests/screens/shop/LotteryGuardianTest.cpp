@@ -1,8 +1,6 @@
 // The guardian lottery in the game scene: its main-screen button's visibility, earned
 // effect, badge and progress text, the draws recorded and saved before their reveal,
 // the ad draws growing to ten, and the server log under "8".
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "gameserver/UserArea.h"
@@ -19,9 +17,6 @@
 #include "state/progression/GachaDataController.h"
 #include "state/progression/ReincarnationController.h"
 #include "state/progression/StageDataController.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/Tree.h"
-#include "platform/ui/UiScript.h"
 #include "screens/shop/QuestSceneSteps.h"
 #include "support/GameSceneBed.h"
 #include "ui/rewards/GetDirectionItemIconScroll.h"
@@ -162,23 +157,7 @@ TEST_F(LotteryGuardian, TheGuardianRoadScriptMakesAPaidAndAVideoDrawFromTheMainS
   ScriptRewardedVideo("fill", "earned");
   const int32_t seed = guardian->Seed();
 
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/summon-guardian.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
-  platform::ui::TestDriver driver([this] {
-    FlushStandIns();
-    Frame(1.0 / 60);
-  });
-  const auto outcome = script.Run(driver, {});
-  if (!outcome.ok) {
-    std::istringstream dump(platform::ui::DumpTree());
-    for (std::string l; std::getline(dump, l);)
-      if (l.find("GuardianGachaDialog") != std::string::npos && l.find("Content/") == std::string::npos) std::printf("%s\n", l.c_str());
-  }
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayRoadWithStandIns("summon-guardian.txt", "GuardianGachaDialog"));
 
   EXPECT_EQ(guardian->RemainingCount(), 1) << "one paid draw";
   EXPECT_EQ(guardian->AdRemainingCount(), 1) << "one video draw";

@@ -1,8 +1,6 @@
 // The offline reward dialogs in the game scene on the manual clock: the timers inside
 // "Common/More", the 600-minute cap, the same preview until a claim, the video offer
 // after a normal claim, the ad-skip close, and grants equal to the previews.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/UserCommonManager.h"
@@ -19,8 +17,6 @@
 #include "state/progression/OfflineRewardController.h"
 #include "state/progression/StageDataController.h"
 #include "store/master/ReleaseContentDefine.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/shop/QuestSceneSteps.h"
 #include "support/GameSceneBed.h"
 #include "terms/ScriptLocalization.h"
@@ -199,18 +195,7 @@ TEST_F(OfflineDialog, TheOfflineRoadScriptTakesBothClaimsFromTheHud) {
   const int64_t lastFree = Offline().LastOfflineRewardTime(), lastAd = Offline().LastAdOfflineRewardTime();
   const double gold = Real(ItemType::Gold), matatabi = Real(ItemType::Matatabi);
 
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/summon-offline-reward.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
-  platform::ui::TestDriver driver([this] {
-    FlushStandIns();
-    Frame(1.0 / 60);
-  });
-  const auto outcome = script.Run(driver, {});
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayRoadWithStandIns("summon-offline-reward.txt"));
 
   EXPECT_NE(Offline().LastOfflineRewardTime(), lastFree);
   EXPECT_NE(Offline().LastAdOfflineRewardTime(), lastAd) << "the video was watched";

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,9 +38,7 @@
 #include "state/player/UserStatusManager.h"
 #include "gameserver/ShopArea.h"
 #include "platform/config/Settings.h"
-#include "platform/ui/TestDriver.h"
 #include "state/player/ShopDataController.h"
-#include "platform/ui/UiScript.h"
 #include "screens/shop/QuestSceneSteps.h"
 #include "state/progression/StageDataController.h"
 #include "store/master/ReleaseContentDefine.h"
@@ -333,15 +329,7 @@ TEST_F(PassDialogTest, ThePassRoadScriptClaimsAQuestRanksUpAndTakesTheFirstRewar
   ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(*parts.hud, [this](double s) { RunFor(s); }));
   const int64_t gold = Saved(Item(kGold));
 
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/pass-road.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
-  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-  const auto outcome = script.Run(driver, {});
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayRoad("pass-road.txt"));
 
   EXPECT_GE(Pass().RealTotalPoint(), PassController::RankUpNeedPoint);
   EXPECT_EQ(Pass().GameTotalPoint(), Pass().RealTotalPoint()) << "the points landed";
@@ -368,15 +356,7 @@ TEST_F(PassPurchaseTest, ThePassPremiumScriptBuysThePassThroughTheStoreAndTheSer
   ASSERT_FALSE(Premium().IsActive());
   const int64_t gems = Saved(Item(kGem));
 
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/pass-premium.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
-  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-  const auto outcome = script.Run(driver, {});
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayRoad("pass-premium.txt"));
 
   EXPECT_EQ(gameserver::AcceptedReceipts(Server()), 1);
   EXPECT_TRUE(Premium().IsActive());

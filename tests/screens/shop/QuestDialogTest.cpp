@@ -4,9 +4,7 @@
 // the mission button's texts and claim.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,9 +38,6 @@
 #include "screens/shop/QuestSceneSteps.h"
 #include "support/GameSceneBed.h"
 #include "platform/ui/Build.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/Tree.h"
-#include "platform/ui/UiScript.h"
 #include "terms/ScriptLocalization.h"
 #include "ui/widgets/GaugeAnimation.h"
 
@@ -444,15 +439,7 @@ TEST_F(QuestDialogTest, TheMissionScriptClaimsACompleteMissionAndShowsTheNext) {
   ItemStatusData& reward = Item(claimed.ItemId());
   const int64_t saved = Saved(reward);
 
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/quest-mission.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
-  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-  const auto outcome = script.Run(driver, {});
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayRoad("quest-mission.txt"));
 
   EXPECT_EQ(mission.MissionNumber(), number + 1);
   EXPECT_GE(Saved(reward), saved + claimed.ItemCount()) << "the battle's drops may come on top";
@@ -473,20 +460,7 @@ TEST_F(QuestDialogTest, TheQuestRoadScriptClaimsADailyAndAThreefoldRepeat) {
   parts.hud->SetScreenButton();
   ASSERT_TRUE(quest_scene_steps::PutAwayQueuedDialogs(*parts.hud, [this](double s) { RunFor(s); }));
 
-  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/tools/ui-scripts/quest-road.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  platform::ui::UiScript script;
-  std::string error;
-  ASSERT_TRUE(platform::ui::UiScript::Parse(text.str(), script, &error)) << error;
-  platform::ui::TestDriver driver([this] { Frame(1.0 / 60); });
-  const auto outcome = script.Run(driver, {});
-  if (!outcome.ok) {
-    std::istringstream dump(platform::ui::DumpTree());
-    for (std::string l; std::getline(dump, l);)
-      if (l.find("QuestDialog/Window/") != std::string::npos && l.find("Content/") == std::string::npos) std::printf("%s\n", l.c_str());
-  }
-  ASSERT_TRUE(outcome.ok) << "line " << outcome.line << ": " << outcome.reason;
+  ASSERT_TRUE(PlayRoad("quest-road.txt", {}, "QuestDialog/Window/"));
 
   EXPECT_TRUE(Daily(1)->IsReceive());
   EXPECT_EQ(repeat.Value(), 0);

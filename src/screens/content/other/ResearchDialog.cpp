@@ -327,26 +327,13 @@ ResearchDialog* ResearchDialog::Create(GameObject* parent) {
   Kit::Node body = frame.body;
 
   // The move as its status dialog shows it.
-  Kit::Node picture = body.Child("Picture").Box({140, 140}, {20, -10}, {0, 1}).Pivot({0, 1});
-  d->itemIcon_ = ItemIcon::Create("ItemIcon", &picture.Object(), 130);
-  Kit::Node(d->itemIcon_.Get()->GetGameObject()).Box({130, 130});
-  d->blackCoverImage_ = &picture.Child("BlackCoverImage").Fill().AddImage({}, {0, 0, 0, 0.55f}).Object();
-  Kit::Label(picture.Child("EquipText"), Common::SetNow(), Kit::TextStyle::Small)
-      .Box({140, 36}, {0, 0}, {0.5f, 0})
-      .Pivot({0.5f, 0})
-      .Into(d->equipText_);
-  Kit::Label(body.Child("RarityText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleLeft)
-      .Box({300, 44}, {180, -10}, {0, 1})
-      .Pivot({0, 1})
-      .Into(d->rarityText_);
-  Kit::Label(body.Child("StatusText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleRight)
-      .Box({300, 44}, {-20, -10}, {1, 1})
-      .Pivot({1, 1})
-      .Into(d->statusText_);
-  Kit::Label(body.Child("LevelText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleLeft)
-      .Box({300, 44}, {180, -56}, {0, 1})
-      .Pivot({0, 1})
-      .Into(d->levelText_);
+  const MainGame::UI::MoveHeader header = MainGame::UI::BuildMoveHeader(body, MainGame::UI::BuildMovePicture(body));
+  d->itemIcon_ = header.icon;
+  d->blackCoverImage_ = header.blackCover;
+  d->equipText_ = header.equipText;
+  d->rarityText_ = header.rarityText;
+  d->statusText_ = header.statusText;
+  d->levelText_ = header.levelText;
   const MainGame::UI::CopiesGaugeParts gauge = MainGame::UI::BuildCopiesGauge(body, {560, 36}, {180, -104});
   d->gaugeImage_ = gauge.gauge.gaugeImage;
   d->gaugeGradation_ = gauge.gauge.gradation;

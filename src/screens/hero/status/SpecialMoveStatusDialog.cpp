@@ -70,28 +70,16 @@ SpecialMoveStatusDialog* SpecialMoveStatusDialog::Create(GameObject* parent) {
   d->body_ = &frame.window.Object();
   Kit::Node body = frame.body;
 
-  Kit::Node picture = body.Child("Picture").Box({140, 140}, {20, -10}, {0, 1}).Pivot({0, 1});
+  Kit::Node picture = BuildMovePicture(body);
   d->levelUpEffect_ = LevelUpEffect::Create("LevelUpEffect", &picture.Object(), 130);
   Kit::Node(d->levelUpEffect_.Get()->GetGameObject()).Box({170, 170});
-  d->itemIcon_ = ItemIcon::Create("ItemIcon", &picture.Object(), 130);
-  Kit::Node(d->itemIcon_.Get()->GetGameObject()).Box({130, 130});
-  d->blackCoverImage_ = &picture.Child("BlackCoverImage").Fill().AddImage({}, {0, 0, 0, 0.55f}).Object();
-  Kit::Label(picture.Child("EquipText"), Common::SetNow(), Kit::TextStyle::Small)
-      .Box({140, 36}, {0, 0}, {0.5f, 0})
-      .Pivot({0.5f, 0})
-      .Into(d->equipText_);
-  Kit::Label(body.Child("RarityText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleLeft)
-      .Box({300, 44}, {180, -10}, {0, 1})
-      .Pivot({0, 1})
-      .Into(d->rarityText_);
-  Kit::Label(body.Child("StatusText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleRight)
-      .Box({300, 44}, {-20, -10}, {1, 1})
-      .Pivot({1, 1})
-      .Into(d->statusText_);
-  Kit::Label(body.Child("LevelText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleLeft)
-      .Box({300, 44}, {180, -56}, {0, 1})
-      .Pivot({0, 1})
-      .Into(d->levelText_);
+  const MoveHeader header = BuildMoveHeader(body, picture);
+  d->itemIcon_ = header.icon;
+  d->blackCoverImage_ = header.blackCover;
+  d->equipText_ = header.equipText;
+  d->rarityText_ = header.rarityText;
+  d->statusText_ = header.statusText;
+  d->levelText_ = header.levelText;
   const CopiesGaugeParts gauge = BuildCopiesGauge(body, {560, 36}, {180, -104});
   d->gaugeImage_ = gauge.gauge.gaugeImage;
   d->gaugeGradation_ = gauge.gauge.gradation;

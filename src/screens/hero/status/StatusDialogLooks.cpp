@@ -40,6 +40,32 @@ CopiesGaugeParts BuildCopiesGauge(Kit::Node body, platform::engine::Vector2 size
   return parts;
 }
 
+Kit::Node BuildMovePicture(Kit::Node body) { return body.Child("Picture").Box({140, 140}, {20, -10}, {0, 1}).Pivot({0, 1}); }
+
+MoveHeader BuildMoveHeader(Kit::Node body, Kit::Node picture) {
+  MoveHeader parts;
+  parts.icon = ItemIcon::Create("ItemIcon", &picture.Object(), 130);
+  Kit::Node(parts.icon->GetGameObject()).Box({130, 130});
+  parts.blackCover = &picture.Child("BlackCoverImage").Fill().AddImage({}, {0, 0, 0, 0.55f}).Object();
+  Kit::Label(picture.Child("EquipText"), Common::SetNow(), Kit::TextStyle::Small)
+      .Box({140, 36}, {0, 0}, {0.5f, 0})
+      .Pivot({0.5f, 0})
+      .Into(parts.equipText);
+  Kit::Label(body.Child("RarityText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleLeft)
+      .Box({300, 44}, {180, -10}, {0, 1})
+      .Pivot({0, 1})
+      .Into(parts.rarityText);
+  Kit::Label(body.Child("StatusText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleRight)
+      .Box({300, 44}, {-20, -10}, {1, 1})
+      .Pivot({1, 1})
+      .Into(parts.statusText);
+  Kit::Label(body.Child("LevelText"), {}, Kit::TextStyle::RowTitle, Kit::TextAnchor::MiddleLeft)
+      .Box({300, 44}, {180, -56}, {0, 1})
+      .Pivot({0, 1})
+      .Into(parts.levelText);
+  return parts;
+}
+
 int CopiesNeeded(const LevelUpItemStatusData& data) {
   return data.IsMaxLevel() ? data.ExchangeQuantity() : data.LevelUpRequestCount();
 }

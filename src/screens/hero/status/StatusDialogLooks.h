@@ -44,6 +44,20 @@ struct CopiesGaugeParts {
 };
 CopiesGaugeParts BuildCopiesGauge(Kit::Node body, platform::engine::Vector2 size, platform::engine::Vector2 at);
 
+// A special move's header as its dialogs show it: the picture box at the body's top left
+// (what goes under the icon is added to it first), then the icon, its black cover and the
+// equipped mark in it, and the rarity, status and level texts beside it.
+Kit::Node BuildMovePicture(Kit::Node body);
+struct MoveHeader {
+  ItemIcon* icon = nullptr;
+  platform::engine::GameObject* blackCover = nullptr;
+  TextEx* equipText = nullptr;
+  TextEx* rarityText = nullptr;
+  TextEx* statusText = nullptr;
+  TextEx* levelText = nullptr;
+};
+MoveHeader BuildMoveHeader(Kit::Node body, Kit::Node picture);
+
 // The copies needed: the exchange batch at the highest level, otherwise the level's request.
 int CopiesNeeded(const LevelUpItemStatusData& data);
 // Owned and holding the copies needed.
