@@ -70,6 +70,7 @@
 #include "startup/title/FirstSceneManager.h"
 #include "startup/title/GameLoadingManager.h"
 #if defined(ORVANE_DEBUG_MENU)
+#include "screens/comrade/CostumeMissionStep.h"
 #include "startup/debug/DebugTopManager.h"
 #endif
 #include "shell/TextEx.h"
@@ -619,7 +620,12 @@ int Run(const Options& options) {
     Orvane::Startup::FirstSceneManager::SetHandOver([scene = options.scene] { StartScene(scene); });
 
   ui::UiScript script;
-  if (!options.uiScript.empty() && !ui::UiScript::Load(options.uiScript, script, &error)) {
+  ui::UiScript::Extras scriptSteps;
+#if defined(ORVANE_DEBUG_MENU)
+  // Hands state over that no save carries; a debug aid, so not in a release build.
+  scriptSteps.emplace("set-mission", Orvane::MainGame::UI::CostumeMissionStep());
+#endif
+  if (!options.uiScript.empty() && !ui::UiScript::Load(options.uiScript, script, &error, scriptSteps)) {
     std::fprintf(stderr, "orvane: --ui-script: %s\n", error.c_str());
     eng.Shutdown();
     platform::os::ExitRecords::End();

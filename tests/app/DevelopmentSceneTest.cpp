@@ -64,6 +64,32 @@ TEST_F(DevelopmentSceneTest, TheDebugMenuIsThereOnlyInABuildWithIt) {
   EXPECT_NE(game.out.find("DebugTopCanvas/changeSaveDataButton "), std::string::npos) << game.out;
 }
 
+// The costume mission step of UI scripts comes with the debug menu: there it takes
+// statetool's words and refuses others; a release build does not know it.
+TEST_F(DevelopmentSceneTest, TheCostumeMissionStepIsThereOnlyInABuildWithTheDebugMenu) {
+  fs::create_directories(home_ / "mission");
+  struct Case {
+    const char* line;
+    int debugCode;
+    const char* debugSays;
+  } cases[] = {{"set-mission 8 7 4102444800 800799", 0, " done after "},
+               {"set-mission 8 seven 4102444800 800799", 1, ":1: usage: set-mission TYPE TOKEN END REWARD"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const fs::path script = home_ / "mission.txt";
+    std::ofstream(script) << c.line << '\n';
+    const Outcome game = Run(Quote(Built("orvane").string()) + " --headless --frames 1 --scene TextCheck --ui-script " +
+                             Quote(script.string()) + " --data-dir " + Quote((home_ / "mission").string()));
+    if (!kDebugMenu) {
+      EXPECT_EQ(game.code, 2);
+      EXPECT_NE(game.err.find("line 1: no step 'set-mission'"), std::string::npos) << game.err;
+      continue;
+    }
+    EXPECT_EQ(game.code, c.debugCode) << game.out << game.err;
+    EXPECT_NE((game.out + game.err).find(c.debugSays), std::string::npos) << game.out << game.err;
+  }
+}
+
 // The lists' scene runs its script: the grid's jump, the carousel's glide, the drop into
 // an open slot and the refusal of a locked one, the reveal and its skip.
 TEST_F(DevelopmentSceneTest, TheListCheckScriptPasses) {

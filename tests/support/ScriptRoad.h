@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/UiScript.h"
+
 namespace orvane_test {
 
 // The marker that starts the part of a script a test already standing in the game scene
@@ -22,15 +24,26 @@ struct ScriptPlay {
   std::string treeFilter;
 };
 
-// The script's text, all of it or from `from` on (the earlier lines as comments); empty
-// when the file is missing or no line starts with `from`.
-std::string ScriptText(const std::string& name, const std::string& from = {});
+// Where a part of a script ends and what the program adds to its language.
+struct ScriptPart {
+  // Played up to, and without, the first line after `from` that starts with this (to the
+  // end when empty); the lines left out count as comments.
+  std::string to;
+  // Steps the program adds (the debug build's set-mission).
+  platform::ui::UiScript::Extras extras;
+};
+
+// The script's text, all of it or from `from` on and up to `to` (the lines left out as
+// comments); empty when the file is missing or no line starts with `from`.
+std::string ScriptText(const std::string& name, const std::string& from = {}, const std::string& to = {});
 
 // Parses and runs the script; fails on a script with no steps, or with the line, the
 // reason, what its `dump` lines printed and the filtered tree. Headless, its screenshot
 // lines are passed over.
 ::testing::AssertionResult PlayScript(const std::string& name, const ScriptPlay& play);
+::testing::AssertionResult PlayScript(const std::string& name, const ScriptPlay& play, const ScriptPart& part);
 // The same for steps a test writes itself (`play.from` unused); `label` names them.
-::testing::AssertionResult PlaySteps(const std::string& label, const std::string& steps, const ScriptPlay& play);
+::testing::AssertionResult PlaySteps(const std::string& label, const std::string& steps, const ScriptPlay& play,
+                                     const platform::ui::UiScript::Extras& extras = {});
 
 }  // namespace orvane_test

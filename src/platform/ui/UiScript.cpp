@@ -24,7 +24,7 @@ const std::map<std::string, Shape>& Verbs() {
       {"wait-for", {1, 2}},    {"wait-shown", {1, 2}},   {"tap", {1, 1}},          {"hold", {2, 2}},   {"drag", {3, 3}},
       {"drag-to", {2, 2}},     {"type", {2, 2, true}},   {"paste", {2, 2, true}}, {"back", {0, 0}},
       {"wait", {1, 1}},        {"expect-scene", {1, 1}}, {"expect-text", {2, 2, true}},
-      {"screenshot", {1, 1}},  {"dump", {0, 0}}};
+      {"screenshot", {1, 1}},  {"dump", {0, 0}},         {"tap-link", {2, 2}}};
   return verbs;
 }
 
@@ -37,8 +37,11 @@ bool Number(const std::string& text, double& out) {
 
 }  // namespace
 
-bool UiScript::Parse(const std::string& text, UiScript& out, std::string* error) {
+bool UiScript::Parse(const std::string& text, UiScript& out, std::string* error, const Extras& extras) {
   out.steps_.clear();
+  out.extras_.clear();
+  for (const auto& [verb, extra] : extras)
+    if (!Verbs().contains(verb)) out.extras_.emplace(verb, extra);
   std::istringstream in(text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
@@ -49,12 +52,15 @@ bool UiScript::Parse(const std::string& text, UiScript& out, std::string* error)
     step.line = number;
     std::istringstream words(line.substr(start));
     words >> step.verb;
-    const auto it = Verbs().find(step.verb);
-    if (it == Verbs().end()) {
+    Shape shape;
+    if (const auto it = Verbs().find(step.verb); it != Verbs().end()) {
+      shape = it->second;
+    } else if (const auto added = out.extras_.find(step.verb); added != out.extras_.end()) {
+      shape = {added->second.min, added->second.max};
+    } else {
       if (error) *error = "line " + std::to_string(number) + ": no step '" + step.verb + "'";
       return false;
     }
-    const Shape shape = it->second;
     std::string word;
     while (static_cast<int>(step.args.size()) < shape.max - (shape.restIsText ? 1 : 0) && words >> word)
       step.args.push_back(word);
@@ -90,7 +96,7 @@ bool UiScript::Parse(const std::string& text, UiScript& out, std::string* error)
   return true;
 }
 
-bool UiScript::Load(const std::string& file, UiScript& out, std::string* error) {
+bool UiScript::Load(const std::string& file, UiScript& out, std::string* error, const Extras& extras) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     if (error) *error = "cannot read " + file;
@@ -99,7 +105,7 @@ bool UiScript::Load(const std::string& file, UiScript& out, std::string* error) 
   std::stringstream text;
   text << in.rdbuf();
   std::string why;
-  if (!Parse(text.str(), out, &why)) {
+  if (!Parse(text.str(), out, &why, extras)) {
     if (error) *error = file + ": " + why;
     return false;
   }
@@ -150,6 +156,7 @@ std::string UiScript::RunStep(const Step& s, TestDriver& driver, const Hooks& ho
     return "'" + a[0] + "' is not shown";
   }
   if (s.verb == "tap") return driver.Tap(a[0]).reason;
+  if (s.verb == "tap-link") return driver.TapLink(a[0], a[1]).reason;
   if (s.verb == "hold") return driver.HoldFor(a[0], std::atof(a[1].c_str())).reason;
   if (s.verb == "drag")
     return driver.Drag(a[0], {static_cast<float>(std::atof(a[1].c_str())), static_cast<float>(std::atof(a[2].c_str()))})
@@ -184,6 +191,7 @@ std::string UiScript::RunStep(const Step& s, TestDriver& driver, const Hooks& ho
     if (hooks.print) hooks.print(DumpTree());
     return {};
   }
+  if (const auto added = extras_.find(s.verb); added != extras_.end() && added->second.run) return added->second.run(a);
   return "no step '" + s.verb + "'";
 }
 

@@ -237,7 +237,7 @@ CosBoutiqueDialog* CosBoutiqueDialog::Create(GameObject* parent) {
   dialog->missionGuageGradation_ = todayFill.Object().AddComponent<GradationController>();
   dialog->todayMissionRateText_ = Text(today.Child("TodayMissionRateText").Box({300, 40}), 26);
   Node complete = today.Child("TodayMissionGaugeCompleteObject");
-  complete.Box({120, 40}, {460, 0}).AddImage({}, {1, 0.9f, 0.3f, 1}).Active(false);
+  complete.Box({80, 40}, {450, 0}).AddImage({}, {1, 0.9f, 0.3f, 1}).Active(false);
   dialog->todayMissionGaugeCompleteObject_ = &complete.Object();
   dialog->todayMissionDiscriptionText_ = Text(window.Child("TodayMissionDiscriptionText").Box({800, 40}, {0, -210}), 24);
   Node price = window.Child("MissionCosPriceParent");
@@ -251,7 +251,7 @@ CosBoutiqueDialog* CosBoutiqueDialog::Create(GameObject* parent) {
 
   dialog->costumeShopPanelScroll_ = CostumeShopPanelScroll::Create(w);
   if (auto* rect = dialog->costumeShopPanelScroll_.Get()->GetGameObject().GetComponent<platform::ui::RectTransform>())
-    rect->SetAnchoredPosition({0, -560});
+    rect->SetAnchoredPosition({0, -565});
   CommonButton* close = CommonButton::Create("CosBoutiqueCloseButton", w);
   Kit::ApplyLook(*close, Kit::ButtonStyle::Close);
   close->SetText("×");

@@ -109,6 +109,7 @@ class CosBoutiqueDialog : public TaskDialog {
   NoticeIcon* RewardGetIcon() const { return rewardGetIcon_.Get(); }
   platform::engine::GameObject* RewardSubburst() const { return rewardSubburst_.Get(); }
   platform::engine::GameObject* GetRewardObject() const { return getRewardObject_.Get(); }
+  platform::engine::GameObject* TodayMissionGaugeCompleteObject() const { return todayMissionGaugeCompleteObject_.Get(); }
   GradationController* MissionGuageGradation() const { return missionGuageGradation_.Get(); }
   // The reward flights started so far.
   int FlightCount() const { return *flights_; }

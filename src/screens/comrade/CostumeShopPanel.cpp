@@ -65,10 +65,10 @@ void CostumeShopPanel::RegisterTemplate() {
       panel->characterRigList_[i].preview =
           CostumePreview::Create("CharacterRig" + std::to_string(i + 1), &n.Object(), {280, 340}, {xs[i], 10});
     Node icon = n.Child("CostumeIconImage");
-    icon.Box({100, 100}, {-380, 250}).AddImage();
+    icon.Box({100, 100}, {-380, 210}).AddImage();
     panel->costumeIconImage_ = icon.Object().GetComponent<platform::ui::Image>();
-    panel->costumeNameText_ = Text(n.Child("CostumeNameText").Box({600, 50}, {40, 260}), 32);
-    panel->shopRemainingTimeText_ = Text(n.Child("ShopRemainingTimeText").Box({500, 40}, {0, -250}), 26);
+    panel->costumeNameText_ = Text(n.Child("CostumeNameText").Box({600, 50}, {40, 220}), 32);
+    panel->shopRemainingTimeText_ = Text(n.Child("ShopRemainingTimeText").Box({500, 40}, {0, -215}), 26);
     panel->leftButton_ = CommonButton::Create("LeftButton", &n.Object());
     Node(panel->leftButton_.Get()->GetGameObject()).Box({80, 80}, {-400, 10});
     panel->leftButton_.Get()->SetText("<");
@@ -77,7 +77,7 @@ void CostumeShopPanel::RegisterTemplate() {
     panel->rightButton_.Get()->SetText(">");
     panel->sellingButton_ = SelectStatusButton::Create("SellingButton", &n.Object());
     if (auto* rect = panel->sellingButton_.Get()->GetGameObject().GetComponent<platform::ui::RectTransform>())
-      rect->SetAnchoredPosition({300, -250});
+      rect->SetAnchoredPosition({300, -215});
   });
 }
 

@@ -34,7 +34,7 @@ class CostumeShopPanel : public platform::engine::Behaviour {
  public:
   static constexpr int CharacterCount = 2;
   static constexpr const char* TemplateName = "CostumeShopPanel";
-  static constexpr platform::engine::Vector2 CellSize{900, 620};
+  static constexpr platform::engine::Vector2 CellSize{900, 540};
   static void RegisterTemplate();
 
   // One character place: its rig, loading figure and shadow shown together.

@@ -1,6 +1,7 @@
 #include "screens/hero/SkillDetailDialogManager.h"
 
 #include <set>
+#include <string>
 
 #include "core/Define.h"
 #include "core/Localization.h"
@@ -512,7 +513,10 @@ void SkillDetailDialogManager::Awake() {
   if (skillDetailDialog_.Get() == nullptr) {
     if (GetGameObject().GetComponent<platform::ui::RectTransform>() == nullptr)
       Node(GetGameObject()).Fill();
-    skillDetailDialog_ = SkillDetailDialog::Create(&GetGameObject());
+    // Beside the manager, among the other dialogs of its layer: each copy is stacked on its
+    // own, so a popup opened before an item dialog stays under it when a later one opens.
+    GameObject* layer = GetGameObject().Parent();
+    skillDetailDialog_ = SkillDetailDialog::Create(layer != nullptr ? layer : &GetGameObject());
   }
 }
 
@@ -530,8 +534,8 @@ void SkillDetailDialogManager::Initialize(PlayerDataManager* playerDataManager,
 SkillDetailDialog* SkillDetailDialogManager::GetSkillDetailDialog(Request request) {
   requests_.push_back(request);
   if (onTaskOpen_) onTaskOpen_();
-  // Above the item dialogs a popup may have been opened from.
-  GetGameObject().SetAsLastSibling();
+  // Above the item dialogs a popup may have been opened from, the earlier copies kept where
+  // they are.
   for (const auto& handle : skillDetailDialogList_)
     if (SkillDetailDialog* d = handle.Get(); d != nullptr && !d->GetGameObject().ActiveSelf()) {
       d->GetGameObject().SetAsLastSibling();
@@ -540,6 +544,8 @@ SkillDetailDialog* SkillDetailDialogManager::GetSkillDetailDialog(Request reques
   SkillDetailDialog* t = skillDetailDialog_.Get();
   GameObject* parent = t != nullptr ? t->GetGameObject().Parent() : &GetGameObject();
   SkillDetailDialog* copy = SkillDetailDialog::Create(parent);
+  // Numbered in the order made, so a script can name the copy on top.
+  copy->GetGameObject().SetName("SkillDetailDialog" + std::to_string(skillDetailDialogList_.size() + 1));
   copy->Initialize(playerDataManager_, itemStatusDialogManager_);
   copy->GetGameObject().SetAsLastSibling();
   copy->GetGameObject().SetActive(false);

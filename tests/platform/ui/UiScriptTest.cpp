@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/ui/Build.h"
@@ -126,6 +127,38 @@ TEST_F(UiScriptTest, LinesThatAreNoStepsAreRefusedWithTheirNumber) {
   ASSERT_EQ(script.Steps().size(), 2u);
   EXPECT_EQ(script.Steps()[0].args, (std::vector<std::string>{"field", "two words here"}));
   EXPECT_EQ(script.Steps()[1].args, (std::vector<std::string>{"a", "0", "-200"}));
+}
+
+// A step the program adds is parsed with its own argument counts and run in order with
+// the others; its refusal stops the run like a built-in's; a built-in verb cannot be
+// taken over, and a script parsed without the step refuses it.
+TEST_F(UiScriptTest, AnAddedStepRunsInOrderAndStopsTheRunWithItsReason) {
+  std::vector<std::string> calls;
+  UiScript::Extras extras;
+  extras["hand-over"] = {1, 2, [&calls](const std::vector<std::string>& args) -> std::string {
+                           calls.push_back(args[0] + (args.size() > 1 ? "+" + args[1] : ""));
+                           return args[0] == "bad" ? "no such thing" : "";
+                         }};
+  extras["tap"] = {0, 0, [](const std::vector<std::string>&) -> std::string { return "taken over"; }};
+  ui::TestDriver driver([this] { Step(); });
+  UiScript script;
+  std::string error;
+  ASSERT_TRUE(UiScript::Parse("hand-over a\ntap okButton1\nhand-over b c\nexpect-text resultText tapped once\n"
+                              "hand-over bad\nhand-over never\n",
+                              script, &error, extras))
+      << error;
+  const auto outcome = script.Run(driver, {});
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.line, 5);
+  EXPECT_EQ(outcome.reason, "no such thing");
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b+c", "bad"})) << "the built-in tap ran between them";
+
+  EXPECT_FALSE(UiScript::Parse("hand-over\n", script, &error, extras));
+  EXPECT_EQ(error, "line 1: hand-over needs 1 argument(s)");
+  EXPECT_FALSE(UiScript::Parse("hand-over a b c\n", script, &error, extras));
+  EXPECT_EQ(error, "line 1: hand-over takes at most 2 argument(s)");
+  EXPECT_FALSE(UiScript::Parse("hand-over a\n", script, &error));
+  EXPECT_EQ(error, "line 1: no step 'hand-over'");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/TemporaryDataStorage.h"
 #include "platform/engine/Application.h"
 #include "platform/rig/RigBuilder.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/TestDriver.h"
 #include "screens/comrade/ComradeEvolutionDialog.h"
 #include "screens/comrade/CosBoutiqueDialog.h"
@@ -104,6 +105,31 @@ class CosBoutiqueTest : public channel_test::ChannelFixture {
     }
   }
   static bool Shown(const platform::engine::GameObject* go) { return go != nullptr && go->ActiveSelf(); }
+  // Every shown piece under `go` that lies partly outside `outer`, by path.
+  static void Outside(platform::engine::GameObject& go, const platform::ui::Rect& outer, const std::string& path,
+                      std::vector<std::string>& out) {
+    for (size_t i = 0; i < go.ChildCount(); ++i) {
+      platform::engine::GameObject* child = go.GetChild(i);
+      if (child == nullptr || !child->ActiveSelf()) continue;
+      const std::string at = path + "/" + child->Name();
+      if (auto* rect = child->GetComponent<platform::ui::RectTransform>()) {
+        const platform::ui::Rect r = platform::ui::RectTransformUtility::ScreenRect(*rect);
+        if (r.width > 0 && r.height > 0 &&
+            (r.x < outer.x - 0.5f || r.y < outer.y - 0.5f || r.x + r.width > outer.x + outer.width + 0.5f ||
+             r.y + r.height > outer.y + outer.height + 0.5f))
+          out.push_back(at);
+      }
+      Outside(*child, outer, at, out);
+    }
+  }
+  static std::vector<std::string> OutsideTheWindow(CosBoutiqueDialog& d) {
+    platform::engine::GameObject* window = d.GetGameObject().FindChild("Window");
+    std::vector<std::string> out;
+    if (window == nullptr) return {"no window"};
+    Outside(*window, platform::ui::RectTransformUtility::ScreenRect(*window->GetComponent<platform::ui::RectTransform>()),
+            "Window", out);
+    return out;
+  }
 
   Utility::TemporaryDataStorage storage;
   ComradeLookLoaders saved;
@@ -165,6 +191,9 @@ TEST_F(CosBoutiqueTest, ReachingTheTargetEnablesTheClaimWhichGrantsFirstAndFlies
   EXPECT_EQ(d.TodayMissionGauge()->FillAmount(), 1.0f);
   EXPECT_FALSE(Shown(&d.TodayMissionRateText()->GetGameObject()));
   EXPECT_TRUE(Shown(d.GetRewardObject()));
+  // The claimed marks stand inside the dialog (today's complete mark once stuck out).
+  EXPECT_TRUE(Shown(d.TodayMissionGaugeCompleteObject()));
+  EXPECT_EQ(OutsideTheWindow(d), std::vector<std::string>{});
   rewards->CloseDialog();
   Frames(20);
   EXPECT_EQ(d.FlightCount(), 1) << "the icons fly once it has closed";
@@ -234,6 +263,11 @@ TEST_F(CosBoutiqueTest, ShopPanelsStepThroughPairsAndFollowTheEvent) {
   ASSERT_EQ(shop->Panels().size(), 1u);
   CostumeShopPanel* panel = shop->Panels()[0];
   ASSERT_EQ(panel->CostumeTypeList().size(), 5u) << "the opened comrades' costumes";
+  std::vector<std::string> outside;
+  Outside(panel->GetGameObject(),
+          platform::ui::RectTransformUtility::ScreenRect(*panel->GetGameObject().GetComponent<platform::ui::RectTransform>()),
+          "Panel", outside);
+  EXPECT_EQ(outside, std::vector<std::string>{}) << "the panel's pieces stand inside it";
   panel->SetRigIndex(0);
   std::vector<std::vector<CostumeType>> pairs;
   for (int i = 0; i < 6; ++i) {

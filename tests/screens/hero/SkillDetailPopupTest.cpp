@@ -12,6 +12,7 @@
 #include "state/characters/MainSkillManager.h"
 #include "state/characters/SkillFixture.h"
 #include "platform/engine/Application.h"
+#include "platform/ui/TestDriver.h"
 #include "screens/comrade/ComradeDialogs.h"
 #include "screens/hero/ItemStatusDialogManager.h"
 #include "screens/hero/SkillDetailDialogManager.h"
@@ -115,7 +116,7 @@ TEST_F(SkillDetailPopupTest, KnowledgeComradesAreDisplayOnlyWhileAnItemsIconOpen
   EXPECT_FALSE(first->IsKnowledgeBlock());
   Click(icon);
   EXPECT_TRUE(items->IsOpenDialog());
-  EXPECT_GT(items->GetGameObject().SiblingIndex(), popups->GetGameObject().SiblingIndex()) << "the dialog is on top";
+  EXPECT_GT(items->GetGameObject().SiblingIndex(), first->GetGameObject().SiblingIndex()) << "the dialog is on top";
 
   // A link inside that dialog: a second copy above everything.
   popups->OpenDialog(SpecialMoveCategory::Fire);
@@ -123,11 +124,15 @@ TEST_F(SkillDetailPopupTest, KnowledgeComradesAreDisplayOnlyWhileAnItemsIconOpen
   SkillDetailDialog* second = popups->TopDialog();
   ASSERT_NE(second, first);
   EXPECT_TRUE(first->GetGameObject().ActiveSelf());
-  EXPECT_GT(popups->GetGameObject().SiblingIndex(), items->GetGameObject().SiblingIndex());
+  EXPECT_GT(second->GetGameObject().SiblingIndex(), items->GetGameObject().SiblingIndex());
   EXPECT_EQ(opens, 3) << "every request tells the queue";
   second->CloseDialog();
   Frames(40);
   EXPECT_EQ(closes, 1) << "one popup is still open";
+  // The dialog the second was opened from is on top again: the first popup, opened before
+  // it, stays under it.
+  EXPECT_EQ(platform::ui::TestDriver().WhyUnreachable("Canvas/ItemStatusDialogManager/GuardianStatusDialog/Window/CloseButton"),
+            "");
   first->CloseDialog();
   Frames(40);
   EXPECT_EQ(closes, 2);
