@@ -171,7 +171,9 @@ void GameSceneBed::FlushStandIns() {
 }
 
 bool GameSceneBed::RunUntil(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // Only a failure waits this long; a busy machine or a sanitizer build can take well over
+  // ten seconds for a scene with its server.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!done()) {
     if (std::chrono::steady_clock::now() > limit) return false;
     Frame(1.0 / 60);

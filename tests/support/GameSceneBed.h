@@ -81,7 +81,7 @@ class GameSceneBed : public TestBed {
   // Frames until the stand-ins have answered everything asked of them so far.
   void FlushStandIns();
 
-  // Frames of 1/60 s with the server's replies between them, until done() holds or ten
+  // Frames of 1/60 s with the server's replies between them, until done() holds or thirty
   // real seconds pass.
   bool RunUntil(const std::function<bool()>& done);
   // Frames of 1/60 s for the given game seconds, the server's replies between them.

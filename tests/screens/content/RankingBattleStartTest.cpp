@@ -83,8 +83,11 @@ class RankingBattleStartTest : public orvane_test::GameSceneBed {
     while (League().AdBattleCount() > left) League().UseAdBattleCount();
     ASSERT_EQ(League().AdBattleCount(), left);
   }
+  // A tap, then frames until the maintenance reply it waits for has been handled (under
+  // load the loopback server can take longer than a fixed half second of game time).
   void Press() {
     dialog->StartButton()->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return !dialog->IsStartPending(); }));
     RunFor(0.5);
   }
 
