@@ -151,9 +151,12 @@ void NormalDungeonRewardDialog::Opened() {
   flown_ = true;
   ItemStatusIconControllerManager* icons = iconManager_;
   if (icons == nullptr || gettingItemId_ == 0) return;
+  // The icons take a screen position: they spring from the hand, wherever the window lies.
   Vector2 from{};
-  if (GameObject* hand = hand_.Get())
-    if (auto* rect = hand->GetComponent<platform::ui::RectTransform>()) from = rect->AnchoredPosition();
+  if (GameObject* hand = hand_.Get()) {
+    const platform::engine::Vector3 at = hand->GetTransform().Position();
+    from = {at.x, at.y};
+  }
   // Every icon that lands raises the shown amount by its share.
   icons->AddItemGame(gettingItemId_, itemCount_, from);
 }

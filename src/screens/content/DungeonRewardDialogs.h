@@ -55,6 +55,7 @@ class NormalDungeonRewardDialog : public DungeonSubDialog {
   TextEx* ConquestText() const { return conquestText_.Get(); }
   TextEx* CountText() const { return countText_.Get(); }
   platform::engine::GameObject* RewardUpIcon() const { return rewardUpIcon_.Get(); }
+  platform::engine::GameObject* HandItemImage() const { return hand_.Get(); }
 
  protected:
   void OnDestroy() override;
