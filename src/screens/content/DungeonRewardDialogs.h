@@ -44,6 +44,9 @@ class DungeonRevealList : public platform::engine::Behaviour {
 class NormalDungeonRewardDialog : public DungeonSubDialog {
  public:
   static constexpr int32_t IconCount = 15;
+  // Between two launches, and the scatter around the hand before they fly.
+  static constexpr float IconDelay = 0.01f;
+  static constexpr float IconWait = 0.75f;
 
   void Initialize(PlayerDataManager& playerDataManager, ItemStatusIconControllerManager* iconManager);
   void OpenDialog(DungeonData& dungeon, int32_t selectLevel, ItemStatusData& item, const Utility::NumeralEx& itemCount);
@@ -64,6 +67,7 @@ class NormalDungeonRewardDialog : public DungeonSubDialog {
   friend class Orvane::DungeonDialog;
   void Build();
   ItemStatusIconControllerManager* iconManager_ = nullptr;
+  PlayerDataManager* player_ = nullptr;
   SpecialStatusData* rewardUp_ = nullptr;
   int64_t rewardUpSubscription_ = 0;
   platform::engine::Handle<TextEx> nameText_, conquestText_, countText_;

@@ -287,6 +287,9 @@ TEST_F(DungeonChannelTest, WithoutTheRightAndTicketsTheCountIsOneAndOneVideoBuys
   }));
   const Vector2 from = first->Position();
   EXPECT_LT(std::hypot(from.x - handAt.x, from.y - handAt.y), 80.0) << from.x << "," << from.y;
+  const auto* flying = GoldIcons().UsingObjects(std::to_string(reward.Id()));
+  ASSERT_NE(flying, nullptr);
+  EXPECT_EQ(flying->size(), 15u) << "fifteen icons share the amount, whatever it is";
   EXPECT_TRUE(RunUntil([&] { return std::fabs(Gap(reward) - gapBefore) < std::max(1.0, granted * 1e-9); }))
       << "the icons raise the shown amount as they land";
   Dialog().Button()->OnClick();
