@@ -161,6 +161,11 @@ void NormalDungeonRewardDialog::Opened() {
   }
   ItemStatusData* item = player_ != nullptr ? player_->GetItemStatusController().GetItemStatusData(gettingItemId_) : nullptr;
   if (item == nullptr) return;
+  // Without frames to fly in, the amount is shown at once.
+  if (!icons->IsActiveAndEnabled()) {
+    item->AddGame(itemCount_);
+    return;
+  }
   // Every icon that lands raises the shown amount by its share.
   icons->ValueAdditionGenerateIcon(gettingItemId_, from, itemCount_, IconCount, IconDelay, IconWait,
                                    true, [item](const Utility::INumeralEx& share) { item->AddGame(share); }, nullptr);
