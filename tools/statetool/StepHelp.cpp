@@ -91,6 +91,7 @@ Timed content and the league
   can TYPE                      print can boost TYPE: level, uses and the time left
   expedition-start ID A B       send comrades A and B on expedition ID
   expedition-finish ID          bring expedition ID's load home once it can be taken, granting it
+  expedition-total N            raise the expedition total to N, as collections do (the areas it reaches open)
   dungeon-clear KIND            the selected level of dungeon KIND won, as its battle's end records it
   dungeon-skip KIND N           skip the selected, cleared level of dungeon KIND with N tickets
   lab-open                      open the research lab, as its release does

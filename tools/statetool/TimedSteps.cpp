@@ -130,6 +130,17 @@ std::string Expedition(PlayerDataManager& player, const std::vector<std::string>
   return {};
 }
 
+// Raises the expedition total to N, as collections would: the levels it reaches open
+// their areas. A total already at or past N stays.
+std::string ExpeditionTotal(PlayerDataManager& player, const std::vector<std::string>& words) {
+  const auto total = words.size() == 2 ? Int(words[1]) : std::nullopt;
+  if (!total || *total < 0) return "usage: expedition-total N";
+  Orvane::AdventureDataController& expeditions = player.GetAdventureDataController();
+  if (*total > expeditions.TotalItemCount()) expeditions.AddItemCount(*total - expeditions.TotalItemCount());
+  std::printf("expedition total %d; expedition level %d\n", expeditions.TotalItemCount(), expeditions.AdventureLevel());
+  return {};
+}
+
 std::string DungeonSkip(PlayerDataManager& player, const std::vector<std::string>& words) {
   const auto type = words.size() == 3 ? Dungeon(words[1]) : std::nullopt;
   const auto tickets = words.size() == 3 ? Int(words[2]) : std::nullopt;
@@ -216,6 +227,8 @@ std::optional<std::string> RunTimedStep(PlayerDataManager& player, const std::ve
     why = Can(player, words);
   else if (step == "expedition-start" || step == "expedition-finish")
     why = Expedition(player, words);
+  else if (step == "expedition-total")
+    why = ExpeditionTotal(player, words);
   else if (step == "dungeon-skip")
     why = DungeonSkip(player, words);
   else if (step == "dungeon-clear")

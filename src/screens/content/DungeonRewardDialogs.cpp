@@ -11,6 +11,7 @@
 #include "shell/AppRootAccess.h"
 #include "shell/CommonButton.h"
 #include "shell/TextEx.h"
+#include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
 #include "state/player/PlayerDataManager.h"
 #include "state/player/SpecialStatusData.h"
@@ -116,6 +117,7 @@ void NormalDungeonRewardDialog::Build() {
 
 void NormalDungeonRewardDialog::Initialize(PlayerDataManager& playerDataManager, ItemStatusIconControllerManager* iconManager) {
   iconManager_ = iconManager;
+  player_ = &playerDataManager;
   rewardUp_ = playerDataManager.GetUserStatusManager().GetData(SpecialStatusType::DungeonRewardUp);
   Handle<NormalDungeonRewardDialog> self(this);
   if (rewardUp_ != nullptr && rewardUpSubscription_ == 0)
@@ -151,11 +153,22 @@ void NormalDungeonRewardDialog::Opened() {
   flown_ = true;
   ItemStatusIconControllerManager* icons = iconManager_;
   if (icons == nullptr || gettingItemId_ == 0) return;
+  // The icons take a screen position: they spring from the hand, wherever the window lies.
   Vector2 from{};
-  if (GameObject* hand = hand_.Get())
-    if (auto* rect = hand->GetComponent<platform::ui::RectTransform>()) from = rect->AnchoredPosition();
+  if (GameObject* hand = hand_.Get()) {
+    const platform::engine::Vector3 at = hand->GetTransform().Position();
+    from = {at.x, at.y};
+  }
+  ItemStatusData* item = player_ != nullptr ? player_->GetItemStatusController().GetItemStatusData(gettingItemId_) : nullptr;
+  if (item == nullptr) return;
+  // Without frames to fly in, the amount is shown at once.
+  if (!icons->IsActiveAndEnabled()) {
+    item->AddGame(itemCount_);
+    return;
+  }
   // Every icon that lands raises the shown amount by its share.
-  icons->AddItemGame(gettingItemId_, itemCount_, from);
+  icons->ValueAdditionGenerateIcon(gettingItemId_, from, itemCount_, IconCount, IconDelay, IconWait,
+                                   true, [item](const Utility::INumeralEx& share) { item->AddGame(share); }, nullptr);
 }
 
 void NormalDungeonRewardDialog::OnDestroy() {

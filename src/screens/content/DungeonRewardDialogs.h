@@ -44,6 +44,9 @@ class DungeonRevealList : public platform::engine::Behaviour {
 class NormalDungeonRewardDialog : public DungeonSubDialog {
  public:
   static constexpr int32_t IconCount = 15;
+  // Between two launches, and the scatter around the hand before they fly.
+  static constexpr float IconDelay = 0.01f;
+  static constexpr float IconWait = 0.75f;
 
   void Initialize(PlayerDataManager& playerDataManager, ItemStatusIconControllerManager* iconManager);
   void OpenDialog(DungeonData& dungeon, int32_t selectLevel, ItemStatusData& item, const Utility::NumeralEx& itemCount);
@@ -55,6 +58,7 @@ class NormalDungeonRewardDialog : public DungeonSubDialog {
   TextEx* ConquestText() const { return conquestText_.Get(); }
   TextEx* CountText() const { return countText_.Get(); }
   platform::engine::GameObject* RewardUpIcon() const { return rewardUpIcon_.Get(); }
+  platform::engine::GameObject* HandItemImage() const { return hand_.Get(); }
 
  protected:
   void OnDestroy() override;
@@ -63,6 +67,7 @@ class NormalDungeonRewardDialog : public DungeonSubDialog {
   friend class Orvane::DungeonDialog;
   void Build();
   ItemStatusIconControllerManager* iconManager_ = nullptr;
+  PlayerDataManager* player_ = nullptr;
   SpecialStatusData* rewardUp_ = nullptr;
   int64_t rewardUpSubscription_ = 0;
   platform::engine::Handle<TextEx> nameText_, conquestText_, countText_;

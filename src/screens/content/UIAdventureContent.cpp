@@ -273,6 +273,8 @@ UIAdventureContent* UIAdventureContent::Create(GameObject* parent) {
   content->leftButton_ = Small(r, "LeftButton", "<", {90, 90}, {-440, 200});
   content->rightButton_ = Small(r, "RightButton", ">", {90, 90}, {440, 200});
   content->button_ = Place(SelectStatusButton::Create("StartEndButton", r), {360, 110}, {0, -220});
+  // Beside the three standard looks, a fourth for an area still shown closed.
+  content->button_.Get()->StatusDataList().push_back({"Button/Impossible", {0.8f, 0.8f, 0.8f, 1}, "Grey"});
   content->allButton_ = Place(SelectStatusButton::Create("AllButton", r), {300, 100}, {-300, -360});
   content->efficientButton_ = Small(r, "EfficientButton", "x2", {200, 100}, {300, -360});
   content->labButton_ = Small(r, "LabButton", "Lab", {160, 80}, {400, 500});

@@ -162,6 +162,14 @@ TEST_F(AdventureTabTest, AnAreaOpenedByTheLevelTurnsOpenOnlyWhenItsSceneCloses) 
   ASSERT_TRUE(scene.IsShown());
   EXPECT_TRUE(scene.IsNewErea());
   EXPECT_FALSE(second.IsOpen()) << "shown closed while its scene plays";
+  // Centred meanwhile, its start button shows, in the fourth look and disabled.
+  adventure.CenterScroll(2);
+  RunFor(0.3);
+  ASSERT_EQ(adventure.CenterPanel(), &second);
+  SelectStatusButton& start = *adventure.StartEndButton();
+  EXPECT_TRUE(start.GetGameObject().ActiveSelf());
+  EXPECT_EQ(start.StatusIndex(), 3);
+  EXPECT_FALSE(start.IsEnable());
   scene.OnNewEreaTap();
   EXPECT_EQ(scene.State(), AdventureAnimation::AnimationType::Stay) << "the first tap skips the opening";
   RunFor(1);
@@ -171,6 +179,8 @@ TEST_F(AdventureTabTest, AnAreaOpenedByTheLevelTurnsOpenOnlyWhenItsSceneCloses) 
   RunFor(0.5);
   EXPECT_FALSE(scene.IsShown()) << "the second closes";
   EXPECT_TRUE(second.IsOpen());
+  EXPECT_EQ(start.StatusIndex(), 2);
+  EXPECT_TRUE(start.IsEnable());
 }
 
 TEST_F(AdventureTabTest, TheBoostDoublesEveryRunningExpeditionAndHidesItsButton) {

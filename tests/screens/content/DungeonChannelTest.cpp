@@ -14,6 +14,7 @@
 #include "maingame/scene/MainGameManager.h"
 #include "platform/async/Task.h"
 #include "platform/l10n/Format.h"
+#include "platform/ui/Build.h"
 #include "screens/content/DungeonDialog.h"
 #include "screens/content/DungeonPanel.h"
 #include "screens/content/DungeonRewardDialogs.h"
@@ -37,12 +38,14 @@
 #include "terms/ScriptLocalization.h"
 #include "ui/channels/ChannelButtonManager.h"
 #include "ui/icons/SelectStatusButton.h"
+#include "ui/rewards/MoveUIIconController.h"
 
 namespace {
 
 using namespace Orvane;
 using namespace Orvane::MainGame::UIDungeon;
 using Utility::NumeralEx;
+using platform::engine::GameObject;
 namespace L = ScriptLocalization::Common;
 
 class DungeonChannelTest : public orvane_test::GameSceneBed {
@@ -82,6 +85,11 @@ class DungeonChannelTest : public orvane_test::GameSceneBed {
     return *Player().GetItemStatusController().GetItemStatusData(Dungeon(type).GettingItemId());
   }
   DungeonDialog& Dialog() { return *parts.hud->GetDungeonDialog(); }
+  MoveUIIconController& GoldIcons() {
+    platform::ui::Node node = platform::ui::Node(parts.hud->GetGameObject()).Find("IconControllers/GoldIcons");
+    EXPECT_TRUE(node);
+    return *node.Object().GetComponent<MoveUIIconController>();
+  }
   void SetClock(int64_t time) { director->UserCommon()->Synchronize(time); }
   int64_t Clock() { return director->UserCommon()->NowTimeValue(); }
   void GrantSkip() { Player().GetUserStatusManager().GetData(SpecialStatusType::DungeonSkip)->AddCount(3600); }
@@ -265,6 +273,23 @@ TEST_F(DungeonChannelTest, WithoutTheRightAndTicketsTheCountIsOneAndOneVideoBuys
   const double granted = std::floor(Player().GetDungeonDataController().GetRewardValue(DungeonType::GoldDungeon, 3).GetValueD());
   EXPECT_NEAR(Gap(reward) - gapBefore, granted, std::max(1.0, granted * 1e-9)) << "to the saved amount only";
   ASSERT_TRUE(Opened(DungeonDialog::Shown::Normal));
+  ASSERT_GE(granted, 1);
+  // The icons spring from the hand's place on the screen, not from the window's corner.
+  GameObject* hand = Dialog().NormalDialog()->HandItemImage();
+  ASSERT_NE(hand, nullptr);
+  const platform::engine::Vector3 handAt = hand->GetTransform().Position();
+  MoveUIIcon* first = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    GoldIcons().ExecutionUseObject([&](MoveUIIcon* icon) {
+      if (first == nullptr && icon->IsShown()) first = icon;
+    });
+    return first != nullptr;
+  }));
+  const Vector2 from = first->Position();
+  EXPECT_LT(std::hypot(from.x - handAt.x, from.y - handAt.y), 80.0) << from.x << "," << from.y;
+  const auto* flying = GoldIcons().UsingObjects(std::to_string(reward.Id()));
+  ASSERT_NE(flying, nullptr);
+  EXPECT_EQ(flying->size(), 15u) << "fifteen icons share the amount, whatever it is";
   EXPECT_TRUE(RunUntil([&] { return std::fabs(Gap(reward) - gapBefore) < std::max(1.0, granted * 1e-9); }))
       << "the icons raise the shown amount as they land";
   Dialog().Button()->OnClick();

@@ -15,6 +15,7 @@
 #include "platform/ui/Build.h"
 #include "shell/CommonButton.h"
 #include "ui/channels/ChannelButtonManager.h"
+#include "ui/rewards/MoveUIIconController.h"
 #include "state/characters/ComradeStatusController.h"
 #include "state/player/ItemStatusController.h"
 #include "state/player/ItemStatusData.h"
@@ -274,9 +275,23 @@ TEST_F(SpecialFlowTest, AGoldDungeonClearShowsItsResultAndItsRewardFliesToTheSho
   ASSERT_NE(item, nullptr);
   auto gap = [&] { return NumeralEx(item->RealQuantity()) - NumeralEx(item->Quantity()); };
   const NumeralEx before = gap();
+  const NumeralEx shownBefore(item->Quantity());
   EXPECT_GE(before.GetValueD(), result.granted.GetValueD()) << "saved at the clear, shown as the icons land";
-  EXPECT_TRUE(RunUntil([&] { return gap().Equals(before - result.granted); }, 5))
-      << "the flying icons land: " << gap().ToNormalString() << " left of " << before.ToNormalString();
+  // The normal stage's drops go on meanwhile, through their own controllers: the
+  // result's icons are the gold counter's.
+  platform::ui::Node goldIcons = platform::ui::Node(sim->Hud().GetGameObject()).Find("IconControllers/GoldIcons");
+  ASSERT_TRUE(goldIcons);
+  auto* flights = goldIcons.Object().GetComponent<Orvane::MoveUIIconController>();
+  ASSERT_NE(flights, nullptr);
+  auto inFlight = [&] {
+    bool any = false;
+    flights->ExecutionUseObject([&](Orvane::MoveUIIcon* icon) { any = any || icon->IsMovement(); });
+    return any;
+  };
+  EXPECT_TRUE(RunUntil(inFlight, 2)) << "the result's icons take off";
+  EXPECT_TRUE(RunUntil([&] { return !inFlight(); }, 5)) << "and land";
+  EXPECT_GE((NumeralEx(item->Quantity()) - shownBefore).GetValueD(), result.granted.GetValueD())
+      << "the landed icons raised the shown amount by the reward";
   EXPECT_TRUE(dialog->GetGameObject().ActiveSelf()) << "while the result is open";
   dialog->Button()->OnClick();
   EXPECT_TRUE(RunUntil([&] { return !dialog->GetGameObject().ActiveSelf(); }, 3));
