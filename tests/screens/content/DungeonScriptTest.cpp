@@ -5,15 +5,10 @@
 // expedition tab from the bar to a newly opened area).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
-#include "platform/ui/TestDriver.h"
-#include "platform/ui/UiScript.h"
 #include "screens/content/DungeonDialog.h"
 #include "screens/content/DungeonPanel.h"
 #include "screens/content/UIAdventureContent.h"
@@ -38,34 +33,9 @@
 namespace {
 
 using namespace Orvane;
-namespace fs = std::filesystem;
 
 class DungeonScript : public orvane_test::GameSceneBed {
  protected:
-  void RunScript(const char* name) {
-    platform::ui::UiScript script;
-    std::string error;
-    const fs::path file = fs::path(ORVANE_SOURCE_DIR) / "tools" / "ui-scripts" / name;
-    ASSERT_TRUE(platform::ui::UiScript::Load(file.string(), script, &error)) << error;
-    platform::ui::TestDriver driver([&] { Frame(1.0 / 60); });
-    const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
-    ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason;
-  }
-  // A window road from its "in the game scene" line on: the bed starts in the scene.
-  void RunInScene(const char* name) {
-    std::ifstream in(fs::path(ORVANE_SOURCE_DIR) / "tools" / "ui-scripts" / name);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string text = all.str();
-    const size_t at = text.find("# in the game scene");
-    ASSERT_NE(at, std::string::npos) << name;
-    platform::ui::UiScript script;
-    std::string error;
-    ASSERT_TRUE(platform::ui::UiScript::Parse(text.substr(at), script, &error)) << error;
-    platform::ui::TestDriver driver([&] { Frame(1.0 / 60); });
-    const platform::ui::UiScript::Outcome outcome = script.Run(driver, {});
-    ASSERT_TRUE(outcome.ok) << name << " line " << outcome.line << ": " << outcome.reason;
-  }
   void Start() {
     LoadMasterData();
     OpenGameScene();
@@ -102,7 +72,7 @@ TEST_F(DungeonScript, TheSkipScriptSkipsThreeGoldRunsAndTheSavesKeepThem) {
     banner->SetLevel(1);
   ASSERT_EQ(gold.ClearMaxLevel(), 1);
 
-  RunScript("dungeon-skip.txt");
+  ASSERT_TRUE(PlayRoad("dungeon-skip.txt"));
   EXPECT_EQ(Utility::NumeralEx(ticket.RealQuantity()).GetValueD(), 0) << "three runs, three tickets";
   EXPECT_TRUE(gold.IsDungeonSkip());
   ASSERT_TRUE(player.SaveData(PlayerDataManager::SaveDataUpload::Not));
@@ -123,14 +93,14 @@ TEST_F(DungeonScript, TheSkipScriptSkipsThreeGoldRunsAndTheSavesKeepThem) {
   channel->ForceChangeContent(UIDungeonManager::DialogType::Adventure);
   Frame(1.0 / 60);
   AdventureData& area = *player.GetAdventureDataController().GetAdventureData(1);
-  RunScript("dungeon-expedition.txt");
+  ASSERT_TRUE(PlayRoad("dungeon-expedition.txt"));
   ASSERT_TRUE(area.IsAdventure());
   EXPECT_EQ(area.AdventureComradeList(), (std::vector<int32_t>{1, 2}));
   director->UserCommon()->Synchronize(director->UserCommon()->NowTimeValue() + 600);
   RunFor(1.5);
   ASSERT_TRUE(area.IsPossibleGetReward());
   const int32_t total = player.GetAdventureDataController().TotalItemCount();
-  RunScript("dungeon-expedition-return.txt");
+  ASSERT_TRUE(PlayRoad("dungeon-expedition-return.txt"));
   EXPECT_FALSE(area.IsAdventure());
   EXPECT_GT(player.GetAdventureDataController().TotalItemCount(), total) << "the collect fills the level gauge";
   ASSERT_TRUE(player.SaveData(PlayerDataManager::SaveDataUpload::Not));
@@ -156,7 +126,7 @@ TEST_F(DungeonScript, TheBattleScriptRunsAGoldDungeonToItsResultAndTheSaveKeepsT
   ticket.Set(3);
   ASSERT_EQ(gold.ClearMaxLevel(), 0);
 
-  RunInScene("dungeon-battle.txt");
+  ASSERT_TRUE(PlayRoad("dungeon-battle.txt", orvane_test::kInGameScene));
   const MainGame::MainGameManager::DungeonResult& result = Manager().LastDungeonResult();
   EXPECT_EQ(result.outcome, "clear");
   EXPECT_GT(result.granted.GetValueD(), 0) << "the run brought gold";
@@ -201,7 +171,7 @@ TEST_F(DungeonScript, TheExpeditionRoadTurnsTheTabDepartsCollectsAndOpensTheThir
   ASSERT_TRUE(second.IsOpen());
   ASSERT_FALSE(third.IsOpen());
 
-  RunInScene("expedition-road.txt");
+  ASSERT_TRUE(PlayRoad("expedition-road.txt", orvane_test::kInGameScene));
   EXPECT_FALSE(second.IsAdventure()) << "collected";
   EXPECT_EQ(second.AdventureComradeList(), (std::vector<int32_t>{1, 2}));
   EXPECT_GE(expeditions.TotalItemCount(), 150);
