@@ -4,6 +4,7 @@
 // and its offer, and the season's end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "state/player/ItemStatusData.h"
 #include "state/player/PassController.h"
 #include "state/player/PlayerDataManager.h"
+#include "state/player/StateServices.h"
 #include "state/player/SpecialStatusData.h"
 #include "state/player/UserStatusManager.h"
 #include "gameserver/ShopArea.h"
@@ -77,6 +79,9 @@ class PassDialogTest : public orvane_test::GameSceneBed {
     held.endTime = EndTime();
     director->Storage()->Add(TempKey::PassData, held);
     OpenGameScene();
+    // The game's clock takes the server's (the wall clock's) time from its first "/time"
+    // reply; a premium pass bought before that would end a year before the server's now.
+    ASSERT_TRUE(RunUntil([] { return std::llabs(StateServices::Now() - Now()) < 3600; }));
     ASSERT_NE(parts.hud, nullptr);
     dialog = parts.hud->GetPassDialog();
     ASSERT_NE(dialog, nullptr);
