@@ -67,26 +67,31 @@ class NoticeIconLinks final : public platform::engine::EngineService {
     uint8_t counted = 0;
     bool detached = false;
   };
-  struct Node {
+  // One cache line a badge: the climb reads nothing else until a picture or a shown
+  // state changes.
+  struct alignas(64) Node {
     uint32_t generation = 0;
     bool used = false;
     bool destroyed = false;
     bool lock = false;
     bool lit = false;
+    bool isNativeSize = true;
     uint8_t own = 0;
     uint8_t icon = 0;
+    uint16_t pictures = 0;  // in pictures_
     // -1 none set yet, 0 the normal picture, 1 the film one.
     int8_t shownPicture = -1;
     // Lit sources by the type they are counted as (None, Movie, Normal).
     std::array<uint32_t, 3> litSources{};
     uint32_t linkCount = 0;
     Link first;  // most badges have one target; the rest are in moreLinks_
-    NoticeIcon* badge = nullptr;
     GameObject* object = nullptr;
     // Cleared when the image goes (its destroyed signal), so a climb never asks it.
     platform::ui::Image* image = nullptr;
     uint32_t Sources() const { return litSources[0] + litSources[1] + litSources[2]; }
   };
+
+  NoticeIconLinks() { PicturesOf(NoticeIcon::DefaultSprite, NoticeIcon::DefaultMovieSprite); }
 
   static NoticeIconLinks& Get() {
     platform::engine::Engine* engine = platform::engine::Engine::Current();
@@ -103,6 +108,7 @@ class NoticeIconLinks final : public platform::engine::EngineService {
     } else {
       slot = static_cast<uint32_t>(nodes_.size());
       nodes_.emplace_back();
+      badges_.emplace_back();
       moreLinks_.emplace_back();
     }
     Node& n = nodes_[slot];
@@ -110,7 +116,7 @@ class NoticeIconLinks final : public platform::engine::EngineService {
     n = Node{};
     n.generation = generation;
     n.used = true;
-    n.badge = badge;
+    badges_[slot] = badge;
     return slot;
   }
   // The slot goes back to the table; links that name it are recognised as stale.
@@ -119,6 +125,7 @@ class NoticeIconLinks final : public platform::engine::EngineService {
     const uint32_t generation = n.generation + 1;
     n = Node{};
     n.generation = generation;
+    badges_[slot] = nullptr;
     moreLinks_[slot].clear();
     free_.push_back(slot);
   }
@@ -187,38 +194,66 @@ class NoticeIconLinks final : public platform::engine::EngineService {
   }
 
   // `changed`: this badge's own inputs changed (else the climb stops here when the badge
-  // shows what it showed).
+  // shows what it showed). Each badge's object is set after the badges above it have
+  // been told, as a plain recursion would; a link with a single target climbs in the
+  // loop, so a long chain needs no deep stack.
   void ActiveCheck(uint32_t slot, bool adSkip, bool changed) {
-    Node& n = nodes_[slot];
-    const uint8_t oldIcon = n.icon;
-    const bool oldLit = n.lit;
-    SetIcon(slot, adSkip);
-    Node& m = nodes_[slot];
-    const bool active = !m.lock && (m.Sources() != 0 || m.own != 0);
-    m.lit = active;
-    if (m.destroyed) return;  // a badge torn down tells nobody
-    if (m.object == nullptr) m.object = &m.badge->GetGameObject();
-    GameObject* object = m.object;
-    if (!changed && active == oldLit && m.icon == oldIcon && object->ActiveSelf() == active) return;
-    const uint8_t counted = active ? static_cast<uint8_t>(m.icon + 1) : 0;
-    for (size_t i = 0; i < LinkCount(slot); ++i) {
-      Link& link = LinkAt(slot, i);
-      if (!link.detached && Live(link) != nullptr) ConnectActive(link, counted, adSkip);
+    const size_t base = toShow_.size();
+    for (;;) {
+      const uint8_t oldIcon = nodes_[slot].icon;
+      const bool oldLit = nodes_[slot].lit;
+      SetIcon(slot, adSkip);
+      Node& m = nodes_[slot];
+      const bool active = !m.lock && (m.Sources() != 0 || m.own != 0);
+      m.lit = active;
+      if (m.destroyed) break;  // a badge torn down tells nobody
+      if (m.object == nullptr) m.object = &badges_[slot]->GetGameObject();
+      GameObject* object = m.object;
+      // Only the shown type moved on the way up: the object was set when the badge last
+      // lit or went out, and is left unread.
+      const bool typeOnly = !changed && active == oldLit && m.icon != oldIcon;
+      if (!changed && active == oldLit && !typeOnly && object->ActiveSelf() == active) break;
+      const uint8_t counted = active ? static_cast<uint8_t>(m.icon + 1) : 0;
+      if (m.linkCount == 1 && !m.first.detached && Live(m.first) != nullptr) {
+        if (!typeOnly) toShow_.push_back({object, active});
+        const uint32_t target = m.first.target;
+        changed = Count(m.first, counted);
+        if (nodes_[target].destroyed) break;
+        slot = target;
+        continue;
+      }
+      for (size_t i = 0; i < LinkCount(slot); ++i) {
+        Link& link = LinkAt(slot, i);
+        if (!link.detached && Live(link) != nullptr) ConnectActive(link, counted, adSkip);
+      }
+      if (!typeOnly) toShow_.push_back({object, active});
+      break;
     }
-    if (object->ActiveSelf() != active) object->SetActive(active);
+    while (toShow_.size() > base) {
+      const Shown shown = toShow_.back();
+      toShow_.pop_back();
+      if (shown.object->ActiveSelf() != shown.active) shown.object->SetActive(shown.active);
+    }
+  }
+
+  // The target of `link` counts its source as `counted` now; true when that makes the
+  // source lit or out for it.
+  bool Count(Link& link, uint8_t counted) {
+    const uint8_t old = link.counted;
+    link.counted = counted;
+    Node& t = nodes_[link.target];
+    if (old != 0) --t.litSources[old - 1];
+    if (counted != 0) ++t.litSources[counted - 1];
+    return (old != 0) != (counted != 0);
   }
 
   // The target of `link` learns that its source counts as `counted` now.
   void ConnectActive(Link& link, uint8_t counted, bool adSkip) {
-    const uint8_t old = link.counted;
-    link.counted = counted;
     const uint32_t target = link.target;
-    Node& t = nodes_[target];
-    if (old != 0) --t.litSources[old - 1];
-    if (counted != 0) ++t.litSources[counted - 1];
+    const bool changed = Count(link, counted);
     // A badge already torn down (its scene going with it) only keeps its counts right.
-    if (t.destroyed) return;
-    ActiveCheck(target, adSkip, (old != 0) != (counted != 0));
+    if (nodes_[target].destroyed) return;
+    ActiveCheck(target, adSkip, changed);
   }
 
   void SetIcon(uint32_t slot, bool adSkip) {
@@ -231,19 +266,26 @@ class NoticeIconLinks final : public platform::engine::EngineService {
     n.icon = type;
     const int8_t picture = type == static_cast<uint8_t>(Type::Movie) && !adSkip ? 1 : 0;
     if (picture == n.shownPicture) return;
-    platform::ui::Image* image = n.image != nullptr ? n.image : n.badge->ResolveImage();
+    platform::ui::Image* image = n.image != nullptr ? n.image : badges_[slot]->ResolveImage();
     if (image == nullptr) return;
-    nodes_[slot].shownPicture = picture;
-    NoticeIcon& badge = *nodes_[slot].badge;
-    if (badge.noticeIconId_ == 0 && badge.movieIconId_ == 0) {
-      badge.noticeIconId_ = platform::ui::Intern(badge.noticeIcon_);
-      badge.movieIconId_ = platform::ui::Intern(badge.movieIcon_);
-    }
+    Node& o = nodes_[slot];
+    o.shownPicture = picture;
+    const Pictures& keys = pictures_[o.pictures];
     if (picture == 1)
-      image->SetSprite(badge.movieIcon_, badge.movieIconId_);
+      image->SetSprite(keys.movie, keys.movieId);
     else
-      image->SetSprite(badge.noticeIcon_, badge.noticeIconId_);
-    if (badge.isNativeSize_) image->SetNativeSize();
+      image->SetSprite(keys.notice, keys.noticeId);
+    if (o.isNativeSize) image->SetNativeSize();
+  }
+
+  // The number of a pair of pictures, kept with its interned keys; badges nearly all
+  // share the default pair, so the table stays small.
+  uint16_t PicturesOf(const std::string& notice, const std::string& movie) {
+    for (size_t i = 0; i < pictures_.size(); ++i)
+      if (pictures_[i].notice == notice && pictures_[i].movie == movie) return static_cast<uint16_t>(i);
+    if (pictures_.size() > UINT16_MAX) throw std::length_error("too many badge pictures");
+    pictures_.push_back({notice, movie, platform::ui::Intern(notice), platform::ui::Intern(movie)});
+    return static_cast<uint16_t>(pictures_.size() - 1);
   }
 
   void IconUpdate(uint32_t slot, bool adSkip) {
@@ -273,7 +315,21 @@ class NoticeIconLinks final : public platform::engine::EngineService {
   }
 
  private:
+  struct Pictures {
+    std::string notice;
+    std::string movie;
+    platform::ui::StringId noticeId = 0;
+    platform::ui::StringId movieId = 0;
+  };
+  struct Shown {
+    GameObject* object;
+    bool active;
+  };
+  std::vector<Pictures> pictures_;
   std::vector<Node> nodes_;
+  std::vector<NoticeIcon*> badges_;
+  // The objects a climb sets once the badges above them have been told, last first.
+  std::vector<Shown> toShow_;
   std::vector<std::vector<Link>> moreLinks_;
   std::vector<uint32_t> free_;
 };
@@ -297,10 +353,9 @@ void NoticeIcon::SetParts(platform::ui::Animator* animator, platform::ui::Image*
                           std::string movieSprite) {
   animator_ = animator;
   iconImage_ = iconImage;
-  noticeIcon_ = std::move(noticeSprite);
-  movieIcon_ = std::move(movieSprite);
-  noticeIconId_ = movieIconId_ = 0;
+  const uint16_t pictures = links_->PicturesOf(noticeSprite, movieSprite);
   NoticeIconLinks::Node& n = links_->At(slot_);
+  n.pictures = pictures;
   n.shownPicture = -1;
   n.image = nullptr;
 }
@@ -338,6 +393,8 @@ void NoticeIcon::SetIconType(NoticeType type) { links_->At(slot_).icon = static_
 NoticeIcon::NoticeType NoticeIcon::OwnType() const { return static_cast<NoticeType>(links_->At(slot_).own); }
 bool NoticeIcon::IsLit() const { return links_->At(slot_).lit; }
 bool NoticeIcon::IsLock() const { return links_->At(slot_).lock; }
+bool NoticeIcon::IsNativeSize() const { return links_->At(slot_).isNativeSize; }
+void NoticeIcon::SetIsNativeSize(bool isNativeSize) { links_->At(slot_).isNativeSize = isNativeSize; }
 size_t NoticeIcon::SourceCount() const { return links_->At(slot_).Sources(); }
 
 void NoticeIcon::SetActive(bool isActive) {

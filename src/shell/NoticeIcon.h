@@ -62,8 +62,8 @@ class NoticeIcon : public platform::engine::Behaviour {
 
   bool IsMovie() const { return isMovie_; }
   void SetIsMovie(bool isMovie) { isMovie_ = isMovie; }
-  bool IsNativeSize() const { return isNativeSize_; }
-  void SetIsNativeSize(bool isNativeSize) { isNativeSize_ = isNativeSize; }
+  bool IsNativeSize() const;
+  void SetIsNativeSize(bool isNativeSize);
   // The lit badges that have this one as a target.
   size_t SourceCount() const;
   platform::ui::Image* IconImage() const;
@@ -91,13 +91,7 @@ class NoticeIcon : public platform::engine::Behaviour {
   // The image the slot draws on, and the listener that tells the slot when it goes.
   platform::engine::Handle<platform::ui::Image> shownImage_;
   uint64_t imageListener_ = 0;
-  std::string noticeIcon_ = DefaultSprite;
-  std::string movieIcon_ = DefaultMovieSprite;
   bool isMovie_ = false;
-  bool isNativeSize_ = true;
-  // The two pictures' interned keys, so a change up a chain looks nothing up.
-  platform::ui::StringId noticeIconId_ = 0;
-  platform::ui::StringId movieIconId_ = 0;
   platform::engine::Handle<Utility::UserCommonManager> clock_;
   uint64_t adSkipListener_ = 0;
 };
