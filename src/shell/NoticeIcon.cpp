@@ -372,7 +372,9 @@ platform::ui::Image* NoticeIcon::ResolveImage() {
     shownImage_ = image;
     if (image != nullptr)
       imageListener_ = image->Destroyed().Connect([this] {
+        // The next image found gets the picture whatever the last one showed.
         links_->At(slot_).image = nullptr;
+        links_->At(slot_).shownPicture = -1;
         shownImage_.Reset();
         imageListener_ = 0;
       });
