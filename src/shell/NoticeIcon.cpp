@@ -358,6 +358,8 @@ void NoticeIcon::SetParts(platform::ui::Animator* animator, platform::ui::Image*
   n.pictures = pictures;
   n.shownPicture = -1;
   n.image = nullptr;
+  // Found now, so the first change of a badge built hidden allocates nothing.
+  ResolveImage();
 }
 
 platform::ui::Image* NoticeIcon::IconImage() const {
