@@ -304,6 +304,14 @@ class NoticeIconLinks final : public platform::engine::EngineService {
     return false;
   }
 
+  // The badge goes away (once, whichever of its ends comes first).
+  void Leave(NoticeIcon& badge) {
+    if (Counted(badge.slot_))
+      TearDown(badge.slot_, NoticeIcon::IsAdSkip());
+    else
+      nodes_[badge.slot_].destroyed = true;
+  }
+
   // The badge goes away: the targets that count it lit stop counting it.
   void TearDown(uint32_t slot, bool adSkip) {
     if (nodes_[slot].destroyed) return;
@@ -340,11 +348,15 @@ namespace {
     platform::engine::DeclareService<NoticeIconLinks>("shell.notice_icons", 0, 0);
 }  // namespace
 
-NoticeIcon::NoticeIcon() : links_(&NoticeIconLinks::Get()) { slot_ = links_->Take(this); }
+NoticeIcon::NoticeIcon() : links_(&NoticeIconLinks::Get()) {
+  slot_ = links_->Take(this);
+  // Every component going is told so, also one that never woke (it gets no OnDestroy):
+  // it leaves its chains while the objects around it are still whole.
+  Destroyed().Connect([this] { links_->Leave(*this); });
+}
 
 NoticeIcon::~NoticeIcon() {
-  // A badge that never woke has had no OnDestroy; it lets go of its targets here.
-  if (links_->Counted(slot_)) links_->TearDown(slot_, IsAdSkip());
+  links_->Leave(*this);
   links_->Release(slot_);
   ForgetImage();
 }
@@ -454,7 +466,7 @@ void NoticeIcon::Start() {
 void NoticeIcon::OnDestroy() {
   if (Utility::UserCommonManager* clock = clock_.Get()) clock->OnAdSkipCallback().Disconnect(adSkipListener_);
   // A lit badge that goes away no longer holds its targets lit.
-  links_->TearDown(slot_, IsAdSkip());
+  links_->Leave(*this);
 }
 
 }  // namespace Orvane

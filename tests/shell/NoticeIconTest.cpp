@@ -197,13 +197,19 @@ TEST_F(Badges, LinksToBadgesThatWentAwayReachNothingLater) {
   GameObject* hiddenPanel = GameObject::Create("HiddenPanel", root);
   hiddenPanel->SetActive(false);
   NoticeIcon* hidden = NoticeIcon::Create("Hidden", hiddenPanel);
+  NoticeIcon* hiddenTab = NoticeIcon::Create("HiddenTab", hiddenPanel);
+  NoticeIcon* outside = Badge("Outside");
   hidden->AddConnectIcon(tab);
+  hidden->AddConnectIcon(hiddenTab);
+  hiddenTab->AddConnectIcon(outside);
   hidden->SetActive(true);
-  ASSERT_TRUE(Shown(tab));
+  ASSERT_TRUE(Shown(tab) && Shown(outside));
   platform::engine::Destroy(hiddenPanel);
   Step();
   EXPECT_FALSE(Shown(tab));
   EXPECT_EQ(tab->SourceCount(), 0u);
+  EXPECT_FALSE(Shown(outside)) << "through a target going in the same panel";
+  EXPECT_EQ(outside->SourceCount(), 0u);
 }
 
 TEST_F(Badges, RelinkingKeepsOneCountASourceAndARemovedTargetIsHeldUntilTheSourceGoes) {
