@@ -20,8 +20,13 @@ namespace Utility {
 class UserCommonManager;
 }
 
+class NoticeIconLinks;
+
 class NoticeIcon : public platform::engine::Behaviour {
  public:
+  NoticeIcon();
+  ~NoticeIcon() override;
+
   // A higher value wins when badges combine.
   enum class NoticeType : int32_t { None = 0, Movie = 1, Normal = 2 };
 
@@ -39,24 +44,28 @@ class NoticeIcon : public platform::engine::Behaviour {
   void SetActive(NoticeType type);
   // A locked badge is hidden and counts as out for its targets, whatever its sources.
   void SetLock(bool isLock);
-  bool IsLock() const { return isLock_; }
-  // The target learns this badge's state at this badge's next change.
+  bool IsLock() const;
+  // The target learns this badge's state at this badge's next change. Linking the same
+  // target again changes nothing.
   void AddConnectIcon(NoticeIcon* target);
+  // Later changes no longer reach the target; a target that counts this badge as lit
+  // keeps counting it until this badge goes away.
   void RemoveConnectIcon(NoticeIcon* target);
 
-  NoticeType IconType() const { return iconType_; }
-  void SetIconType(NoticeType type) { iconType_ = type; }
-  NoticeType OwnType() const { return noticeType_; }
+  NoticeType IconType() const;
+  void SetIconType(NoticeType type);
+  NoticeType OwnType() const;
   // Lit: not locked and something to show (the object is active exactly then).
-  bool IsLit() const { return lit_; }
+  bool IsLit() const;
   // Recomputes the picture of this badge and of every badge above it.
   void IconUpdate();
 
   bool IsMovie() const { return isMovie_; }
   void SetIsMovie(bool isMovie) { isMovie_ = isMovie; }
-  bool IsNativeSize() const { return isNativeSize_; }
-  void SetIsNativeSize(bool isNativeSize) { isNativeSize_ = isNativeSize; }
-  size_t SourceCount() const { return connectSourceIconList_.size(); }
+  bool IsNativeSize() const;
+  void SetIsNativeSize(bool isNativeSize);
+  // The lit badges that have this one as a target.
+  size_t SourceCount() const;
   platform::ui::Image* IconImage() const;
   void SetParts(platform::ui::Animator* animator, platform::ui::Image* iconImage, std::string noticeSprite,
                 std::string movieSprite);
@@ -67,34 +76,22 @@ class NoticeIcon : public platform::engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  friend class NoticeIconLinks;
   void ActiveCheck();
-  // `changed`: this badge's own inputs changed (else it stops when it shows the same).
-  void ActiveCheck(bool adSkip, bool changed);
-  void ConnectActive(NoticeIcon* source, bool active, bool adSkip);
-  void SetIcon(bool adSkip);
-  void IconUpdate(bool adSkip);
+  platform::ui::Image* ResolveImage();
+  void ForgetImage();
   static bool IsAdSkip();
 
+  // The chain lives in the engine's badge table: this badge's slot there holds its
+  // state, its targets and the count of its lit sources.
+  NoticeIconLinks* links_ = nullptr;
+  uint32_t slot_ = 0;
   platform::engine::Handle<platform::ui::Animator> animator_;
   platform::engine::Handle<platform::ui::Image> iconImage_;
-  std::string noticeIcon_ = DefaultSprite;
-  std::string movieIcon_ = DefaultMovieSprite;
-  // Targets may go before this badge does, so they are held weakly.
-  std::vector<platform::engine::Handle<NoticeIcon>> connectIconList_;
+  // The image the slot draws on, and the listener that tells the slot when it goes.
+  platform::engine::Handle<platform::ui::Image> shownImage_;
+  uint64_t imageListener_ = 0;
   bool isMovie_ = false;
-  bool isNativeSize_ = true;
-  NoticeType noticeType_ = NoticeType::None;
-  bool isLock_ = false;
-  // The lit badges that have this one as a target; a source leaving takes itself out.
-  std::vector<NoticeIcon*> connectSourceIconList_;
-  NoticeType iconType_ = NoticeType::None;
-  bool lit_ = false;
-  // The picture on the image: -1 none set yet, 0 the normal one, 1 the film one.
-  int8_t shownPicture_ = -1;
-  // The two pictures' interned keys, so a change up a chain looks nothing up.
-  platform::ui::StringId noticeIconId_ = 0;
-  platform::ui::StringId movieIconId_ = 0;
-  bool destroyed_ = false;
   platform::engine::Handle<Utility::UserCommonManager> clock_;
   uint64_t adSkipListener_ = 0;
 };

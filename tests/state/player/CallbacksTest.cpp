@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,43 @@ TEST(Callbacks, AHandlerRemovingItselfKeepsRunningToItsEnd) {
   list.Invoke("long enough text to live on the heap, not in the small buffer");
   EXPECT_EQ(got, "long enough text to live on the heap, not in the small buffer");
   EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST(Callbacks, ALongListRaisedFromInsideItsOwnRaiseHoldsEachRaiseApart) {
+  // Each raise holds its handlers in a reused vector; a nested raise of another long
+  // list must not disturb the outer one's, and a throwing handler leaves the pool usable.
+  Callbacks<int> outer;
+  Callbacks<int> inner;
+  std::vector<std::string> seen;
+  for (int i = 0; i < 10; ++i)
+    inner.Add([&seen, i](int v) { seen.push_back("i" + std::to_string(i) + ":" + std::to_string(v)); });
+  for (int i = 0; i < 10; ++i)
+    outer.Add([&, i](int v) {
+      seen.push_back("o" + std::to_string(i));
+      if (i == 3 && v > 0) {
+        inner.Invoke(v);
+        outer.Invoke(v - 1);  // the same list again, one level deeper
+      }
+    });
+  outer.Invoke(1);
+  ASSERT_EQ(seen.size(), 10u + 10u + 10u);
+  EXPECT_EQ(seen[3], "o3");
+  EXPECT_EQ(seen[4], "i0:1");
+  EXPECT_EQ(seen[13], "i9:1");
+  EXPECT_EQ(seen[14], "o0");
+  EXPECT_EQ(seen[23], "o9");
+  EXPECT_EQ(seen[24], "o4");
+  EXPECT_EQ(seen.back(), "o9");
+
+  Callbacks<> throwing;
+  int ran = 0;
+  throwing.Add([] { throw std::runtime_error("handler failed"); });
+  for (int i = 0; i < 9; ++i) throwing.Add([&ran] { ++ran; });
+  EXPECT_THROW(throwing.Invoke(), std::runtime_error);
+  seen.clear();
+  outer.Invoke(0);
+  EXPECT_EQ(seen.size(), 10u);
+  EXPECT_EQ(ran, 0);
 }
 
 }  // namespace
