@@ -161,7 +161,7 @@ void Engine::Guard(Component* c, const char* what, F&& call) {
 
 void Engine::Register(Component* c) {
   c->slot_ = registry_.size();
-  registry_.push_back({c, false});
+  registry_.push_back({c, false, c->hooks_});
   const size_t words = (registry_.size() + 63) / 64;
   for (auto& bits : hookRunning_)
     if (bits.size() < words) bits.resize(words, 0);
@@ -173,7 +173,7 @@ void Engine::Register(Component* c) {
 void Engine::SetRunning(size_t slot, bool running) {
   RegistryEntry& entry = registry_[slot];
   entry.running = running;
-  const unsigned hooks = entry.component != nullptr ? entry.component->frameHooks_ : 0;
+  const unsigned hooks = entry.hooks;
   const uint64_t bit = uint64_t{1} << (slot % 64);
   for (size_t h = 0; h < kFrameHookCount; ++h) {
     uint64_t& word = hookRunning_[h][slot / 64];
@@ -401,7 +401,7 @@ void Engine::ReleaseComponent(Component* c) {
   if (c->slot_ < registry_.size() && registry_[c->slot_].component == c) {
     // A component's bits are set only while it runs.
     if (registry_[c->slot_].running) SetRunning(c->slot_, false);
-    registry_[c->slot_] = {nullptr, false};
+    registry_[c->slot_] = {nullptr, false, 0};
     registryDirty_ = true;
     firstReleased_ = std::min(firstReleased_, c->slot_);
     RemoveFromTypeList(c);
@@ -505,12 +505,22 @@ void CallLogged(Component* c, const char* what, F& call) {
 
 }  // namespace
 
+// The registry holds each component's hooks, so these walks touch no component that
+// would ignore the call.
 template <typename F>
-void Engine::ForEachRunning(const char* what, F&& call) {
+void Engine::ForEachRunning(unsigned hook, const char* what, F&& call) {
   ++iterating_;
-  size_t n = registry_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (registry_[i].running) CallLogged(registry_[i].component, what, call);
+  for (size_t i = 0, n = registry_.size(); i < n; ++i)
+    if ((registry_[i].hooks & hook) != 0 && registry_[i].running) CallLogged(registry_[i].component, what, call);
+  --iterating_;
+}
+
+template <typename F>
+void Engine::ForEachActive(unsigned hook, const char* what, F&& call) {
+  ++iterating_;
+  for (size_t i = 0, n = registry_.size(); i < n; ++i)
+    if ((registry_[i].hooks & hook) != 0)
+      if (Component* c = registry_[i].component; c->IsActiveAndEnabled()) CallLogged(c, what, call);
   --iterating_;
 }
 
@@ -625,7 +635,7 @@ void Engine::Shutdown() {
   // pause must be written when the window closes too.
   SetApplicationPause(true);
   shutDown_ = true;
-  ForEachRunning("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
+  ForEachRunning(kApplicationQuitHook, "OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
   for (size_t i : creationOrder_) services_[i]->OnShutdown();
   for (auto& s : scenes_)
     while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.Last());
@@ -640,21 +650,13 @@ void Engine::Shutdown() {
 void Engine::SetApplicationFocus(bool hasFocus) {
   if (focused_ == hasFocus) return;
   focused_ = hasFocus;
-  ++iterating_;
-  for (size_t i = 0, n = registry_.size(); i < n; ++i)
-    if (Component* c = registry_[i].component; c && c->IsActiveAndEnabled())
-      Guard(c, "OnApplicationFocus", [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
-  --iterating_;
+  ForEachActive(kApplicationFocusHook, "OnApplicationFocus", [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
 }
 
 void Engine::SetApplicationPause(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  ++iterating_;
-  for (size_t i = 0, n = registry_.size(); i < n; ++i)
-    if (Component* c = registry_[i].component; c && c->IsActiveAndEnabled())
-      Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
-  --iterating_;
+  ForEachActive(kApplicationPauseHook, "OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 // ---- templates ----

@@ -321,6 +321,49 @@ TEST_F(EngineTest, EachPassCallsTheTypesWithItsHookInCreationOrder) {
                                    "r.LateUpdate", "r.EndOfFrame"));
 }
 
+namespace {
+
+// Application events through the ways a type can come by them: its own override, a
+// base's, a protected one; and a type with none beside them.
+class PausesQuietly : public Behaviour {
+ public:
+  explicit PausesQuietly(Journal* j) : journal_(j) {}
+
+ protected:
+  void OnApplicationPause(bool paused) override { journal_->push_back(paused ? "quiet.Pause" : "quiet.Resume"); }
+  void OnApplicationFocus(bool focus) override { journal_->push_back(focus ? "quiet.Focus" : "quiet.Blur"); }
+
+ private:
+  Journal* journal_;
+};
+struct RecorderHeir : Recorder {
+  using Recorder::Recorder;
+};
+static_assert(Component::ApplicationHooksOf<NoHooks>() == 0);
+static_assert(Component::ApplicationHooksOf<Updater>() == 0);
+static_assert(Component::ApplicationHooksOf<Recorder>() == (kApplicationPauseHook | kApplicationQuitHook));
+static_assert(Component::ApplicationHooksOf<RecorderHeir>() == (kApplicationPauseHook | kApplicationQuitHook));
+static_assert(Component::ApplicationHooksOf<PausesQuietly>() == (kApplicationPauseHook | kApplicationFocusHook));
+
+}  // namespace
+
+TEST_F(EngineTest, ApplicationEventsReachEveryTypeThatHasThemInCreationOrder) {
+  GameObject::Create("idle")->AddComponent<NoHooks>();
+  GameObject::Create("q")->AddComponent<PausesQuietly>(&journal);
+  GameObject::Create("u")->AddComponent<Updater>(&journal, "u");
+  GameObject::Create("h")->AddComponent<RecorderHeir>(&journal, "h");
+  auto* off = GameObject::Create("off");
+  AddRecorder(off, "off")->SetEnabled(false);
+  Step();
+  journal.clear();
+  engine->SetApplicationFocus(false);
+  engine->SetApplicationPause(true);
+  engine->SetApplicationPause(false);
+  engine->Shutdown();
+  EXPECT_THAT(journal, ElementsAre("quiet.Blur", "quiet.Pause", "h.Pause", "quiet.Resume", "h.Resume", "quiet.Pause",
+                                   "h.Pause", "h.Quit", "off.OnDestroy", "h.OnDisable", "h.OnDestroy"));
+}
+
 TEST_F(EngineTest, SwitchingOthersOffAndOnInsideAPassTakesEffectAtOnce) {
   auto* a = GameObject::Create("a");
   Recorder* ra = AddRecorder(a, "a");
