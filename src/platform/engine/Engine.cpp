@@ -26,10 +26,17 @@ static_assert(kEndOfFrameHook == 1u << kEndOfFramePass && kLateUpdateHook == 1u 
 
 int PhaseIndex(ServicePhase phase) { return phase == kFixedStepEnd ? 0 : phase == kFrameUpdate ? 1 : 2; }
 
-// Pre-order walk that tolerates callbacks adding children on the way.
+// Pre-order walk that tolerates callbacks adding children on the way. The object
+// itself is visited inline: most objects torn down are leaves.
+template <typename F>
+void PreOrderChildren(GameObject* go, F& f);
 template <typename F>
 void PreOrder(GameObject* go, F&& f) {
   f(go);
+  if (go->ChildCount() != 0) PreOrderChildren(go, f);
+}
+template <typename F>
+void PreOrderChildren(GameObject* go, F& f) {
   for (size_t i = 0; i < go->ChildCount(); ++i) PreOrder(go->GetChild(i), f);
 }
 
@@ -344,20 +351,22 @@ void Engine::DestroyNow(Object* object) {
 
 void Engine::TearDown(GameObject* go) {
   NotifyHierarchyChanged();
-  PreOrder(go, [this](GameObject* g) {
+  auto mark = [this](GameObject* g) {
     g->destroyRequested_ = true;
     for (auto& c : g->components_) {
       c->destroyRequested_ = true;
-      RefreshRunning(c.get());
+      // After shutdown no pass runs again: the running bits are left to the final
+      // compaction, which clears them all at once.
+      if (!shutDown_) RefreshRunning(c.get());
     }
-  });
-  PreOrder(go, [this](GameObject* g) {
+  };
+  auto disable = [this](GameObject* g) {
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
       if (c->IsAlive() && c->enableCalled_) CallDisable(c, DisableReason::Destroy);
     }
-  });
-  PreOrder(go, [this](GameObject* g) {
+  };
+  auto destroy = [this](GameObject* g) {
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
       if (!c->IsAlive()) continue;
@@ -367,10 +376,30 @@ void Engine::TearDown(GameObject* go) {
     }
     g->destroyed_.Emit();
     g->life_->alive = false;
-  });
-  PreOrder(go, [this](GameObject* g) {
+  };
+  auto release = [this](GameObject* g) {
     for (auto& c : g->components_) ReleaseComponent(c.get());
-  });
+  };
+  // A leaf (most of what a scene tears down) takes the four steps in one visit; should
+  // a callback give it children, the walks go on from that step as they would have.
+  if (go->children_.empty()) {
+    mark(go);
+    disable(go);
+    if (!go->children_.empty()) {
+      PreOrderChildren(go, disable);
+      PreOrder(go, destroy);
+      PreOrder(go, release);
+      return;
+    }
+    destroy(go);
+    if (!go->children_.empty()) PreOrderChildren(go, destroy);
+    PreOrder(go, release);
+    return;
+  }
+  PreOrder(go, mark);
+  PreOrder(go, disable);
+  PreOrder(go, destroy);
+  PreOrder(go, release);
 }
 
 void Engine::DestroyGameObjectNow(GameObject* go) {
@@ -399,8 +428,9 @@ void Engine::DestroyComponentNow(Component* c) {
 
 void Engine::ReleaseComponent(Component* c) {
   if (c->slot_ < registry_.size() && registry_[c->slot_].component == c) {
-    // A component's bits are set only while it runs.
-    if (registry_[c->slot_].running) SetRunning(c->slot_, false);
+    // A component's bits are set only while it runs. After shutdown no pass runs, and
+    // the final compaction clears every bit at once.
+    if (registry_[c->slot_].running && !shutDown_) SetRunning(c->slot_, false);
     registry_[c->slot_] = {nullptr, false, 0};
     registryDirty_ = true;
     firstReleased_ = std::min(firstReleased_, c->slot_);
