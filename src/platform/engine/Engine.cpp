@@ -26,8 +26,8 @@ static_assert(kEndOfFrameHook == 1u << kEndOfFramePass && kLateUpdateHook == 1u 
 
 int PhaseIndex(ServicePhase phase) { return phase == kFixedStepEnd ? 0 : phase == kFrameUpdate ? 1 : 2; }
 
-// Pre-order walk that tolerates callbacks adding children on the way. The object
-// itself is visited inline: most objects torn down are leaves.
+// Pre-order walk that tolerates callbacks adding children on the way; PreOrderChildren
+// walks only below the object, for a walk that goes on after its own visit.
 template <typename F>
 void PreOrderChildren(GameObject* go, F& f);
 template <typename F>
