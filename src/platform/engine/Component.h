@@ -32,6 +32,15 @@ enum FrameHook : uint8_t {
   kEveryFrameHook = 0xF,
 };
 
+// The application events a component's type overrides (bits beside the frame hooks):
+// focus, pause and quit go only to the components whose type has them.
+enum ApplicationHook : uint8_t {
+  kApplicationFocusHook = 1u << 4,
+  kApplicationPauseHook = 1u << 5,
+  kApplicationQuitHook = 1u << 6,
+  kEveryApplicationHook = 0x70,
+};
+
 class Component : public Object {
  public:
   Component() = default;
@@ -71,6 +80,20 @@ class Component : public Object {
     if constexpr (!requires { requires std::is_same_v<decltype(&T::OnEndOfFrame), Plain>; }) hooks |= kEndOfFrameHook;
     return hooks;
   }
+  // The same for the application events.
+  template <typename T>
+  static constexpr unsigned ApplicationHooksOf() {
+    using Plain = void (Component::*)();
+    using WithFlag = void (Component::*)(bool);
+    unsigned hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnApplicationFocus), WithFlag>; })
+      hooks |= kApplicationFocusHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnApplicationPause), WithFlag>; })
+      hooks |= kApplicationPauseHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnApplicationQuit), Plain>; })
+      hooks |= kApplicationQuitHook;
+    return hooks;
+  }
 
  protected:
   virtual void Awake() {}
@@ -98,7 +121,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
-  uint8_t frameHooks_ = 0;     // FrameHook bits of its type
+  uint8_t hooks_ = 0;          // FrameHook and ApplicationHook bits of its type
   Signal<DisableReason> disabled_;
   Signal<> destroyed_;
 };

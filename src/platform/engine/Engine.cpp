@@ -26,10 +26,17 @@ static_assert(kEndOfFrameHook == 1u << kEndOfFramePass && kLateUpdateHook == 1u 
 
 int PhaseIndex(ServicePhase phase) { return phase == kFixedStepEnd ? 0 : phase == kFrameUpdate ? 1 : 2; }
 
-// Pre-order walk that tolerates callbacks adding children on the way.
+// Pre-order walk that tolerates callbacks adding children on the way; PreOrderChildren
+// walks only below the object, for a walk that goes on after its own visit.
+template <typename F>
+void PreOrderChildren(GameObject* go, F& f);
 template <typename F>
 void PreOrder(GameObject* go, F&& f) {
   f(go);
+  if (go->ChildCount() != 0) PreOrderChildren(go, f);
+}
+template <typename F>
+void PreOrderChildren(GameObject* go, F& f) {
   for (size_t i = 0; i < go->ChildCount(); ++i) PreOrder(go->GetChild(i), f);
 }
 
@@ -161,7 +168,7 @@ void Engine::Guard(Component* c, const char* what, F&& call) {
 
 void Engine::Register(Component* c) {
   c->slot_ = registry_.size();
-  registry_.push_back({c, false});
+  registry_.push_back({c, false, c->hooks_});
   const size_t words = (registry_.size() + 63) / 64;
   for (auto& bits : hookRunning_)
     if (bits.size() < words) bits.resize(words, 0);
@@ -173,7 +180,7 @@ void Engine::Register(Component* c) {
 void Engine::SetRunning(size_t slot, bool running) {
   RegistryEntry& entry = registry_[slot];
   entry.running = running;
-  const unsigned hooks = entry.component != nullptr ? entry.component->frameHooks_ : 0;
+  const unsigned hooks = entry.hooks;
   const uint64_t bit = uint64_t{1} << (slot % 64);
   for (size_t h = 0; h < kFrameHookCount; ++h) {
     uint64_t& word = hookRunning_[h][slot / 64];
@@ -344,20 +351,22 @@ void Engine::DestroyNow(Object* object) {
 
 void Engine::TearDown(GameObject* go) {
   NotifyHierarchyChanged();
-  PreOrder(go, [this](GameObject* g) {
+  auto mark = [this](GameObject* g) {
     g->destroyRequested_ = true;
     for (auto& c : g->components_) {
       c->destroyRequested_ = true;
-      RefreshRunning(c.get());
+      // After shutdown no pass runs again: the running bits are left to the final
+      // compaction, which clears them all at once.
+      if (!shutDown_) RefreshRunning(c.get());
     }
-  });
-  PreOrder(go, [this](GameObject* g) {
+  };
+  auto disable = [this](GameObject* g) {
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
       if (c->IsAlive() && c->enableCalled_) CallDisable(c, DisableReason::Destroy);
     }
-  });
-  PreOrder(go, [this](GameObject* g) {
+  };
+  auto destroy = [this](GameObject* g) {
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
       if (!c->IsAlive()) continue;
@@ -367,10 +376,30 @@ void Engine::TearDown(GameObject* go) {
     }
     g->destroyed_.Emit();
     g->life_->alive = false;
-  });
-  PreOrder(go, [this](GameObject* g) {
+  };
+  auto release = [this](GameObject* g) {
     for (auto& c : g->components_) ReleaseComponent(c.get());
-  });
+  };
+  // A leaf (most of what a scene tears down) takes the four steps in one visit; should
+  // a callback give it children, the walks go on from that step as they would have.
+  if (go->children_.empty()) {
+    mark(go);
+    disable(go);
+    if (!go->children_.empty()) {
+      PreOrderChildren(go, disable);
+      PreOrder(go, destroy);
+      PreOrder(go, release);
+      return;
+    }
+    destroy(go);
+    if (!go->children_.empty()) PreOrderChildren(go, destroy);
+    PreOrder(go, release);
+    return;
+  }
+  PreOrder(go, mark);
+  PreOrder(go, disable);
+  PreOrder(go, destroy);
+  PreOrder(go, release);
 }
 
 void Engine::DestroyGameObjectNow(GameObject* go) {
@@ -399,9 +428,10 @@ void Engine::DestroyComponentNow(Component* c) {
 
 void Engine::ReleaseComponent(Component* c) {
   if (c->slot_ < registry_.size() && registry_[c->slot_].component == c) {
-    // A component's bits are set only while it runs.
-    if (registry_[c->slot_].running) SetRunning(c->slot_, false);
-    registry_[c->slot_] = {nullptr, false};
+    // A component's bits are set only while it runs. After shutdown no pass runs, and
+    // the final compaction clears every bit at once.
+    if (registry_[c->slot_].running && !shutDown_) SetRunning(c->slot_, false);
+    registry_[c->slot_] = {nullptr, false, 0};
     registryDirty_ = true;
     firstReleased_ = std::min(firstReleased_, c->slot_);
     RemoveFromTypeList(c);
@@ -505,12 +535,22 @@ void CallLogged(Component* c, const char* what, F& call) {
 
 }  // namespace
 
+// The registry holds each component's hooks, so these walks touch no component that
+// would ignore the call.
 template <typename F>
-void Engine::ForEachRunning(const char* what, F&& call) {
+void Engine::ForEachRunning(unsigned hook, const char* what, F&& call) {
   ++iterating_;
-  size_t n = registry_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (registry_[i].running) CallLogged(registry_[i].component, what, call);
+  for (size_t i = 0, n = registry_.size(); i < n; ++i)
+    if ((registry_[i].hooks & hook) != 0 && registry_[i].running) CallLogged(registry_[i].component, what, call);
+  --iterating_;
+}
+
+template <typename F>
+void Engine::ForEachActive(unsigned hook, const char* what, F&& call) {
+  ++iterating_;
+  for (size_t i = 0, n = registry_.size(); i < n; ++i)
+    if ((registry_[i].hooks & hook) != 0)
+      if (Component* c = registry_[i].component; c->IsActiveAndEnabled()) CallLogged(c, what, call);
   --iterating_;
 }
 
@@ -625,7 +665,7 @@ void Engine::Shutdown() {
   // pause must be written when the window closes too.
   SetApplicationPause(true);
   shutDown_ = true;
-  ForEachRunning("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
+  ForEachRunning(kApplicationQuitHook, "OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
   for (size_t i : creationOrder_) services_[i]->OnShutdown();
   for (auto& s : scenes_)
     while (!s->roots_.empty()) DestroyGameObjectNow(s->roots_.Last());
@@ -640,21 +680,13 @@ void Engine::Shutdown() {
 void Engine::SetApplicationFocus(bool hasFocus) {
   if (focused_ == hasFocus) return;
   focused_ = hasFocus;
-  ++iterating_;
-  for (size_t i = 0, n = registry_.size(); i < n; ++i)
-    if (Component* c = registry_[i].component; c && c->IsActiveAndEnabled())
-      Guard(c, "OnApplicationFocus", [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
-  --iterating_;
+  ForEachActive(kApplicationFocusHook, "OnApplicationFocus", [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
 }
 
 void Engine::SetApplicationPause(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  ++iterating_;
-  for (size_t i = 0, n = registry_.size(); i < n; ++i)
-    if (Component* c = registry_[i].component; c && c->IsActiveAndEnabled())
-      Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
-  --iterating_;
+  ForEachActive(kApplicationPauseHook, "OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 // ---- templates ----

@@ -269,8 +269,12 @@ class Engine {
   void Guard(Component* c, const char* what, F&& call);
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
+  // Calls the running components whose type has the hook.
   template <typename F>
-  void ForEachRunning(const char* what, F&& call);
+  void ForEachRunning(unsigned hook, const char* what, F&& call);
+  // Calls the active and enabled components whose type has the hook.
+  template <typename F>
+  void ForEachActive(unsigned hook, const char* what, F&& call);
   template <typename F>
   void RunHook(size_t hook, const char* what, F&& call);
   void ForEachService(ServicePhase phase, void (EngineService::*hook)());
@@ -318,6 +322,7 @@ class Engine {
   struct RegistryEntry {
     Component* component;  // nullptr once released
     bool running;          // called in the frame's passes (see RefreshRunning)
+    uint8_t hooks;         // the component's FrameHook and ApplicationHook bits (0 once released)
   };
   static constexpr size_t kFrameHookCount = 4;
   std::vector<RegistryEntry> registry_;  // creation order

@@ -330,11 +330,11 @@ bool GameObject::SurvivesSceneLoad() const {
   return e && scene_ == e->keepScene_.get();
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned frameHooks) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned hooks) {
   Engine& e = Engine::Require();
   Component* c = component.get();
   c->gameObject_ = this;
-  c->frameHooks_ = static_cast<uint8_t>(frameHooks & kEveryFrameHook);
+  c->hooks_ = static_cast<uint8_t>(hooks & (unsigned{kEveryFrameHook} | unsigned{kEveryApplicationHook}));
   components_.push_back(std::move(component));
   ForgetLookups();
   e.Register(c);

@@ -135,7 +135,7 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    AttachComponent(std::move(owned), Component::FrameHooksOf<T>());
+    AttachComponent(std::move(owned), Component::FrameHooksOf<T>() | Component::ApplicationHooksOf<T>());
     return raw;
   }
   template <typename T>
@@ -204,7 +204,7 @@ class GameObject : public Object {
   }
   void ForgetLookups() { lookups_.clear(); }
 
-  void AttachComponent(std::unique_ptr<Component> component, unsigned frameHooks);
+  void AttachComponent(std::unique_ptr<Component> component, unsigned hooks);
   SiblingOrder& SiblingList() const;
 
   Transform transform_;

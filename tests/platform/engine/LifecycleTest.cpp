@@ -321,6 +321,49 @@ TEST_F(EngineTest, EachPassCallsTheTypesWithItsHookInCreationOrder) {
                                    "r.LateUpdate", "r.EndOfFrame"));
 }
 
+namespace {
+
+// Application events through the ways a type can come by them: its own override, a
+// base's, a protected one; and a type with none beside them.
+class PausesQuietly : public Behaviour {
+ public:
+  explicit PausesQuietly(Journal* j) : journal_(j) {}
+
+ protected:
+  void OnApplicationPause(bool paused) override { journal_->push_back(paused ? "quiet.Pause" : "quiet.Resume"); }
+  void OnApplicationFocus(bool focus) override { journal_->push_back(focus ? "quiet.Focus" : "quiet.Blur"); }
+
+ private:
+  Journal* journal_;
+};
+struct RecorderHeir : Recorder {
+  using Recorder::Recorder;
+};
+static_assert(Component::ApplicationHooksOf<NoHooks>() == 0);
+static_assert(Component::ApplicationHooksOf<Updater>() == 0);
+static_assert(Component::ApplicationHooksOf<Recorder>() == (kApplicationPauseHook | kApplicationQuitHook));
+static_assert(Component::ApplicationHooksOf<RecorderHeir>() == (kApplicationPauseHook | kApplicationQuitHook));
+static_assert(Component::ApplicationHooksOf<PausesQuietly>() == (kApplicationPauseHook | kApplicationFocusHook));
+
+}  // namespace
+
+TEST_F(EngineTest, ApplicationEventsReachEveryTypeThatHasThemInCreationOrder) {
+  GameObject::Create("idle")->AddComponent<NoHooks>();
+  GameObject::Create("q")->AddComponent<PausesQuietly>(&journal);
+  GameObject::Create("u")->AddComponent<Updater>(&journal, "u");
+  GameObject::Create("h")->AddComponent<RecorderHeir>(&journal, "h");
+  auto* off = GameObject::Create("off");
+  AddRecorder(off, "off")->SetEnabled(false);
+  Step();
+  journal.clear();
+  engine->SetApplicationFocus(false);
+  engine->SetApplicationPause(true);
+  engine->SetApplicationPause(false);
+  engine->Shutdown();
+  EXPECT_THAT(journal, ElementsAre("quiet.Blur", "quiet.Pause", "h.Pause", "quiet.Resume", "h.Resume", "quiet.Pause",
+                                   "h.Pause", "h.Quit", "off.OnDestroy", "h.OnDisable", "h.OnDestroy"));
+}
+
 TEST_F(EngineTest, SwitchingOthersOffAndOnInsideAPassTakesEffectAtOnce) {
   auto* a = GameObject::Create("a");
   Recorder* ra = AddRecorder(a, "a");
@@ -475,4 +518,85 @@ TEST_F(EngineTest, UnloadAndShutdownTakeRootsFromTheBackAndFollowDestroysMadeOnT
   EXPECT_THAT(journal, ElementsAre("a.Quit", "b.Quit", "c.Quit", "d.Quit", "d.OnDisable", "d.OnDestroy", "c.OnDisable",
                                    "c.OnDestroy", "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"));
   EXPECT_EQ(engine->ComponentCount(), 0u);
+}
+
+namespace {
+
+// Notes, from its OnDisable and OnDestroy, what the engine's lookups give.
+struct Census : Behaviour {
+  Journal* journal = nullptr;
+  std::string tag;
+  Census(Journal* j, std::string t) : journal(j), tag(std::move(t)) {}
+  void Look(const char* when) {
+    std::string seen;
+    Engine::Require().ForEachObjectOfType<Census>([&](Census* c) { seen += c->tag; });
+    Census* first = FindFirstObjectOfType<Census>(true);
+    journal->push_back(tag + "." + when + " " + seen + " first " + (first ? first->tag : "-") + " count " +
+                       std::to_string(Engine::Require().ComponentCount()));
+  }
+  void OnDisable() override { Look("OnDisable"); }
+  void OnDestroy() override { Look("OnDestroy"); }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, LookupsDuringShutdownSeeOnlyWhatIsStillAlive) {
+  GameObject::Create("a")->AddComponent<Census>(&journal, "a");
+  auto* b = GameObject::Create("b");
+  b->AddComponent<Census>(&journal, "b");
+  GameObject::Create("b1", b)->AddComponent<Census>(&journal, "1");
+  GameObject::Create("c")->AddComponent<Census>(&journal, "c");
+  auto* keep = GameObject::Create("keep");
+  keep->DontDestroyOnLoad();
+  keep->AddComponent<Census>(&journal, "k");
+  Step();
+  journal.clear();
+  engine->Shutdown();
+  // Roots from the back; an object's components count until its tree is released.
+  EXPECT_THAT(journal, ElementsAre("c.OnDisable ab1ck first a count 5", "c.OnDestroy ab1ck first a count 5",
+                                   "b.OnDisable ab1k first a count 4", "1.OnDisable ab1k first a count 4",
+                                   "b.OnDestroy ab1k first a count 4", "1.OnDestroy a1k first a count 4",
+                                   "a.OnDisable ak first a count 2", "a.OnDestroy ak first a count 2",
+                                   "k.OnDisable k first k count 1", "k.OnDestroy k first k count 1"));
+  EXPECT_EQ(engine->ComponentCount(), 0u);
+}
+
+TEST_F(EngineTest, AnObjectGivenAChildWhileItIsTornDownTakesTheChildWithIt) {
+  struct Spawner : Behaviour {
+    std::function<void()> onDisable, onDestroy;
+    void OnDisable() override {
+      if (onDisable) onDisable();
+    }
+    void OnDestroy() override {
+      if (onDestroy) onDestroy();
+    }
+  };
+  struct Case {
+    bool inOnDestroy;
+    bool atShutdown;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {false, false, {"k.Awake", "k.OnEnable", "k.OnDisable", "k.OnDestroy"}},
+      {false, true, {"k.Awake", "k.OnEnable", "k.OnDisable", "k.OnDestroy"}},
+      // Made after the walk that calls OnDisable: only OnDestroy is left for it.
+      {true, false, {"k.Awake", "k.OnEnable", "k.OnDestroy"}},
+      {true, true, {"k.Awake", "k.OnEnable", "k.OnDestroy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.inOnDestroy ? "OnDestroy" : "OnDisable") + (c.atShutdown ? ", shutdown" : ""));
+    StartEngine();
+    journal.clear();
+    auto* p = GameObject::Create("p");
+    auto* s = p->AddComponent<Spawner>();
+    std::function<void()> spawn = [&] { AddRecorder(GameObject::Create("k", p), "k"); };
+    (c.inOnDestroy ? s->onDestroy : s->onDisable) = spawn;
+    Step();
+    if (c.atShutdown)
+      engine->Shutdown();
+    else
+      DestroyImmediate(p);
+    EXPECT_EQ(journal, c.expected);
+    EXPECT_EQ(engine->ComponentCount(), 0u);
+  }
 }
