@@ -78,7 +78,9 @@ TEST_F(DevelopmentSceneTest, TheCostumeMissionStepIsThereOnlyInABuildWithTheDebu
     SCOPED_TRACE(c.line);
     const fs::path script = home_ / "mission.txt";
     std::ofstream(script) << c.line << '\n';
-    const Outcome game = Run(Quote(Built("orvane").string()) + " --headless --frames 1 --scene TextCheck --ui-script " +
+    // Frames enough for the app root's first time request to end: a game stopped with it
+    // still in flight leaves its reply chain behind, which the leak checker reports.
+    const Outcome game = Run(Quote(Built("orvane").string()) + " --headless --frames 300 --scene TextCheck --ui-script " +
                              Quote(script.string()) + " --data-dir " + Quote((home_ / "mission").string()));
     if (!kDebugMenu) {
       EXPECT_EQ(game.code, 2);
