@@ -152,6 +152,7 @@
 #include "core/TemporaryDataStorage.h"
 #include "net/UserRestClient.h"
 #include "platform/config/Settings.h"
+#include "screens/comrade/CostumeMissionStep.h"
 #include "platform/sdk/Offerwall.h"
 #include "services/AdManager.h"
 #include "services/OfferwallController.h"
@@ -936,26 +937,9 @@ int RunScript(const fs::path& dataDir, const fs::path& folder, const fs::path& s
       Orvane::Data::DataStore::Sync();
       std::printf("costumes open from the next restart\n");
     } else if (step == "set-mission") {
-      const auto type = words.size() == 5 ? ParseId(words[1]) : std::nullopt;
-      const auto token = words.size() == 5 ? ParseId(words[2]) : std::nullopt;
-      const auto reward = words.size() == 5 ? ParseId(words[4]) : std::nullopt;
-      std::optional<long long> end;
-      if (words.size() == 5) {
-        try {
-          std::size_t used = 0;
-          end = std::stoll(words[3], &used);
-          if (used != words[3].size()) end.reset();
-        } catch (const std::exception&) {
-          end.reset();
-        }
-      }
-      if (!type || !token || !end || !reward) return bad("usage: set-mission TYPE TOKEN END REWARD");
-      Orvane::Data::Network::CostumeMissionHeldData held;
-      held.SetCostumeMissionType(static_cast<Orvane::CostumeMissionType>(*type));
-      held.SetToken(*token);
-      held.SetEndTime(*end);
-      held.SetMissionRewardId(*reward);
-      session.Storage().Add(Orvane::TempKey::CostumeMissionData, held);
+      // The same words and record as a debug build's UI script step.
+      const std::string why = Orvane::MainGame::UI::HandCostumeMission({words.begin() + 1, words.end()}, &session.Storage());
+      if (!why.empty()) return bad(why);
     } else if (step == "kill") {
       const auto count = words.size() == 2 ? ParseId(words[1]) : std::nullopt;
       if (!count || *count < 0) return bad("usage: kill N");
