@@ -3,8 +3,8 @@
 #   1. GCC RelWithDebInfo: every test alone, then each test binary whole, shuffled and
 #      repeated (ctest).
 #   2. GCC Debug with the address, leak and undefined-behaviour sanitizers: each test
-#      binary whole, shuffled and repeated, so state one test leaves for another and leaks
-#      show. Its tests run while leg 3 compiles.
+#      binary whole and shuffled, so memory faults, leaks and undefined behaviour show,
+#      also where one test leaves state for another. Its tests run while leg 3 compiles.
 #   3. Clang Debug with the same sanitizers, warnings as errors: the same runs; its objects
 #      also carry libFuzzer's coverage, so the fuzz targets (tests/fuzz) link against them
 #      and each runs for ORVANE_FUZZ_SECONDS (default 3).
@@ -19,6 +19,8 @@
 #   ORVANE_SKIP_FUZZ=1      skips the fuzzing
 #   ORVANE_UNITY=OFF        compiles each source alone (a batch that fails to compile
 #                     is then told apart from a fault of its own)
+#   ORVANE_SANITIZE_REPEAT  passes of each whole binary in legs 2 and 3 (default 1; leg 1
+#                     repeats each three times, so the order faults show there)
 #   CI                set: a leg's build folder is removed once its tests passed
 #   CCACHE_DIR, CCACHE_MAXSIZE  the compile cache (default ~/.cache/ccache, 30G: the
 #                     three legs' objects fit together and do not evict each other)
@@ -71,8 +73,9 @@ print_report() {
 }
 trap 'print_report; rm -f "$times_file"' EXIT
 
-# ---- Runs every test binary of a build folder whole, shuffled, three times over, with
-# up to $2 programs at once; each one's output goes to <folder>/whole/<name>.<shard>.log.
+# ---- Runs every test binary of a build folder whole and shuffled, ORVANE_SANITIZE_REPEAT
+# times over, with up to $2 programs at once; each one's output goes to
+# <folder>/whole/<name>.<shard>.log.
 run_whole() {
   local dir="$1" width="$2" failed=0 t log
   mkdir -p "$dir/whole"
@@ -92,7 +95,7 @@ run_whole() {
       log="$dir/whole/$(basename "$t").$i"
       rm -f "$log.rc"
       ( rc=0; GTEST_TOTAL_SHARDS=${shards:-1} GTEST_SHARD_INDEX=$i ASAN_OPTIONS="$options" \
-          "$t" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >"$log.log" 2>&1 || rc=$?
+          "$t" --gtest_shuffle --gtest_repeat="${ORVANE_SANITIZE_REPEAT:-1}" --gtest_brief=1 >"$log.log" 2>&1 || rc=$?
         echo "$rc" >"$log.rc" ) &
       names+=("$log")
     done
@@ -141,7 +144,11 @@ step "install (setup.sh)" bash scripts/setup.sh
 
 # ---- Leg 1: GCC RelWithDebInfo, every test.
 # The benchmarks too: ctest runs each once (label bench), so a broken one is caught.
-step "gcc: configure" configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_BUILD_TESTS=ON -DORVANE_BUILD_BENCH=ON
+# Every leg keeps line tables only (-g1): reports and backtraces name file and line, and
+# full debug information would cost a quarter of each compile. The test sources are
+# compiled at -O0 here too; the game, its tools and the benchmarks at -O2.
+step "gcc: configure" configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  -DORVANE_TEST_OPTIMIZE=-O0 -DORVANE_BUILD_TESTS=ON -DORVANE_BUILD_BENCH=ON
 step "gcc: build" cmake --build "$build_dir" -j "$jobs"
 step "gcc: ctest" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
 note_disk "$build_dir"
@@ -162,7 +169,9 @@ fi
 # The sanitizer legs: the game at -O1, the test sources at -O0 (most of the compile time,
 # little of the run time); the game as shared libraries, linked once instead of into each
 # of the ~50 test programs. Leg 1 links it statically, as the released programs are.
-san_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DORVANE_TEST_OPTIMIZE=-O0 -DORVANE_SHARED=ON)
+# The sanitizer runtimes' symbolizers read no split debug information.
+san_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DORVANE_SPLIT_DWARF=OFF -DORVANE_TEST_OPTIMIZE=-O0
+           -DORVANE_SHARED=ON)
 
 if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
@@ -170,10 +179,7 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   export ORVANE_CRASH_TRIALS="${ORVANE_CRASH_TRIALS:-10}"  # the full count ran above
 
   # ---- Leg 2: GCC with the sanitizers.
-  # GCC's sanitizer runtime finds no line numbers in split debug info; line tables alone
-  # (-g1) keep its reports' file:line and the folder small.
-  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-    -DORVANE_SPLIT_DWARF=OFF -DORVANE_SANITIZE=ON -DORVANE_BUILD_TESTS=ON
+  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" -DORVANE_SANITIZE=ON -DORVANE_BUILD_TESTS=ON
   step "gcc-sanitize: build" cmake --build "$san_dir" -j "$jobs"
 
   # ---- Leg 3: Clang with the sanitizers (and the fuzz coverage), built while leg 2's

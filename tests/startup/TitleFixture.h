@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,7 +57,13 @@ class TitleFixture : public NetFixture {
   bool RunUntil(const std::function<bool()>& done) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
+      if (std::chrono::steady_clock::now() > limit) {
+        // A caller that ignores the result has waited the whole limit: name it.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::fprintf(stderr, "RunUntil: gave up after 10 s in %s.%s\n", test ? test->test_suite_name() : "?",
+                     test ? test->name() : "?");
+        return false;
+      }
       Step();
       platform::http::HttpService::Get().Wait(std::chrono::milliseconds(1));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "core/SceneManager.h"
@@ -175,7 +176,13 @@ bool GameSceneBed::RunUntil(const std::function<bool()>& done) {
   // ten seconds for a scene with its server.
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
+    if (std::chrono::steady_clock::now() > limit) {
+      // A caller that ignores the result has waited the whole limit: name it.
+      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+      std::fprintf(stderr, "RunUntil: gave up after 30 s in %s.%s\n", test ? test->test_suite_name() : "?",
+                   test ? test->name() : "?");
+      return false;
+    }
     Frame(1.0 / 60);
   }
   return true;

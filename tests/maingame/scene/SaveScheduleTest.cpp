@@ -36,14 +36,15 @@ class SaveScheduleTest : public orvane_test::GameSceneBed {
     RunFor(0.5);
   }
   int Uploads() { return Requests("/users/savedata/upload"); }
-  // One autosave tick run to its end (or to the server's answer).
-  void AutoSave() {
+  // One autosave tick run until the server has answered its `requests` requests: the
+  // login and the cooperation login when it completes, the login alone when it fails.
+  void AutoSave(size_t requests = 2) {
     const size_t before = Server().Log().Size();
     Manager().AutoSaveTick();
-    RunUntil([&] {
+    EXPECT_TRUE(RunUntil([&] {
       const auto all = Server().Log().All();
-      return all.size() > before + 1 && all.back().finished;
-    });
+      return all.size() >= before + requests && all.back().finished;
+    })) << "the autosave's " << requests << " request(s) were not answered";
     RunFor(0.3);
   }
   static gameserver::Fault Refusal(std::string path, int status, int code) {
@@ -83,7 +84,8 @@ TEST_F(SaveScheduleTest, ALateLoginSavesNothingAndAnErrorCodeLeadsToSplash) {
   late.count = 1;
   Server().Faults().Add(late);
   auto files = SaveFiles();
-  AutoSave();
+  AutoSave(1);
+  EXPECT_TRUE(Server().Log().All().back().aborted) << "the client left before the late reply";
   EXPECT_EQ(Manager().AutoSaveCount(), 0);
   EXPECT_EQ(SaveFiles(), files);
   for (const auto& d : dialogs->opened) ADD_FAILURE() << "opened " << d.title << ": " << d.body;
@@ -94,7 +96,7 @@ TEST_F(SaveScheduleTest, ALateLoginSavesNothingAndAnErrorCodeLeadsToSplash) {
   EXPECT_EQ(Uploads(), uploads);
 
   Server().Faults().Add(Refusal("/prod/users/login", 400, 40001));
-  AutoSave();
+  AutoSave(1);
   EXPECT_EQ(Manager().AutoSaveCount(), 1);
   ASSERT_EQ(dialogs->opened.size(), 1u);
   EXPECT_EQ(dialogs->splashLoads, 1);
