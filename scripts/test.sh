@@ -179,7 +179,10 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   export ORVANE_CRASH_TRIALS="${ORVANE_CRASH_TRIALS:-10}"  # the full count ran above
 
   # ---- Leg 2: GCC with the sanitizers.
-  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" -DORVANE_SANITIZE=ON -DORVANE_BUILD_TESTS=ON
+  # GCC's alignment and null checks nearly double its instrumented compile (the other
+  # checks together cost less); leg 3 runs the same tests with them.
+  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" -DORVANE_SANITIZE=ON \
+    -DORVANE_SANITIZE_SKIP=alignment,null -DORVANE_BUILD_TESTS=ON
   step "gcc-sanitize: build" cmake --build "$san_dir" -j "$jobs"
 
   # ---- Leg 3: Clang with the sanitizers (and the fuzz coverage), built while leg 2's
