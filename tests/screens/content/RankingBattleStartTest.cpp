@@ -83,11 +83,16 @@ class RankingBattleStartTest : public orvane_test::GameSceneBed {
     while (League().AdBattleCount() > left) League().UseAdBattleCount();
     ASSERT_EQ(League().AdBattleCount(), left);
   }
-  // A tap, then frames until the maintenance reply it waits for has been handled (under
-  // load the loopback server can take longer than a fixed half second of game time).
-  void Press() {
+  // A tap, then frames until the maintenance request it sends has reached the server and
+  // its reply has been handled (under load the loopback server can take longer than a
+  // fixed half second of game time, and the request may leave a frame after the tap).
+  // A tap that starts nothing (a grey button, a video not watched) only gets the frames.
+  void Press(bool starts = true) {
+    const int before = Requests("/rb/maintenance");
     dialog->StartButton()->OnClick();
-    ASSERT_TRUE(RunUntil([&] { return !dialog->IsStartPending(); }));
+    if (starts) {
+      ASSERT_TRUE(RunUntil([&] { return Requests("/rb/maintenance") > before && !dialog->IsStartPending(); }));
+    }
     RunFor(0.5);
   }
 
@@ -144,7 +149,7 @@ TEST_F(RankingBattleStartTest, ThePaymentOfferedIsTheOneTaken) {
       ASSERT_TRUE(RunUntil([&] { return !started.empty(); }));
       EXPECT_FALSE(dialog->IsOpen() && !dialog->IsAnimating());
     } else {
-      Press();
+      Press(false);
       EXPECT_TRUE(started.empty());
       dialog->CloseDialog();
     }
@@ -165,7 +170,7 @@ TEST_F(RankingBattleStartTest, ADismissedVideoSpendsNothing) {
   AdBattles(2);
   Open();
   ASSERT_TRUE(dialog->StartButton()->IsAd());
-  Press();
+  Press(false);
   RunFor(1);
   EXPECT_EQ(DismissedVideo::shown, 1);
   EXPECT_TRUE(started.empty());
