@@ -319,9 +319,7 @@ void BM_BattleTicks(benchmark::State& state) {
   state.counters["firings"] = static_cast<double>(b.firings);
   state.counters["battle_objects"] = static_cast<double>(b.objects->BattleObjectList().size());
   state.counters["numbers"] =
-      b.ui != nullptr && b.ui->damageUIManager->UsingObjects(false) != nullptr
-          ? static_cast<double>(b.ui->damageUIManager->UsingObjects(false)->size())
-          : 0;
+      b.ui != nullptr ? static_cast<double>(b.ui->damageUIManager->UsingObjects().size()) : 0;
   state.counters["enemies"] = static_cast<double>(b.enemies->EnemyUnitList().size());
   state.counters["followers"] = static_cast<double>(b.allies->ComradeUnitList().size() +
                                                     (b.allies->GetGuardianUnit() != nullptr ? 1 : 0));
