@@ -85,11 +85,26 @@ DamageUI* DamageUIManager::GetObject() {
     number = idle_.back();
     idle_.pop_back();
   } else {
-    number = &items_.emplace_back();
+    number = Make();
   }
   number->SetShown(true);
   inUse_.push_back(number);
   return number;
+}
+
+DamageUI* DamageUIManager::Make() {
+  if (next_ == end_) {
+    const size_t grow = std::max(FirstChunk, capacity_);
+    chunks_.push_back(std::make_unique<DamageUI[]>(grow));
+    next_ = chunks_.back().get();
+    end_ = next_ + grow;
+    capacity_ += grow;
+    // The lists have room for every number there is, so they never grow on their own.
+    idle_.reserve(capacity_);
+    inUse_.reserve(capacity_);
+  }
+  ++made_;
+  return next_++;
 }
 
 void DamageUIManager::ReturnObject(DamageUI* number) {

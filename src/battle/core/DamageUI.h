@@ -9,7 +9,7 @@
 // parse, layout or hierarchy change, and a warm pool allocates nothing.
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -72,14 +72,22 @@ class DamageUIManager : public platform::engine::Behaviour {
   // The numbers shown, in the order they were taken (the draw order).
   const std::vector<DamageUI*>& UsingObjects() const { return inUse_; }
   const std::vector<DamageUI*>& PoolObjects() const { return idle_; }
-  // Numbers made so far; the pool only grows past its busiest moment.
-  size_t CloneCount() const { return items_.size(); }
+  // Numbers made so far, and the room for them: the pool grows only past its busiest
+  // moment, and then by as many again as it holds, so a battle settles on a size soon.
+  size_t CloneCount() const { return made_; }
+  size_t Capacity() const { return capacity_; }
 
  protected:
   void Update() override;
 
  private:
-  std::deque<DamageUI> items_;  // stable addresses
+  static constexpr size_t FirstChunk = 64;
+  DamageUI* Make();
+
+  std::vector<std::unique_ptr<DamageUI[]>> chunks_;  // stable addresses
+  DamageUI* next_ = nullptr;  // the next unused one of the last chunk
+  DamageUI* end_ = nullptr;
+  size_t made_ = 0, capacity_ = 0;
   std::vector<DamageUI*> idle_;  // the last returned is reused first
   std::vector<DamageUI*> inUse_;
 };

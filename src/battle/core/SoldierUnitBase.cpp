@@ -132,6 +132,8 @@ void SoldierUnitBase::Initialize() {
     UpdateShadowPosition();
   }
   buffManager_.Initialize([this](AttackRelay& relay) { ReceaveAttack(relay); });
+  // Made with the unit, not at its first hit flash inside a tick.
+  MaterialPropertyBlock();
 }
 
 void SoldierUnitBase::StartAnimation(UnitState unitState, bool loop, bool force) {
@@ -298,6 +300,14 @@ platform::rig::MaterialInstance& SoldierUnitBase::MaterialPropertyBlock() {
   if (!materialPropertyBlock_) {
     materialPropertyBlock_ = std::make_shared<platform::rig::MaterialInstance>(nullptr);
     RigAnimation().CustomMaterialOverride()[nullptr] = materialPropertyBlock_;
+    // Every fill is there from the start, at the value it has: a later write only
+    // changes a value (no entry made in the middle of a battle), and a fill at amount
+    // 0 draws as no fill at all.
+    platform::rig::MaterialInstance& block = *materialPropertyBlock_;
+    block.SetFloat(EffectAmountID, fillColorAmount_);
+    block.SetColor(EffectColorID, fillColor_);
+    block.SetFloat(EffectAmountSubID, fillColorAmountSub_);
+    block.SetColor(EffectColorSubID, fillColorSub_);
   }
   return *materialPropertyBlock_;
 }
