@@ -122,6 +122,15 @@ TEST_F(BattleUITest, ANumberRisesForHalfASecondWaitsSixTenthsOfBattleTimeThenGoe
   EXPECT_TRUE(Numbers().empty()) << "back in the pool after 0.6 s";
   EXPECT_FLOAT_EQ(n->FontSize(), 0.0f) << "shrunk in the pool";
   EXPECT_FALSE(n->IsRunning());
+  // The next hit takes the same number again: nothing new is made.
+  const size_t made = ui->damageUIManager->CloneCount();
+  Hit(enemy, 1);
+  ASSERT_EQ(Numbers().size(), 1u);
+  EXPECT_EQ(Numbers()[0], n);
+  EXPECT_FLOAT_EQ(n->FontSize(), DamageUI::TextScale);
+  EXPECT_EQ(ui->damageUIManager->CloneCount(), made);
+  Frames(80);
+  ASSERT_TRUE(Numbers().empty());
 
   // Twice the battle speed: gone well before the 70 frames it takes at normal speed.
   SpeedUp(true, 0);
