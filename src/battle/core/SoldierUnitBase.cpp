@@ -300,14 +300,15 @@ platform::rig::MaterialInstance& SoldierUnitBase::MaterialPropertyBlock() {
   if (!materialPropertyBlock_) {
     materialPropertyBlock_ = std::make_shared<platform::rig::MaterialInstance>(nullptr);
     RigAnimation().CustomMaterialOverride()[nullptr] = materialPropertyBlock_;
-    // Every fill is there from the start, at the value it has: a later write only
-    // changes a value (no entry made in the middle of a battle), and a fill at amount
-    // 0 draws as no fill at all.
+    // Every fill is there from the start, so a later write only changes a value (no
+    // entry is made in the middle of a battle). Each holds what the draw reads for a
+    // fill never written (amount 0, colour all zero): the unit looks as it did without
+    // the entries.
     platform::rig::MaterialInstance& block = *materialPropertyBlock_;
-    block.SetFloat(EffectAmountID, fillColorAmount_);
-    block.SetColor(EffectColorID, fillColor_);
-    block.SetFloat(EffectAmountSubID, fillColorAmountSub_);
-    block.SetColor(EffectColorSubID, fillColorSub_);
+    block.SetFloat(EffectAmountID, 0);
+    block.SetColor(EffectColorID, Color{});
+    block.SetFloat(EffectAmountSubID, 0);
+    block.SetColor(EffectColorSubID, Color{});
   }
   return *materialPropertyBlock_;
 }
