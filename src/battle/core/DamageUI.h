@@ -20,6 +20,9 @@
 
 namespace Orvane::MainGame {
 
+using platform::engine::Vector2;
+using platform::engine::Vector3;
+
 class ISoldierUnitManager;
 
 class DamageUI {
