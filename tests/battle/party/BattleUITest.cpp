@@ -186,6 +186,35 @@ TEST_F(BattleUITest, GaugesGoToTheHeroAndEnemiesOnlyAndShowAsTheyShould) {
   EXPECT_TRUE(Numbers().empty());
 }
 
+// The manager moves every gauge to its unit's hit-point bone once the frame's rigs have
+// moved; a rig rebuilt with another skeleton is looked up again.
+TEST_F(BattleUITest, AGaugeFollowsItsUnitsHitPointBoneEveryFrame) {
+  HeroUnit& hero = *allies->GetHeroUnit();
+  HitPointGauge* g = GaugeOf(hero);
+  ASSERT_NE(g, nullptr);
+  auto gaugeAt = [&] { return g->GetGameObject().GetTransform().Position(); };
+  auto rigAt = [&] { return hero.RigAnimation().GetGameObject().GetTransform().Position(); };
+  Frames(2);
+  const Vector3 still = gaugeAt();
+  Frames(8);
+  ASSERT_NE(rigAt().x, 0.0f);
+  EXPECT_EQ(gaugeAt().x, still.x) << "no such bone in the rig: the gauge stays";
+
+  std::string skeleton = PartySkeleton();
+  const std::string main = R"({"name": "Main"}, )";
+  skeleton.insert(skeleton.find(main) + main.size(), R"({"name": "HPBone", "parent": "Main", "x": 0.05, "y": 0.7}, )");
+  rigs.costumes[CostumeType::Hero] = Rig(skeleton, "HeroWithGaugeBone");
+  rigs.onChange.Invoke(CostumeType::Hero);
+  Frames(1);
+  const Vector3 first = gaugeAt(), firstRig = rigAt();
+  EXPECT_GT(first.y, firstRig.y) << "raised to the bone";
+  Frames(16);
+  const Vector3 later = gaugeAt(), laterRig = rigAt();
+  ASSERT_NE(laterRig.x, firstRig.x) << "the hero walks";
+  EXPECT_NEAR(later.x - laterRig.x, first.x - firstRig.x, 1e-4) << "kept at the bone as the hero moves";
+  EXPECT_NEAR(later.y - laterRig.y, first.y - firstRig.y, 1e-4);
+}
+
 TEST_F(BattleUITest, AHitShakesItsGaugeByItsShareAndASmallerOneLeavesAStrongerShake) {
   EnemyUnit& enemy = Summon(1, 200);
   HitPointGauge* g = GaugeOf(enemy);
