@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <deque>
@@ -134,6 +135,9 @@ struct Battle {
   int64_t quietTicks = 0;
   uint64_t quietAllocations = 0;
   std::filesystem::path saveFolder;
+  // With ORVANE_BENCH_MALLOC_TRACE set, the measured ticks' allocations are traced
+  // (MallocCount.h); the warm-up's are not.
+  bool traceTicks = false;
   ~Battle() {
     Orvane::PlayerDataManager::SetMasterData(nullptr);
     Orvane::Data::DataStore::ClearCache();
@@ -276,7 +280,9 @@ struct Battle {
     main->battleTick = [this] {
       const uint64_t at = bench_malloc::Count();
       const int64_t fired = firings;
+      if (traceTicks) bench_malloc::g_trace.store(true, std::memory_order_relaxed);
       battle->ObjectUpdate();
+      bench_malloc::g_trace.store(false, std::memory_order_relaxed);
       const uint64_t spent = bench_malloc::Count() - at;
       tickAllocations += spent;
       if (firings == fired) {
@@ -310,7 +316,9 @@ void BM_BattleTicks(benchmark::State& state) {
   b.quietAllocations = 0;
   b.quietTicks = 0;
   b.firings = 0;
+  b.traceTicks = std::getenv("ORVANE_BENCH_MALLOC_TRACE") != nullptr;
   for (auto _ : state) b.Frame();
+  b.traceTicks = false;
   state.counters["ticks_per_s"] =
       benchmark::Counter(static_cast<double>(b.ticks), benchmark::Counter::kIsRate);
   state.counters["allocs_per_tick"] = b.ticks > 0 ? static_cast<double>(b.tickAllocations) / b.ticks : -1;
@@ -319,9 +327,7 @@ void BM_BattleTicks(benchmark::State& state) {
   state.counters["firings"] = static_cast<double>(b.firings);
   state.counters["battle_objects"] = static_cast<double>(b.objects->BattleObjectList().size());
   state.counters["numbers"] =
-      b.ui != nullptr && b.ui->damageUIManager->UsingObjects(false) != nullptr
-          ? static_cast<double>(b.ui->damageUIManager->UsingObjects(false)->size())
-          : 0;
+      b.ui != nullptr ? static_cast<double>(b.ui->damageUIManager->UsingObjects().size()) : 0;
   state.counters["enemies"] = static_cast<double>(b.enemies->EnemyUnitList().size());
   state.counters["followers"] = static_cast<double>(b.allies->ComradeUnitList().size() +
                                                     (b.allies->GetGuardianUnit() != nullptr ? 1 : 0));

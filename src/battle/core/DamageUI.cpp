@@ -1,6 +1,7 @@
 #include "battle/core/DamageUI.h"
 
 #include <algorithm>
+#include <string>
 
 #include "battle/core/BattleUtility.h"
 #include "battle/core/ISoldierUnitManager.h"
@@ -8,31 +9,27 @@
 #include "core/ColorDefine.h"
 #include "core/NumberUnit.h"
 #include "platform/random/Random.h"
-#include "shell/TextEx.h"
 
 namespace Orvane::MainGame {
 
-void DamageUI::CopyFrom(const DamageUI&) {
-  // Each number draws its own text.
-  text = GetGameObject().GetComponent<TextEx>();
-  if (text == nullptr) text = GetGameObject().AddComponent<TextEx>();
-}
-
-void DamageUI::SetDamage(const AttackRelay& attackRelay, Vector2 position, std::function<void()> onEnd) {
+void DamageUI::SetDamage(const AttackRelay& attackRelay, Vector2 position) {
   if (attackRelay.IsAvoidance()) {
-    buffer_ = "Miss";
-    if (text != nullptr) text->SetColor(MissColor);
+    constexpr std::string_view miss = "Miss";
+    std::copy(miss.begin(), miss.end(), text_.begin());
+    length_ = static_cast<uint8_t>(miss.size());
+    color_ = MissColor;
   } else {
-    buffer_ = NumberUnit::ToReadableString(attackRelay.Damage(), false, false);
-    const platform::engine::Color color = attackRelay.IsSuperCritical() ? ColorDefine::Red
-                                          : attackRelay.IsCritical()     ? ColorDefine::Yellow1
-                                                                         : platform::engine::Color{1, 1, 1, 1};
-    if (text != nullptr) text->SetColor(color);
+    // The short form fits the string's own room: no allocation.
+    const std::string shown = NumberUnit::ToReadableString(attackRelay.Damage(), false, false);
+    const size_t n = std::min(shown.size(), MaxTextLength);
+    std::copy_n(shown.begin(), n, text_.begin());
+    length_ = static_cast<uint8_t>(n);
+    color_ = attackRelay.IsSuperCritical() ? ColorDefine::Red
+             : attackRelay.IsCritical()    ? ColorDefine::Yellow1
+                                           : platform::engine::Color{1, 1, 1, 1};
   }
-  if (text != nullptr) text->SetText(buffer_);
   start_ = Vector3{position.x, position.y, 0};
-  GetGameObject().GetTransform().SetPosition(start_);
-  GetGameObject().SetAsLastSibling();
+  position_ = start_;
   // x first, then y.
   auto& random = platform::random::App();
   const float dx = random.Range(-0.2f, 0.2f);
@@ -40,38 +37,33 @@ void DamageUI::SetDamage(const AttackRelay& attackRelay, Vector2 position, std::
   target_ = Vector3{start_.x + dx, start_.y + dy, 0};
   timer_ = 0;
   wait_ = WaitSeconds;
-  onEnd_ = std::move(onEnd);
   phase_ = Phase::Rise;
 }
 
-void DamageUI::Update() {
-  if (phase_ == Phase::Idle) return;
-  BattleUtility* utility = BattleUtility::Current();
+bool DamageUI::Step(float speedUpDelta, bool battleNow) {
+  if (phase_ == Phase::Idle) return false;
   if (phase_ == Phase::Rise) {
     if (timer_ < 1) {
-      timer_ += 2 * (utility != nullptr ? utility->Time().SpeedUpDeltaTime() : 0.0f);
+      timer_ += 2 * speedUpDelta;
       const float u = timer_ - 1;
       const float t = std::clamp(u * u * u + 1, 0.0f, 1.0f);
-      GetGameObject().GetTransform().SetPosition(
-          Vector3{start_.x + (target_.x - start_.x) * t, start_.y + (target_.y - start_.y) * t, 0});
-      return;
+      position_ = Vector3{start_.x + (target_.x - start_.x) * t, start_.y + (target_.y - start_.y) * t, 0};
+      return true;
     }
     // The wait's first look is in the frame the rise ended.
     phase_ = Phase::Wait;
   }
   // Battle seconds: shortened by speed-up, frozen while no battle runs.
   const float before = wait_;
-  if (before > 0 && BattleUtility::IsBattleNow()) wait_ -= utility->Time().SpeedUpDeltaTime();
-  if (before > 0) return;
+  if (before > 0 && battleNow) wait_ -= speedUpDelta;
+  if (before > 0) return true;
   phase_ = Phase::Idle;
-  std::function<void()> onEnd = std::move(onEnd_);
-  onEnd_ = nullptr;
-  if (onEnd) onEnd();
+  return false;
 }
 
-void DamageUI::SetActive(bool isActive) {
-  if (text != nullptr) text->SetFontSize(isActive ? TextScale : 0.0f);
-  if (!isActive) phase_ = Phase::Idle;
+void DamageUI::SetShown(bool shown) {
+  fontSize_ = shown ? TextScale : 0.0f;
+  if (!shown) phase_ = Phase::Idle;
 }
 
 void DamageUIManager::Initialize(std::span<ISoldierUnitManager* const> soldierUnitManagerList) {
@@ -79,17 +71,70 @@ void DamageUIManager::Initialize(std::span<ISoldierUnitManager* const> soldierUn
     if (side == nullptr) continue;
     side->OnAddUnit().Add([this](SoldierUnitBase& unit) {
       unit.OnReceaveDamageCallback.Add([this, &unit](const AttackRelay& relay) {
-        DamageUI* number = GetObject(false);
+        DamageUI* number = GetObject();
         const Vector3 c = unit.WorldCenter();
-        number->SetDamage(relay, Vector2{c.x, c.y + 0.5f}, [this, number] { ReturnObject(number, false); });
+        number->SetDamage(relay, Vector2{c.x, c.y + 0.5f});
       });
     });
   }
 }
 
-void DamageUIManager::CreateOriginalCallback(DamageUI* original, const bool& key) {
-  if (original->text == nullptr) original->CopyFrom(*original);
-  ObjectManager::CreateOriginalCallback(original, key);
+DamageUI* DamageUIManager::GetObject() {
+  DamageUI* number;
+  if (!idle_.empty()) {
+    number = idle_.back();
+    idle_.pop_back();
+  } else {
+    number = Make();
+  }
+  number->SetShown(true);
+  inUse_.push_back(number);
+  return number;
+}
+
+DamageUI* DamageUIManager::Make() {
+  if (next_ == end_) {
+    const size_t grow = std::max(FirstChunk, capacity_);
+    chunks_.push_back(std::make_unique<DamageUI[]>(grow));
+    next_ = chunks_.back().get();
+    end_ = next_ + grow;
+    capacity_ += grow;
+    // The lists have room for every number there is, so they never grow on their own.
+    idle_.reserve(capacity_);
+    inUse_.reserve(capacity_);
+  }
+  ++made_;
+  return next_++;
+}
+
+void DamageUIManager::ReturnObject(DamageUI* number) {
+  if (number == nullptr) return;
+  auto used = std::find(inUse_.rbegin(), inUse_.rend(), number);
+  if (used == inUse_.rend()) return;  // idle already, or not this pool's
+  inUse_.erase(std::next(used).base());
+  number->SetShown(false);
+  idle_.push_back(number);
+}
+
+void DamageUIManager::Reflesh() {
+  while (!inUse_.empty()) ReturnObject(inUse_.back());
+}
+
+void DamageUIManager::Update() {
+  BattleUtility* utility = BattleUtility::Current();
+  const float delta = utility != nullptr ? utility->Time().SpeedUpDeltaTime() : 0.0f;
+  const bool battleNow = BattleUtility::IsBattleNow();
+  // One pass steps every number and closes the gaps of those whose time is over, in order.
+  size_t kept = 0;
+  for (DamageUI* number : inUse_) {
+    if (number->Step(delta, battleNow)) {
+      inUse_[kept++] = number;
+      continue;
+    }
+    number->SetShown(false);
+    idle_.push_back(number);
+  }
+  inUse_.resize(kept);
 }
 
 }  // namespace Orvane::MainGame

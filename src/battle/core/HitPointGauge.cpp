@@ -102,10 +102,6 @@ void HitPointGauge::ReceaveDamage(const AttackRelay& attackRelay) {
   GaugeUpdate();
 }
 
-void HitPointGauge::Update() {
-  if (shaking_) ShakeStep(false);
-}
-
 void HitPointGauge::ShakeStep(bool first) {
   BattleUtility* utility = BattleUtility::Current();
   // The frame after the clock stood still moves at once, counting nothing down.
@@ -133,8 +129,6 @@ void HitPointGauge::Move() {
   const float k = shakeValue_ * shakeTime_ / shakeStartTime_;
   hitPointParent->GetTransform().SetLocalPosition({d.x * k, d.y * k, 0});
 }
-
-void HitPointGauge::LateUpdate() { Follow(); }
 
 void HitPointGauge::Follow() {
   if (unit_ == nullptr) return;
@@ -189,6 +183,18 @@ void HitPointGaugeManager::Initialize(std::span<ISoldierUnitManager* const> sold
 void HitPointGaugeManager::Reflesh() {
   AllReturn(false);
   if (heroHitPointGauge != nullptr) heroHitPointGauge->GaugeUpdate();
+}
+
+void HitPointGaugeManager::Update() {
+  for (bool hero : {true, false})
+    if (const std::vector<HitPointGauge*>* used = UsingObjects(hero))
+      for (HitPointGauge* gauge : *used) gauge->StepShake();
+}
+
+void HitPointGaugeManager::LateUpdate() {
+  for (bool hero : {true, false})
+    if (const std::vector<HitPointGauge*>* used = UsingObjects(hero))
+      for (HitPointGauge* gauge : *used) gauge->StepFollow();
 }
 
 void HitPointGaugeManager::CreateOriginalCallback(HitPointGauge* original, const bool& key) {

@@ -73,9 +73,13 @@ class HitPointGauge : public platform::engine::Behaviour, public IPoolObject {
 
   platform::engine::Signal<> OnDestroyCallback;
 
- protected:
-  void Update() override;
-  void LateUpdate() override;
+  // The frame's two steps, which the manager runs over every gauge in use (no gauge is
+  // a frame hook of its own): the shake in the update, the follow once every rig has
+  // moved.
+  void StepShake() {
+    if (shaking_) ShakeStep(false);
+  }
+  void StepFollow() { Follow(); }
 
  private:
   void ShakeStep(bool first);
@@ -103,6 +107,8 @@ class HitPointGaugeManager : public ObjectManager<HitPointGauge, bool> {
   void Reflesh();
 
  protected:
+  void Update() override;
+  void LateUpdate() override;
   void CreateOriginalCallback(HitPointGauge* original, const bool& key) override;
   std::string GetName(const bool& key) const override { return key ? "HeroHitPoint" : "EnemyHitPoint"; }
 };

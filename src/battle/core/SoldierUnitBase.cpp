@@ -132,6 +132,8 @@ void SoldierUnitBase::Initialize() {
     UpdateShadowPosition();
   }
   buffManager_.Initialize([this](AttackRelay& relay) { ReceaveAttack(relay); });
+  // Made with the unit, not at its first hit flash inside a tick.
+  MaterialPropertyBlock();
 }
 
 void SoldierUnitBase::StartAnimation(UnitState unitState, bool loop, bool force) {
@@ -298,6 +300,15 @@ platform::rig::MaterialInstance& SoldierUnitBase::MaterialPropertyBlock() {
   if (!materialPropertyBlock_) {
     materialPropertyBlock_ = std::make_shared<platform::rig::MaterialInstance>(nullptr);
     RigAnimation().CustomMaterialOverride()[nullptr] = materialPropertyBlock_;
+    // Every fill is there from the start, so a later write only changes a value (no
+    // entry is made in the middle of a battle). Each holds what the draw reads for a
+    // fill never written (amount 0, colour all zero): the unit looks as it did without
+    // the entries.
+    platform::rig::MaterialInstance& block = *materialPropertyBlock_;
+    block.SetFloat(EffectAmountID, 0);
+    block.SetColor(EffectColorID, Color{});
+    block.SetFloat(EffectAmountSubID, 0);
+    block.SetColor(EffectColorSubID, Color{});
   }
   return *materialPropertyBlock_;
 }

@@ -10,9 +10,7 @@
 #include "battle/core/HitPointGauge.h"
 #include "battle/party/PartyFixture.h"
 #include "core/ColorDefine.h"
-#include "core/NumberUnit.h"
 #include "shell/GradationController.h"
-#include "shell/TextEx.h"
 
 namespace party_test {
 namespace {
@@ -44,7 +42,7 @@ class BattleUITest : public PartyTest {
     rigs.CompleteGuardianLoad();
     Prepare({1});
   }
-  const std::vector<DamageUI*>& Numbers() { return *ui->damageUIManager->UsingObjects(false); }
+  const std::vector<DamageUI*>& Numbers() { return ui->damageUIManager->UsingObjects(); }
   std::vector<HitPointGauge*> Gauges(bool hero) {
     const auto* used = ui->hitPointGaugeManager->UsingObjects(hero);
     return used != nullptr ? *used : std::vector<HitPointGauge*>{};
@@ -89,15 +87,11 @@ TEST_F(BattleUITest, EveryHitShowsItsNumberColouredByKind) {
   // In the order they were taken.
   for (size_t i = 0; i < 4; ++i) {
     DamageUI* n = Numbers()[i];
-    ASSERT_NE(n->text, nullptr);
-    if (!expected[i].text.empty()) EXPECT_EQ(n->text->Text(), expected[i].text) << i;
-    else EXPECT_NE(n->text->Text(), "Miss") << i;
-    EXPECT_EQ(n->text->Color(), expected[i].color) << i;
-    EXPECT_FLOAT_EQ(n->text->FontSize(), DamageUI::TextScale);
+    if (!expected[i].text.empty()) EXPECT_EQ(n->Text(), expected[i].text) << i;
+    else EXPECT_TRUE(!n->Text().empty() && n->Text() != "Miss") << i;
+    EXPECT_EQ(n->Color(), expected[i].color) << i;
+    EXPECT_FLOAT_EQ(n->FontSize(), DamageUI::TextScale);
   }
-  // Drawn over the earlier ones: the latest is its parent's last child.
-  platform::engine::GameObject& last = Numbers()[3]->GetGameObject();
-  EXPECT_EQ(last.Parent()->GetChild(last.Parent()->ChildCount() - 1), &last);
   // At the unit's centre raised by half a unit, bound for a point 0.2-0.4 above.
   const Vector3 at = Numbers()[1]->StartPosition();
   EXPECT_NEAR(at.y, enemy.WorldCenter().y + 0.5f, 1e-4);
@@ -114,7 +108,7 @@ TEST_F(BattleUITest, ANumberRisesForHalfASecondWaitsSixTenthsOfBattleTimeThenGoe
   DamageUI* n = Numbers()[0];
   const Vector3 to = n->TargetPosition();
   Frames(32);  // half a second of battle time
-  const Vector3 now = n->GetGameObject().GetTransform().Position();
+  const Vector3 now = n->Position();
   EXPECT_NEAR(now.x, to.x, 1e-4);
   EXPECT_NEAR(now.y, to.y, 1e-4);
   // No battle: the wait stands still.
@@ -126,8 +120,17 @@ TEST_F(BattleUITest, ANumberRisesForHalfASecondWaitsSixTenthsOfBattleTimeThenGoe
   EXPECT_EQ(Numbers().size(), 1u);
   Frames(6);
   EXPECT_TRUE(Numbers().empty()) << "back in the pool after 0.6 s";
-  EXPECT_FLOAT_EQ(n->text->FontSize(), 0.0f) << "shrunk, never deactivated";
-  EXPECT_TRUE(n->GetGameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(n->FontSize(), 0.0f) << "shrunk in the pool";
+  EXPECT_FALSE(n->IsRunning());
+  // The next hit takes the same number again: nothing new is made.
+  const size_t made = ui->damageUIManager->CloneCount();
+  Hit(enemy, 1);
+  ASSERT_EQ(Numbers().size(), 1u);
+  EXPECT_EQ(Numbers()[0], n);
+  EXPECT_FLOAT_EQ(n->FontSize(), DamageUI::TextScale);
+  EXPECT_EQ(ui->damageUIManager->CloneCount(), made);
+  Frames(80);
+  ASSERT_TRUE(Numbers().empty());
 
   // Twice the battle speed: gone well before the 70 frames it takes at normal speed.
   SpeedUp(true, 0);
@@ -181,6 +184,35 @@ TEST_F(BattleUITest, GaugesGoToTheHeroAndEnemiesOnlyAndShowAsTheyShould) {
   ASSERT_EQ(Gauges(true).size(), 1u);
   EXPECT_FLOAT_EQ(ui->hitPointGaugeManager->heroHitPointGauge->FillAmount(), 1.0f);
   EXPECT_TRUE(Numbers().empty());
+}
+
+// The manager moves every gauge to its unit's hit-point bone once the frame's rigs have
+// moved; a rig rebuilt with another skeleton is looked up again.
+TEST_F(BattleUITest, AGaugeFollowsItsUnitsHitPointBoneEveryFrame) {
+  HeroUnit& hero = *allies->GetHeroUnit();
+  HitPointGauge* g = GaugeOf(hero);
+  ASSERT_NE(g, nullptr);
+  auto gaugeAt = [&] { return g->GetGameObject().GetTransform().Position(); };
+  auto rigAt = [&] { return hero.RigAnimation().GetGameObject().GetTransform().Position(); };
+  Frames(2);
+  const Vector3 still = gaugeAt();
+  Frames(8);
+  ASSERT_NE(rigAt().x, 0.0f);
+  EXPECT_EQ(gaugeAt().x, still.x) << "no such bone in the rig: the gauge stays";
+
+  std::string skeleton = PartySkeleton();
+  const std::string main = R"({"name": "Main"}, )";
+  skeleton.insert(skeleton.find(main) + main.size(), R"({"name": "HPBone", "parent": "Main", "x": 0.05, "y": 0.7}, )");
+  rigs.costumes[CostumeType::Hero] = Rig(skeleton, "HeroWithGaugeBone");
+  rigs.onChange.Invoke(CostumeType::Hero);
+  Frames(1);
+  const Vector3 first = gaugeAt(), firstRig = rigAt();
+  EXPECT_GT(first.y, firstRig.y) << "raised to the bone";
+  Frames(16);
+  const Vector3 later = gaugeAt(), laterRig = rigAt();
+  ASSERT_NE(laterRig.x, firstRig.x) << "the hero walks";
+  EXPECT_NEAR(later.x - laterRig.x, first.x - firstRig.x, 1e-4) << "kept at the bone as the hero moves";
+  EXPECT_NEAR(later.y - laterRig.y, first.y - firstRig.y, 1e-4);
 }
 
 TEST_F(BattleUITest, AHitShakesItsGaugeByItsShareAndASmallerOneLeavesAStrongerShake) {

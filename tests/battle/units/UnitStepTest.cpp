@@ -6,6 +6,7 @@
 #include "battle/units/UnitFixture.h"
 #include "state/player/Callbacks.h"
 #include "platform/rig/AnimationState.h"
+#include "platform/rig/SkeletonAnimation.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Graphics.h"
 
@@ -232,6 +233,17 @@ TEST_F(UnitStep, TheFlashAndTheTintReachTheUnitsPlaceholderInTheDrawList) {
   };
   EXPECT_EQ(placeholder().kind, platform::ui::DrawCommand::Kind::Rig);
   EXPECT_EQ(placeholder().color, (platform::engine::Color{0, 0, 1, 1}));
+  // The fill block comes with the unit, every fill in it at rest: the first flash only
+  // changes values (nothing is made inside a tick), and a block at rest draws as none.
+  const auto& overrides = unit.RigAnimation().CustomMaterialOverride();
+  ASSERT_EQ(overrides.size(), 1u);
+  const platform::rig::MaterialInstance& block = *overrides.begin()->second;
+  for (const char* fill : {platform::rig::kFillAmountProperty, platform::rig::kFillAmountSubProperty})
+    EXPECT_TRUE(block.HasFloat(fill)) << fill;
+  for (const char* fill : {platform::rig::kFillColorProperty, platform::rig::kFillColorSubProperty})
+    EXPECT_TRUE(block.HasColor(fill)) << fill;
+  EXPECT_EQ(placeholder().fillAmount, 0);
+  EXPECT_EQ(placeholder().fillAmountSub, 0);
 
   AttackParameter blow(NumeralEx(100), Orvane::MainGame::AttackType::Normal);
   AttackRelay hit(blow);
