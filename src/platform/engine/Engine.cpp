@@ -172,6 +172,8 @@ void Engine::Register(Component* c) {
   const size_t words = (registry_.size() + 63) / 64;
   for (auto& bits : hookRunning_)
     if (bits.size() < words) bits.resize(words, 0);
+  for (auto& groups : hookWords_)
+    if (groups.size() < (words + 63) / 64) groups.resize((words + 63) / 64, 0);
   ++liveComponents_;
   ++attachedComponents_;
   AddToTypeList(c);
@@ -182,12 +184,36 @@ void Engine::SetRunning(size_t slot, bool running) {
   entry.running = running;
   const unsigned hooks = entry.hooks;
   const uint64_t bit = uint64_t{1} << (slot % 64);
+  const size_t w = slot / 64;
+  const uint64_t wordBit = uint64_t{1} << (w % 64);
   for (size_t h = 0; h < kFrameHookCount; ++h) {
-    uint64_t& word = hookRunning_[h][slot / 64];
+    uint64_t& word = hookRunning_[h][w];
     if (running && (hooks & (1u << h)))
       word |= bit;
     else
       word &= ~bit;
+    uint64_t& group = hookWords_[h][w / 64];
+    if (word != 0)
+      group |= wordBit;
+    else
+      group &= ~wordBit;
+  }
+}
+
+void Engine::RefreshHookWords(size_t fromWord) {
+  for (size_t h = 0; h < kFrameHookCount; ++h) {
+    const std::vector<uint64_t>& bits = hookRunning_[h];
+    std::vector<uint64_t>& groups = hookWords_[h];
+    groups.resize((bits.size() + 63) / 64);
+    // Words the registry no longer has.
+    if (bits.size() % 64 != 0) groups.back() &= (uint64_t{1} << (bits.size() % 64)) - 1;
+    for (size_t w = fromWord; w < bits.size(); ++w) {
+      const uint64_t wordBit = uint64_t{1} << (w % 64);
+      if (bits[w] != 0)
+        groups[w / 64] |= wordBit;
+      else
+        groups[w / 64] &= ~wordBit;
+    }
   }
 }
 
@@ -444,6 +470,7 @@ void Engine::CompactRegistry() {
   if (liveComponents_ == 0) {  // a shutdown or the last object gone: nothing to renumber
     registry_.clear();
     for (auto& bits : hookRunning_) bits.clear();
+    for (auto& groups : hookWords_) groups.clear();
     for (auto& list : typeLists_) {
       list->members.clear();
       list->released = 0;
@@ -472,6 +499,7 @@ void Engine::CompactRegistry() {
   }
   for (size_t i = first; i < kept; ++i)
     if (registry_[i].running) SetRunning(i, true);
+  RefreshHookWords(first / 64);
   for (auto& list : typeLists_) {
     if (list->released == 0) continue;
     auto& members = list->members;
@@ -564,14 +592,23 @@ void Engine::RunHook(size_t hook, const char* what, F&& call) {
   const size_t words = (n + 63) / 64;
   if (words == 0) return;
   ++iterating_;
-  for (size_t w = 0; w < words; ++w) {
-    uint64_t bits = hookRunning_[hook][w];
-    while (bits != 0) {
-      const int b = std::countr_zero(bits);
-      const size_t slot = w * 64 + static_cast<size_t>(b);
-      if (slot >= n) break;
-      CallLogged(registry_[slot].component, what, call);
-      bits = b == 63 ? 0 : hookRunning_[hook][w] & (~uint64_t{0} << (b + 1));
+  const size_t groups = (words + 63) / 64;
+  for (size_t g = 0; g < groups; ++g) {
+    uint64_t group = hookWords_[hook][g];
+    while (group != 0) {
+      const int gb = std::countr_zero(group);
+      const size_t w = g * 64 + static_cast<size_t>(gb);
+      if (w >= words) break;
+      uint64_t bits = hookRunning_[hook][w];
+      while (bits != 0) {
+        const int b = std::countr_zero(bits);
+        const size_t slot = w * 64 + static_cast<size_t>(b);
+        if (slot >= n) break;
+        CallLogged(registry_[slot].component, what, call);
+        bits = b == 63 ? 0 : hookRunning_[hook][w] & (~uint64_t{0} << (b + 1));
+      }
+      // Read again: a call may have started a component in a later word.
+      group = gb == 63 ? 0 : hookWords_[hook][g] & (~uint64_t{0} << (gb + 1));
     }
   }
   --iterating_;

@@ -330,6 +330,10 @@ class Engine {
   // overrides it. A pass walks the set bits in slot order, so the many components that
   // wait in hidden screens and pools cost a word of 64 at a time, not a visit each.
   std::vector<uint64_t> hookRunning_[kFrameHookCount];
+  // Per frame hook, one bit per word of hookRunning_ that has a bit set: a pass skips
+  // 4,096 idle slots at a time, since most of a big scene waits.
+  std::vector<uint64_t> hookWords_[kFrameHookCount];
+  void RefreshHookWords(size_t fromWord);
   void SetRunning(size_t slot, bool running);
   // Components that may start on the next frame: queued when one wakes, is activated or
   // enabled, so a frame never scans the many that wait unstarted in hidden dialogs.

@@ -81,6 +81,12 @@ int AnimatorController::ParameterIndex(const std::string& name) const {
 }
 
 void AnimatorController::Resolve() {
+  clipCurveStart_.clear();
+  curveCount_ = 0;
+  for (const AnimationClip& clip : clips_) {
+    clipCurveStart_.push_back(curveCount_);
+    curveCount_ += clip.curves.size();
+  }
   for (size_t li = 0; li < layers_.size(); ++li) {
     auto& states = layers_[li];
     for (size_t i = 0; i < states.size(); ++i) {
@@ -277,10 +283,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   params_.clear();
   if (controller_) {
     for (const auto& p : controller_->Parameters()) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-    // Room for every curve's target now, so the first play after a show allocates nothing.
-    size_t curves = 0;
-    for (const AnimationClip& clip : controller_->AnimationClips()) curves += clip.curves.size();
-    curveTargets_.reserve(curves);
+    // Every curve's entry now, so the first play after a show allocates nothing; each
+    // target is looked up when its curve first plays.
+    curveTargets_.resize(controller_->CurveCount());
   }
   EnsureLayers();
 }
@@ -405,10 +410,18 @@ void Animator::FireEvents(const AnimatorController::State* state, float from, fl
     return;
   }
   // A looping clip passes each event once per loop, however long the step.
+  const long first = static_cast<long>(std::floor(from / len)), last = static_cast<long>(std::floor(to / len));
+  const auto earlier = [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; };
+  if (std::is_sorted(clip->events.begin(), clip->events.end(), earlier)) {
+    // Kept in time order already (the usual case): no list to sort on each step.
+    for (long k = first; k <= last; ++k)
+      for (const AnimationEvent& e : clip->events)
+        if (within(static_cast<float>(k) * len + e.time)) fire(e, e.time);
+    return;
+  }
   std::vector<const AnimationEvent*> byTime;
   for (const auto& e : clip->events) byTime.push_back(&e);
   std::stable_sort(byTime.begin(), byTime.end(), [](auto* a, auto* b) { return a->time < b->time; });
-  const long first = static_cast<long>(std::floor(from / len)), last = static_cast<long>(std::floor(to / len));
   for (long k = first; k <= last; ++k)
     for (const AnimationEvent* e : byTime)
       if (within(static_cast<float>(k) * len + e->time)) fire(*e, e->time);
@@ -526,14 +539,10 @@ void Animator::ApplyAllCurves() {
   }
 }
 
-engine::GameObject* Animator::CurveTarget(const AnimationCurve& curve) {
-  CurveTargetEntry* entry = nullptr;
-  for (auto& e : curveTargets_)
-    if (e.curve == &curve) entry = &e;
-  if (!entry) {
-    curveTargets_.push_back({&curve, nullptr, false});
-    entry = &curveTargets_.back();
-  }
+engine::GameObject* Animator::CurveTarget(const AnimationCurve& curve, size_t number) {
+  // A controller given clips after it was set has more curves than entries.
+  if (number >= curveTargets_.size()) curveTargets_.resize(controller_->CurveCount());
+  CurveTargetEntry* entry = &curveTargets_[number];
   if (engine::GameObject* go = entry->target.Get()) return go;
   if (entry->missing) return nullptr;
   engine::GameObject* go = curve.path.empty() ? &GetGameObject() : GetGameObject().FindChild(curve.path);
@@ -549,8 +558,9 @@ engine::GameObject* Animator::CurveTarget(const AnimationCurve& curve) {
 void Animator::ApplyCurves(const AnimatorController::State* state, float time) {
   const AnimationClip* clip = state && controller_ ? controller_->Clip(*state) : nullptr;
   if (!clip) return;
-  for (const AnimationCurve& curve : clip->curves) {
-    engine::GameObject* go = CurveTarget(curve);
+  for (size_t i = 0; i < clip->curves.size(); ++i) {
+    const AnimationCurve& curve = clip->curves[i];
+    engine::GameObject* go = CurveTarget(curve, controller_->CurveNumber(state->clipIndex, i));
     if (!go) continue;
     float v[4];
     curve.Evaluate(time, v);

@@ -153,6 +153,12 @@ class AnimatorController {
     return static_cast<size_t>(index) < states.size() ? &states[static_cast<size_t>(index)] : nullptr;
   }
   int ParameterIndex(const std::string& name) const;
+  // Every clip's curves numbered one after another: an animator keeps one target for
+  // each by that number.
+  size_t CurveCount() const { return curveCount_; }
+  size_t CurveNumber(int clipIndex, size_t curve) const {
+    return clipCurveStart_[static_cast<size_t>(clipIndex)] + curve;
+  }
 
  private:
   // Recomputes the resolved indices after any addition (controllers are small and
@@ -163,6 +169,8 @@ class AnimatorController {
   std::vector<std::vector<Transition>> transitions_;
   std::vector<std::string> layerNames_;
   std::vector<Parameter> parameters_;
+  std::vector<size_t> clipCurveStart_;
+  size_t curveCount_ = 0;
 };
 
 struct AnimatorStateInfo {
@@ -246,13 +254,12 @@ class Animator : public engine::Behaviour {
   // Sets what the state's curves hold at that time of its clip.
   void ApplyCurves(const AnimatorController::State* state, float time);
   void ApplyAllCurves();
-  engine::GameObject* CurveTarget(const AnimationCurve& curve);
+  engine::GameObject* CurveTarget(const AnimationCurve& curve, size_t number);
   struct CurveTargetEntry {
-    const AnimationCurve* curve = nullptr;
     engine::Handle<engine::GameObject> target;
     bool missing = false;
   };
-  std::vector<CurveTargetEntry> curveTargets_;
+  std::vector<CurveTargetEntry> curveTargets_;  // by the controller's curve number
   std::vector<Value> params_;  // by the controller's parameter index
 
   std::shared_ptr<const AnimatorController> controller_;

@@ -224,8 +224,12 @@ void EnergyConservationController::UpdateEnergyConservation() {
   const platform::engine::BatteryStatus status = platform::engine::Application::GetBatteryStatus();
   // A hair under the whole percent: a level of 0.57 read as 0.5700001 still shows 57.
   const int percent = static_cast<int>(std::ceil(static_cast<double>(level) * 100.0 - 1e-4));
-  if (TextEx* text = batteryText_.Get())
-    text->SetText(fmt::format("{}{}", percent, ScriptLocalization::Common::UPercent()));
+  // Written only when it reads differently: each write refits the label's size and
+  // lays it out again, every frame the overlay is on.
+  if (TextEx* text = batteryText_.Get()) {
+    std::string shown = fmt::format("{}{}", percent, ScriptLocalization::Common::UPercent());
+    if (shown != text->Text()) text->SetText(std::move(shown));
+  }
   if (Image* image = batteryImage_.Get()) {
     image->SetFillAmount(level);
     if (status == platform::engine::BatteryStatus::Charging) image->SetColor(ChargingColor);

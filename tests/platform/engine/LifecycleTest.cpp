@@ -443,11 +443,13 @@ TEST_F(EngineTest, PassesStayRightAfterDestroysCompactTheRegistry) {
   EXPECT_EQ(FindFirstObjectOfType<Recorder>(), objects[4]->GetComponent<Recorder>());
 }
 
-// Hundreds of components, so the passes cross many words of their running lists: some
-// switched off, some destroyed (the registry closes up across the words), one switched
-// on from inside the pass further on, and one more made during the pass.
+// Thousands of components, so the passes cross many words of their running lists and
+// several groups of 64 words: some switched off (the whole tail, so a group is empty),
+// some destroyed (the registry closes up across the words), one in the empty group
+// switched on from inside the pass, and one more made during the pass.
 TEST_F(EngineTest, ManyComponentsKeepTheirOrderThroughSwitchesAndCompactions) {
-  constexpr size_t kCount = 300;
+  constexpr size_t kCount = 9000;
+  constexpr size_t kLate = 8495;
   Journal firstJournal;
   Recorder* first = GameObject::Create("first")->AddComponent<Recorder>(&firstJournal, "first");
   std::vector<GameObject*> objects;
@@ -460,7 +462,8 @@ TEST_F(EngineTest, ManyComponentsKeepTheirOrderThroughSwitchesAndCompactions) {
   }
   Step();
   std::vector<bool> live(kCount, true), on(kCount, true);
-  for (size_t i = 3; i < kCount; i += 11) {
+  for (size_t i = 0; i < kCount; ++i) {
+    if (i % 11 != 3 && i < 4200) continue;
     updaters[i]->SetEnabled(false);
     on[i] = false;
   }
@@ -479,14 +482,14 @@ TEST_F(EngineTest, ManyComponentsKeepTheirOrderThroughSwitchesAndCompactions) {
   Step(0.001);
   EXPECT_EQ(journal, expected());
 
-  // 256 is switched off and lives; the first component's update switches it on.
-  ASSERT_TRUE(live[256] && !on[256]);
+  // kLate is switched off and lives; the first component's update switches it on.
+  ASSERT_TRUE(live[kLate] && !on[kLate]);
   first->onUpdate = [&](Recorder& self) {
-    updaters[256]->SetEnabled(true);
+    updaters[kLate]->SetEnabled(true);
     GameObject::Create("made")->AddComponent<Updater>(&journal, "made");
     self.onUpdate = nullptr;
   };
-  on[256] = true;
+  on[kLate] = true;
   journal.clear();
   Step(0.001);
   EXPECT_EQ(journal, expected()) << "the one switched on runs in the same pass; the one made waits";

@@ -96,6 +96,43 @@ TEST_F(AnimatorCurveTest, ACurveMovesAChildOnItsKeysAndConstantKeysStep) {
   EXPECT_EQ(told, 1);  // logged once, however many updates
 }
 
+// Each clip's curves keep their own targets when the animator moves between clips, also
+// for a clip the controller was given after the animator took it.
+TEST_F(AnimatorCurveTest, EachClipsCurvesMoveTheirOwnTargetsAcrossStates) {
+  auto c = std::make_shared<ui::AnimatorController>();
+  ui::AnimationClip title{"TitleIn", 1.0f, false, {}, {}};
+  title.curves.push_back(Curve("Title", CurveProperty::AnchoredX, {{0, 10}, {1, 20}}));
+  ui::AnimationClip badge{"BadgeIn", 1.0f, false, {}, {}};
+  badge.curves.push_back(Curve("Badge", CurveProperty::AnchoredX, {{0, 30}, {1, 40}}));
+  badge.curves.push_back(Curve("Title", CurveProperty::ScaleX, {{0, 2}}));
+  c->AddClip(title);
+  c->AddClip(badge);
+  c->AddState(0, "TitleIn", "TitleIn");
+  c->AddState(0, "BadgeIn", "BadgeIn");
+  c->AddState(0, "BadgeOut", "BadgeOut");  // its clip comes later
+  ui::Animator* a = MakeBanner(c);
+  engine::GameObject* titleObject = engine::GameObject::Find("Screen/Banner/Title");
+  a->Update(0.5f);
+  EXPECT_FLOAT_EQ(X("Screen/Banner/Title"), 15);
+  EXPECT_FLOAT_EQ(X("Screen/Banner/Badge"), 0);
+  a->Play("BadgeIn");
+  a->Update(0.5f);
+  EXPECT_FLOAT_EQ(X("Screen/Banner/Badge"), 35);
+  EXPECT_FLOAT_EQ(X("Screen/Banner/Title"), 15) << "the title's x is no curve of this clip";
+  EXPECT_FLOAT_EQ(titleObject->GetTransform().LocalScale().x, 2);
+
+  ui::AnimationClip late{"BadgeOut", 1.0f, false, {}, {}};
+  late.curves.push_back(Curve("Badge", CurveProperty::ScaleX, {{0, 5}}));
+  c->AddClip(late);
+  a->Play("BadgeOut");
+  a->Update(0.5f);
+  EXPECT_FLOAT_EQ(engine::GameObject::Find("Screen/Banner/Badge")->GetTransform().LocalScale().x, 5);
+  EXPECT_FLOAT_EQ(titleObject->GetTransform().LocalScale().x, 2);
+  a->Play("TitleIn", 0, 0);
+  a->Update(0.25f);
+  EXPECT_FLOAT_EQ(X("Screen/Banner/Title"), 12.5f);
+}
+
 TEST_F(AnimatorCurveTest, CurvesAndEventsOfOneLargeUpdateComeOutInTimeOrder) {
   auto c = std::make_shared<ui::AnimatorController>();
   ui::AnimationClip clip{"Run", 1.0f, true, {{0.25f, "Mark", 0}, {0.75f, "Mark", 0}}, {}};

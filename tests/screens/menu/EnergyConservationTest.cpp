@@ -223,6 +223,15 @@ TEST_F(EnergyConservationTest, TheBatteryShowsItsPercentAndColour) {
     EXPECT_EQ(controller->BatteryImage()->GetColor(), c.color) << c.level;
     EXPECT_FLOAT_EQ(controller->BatteryImage()->FillAmount(), c.level);
   }
+  // The text is written again only when its percent changes (each write refits it).
+  int changes = 0;
+  controller->BatteryText()->AddOnChangeText([&changes] { ++changes; });
+  Run(0.5);
+  EXPECT_EQ(changes, 0);
+  Application::SetBattery(0.5f, BatteryStatus::Discharging);
+  Step();
+  EXPECT_EQ(controller->BatteryText()->Text(), "50" + Orvane::ScriptLocalization::Common::UPercent());
+  EXPECT_EQ(changes, 1);
   // The texts are filled at the opening, before its first frame.
   controller->Close();
   Application::SetBattery(0.3f, BatteryStatus::Discharging);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "maingame/scene/flow/FlowFixture.h"
 
@@ -226,6 +227,162 @@ TEST_F(SimulationTest, ANewPlayersDefaultHourGivesTheRecordedReport) {
       "special moves: auto on, equipped none",
   };
   EXPECT_EQ(run.RunAll().Lines(), expected);
+}
+
+// Strong saves under the options that reach most of the game (moves, a guardian, the boss
+// challenge, a ranking battle, a dungeon), as recorded before the headless
+// frame was made cheaper: skipping work nobody sees must not change one line. A change of
+// the game's own rules changes these lines on purpose; then record them anew.
+TEST_F(SimulationTest, StrongSavesUnderEachOptionGiveTheirRecordedReports) {
+  struct Case {
+    const char* name;
+    SaveRecipe recipe;
+    SimulationOptions options;
+    std::vector<std::string> expected;
+  };
+  SaveRecipe party = kStrong;
+  party.specialMoves = {400001, 400002, 400007, 400003, 400004, 400006};
+  party.guardian = 600001;
+  SimulationOptions boss;
+  boss.seconds = 300;
+  boss.seed = 7;
+  boss.challengeBoss = 30;
+  SimulationOptions ranking;
+  ranking.seconds = 120;
+  ranking.ranking = 1;
+  SimulationOptions dungeon;
+  dungeon.seconds = 120;
+  dungeon.seed = 9;
+  dungeon.dungeon = 5;
+  const std::vector<Case> cases = {
+      {"party",
+       party,
+       boss,
+       {
+           "fixed step: 0.02 s",
+           "battle speed: 1",
+           "simulated: 300 s from 1767225600",
+           "first stage: 1",
+           "last stage: 26 (loop)",
+           "max stage: 25",
+           "bosses: 25 won, 3 lost, 2 challenged",
+           "enemies defeated: 4586",
+           "gold earned: 195152",
+           "matatabi earned: 195152",
+           "sacred boxes: 0 granted, 0 flown",
+           "seed: 7",
+           "generator state: 2a6bf5fc 24d0d883 dfe4237f 6616a991",
+           "summon weapon-armor: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+           "summon special-move: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+           "summon tactics: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+           "summon guardian: level 1, count 0 (+0), seed 0, tickets 0, ads left 0 of 5 items",
+           "summon reconstruction: none, measured 0",
+           "reincarnations: 0",
+           "previous-life dungeon: unavailable (hero level 100, stage 150), tickets and boxes up to stage 100",
+           "party hero costume: 800100",
+           "party comrades: 0 on the field",
+           "party guardian: 600001 守り狛犬",
+           "guardian hits: 104",
+           "special moves: auto on, equipped 400001 400002 400007 400003 400004 400006",
+           "special move 400001: fired 60",
+           "special move 400002: fired 57",
+           "special move 400003: fired 57",
+           "special move 400004: fired 57",
+           "special move 400006: fired 57",
+           "special move 400007: fired 60",
+       }},
+      {"ranking",
+       kStrong,
+       ranking,
+       {
+           "fixed step: 0.02 s",
+           "battle speed: 1",
+           "simulated: 120 s from 1767225600",
+           "first stage: 1",
+           "last stage: 4",
+           "max stage: 3",
+           "bosses: 3 won, 0 lost, 0 challenged",
+           "enemies defeated: 59",
+           "gold earned: 106",
+           "matatabi earned: 106",
+           "sacred boxes: 0 granted, 0 flown",
+           "seed: 20240601",
+           "generator state: 743f407c 34928a8d 48e58b9c cc1b2302",
+           "summon weapon-armor: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+           "summon special-move: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+           "summon tactics: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+           "summon guardian: level 1, count 0 (+0), seed 0, tickets 0, ads left 0 of 5 items",
+           "summon reconstruction: none, measured 0",
+           "reincarnations: 0",
+           "previous-life dungeon: unavailable (hero level 100, stage 150), tickets and boxes up to stage 100",
+           "party hero costume: 800100",
+           "party comrades: 0 on the field",
+           "party guardian: none",
+           "guardian hits: 0",
+           "special moves: auto on, equipped none",
+           "ranking battle: stage row 1, 1 ended",
+           "ranking total damage: 20130",
+           "ranking hits: 30, killing blows 6",
+           "ranking class: 1",
+           "ranking bonus count: 1",
+       }},
+      {"dungeon",
+       party,
+       dungeon,
+       {
+           "fixed step: 0.02 s",
+           "battle speed: 1",
+           "simulated: 120 s from 1767225600",
+           "first stage: 1",
+           "last stage: 16",
+           "max stage: 15",
+           "bosses: 15 won, 0 lost, 0 challenged",
+           "enemies defeated: 228",
+           "gold earned: 910",
+           "matatabi earned: 910",
+           "sacred boxes: 0 granted, 0 flown",
+           "seed: 9",
+           "generator state: 1048202d 08c337f3 d21dc9ef ebfbcc89",
+           "summon weapon-armor: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+           "summon special-move: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+           "summon tactics: level 1, count 0 (+0), seed 0, ads left 3 of 10 items, lost 0",
+           "summon guardian: level 1, count 0 (+0), seed 0, tickets 0, ads left 0 of 5 items",
+           "summon reconstruction: none, measured 0",
+           "reincarnations: 0",
+           "previous-life dungeon: unavailable (hero level 100, stage 150), tickets and boxes up to stage 100",
+           "party hero costume: 800100",
+           "party comrades: 0 on the field",
+           "party guardian: 600001 守り狛犬",
+           "guardian hits: 1",
+           "special moves: auto on, equipped 400001 400002 400007 400003 400004 400006",
+           "special move 400001: fired 32",
+           "special move 400002: fired 32",
+           "special move 400003: fired 32",
+           "special move 400004: fired 32",
+           "special move 400006: fired 32",
+           "special move 400007: fired 32",
+           "dungeon: challenge from level 1",
+           "dungeon end: defeat",
+           "dungeon accrued: 0",
+           "dungeon settle: 0 of item 0 granted, 0 spent",
+           "dungeon damage: 797940",
+           "dungeon level: reached 3, cleared up to 3",
+           "dungeon selection: 3, refills 1",
+           "challenge seed: 0",
+       }},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = dataDir / c.name;
+    MakeSave(folder, c.recipe);
+    SimulationOptions o = c.options;
+    o.dataDir = folder;
+    o.startTime = kStart;
+    BattleSimulation run(o);
+    std::string error;
+    ASSERT_TRUE(run.Open(error)) << error;
+    const std::vector<std::string> lines = run.RunAll().Lines();
+    EXPECT_EQ(lines, c.expected) << c.name << ":\n" << fmt::format("{}", fmt::join(lines, "\n"));
+  }
 }
 
 }  // namespace flow_test
