@@ -189,23 +189,28 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
 
   # ---- Leg 3: Clang with the sanitizers (and the fuzz coverage), built while leg 2's
   # programs run, half as many at once as there are jobs.
-  san_start=$(date +%s); cpu_now san_cpu
-  run_whole "$san_dir" "$(( jobs / 2 > 1 ? jobs / 2 : 1 ))" >"$san_dir/whole.log" 2>&1 &
+  # The shell counts a background job's CPU whenever it reaps it, so the tests time
+  # themselves and the Clang build gets the rest of the pair's CPU.
+  san_start=$(date +%s); cpu_now pair_cpu0
+  ( rc=0; run_whole "$san_dir" "$(( jobs / 2 > 1 ? jobs / 2 : 1 ))" || rc=$?
+    times >"$san_dir/whole.times"; exit "$rc" ) >"$san_dir/whole.log" 2>&1 &
   san_pid=$!
   clang_options=(-DCMAKE_CXX_COMPILER=clang++ "${san_flags[@]}" -DORVANE_SANITIZE=ON -DORVANE_FUZZ="$fuzz" -DORVANE_BUILD_TESTS=ON)
-  clang_rc=0 clang_cpu=0
-  step "clang: configure" configure "$clang_dir" "${clang_options[@]}" || clang_rc=$?
-  clang_cpu=$last_cpu
-  if [ "$clang_rc" -eq 0 ]; then
-    step "clang: build (tests, fuzz)" cmake --build "$clang_dir" -j "$jobs" || clang_rc=$?
-    clang_cpu=$((clang_cpu + last_cpu))
-  fi
+  clang_rc=0 clang_wall=0
+  clang_start=$(date +%s)
+  configure "$clang_dir" "${clang_options[@]}" || clang_rc=$?
+  if [ "$clang_rc" -eq 0 ]; then cmake --build "$clang_dir" -j "$jobs" || clang_rc=$?; fi
+  clang_wall=$(($(date +%s) - clang_start))
   san_rc=0
   wait "$san_pid" || san_rc=$?
+  san_wall=$(($(date +%s) - san_start))
   cat "$san_dir/whole.log"
-  cpu_now san_cpu_end
-  report+=("$(printf '%-30s %6ss %8ss' "gcc-sanitize: tests (beside)" "$(($(date +%s) - san_start))" \
-    "$((san_cpu_end - san_cpu - clang_cpu))")")
+  cpu_now pair_cpu1
+  san_own=$(awk 'END { s = 0
+    for (i = 1; i <= NF; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } printf "%.0f", s }' "$san_dir/whole.times" 2>/dev/null)
+  san_own=${san_own:-0}
+  report+=("$(printf '%-30s %6ss %8ss' "clang: configure, build" "$clang_wall" "$((pair_cpu1 - pair_cpu0 - san_own))")")
+  report+=("$(printf '%-30s %6ss %8ss' "gcc-sanitize: tests (beside)" "$san_wall" "$san_own")")
   [ "$san_rc" -eq 0 ] || { echo "gcc-sanitize: tests failed"; exit 1; }
   note_disk "$san_dir"
   [ "$clang_rc" -eq 0 ] || { echo "clang: build failed"; exit 1; }
