@@ -150,9 +150,7 @@ step "install (setup.sh)" bash scripts/setup.sh
 step "gcc: configure" configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   -DORVANE_TEST_OPTIMIZE=-O0 -DORVANE_BUILD_TESTS=ON -DORVANE_BUILD_BENCH=ON
 step "gcc: build" cmake --build "$build_dir" -j "$jobs"
-# Twice as many test programs as jobs: most of them wait on their loopback servers about
-# half of the time.
-step "gcc: ctest" ctest --test-dir "$build_dir" --output-on-failure -j "$((jobs * 2))"
+step "gcc: ctest" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
 note_disk "$build_dir"
 
 san_dir="${build_dir}-sanitize"
