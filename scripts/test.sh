@@ -43,10 +43,13 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-30G}"
 # ---- Timing: step <name> <command...> runs the command and records its wall and CPU time.
 report=()
 times_file=$(mktemp)
+cpu_of() {  # cpu_of <var> <file>: the children's user+sys seconds in a saved `times`
+  printf -v "$1" '%s' "$(awk 'END { s = 0
+    for (i = 1; i <= NF; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } printf "%.0f", s }' "$2" 2>/dev/null)"
+}
 cpu_now() {  # cpu_now <var>: user+sys seconds of this shell's finished children
   times >"$times_file"  # in this shell: a command substitution would time its own subshell
-  printf -v "$1" '%s' "$(awk 'END { s = 0
-    for (i = 1; i <= NF; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } printf "%.0f", s }' "$times_file")"
+  cpu_of "$1" "$times_file"
 }
 step() {
   local name="$1"; shift
@@ -204,8 +207,7 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   san_wall=$(($(date +%s) - san_start))
   cat "$san_dir/whole.log"
   cpu_now pair_cpu1
-  san_own=$(awk 'END { s = 0
-    for (i = 1; i <= NF; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } printf "%.0f", s }' "$san_dir/whole.times" 2>/dev/null)
+  cpu_of san_own "$san_dir/whole.times"
   san_own=${san_own:-0}
   report+=("$(printf '%-30s %6ss %8ss' "clang: configure, build" "$clang_wall" "$((pair_cpu1 - pair_cpu0 - san_own))")")
   report+=("$(printf '%-30s %6ss %8ss' "gcc-sanitize: tests (beside)" "$san_wall" "$san_own")")
