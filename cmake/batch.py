@@ -70,13 +70,17 @@ def strip(text):
 
 
 def scan(path):
-    """(names, leaky, alone) of one source file: leaky is the set of its using-directives
-    and macros that outlive it."""
+    """(names, leaky, alone, local, aliases, opened, scoped) of one source file: leaky is the
+    set of its using-directives and macros that outlive it; opened the named namespaces
+    it opens; scoped its using-directives inside a named namespace, each with that
+    namespace (they reach only code in it)."""
     with open(path, encoding="utf-8", errors="replace") as f:
         text = strip(f.read())
     names, leaky, alone = set(), set(), False
     local = set()  # functions of the file's own: in an unnamed namespace, or static
     aliases = {}  # namespace aliases and using-declarations: the same one may repeat
+    opened = set()
+    scoped = {}
     body_lines = []
     for line in text.split("\n"):
         s = line.strip()
@@ -137,7 +141,18 @@ def scan(path):
             if not target.endswith("_literals"):  # literal operators only
                 # Shared by files that open with the same directive; one that comes after
                 # code of its file is marked unique.
-                leaky.add(ns_path() + ">" + target if not names else "late>" + path + ">" + target)
+                mark = ns_path() + ">" + target if not names else "late>" + path + ">" + target
+                # Inside a named namespace (or an unnamed one within it), lookups in that
+                # namespace see the directive's names, and no others do.
+                named = []
+                for p in stack:
+                    if p == "ns:(anon)" or not p.startswith("ns:"):
+                        break
+                    named.append(p[3:])
+                if named:
+                    scoped[mark] = "::".join(named)
+                else:
+                    leaky.add(mark)
             return "x"
         m = re.match(r"using\s+(" + IDENT + r")\s*=\s*(.+)", s)
         if m:  # a type alias may be repeated for the same type (Json = nlohmann::json)
@@ -228,6 +243,8 @@ def scan(path):
                 # A brace after "=" or inside a declaration (int x{1}; T t = {...};) is
                 # an initializer, which the walk skips to its end.
                 stack.append(kind)
+                if kind.startswith("ns:") and kind != "ns:(anon)":
+                    opened.add(ns_path().replace("::(anon)", ""))
             else:
                 stack.append("x")
             stmt = []
@@ -255,7 +272,12 @@ def scan(path):
         i += 1
     if stack:
         alone = True
-    return names, leaky, alone, local, aliases
+    return names, leaky, alone, local, aliases, opened, scoped
+
+
+def reaches(scopes, opened):
+    """Whether directives inside the namespaces `scopes` reach code in those `opened`."""
+    return any(o == s or o.startswith(s + "::") for s in scopes for o in opened)
 
 
 def clash(names, aliases, more, more_aliases):
@@ -269,17 +291,20 @@ def clash(names, aliases, more, more_aliases):
 
 
 def names_of_headers(tops):
-    """The namespace-scope names every header under the given folders declares."""
-    found = set()
+    """The namespace-scope names the headers under the given folders declare, and the
+    named namespaces they open."""
+    found, opened = set(), set()
     for top in tops:
         for folder, _, files in os.walk(top):
             for f in files:
                 if f.endswith((".h", ".hpp")):
-                    found |= scan(os.path.join(folder, f))[0]
-    return found
+                    result = scan(os.path.join(folder, f))
+                    found |= result[0]
+                    opened |= result[5]
+    return found, opened
 
 
-def batches(size, sources, header_names):
+def batches(size, sources, headers):
     """(group, source) pairs: per folder, each file joins the first batch it can."""
     folders = {}
     for s in sources:
@@ -290,7 +315,17 @@ def batches(size, sources, header_names):
         key = re.sub(r"\W", "_", os.path.relpath(folder, root))
         found = []
         for f in files:
-            names, leaky, alone, local, aliases = scan(f)
+            names, leaky, alone, local, aliases, opened, scoped = scan(f)
+            header_names, header_opened = headers
+            # A directive inside a namespace that headers open too reaches their code in
+            # every file after it; inside one of the file's own, only the other files
+            # that open it.
+            scopes = set()
+            for mark, scope in scoped.items():
+                if reaches({scope}, header_opened):
+                    leaky.add(mark)
+                else:
+                    scopes.add(scope)
             # A helper of the file's own named like a function of a header would join
             # that function's overloads in every file of the batch that includes it.
             if alone or local & header_names:
@@ -298,13 +333,18 @@ def batches(size, sources, header_names):
                 continue
             for b in found:
                 if (len(b[1]) + len(b[2]) < size and not clash(b[0], b[4], names, aliases) and
-                        not (leaky and b[3] is not None and b[3] != leaky)):
+                        not (leaky and b[3] is not None and b[3] != leaky) and
+                        not reaches(scopes, b[6]) and not reaches(b[5], opened)):
                     break
             else:
-                b = [set(), [], [], None, {}]  # names, plain files, leaky files, their directives, aliases
+                # names, plain files, leaky files, their directives, aliases, the files' own
+                # namespaces with directives, the namespaces they open
+                b = [set(), [], [], None, {}, set(), set()]
                 found.append(b)
             b[0] |= names
             b[4].update(aliases)
+            b[5] |= scopes
+            b[6] |= opened
             if leaky:
                 b[2].append(f)
                 b[3] = leaky
@@ -330,10 +370,10 @@ def main():
                 current = targets.setdefault(line[1:], [])
             elif line:
                 current.append(line)
-    header_names = names_of_headers(tops)
+    headers = names_of_headers(tops)
     with open(out, "w") as f:
         for target, sources in targets.items():
-            for group, source in batches(size, sources, header_names):
+            for group, source in batches(size, sources, headers):
                 f.write(target + ";" + group + ";" + source + "\n")
 
 

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config git ccache python3
+  lld  # links the test programs several times faster than GNU ld
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsimdjson-dev libssl-dev zlib1g-dev libzip-dev
   libgmp-dev libfmt-dev libcli11-dev

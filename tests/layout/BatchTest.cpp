@@ -138,12 +138,31 @@ TEST_F(BatchTest, WhatOutlivesAFileReachesNoCodeThatDidNotAskForIt) {
        false},
       {"macros undone", "#define ONE 1\nint A() { return ONE; }\n#undef ONE\n",
        "#define TWO 2\nint B() { return TWO; }\n#undef TWO\n", true},
+      // Inside a named namespace a directive reaches only code in that namespace.
+      {"directives inside each file's own namespace", "namespace a { using namespace game; int A() { return 1; } }\n",
+       "namespace b { namespace { using namespace shop; } int B() { return 2; } }\n", true},
+      {"a directive inside a namespace the other file opens",
+       "namespace a { using namespace game; int A() { return 1; } }\n", "namespace a::inner { int B() { return 2; } }\n",
+       false},
+      {"a directive inside an unnamed namespace", "namespace { using namespace game; int A() { return 1; } }\n",
+       "using namespace shop;\nint B() { return 2; }\n", false},
   };
   for (const auto& c : cases) {
     fs::remove_all(dataDir / "sources");
     placed = Batch({{"First.cpp", c.first}, {"Second.cpp", c.second}});
     EXPECT_EQ(Together(placed, "First.cpp", "Second.cpp"), c.together) << c.what;
   }
+
+  // A header's code in that namespace, included by a file after the directive, would see it.
+  fs::remove_all(dataDir / "sources");
+  const auto own = Batch({{"First.cpp", "namespace a { using namespace game; int A() { return 1; } }\n"},
+                          {"Second.cpp", "using namespace shop;\nint B() { return 2; }\n"}});
+  EXPECT_TRUE(Together(own, "First.cpp", "Second.cpp"));
+  fs::remove_all(dataDir / "sources");
+  std::ofstream(dataDir / "headers/Game.h") << "#pragma once\nnamespace a { int F(); }\n";
+  placed = Batch({{"First.cpp", "namespace a { using namespace game; int A() { return 1; } }\n"},
+                  {"Second.cpp", "using namespace shop;\nint B() { return 2; }\n"}});
+  EXPECT_FALSE(Together(placed, "First.cpp", "Second.cpp"));
 }
 
 TEST_F(BatchTest, AHelperNamedLikeAHeadersFunctionStaysAlone) {
