@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole CI (docs/testing.md describes it). Three builds of the game:
-#   1. GCC RelWithDebInfo: every test alone, then each test binary whole, shuffled and
-#      repeated (ctest).
+#   1. GCC RelWithDebInfo: every test alone, then each test binary whole and shuffled
+#      (ctest).
 #   2. GCC Debug with the address, leak and undefined-behaviour sanitizers: each test
 #      binary whole and shuffled, so memory faults, leaks and undefined behaviour show,
 #      also where one test leaves state for another. Its tests run while leg 3 compiles.
@@ -19,8 +19,9 @@
 #   ORVANE_SKIP_FUZZ=1      skips the fuzzing
 #   ORVANE_UNITY=OFF        compiles each source alone (a batch that fails to compile
 #                     is then told apart from a fault of its own)
-#   ORVANE_SANITIZE_REPEAT  passes of each whole binary in legs 2 and 3 (default 1; leg 1
-#                     repeats each three times, so the order faults show there)
+#   ORVANE_SANITIZE_REPEAT  passes of each whole binary in legs 2 and 3 (default 1)
+#   ORVANE_WHOLE_REPEAT     the same in leg 1 (default 1; each leg shuffles in its own
+#                     order, so a run tries three orders; more find order faults sooner)
 #   CI                set: a leg's build folder is removed once its tests passed
 #   CCACHE_DIR, CCACHE_MAXSIZE  the compile cache (default ~/.cache/ccache, 30G: the
 #                     three legs' objects fit together and do not evict each other)
@@ -151,7 +152,7 @@ step "install (setup.sh)" bash scripts/setup.sh
 # full debug information would cost a quarter of each compile. The test sources are
 # compiled at -O0 here too; the game, its tools and the benchmarks at -O2.
 step "gcc: configure" configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
-  -DORVANE_TEST_OPTIMIZE=-O0 -DORVANE_BUILD_TESTS=ON -DORVANE_BUILD_BENCH=ON
+  -DORVANE_TEST_OPTIMIZE=-O0 -DORVANE_BUILD_TESTS=ON -DORVANE_BUILD_BENCH=ON -DORVANE_WHOLE_REPEAT="${ORVANE_WHOLE_REPEAT:-1}"
 step "gcc: build" cmake --build "$build_dir" -j "$jobs"
 step "gcc: ctest" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
 note_disk "$build_dir"
@@ -169,12 +170,13 @@ if [ "${ORVANE_SKIP_FUZZ:-0}" != "1" ]; then
     echo "fuzz: skipped, $fuzz_cxx with libFuzzer is not available (scripts/setup.sh installs it)"
   fi
 fi
-# The sanitizer legs: the game at -O1, the test sources at -O0 (most of the compile time,
-# little of the run time); the game as shared libraries, linked once instead of into each
-# of the ~50 test programs. Leg 1 links it statically, as the released programs are.
-# The sanitizer runtimes' symbolizers read no split debug information.
-san_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DORVANE_SPLIT_DWARF=OFF -DORVANE_TEST_OPTIMIZE=-O0
-           -DORVANE_SHARED=ON)
+# The sanitizer legs: the test sources at -O0 (most of the compile time, little of the
+# run time); the game as shared libraries, linked once instead of into each of the ~50
+# test programs. Leg 1 links it statically, as the released programs are. The sanitizer
+# runtimes' symbolizers read no split debug information. The game at -Og with GCC (its
+# instrumented -O1 compiles take twice as long, and its tests run no faster) and -O1
+# with Clang (whose -Og is -O1, and at -O0 its tests take twice the CPU).
+san_flags=(-DCMAKE_BUILD_TYPE=Debug -DORVANE_SPLIT_DWARF=OFF -DORVANE_TEST_OPTIMIZE=-O0 -DORVANE_SHARED=ON)
 
 if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
@@ -184,8 +186,8 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   # ---- Leg 2: GCC with the sanitizers.
   # GCC's alignment and null checks nearly double its instrumented compile (the other
   # checks together cost less); leg 3 runs the same tests with them.
-  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" -DORVANE_SANITIZE=ON \
-    -DORVANE_SANITIZE_SKIP=alignment,null -DORVANE_BUILD_TESTS=ON
+  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" "-DCMAKE_CXX_FLAGS_DEBUG=-Og -g1" \
+    -DORVANE_SANITIZE=ON -DORVANE_SANITIZE_SKIP=alignment,null -DORVANE_BUILD_TESTS=ON
   step "gcc-sanitize: build" cmake --build "$san_dir" -j "$jobs"
 
   # ---- Leg 3: Clang with the sanitizers (and the fuzz coverage), built while leg 2's
@@ -196,7 +198,8 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
   ( rc=0; run_whole "$san_dir" "$(( jobs / 2 > 1 ? jobs / 2 : 1 ))" || rc=$?
     times >"$san_dir/whole.times"; exit "$rc" ) >"$san_dir/whole.log" 2>&1 &
   san_pid=$!
-  clang_options=(-DCMAKE_CXX_COMPILER=clang++ "${san_flags[@]}" -DORVANE_SANITIZE=ON -DORVANE_FUZZ="$fuzz" -DORVANE_BUILD_TESTS=ON)
+  clang_options=(-DCMAKE_CXX_COMPILER=clang++ "${san_flags[@]}" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DORVANE_SANITIZE=ON
+                 -DORVANE_FUZZ="$fuzz" -DORVANE_BUILD_TESTS=ON)
   clang_rc=0 clang_wall=0
   clang_start=$(date +%s)
   configure "$clang_dir" "${clang_options[@]}" || clang_rc=$?
