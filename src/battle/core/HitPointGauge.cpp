@@ -1,4 +1,5 @@
 #include "battle/core/HitPointGauge.h"
+#include "platform/engine/Engine.h"
 
 #include <algorithm>
 
@@ -192,6 +193,12 @@ void HitPointGaugeManager::Update() {
 }
 
 void HitPointGaugeManager::LateUpdate() {
+  // Headless no gauge is seen: following the bones only places the gauges, which
+  // nothing reads back (the shake above draws from the generator, so it stays).
+  if (platform::engine::IsHeadless()) {
+    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kLateUpdateHook);
+    return;
+  }
   for (bool hero : {true, false})
     if (const std::vector<HitPointGauge*>* used = UsingObjects(hero))
       for (HitPointGauge* gauge : *used) gauge->StepFollow();
