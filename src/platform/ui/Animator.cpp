@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -534,7 +535,7 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
 
 void Animator::Update(float deltaTime) {
   if (resting_ && controller_->Revision() == restRevision_) {
-    // What the full step below does in a quiet state no transition leaves.
+    // What the full step below does in a resting state (see CheckRest).
     const float delta = deltaTime > 0 ? deltaTime : 0;
     for (LayerState& l : layers_) {
       const float step = delta * speed_ * l.state->speed;
@@ -565,13 +566,42 @@ void Animator::Update(float deltaTime) {
   CheckRest();
 }
 
+namespace {
+
+// Headless nothing is drawn: a state whose curves only change how things look (scale,
+// turn, colour, alpha) rests as a quiet one does. No rule of the game reads those back;
+// where an object is, whether it is on and what fills it are still written.
+bool RestsUnseen(const AnimatorController& controller, int layer, const AnimatorController::State& state) {
+  const AnimationClip* clip = controller.Clip(state);
+  if (clip == nullptr || !clip->events.empty()) return false;
+  for (const AnimationCurve& curve : clip->curves) {
+    switch (curve.property) {
+      case CurveProperty::ScaleX:
+      case CurveProperty::ScaleY:
+      case CurveProperty::RotationZ:
+      case CurveProperty::Color:
+      case CurveProperty::Alpha:
+      case CurveProperty::CanvasGroupAlpha:
+        break;
+      default:
+        return false;
+    }
+  }
+  for (const auto& t : controller.Transitions(layer))
+    if (t.hasExitTime && !t.from.empty() && t.fromIndex == state.index) return false;
+  return true;
+}
+
+}  // namespace
+
 void Animator::CheckRest() {
   resting_ = false;
   if (!controller_ || static_cast<int>(layers_.size()) != controller_->LayerCount()) return;
   for (size_t i = 0; i < layers_.size(); ++i) {
     const LayerState& l = layers_[i];
-    if (l.hasPending || l.state == nullptr || !l.state->quiet || Ready(static_cast<int>(i), l.state, false) != nullptr)
-      return;
+    if (l.hasPending || l.state == nullptr) return;
+    if (!l.state->quiet && !(engine::IsHeadless() && RestsUnseen(*controller_, static_cast<int>(i), *l.state))) return;
+    if (Ready(static_cast<int>(i), l.state, false) != nullptr) return;
   }
   resting_ = true;
   restRevision_ = controller_->Revision();
