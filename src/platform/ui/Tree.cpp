@@ -86,13 +86,8 @@ struct PassScope {
 
 // After the frame's scripts, so what a frame leaves is laid out when it ends (and a
 // backend draws it as laid out).
-// Headless there is no backend: the pass only sizes and places rectangles and fits
-// texts for drawing, the event system lays out what it hit-tests by itself, and the
-// battle's units hold no rect transform, so nothing that counts reads its results.
 struct LayoutPass : engine::EngineService {
-  void OnEndOfFrame() override {
-    if (!engine::IsHeadless()) UpdateDirtyBranches();
-  }
+  void OnEndOfFrame() override { UpdateDirtyBranches(); }
 };
 [[maybe_unused]] const bool kDeclared = engine::DeclareService<LayoutPass>("ui.layout", 900, engine::kEndOfFrame);
 

@@ -110,6 +110,7 @@ TEST_F(AnimatorStateMachineTest, AnIdleStateMovesItsTimeAndLeavesWhenAnythingCha
   c->AddClip({"Run", 1.0f, true, {}, {}});
   c->AddState(0, "Idle", "Idle");
   c->AddState(0, "Run", "Run");
+  c->AddClipState("End", 1.0f, true);
   c->AddParameter({"go", ui::AnimatorController::ParameterType::Bool, 0, 0, false});
   c->AddTransition(0, {"Idle", "Run", false, 0, {{ui::AnimatorController::Condition::Mode::If, "go", 0}}});
   c->AddTransition(0, {"Run", "Idle", false, 0, {{ui::AnimatorController::Condition::Mode::IfNot, "go", 0}}});
@@ -135,11 +136,12 @@ TEST_F(AnimatorStateMachineTest, AnIdleStateMovesItsTimeAndLeavesWhenAnythingCha
   a->Update(0.1f);
   EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.3f);
   // A way out by exit time given while it idles is taken at that time.
-  c->AddTransition(0, {"Idle", "Run", true, 0.5f, {}});
+  c->AddTransition(0, {"Idle", "End", true, 0.5f, {}});
   a->Update(0.1f);
   EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
   a->Update(0.2f);
-  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("End"));
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
 }
 
 // Each update mode moves the animator in its own pass only, also after a switch.
