@@ -569,7 +569,8 @@ void Animator::Update(float deltaTime) {
 namespace {
 
 // Headless nothing is drawn: a state whose curves only change how things look (scale,
-// turn, colour, alpha) rests as a quiet one does. No rule of the game reads those back;
+// turn, colour, alpha) rests as a quiet one does. Animators move only UI pieces (the
+// battle and its effects move by rigs), and no rule of the game reads their looks back;
 // where an object is, whether it is on and what fills it are still written.
 bool RestsUnseen(const AnimatorController& controller, int layer, const AnimatorController::State& state) {
   const AnimationClip* clip = controller.Clip(state);
