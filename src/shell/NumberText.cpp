@@ -1,8 +1,8 @@
 #include "shell/NumberText.h"
 
 #include "platform/async/Waits.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
 namespace Orvane {

@@ -1,5 +1,4 @@
 #include "battle/core/HitPointGauge.h"
-#include "platform/engine/Engine.h"
 
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "battle/core/ISoldierUnitManager.h"
 #include "battle/core/SoldierUnitBase.h"
 #include "core/MathEx.h"
+#include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/rig/Skeleton.h"
 #include "platform/ui/Graphics.h"
