@@ -1,6 +1,7 @@
 #include "shell/NumberText.h"
 
 #include "platform/async/Waits.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -88,7 +89,8 @@ Sequence NumeralText::CountUp(NumeralEx start, NumeralEx end, float animationTim
   if (delay > 0) co_await platform::async::WaitForSecondsRealtime(delay);
   for (float timer = 0; timer < animationTime; timer += Time::DeltaTime()) {
     nowNumeral_ = NumeralEx::Floor(NumeralEx::Lerp(start, end, timer / animationTime));
-    SetText(nowNumeral_.ToString());
+    // Headless nobody sees the counting; the end value is written all the same.
+    if (!platform::engine::IsHeadless()) SetText(nowNumeral_.ToString());
     co_await platform::async::NextFrame();
   }
   sequence_ = {};

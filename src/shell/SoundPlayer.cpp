@@ -60,6 +60,7 @@ void SoundPlayer::FadeInPlay(const AudioClipPtr& clip, float mainVolume, float e
   // The watch looks first on the next frame: a sound just started is playing or delayed.
   watching_ = !isLoop && state_ != SoundState::Stop;
   watchFrame_ = Time::FrameCount();
+  if (watching_) SetFrameHooks(platform::engine::kEveryFrameHook);
 }
 
 void SoundPlayer::Fade(float fadeTime, float endVolume, float delayTime) {
@@ -85,6 +86,7 @@ void SoundPlayer::StartSource() {
 void SoundPlayer::StartFade(float fadeTime, float delayTime, FadeEnd end) {
   fade_ = VolumeFade{};
   fade_.active = true;
+  SetFrameHooks(platform::engine::kEveryFrameHook);
   fade_.fadeTime = fadeTime;
   fade_.startVolume = audioSource_->Volume();
   fade_.remainingDelay = delayTime;
@@ -147,6 +149,8 @@ void SoundPlayer::Update() {
     watchFrame_ = frame;
     StepWatch();
   }
+  // Idle until a fade or an end watch starts: most players wait for a sound.
+  if (!fade_.active && !watching_) SetFrameHooks(0);
 }
 
 void SoundPlayer::Stop() {

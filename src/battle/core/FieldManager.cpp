@@ -5,6 +5,7 @@
 #include "battle/core/BattleUtility.h"
 #include "battle/core/MoveCamera.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "shell/AppRootAccess.h"
@@ -91,6 +92,12 @@ void FieldManager::SetAllBackgroundTextureScale(float scale) {
 }
 
 void FieldManager::LateUpdate() {
+  // Headless no background is seen: the layers' scroll only follows the camera for the
+  // picture, and nothing reads the layers back.
+  if (platform::engine::IsHeadless()) {
+    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kLateUpdateHook);
+    return;
+  }
   MoveCamera* camera = Camera();
   if (camera == nullptr) return;
   const float cameraX = camera->GetGameObject().GetTransform().Position().x;

@@ -9,6 +9,7 @@
 #include "battle/core/ISoldierUnitManager.h"
 #include "battle/core/SoldierUnitBase.h"
 #include "core/MathEx.h"
+#include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/rig/Skeleton.h"
 #include "platform/ui/Graphics.h"
@@ -192,6 +193,12 @@ void HitPointGaugeManager::Update() {
 }
 
 void HitPointGaugeManager::LateUpdate() {
+  // Headless no gauge is seen: following the bones only places the gauges, which
+  // nothing reads back (the shake above draws from the generator, so it stays).
+  if (platform::engine::IsHeadless()) {
+    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kLateUpdateHook);
+    return;
+  }
   for (bool hero : {true, false})
     if (const std::vector<HitPointGauge*>* used = UsingObjects(hero))
       for (HitPointGauge* gauge : *used) gauge->StepFollow();

@@ -234,6 +234,8 @@ bool BattleSimulation::Open(std::string& error) {
   }
   platform::engine::EngineOptions engineOptions = platform::engine::EngineOptions::FromSettings();
   engineOptions.clock = s.clock;
+  // Nothing of the run is drawn: what only a drawn frame shows may be left out.
+  engineOptions.headless = true;
   s.stepNanos = engineOptions.fixedStepNanos > 0 ? engineOptions.fixedStepNanos : 20'000'000;
   s.engine = std::make_unique<platform::engine::Engine>(engineOptions);
   platform::engine::Application::SetPersistentDataPath(s.work);

@@ -26,6 +26,13 @@ bool Component::IsActiveAndEnabled() const {
   return IsAlive() && gameObject_ && gameObject_->ActiveInHierarchy() && Enabled();
 }
 
+void Component::SetFrameHooks(unsigned hooks) {
+  const auto wanted = static_cast<uint8_t>(hooks & kEveryFrameHook);
+  if (frameHooks_ == wanted) return;
+  frameHooks_ = wanted;
+  if (Engine* e = Engine::Current(); e && gameObject_) e->RefreshFrameHooks(this);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

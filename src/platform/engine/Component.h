@@ -80,6 +80,14 @@ class Component : public Object {
     if constexpr (!requires { requires std::is_same_v<decltype(&T::OnEndOfFrame), Plain>; }) hooks |= kEndOfFrameHook;
     return hooks;
   }
+  // The passes that call this component: those of `hooks` that its type overrides
+  // (kEveryFrameHook, the default: all of them). A component whose work in a pass is
+  // idle for a while leaves that pass and comes back when there is work again, so a
+  // frame calls only what may change something. May be called at any time, also from
+  // inside a pass (a later slot then runs in that pass, as a component switched on).
+  void SetFrameHooks(unsigned hooks);
+  unsigned FrameHooks() const { return frameHooks_; }
+
   // The same for the application events.
   template <typename T>
   static constexpr unsigned ApplicationHooksOf() {
@@ -122,6 +130,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
   uint8_t hooks_ = 0;          // FrameHook and ApplicationHook bits of its type
+  uint8_t frameHooks_ = kEveryFrameHook;  // the passes it asked for (SetFrameHooks)
   Signal<DisableReason> disabled_;
   Signal<> destroyed_;
 };

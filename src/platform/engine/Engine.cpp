@@ -93,6 +93,7 @@ Engine::Engine(EngineOptions options) {
   time_.fixedStepNanos = options.fixedStepNanos > 0 ? options.fixedStepNanos : 20'000'000;
   time_.maxFixedSteps = std::max(1, options.maxFixedStepsPerFrame);
   time_.targetFrameRate = options.targetFrameRate;
+  headless_ = options.headless;
   time_.startNanos = time_.lastClockNanos = clock_->NowNanos();
   keepScene_.reset(new Scene("DontDestroyOnLoad"));
   scenes_.emplace_back(new Scene(""));
@@ -168,7 +169,7 @@ void Engine::Guard(Component* c, const char* what, F&& call) {
 
 void Engine::Register(Component* c) {
   c->slot_ = registry_.size();
-  registry_.push_back({c, false, c->hooks_});
+  registry_.push_back({c, false, static_cast<uint8_t>(c->hooks_ & (c->frameHooks_ | kEveryApplicationHook))});
   const size_t words = (registry_.size() + 63) / 64;
   for (auto& bits : hookRunning_)
     if (bits.size() < words) bits.resize(words, 0);
@@ -198,6 +199,15 @@ void Engine::SetRunning(size_t slot, bool running) {
     else
       group &= ~wordBit;
   }
+}
+
+void Engine::RefreshFrameHooks(Component* c) {
+  if (c->slot_ >= registry_.size() || registry_[c->slot_].component != c) return;
+  RegistryEntry& entry = registry_[c->slot_];
+  const auto hooks = static_cast<uint8_t>(c->hooks_ & (c->frameHooks_ | kEveryApplicationHook));
+  if (entry.hooks == hooks) return;
+  entry.hooks = hooks;
+  SetRunning(c->slot_, entry.running);
 }
 
 void Engine::RefreshHookWords(size_t fromWord) {

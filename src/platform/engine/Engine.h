@@ -51,6 +51,9 @@ struct EngineOptions {
   int64_t fixedStepNanos = 20'000'000;
   int maxFixedStepsPerFrame = 8;
   int targetFrameRate = 60;
+  // No frame is ever drawn or seen (the headless simulation): components may leave out
+  // work whose only effect is what a drawn frame shows. Never set for a window.
+  bool headless = false;
 
   // Fixed step, clamp and frame rate from the settings ("app.fixed_step_seconds",
   // "app.max_fixed_steps_per_frame", "app.target_frame_rate").
@@ -122,6 +125,7 @@ class Engine {
   bool IsShutDown() const { return shutDown_; }
 
   IClock& Clock() const { return *clock_; }
+  bool IsHeadless() const { return headless_; }
   World& GetWorld() const { return *world_; }
 
   // Templates that Instantiate builds by name.
@@ -335,6 +339,8 @@ class Engine {
   std::vector<uint64_t> hookWords_[kFrameHookCount];
   void RefreshHookWords(size_t fromWord);
   void SetRunning(size_t slot, bool running);
+  // The registry's hooks of a component after its SetFrameHooks.
+  void RefreshFrameHooks(Component* c);
   // Components that may start on the next frame: queued when one wakes, is activated or
   // enabled, so a frame never scans the many that wait unstarted in hidden dialogs.
   std::vector<Handle<Component>> startQueue_;
@@ -356,6 +362,7 @@ class Engine {
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;
   mutable std::unordered_map<std::type_index, TypeList*> typeListByType_;
   mutable std::unordered_map<std::type_index, TypeQuery> typeQueries_;
+  bool headless_ = false;
   bool focused_ = true;
   bool paused_ = false;
   bool shutDown_ = false;
@@ -369,5 +376,10 @@ T* FindFirstObjectOfType(bool includeInactive = false) {
   return e ? e->template FindFirstObjectOfType<T>(includeInactive) : nullptr;
 }
 GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr);
+// True when the current engine runs headless (EngineOptions::headless).
+inline bool IsHeadless() {
+  Engine* e = Engine::Current();
+  return e != nullptr && e->IsHeadless();
+}
 
 }  // namespace platform::engine

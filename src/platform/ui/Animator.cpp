@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -81,6 +82,7 @@ int AnimatorController::ParameterIndex(const std::string& name) const {
 }
 
 void AnimatorController::Resolve() {
+  ++revision_;
   clipCurveStart_.clear();
   curveCount_ = 0;
   for (const AnimationClip& clip : clips_) {
@@ -103,6 +105,15 @@ void AnimatorController::Resolve() {
       t.fromIndex = from ? from->index : -1;
       t.toIndex = to ? to->index : -1;
       for (auto& c : t.conditions) c.parameterIndex = ParameterIndex(c.parameter);
+    }
+  }
+  for (size_t li = 0; li < layers_.size(); ++li) {
+    for (State& state : layers_[li]) {
+      const AnimationClip* clip = state.clipIndex < 0 ? nullptr : &clips_[static_cast<size_t>(state.clipIndex)];
+      state.quiet = clip == nullptr || (clip->events.empty() && clip->curves.empty());
+      if (li < transitions_.size())
+        for (const Transition& t : transitions_[li])
+          if (t.hasExitTime && !t.from.empty() && t.fromIndex == state.index) state.quiet = false;
     }
   }
 }
@@ -276,7 +287,15 @@ const AnimationClip* AnimatorController::FindClip(const std::string& clipName) c
   return nullptr;
 }
 
+Animator::Animator() { SetFrameHooks(engine::kUpdateHook); }
+
+void Animator::SetUpdateMode(UpdateMode mode) {
+  updateMode_ = mode;
+  SetFrameHooks(mode == UpdateMode::AnimatePhysics ? engine::kFixedUpdateHook : engine::kUpdateHook);
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  resting_ = false;
   controller_ = std::move(controller);
   curveTargets_.clear();
   layers_.clear();
@@ -305,6 +324,7 @@ const Animator::Value* Animator::Param(const std::string& name, AnimatorControll
 
 using PT = AnimatorController::ParameterType;
 void Animator::SetBool(const std::string& name, bool value) {
+  resting_ = false;
   if (Value* v = Param(name, PT::Bool)) v->b = value;
 }
 bool Animator::GetBool(const std::string& name) const {
@@ -312,6 +332,7 @@ bool Animator::GetBool(const std::string& name) const {
   return v && v->b;
 }
 void Animator::SetInteger(const std::string& name, int value) {
+  resting_ = false;
   if (Value* v = Param(name, PT::Int)) v->i = value;
 }
 int Animator::GetInteger(const std::string& name) const {
@@ -319,6 +340,7 @@ int Animator::GetInteger(const std::string& name) const {
   return v ? v->i : 0;
 }
 void Animator::SetFloat(const std::string& name, float value) {
+  resting_ = false;
   if (Value* v = Param(name, PT::Float)) v->f = value;
 }
 float Animator::GetFloat(const std::string& name) const {
@@ -326,9 +348,11 @@ float Animator::GetFloat(const std::string& name) const {
   return v ? v->f : 0;
 }
 void Animator::SetTrigger(const std::string& name) {
+  resting_ = false;
   if (Value* v = Param(name, PT::Trigger)) v->b = true;
 }
 void Animator::ResetTrigger(const std::string& name) {
+  resting_ = false;
   if (Value* v = Param(name, PT::Trigger)) v->b = false;
 }
 
@@ -486,6 +510,7 @@ float Animator::ClipLength(const AnimatorController::State* state) const {
 }
 
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+  resting_ = false;
   EnsureLayers();
   const AnimatorController::State* state = nullptr;
   if (controller_) {
@@ -509,6 +534,18 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
 }
 
 void Animator::Update(float deltaTime) {
+  if (resting_ && controller_->Revision() == restRevision_) {
+    // What the full step below does in a resting state (see CheckRest).
+    const float delta = deltaTime > 0 ? deltaTime : 0;
+    for (LayerState& l : layers_) {
+      const float step = delta * speed_ * l.state->speed;
+      if (step > 0) {
+        l.time += step;
+        l.fresh = false;
+      }
+    }
+    return;
+  }
   EnsureLayers();
   for (LayerState& l : layers_) {
     if (l.hasPending) {
@@ -526,6 +563,49 @@ void Animator::Update(float deltaTime) {
     AdvanceLayer(l, static_cast<int>(&l - layers_.data()), deltaTime > 0 ? deltaTime : 0);
   }
   ApplyAllCurves();
+  CheckRest();
+}
+
+namespace {
+
+// Headless nothing is drawn: a state whose curves only change how things look (scale,
+// turn, colour, alpha) rests as a quiet one does. Animators move only UI pieces (the
+// battle and its effects move by rigs), and no rule of the game reads their looks back;
+// where an object is, whether it is on and what fills it are still written.
+bool RestsUnseen(const AnimatorController& controller, int layer, const AnimatorController::State& state) {
+  const AnimationClip* clip = controller.Clip(state);
+  if (clip == nullptr || !clip->events.empty()) return false;
+  for (const AnimationCurve& curve : clip->curves) {
+    switch (curve.property) {
+      case CurveProperty::ScaleX:
+      case CurveProperty::ScaleY:
+      case CurveProperty::RotationZ:
+      case CurveProperty::Color:
+      case CurveProperty::Alpha:
+      case CurveProperty::CanvasGroupAlpha:
+        break;
+      default:
+        return false;
+    }
+  }
+  for (const auto& t : controller.Transitions(layer))
+    if (t.hasExitTime && !t.from.empty() && t.fromIndex == state.index) return false;
+  return true;
+}
+
+}  // namespace
+
+void Animator::CheckRest() {
+  resting_ = false;
+  if (!controller_ || static_cast<int>(layers_.size()) != controller_->LayerCount()) return;
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    const LayerState& l = layers_[i];
+    if (l.hasPending || l.state == nullptr) return;
+    if (!l.state->quiet && !(engine::IsHeadless() && RestsUnseen(*controller_, static_cast<int>(i), *l.state))) return;
+    if (Ready(static_cast<int>(i), l.state, false) != nullptr) return;
+  }
+  resting_ = true;
+  restRevision_ = controller_->Revision();
 }
 
 void Animator::ApplyAllCurves() {

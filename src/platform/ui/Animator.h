@@ -5,6 +5,7 @@
 // named method with an int on the object's receivers. Play() takes effect at the next
 // update, as in the engines this stands in for; Update(0) applies it at once.
 // Controllers are JSON files (data/ui/animators/).
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -91,6 +92,9 @@ class AnimatorController {
     // Resolved by the controller as it is built, so a frame compares numbers, not names.
     int index = -1;      // in its layer
     int clipIndex = -1;  // -1: no clip of that name
+    // No events, no curves and no exit-time transition out: while no condition of a
+    // transition holds, a step of it only moves its time on.
+    bool quiet = false;
   };
   enum class ParameterType { Float, Int, Bool, Trigger };
   struct Parameter {
@@ -159,6 +163,8 @@ class AnimatorController {
   size_t CurveNumber(int clipIndex, size_t curve) const {
     return clipCurveStart_[static_cast<size_t>(clipIndex)] + curve;
   }
+  // Moves on with every addition, so an animator knows what it read is still so.
+  uint64_t Revision() const { return revision_; }
 
  private:
   // Recomputes the resolved indices after any addition (controllers are small and
@@ -171,6 +177,7 @@ class AnimatorController {
   std::vector<Parameter> parameters_;
   std::vector<size_t> clipCurveStart_;
   size_t curveCount_ = 0;
+  uint64_t revision_ = 0;
 };
 
 struct AnimatorStateInfo {
@@ -192,6 +199,9 @@ class Animator : public engine::Behaviour {
   // unscaled frame time.
   enum class UpdateMode { Normal, AnimatePhysics, UnscaledTime };
 
+  // Called by the pass of its update mode only.
+  Animator();
+
   void SetController(std::shared_ptr<const AnimatorController> controller);
 
   // ---- parameters: unknown names are logged and ignored ----
@@ -207,7 +217,7 @@ class Animator : public engine::Behaviour {
 
   const AnimatorController* RuntimeAnimatorController() const { return controller_.get(); }
   UpdateMode GetUpdateMode() const { return updateMode_; }
-  void SetUpdateMode(UpdateMode mode) { updateMode_ = mode; }
+  void SetUpdateMode(UpdateMode mode);
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
 
@@ -254,6 +264,9 @@ class Animator : public engine::Behaviour {
   // Sets what the state's curves hold at that time of its clip.
   void ApplyCurves(const AnimatorController::State* state, float time);
   void ApplyAllCurves();
+  // After a full update: whether every layer rests in a quiet state that no transition
+  // leaves with the parameters as they are, so the next steps only move its time on.
+  void CheckRest();
   engine::GameObject* CurveTarget(const AnimationCurve& curve, size_t number);
   struct CurveTargetEntry {
     engine::Handle<engine::GameObject> target;
@@ -266,6 +279,10 @@ class Animator : public engine::Behaviour {
   std::vector<LayerState> layers_;
   UpdateMode updateMode_ = UpdateMode::Normal;
   float speed_ = 1.0f;
+  // Set by CheckRest, cleared by anything that could end the rest (parameters, Play, a
+  // new controller); valid while the controller's revision is restRevision_.
+  bool resting_ = false;
+  uint64_t restRevision_ = 0;
 };
 
 }  // namespace platform::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 
@@ -190,6 +191,13 @@ void ScrollRect::OnPointerDown(PointerEventData&) { fingerDown_ = true; }
 void ScrollRect::OnPointerUp(PointerEventData&) { fingerDown_ = false; }
 
 void ScrollRect::LateUpdate() {
+  // Headless no pointer ever drags a view and none is seen: the content's glide back
+  // into its bounds only moves what is drawn, and the listeners of its moves play the
+  // scroll sound or refill lists of screens no one opens.
+  if (engine::IsHeadless()) {
+    SetFrameHooks(engine::kEveryFrameHook & ~engine::kLateUpdateHook);
+    return;
+  }
   RectTransform* content = Content();
   if (!content) return;
   const float dt = engine::Time::UnscaledDeltaTime();

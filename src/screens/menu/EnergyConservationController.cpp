@@ -8,6 +8,7 @@
 #include "core/RandomEx.h"
 #include "core/Timer.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/os/LocalNotifications.h"
@@ -219,7 +220,7 @@ void EnergyConservationController::OnPress() {
   isPress_ = true;
 }
 
-void EnergyConservationController::UpdateEnergyConservation() {
+void EnergyConservationController::ShowDeviceState() {
   const float level = platform::engine::Application::BatteryLevel();
   const platform::engine::BatteryStatus status = platform::engine::Application::GetBatteryStatus();
   // A hair under the whole percent: a level of 0.57 read as 0.5700001 still shows 57.
@@ -243,6 +244,13 @@ void EnergyConservationController::UpdateEnergyConservation() {
     const platform::os::CivilTime local = platform::os::CivilFromTicks(minute * 60 * platform::os::kTicksPerSecond);
     if (TextEx* text = timeText_.Get()) text->SetText(fmt::format("{:02}:{:02}", local.hour, local.minute));
   }
+}
+
+void EnergyConservationController::UpdateEnergyConservation() {
+  // Headless the overlay is never seen: the battery and the clock only show what the
+  // device reads, and nothing reads them back. The hold gauge below closes the overlay
+  // (and saves), so it runs.
+  if (!platform::engine::IsHeadless()) ShowDeviceState();
 
   const float delta = platform::engine::Time::UnscaledDeltaTime();
   if (isPress_) gauge_ += GaugeAddValue * delta;

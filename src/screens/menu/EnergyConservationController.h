@@ -89,6 +89,8 @@ class EnergyConservationController : public platform::engine::Behaviour {
  private:
   // Each frame while on: battery, time, and the exit gauge on unscaled time.
   void UpdateEnergyConservation();
+  // The battery and the clock of the overlay.
+  void ShowDeviceState();
   // Each frame while off: the count towards the automatic start.
   void UpdateAutoEnergyConservation();
   void OnPress();

@@ -88,11 +88,18 @@ void LabelStyle::SetLayoutVertical() {
     reflows_ = 0;
     return;
   }
-  if (reflows_ < kMaxReflows) reflow_ = true;
+  if (reflows_ < kMaxReflows) {
+    reflow_ = true;
+    SetFrameHooks(platform::engine::kEveryFrameHook);
+  }
 }
 
 void LabelStyle::LateUpdate() {
-  if (!reflow_) return;
+  // Called only while a reflow waits.
+  if (!reflow_) {
+    SetFrameHooks(0);
+    return;
+  }
   reflow_ = false;
   ++reflows_;
   platform::ui::MarkLayoutDirty(*this);

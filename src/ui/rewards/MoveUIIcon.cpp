@@ -109,6 +109,9 @@ Vector2 MoveUIIcon::Position() const {
 bool MoveUIIcon::IsShown() const { return image_ != nullptr && image_->Enabled(); }
 
 void MoveUIIcon::Place(Vector2 position) {
+  // Headless no icon is seen: its path is only drawn (a flight lands by its time, not by
+  // the way it went) and nothing reads an icon's place back.
+  if (platform::engine::IsHeadless()) return;
   GetGameObject().GetTransform().SetPosition(platform::engine::Vector3{position.x, position.y, 0});
 }
 

@@ -501,6 +501,51 @@ TEST_F(EngineTest, ManyComponentsKeepTheirOrderThroughSwitchesAndCompactions) {
   DestroyImmediate(&first->GetGameObject());  // it notes into this test's journal
 }
 
+// A component leaves the passes it has no work in and comes back: asked before it is
+// attached, from inside a pass (a later pass of the same frame then calls it), while
+// switched off, and across a compaction that moves its slot. A hook its type does not
+// override is never added.
+TEST_F(EngineTest, AComponentsFrameHooksChooseThePassesThatCallIt) {
+  struct Narrow : Recorder {
+    Narrow(Journal* j, std::string t) : Recorder(j, std::move(t)) { SetFrameHooks(kLateUpdateHook); }
+  };
+  GameObject* doomed = GameObject::Create("doomed");
+  AddRecorder(doomed, "doomed")->SetFrameHooks(0);
+  Recorder* a = AddRecorder(GameObject::Create("a"), "a");
+  a->SetFrameHooks(kUpdateHook | kEndOfFrameHook);
+  GameObject::Create("n")->AddComponent<Narrow>(&journal, "n");
+  Updater* u = GameObject::Create("u")->AddComponent<Updater>(&journal, "u");
+  u->SetFrameHooks(kEveryFrameHook);
+  journal.clear();
+  StepNanos(20'000'000);
+  EXPECT_THAT(journal, ElementsAre("doomed.Start", "a.Start", "n.Start", "a.Update", "u.Update", "n.LateUpdate",
+                                   "a.EndOfFrame"));
+
+  // From its own update: out of the update pass, into this frame's late one.
+  a->onUpdate = [](Recorder& self) { self.SetFrameHooks(kLateUpdateHook); };
+  journal.clear();
+  StepNanos(20'000'000);
+  EXPECT_THAT(journal, ElementsAre("a.Update", "u.Update", "a.LateUpdate", "n.LateUpdate"));
+  a->onUpdate = nullptr;
+
+  // Switched off, asked for every pass, switched on again after a compaction.
+  a->SetEnabled(false);
+  a->SetFrameHooks(kEveryFrameHook);
+  DestroyImmediate(doomed);
+  journal.clear();
+  StepNanos(20'000'000);
+  EXPECT_THAT(journal, ElementsAre("u.Update", "n.LateUpdate"));
+  a->SetEnabled(true);
+  journal.clear();
+  StepNanos(20'000'000);
+  EXPECT_THAT(journal, ElementsAre("a.FixedUpdate", "a.Update", "u.Update", "a.LateUpdate",
+                                   "n.LateUpdate", "a.EndOfFrame"));
+  u->SetFrameHooks(kLateUpdateHook);
+  journal.clear();
+  StepNanos(20'000'000);
+  EXPECT_THAT(Only(journal, "u"), ::testing::IsEmpty());
+}
+
 TEST_F(EngineTest, UnloadAndShutdownTakeRootsFromTheBackAndFollowDestroysMadeOnTheWay) {
   struct Kills : Behaviour {
     GameObject* victim = nullptr;

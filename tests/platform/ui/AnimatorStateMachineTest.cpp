@@ -102,6 +102,72 @@ TEST_F(AnimatorStateMachineTest, EventsFireOncePerCrossingAlsoInOneLargeStep) {
   EXPECT_EQ(r->calls, (std::vector<int>{3}));
 }
 
+// An idle state with nothing to play keeps moving its time step by step, and still
+// leaves as soon as a parameter, the speed or a grown controller says so.
+TEST_F(AnimatorStateMachineTest, AnIdleStateMovesItsTimeAndLeavesWhenAnythingChanges) {
+  auto c = std::make_shared<ui::AnimatorController>();
+  c->AddClip({"Idle", 1.0f, true, {}, {}});
+  c->AddClip({"Run", 1.0f, true, {}, {}});
+  c->AddState(0, "Idle", "Idle");
+  c->AddState(0, "Run", "Run");
+  c->AddClipState("End", 1.0f, true);
+  c->AddParameter({"go", ui::AnimatorController::ParameterType::Bool, 0, 0, false});
+  c->AddTransition(0, {"Idle", "Run", false, 0, {{ui::AnimatorController::Condition::Mode::If, "go", 0}}});
+  c->AddTransition(0, {"Run", "Idle", false, 0, {{ui::AnimatorController::Condition::Mode::IfNot, "go", 0}}});
+  auto* a = GameObject::Create("A")->AddComponent<ui::Animator>();
+  a->SetController(c);
+  float expected = 0;
+  for (float step : {0.25f, 0.125f, 0.0f, -1.0f, 0.3f}) {
+    a->Update(step);
+    if (step > 0) expected += step;
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected);
+  }
+  a->SetSpeed(2);
+  a->Update(0.1f);
+  expected += 0.1f * 2.0f;
+  EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected);
+  a->SetBool("go", true);
+  a->Update(0.1f);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+  a->SetBool("go", false);
+  a->Update(0.1f);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  a->SetSpeed(1);
+  a->Update(0.1f);
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.3f);
+  // A way out by exit time given while it idles is taken at that time.
+  c->AddTransition(0, {"Idle", "End", true, 0.5f, {}});
+  a->Update(0.1f);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  a->Update(0.2f);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("End"));
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
+}
+
+// Each update mode moves the animator in its own pass only, also after a switch.
+TEST_F(AnimatorStateMachineTest, TheUpdateModeChoosesTheClockThatMovesTheAnimator) {
+  auto c = std::make_shared<ui::AnimatorController>();
+  c->AddClipState("Idle", 1.0f, true);
+  auto* a = GameObject::Create("A")->AddComponent<ui::Animator>();
+  a->SetController(c);
+  StepNanos(20'000'000);
+  const auto time = [a] { return a->GetCurrentAnimatorStateInfo(0).normalizedTime; };
+  float before = time();
+  StepNanos(10'000'000);  // a frame, no fixed step
+  EXPECT_FLOAT_EQ(time() - before, 0.01f);
+  a->SetUpdateMode(ui::Animator::UpdateMode::AnimatePhysics);
+  before = time();
+  StepNanos(10'000'000);  // the accumulator reaches a step
+  EXPECT_FLOAT_EQ(time() - before, 0.02f);
+  before = time();
+  StepNanos(10'000'000);
+  EXPECT_FLOAT_EQ(time() - before, 0.0f);
+  a->SetUpdateMode(ui::Animator::UpdateMode::UnscaledTime);
+  before = time();
+  StepNanos(30'000'000);
+  EXPECT_FLOAT_EQ(time() - before, 0.03f);
+}
+
 TEST_F(AnimatorStateMachineTest, MalformedControllersAreRefusedWithTheReason) {
   for (const char* text : {"[]", R"({"clips":[{"name":"A","length":1}],"layers":[{"states":[{"name":"S","clip":"B"}]}]})",
                            R"({"clips":[{"name":"A","length":1}],"layers":[{"states":[{"name":"A"}],"transitions":[{"from":"A","to":"Z"}]}]})",
