@@ -309,15 +309,33 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   EnsureLayers();
 }
 
+namespace {
+// Parameters the controller was given after this animator took it start at their defaults.
+template <typename Values>
+void CatchUp(Values& params, const AnimatorController& controller) {
+  const auto& all = controller.Parameters();
+  for (size_t i = params.size(); i < all.size(); ++i)
+    params.push_back({all[i].defaultFloat, all[i].defaultInt, all[i].defaultBool});
+}
+}  // namespace
+
 Animator::Value* Animator::Param(const std::string& name, AnimatorController::ParameterType type) {
+  if (controller_) CatchUp(params_, *controller_);
   return const_cast<Value*>(static_cast<const Animator*>(this)->Param(name, type));
 }
 
 const Animator::Value* Animator::Param(const std::string& name, AnimatorController::ParameterType type) const {
   if (controller_)
     if (const int i = controller_->ParameterIndex(name);
-        i >= 0 && controller_->Parameters()[static_cast<size_t>(i)].type == type)
-      return &params_[static_cast<size_t>(i)];
+        i >= 0 && controller_->Parameters()[static_cast<size_t>(i)].type == type) {
+      if (static_cast<size_t>(i) < params_.size()) return &params_[static_cast<size_t>(i)];
+      // Given to the controller since this animator last caught up (the next write or
+      // update stores it): its default, read at once by the caller.
+      static thread_local Value fresh;
+      const auto& p = controller_->Parameters()[static_cast<size_t>(i)];
+      fresh = {p.defaultFloat, p.defaultInt, p.defaultBool};
+      return &fresh;
+    }
   engine::Log::Warning("Animator: no parameter '" + name + "' of that type");
   return nullptr;
 }
@@ -361,8 +379,9 @@ bool Animator::Holds(const AnimatorController::Transition& t) const {
   for (const auto& c : t.conditions) {
     if (c.parameterIndex < 0) return false;
     const auto i = static_cast<size_t>(c.parameterIndex);
-    const Value& v = params_[i];
-    const PT type = controller_->Parameters()[i].type;
+    const auto& p = controller_->Parameters()[i];
+    const Value v = i < params_.size() ? params_[i] : Value{p.defaultFloat, p.defaultInt, p.defaultBool};
+    const PT type = p.type;
     const float x = type == PT::Int ? static_cast<float>(v.i) : v.f;
     bool ok = false;
     switch (c.mode) {
@@ -379,6 +398,7 @@ bool Animator::Holds(const AnimatorController::Transition& t) const {
 }
 
 void Animator::Consume(const AnimatorController::Transition& t) {
+  CatchUp(params_, *controller_);
   for (const auto& c : t.conditions)
     if (c.parameterIndex >= 0 && controller_->Parameters()[static_cast<size_t>(c.parameterIndex)].type == PT::Trigger)
       params_[static_cast<size_t>(c.parameterIndex)].b = false;

@@ -2,6 +2,9 @@
 // full state names, events once per crossing, and the packaged controllers.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Animator.h"
 #include "support/TestBed.h"
@@ -142,6 +145,37 @@ TEST_F(AnimatorStateMachineTest, AnIdleStateMovesItsTimeAndLeavesWhenAnythingCha
   a->Update(0.2f);
   EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("End"));
   EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
+}
+
+// A parameter the controller is given after the animator took it reads its default,
+// takes writes, and drives a transition like one it had from the start.
+TEST_F(AnimatorStateMachineTest, AParameterGivenLaterWorksLikeOneFromTheStart) {
+  using PT = ui::AnimatorController::ParameterType;
+  using Mode = ui::AnimatorController::Condition::Mode;
+  auto c = std::make_shared<ui::AnimatorController>();
+  c->AddClipState("Idle", 1.0f, true);
+  c->AddClipState("Run", 1.0f, true);
+  c->AddParameter({"early", PT::Bool, 0, 0, false});
+  auto* a = GameObject::Create("A")->AddComponent<ui::Animator>();
+  a->SetController(c);
+  a->Update(0.1f);
+  for (int i = 0; i < 8; ++i) c->AddParameter({"late" + std::to_string(i), PT::Int, 0, 40 + i, false});
+  c->AddParameter({"go", PT::Bool, 0, 0, true});
+  EXPECT_TRUE(a->GetBool("go"));
+  EXPECT_EQ(a->GetInteger("late7"), 47);
+  a->SetBool("go", false);
+  a->SetInteger("late3", 5);
+  EXPECT_FALSE(a->GetBool("go"));
+  EXPECT_EQ(a->GetInteger("late3"), 5);
+  EXPECT_EQ(a->GetInteger("late2"), 42);
+  c->AddParameter({"jump", PT::Trigger, 0, 0, false});
+  c->AddTransition(0, {"Idle", "Run", false, 0, {{Mode::If, "go", 0}, {Mode::If, "jump", 0}}});
+  a->Update(0.1f);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  a->SetBool("go", true);
+  a->SetTrigger("jump");
+  a->Update(0.1f);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Run"));
 }
 
 // Each update mode moves the animator in its own pass only, also after a switch.
