@@ -314,9 +314,9 @@ def batches(size, sources, headers):
     for folder, files in folders.items():
         key = re.sub(r"\W", "_", os.path.relpath(folder, root))
         found = []
+        header_names, header_opened = headers
         for f in files:
             names, leaky, alone, local, aliases, opened, scoped = scan(f)
-            header_names, header_opened = headers
             # A directive inside a namespace that headers open too reaches their code in
             # every file after it; inside one of the file's own, only the other files
             # that open it.

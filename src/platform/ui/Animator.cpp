@@ -61,6 +61,13 @@ bool ParseCurveProperty(const std::string& text, AnimationCurve& c) {
   }
   return false;
 }
+
+// Whether a transition leaves the state once its normalized time reaches its exit time.
+bool LeavesByExitTime(const std::vector<AnimatorController::Transition>& transitions, int stateIndex) {
+  for (const auto& t : transitions)
+    if (t.hasExitTime && !t.from.empty() && t.fromIndex == stateIndex) return true;
+  return false;
+}
 }  // namespace
 
 void AnimatorController::AddClip(AnimationClip clip) {
@@ -110,10 +117,8 @@ void AnimatorController::Resolve() {
   for (size_t li = 0; li < layers_.size(); ++li) {
     for (State& state : layers_[li]) {
       const AnimationClip* clip = state.clipIndex < 0 ? nullptr : &clips_[static_cast<size_t>(state.clipIndex)];
-      state.quiet = clip == nullptr || (clip->events.empty() && clip->curves.empty());
-      if (li < transitions_.size())
-        for (const Transition& t : transitions_[li])
-          if (t.hasExitTime && !t.from.empty() && t.fromIndex == state.index) state.quiet = false;
+      state.quiet = (clip == nullptr || (clip->events.empty() && clip->curves.empty())) &&
+                    !LeavesByExitTime(Transitions(static_cast<int>(li)), state.index);
     }
   }
 }
@@ -398,7 +403,6 @@ bool Animator::Holds(const AnimatorController::Transition& t) const {
 }
 
 void Animator::Consume(const AnimatorController::Transition& t) {
-  CatchUp(params_, *controller_);
   for (const auto& c : t.conditions)
     if (c.parameterIndex >= 0 && controller_->Parameters()[static_cast<size_t>(c.parameterIndex)].type == PT::Trigger)
       params_[static_cast<size_t>(c.parameterIndex)].b = false;
@@ -567,6 +571,7 @@ void Animator::Update(float deltaTime) {
     return;
   }
   EnsureLayers();
+  if (controller_) CatchUp(params_, *controller_);  // before a transition consumes a trigger
   for (LayerState& l : layers_) {
     if (l.hasPending) {
       const bool sameState = l.pending == l.state;
@@ -608,9 +613,7 @@ bool RestsUnseen(const AnimatorController& controller, int layer, const Animator
         return false;
     }
   }
-  for (const auto& t : controller.Transitions(layer))
-    if (t.hasExitTime && !t.from.empty() && t.fromIndex == state.index) return false;
-  return true;
+  return !LeavesByExitTime(controller.Transitions(layer), state.index);
 }
 
 }  // namespace
