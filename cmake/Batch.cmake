@@ -10,7 +10,7 @@
 # alone; so is one with the source property SKIP_UNITY_BUILD_INCLUSION, and one with
 # its own COMPILE_OPTIONS or COMPILE_DEFINITIONS (CMake's rule).
 option(ORVANE_UNITY "Compile the sources of each folder in batches (unity build)" ON)
-set(ORVANE_UNITY_BATCH 16 CACHE STRING "Most sources of one folder per batch when ORVANE_UNITY is on")
+set(ORVANE_UNITY_BATCH 32 CACHE STRING "Most sources per batch when ORVANE_UNITY is on")
 if(ORVANE_UNITY)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()

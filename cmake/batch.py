@@ -305,55 +305,57 @@ def names_of_headers(tops):
 
 
 def batches(size, sources, headers):
-    """(group, source) pairs: per folder, each file joins the first batch it can."""
-    folders = {}
-    for s in sources:
-        folders.setdefault(os.path.dirname(s), []).append(s)
+    """(group, source) pairs. Files come in path order and each joins the first batch it
+    can: one holding files of its own folder, else the newest, so a batch spans
+    neighbouring folders (which share most headers) rather than each folder ending in
+    a few files of its own."""
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    header_names, header_opened = headers
+    found = []
     lines = []
-    for folder, files in folders.items():
-        key = re.sub(r"\W", "_", os.path.relpath(folder, root))
-        found = []
-        header_names, header_opened = headers
-        for f in files:
-            names, leaky, alone, local, aliases, opened, scoped = scan(f)
-            # A directive inside a namespace that headers open too reaches their code in
-            # every file after it; inside one of the file's own, only the other files
-            # that open it.
-            scopes = set()
-            for mark, scope in scoped.items():
-                if reaches({scope}, header_opened):
-                    leaky.add(mark)
-                else:
-                    scopes.add(scope)
-            # A helper of the file's own named like a function of a header would join
-            # that function's overloads in every file of the batch that includes it.
-            if alone or local & header_names:
-                lines.append(("-", f))
-                continue
-            for b in found:
-                if (len(b[1]) + len(b[2]) < size and not clash(b[0], b[4], names, aliases) and
-                        not (leaky and b[3] is not None and b[3] != leaky) and
-                        not reaches(scopes, b[6]) and not reaches(b[5], opened)):
-                    break
+    for f in sorted(sources):
+        names, leaky, alone, local, aliases, opened, scoped = scan(f)
+        folder = os.path.dirname(f)
+        # A directive inside a namespace that headers open too reaches their code in
+        # every file after it; inside one of the file's own, only the other files
+        # that open it.
+        scopes = set()
+        for mark, scope in scoped.items():
+            if reaches({scope}, header_opened):
+                leaky.add(mark)
             else:
-                # names, plain files, leaky files, their directives, aliases, the files' own
-                # namespaces with directives, the namespaces they open
-                b = [set(), [], [], None, {}, set(), set()]
-                found.append(b)
-            b[0] |= names
-            b[4].update(aliases)
-            b[5] |= scopes
-            b[6] |= opened
-            if leaky:
-                b[2].append(f)
-                b[3] = leaky
-            else:
-                b[1].append(f)
-        for k, b in enumerate(found):
-            files_in = b[1] + b[2]
-            group = key + "_" + str(k) if len(files_in) > 1 else "-"
-            lines.extend((group, f) for f in files_in)
+                scopes.add(scope)
+        # A helper of the file's own named like a function of a header would join
+        # that function's overloads in every file of the batch that includes it.
+        if alone or local & header_names:
+            lines.append(("-", f))
+            continue
+        candidates = [b for b in found if folder in b[7]] + [b for b in reversed(found) if folder not in b[7]]
+        for b in candidates:
+            if (len(b[1]) + len(b[2]) < size and not clash(b[0], b[4], names, aliases) and
+                    not (leaky and b[3] is not None and b[3] != leaky) and
+                    not reaches(scopes, b[6]) and not reaches(b[5], opened)):
+                break
+        else:
+            # names, plain files, leaky files, their directives, aliases, the files' own
+            # namespaces with directives, the namespaces they open, the folders, the name
+            b = [set(), [], [], None, {}, set(), set(), set(),
+                 re.sub(r"\W", "_", os.path.relpath(folder, root)) + "_" + str(len(found))]
+            found.append(b)
+        b[0] |= names
+        b[4].update(aliases)
+        b[5] |= scopes
+        b[6] |= opened
+        b[7].add(folder)
+        if leaky:
+            b[2].append(f)
+            b[3] = leaky
+        else:
+            b[1].append(f)
+    for b in found:
+        files_in = b[1] + b[2]
+        group = b[8] if len(files_in) > 1 else "-"
+        lines.extend((group, f) for f in files_in)
     return lines
 
 

@@ -4,7 +4,8 @@
 #      (ctest).
 #   2. GCC Debug with the address, leak and undefined-behaviour sanitizers: each test
 #      binary whole and shuffled, so memory faults, leaks and undefined behaviour show,
-#      also where one test leaves state for another. Its tests run while leg 3 compiles.
+#      also where one test leaves state for another. It compiles while leg 1's tests run
+#      (at the lowest priority), and its tests run while leg 3 compiles.
 #   3. Clang Debug with the same sanitizers, warnings as errors: the same runs; its objects
 #      also carry libFuzzer's coverage, so the fuzz targets (tests/fuzz) link against them
 #      and each runs for ORVANE_FUZZ_SECONDS (default 3).
@@ -125,23 +126,34 @@ configure() {  # configure <folder> <cmake options...>: also re-applies them to 
 }
 
 # ---- Fuzzing: each target of tests/fuzz for ORVANE_FUZZ_SECONDS (default 3) from the
-# committed corpus and regression inputs. New inputs go to a scratch corpus; a finding
-# stops the script and is kept in <folder>/findings/<target>/, to be added to
-# tests/fuzz/regressions/<target>/ once fixed.
+# committed corpus and regression inputs, up to $jobs targets at once (each is one
+# process). New inputs go to a scratch corpus; a finding fails the run and is kept in
+# <folder>/findings/<target>/, to be added to tests/fuzz/regressions/<target>/ once fixed.
 fuzz_targets=()
 for f in tests/fuzz/corpus/*/; do fuzz_targets+=("$(basename "$f")"); done
 run_fuzz() {
-  local dir="$1" t
+  local dir="$1" t failed=0
   for t in "${fuzz_targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
     echo "fuzz: $t for ${ORVANE_FUZZ_SECONDS:-3} s"
     mkdir -p "$dir/scratch/$t" "$dir/findings/$t"
     local regressions=()
     if [ -d "tests/fuzz/regressions/$t" ]; then regressions=("tests/fuzz/regressions/$t"); fi
-    "$dir/fuzz/fuzz_$t" -max_total_time="${ORVANE_FUZZ_SECONDS:-3}" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=65536 -print_final_stats=0 -artifact_prefix="$dir/findings/$t/" \
-      "$dir/scratch/$t" "tests/fuzz/corpus/$t" "${regressions[@]}" 2>"$dir/findings/$t.log" ||
-      { tail -n 40 "$dir/findings/$t.log"; echo "fuzz: $t found a fault, kept in $dir/findings/$t/"; return 1; }
+    rm -f "$dir/findings/$t.rc"
+    ( rc=0; "$dir/fuzz/fuzz_$t" -max_total_time="${ORVANE_FUZZ_SECONDS:-3}" -timeout=10 -rss_limit_mb=2048 \
+        -max_len=65536 -print_final_stats=0 -artifact_prefix="$dir/findings/$t/" \
+        "$dir/scratch/$t" "tests/fuzz/corpus/$t" "${regressions[@]}" 2>"$dir/findings/$t.log" || rc=$?
+      echo "$rc" >"$dir/findings/$t.rc" ) &
   done
+  wait
+  for t in "${fuzz_targets[@]}"; do
+    if [ "$(cat "$dir/findings/$t.rc" 2>/dev/null)" != 0 ]; then
+      tail -n 40 "$dir/findings/$t.log"
+      echo "fuzz: $t found a fault, kept in $dir/findings/$t/"
+      failed=1
+    fi
+  done
+  return "$failed"
 }
 
 step "install (setup.sh)" bash scripts/setup.sh
@@ -154,9 +166,6 @@ step "install (setup.sh)" bash scripts/setup.sh
 step "gcc: configure" configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   -DORVANE_TEST_OPTIMIZE=-O0 -DORVANE_BUILD_TESTS=ON -DORVANE_BUILD_BENCH=ON -DORVANE_WHOLE_REPEAT="${ORVANE_WHOLE_REPEAT:-1}"
 step "gcc: build" cmake --build "$build_dir" -j "$jobs"
-step "gcc: ctest" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
-note_disk "$build_dir"
-
 san_dir="${build_dir}-sanitize"
 clang_dir="${build_dir}-clang"
 fuzz_cxx="${ORVANE_FUZZ_CXX:-clang++}"
@@ -178,17 +187,57 @@ fi
 # with Clang (whose -Og is -O1, and at -O0 its tests take twice the CPU).
 san_flags=(-DCMAKE_BUILD_TYPE=Debug -DORVANE_SPLIT_DWARF=OFF -DORVANE_TEST_OPTIMIZE=-O0 -DORVANE_SHARED=ON)
 
-if [ "${ORVANE_SKIP_SANITIZE:-0}" != "1" ]; then
+kill_tree() {  # kill_tree <pid>: the process and everything it started
+  local p
+  for p in $(pgrep -P "$1" 2>/dev/null); do kill_tree "$p"; done
+  kill "$1" 2>/dev/null || true
+}
+
+# ---- Leg 2's build runs beside leg 1's tests, at the lowest priority: the tests keep the
+# cores they use (their loopback servers keep their pace) and the build takes the rest.
+# The build times itself; the tests get the rest of the pair's CPU.
+sanitize=1
+if [ "${ORVANE_SKIP_SANITIZE:-0}" = "1" ]; then sanitize=0; fi
+if [ "$sanitize" = 1 ]; then
+  san_build_log=$(mktemp)
+  cpu_now beside_cpu0
+  # GCC's alignment and null checks nearly double its instrumented compile (the other
+  # checks together cost less); leg 3 runs the same tests with them.
+  ( renice -n 19 -p "$BASHPID" >/dev/null; rc=0; w0=$(date +%s)
+    configure "$san_dir" "${san_flags[@]}" "-DCMAKE_CXX_FLAGS_DEBUG=-Og -g1" \
+      -DORVANE_SANITIZE=ON -DORVANE_SANITIZE_SKIP=alignment,null -DORVANE_BUILD_TESTS=ON || rc=$?
+    if [ "$rc" -eq 0 ]; then cmake --build "$san_dir" -j "$jobs" || rc=$?; fi
+    echo $(($(date +%s) - w0)) >"$san_build_log.wall"; times >"$san_build_log.times"; exit "$rc"
+  ) >"$san_build_log" 2>&1 &
+  san_build_pid=$!
+  ctest_start=$(date +%s) ctest_rc=0
+  ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" || ctest_rc=$?
+  ctest_wall=$(($(date +%s) - ctest_start))
+  if [ "$ctest_rc" -ne 0 ]; then
+    kill_tree "$san_build_pid"
+    report+=("$(printf '%-30s %6ss %8ss' "gcc: ctest (failed)" "$ctest_wall" "-")")
+    exit 1
+  fi
+  note_disk "$build_dir"
+  san_build_rc=0
+  wait "$san_build_pid" || san_build_rc=$?
+  cpu_now beside_cpu1
+  cpu_of san_build_cpu "$san_build_log.times"
+  san_build_cpu=${san_build_cpu:-0}
+  report+=("$(printf '%-30s %6ss %8ss' "gcc: ctest" "$ctest_wall" "$((beside_cpu1 - beside_cpu0 - san_build_cpu))")")
+  report+=("$(printf '%-30s %6ss %8ss' "gcc-sanitize: build (beside)" "$(cat "$san_build_log.wall")" "$san_build_cpu")")
+  cat "$san_build_log"
+  rm -f "$san_build_log" "$san_build_log.wall" "$san_build_log.times"
+  [ "$san_build_rc" -eq 0 ] || { echo "gcc-sanitize: build failed"; exit 1; }
+else
+  step "gcc: ctest" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+  note_disk "$build_dir"
+fi
+
+if [ "$sanitize" = 1 ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
   export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
   export ORVANE_CRASH_TRIALS="${ORVANE_CRASH_TRIALS:-10}"  # the full count ran above
-
-  # ---- Leg 2: GCC with the sanitizers.
-  # GCC's alignment and null checks nearly double its instrumented compile (the other
-  # checks together cost less); leg 3 runs the same tests with them.
-  step "gcc-sanitize: configure" configure "$san_dir" "${san_flags[@]}" "-DCMAKE_CXX_FLAGS_DEBUG=-Og -g1" \
-    -DORVANE_SANITIZE=ON -DORVANE_SANITIZE_SKIP=alignment,null -DORVANE_BUILD_TESTS=ON
-  step "gcc-sanitize: build" cmake --build "$san_dir" -j "$jobs"
 
   # ---- Leg 3: Clang with the sanitizers (and the fuzz coverage), built while leg 2's
   # programs run, half as many at once as there are jobs.

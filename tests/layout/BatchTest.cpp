@@ -27,8 +27,9 @@ class BatchTest : public orvane_test::TestBed {
  protected:
   BatchTest() : TestBed(false) {}
 
-  // Each source written into one folder, in this order; batch.py's answer for them, with
-  // the headers of dataDir/headers (not the tree's).
+  // Each source written under one folder (a name may hold a folder of its own), in this
+  // order; batch.py's answer for them by name, with the headers of dataDir/headers (not
+  // the tree's).
   std::map<std::string, Placed> Batch(const std::vector<std::pair<std::string, std::string>>& files, int size = 8) {
     const fs::path folder = dataDir / "sources";
     fs::create_directories(folder);
@@ -36,6 +37,7 @@ class BatchTest : public orvane_test::TestBed {
     std::ofstream list(dataDir / "list.txt");
     list << "@target\n";
     for (const auto& [name, text] : files) {
+      fs::create_directories((folder / name).parent_path());
       std::ofstream(folder / name) << text;
       list << (folder / name).string() << "\n";
     }
@@ -55,7 +57,7 @@ class BatchTest : public orvane_test::TestBed {
       std::getline(fields, target, ';');
       std::getline(fields, group, ';');
       std::getline(fields, path);
-      placed[fs::path(path).filename().string()] = {group, position++};
+      placed[fs::path(path).lexically_relative(folder).generic_string()] = {group, position++};
     }
     return placed;
   }
@@ -175,6 +177,20 @@ TEST_F(BatchTest, AHelperNamedLikeAHeadersFunctionStaysAlone) {
                              {"Third.cpp", "namespace game { int Thrice(int x) { return x * 3; } }\n"}});
   EXPECT_EQ(placed.at("Helper.cpp").group, "-");
   EXPECT_TRUE(Together(placed, "Other.cpp", "Third.cpp"));
+}
+
+TEST_F(BatchTest, AFileThatCannotJoinItsFoldersBatchJoinsTheNeighboursInstead) {
+  // The two helpers of folder a would meet; the second file shares with folder b's file,
+  // whatever the listed order.
+  const auto placed = Batch({{"b/Three.cpp", "int Three() { return 3; }\n"},
+                             {"a/One.cpp", "namespace { int Helper() { return 1; } }\n"},
+                             {"a/Two.cpp", "namespace { int Helper() { return 2; } }\n"},
+                             {"c/Four.cpp", "namespace { int Helper() { return 4; } }\n"}});
+  EXPECT_FALSE(Together(placed, "a/One.cpp", "a/Two.cpp"));
+  EXPECT_TRUE(Together(placed, "a/Two.cpp", "b/Three.cpp"));
+  // Across folders the names still keep files apart.
+  EXPECT_FALSE(Together(placed, "c/Four.cpp", "a/One.cpp"));
+  EXPECT_FALSE(Together(placed, "c/Four.cpp", "a/Two.cpp"));
 }
 
 TEST_F(BatchTest, ABatchHoldsAtMostItsSizeAndAFileItCannotReadStaysAlone) {
