@@ -80,21 +80,21 @@ trap 'print_report; rm -f "$times_file"' EXIT
 
 # ---- Runs every test binary of a build folder whole and shuffled, ORVANE_SANITIZE_REPEAT
 # times over, with up to $2 programs at once; each one's output goes to
-# <folder>/whole/<name>.<shard>.log.
+# <folder>/whole/<name>.<shard>.log. The programs are those the build defines
+# (tests/whole-shards.txt, with the shards tests/CMakeLists.txt gives the slow ones), the
+# most shards first, so the slowest do not trail at the end.
 run_whole() {
-  local dir="$1" width="$2" failed=0 t log
+  local dir="$1" width="$2" failed=0 t log name shards
   mkdir -p "$dir/whole"
   local names=()
-  for t in "$dir"/tests/test_*; do
-    [ -x "$t" ] && [ -f "$t" ] || continue
-    case "$t" in *.cmake) continue ;; esac
+  while read -r name shards; do
+    t="$dir/tests/$name"
+    [ -x "$t" ] && [ -f "$t" ] || { echo "sanitizer run: $name is missing"; failed=1; continue; }
     local options="$ASAN_OPTIONS"
     # SDL's video drivers unload the libraries they opened with allocations of theirs
     # still held; LeakSanitizer cannot name them, so the window's suite is not leak-checked.
     case "$t" in */test_platform_sdl) options="$options:detect_leaks=0" ;; esac
-    # The slow suites in shards, as tests/CMakeLists.txt counts them.
-    local shards i
-    shards=$(awk -v n="$(basename "$t")" '$1 == n { print $2 }' "$dir/tests/whole-shards.txt" 2>/dev/null)
+    local i
     for ((i = 0; i < ${shards:-1}; i++)); do
       while [ "$(jobs -rp | wc -l)" -ge "$width" ]; do wait -n || true; done
       log="$dir/whole/$(basename "$t").$i"
@@ -104,7 +104,7 @@ run_whole() {
         echo "$rc" >"$log.rc" ) &
       names+=("$log")
     done
-  done
+  done < <(sort -k2,2nr -s "$dir/tests/whole-shards.txt")
   wait
   for log in "${names[@]}"; do
     if [ "$(cat "$log.rc" 2>/dev/null)" = 0 ]; then
