@@ -1,6 +1,6 @@
 # Batch (unity) builds: each batch is one compiler run over up to ORVANE_UNITY_BATCH
-# sources of one folder, so the headers they share (the standard library, JSON, fmt,
-# gtest) are parsed once per batch instead of once per file.
+# sources of one target, from neighbouring folders, so the headers they share (the
+# standard library, JSON, fmt, gtest) are parsed once per batch instead of once per file.
 #
 # A batch is one translation unit, so the file-local names of its files meet.
 # cmake/batch.py chooses the batches: files that declare the same name at namespace
@@ -9,16 +9,15 @@
 # file's code. It re-runs when a source changes. A file it cannot read is compiled
 # alone; so is one with the source property SKIP_UNITY_BUILD_INCLUSION, and one with
 # its own COMPILE_OPTIONS or COMPILE_DEFINITIONS (CMake's rule).
-option(ORVANE_UNITY "Compile the sources of each folder in batches (unity build)" ON)
+option(ORVANE_UNITY "Compile the sources of each target in batches (unity build)" ON)
 set(ORVANE_UNITY_BATCH 32 CACHE STRING "Most sources per batch when ORVANE_UNITY is on")
 if(ORVANE_UNITY)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 
-# orvane_batch(<target>): the target's sources in batches, each within one folder, in
-# the order cmake/batch.py gives (a file's using-directives come after the files they
-# must not reach). The batches of all targets are chosen in one run at the end of the
-# configure.
+# orvane_batch(<target>): the target's sources in batches, in the order cmake/batch.py
+# gives (a file's using-directives come after the files they must not reach). The
+# batches of all targets are chosen in one run at the end of the configure.
 function(orvane_batch target)
   if(NOT ORVANE_UNITY)
     return()

@@ -13,7 +13,9 @@ same signature they would not compile, with different parameters they would sile
 overload each other. Aliases (of a namespace or a type) and using-declarations may repeat
 when they name the same target. A file whose using-directives or macros outlive it
 ("leaky") comes after the other files of its batch, and the leaky files of one batch
-open with the same directives, so what one leaks reaches no code that did not ask for it. Names are found by a scan of the text, not a parse: it may keep
+open with the same directives, so what one leaks reaches no code that did not ask for it.
+A batch may span folders of its target: the files come in path order, so it holds
+neighbouring folders. Names are found by a scan of the text, not a parse: it may keep
 apart files that could share, and a construct it does not know keeps its file alone,
 as does a file-local function named like a function a header declares (it would join
 that function's overloads wherever the header is included in the batch).
