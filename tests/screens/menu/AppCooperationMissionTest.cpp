@@ -17,6 +17,7 @@
 #include "gameserver/GameServer.h"
 #include "maingame/hud/UIManager.h"
 #include "maingame/scene/MainGameManager.h"
+#include "platform/http/HttpService.h"
 #include "platform/os/SystemOpener.h"
 #include "screens/menu/AppCooperationDialog.h"
 #include "screens/menu/MenuDialog.h"
@@ -99,7 +100,12 @@ class AppCooperationMissions : public orvane_test::GameSceneBed {
     OpenGameScene();
     ASSERT_TRUE(RunUntil([&] { return Manager().GetBattleType() == MainGame::MainGameManager::BattleType::Battle; }));
     Dialog()->OpenDialog();
-    ASSERT_TRUE(RunUntil([&] { return Dialog()->IsOpen() && !Dialog()->IsAnimating() && Listed(201); }));
+    // The opening fetches the mission lists again beside the settings it waits for, as the
+    // scene's start did; a preview opened before those replies land is closed by them.
+    ASSERT_TRUE(RunUntil([&] {
+      return Dialog()->IsOpen() && !Dialog()->IsAnimating() && Listed(201) &&
+             platform::http::HttpService::Get().RunningCount() == 0;
+    }));
   }
   void Link(int32_t app, const std::string& user) {
     gameserver::CooperationApply(Server(), 801, player, app, user);
