@@ -199,6 +199,8 @@ struct KnowledgeWay {
   ComradeTab tab;
   bool channelGuided;
   bool tabGuided;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const KnowledgeWay& c, std::ostream* os) { *os << c.name; }
 };
 class KnowledgeWays : public ComradeTutorials, public ::testing::WithParamInterface<KnowledgeWay> {};
 
@@ -254,6 +256,8 @@ struct NothingToSelect {
   const char* name;
   int32_t evolutions;
   std::vector<int32_t> selected;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const NothingToSelect& c, std::ostream* os) { *os << c.name; }
 };
 class KnowledgeNothingToSelect : public ComradeTutorials, public ::testing::WithParamInterface<NothingToSelect> {};
 

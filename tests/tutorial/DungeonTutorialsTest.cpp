@@ -125,6 +125,8 @@ class DungeonTutorials : public DungeonFeatureBed {
 struct AbsentCase {
   const char* name;
   DungeonFeatureBed::Save save;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const AbsentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PreviousLifeAbsent : public DungeonTutorials, public ::testing::WithParamInterface<AbsentCase> {};
@@ -164,6 +166,8 @@ struct BannerCase {
   int32_t heroLevel;
   DungeonType dungeon;
   int texts;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const BannerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DungeonBanner : public DungeonTutorials, public ::testing::WithParamInterface<BannerCase> {};
@@ -342,6 +346,8 @@ TEST_F(BondBoostTutorial, TheLevelUpHighlightEndsInTheFrameThePointsFallBelowThe
 struct NoLevelUpCase {
   const char* name;
   void (*prepare)(Orvane::PlayerDataManager&);
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const NoLevelUpCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BondBoostWithoutLevelUp : public BondBoostTutorial, public ::testing::WithParamInterface<NoLevelUpCase> {};
@@ -385,6 +391,8 @@ struct BannerRoad {
   TutorialType type;
   int32_t heroLevel;
   const char* script;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const BannerRoad& c, std::ostream* os) { *os << c.name; }
 };
 
 class DungeonBannerRoad : public DungeonFeatureRoad, public ::testing::WithParamInterface<BannerRoad> {};

@@ -167,6 +167,8 @@ struct SkipDrawCase {
   const char* what;
   bool neverDrawn;
   int gems;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const SkipDrawCase& c, std::ostream* os) { *os << c.what; }
 };
 class TacticsDrawSkipTest : public EquipTutorialBed, public ::testing::WithParamInterface<SkipDrawCase> {};
 
@@ -218,6 +220,8 @@ struct ChoiceCase {
   int strategyLevel;
   size_t taught;
   bool equipStep;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.what; }
 };
 class TacticsChoiceTest : public EquipTutorialBed, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -254,6 +258,8 @@ struct LevelUpCase {
   const char* what;
   int copies;
   bool levelUp;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const LevelUpCase& c, std::ostream* os) { *os << c.what; }
 };
 class TacticsLevelUpTest : public EquipTutorialBed, public ::testing::WithParamInterface<LevelUpCase> {};
 
@@ -422,6 +428,8 @@ TEST_F(HiddenTreasureTutorialTest, WithoutATreasureTheReleaseButtonIsLiftedAndTh
 struct FragmentCase {
   const char* what;
   int held;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const FragmentCase& c, std::ostream* os) { *os << c.what; }
 };
 class FragmentWaitTest : public HiddenTreasureTutorialTest, public ::testing::WithParamInterface<FragmentCase> {};
 

@@ -106,6 +106,8 @@ struct ProteinCase {
   int32_t protein;  // held when the training opens
   bool waits;       // the script waits, unseen, for the smallest cost
   bool startStep;   // it ends by making the player start a training
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const ProteinCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TrainingProtein : public OtherTutorials, public ::testing::WithParamInterface<ProteinCase> {};
@@ -249,6 +251,8 @@ struct LabWay {
   const char* name;
   ChannelType channel;
   int tab;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const LabWay& c, std::ostream* os) { *os << c.name; }
 };
 
 class LabWays : public OtherTutorials, public ::testing::WithParamInterface<LabWay> {};

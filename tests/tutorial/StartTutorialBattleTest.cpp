@@ -60,6 +60,8 @@ class StartTutorialBattle : public OpeningBattleBed {
 struct FirstText {
   int reincarnations;
   std::string (*text)();
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const FirstText& c, std::ostream* os) { *os << c.reincarnations << " reincarnations"; }
 };
 class EnemyEliminateByLife : public StartTutorialBattle, public ::testing::WithParamInterface<FirstText> {};
 
@@ -237,8 +239,9 @@ struct ResumedAt {
   MissionType at;  // the current mission: the first of this type
   int offset;      // added to its number
   bool hitPointPart;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const ResumedAt& c, std::ostream* os) { *os << c.name; }
 };
-void PrintTo(const ResumedAt& c, std::ostream* os) { *os << c.name; }
 class GoldLevelUpResumed : public StartTutorialBattle, public ::testing::WithParamInterface<ResumedAt> {};
 
 TEST_P(GoldLevelUpResumed, PlaysOnlyThePartsOfTheCurrentMission) {

@@ -24,6 +24,10 @@ struct CountCase {
   int research;
   bool supernova;
   int meteors;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << "research " << c.research << (c.supernova ? " with supernova" : "");
+  }
 };
 class MeteorCountTest : public MeteorTest, public ::testing::WithParamInterface<CountCase> {};
 

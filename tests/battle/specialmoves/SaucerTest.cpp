@@ -64,6 +64,11 @@ struct GateCase {
   bool supernova, meteor;
   int saucers;
   float gaugeAfter;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << (c.supernova ? "supernova" : "no supernova") << (c.meteor ? ", meteor" : ", no meteor") << ", " << c.saucers
+        << " saucers";
+  }
 };
 class SaucerGateTest : public SaucerTest, public ::testing::WithParamInterface<GateCase> {};
 

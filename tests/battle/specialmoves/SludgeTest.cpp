@@ -52,6 +52,8 @@ struct GasCase {
   int research;
   int ticks;
   bool poison;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const GasCase& c, std::ostream* os) { *os << "research " << c.research; }
 };
 class SludgeGasTest : public SludgeTest, public ::testing::WithParamInterface<GasCase> {};
 

@@ -56,6 +56,8 @@ struct YarnCase {
   int research;
   int yarns;
   bool knocksBack;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const YarnCase& c, std::ostream* os) { *os << "research " << c.research; }
 };
 class YarnCaseTest : public TravelTest, public ::testing::WithParamInterface<YarnCase> {};
 

@@ -26,6 +26,8 @@ struct WindCase {
   int research;
   int minVolleys, maxVolleys;
   bool burns;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const WindCase& c, std::ostream* os) { *os << "research " << c.research; }
 };
 class HotWindCaseTest : public WindAndRoarTest, public ::testing::WithParamInterface<WindCase> {};
 
@@ -103,6 +105,8 @@ struct RoarCase {
   int research;
   bool frightens, knocksBack;
   double rate;
+  // Its name in the test list (gtest would print its bytes, padding included).
+  friend void PrintTo(const RoarCase& c, std::ostream* os) { *os << "research " << c.research; }
 };
 class LionCaseTest : public WindAndRoarTest, public ::testing::WithParamInterface<RoarCase> {};
 
