@@ -67,8 +67,17 @@ void NumeralText::StopAnimation() {
   pending_ = false;
 }
 
+const NumeralEx& NumeralText::NowNumeral() const {
+  if (countPending_) {
+    nowNumeral_ = NumeralEx::Floor(NumeralEx::Lerp(countFrom_, countTo_, countShare_));
+    countPending_ = false;
+  }
+  return nowNumeral_;
+}
+
 void NumeralText::SetNumeral(NumeralEx value) {
   StopAnimation();
+  countPending_ = false;
   nowNumeral_ = NumeralEx::Floor(value);
   numeral_ = nowNumeral_;
   SetText(value.ToString());
@@ -82,15 +91,26 @@ void NumeralText::SetNumeralAnimation(NumeralEx value, float animationTime, floa
   }
   numeral_ = value;
   pending_ = true;
-  sequence_ = platform::async::StartCoroutine(*this, CountUp(nowNumeral_, value, animationTime, delay));
+  sequence_ = platform::async::StartCoroutine(*this, CountUp(NowNumeral(), value, animationTime, delay));
 }
 
 Sequence NumeralText::CountUp(NumeralEx start, NumeralEx end, float animationTime, float delay) {
   if (delay > 0) co_await platform::async::WaitForSecondsRealtime(delay);
+  // Headless nobody sees the counting: the end value is written all the same, and the
+  // value on the way is only worked out if something reads it.
+  const bool headless = platform::engine::IsHeadless();
+  if (headless) {
+    countFrom_ = start;
+    countTo_ = end;
+  }
   for (float timer = 0; timer < animationTime; timer += Time::DeltaTime()) {
-    nowNumeral_ = NumeralEx::Floor(NumeralEx::Lerp(start, end, timer / animationTime));
-    // Headless nobody sees the counting; the end value is written all the same.
-    if (!platform::engine::IsHeadless()) SetText(nowNumeral_.ToString());
+    if (headless) {
+      countShare_ = timer / animationTime;
+      countPending_ = true;
+    } else {
+      nowNumeral_ = NumeralEx::Floor(NumeralEx::Lerp(start, end, timer / animationTime));
+      SetText(nowNumeral_.ToString());
+    }
     co_await platform::async::NextFrame();
   }
   sequence_ = {};

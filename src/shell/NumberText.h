@@ -41,7 +41,7 @@ class NumeralText : public TextEx {
   void SetNumeral(NumeralEx value);
   void SetNumeralAnimation(NumeralEx value, float animationTime = 0.5f, float delay = 0.0f);
   void StopAnimation();
-  const NumeralEx& NowNumeral() const { return nowNumeral_; }
+  const NumeralEx& NowNumeral() const;
   const NumeralEx& Numeral() const { return numeral_; }
   bool IsCounting() const { return pending_; }
 
@@ -50,7 +50,12 @@ class NumeralText : public TextEx {
 
  private:
   platform::async::Sequence CountUp(NumeralEx start, NumeralEx end, float animationTime, float delay);
-  NumeralEx nowNumeral_;
+  // Headless the counted value is worked out when it is read (NowNumeral), from the
+  // count's ends and the share of its time the last frame reached.
+  mutable NumeralEx nowNumeral_;
+  mutable bool countPending_ = false;
+  NumeralEx countFrom_, countTo_;
+  float countShare_ = 0;
   NumeralEx numeral_;
   platform::async::SequenceHandle sequence_;
   bool pending_ = false;

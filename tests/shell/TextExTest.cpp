@@ -255,6 +255,33 @@ TEST_F(TextExTest, NumeralTextsShowTheUnroundedValueAndKeepTheFloor) {
   EXPECT_TRUE(t->NowNumeral().Equals(99.0));
 }
 
+// Headless the text keeps its value until the count ends, and the value on the way reads
+// as a window shows it, also as the start of a count begun half-way.
+TEST_F(TextExTest, AHeadlessCountUpWorksOutItsValueWhenItIsRead) {
+  using Orvane::Utility::NumeralEx;
+  platform::engine::EngineOptions options;
+  options.headless = true;
+  StartEngine(options);
+  fonts = GameObject::Create("Fonts")->AddComponent<FontManager>();
+  fonts->SetFont(LocalizeType::English);
+  root = GameObject::Create("Canvas");
+  root->AddComponent<ui::RectTransform>();
+  root->AddComponent<ui::Canvas>();
+  auto* t = Make<Orvane::NumeralText>("", 400, 50);
+  t->SetNumeral(NumeralEx(12));
+  t->SetNumeralAnimation(NumeralEx(20), 0.5f);
+  Step(0.25);
+  EXPECT_EQ(t->Text(), NumeralEx(12).ToString());
+  EXPECT_TRUE(t->NowNumeral().Equals(16.0));  // floor(12 + 8 * 0.5)
+  Step(0.125);
+  t->SetNumeralAnimation(NumeralEx(0), 0.5f);  // from floor(12 + 8 * 0.75)
+  Step(0.25);
+  EXPECT_TRUE(t->NowNumeral().Equals(9.0));  // floor(18 - 18 * 0.5)
+  Run(1);
+  EXPECT_EQ(t->Text(), NumeralEx(0).ToString());
+  EXPECT_TRUE(t->NowNumeral().Equals(0.0));
+}
+
 TEST_F(TextExTest, SetFontPreparesTheLanguageOnceAndPresetsFollowIt) {
   const auto copies = fonts->OutlinePresetNames();
   fonts->SetFont(LocalizeType::English);

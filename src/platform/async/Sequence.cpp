@@ -116,9 +116,13 @@ struct Sequences : Runtime::Extension {
   std::vector<std::unique_ptr<Entry>> spare;
   std::vector<std::unique_ptr<Entry>> sweepList;
   std::map<engine::Component*, std::pair<uint64_t, uint64_t>> watched;  // owner -> signal ids
+  // An entry stopped or finished since the last sweep: without one a sweep has nothing
+  // to free and leaves the entries unread.
+  bool mayHaveEnded = false;
 
   void Stop(Entry& e) {
     if (e.life) e.life->alive = false;
+    mayHaveEnded = true;
   }
   void StopAll(engine::Component* owner) {
     for (auto& e : entries)
@@ -133,7 +137,9 @@ struct Sequences : Runtime::Extension {
   // Frees what has ended or was stopped, unless a sequence is running right now
   // (it may be the one that stopped itself); the next sweep gets it then.
   void Sweep() override {
-    if (detail::ResumeDepth() > 0) return;
+    if (detail::ResumeDepth() > 0 || !mayHaveEnded) return;
+    // Ends made by the destructions below are the next sweep's.
+    mayHaveEnded = false;
     // Taken, not borrowed: a frame's destruction may sweep again.
     std::vector<std::unique_ptr<Entry>> dead = std::move(sweepList);
     dead.clear();
@@ -153,6 +159,7 @@ struct Sequences : Runtime::Extension {
     sweepList = std::move(dead);
   }
   void OnShutdown() override {
+    mayHaveEnded = true;
     for (auto& e : entries) e->life->alive = false;
     auto all = std::move(entries);
     entries.clear();
@@ -211,6 +218,7 @@ SequenceHandle StartCoroutine(engine::Component& owner, Sequence sequence) {
   Entry* record = entry.get();
   promise.onRootDone = [record, h] {
     *record->finished = true;
+    if (Runtime* rt = Runtime::TryGet()) rt->Ext<Sequences>().mayHaveEnded = true;
     if (h.promise().error) {
       const std::string& name = record->name;
       try {

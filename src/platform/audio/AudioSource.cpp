@@ -12,6 +12,16 @@ std::atomic<uint64_t> nextSourceId{1};
 
 AudioSource::AudioSource() : id_(nextSourceId++) {}
 
+AudioSource::~AudioSource() {
+  if (listed_) std::erase(*playing_, this);
+}
+
+void AudioSource::JoinPlaying() {
+  if (!playing_ || listed_) return;
+  playing_->push_back(this);
+  listed_ = true;
+}
+
 void AudioSource::SetClip(AudioClipPtr clip) {
   if (clip == clip_) return;
   Stop();
@@ -31,6 +41,7 @@ void AudioSource::Play() {
   state_ = State::Playing;
   position_ = 0;
   ++generation_;
+  JoinPlaying();
 }
 
 void AudioSource::Pause() {
@@ -38,7 +49,9 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::UnPause() {
-  if (state_ == State::Paused) state_ = State::Playing;
+  if (state_ != State::Paused) return;
+  state_ = State::Playing;
+  JoinPlaying();
 }
 
 void AudioSource::Stop() {

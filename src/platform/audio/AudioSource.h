@@ -5,6 +5,7 @@
 // touch it. Backends read this state and render it; they never change it.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
@@ -63,9 +64,19 @@ class AudioSource {
   uint64_t Id() const { return id_; }
 
   AudioSource();
+  ~AudioSource();
+  AudioSource(const AudioSource&) = delete;
+  AudioSource& operator=(const AudioSource&) = delete;
 
  private:
+  friend class AudioSystem;
   enum class State { Stopped, Playing, Paused };
+  // The sources of the system that made this one that may be playing: a frame advances
+  // only those. A source joins when it starts and leaves when a frame finds it not
+  // playing, or when it goes.
+  std::shared_ptr<std::vector<AudioSource*>> playing_;
+  bool listed_ = false;
+  void JoinPlaying();
   AudioClipPtr clip_;
   AudioMixerGroupPtr group_;
   float volume_ = 1.0f;

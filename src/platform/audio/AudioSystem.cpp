@@ -12,12 +12,24 @@ AudioSourcePtr AudioSystem::CreateSource() {
   // allocation and shuffling.
   std::erase_if(sources_, [](const Entry& e) { return e.weak.expired(); });
   sources_.push_back({source, source.get()});
+  source->playing_ = playing_;
   return source;
 }
 
 void AudioSystem::Advance(double seconds) {
-  for (const Entry& e : sources_)
-    if (!e.weak.expired()) e.source->Advance(seconds);
+  // Each source moves on by itself: only those that play are visited, in any order.
+  std::vector<AudioSource*>& playing = *playing_;
+  for (size_t i = 0; i < playing.size();) {
+    AudioSource* source = playing[i];
+    source->Advance(seconds);
+    if (source->IsPlaying()) {
+      ++i;
+      continue;
+    }
+    source->listed_ = false;
+    playing[i] = playing.back();
+    playing.pop_back();
+  }
 }
 
 void AudioSystem::ForEachSource(const std::function<void(const AudioSource&)>& visit) const {

@@ -45,6 +45,8 @@ class AudioSystem {
     AudioSource* source = nullptr;
   };
   std::vector<Entry> sources_;
+  // Those that may be playing (see AudioSource::playing_).
+  std::shared_ptr<std::vector<AudioSource*>> playing_ = std::make_shared<std::vector<AudioSource*>>();
 };
 
 }  // namespace platform::audio

@@ -116,6 +116,11 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // Called, once asked for with NoticeStopRunning(true), when the passes stop calling
+  // the component (switched off, its object deactivated, its destroy requested), before
+  // its bits change; a component that left a pass can catch up what it missed there.
+  virtual void OnStopRunning() {}
+  void NoticeStopRunning(bool on) { stopNotice_ = on; }
 
  private:
   friend class Engine;
@@ -129,6 +134,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
+  bool stopNotice_ = false;    // OnStopRunning wanted
   uint8_t hooks_ = 0;          // FrameHook and ApplicationHook bits of its type
   uint8_t frameHooks_ = kEveryFrameHook;  // the passes it asked for (SetFrameHooks)
   Signal<DisableReason> disabled_;

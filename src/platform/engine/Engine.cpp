@@ -24,7 +24,9 @@ constexpr size_t kFixedUpdatePass = 0, kUpdatePass = 1, kLateUpdatePass = 2, kEn
 static_assert(kEndOfFrameHook == 1u << kEndOfFramePass && kLateUpdateHook == 1u << kLateUpdatePass &&
               kUpdateHook == 1u << kUpdatePass && kFixedUpdateHook == 1u << kFixedUpdatePass);
 
-int PhaseIndex(ServicePhase phase) { return phase == kFixedStepEnd ? 0 : phase == kFrameUpdate ? 1 : 2; }
+int PhaseIndex(ServicePhase phase) {
+  return phase == kFixedStepEnd ? 0 : phase == kFrameUpdate ? 1 : phase == kEndOfFrame ? 2 : 3;
+}
 
 // Pre-order walk that tolerates callbacks adding children on the way; PreOrderChildren
 // walks only below the object, for a walk that goes on after its own visit.
@@ -111,7 +113,7 @@ Engine::Engine(EngineOptions options) {
   for (size_t i : byOrder) {
     services_[i] = decls[i].make();
     creationOrder_.push_back(i);
-    for (ServicePhase phase : {kFixedStepEnd, kFrameUpdate, kEndOfFrame})
+    for (ServicePhase phase : {kFixedStepEnd, kFrameUpdate, kEndOfFrame, kFrameStart})
       if (decls[i].phases & phase) phaseOrder_[PhaseIndex(phase)].push_back(services_[i].get());
   }
 }
@@ -230,7 +232,11 @@ void Engine::RefreshHookWords(size_t fromWord) {
 void Engine::RefreshRunning(Component* c) {
   if (c->slot_ >= registry_.size() || registry_[c->slot_].component != c) return;
   const bool running = c->started_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_ && c->Enabled();
-  if (registry_[c->slot_].running != running) SetRunning(c->slot_, running);
+  if (registry_[c->slot_].running != running) {
+    if (!running && c->stopNotice_) Guard(c, "OnStopRunning", [c] { c->OnStopRunning(); });
+    // Read again: the notice may have changed the component's passes (SetFrameHooks).
+    SetRunning(c->slot_, running);
+  }
   QueueStart(c);
 }
 
@@ -602,6 +608,7 @@ void Engine::RunHook(size_t hook, const char* what, F&& call) {
   const size_t words = (n + 63) / 64;
   if (words == 0) return;
   ++iterating_;
+  ++passRuns_[hook];
   const size_t groups = (words + 63) / 64;
   for (size_t g = 0; g < groups; ++g) {
     uint64_t group = hookWords_[hook][g];
@@ -614,6 +621,7 @@ void Engine::RunHook(size_t hook, const char* what, F&& call) {
         const int b = std::countr_zero(bits);
         const size_t slot = w * 64 + static_cast<size_t>(b);
         if (slot >= n) break;
+        passSlot_[hook] = slot;
         CallLogged(registry_[slot].component, what, call);
         bits = b == 63 ? 0 : hookRunning_[hook][w] & (~uint64_t{0} << (b + 1));
       }
@@ -621,7 +629,19 @@ void Engine::RunHook(size_t hook, const char* what, F&& call) {
       group = gb == 63 ? 0 : hookWords_[hook][g] & (~uint64_t{0} << (gb + 1));
     }
   }
+  passSlot_[hook] = kNoSlot;
   --iterating_;
+}
+
+uint64_t Engine::PassesBegun(FrameHook hook) const {
+  return passRuns_[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hook)))];
+}
+
+uint64_t Engine::PassesReached(const Component& c, FrameHook hook) const {
+  const auto pass = static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hook)));
+  // Inside a pass a slot after the one being called is still to come.
+  const bool ahead = passSlot_[pass] != kNoSlot && c.slot_ > passSlot_[pass];
+  return passRuns_[pass] - (ahead ? 1 : 0);
 }
 
 void Engine::ForEachService(ServicePhase phase, void (EngineService::*hook)()) {
@@ -667,6 +687,7 @@ void Engine::Frame() {
   time_.unscaledTimeNanos += raw;
   time_.gameTimeNanos += scaled;
 
+  ForEachService(kFrameStart, &EngineService::OnFrameStart);
   ApplyInput();
   world_->Drain();
   ProcessSceneRequests();

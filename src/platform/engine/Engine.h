@@ -4,8 +4,9 @@
 // make one per test, each on a clean World.
 //
 // One Frame(), in this order:
-//   1. read the clock; scaled and unscaled delta; the world's input queue (pointer,
-//      back key, quit, focus, pause); main-thread dispatcher work
+//   1. read the clock; scaled and unscaled delta; the services' FrameStart phase; the
+//      world's input queue (pointer, back key, quit, focus, pause); main-thread
+//      dispatcher work
 //   2. pending scene loads and unloads; held loads whose activation was allowed
 //   3. Start of components created since the last frame
 //   4. n fixed steps from an accumulator of scaled time (remainder carried, at most
@@ -21,7 +22,7 @@
 // Drawing is not part of the frame: the caller hands the frame's draw list to its
 // backend after Frame() returns.
 //
-// Services take part in phases 4, 6 and 8. Each is declared once per process with its
+// Services take part in phases 1, 4, 6 and 8. Each is declared once per process with its
 // phases and an order (DeclareService, from the module that defines it); every engine
 // creates all declared services when it is built, and runs them in each phase by
 // ascending order, so the order never depends on which service was asked for first.
@@ -65,6 +66,8 @@ struct EngineOptions {
 class EngineService {
  public:
   virtual ~EngineService() = default;
+  // Once the frame's times are known, before anything else of the frame runs.
+  virtual void OnFrameStart() {}
   virtual void OnFixedStepEnd() {}
   virtual void OnFrameUpdate() {}  // after Update, before LateUpdate
   virtual void OnEndOfFrame() {}
@@ -77,6 +80,7 @@ enum ServicePhase : unsigned {
   kFixedStepEnd = 1u << 0,
   kFrameUpdate = 1u << 1,
   kEndOfFrame = 1u << 2,
+  kFrameStart = 1u << 3,
 };
 
 namespace detail {
@@ -200,6 +204,13 @@ class Engine {
   void RootObjects(std::vector<GameObject*>& out) const;
   // Fixed steps dropped by the clamp since start-up.
   int64_t DroppedFixedSteps() const { return droppedFixedSteps_; }
+  // How many passes of `hook` (one of the FrameHook bits) have come to c's place in the
+  // creation order so far, whether they called c or not: inside a pass, that pass counts
+  // only once it has reached c. A component that leaves a pass whose calls would only
+  // move its time on reads from this how many calls it missed.
+  uint64_t PassesReached(const Component& c, FrameHook hook) const;
+  // The passes of `hook` begun so far.
+  uint64_t PassesBegun(FrameHook hook) const;
 
   // Time state, read through Time.
   struct TimeState {
@@ -357,7 +368,12 @@ class Engine {
   std::vector<Handle<Component>> deferredAwake_;
 
   std::vector<std::unique_ptr<EngineService>> services_;  // by declared index
-  std::vector<EngineService*> phaseOrder_[3];
+  std::vector<EngineService*> phaseOrder_[4];
+  // Per frame hook: the passes begun, and the slot the running one is calling
+  // (kNoSlot between passes).
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+  uint64_t passRuns_[kFrameHookCount] = {};
+  size_t passSlot_[kFrameHookCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};
   std::vector<size_t> creationOrder_;  // declared indexes, in the order they were made
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;
   mutable std::unordered_map<std::type_index, TypeList*> typeListByType_;

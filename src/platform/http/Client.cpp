@@ -501,6 +501,9 @@ size_t Client::RunningCount() const {
 
 int Client::Pump() {
   StartQueued();
+  // No transfer: curl has nothing to move (an idle kept connection is checked when a
+  // transfer next takes it).
+  if (transfers_.empty()) return 0;
   int running = 0;
   curl_multi_perform(M(multi_), &running);
   int left = 0;

@@ -73,9 +73,17 @@ int64_t SystemLocalTicks() {
   const auto now = std::chrono::system_clock::now();
   const int64_t micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
   const std::time_t seconds = static_cast<std::time_t>(micros / 1'000'000);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return (micros + static_cast<int64_t>(local.tm_gmtoff) * 1'000'000 + kEpochDays * 86400LL * 1'000'000) * 10;
+  // The zone's offset of one UTC second is that second's: converted once, not on every
+  // frame's check.
+  static thread_local std::time_t lastSecond = -1;
+  static thread_local long lastOffset = 0;
+  if (seconds != lastSecond) {
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    lastSecond = seconds;
+    lastOffset = local.tm_gmtoff;
+  }
+  return (micros + static_cast<int64_t>(lastOffset) * 1'000'000 + kEpochDays * 86400LL * 1'000'000) * 10;
 }
 
 nlohmann::json ToJson(const PostedNotification& p) {
@@ -279,9 +287,11 @@ void LocalNotifications::Deliver() {
   if (s.banner && engine::Time::UnscaledTime() >= s.bannerUntil) s.banner.reset();
   // Nothing was posted or read in this run: nothing can fall due.
   if (!s.loaded) return;
+  // All shown: no clock to read.
+  if (std::all_of(s.posted.begin(), s.posted.end(), [](const PostedNotification& p) { return p.shown; })) return;
   const int64_t now = LocalTicksNow();
   std::vector<int32_t> due;
-  for (const PostedNotification& p : platform::os::Posted())
+  for (const PostedNotification& p : s.posted)
     if (!p.shown && p.notification.fireTime <= now) due.push_back(p.id);
   if (due.empty()) return;
   for (int32_t id : due) {

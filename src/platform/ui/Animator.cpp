@@ -15,6 +15,91 @@
 
 namespace platform::ui {
 
+// Per engine: the animators out of their pass, and for each clock the frames since the
+// oldest of them began on which its delta changed (the pass number from which on the
+// new delta holds), so each can make up its steps only when something reads it. A change
+// to a controller wakes them all before it is made (their steps read its states).
+class Animator::Dozing final : public engine::EngineService {
+ public:
+  struct Change {
+    uint64_t fromPass;
+    float delta;
+  };
+  // More changes than this (a clock that keeps changing) wake that clock's animators.
+  static constexpr size_t kMaxChanges = 64;
+
+  ~Dozing() override {
+    for (Animator* a : list_) a->dozeList_ = nullptr;
+  }
+  void OnFrameStart() override {
+    engine::Engine& e = engine::Engine::Require();
+    const engine::Engine::TimeState& t = e.Times();
+    const int64_t nanos[2] = {t.deltaNanos, t.unscaledDeltaNanos};
+    // This frame's update pass is the next one.
+    const uint64_t pass = e.PassesBegun(engine::kUpdateHook) + 1;
+    for (int k = 0; k < 2; ++k) {
+      steady_[k] = nanos[k] == last_[k];
+      last_[k] = nanos[k];
+      if (steady_[k]) continue;
+      if (dozers_[k] == 0) {
+        changes_[k].clear();
+        continue;
+      }
+      if (changes_[k].size() >= kMaxChanges) {
+        WakeClock(k);
+        continue;
+      }
+      changes_[k].push_back({pass, k == 0 ? engine::Time::DeltaTime() : engine::Time::UnscaledDeltaTime()});
+    }
+  }
+  // Whether this frame's delta of the mode's clock is the last frame's.
+  bool Steady(UpdateMode mode) const { return steady_[Clock(mode)]; }
+  const std::vector<Change>& Changes(UpdateMode mode) const { return changes_[Clock(mode)]; }
+  void Add(Animator* a) {
+    a->dozeList_ = this;
+    a->dozeIndex_ = list_.size();
+    list_.push_back(a);
+    ++dozers_[Clock(a->updateMode_)];
+  }
+  void Remove(Animator* a) {
+    const size_t i = a->dozeIndex_;
+    list_[i] = list_.back();
+    list_[i]->dozeIndex_ = i;
+    list_.pop_back();
+    a->dozeList_ = nullptr;
+    --dozers_[Clock(a->updateMode_)];
+  }
+  void WakeAll() {
+    while (!list_.empty()) list_.back()->Wake();
+  }
+
+ private:
+  static int Clock(UpdateMode mode) { return mode == UpdateMode::UnscaledTime ? 1 : 0; }
+  void WakeClock(int k) {
+    // From the back: a woken animator leaves its place to the last one.
+    for (size_t i = list_.size(); i-- > 0;)
+      if (i < list_.size() && Clock(list_[i]->updateMode_) == k) list_[i]->Wake();
+    changes_[k].clear();
+  }
+
+  std::vector<Animator*> list_;
+  size_t dozers_[2] = {0, 0};
+  std::vector<Change> changes_[2];
+  int64_t last_[2] = {-1, -1};
+  bool steady_[2] = {false, false};
+};
+
+namespace {
+[[maybe_unused]] const bool kDozingDeclared =
+    engine::DeclareService<Animator::Dozing>("ui.animator_dozing", 100, engine::kFrameStart);
+
+// Before a controller changes: a dozing animator's missed steps read its states.
+void WakeDozing() {
+  if (engine::Engine* e = engine::Engine::Current())
+    if (Animator::Dozing* dozing = e->TryGetService<Animator::Dozing>()) dozing->WakeAll();
+}
+}  // namespace
+
 void AnimationCurve::Evaluate(float t, float out[4]) const {
   const int w = Width();
   if (keys.empty()) {
@@ -71,11 +156,13 @@ bool LeavesByExitTime(const std::vector<AnimatorController::Transition>& transit
 }  // namespace
 
 void AnimatorController::AddClip(AnimationClip clip) {
+  WakeDozing();
   clips_.push_back(std::move(clip));
   Resolve();
 }
 
 void AnimatorController::AddState(int layer, std::string stateName, std::string clipName, float speed) {
+  WakeDozing();
   if (layer < 0) return;
   if (static_cast<int>(layers_.size()) <= layer) layers_.resize(static_cast<size_t>(layer) + 1);
   layers_[static_cast<size_t>(layer)].push_back({std::move(stateName), std::move(clipName), speed});
@@ -138,6 +225,7 @@ const AnimatorController::State* AnimatorController::FindState(int layer, const 
 }
 
 void AnimatorController::AddParameter(Parameter parameter) {
+  WakeDozing();
   if (const int i = ParameterIndex(parameter.name); i >= 0)
     parameters_[static_cast<size_t>(i)] = std::move(parameter);
   else
@@ -146,6 +234,7 @@ void AnimatorController::AddParameter(Parameter parameter) {
 }
 
 void AnimatorController::AddTransition(int layer, Transition transition) {
+  WakeDozing();
   if (layer < 0) return;
   if (static_cast<int>(transitions_.size()) <= layer) transitions_.resize(static_cast<size_t>(layer) + 1);
   transitions_[static_cast<size_t>(layer)].push_back(std::move(transition));
@@ -294,12 +383,18 @@ const AnimationClip* AnimatorController::FindClip(const std::string& clipName) c
 
 Animator::Animator() { SetFrameHooks(engine::kUpdateHook); }
 
+Animator::~Animator() {
+  if (dozeList_ != nullptr) dozeList_->Remove(this);
+}
+
 void Animator::SetUpdateMode(UpdateMode mode) {
+  Wake();
   updateMode_ = mode;
   SetFrameHooks(mode == UpdateMode::AnimatePhysics ? engine::kFixedUpdateHook : engine::kUpdateHook);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  Wake();
   resting_ = false;
   controller_ = std::move(controller);
   curveTargets_.clear();
@@ -347,6 +442,7 @@ const Animator::Value* Animator::Param(const std::string& name, AnimatorControll
 
 using PT = AnimatorController::ParameterType;
 void Animator::SetBool(const std::string& name, bool value) {
+  Wake();
   resting_ = false;
   if (Value* v = Param(name, PT::Bool)) v->b = value;
 }
@@ -355,6 +451,7 @@ bool Animator::GetBool(const std::string& name) const {
   return v && v->b;
 }
 void Animator::SetInteger(const std::string& name, int value) {
+  Wake();
   resting_ = false;
   if (Value* v = Param(name, PT::Int)) v->i = value;
 }
@@ -363,6 +460,7 @@ int Animator::GetInteger(const std::string& name) const {
   return v ? v->i : 0;
 }
 void Animator::SetFloat(const std::string& name, float value) {
+  Wake();
   resting_ = false;
   if (Value* v = Param(name, PT::Float)) v->f = value;
 }
@@ -371,10 +469,12 @@ float Animator::GetFloat(const std::string& name) const {
   return v ? v->f : 0;
 }
 void Animator::SetTrigger(const std::string& name) {
+  Wake();
   resting_ = false;
   if (Value* v = Param(name, PT::Trigger)) v->b = true;
 }
 void Animator::ResetTrigger(const std::string& name) {
+  Wake();
   resting_ = false;
   if (Value* v = Param(name, PT::Trigger)) v->b = false;
 }
@@ -534,6 +634,7 @@ float Animator::ClipLength(const AnimatorController::State* state) const {
 }
 
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+  Wake();
   resting_ = false;
   EnsureLayers();
   const AnimatorController::State* state = nullptr;
@@ -557,17 +658,26 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
   l.pendingNormalizedTime = normalizedTime;
 }
 
-void Animator::Update(float deltaTime) {
-  if (resting_ && controller_->Revision() == restRevision_) {
-    // What the full step below does in a resting state (see CheckRest).
-    const float delta = deltaTime > 0 ? deltaTime : 0;
-    for (LayerState& l : layers_) {
-      const float step = delta * speed_ * l.state->speed;
-      if (step > 0) {
-        l.time += step;
-        l.fresh = false;
-      }
+void Animator::RestSteps(float deltaTime, uint64_t count) {
+  // What `count` full steps in Update do in a resting state (see CheckRest), one after
+  // another, so the sums round as theirs do.
+  if (count == 0) return;
+  const float delta = deltaTime > 0 ? deltaTime : 0;
+  for (LayerState& l : layers_) {
+    const float step = delta * speed_ * l.state->speed;
+    if (step > 0) {
+      float time = l.time;
+      for (uint64_t i = 0; i < count; ++i) time += step;
+      l.time = time;
+      l.fresh = false;
     }
+  }
+}
+
+void Animator::Update(float deltaTime) {
+  Wake();
+  if (resting_ && controller_->Revision() == restRevision_) {
+    RestSteps(deltaTime, 1);
     return;
   }
   EnsureLayers();
@@ -723,6 +833,7 @@ void Animator::ApplyCurves(const AnimatorController::State* state, float time) {
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  CatchUpTime();
   AnimatorStateInfo info;
   if (layer < 0 || layer >= static_cast<int>(layers_.size())) return info;
   const LayerState& l = layers_[static_cast<size_t>(layer)];
@@ -738,8 +849,59 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 }
 
 void Animator::Update() {
-  if (updateMode_ == UpdateMode::Normal) Update(engine::Time::DeltaTime());
-  if (updateMode_ == UpdateMode::UnscaledTime) Update(engine::Time::UnscaledDeltaTime());
+  if (updateMode_ == UpdateMode::AnimatePhysics) return;
+  const float delta = updateMode_ == UpdateMode::Normal ? engine::Time::DeltaTime() : engine::Time::UnscaledDeltaTime();
+  const bool rested = resting_ && controller_->Revision() == restRevision_;
+  Update(delta);
+  if (rested && resting_) Doze(delta);
+}
+
+void Animator::Doze(float deltaTime) {
+  engine::Engine* e = engine::Engine::Current();
+  Dozing* list = e != nullptr ? e->TryGetService<Dozing>() : nullptr;
+  // A delta that changes every frame (a window's clock) would wake it at once.
+  if (list == nullptr || !list->Steady(updateMode_)) return;
+  dozePass_ = e->PassesReached(*this, engine::kUpdateHook);
+  dozeDelta_ = deltaTime;
+  list->Add(this);
+  NoticeStopRunning(true);
+  SetFrameHooks(0);
+}
+
+void Animator::CatchUpTime() const {
+  if (dozeList_ == nullptr) return;
+  auto* self = const_cast<Animator*>(this);
+  const uint64_t reached = engine::Engine::Require().PassesReached(*this, engine::kUpdateHook);
+  // The passes since the last made-up one, in runs of one delta.
+  const std::vector<Dozing::Change>& changes = dozeList_->Changes(updateMode_);
+  auto next = std::upper_bound(changes.begin(), changes.end(), dozePass_,
+                               [](uint64_t pass, const Dozing::Change& c) { return pass < c.fromPass; });
+  while (dozePass_ < reached) {
+    if (next != changes.end() && next->fromPass == dozePass_ + 1) {
+      self->dozeDelta_ = next->delta;
+      ++next;
+      continue;
+    }
+    const uint64_t until = next != changes.end() ? std::min(reached, next->fromPass - 1) : reached;
+    self->RestSteps(dozeDelta_, until - dozePass_);
+    self->dozePass_ = until;
+  }
+}
+
+void Animator::Wake() {
+  if (dozeList_ == nullptr) return;
+  CatchUpTime();
+  dozeList_->Remove(this);
+  NoticeStopRunning(false);
+  SetFrameHooks(updateMode_ == UpdateMode::AnimatePhysics ? engine::kFixedUpdateHook : engine::kUpdateHook);
+}
+
+void Animator::OnStopRunning() { Wake(); }
+
+void Animator::SetSpeed(float speed) {
+  // The missed steps went at the old speed.
+  CatchUpTime();
+  speed_ = speed;
 }
 
 void Animator::FixedUpdate() {

@@ -201,6 +201,7 @@ class Animator : public engine::Behaviour {
 
   // Called by the pass of its update mode only.
   Animator();
+  ~Animator() override;
 
   void SetController(std::shared_ptr<const AnimatorController> controller);
 
@@ -219,7 +220,7 @@ class Animator : public engine::Behaviour {
   UpdateMode GetUpdateMode() const { return updateMode_; }
   void SetUpdateMode(UpdateMode mode);
   float Speed() const { return speed_; }
-  void SetSpeed(float speed) { speed_ = speed; }
+  void SetSpeed(float speed);
 
   static constexpr float kNoTime = -std::numeric_limits<float>::infinity();
   // Plays a state from a normalized time (kNoTime: from the start, or on from where it
@@ -230,12 +231,18 @@ class Animator : public engine::Behaviour {
   void Update(float deltaTime);
 
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  // Out of its pass while it rests (see Doze).
+  bool Dozes() const { return dozeList_ != nullptr; }
+  // The engine's list of dozing animators, an engine service (Animator.cpp).
+  class Dozing;
 
  protected:
   void Update() override;
   void FixedUpdate() override;
+  void OnStopRunning() override;
 
  private:
+  friend class Dozing;
   struct LayerState {
     const AnimatorController::State* state = nullptr;
     float time = 0;
@@ -267,6 +274,17 @@ class Animator : public engine::Behaviour {
   // After a full update: whether every layer rests in a quiet state that no transition
   // leaves with the parameters as they are, so the next steps only move its time on.
   void CheckRest();
+  // Updates of a resting animator: each layer's time moves on by its step.
+  void RestSteps(float deltaTime, uint64_t count);
+  // After a second resting update in a row in its pass, while the pass's delta stays
+  // the same from frame to frame: leaves the pass. Each pass that would have called it
+  // is one rest step of that pass's delta, made up when anything reads or changes it (or
+  // it stops running), so what is read is what the calls would have left.
+  void Doze(float deltaTime);
+  // Makes up the missed steps; it stays out of the pass.
+  void CatchUpTime() const;
+  // Makes up the missed steps and comes back to its pass.
+  void Wake();
   engine::GameObject* CurveTarget(const AnimationCurve& curve, size_t number);
   struct CurveTargetEntry {
     engine::Handle<engine::GameObject> target;
@@ -283,6 +301,12 @@ class Animator : public engine::Behaviour {
   // new controller); valid while the controller's revision is restRevision_.
   bool resting_ = false;
   uint64_t restRevision_ = 0;
+  // Out of its pass (Doze): the list it is in, its place there, the passes it had
+  // reached by its last call and the delta of that call.
+  Dozing* dozeList_ = nullptr;
+  size_t dozeIndex_ = 0;
+  uint64_t dozePass_ = 0;
+  float dozeDelta_ = 0;
 };
 
 }  // namespace platform::ui

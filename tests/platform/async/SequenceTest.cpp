@@ -241,6 +241,36 @@ TEST_F(AsyncTest, DestroyingTheOwnerMidNestingFreesTheWholeChain) {
   EXPECT_EQ(Runtime::Get().PendingCount(), 0u);
 }
 
+// A sequence's frame goes back to the pool at the first sweep after it ends, however it
+// ends (by itself, stopped, its owner switched off), also after many frames in which
+// none ended.
+TEST_F(AsyncTest, EndedSequencesAreFreedAtTheNextSweep) {
+  auto waiting = [](int frames) -> Sequence {
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
+  };
+  auto* other = GameObject::Create("other")->AddComponent<orvane_test::Host>();
+  Step();
+  const size_t blocks = LivePooledBlocks();
+  StartCoroutine(*host, waiting(1));
+  SequenceHandle stopped = StartCoroutine(*host, waiting(1000));
+  StartCoroutine(*other, waiting(1000));
+  SequenceHandle late = StartCoroutine(*host, waiting(50));
+  EXPECT_GT(LivePooledBlocks(), blocks);
+  StopCoroutine(stopped);
+  other->SetEnabled(false);
+  Step();
+  Step();
+  EXPECT_EQ(RunningCoroutineCount(), 1u);
+  for (int i = 0; i < 40; ++i) Step();
+  EXPECT_TRUE(late.IsRunning());
+  for (int i = 0; i < 12; ++i) Step();
+  EXPECT_FALSE(late.IsRunning());
+  EXPECT_EQ(RunningCoroutineCount(), 0u);
+  stopped = {};  // a handle keeps its small records
+  late = {};
+  EXPECT_EQ(LivePooledBlocks(), blocks);
+}
+
 TEST_F(AsyncTest, WaitOnACallersClockFollowsThatClockOnly) {
   double battleTime = 0;
   bool done = false;

@@ -146,17 +146,33 @@ TEST(AudioSource, VolumeAndGroupLevels) {
   EXPECT_EQ(voices->Path(), "Master/Se/Voice");
 }
 
+// Also one dropped while it plays; one that outlives its system still plays and goes.
 TEST(AudioSystem, ForgetsSourcesItsOwnersDropped) {
-  AudioSystem system;
-  auto kept = system.CreateSource();
+  AudioSourcePtr outliving;
   {
-    auto dropped = system.CreateSource();
-    EXPECT_EQ(system.SourceCount(), 2u);
+    AudioSystem system;
+    auto kept = system.CreateSource();
+    kept->SetClip(Clip(5));
+    kept->Play();
+    {
+      auto dropped = system.CreateSource();
+      dropped->SetClip(Clip(5));
+      dropped->Play();
+      system.Advance(1);
+      EXPECT_EQ(system.SourceCount(), 2u);
+    }
+    system.Advance(1);
+    EXPECT_EQ(system.SourceCount(), 1u);
+    EXPECT_DOUBLE_EQ(kept->Time(), 2.0);
+    std::vector<uint64_t> seen;
+    system.ForEachSource([&](const AudioSource& s) { seen.push_back(s.Id()); });
+    EXPECT_EQ(seen, std::vector<uint64_t>{kept->Id()});
+    outliving = kept;
   }
-  EXPECT_EQ(system.SourceCount(), 1u);
-  std::vector<uint64_t> seen;
-  system.ForEachSource([&](const AudioSource& s) { seen.push_back(s.Id()); });
-  EXPECT_EQ(seen, std::vector<uint64_t>{kept->Id()});
+  outliving->Stop();
+  outliving->Play();
+  EXPECT_TRUE(outliving->IsPlaying());
+  outliving.reset();
 }
 
 // The engine moves the playheads by unscaled time: a time scale of 0 and a paused game

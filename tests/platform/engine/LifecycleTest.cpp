@@ -546,6 +546,43 @@ TEST_F(EngineTest, AComponentsFrameHooksChooseThePassesThatCallIt) {
   EXPECT_THAT(Only(journal, "u"), ::testing::IsEmpty());
 }
 
+// How many passes have come to a component's place: read before and after it inside a
+// pass, and between passes. A component that asked is told once each time the passes
+// stop calling it: switched off, deactivated, its destroy requested.
+TEST_F(EngineTest, PassesReachedCountsFromAComponentsPlaceAndStoppingIsNoticed) {
+  struct Noticing : Behaviour {
+    int notices = 0;
+    Noticing() { NoticeStopRunning(true); }
+    void OnStopRunning() override { ++notices; }
+  };
+  Recorder* before = AddRecorder(GameObject::Create("before"), "before");
+  GameObject* host = GameObject::Create("host");
+  auto* n = host->AddComponent<Noticing>();
+  Recorder* after = AddRecorder(GameObject::Create("after"), "after");
+  std::vector<uint64_t> seen;
+  before->onUpdate = [&](Recorder&) { seen.push_back(engine->PassesReached(*n, kUpdateHook)); };
+  after->onUpdate = [&](Recorder&) { seen.push_back(engine->PassesReached(*n, kUpdateHook)); };
+  const uint64_t begun = engine->PassesBegun(kUpdateHook);
+  StepNanos(20'000'000);
+  StepNanos(20'000'000);
+  EXPECT_THAT(seen, ElementsAre(begun, begun + 1, begun + 1, begun + 2));
+  EXPECT_EQ(engine->PassesReached(*n, kUpdateHook), begun + 2);
+  EXPECT_EQ(engine->PassesReached(*before, kFixedUpdateHook), engine->PassesBegun(kFixedUpdateHook));
+
+  n->SetEnabled(false);
+  n->SetEnabled(false);
+  n->SetEnabled(true);
+  EXPECT_EQ(n->notices, 1);
+  host->SetActive(false);
+  n->SetEnabled(false);  // not running already
+  host->SetActive(true);
+  n->SetEnabled(true);
+  EXPECT_EQ(n->notices, 2);
+  Destroy(host);
+  EXPECT_EQ(n->notices, 3);
+  StepNanos(20'000'000);
+}
+
 TEST_F(EngineTest, UnloadAndShutdownTakeRootsFromTheBackAndFollowDestroysMadeOnTheWay) {
   struct Kills : Behaviour {
     GameObject* victim = nullptr;

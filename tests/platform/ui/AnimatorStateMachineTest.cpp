@@ -4,8 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Animator.h"
 #include "support/TestBed.h"
 
@@ -200,6 +204,122 @@ TEST_F(AnimatorStateMachineTest, TheUpdateModeChoosesTheClockThatMovesTheAnimato
   before = time();
   StepNanos(30'000'000);
   EXPECT_FLOAT_EQ(time() - before, 0.03f);
+}
+
+// A resting animator leaves its pass after two resting updates while the frame's delta
+// holds; what reads it sees the time its missed calls would have left, to the last bit:
+// read before and after its place in the pass, across deltas that change (more often
+// than it keeps a record of), a time scale of 0 under unscaled time, frames spent
+// switched off or inactive, a speed change, a grown controller and a destroy requested
+// in the middle of a frame.
+TEST_F(AnimatorStateMachineTest, ADozingAnimatorReadsAsItsMissedCallsWouldHaveLeftIt) {
+  using PT = ui::AnimatorController::ParameterType;
+  using Mode = ui::AnimatorController::Condition::Mode;
+  struct Reader : engine::Behaviour {
+    ui::Animator* a = nullptr;
+    GameObject* victim = nullptr;
+    std::vector<float> seen;
+    bool late = false;
+    void Update() override {
+      if (victim != nullptr) engine::Destroy(std::exchange(victim, nullptr));
+      if (a != nullptr && !late) seen.push_back(a->GetCurrentAnimatorStateInfo(0).normalizedTime);
+    }
+    void LateUpdate() override {
+      if (a != nullptr && late) seen.push_back(a->GetCurrentAnimatorStateInfo(0).normalizedTime);
+    }
+  };
+  auto c = std::make_shared<ui::AnimatorController>();
+  c->AddClip({"Idle", 1.0f, true, {}, {}});
+  c->AddClip({"Run", 1.0f, true, {}, {}});
+  c->AddState(0, "Idle", "Idle");
+  c->AddState(0, "Run", "Run");
+  c->AddParameter({"go", PT::Bool, 0, 0, false});
+  c->AddTransition(0, {"Idle", "Run", false, 0, {{Mode::If, "go", 0}}});
+  auto* early = GameObject::Create("early")->AddComponent<Reader>();
+  GameObject* host = GameObject::Create("A");
+  auto* a = host->AddComponent<ui::Animator>();
+  a->SetController(c);
+  auto* lateReader = GameObject::Create("late")->AddComponent<Reader>();
+  auto* scaled = a;
+  GameObject* unscaledHost = GameObject::Create("U");
+  auto* unscaled = unscaledHost->AddComponent<ui::Animator>();
+  unscaled->SetController(c);
+  unscaled->SetUpdateMode(ui::Animator::UpdateMode::UnscaledTime);
+  early->a = lateReader->a = a;
+
+  // What each animator's calls would have summed, frame by frame.
+  float expected = 0, expectedUnscaled = 0;
+  bool dozed = false;
+  auto frame = [&](int64_t nanos, bool runs = true, float speed = 1) {
+    early->seen.clear();
+    lateReader->seen.clear();
+    const float before = expected;
+    StepNanos(nanos);
+    const float delta = static_cast<float>(engine::NanosToSeconds(nanos));
+    if (runs) expected += delta * speed;
+    expectedUnscaled += delta;
+    dozed = dozed || scaled->Dozes();
+    if (runs && early->a != nullptr) {
+      ASSERT_EQ(early->seen, (std::vector<float>{before})) << nanos;
+      ASSERT_EQ(lateReader->seen, (std::vector<float>{expected})) << nanos;
+    }
+  };
+  for (int i = 0; i < 30; ++i) frame(20'000'000);
+  EXPECT_TRUE(dozed);
+  for (int i = 0; i < 100; ++i) frame(i % 2 == 0 ? 16'666'666 : 16'666'667);
+  for (int i = 0; i < 10; ++i) frame(i < 5 ? 0 : 7'000'000);
+
+  // Nothing reads it now: long runs of missed calls, made up at the next read.
+  early->a = lateReader->a = nullptr;
+  dozed = false;
+  for (int i = 0; i < 500; ++i) frame(20'000'000 + (i / 100) * 1'000'000);
+  EXPECT_TRUE(dozed);
+  EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected);
+  engine::Time::SetTimeScale(0);
+  for (int i = 0; i < 200; ++i) frame(20'000'000, false);
+  engine::Time::SetTimeScale(1);
+  EXPECT_TRUE(unscaled->Dozes());
+  EXPECT_EQ(unscaled->GetCurrentAnimatorStateInfo(0).normalizedTime, expectedUnscaled);
+  for (int i = 0; i < 50; ++i) frame(20'000'000);
+  a->SetEnabled(false);
+  for (int i = 0; i < 50; ++i) frame(20'000'000, false);
+  a->SetEnabled(true);
+  for (int i = 0; i < 50; ++i) frame(20'000'000);
+  host->SetActive(false);
+  for (int i = 0; i < 50; ++i) frame(20'000'000, false);
+  host->SetActive(true);
+  for (int i = 0; i < 50; ++i) frame(20'000'000);
+  EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected);
+  a->SetSpeed(2);
+  for (int i = 0; i < 50; ++i) frame(20'000'000, true, 2);
+  EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected);
+  a->SetSpeed(1);
+  for (int i = 0; i < 50; ++i) frame(20'000'000);
+  c->AddParameter({"later", PT::Int, 0, 3, false});
+  EXPECT_FALSE(a->Dozes());
+  for (int i = 0; i < 50; ++i) frame(20'000'000);
+  EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected);
+  EXPECT_EQ(unscaled->GetCurrentAnimatorStateInfo(0).normalizedTime, expectedUnscaled);
+
+  // A parameter wakes it and it leaves by its transition as an awake one would.
+  for (int i = 0; i < 5; ++i) frame(20'000'000);
+  a->SetBool("go", true);
+  EXPECT_FALSE(a->Dozes());
+  frame(20'000'000);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+
+  // Its destroy requested from before its place in the pass: no call that frame, as
+  // for one awake.
+  early->a = nullptr;
+  lateReader->a = unscaled;
+  lateReader->late = true;
+  for (int i = 0; i < 5; ++i) frame(20'000'000);
+  ASSERT_TRUE(unscaled->Dozes());
+  early->victim = unscaledHost;
+  lateReader->seen.clear();
+  StepNanos(20'000'000);
+  ASSERT_EQ(lateReader->seen.size(), 1u);
+  EXPECT_EQ(lateReader->seen[0], expectedUnscaled);
 }
 
 TEST_F(AnimatorStateMachineTest, MalformedControllersAreRefusedWithTheReason) {
