@@ -268,7 +268,10 @@ TEST_F(TitleFaults, ALockedAccountOrAPendingDeletionLoadsNothingAndMakesNoLogin)
     if (c.lock) {
       ASSERT_TRUE(RunUntil([&] { return title->Refs().dataTransferController.Get()->LockedDialog()->IsOpen(); }));
     } else {
-      EXPECT_EQ(director->Dialog()->DialogList().size(), 1u);
+      // One dialog, once a status reply's change of notice has closed the last one: the
+      // replies come by the wall clock, so on a busy machine that change may come later.
+      EXPECT_TRUE(RunUntil([&] { return director->Dialog()->DialogList().size() == 1u; }))
+          << director->Dialog()->DialogList().size() << " dialogs";
     }
   }
 }
