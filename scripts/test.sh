@@ -78,6 +78,16 @@ print_report() {
 }
 trap 'print_report; rm -f "$times_file"' EXIT
 
+# ---- in_slot <width> <rc file> <command...>: starts the command in the background once
+# fewer than <width> jobs of this shell run; its exit status goes to the file.
+in_slot() {
+  local width="$1" rc_file="$2"
+  shift 2
+  while [ "$(jobs -rp | wc -l)" -ge "$width" ]; do wait -n || true; done
+  rm -f "$rc_file"
+  ( rc=0; "$@" || rc=$?; echo "$rc" >"$rc_file" ) &
+}
+
 # ---- Runs every test binary of a build folder whole and shuffled, ORVANE_SANITIZE_REPEAT
 # times over, with up to $2 programs at once; each one's output goes to
 # <folder>/whole/<name>.<shard>.log. The programs are those the build defines
@@ -96,12 +106,9 @@ run_whole() {
     case "$t" in */test_platform_sdl) options="$options:detect_leaks=0" ;; esac
     local i
     for ((i = 0; i < ${shards:-1}; i++)); do
-      while [ "$(jobs -rp | wc -l)" -ge "$width" ]; do wait -n || true; done
       log="$dir/whole/$(basename "$t").$i"
-      rm -f "$log.rc"
-      ( rc=0; GTEST_TOTAL_SHARDS=${shards:-1} GTEST_SHARD_INDEX=$i ASAN_OPTIONS="$options" \
-          "$t" --gtest_shuffle --gtest_repeat="${ORVANE_SANITIZE_REPEAT:-1}" --gtest_brief=1 >"$log.log" 2>&1 || rc=$?
-        echo "$rc" >"$log.rc" ) &
+      in_slot "$width" "$log.rc" env GTEST_TOTAL_SHARDS="${shards:-1}" GTEST_SHARD_INDEX="$i" ASAN_OPTIONS="$options" \
+        "$t" --gtest_shuffle --gtest_repeat="${ORVANE_SANITIZE_REPEAT:-1}" --gtest_brief=1 >"$log.log" 2>&1
       names+=("$log")
     done
   done < <(sort -k2,2nr -s "$dir/tests/whole-shards.txt")
@@ -134,16 +141,13 @@ for f in tests/fuzz/corpus/*/; do fuzz_targets+=("$(basename "$f")"); done
 run_fuzz() {
   local dir="$1" t failed=0
   for t in "${fuzz_targets[@]}"; do
-    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
     echo "fuzz: $t for ${ORVANE_FUZZ_SECONDS:-3} s"
     mkdir -p "$dir/scratch/$t" "$dir/findings/$t"
     local regressions=()
     if [ -d "tests/fuzz/regressions/$t" ]; then regressions=("tests/fuzz/regressions/$t"); fi
-    rm -f "$dir/findings/$t.rc"
-    ( rc=0; "$dir/fuzz/fuzz_$t" -max_total_time="${ORVANE_FUZZ_SECONDS:-3}" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=65536 -print_final_stats=0 -artifact_prefix="$dir/findings/$t/" \
-        "$dir/scratch/$t" "tests/fuzz/corpus/$t" "${regressions[@]}" 2>"$dir/findings/$t.log" || rc=$?
-      echo "$rc" >"$dir/findings/$t.rc" ) &
+    in_slot "$jobs" "$dir/findings/$t.rc" "$dir/fuzz/fuzz_$t" -max_total_time="${ORVANE_FUZZ_SECONDS:-3}" -timeout=10 \
+      -rss_limit_mb=2048 -max_len=65536 -print_final_stats=0 -artifact_prefix="$dir/findings/$t/" \
+      "$dir/scratch/$t" "tests/fuzz/corpus/$t" "${regressions[@]}" 2>"$dir/findings/$t.log"
   done
   wait
   for t in "${fuzz_targets[@]}"; do

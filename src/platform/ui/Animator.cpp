@@ -93,6 +93,11 @@ namespace {
 [[maybe_unused]] const bool kDozingDeclared =
     engine::DeclareService<Animator::Dozing>("ui.animator_dozing", 100, engine::kFrameStart);
 
+// The pass an animator of this update mode is called in.
+unsigned PassOf(Animator::UpdateMode mode) {
+  return mode == Animator::UpdateMode::AnimatePhysics ? engine::kFixedUpdateHook : engine::kUpdateHook;
+}
+
 // Before a controller changes: a dozing animator's missed steps read its states.
 void WakeDozing() {
   if (engine::Engine* e = engine::Engine::Current())
@@ -390,7 +395,7 @@ Animator::~Animator() {
 void Animator::SetUpdateMode(UpdateMode mode) {
   Wake();
   updateMode_ = mode;
-  SetFrameHooks(mode == UpdateMode::AnimatePhysics ? engine::kFixedUpdateHook : engine::kUpdateHook);
+  SetFrameHooks(PassOf(mode));
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -893,7 +898,7 @@ void Animator::Wake() {
   CatchUpTime();
   dozeList_->Remove(this);
   NoticeStopRunning(false);
-  SetFrameHooks(updateMode_ == UpdateMode::AnimatePhysics ? engine::kFixedUpdateHook : engine::kUpdateHook);
+  SetFrameHooks(PassOf(updateMode_));
 }
 
 void Animator::OnStopRunning() { Wake(); }
