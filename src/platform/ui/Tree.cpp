@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HierarchyHook.h"
 #include "platform/engine/Time.h"
@@ -19,6 +21,23 @@ namespace {
 // What the end-of-frame pass has to do: the branches setters marked since the last
 // pass, or everything after the hierarchy changed shape (or components came, or another
 // engine runs). Marks made while a pass lays out are its own doing and are dropped.
+// What a root canvas's last fit left, and what it read: while all of it holds, another
+// fit would write the same values again. The canvas's own transform and its parents'
+// have no change notice, so they are read and compared bit for bit; its rect
+// transform's setters mark it, and the pass's own layout work drops every record.
+struct CanvasFit {
+  bool kept = false;
+  bool running = false;  // active and enabled: an idle canvas is not fitted
+  const engine::GameObject* object = nullptr;
+  Vector3 position{}, scale{};
+  int width = 0, height = 0;
+  size_t chainBegin = 0, chainEnd = 0;  // its parents' transforms in DirtyState::chain
+};
+struct ChainLink {
+  const engine::Transform* transform = nullptr;
+  Vector3 position{}, scale{}, euler{};
+};
+
 struct DirtyState {
   const engine::Engine* engine = nullptr;
   bool all = true;
@@ -29,6 +48,8 @@ struct DirtyState {
   std::vector<engine::GameObject*> roots;         // the branches one pass lays out
   std::vector<Canvas*> canvases;                  // root canvases, found on a full pass
   std::vector<Vector2> canvasSizes;
+  std::vector<CanvasFit> fits;  // beside `canvases`
+  std::vector<ChainLink> chain;
   std::vector<Canvas*> found;
   size_t laidOut = 0;
   // Moves on whenever what the tree shows may have changed: a setter's mark, a change
@@ -40,6 +61,54 @@ struct DirtyState {
 DirtyState& Dirty() {
   static DirtyState state;
   return state;
+}
+
+void DropFits(DirtyState& d) {
+  d.fits.assign(d.canvases.size(), CanvasFit{});
+  d.chain.clear();
+}
+
+bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Whether a fit now would write what the last one left: the screen, the canvas's own
+// transform and every parent's are as they were.
+bool FitHolds(const CanvasFit& f, const std::vector<ChainLink>& chain, int width, int height) {
+  if (!f.kept) return false;
+  if (!f.running) return true;
+  if (f.width != width || f.height != height) return false;
+  const engine::Transform& t = f.object->GetTransform();
+  if (!SameBits(t.LocalPosition(), f.position) || !SameBits(t.LocalScale(), f.scale)) return false;
+  for (size_t i = f.chainBegin; i < f.chainEnd; ++i) {
+    const ChainLink& l = chain[i];
+    if (!SameBits(l.transform->LocalPosition(), l.position) || !SameBits(l.transform->LocalScale(), l.scale) ||
+        !SameBits(l.transform->LocalEulerAngles(), l.euler))
+      return false;
+  }
+  return true;
+}
+
+// Kept after a fit. A canvas seen through a camera is fitted every pass: the camera
+// moves without a notice.
+void KeepFit(DirtyState& d, size_t i, const Canvas* c, bool running, int width, int height) {
+  CanvasFit& f = d.fits[i];
+  f = CanvasFit{};
+  f.object = &c->GetGameObject();
+  f.running = running;
+  f.kept = true;
+  if (!running) return;
+  if (c->GetRenderMode() == Canvas::RenderMode::ScreenSpaceCamera && c->WorldCamera() != nullptr) {
+    f.kept = false;
+    return;
+  }
+  const engine::Transform& t = f.object->GetTransform();
+  f.position = t.LocalPosition();
+  f.scale = t.LocalScale();
+  f.width = width;
+  f.height = height;
+  f.chainBegin = d.chain.size();
+  for (const engine::Transform* p = t.Parent(); p != nullptr; p = p->Parent())
+    d.chain.push_back({p, p->LocalPosition(), p->LocalScale(), p->LocalEulerAngles()});
+  f.chainEnd = d.chain.size();
 }
 
 uint64_t& UiComponentsMade() {
@@ -357,6 +426,7 @@ void RefreshRootCanvases(const engine::Engine& e, DirtyState& d) {
   }
   d.canvases.resize(kept);
   d.canvasSizes.resize(kept);
+  DropFits(d);
 }
 
 }  // namespace
@@ -403,6 +473,7 @@ void UpdateTree() {
     const RectTransform* rt = d.canvases[i]->GetGameObject().GetComponent<RectTransform>();
     d.canvasSizes[i] = rt ? rt->Size() : Vector2{};
   }
+  DropFits(d);
 }
 
 void UpdateDirtyBranches() {
@@ -426,18 +497,26 @@ void UpdateDirtyBranches() {
     return;
   }
   if (d.canvasesStale) RefreshRootCanvases(*e, d);
+  // A mark may be a rect transform's setter, an activity or a change of the branches:
+  // the fits are made again. Parents that keep moving without one make the chain grow.
+  constexpr size_t kChainLimit = 1024;
+  if (!d.marked.empty() || d.chain.size() > kChainLimit) DropFits(d);
   // Root canvases follow the screen and their cameras: each is fitted again, and laid
   // out whole when that changed its size.
+  const int width = engine::Screen::Width(), height = engine::Screen::Height();
   for (size_t i = 0; i < d.canvases.size(); ++i) {
+    if (FitHolds(d.fits[i], d.chain, width, height)) continue;
     Canvas* c = d.canvases[i];
-    if (!c->GetGameObject().ActiveInHierarchy() || !c->Enabled()) continue;
-    RectTransform* rt = c->GetGameObject().GetComponent<RectTransform>();
-    if (rt == nullptr) continue;
-    c->FitRoot(*rt);  // a root canvas: the list is made again when that may change
-    if (rt->Size() != d.canvasSizes[i]) {
-      d.canvasSizes[i] = rt->Size();
-      d.marked.push_back(&c->GetGameObject());
+    RectTransform* rt = nullptr;
+    if (c->GetGameObject().ActiveInHierarchy() && c->Enabled()) rt = c->GetGameObject().GetComponent<RectTransform>();
+    if (rt != nullptr) {
+      c->FitRoot(*rt);  // a root canvas: the list is made again when that may change
+      if (rt->Size() != d.canvasSizes[i]) {
+        d.canvasSizes[i] = rt->Size();
+        d.marked.push_back(&c->GetGameObject());
+      }
     }
+    KeepFit(d, i, c, rt != nullptr, width, height);
   }
   if (d.marked.empty()) return;
   // A marked element's branch starts where no layout group above places it: a group
@@ -458,11 +537,15 @@ void UpdateDirtyBranches() {
     for (const engine::GameObject* p = root->Parent(); p != nullptr && !covered; p = p->Parent()) covered = marked(p);
     if (!covered) Update(*root);
   }
-  if (d.laidOut > 0) ++d.epoch;
+  if (d.laidOut > 0) {
+    ++d.epoch;
+    DropFits(d);  // the layout may have moved or resized a root canvas or its parents
+  }
 }
 
 void UpdateBranch(engine::GameObject& root) {
   PassScope scope;
+  DropFits(Dirty());
   if (engine::Engine* e = engine::Engine::Current()) Branches().Build(*e);
   UpdateRoot(root);
 }

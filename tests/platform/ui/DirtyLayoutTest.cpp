@@ -3,6 +3,7 @@
 // hierarchy's shape (a new parent, a destruction) everything.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,53 @@ TEST_F(DirtyLayoutTest, AResizedScreenRefitsTheCanvasAndLaysItOut) {
   Step();
   EXPECT_EQ(ui::LastLayoutCount(), 9u);
   EXPECT_NEAR(Top(rows[0]), top + 40, 1e-3f);
+}
+
+// A root canvas left alone is not fitted again, but anything its fit reads or writes
+// that moved since brings it back: its own transform, a parent's, its rect, its scale
+// factor, the screen.
+TEST_F(DirtyLayoutTest, ARootCanvasComesBackToTheScreenWhateverMovedItOrItsParents) {
+  GameObject* stage = GameObject::Create("Stage");
+  GameObject* holder = GameObject::Create("Holder", stage);
+  GameObject* overlay = GameObject::Create("Overlay", holder);
+  auto* own = overlay->AddComponent<ui::Canvas>();
+  auto* rect = overlay->AddComponent<ui::RectTransform>();
+  Step();
+  Step();
+  auto centred = [&](float w, float h, float scale) {
+    const engine::Vector3 at = overlay->GetTransform().Position();
+    EXPECT_NEAR(at.x, w / 2, 1e-2f);
+    EXPECT_NEAR(at.y, h / 2, 1e-2f);
+    EXPECT_EQ(overlay->GetTransform().LocalScale(), (engine::Vector3{scale, scale, scale}));
+    EXPECT_EQ(rect->SizeDelta(), (engine::Vector2{w / scale, h / scale}));
+  };
+  centred(1080, 1920, 1);
+
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+    float w = 1080, h = 1920, scale = 1;
+  };
+  const std::vector<Case> cases = {
+      {"its own place", [&] { overlay->GetTransform().SetLocalPosition({3, 4, 5}); }},
+      {"its own scale", [&] { overlay->GetTransform().SetLocalScale({2, 2, 2}); }},
+      {"its parent's place", [&] { holder->GetTransform().SetLocalPosition({10, 20, 0}); }},
+      {"a grandparent's scale", [&] { stage->GetTransform().SetLocalScale({2, 0.5f, 1}); }},
+      {"a grandparent's turn", [&] { stage->GetTransform().SetLocalEulerAngles({0, 0, 90}); }},
+      {"its size", [&] { rect->SetSizeDelta({10, 10}); }},
+      {"its scale factor", [&] { own->SetScaleFactor(2); }, 1080, 1920, 2},
+      {"the screen", [&] { engine::Screen::SetSize(800, 600); }, 800, 600, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.move();
+    Step();
+    centred(c.w, c.h, c.scale);
+    // Still there on the frames after, with nothing moving.
+    Step();
+    Step();
+    centred(c.w, c.h, c.scale);
+  }
 }
 
 }  // namespace
