@@ -13,6 +13,9 @@ using platform::ui::UIVertex;
 void GradationController::SetColor(platform::engine::Color color) { SetColor(color, color); }
 
 void GradationController::SetColor(platform::engine::Color top, platform::engine::Color bottom) {
+  // Panels colour their steps again on every change of the items: the same colours
+  // leave the mesh as it is.
+  if (top == colorTop && bottom == colorBottom) return;
   colorTop = top;
   colorBottom = bottom;
   if (auto* g = GetGraphic()) g->SetVerticesDirty();

@@ -245,6 +245,16 @@ void BaseMeshEffect::OnDisable() {
   if (Graphic* g = GetGraphic()) g->SetVerticesDirty();
 }
 
+Canvas* Graphic::GetCanvas() const {
+  // A canvas whose destroy is asked leaves GetComponent's answers at once, without a
+  // notice: it is looked for again.
+  const uint64_t shape = CanvasShape();
+  if (canvasShape_ == shape && (canvas_ == nullptr || !canvas_->IsDestroyRequested())) return canvas_;
+  canvas_ = Canvas::Of(GetGameObject());
+  canvasShape_ = shape;
+  return canvas_;
+}
+
 RectTransform& Graphic::GetRectTransform() { return *GetGameObject().GetOrAddComponent<RectTransform>(); }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {

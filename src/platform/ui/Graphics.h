@@ -30,6 +30,9 @@ void MarkLayoutDirty(const engine::Component& changed);
 // Counts a new component of a kind the tree pass lays out (rect transforms, canvases,
 // graphics, layout groups), so the pass finds the objects new to it.
 void NoteUiComponentMade();
+// Moves on when an object may have a different nearest canvas: a canvas (or any UI
+// component) made, an object moved to a new parent, anything destroyed.
+uint64_t CanvasShape();
 
 // Size and placement of a UI element inside its parent's rectangle. The pivot's place is
 // the game object's transform; the anchored position is that place measured from the
@@ -241,13 +244,15 @@ class Graphic : public engine::Behaviour {
   // A material by name ("" the default; "Grey" and the like are swapped in by screens).
   const std::string& Material() const { return material_; }
   void SetMaterial(std::string name) {
+    if (name == material_) return;  // buttons set their look again on every change of what they show
     material_ = std::move(name);
     materialId_ = Intern(material_);
   }
   StringId MaterialId() const { return materialId_; }
   // The element's rect transform, added on first use.
   RectTransform& GetRectTransform();
-  Canvas* GetCanvas() const { return Canvas::Of(GetGameObject()); }
+  // Canvas::Of this object, kept until the tree's shape changes.
+  Canvas* GetCanvas() const;
 
   // The mesh is rebuilt before it is next drawn (mesh effects call this on a change).
   void SetVerticesDirty() { dirty_ = true; }
@@ -268,6 +273,8 @@ class Graphic : public engine::Behaviour {
   bool dirty_ = true;
   Rect meshRect_{};
   std::vector<UIVertex> mesh_;
+  mutable Canvas* canvas_ = nullptr;
+  mutable uint64_t canvasShape_ = 0;
 };
 
 class Image : public Graphic {
@@ -281,6 +288,7 @@ class Image : public Graphic {
   // The sprite's asset key; empty draws a plain rectangle of the tint.
   const std::string& Sprite() const { return sprite_; }
   void SetSprite(std::string key) {
+    if (key == sprite_) return;  // its id is that key's already
     sprite_ = std::move(key);
     spriteId_ = Intern(sprite_);
   }

@@ -116,6 +116,11 @@ uint64_t& UiComponentsMade() {
   return made;
 }
 
+uint64_t& ShapeChanges() {
+  static uint64_t changes = 1;  // a graphic's first look-up is never taken as kept
+  return changes;
+}
+
 struct LayoutBranches;
 LayoutBranches& Branches();
 bool IsBranch(const engine::GameObject& go);
@@ -127,6 +132,7 @@ constexpr size_t kMarkedLimit = 4096;
 void HierarchyChanged(const engine::GameObject* changed) {
   DirtyState& d = Dirty();
   ++d.epoch;
+  if (changed == nullptr) ++ShapeChanges();
   if (d.all) return;
   if (changed == nullptr || d.engine != engine::Engine::Current()) {
     d.all = true;
@@ -431,7 +437,12 @@ void RefreshRootCanvases(const engine::Engine& e, DirtyState& d) {
 
 }  // namespace
 
-void NoteUiComponentMade() { ++UiComponentsMade(); }
+void NoteUiComponentMade() {
+  ++UiComponentsMade();
+  ++ShapeChanges();
+}
+
+uint64_t CanvasShape() { return ShapeChanges(); }
 
 void MarkLayoutDirty(const engine::Component& changed) {
   DirtyState& d = Dirty();

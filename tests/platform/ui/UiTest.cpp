@@ -108,4 +108,41 @@ TEST_F(UiTest, CameraViewportAndCanvasLookup) {
   EXPECT_EQ(leaf->GetComponents<ui::RectTransform>().size(), 1u);
 }
 
+// A graphic keeps its canvas between look-ups; every change that gives it another
+// nearest canvas is seen at the next one.
+TEST_F(UiTest, AGraphicsCanvasFollowsEveryChangeOfItsAncestry) {
+  GameObject* outer = GameObject::Create("Outer");
+  auto* outerCanvas = outer->AddComponent<ui::Canvas>();
+  GameObject* panel = GameObject::Create("Panel", outer);
+  GameObject* other = GameObject::Create("Other");
+  auto* otherCanvas = other->AddComponent<ui::Canvas>();
+  auto* image = GameObject::Create("Leaf", panel)->AddComponent<ui::Image>();
+  GameObject* leaf = &image->GetGameObject();
+  EXPECT_EQ(image->GetCanvas(), outerCanvas);
+  EXPECT_EQ(image->GetCanvas(), outerCanvas);
+
+  auto* inner = panel->AddComponent<ui::Canvas>();  // a nearer canvas comes
+  EXPECT_EQ(image->GetCanvas(), inner);
+  inner->SetEnabled(false);  // switched off it is still the nearest, as Canvas::Of has it
+  EXPECT_EQ(image->GetCanvas(), inner);
+  engine::Destroy(inner);  // asked to go: it is left out before it goes
+  EXPECT_EQ(image->GetCanvas(), outerCanvas);
+  Step();
+  EXPECT_EQ(image->GetCanvas(), outerCanvas);
+
+  leaf->SetParent(other);
+  EXPECT_EQ(image->GetCanvas(), otherCanvas);
+  engine::DestroyImmediate(otherCanvas);
+  EXPECT_EQ(image->GetCanvas(), nullptr);
+  leaf->SetParent(panel);
+  EXPECT_EQ(image->GetCanvas(), outerCanvas);
+  GameObject* between = GameObject::Create("Between", outer);
+  panel->SetParent(between);
+  between->AddComponent<ui::Canvas>();
+  EXPECT_EQ(image->GetCanvas(), between->GetComponent<ui::Canvas>());
+  engine::DestroyImmediate(between->GetComponent<ui::Canvas>());
+  EXPECT_EQ(image->GetCanvas(), outerCanvas);
+  EXPECT_EQ(image->GetCanvas(), ui::Canvas::Of(*leaf));
+}
+
 }  // namespace
