@@ -4,14 +4,21 @@
 #include <limits>
 
 #include "battle/core/BattleUtility.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 
 namespace Orvane::MainGame {
 
 using platform::rig::AnimationState;
 
+void BattleRigAnimation::NoteUpdatePass() {
+  const bool idle = updateType_ == UpdateType::SelfUpdate && !isNormalUpdate_;
+  const unsigned hooks = FrameHooks();
+  SetFrameHooks(idle ? hooks & ~platform::engine::kUpdateHook : hooks | platform::engine::kUpdateHook);
+}
+
 void BattleRigAnimation::Update() {
-  if (IsNormalUpdate) {
+  if (isNormalUpdate_) {
     Update(platform::engine::Time::DeltaTime());
     return;
   }
@@ -30,6 +37,12 @@ void BattleRigAnimation::Update() {
 }
 
 void BattleRigAnimation::LateUpdate() {
+  // Headless nothing is drawn, and only the drawing reads which attachment a slot shows
+  // (the collision boxes come from the slots' default attachments).
+  if (platform::engine::IsHeadless()) {
+    SetFrameHooks(FrameHooks() & ~platform::engine::kLateUpdateHook);
+    return;
+  }
   // The slots belong to the current skeleton; without one they are stale.
   if (Valid())
     for (auto& [slot, attachment] : customAttachmentOverride_)

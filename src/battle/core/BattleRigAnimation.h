@@ -32,10 +32,17 @@ class BattleRigAnimation : public platform::rig::SkeletonAnimation {
   std::function<void(TrackEntry&)> CompleteCallback;
   std::function<void(TrackEntry&, const EventData&)> EventCallback;
   // Advance by the engine's plain frame time, battle or not.
-  bool IsNormalUpdate = false;
+  bool IsNormalUpdate() const { return isNormalUpdate_; }
+  void SetNormalUpdate(bool normal) {
+    isNormalUpdate_ = normal;
+    NoteUpdatePass();
+  }
 
   UpdateType Type() const { return updateType_; }
-  void SetType(UpdateType type) { updateType_ = type; }
+  void SetType(UpdateType type) {
+    updateType_ = type;
+    NoteUpdatePass();
+  }
 
   using SkeletonAnimation::Initialize;
   using SkeletonAnimation::Update;
@@ -74,8 +81,12 @@ class BattleRigAnimation : public platform::rig::SkeletonAnimation {
  private:
   void Hook();
   void Unhook();
+  // A rig its owner steps has nothing to do in the update pass: it leaves it, and comes
+  // back when it is to follow a clock again.
+  void NoteUpdatePass();
 
   UpdateType updateType_ = UpdateType::Update;
+  bool isNormalUpdate_ = false;
   std::vector<std::pair<platform::rig::Slot*, std::shared_ptr<platform::rig::Attachment>>> customAttachmentOverride_;
   std::vector<std::string> customSlotNames_;  // beside each custom attachment
   platform::rig::AnimationState* hookedState_ = nullptr;

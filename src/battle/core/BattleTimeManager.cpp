@@ -1,6 +1,7 @@
 #include "battle/core/BattleTimeManager.h"
 
 #include "battle/core/BattleUtility.h"
+#include "battle/core/WaitForBattleUpdate.h"
 #include "platform/async/Runtime.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Time.h"
@@ -55,7 +56,7 @@ platform::async::Sequence BattleTimeManager::TimerPass(bool isFixedUpdate) {
   // Nothing in the step or frame that started the pass.
   for (;;) {
     if (isFixedUpdate)
-      co_await platform::async::EndOfFixedStep();
+      co_await WaitForBattleUpdate::Update.StepEnd();
     else
       co_await platform::async::NextFrame();
     TimerUpdate(isFixedUpdate);

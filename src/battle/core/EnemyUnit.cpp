@@ -255,7 +255,11 @@ void EnemyUnit::DeadlyMotionUpdate() {
   rigRotationZ_ = -90.0f - MoveDirection() * std::atan2(v - deadlyLast_, dt) * kRadToDeg;
   const float theta = rigRotationZ_ * kDegToRad;
   BattleRigAnimation& rig = RigAnimation();
-  platform::rig::Bone* centre = rig.GetBone("Center");
+  if (flightCentreBuild_ != rig.SkeletonBuildCount() || rig.GetSkeleton() == nullptr) {
+    flightCentre_ = rig.GetBone("Center");
+    flightCentreBuild_ = rig.SkeletonBuildCount();
+  }
+  platform::rig::Bone* centre = flightCentre_;
   const Vector2 c = centre != nullptr ? centre->WorldPosition() : Vector2{};
   auto& t = rig.GetGameObject().GetTransform();
   const Vector3 scale = t.LocalScale();

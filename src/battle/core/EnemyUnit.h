@@ -99,6 +99,9 @@ class EnemyUnit : public SoldierUnitBase, public ISummonedEnemy {
   float deadlyLast_ = 0;
   Vector3 deadlyStart_{};
   float rigRotationZ_ = 0;
+  // The rig's "Center" bone for the flight, found again when the rig builds a new skeleton.
+  platform::rig::Bone* flightCentre_ = nullptr;
+  uint32_t flightCentreBuild_ = 0;
 };
 
 }  // namespace Orvane::MainGame

@@ -49,7 +49,7 @@ void HeroUnit::SetLooks(BattleRigAnimation* reinforceEffect, Callbacks<int32_t>*
   reinforceEffect_ = reinforceEffect;
   if (reinforceEffect_ != nullptr) {
     reinforceEffect_->Initialize(false, true);
-    reinforceEffect_->IsNormalUpdate = true;
+    reinforceEffect_->SetNormalUpdate(true);
     platform::engine::GameObject& sparkle = reinforceEffect_->GetGameObject();
     sparkle.SetParent(&GetGameObject(), false);
     sparkle.GetTransform().SetLocalPosition(Vector3{0, 0, 0});
@@ -248,7 +248,7 @@ void HeroUnit::UnitDead() {
   BattleRigAnimation& rig = RigAnimation();
   if (platform::rig::AnimationState* state = rig.GetAnimationState()) state->SetTimeScale(1);
   // The death plays out after the battle ticks stop.
-  rig.IsNormalUpdate = true;
+  rig.SetNormalUpdate(true);
 }
 
 void HeroUnit::Defeat() {
@@ -266,7 +266,7 @@ void HeroUnit::Reflesh() {
   UpdateUnitConditionAttackRate();
   SetVelocityX(heroParameter_.MoveSpeed());
   StartAnimation(UnitState::Movement, true, false);
-  RigAnimation().IsNormalUpdate = false;
+  RigAnimation().SetNormalUpdate(false);
 }
 
 void HeroUnit::UpdateUnitConditionAttackRate() {

@@ -30,6 +30,7 @@ void WaitForBattleUpdate::Awaiter::Suspend(std::coroutine_handle<> h,
 }
 
 bool WaitForBattleUpdate::Awaiter::Step() {
+  if (stepEnd_) return true;
   if (!BattleUtility::IsBattleNow()) return false;
   if (!timed_) return true;
   time_ -= BattleUtility::Current()->Time().SpeedUpDeltaTime();
@@ -42,24 +43,36 @@ BattleWaitQueue* BattleWaitQueue::Current() {
 }
 
 void BattleWaitQueue::Add(WaitForBattleUpdate::Awaiter* waiter) {
+  std::vector<WaitForBattleUpdate::Awaiter*>& list = ListOf(waiter);
   waiter->queue_ = this;
-  waiter->index_ = waiters_.size();
-  waiters_.push_back(waiter);
-  ++count_;
+  waiter->index_ = list.size();
+  list.push_back(waiter);
+  ++(waiter->stepEnd_ ? stepEndCount_ : count_);
 }
 
 void BattleWaitQueue::Remove(WaitForBattleUpdate::Awaiter* waiter) {
-  if (waiter->index_ < waiters_.size() && waiters_[waiter->index_] == waiter) waiters_[waiter->index_] = nullptr;
+  std::vector<WaitForBattleUpdate::Awaiter*>& list = ListOf(waiter);
+  if (waiter->index_ < list.size() && list[waiter->index_] == waiter) list[waiter->index_] = nullptr;
   waiter->queue_ = nullptr;
-  --count_;
+  --(waiter->stepEnd_ ? stepEndCount_ : count_);
 }
 
 void BattleWaitQueue::OnFixedStepEnd() {
-  // Waits added while the pass runs are first counted at the next step's end.
-  const size_t n = waiters_.size();
   ++running_;
+  RunList(stepEnds_);
+  RunList(waiters_);
+  --running_;
+  if (running_ == 0) {
+    Compact(stepEnds_);
+    Compact(waiters_);
+  }
+}
+
+void BattleWaitQueue::RunList(std::vector<WaitForBattleUpdate::Awaiter*>& list) {
+  // Waits added while the pass runs are first counted at the next step's end.
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    WaitForBattleUpdate::Awaiter* w = waiters_[i];
+    WaitForBattleUpdate::Awaiter* w = list[i];
     if (!w) continue;
     if (w->life_ && !w->life_->Alive()) {
       Remove(w);  // its sequence was stopped; the frame goes with it
@@ -69,23 +82,26 @@ void BattleWaitQueue::OnFixedStepEnd() {
     Remove(w);
     platform::async::detail::Resume(w->handle_, w->life_);
   }
-  --running_;
-  if (running_ == 0) {
-    size_t out = 0;
-    for (size_t i = 0; i < waiters_.size(); ++i) {
-      if (!waiters_[i]) continue;
-      waiters_[i]->index_ = out;
-      waiters_[out++] = waiters_[i];
-    }
-    waiters_.resize(out);
+}
+
+void BattleWaitQueue::Compact(std::vector<WaitForBattleUpdate::Awaiter*>& list) {
+  size_t out = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i]) continue;
+    list[i]->index_ = out;
+    list[out++] = list[i];
   }
+  list.resize(out);
 }
 
 void BattleWaitQueue::OnShutdown() {
-  for (auto* w : waiters_)
-    if (w) w->queue_ = nullptr;
-  waiters_.clear();
+  for (auto* list : {&stepEnds_, &waiters_}) {
+    for (auto* w : *list)
+      if (w) w->queue_ = nullptr;
+    list->clear();
+  }
   count_ = 0;
+  stepEndCount_ = 0;
 }
 
 }  // namespace Orvane::MainGame

@@ -4,6 +4,8 @@
 // runs and runs faster with speed-up.
 //   co_await WaitForBattleUpdate::Update.Wait();       one step, then until a battle runs
 //   co_await WaitForBattleUpdate::Update.Wait(0.25f);  0.25 battle seconds
+//   co_await WaitForBattleUpdate::Update.StepEnd();    the next step's end, battle or not,
+//                                                      before the waits above
 // A wait is a small object in the waiting coroutine's frame; the engine's battle-wait
 // queue holds a pointer to it, so waiting allocates nothing per step.
 #include <coroutine>
@@ -22,7 +24,7 @@ class WaitForBattleUpdate {
  public:
   class Awaiter {
    public:
-    Awaiter(bool timed, float time) : timed_(timed), time_(time) {}
+    Awaiter(bool timed, float time, bool stepEnd = false) : timed_(timed), stepEnd_(stepEnd), time_(time) {}
     Awaiter(const Awaiter&) = delete;
     Awaiter& operator=(const Awaiter&) = delete;
     ~Awaiter();
@@ -43,6 +45,7 @@ class WaitForBattleUpdate {
     bool Step();
 
     bool timed_;
+    bool stepEnd_;
     float time_;
     std::coroutine_handle<> handle_;
     std::shared_ptr<platform::async::detail::Life> life_;
@@ -55,6 +58,9 @@ class WaitForBattleUpdate {
   // Until `time` battle seconds have passed: each fixed step at which a battle runs
   // takes the clock's speed-up delta off; done at once when time <= 0.
   Awaiter Wait(float time) const { return Awaiter(true, time); }
+  // The next fixed step's end, as the async library's EndOfFixedStep, without its stored
+  // callback: these resume first, before the battle waits.
+  Awaiter StepEnd() const { return Awaiter(false, 0, true); }
 
   static const WaitForBattleUpdate Update;
 };
@@ -62,18 +68,31 @@ class WaitForBattleUpdate {
 // The engine's queue of battle waits, run at the end of every fixed step.
 class BattleWaitQueue : public platform::engine::EngineService {
  public:
-  BattleWaitQueue() { waiters_.reserve(1024); }
+  BattleWaitQueue() {
+    stepEnds_.reserve(8);
+    waiters_.reserve(1024);
+  }
   void OnFixedStepEnd() override;
   void OnShutdown() override;
+  // Battle waits waiting; the step ends apart.
   size_t WaitingCount() const { return count_; }
+  size_t StepEndCount() const { return stepEndCount_; }
   static BattleWaitQueue* Current();
 
  private:
   friend class WaitForBattleUpdate::Awaiter;
   void Add(WaitForBattleUpdate::Awaiter* waiter);
   void Remove(WaitForBattleUpdate::Awaiter* waiter);
+  std::vector<WaitForBattleUpdate::Awaiter*>& ListOf(const WaitForBattleUpdate::Awaiter* waiter) {
+    return waiter->stepEnd_ ? stepEnds_ : waiters_;
+  }
+  // Resumes the waiters of a list that are done; those added meanwhile wait for the next step.
+  void RunList(std::vector<WaitForBattleUpdate::Awaiter*>& list);
+  static void Compact(std::vector<WaitForBattleUpdate::Awaiter*>& list);
+  std::vector<WaitForBattleUpdate::Awaiter*> stepEnds_;
   std::vector<WaitForBattleUpdate::Awaiter*> waiters_;  // null: left during a pass
   size_t count_ = 0;
+  size_t stepEndCount_ = 0;
   int running_ = 0;
 };
 

@@ -58,19 +58,39 @@ Vector3 Transform::LossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector3 v = local;
+  // A plain level's step is v * 1, no turn, v + (+0): the sum alone gives the same floats.
+  for (const Transform* t = this; t; t = t->Parent()) v = t->plain_ ? v + t->localPosition_ : t->ToParent(v);
+  return v;
+}
+
+Vector3 Transform::ToParent(Vector3 local) const {
   Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
   Vector2 r = Rotate(scaled.x, scaled.y, localEuler_.z);
-  Vector3 inParent{r.x + localPosition_.x, r.y + localPosition_.y, scaled.z + localPosition_.z};
-  Transform* p = Parent();
-  return p ? p->TransformPoint(inParent) : inParent;
+  return {r.x + localPosition_.x, r.y + localPosition_.y, scaled.z + localPosition_.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Transform* p = Parent();
-  Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+  // Root first. Chains are short: a few levels live on the stack, and the rest of a
+  // deeper one is worked out by the same call on the level past them.
+  constexpr int kLevels = 16;
+  const Transform* chain[kLevels];
+  int n = 0;
+  const Transform* t = this;
+  for (; t && n < kLevels; t = t->Parent()) chain[n++] = t;
+  Vector3 v = t ? t->InverseTransformPoint(world) : world;
+  while (n > 0) {
+    const Transform* level = chain[--n];
+    if (!level->plain_) v = level->FromParent(v);
+  }
+  return v;
+}
+
+Vector3 Transform::FromParent(Vector3 inParent) const {
   Vector3 d = inParent - localPosition_;
   Vector2 r = Rotate(d.x, d.y, -localEuler_.z);
-  auto div = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
+  // Most levels have a scale of 1; v / 1 is v exactly, and a division is slow.
+  auto div = [](float v, float s) { return s == 1 ? v : s == 0 ? 0.0f : v / s; };
   return {div(r.x, localScale_.x), div(r.y, localScale_.y), div(d.z, localScale_.z)};
 }
 
@@ -81,7 +101,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 world) {
   Transform* p = Parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -93,7 +113,7 @@ Vector3 Transform::EulerAngles() const {
 void Transform::SetEulerAngles(Vector3 world) {
   float parentZ = 0;
   for (Transform* p = Parent(); p; p = p->Parent()) parentZ += p->localEuler_.z;
-  localEuler_ = {world.x, world.y, world.z - parentZ};
+  SetLocalEulerAngles({world.x, world.y, world.z - parentZ});
 }
 
 // ---- SiblingOrder ----

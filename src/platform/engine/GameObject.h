@@ -2,6 +2,7 @@
 // Game objects: a named node of a scene with children in sibling order, an active
 // flag, a transform and components. Objects are owned by their parent (or scene);
 // game code holds raw pointers within a frame and Handle<> across frames.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -65,12 +66,21 @@ class Transform {
   Transform* Parent() const;
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 v) { localPosition_ = v; }
+  void SetLocalPosition(Vector3 v) {
+    localPosition_ = v;
+    NotePlain();
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 v) { localScale_ = v; }
+  void SetLocalScale(Vector3 v) {
+    localScale_ = v;
+    NotePlain();
+  }
   // Degrees; only z affects the world transform.
   Vector3 LocalEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vector3 v) { localEuler_ = v; }
+  void SetLocalEulerAngles(Vector3 v) {
+    localEuler_ = v;
+    NotePlain();
+  }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
@@ -84,10 +94,22 @@ class Transform {
   Vector3 InverseTransformPoint(Vector3 world) const;
 
  private:
+  // One level: a point of this transform's space in its parent's, and back.
+  Vector3 ToParent(Vector3 local) const;
+  Vector3 FromParent(Vector3 inParent) const;
+  // Whether this level leaves a point as it is: at +0 (x - +0 is x, also for -0),
+  // scale 1 (x / 1 is x) and no turn. Most of the battle's parents are such levels.
+  static bool PlusZero(float x) { return x == 0 && !std::signbit(x); }
+  void NotePlain() {
+    plain_ = PlusZero(localPosition_.x) && PlusZero(localPosition_.y) && PlusZero(localPosition_.z) &&
+             localScale_ == Vector3::One() && localEuler_.z == 0;
+  }
+
   GameObject* owner_;
   Vector3 localPosition_{};
   Vector3 localScale_ = Vector3::One();
   Vector3 localEuler_{};
+  bool plain_ = true;
 };
 
 class GameObject : public Object {

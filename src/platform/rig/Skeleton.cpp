@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -226,6 +227,12 @@ engine::Rect SkeletonGraphic::PlaceholderBox() {
 }
 
 void SkeletonGraphic::LateUpdate() {
+  // Headless nothing is drawn: the box is only read for drawing (PlaceholderBox builds
+  // it when it is stale), so the late build each frame is left out.
+  if (engine::IsHeadless()) {
+    SetFrameHooks(FrameHooks() & ~engine::kLateUpdateHook);
+    return;
+  }
   if (meshDirty_) UpdateMesh();
 }
 

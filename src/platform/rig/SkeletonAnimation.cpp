@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -57,6 +58,11 @@ void SkeletonAnimation::Update() {
 }
 
 void SkeletonAnimation::LateUpdate() {
+  // Headless nothing is drawn, and counting the builds is all this pass does here.
+  if (engine::IsHeadless()) {
+    SetFrameHooks(FrameHooks() & ~engine::kLateUpdateHook);
+    return;
+  }
   if (valid_) ++meshBuilds_;
 }
 

@@ -17,7 +17,7 @@ class RigAnimationTest : public BattleTest {
   BattleRigAnimation* MakeRig(UpdateType type, bool normal = false) {
     auto* rig = platform::engine::GameObject::Create("Rig")->AddComponent<BattleRigAnimation>();
     rig->SetType(type);
-    rig->IsNormalUpdate = normal;
+    rig->SetNormalUpdate(normal);
     rig->SetRigData(Rig(UnitSkeleton()));
     rig->GetAnimationState()->SetAnimation(0, "Roop", true);
     return rig;
@@ -51,6 +51,21 @@ TEST_F(RigAnimationTest, AdvancesByUpdateTypeOnlyWhileABattleRuns) {
 
   self->Update(0.5f);  // its owner steps it
   EXPECT_FLOAT_EQ(Played(self), 0.5f);
+
+  // Switched between its owner's steps and a clock, a rig follows the clock again.
+  self->SetNormalUpdate(true);
+  Frames(2);
+  EXPECT_FLOAT_EQ(Played(self), 0.5f + 2 * kStep);
+  self->SetNormalUpdate(false);
+  Frames(1);
+  EXPECT_FLOAT_EQ(Played(self), 0.5f + 2 * kStep);
+  isBattle = true;
+  update->SetType(UpdateType::SelfUpdate);
+  Frames(1);
+  EXPECT_FLOAT_EQ(Played(update), 8 * kStep);
+  update->SetType(UpdateType::Update);
+  Frames(1);
+  EXPECT_FLOAT_EQ(Played(update), 10 * kStep);
 }
 
 TEST_F(RigAnimationTest, RelaysAreHookedOnceAndReplaceable) {

@@ -141,14 +141,14 @@ TEST_F(HeroTest, GuardedHitsThenWithstandThenReviveEachOncePerRun) {
   Hit(1e9);
   EXPECT_FALSE(hero->IsAlive());
   EXPECT_EQ(hero->State(), UnitState::Dead);
-  EXPECT_TRUE(hero->RigAnimation().IsNormalUpdate) << "the death plays out after the ticks stop";
+  EXPECT_TRUE(hero->RigAnimation().IsNormalUpdate()) << "the death plays out after the ticks stop";
 
   hero->Reflesh();
   EXPECT_TRUE(hero->IsAlive());
   EXPECT_EQ(rates, (std::vector<float>{1.5f, 1.0f}));
   EXPECT_EQ(hero->OneTimeAvoidanceUseCount() + hero->ReviveCount() + hero->WithstandCount(), 0);
   EXPECT_EQ(hero->State(), UnitState::Movement);
-  EXPECT_FALSE(hero->RigAnimation().IsNormalUpdate);
+  EXPECT_FALSE(hero->RigAnimation().IsNormalUpdate());
   Hit(100);
   EXPECT_FLOAT_EQ(hero->SoldierParameter().HitPointRate(), 1.0f) << "guards again in the new run";
 }
@@ -217,7 +217,7 @@ TEST_F(HeroTest, QuickRepeatedLevelUpsShowOneSparkleThatEndsAfterTheLast) {
   Orvane::Callbacks<int32_t> levelUp;
   hero->SetLooks(sparkle, &levelUp, nullptr);
   EXPECT_EQ(sparkle->GetGameObject().Parent(), &hero->GetGameObject());
-  EXPECT_TRUE(sparkle->IsNormalUpdate);
+  EXPECT_TRUE(sparkle->IsNormalUpdate());
 
   struct Shown {
     std::vector<std::string> seen;  // each look once, in the order it showed

@@ -1,4 +1,5 @@
 // The fixed-step accumulator and the battle-time waits of the main scene.
+#include <string>
 #include <vector>
 
 #include "battle/core/BattleFixture.h"
@@ -171,6 +172,40 @@ TEST_F(BattleWaitTest, StoppedSequenceLeavesTheQueue) {
   platform::async::StopCoroutine(handle);
   Frames(2);
   EXPECT_EQ(queue->WaitingCount(), 0u);
+}
+
+TEST_F(BattleWaitTest, StepEndsResumeEveryStepAheadOfTheBattleWaits) {
+  std::vector<std::string> order;
+  auto waits = [&]() -> platform::async::Sequence {
+    for (;;) {
+      co_await WaitForBattleUpdate::Update.Wait();
+      order.push_back("wait");
+    }
+  };
+  auto ends = [&]() -> platform::async::Sequence {
+    for (;;) {
+      co_await WaitForBattleUpdate::Update.StepEnd();
+      order.push_back("end");
+    }
+  };
+  isBattle = false;
+  platform::async::StartCoroutine(*manager, waits());  // started first, resumed second
+  auto handle = platform::async::StartCoroutine(*manager, ends());
+  Frames(2);
+  EXPECT_EQ(order, (std::vector<std::string>{"end", "end"}));  // no battle: step ends only
+  order.clear();
+  isBattle = true;
+  Frames(2);
+  EXPECT_EQ(order, (std::vector<std::string>{"end", "wait", "end", "wait"}));
+  auto* queue = Orvane::MainGame::BattleWaitQueue::Current();
+  const size_t stepEnds = queue->StepEndCount();  // the battle clock's timer pass waits so too
+  EXPECT_GE(stepEnds, 1u);
+  platform::async::StopCoroutine(handle);
+  order.clear();
+  Frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"wait"}));
+  EXPECT_EQ(queue->StepEndCount(), stepEnds - 1);
+  EXPECT_EQ(queue->WaitingCount(), 1u);
 }
 
 }  // namespace

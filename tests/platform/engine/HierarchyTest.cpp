@@ -138,3 +138,60 @@ TEST_F(EngineTest, WorldPositionComposesParentsAndSurvivesReparenting) {
   child->SetParent(other, false);  // keeps its local values
   ExpectNear(child->GetTransform().Position(), {5 + 10, 5 + 4, 0});
 }
+
+// Levels at the origin with scale 1 and no turn are passed over; the floats must come
+// out as the full steps give them, signed zeros included, and a level that changes
+// stops (or starts) being passed over.
+TEST_F(EngineTest, PointsCrossUntouchedLevelsWithTheFloatsTheFullStepsGive) {
+  auto* root = GameObject::Create("root");
+  auto* mid = GameObject::Create("mid", root);
+  auto* leaf = GameObject::Create("leaf", mid);
+  Transform& t = leaf->GetTransform();
+  const Vector3 negZero{-0.0f, -0.0f, -0.0f};
+  auto signs = [](Vector3 v) { return std::vector<bool>{std::signbit(v.x), std::signbit(v.y), std::signbit(v.z)}; };
+  const std::vector<bool> allNeg{true, true, true}, allPos{false, false, false};
+
+  // At +0: x - +0 keeps -0; x + +0 turns -0 into +0.
+  EXPECT_EQ(signs(t.InverseTransformPoint(negZero)), allNeg);
+  EXPECT_EQ(signs(t.TransformPoint(negZero)), allPos);
+  // At -0 a level is not passed over: x - -0 turns -0 into +0, x + -0 keeps it.
+  mid->GetTransform().SetLocalPosition(negZero);
+  root->GetTransform().SetLocalPosition(negZero);
+  t.SetLocalPosition(negZero);
+  EXPECT_EQ(signs(t.InverseTransformPoint(negZero)), allPos);
+  EXPECT_EQ(signs(t.TransformPoint(negZero)), allNeg);
+
+  mid->GetTransform().SetLocalPosition({});
+  root->GetTransform().SetLocalPosition({});
+  t.SetLocalPosition({});
+  EXPECT_EQ(t.InverseTransformPoint({4, 6, 1}), (Vector3{4, 6, 1}));
+  mid->GetTransform().SetLocalScale({2, 2, 1});
+  EXPECT_EQ(t.InverseTransformPoint({4, 6, 1}), (Vector3{2, 3, 1}));
+  EXPECT_EQ(t.TransformPoint({2, 3, 1}), (Vector3{4, 6, 1}));
+  mid->GetTransform().SetLocalScale(Vector3::One());
+  root->GetTransform().SetPosition({1, 1, 0});  // a world move sets the local values too
+  EXPECT_EQ(t.InverseTransformPoint({4, 6, 1}), (Vector3{3, 5, 1}));
+  root->GetTransform().SetPosition({});
+  mid->GetTransform().SetEulerAngles({0, 0, 180});
+  EXPECT_NEAR(t.InverseTransformPoint({4, 6, 1}).x, -4, 1e-5f);
+  mid->GetTransform().SetEulerAngles({});
+  EXPECT_EQ(t.InverseTransformPoint({4, 6, 1}), (Vector3{4, 6, 1}));
+}
+
+TEST_F(EngineTest, AChainDeeperThanTheStackHoldsTransformsBothWays) {
+  GameObject* level = GameObject::Create("level0");
+  level->GetTransform().SetLocalScale({2, 2, 1});
+  level->GetTransform().SetLocalPosition({1, 2, 0});
+  for (int i = 1; i < 40; ++i) {
+    level = GameObject::Create("level" + std::to_string(i), level);
+    if (i % 3 != 0) level->GetTransform().SetLocalPosition({1, 2, 0});  // every third one untouched
+  }
+  // 26 moved levels below the scaled root: 1 + 2 * (26 + 0.5), 2 + 2 * 52.
+  const Vector3 world{54, 106, 0};
+  Transform& t = level->GetTransform();
+  EXPECT_EQ(t.TransformPoint({0.5f, 0, 0}), world);
+  EXPECT_EQ(t.InverseTransformPoint(world), (Vector3{0.5f, 0, 0}));
+  t.SetPosition({56, 110, 0});
+  EXPECT_EQ(t.LocalPosition(), (Vector3{1.5f, 2, 0}));
+  EXPECT_EQ(t.Position(), (Vector3{56, 110, 0}));
+}
