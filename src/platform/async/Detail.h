@@ -22,6 +22,9 @@ namespace platform::async::detail {
 
 struct Life {
   bool alive = true;
+  // A started sequence's life: its record holds it until a sweep frees it, and no sweep
+  // runs while a coroutine does, so a resumption need not hold a reference of its own.
+  bool held = false;
   engine::Component* owner = nullptr;  // the component the coroutine belongs to, if any
   std::shared_ptr<engine::ObjectLife> ownerLife;
   bool Alive() const { return alive && (!ownerLife || ownerLife->alive); }
@@ -86,9 +89,18 @@ std::shared_ptr<Life> LifeOf(std::coroutine_handle<P> h) {
     return nullptr;
 }
 
-inline void Resume(std::coroutine_handle<> h, const std::shared_ptr<Life>& life) {
-  if (life && !life->Alive()) return;
-  std::shared_ptr<Life> keep = life;  // the frame may drop its own reference
+// The coroutine's life record, not copied (nullptr for one without).
+template <typename P>
+Life* LifePtr(std::coroutine_handle<P> h) {
+  if constexpr (HasLife<P>)
+    return h.promise().life.get();
+  else
+    return nullptr;
+}
+
+// Resumes h with `life` current; the caller sees to it that `life` outlives the
+// resumption (held, or referenced from the caller's stack).
+inline void ResumeWith(std::coroutine_handle<> h, const Life* life) {
   ++ResumeDepth();
   struct Down {
     const Life* previous;
@@ -97,8 +109,18 @@ inline void Resume(std::coroutine_handle<> h, const std::shared_ptr<Life>& life)
       CurrentLife() = previous;
     }
   } down{CurrentLife()};
-  CurrentLife() = keep.get();
+  CurrentLife() = life;
   h.resume();
+}
+
+inline void Resume(std::coroutine_handle<> h, const std::shared_ptr<Life>& life) {
+  if (life && !life->Alive()) return;
+  if (!life || life->held) {
+    ResumeWith(h, life.get());
+    return;
+  }
+  std::shared_ptr<Life> keep = life;  // the frame may drop its own reference
+  ResumeWith(h, keep.get());
 }
 
 // The engine's record of a task frame, so that none outlives its owner or the engine.

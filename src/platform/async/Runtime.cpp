@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/async/Detail.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -43,7 +44,7 @@ int64_t Runtime::Now(TimeKind kind) {
 
 Runtime::~Runtime() = default;
 
-Runtime::WaitId Runtime::Store(Callback callback) {
+Runtime::WaitId Runtime::Take() {
   uint32_t index;
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();
@@ -55,31 +56,53 @@ Runtime::WaitId Runtime::Store(Callback callback) {
   }
   WaitId id = (NextSerial() << kSlotBits) | index;
   slots_[index].id = id;
-  slots_[index].callback = std::move(callback);
   ++pending_;
   return id;
 }
 
 Runtime::WaitId Runtime::NextFrame(Callback callback) {
-  WaitId id = Store(std::move(callback));
+  WaitId id = Take();
+  slots_[id & kSlotMask].callback = std::move(callback);
+  nextFrame_.push_back({engine::Time::FrameCount(), id});
+  return id;
+}
+
+Runtime::WaitId Runtime::NextFrame(Resumer resumer) {
+  WaitId id = Take();
+  slots_[id & kSlotMask].resumer = resumer;
   nextFrame_.push_back({engine::Time::FrameCount(), id});
   return id;
 }
 
 Runtime::WaitId Runtime::EndOfFrame(Callback callback) {
-  WaitId id = Store(std::move(callback));
+  WaitId id = Take();
+  slots_[id & kSlotMask].callback = std::move(callback);
+  endOfFrame_.push_back(id);
+  return id;
+}
+
+Runtime::WaitId Runtime::EndOfFrame(Resumer resumer) {
+  WaitId id = Take();
+  slots_[id & kSlotMask].resumer = resumer;
   endOfFrame_.push_back(id);
   return id;
 }
 
 Runtime::WaitId Runtime::EndOfFixedStep(Callback callback) {
-  WaitId id = Store(std::move(callback));
+  WaitId id = Take();
+  slots_[id & kSlotMask].callback = std::move(callback);
   fixedStepEnd_.push_back(id);
   return id;
 }
 
-Runtime::WaitId Runtime::At(TimeKind kind, int64_t dueNanos, Callback callback) {
-  WaitId id = Store(std::move(callback));
+Runtime::WaitId Runtime::EndOfFixedStep(Resumer resumer) {
+  WaitId id = Take();
+  slots_[id & kSlotMask].resumer = resumer;
+  fixedStepEnd_.push_back(id);
+  return id;
+}
+
+void Runtime::QueueTimer(TimeKind kind, int64_t dueNanos, WaitId id) {
   int k = kind == TimeKind::Scaled ? 0 : 1;
   if (firingTimers_) {
     staged_[k].push_back({dueNanos, id});
@@ -88,6 +111,19 @@ Runtime::WaitId Runtime::At(TimeKind kind, int64_t dueNanos, Callback callback) 
     heap.push_back({dueNanos, id});
     std::push_heap(heap.begin(), heap.end(), [](auto& a, auto& b) { return DueAfter(a, b); });
   }
+}
+
+Runtime::WaitId Runtime::At(TimeKind kind, int64_t dueNanos, Callback callback) {
+  WaitId id = Take();
+  slots_[id & kSlotMask].callback = std::move(callback);
+  QueueTimer(kind, dueNanos, id);
+  return id;
+}
+
+Runtime::WaitId Runtime::At(TimeKind kind, int64_t dueNanos, Resumer resumer) {
+  WaitId id = Take();
+  slots_[id & kSlotMask].resumer = resumer;
+  QueueTimer(kind, dueNanos, id);
   return id;
 }
 
@@ -102,6 +138,7 @@ void Runtime::Cancel(WaitId id) {
   size_t index = id & kSlotMask;
   if (index < slots_.size() && slots_[index].id == id) {
     slots_[index].id = 0;
+    slots_[index].resumer = {};
     slots_[index].callback = nullptr;
     freeSlots_.push_back(static_cast<uint32_t>(index));
     --pending_;
@@ -113,13 +150,21 @@ void Runtime::Cancel(WaitId id) {
 void Runtime::Fire(WaitId id) {
   size_t index = id & kSlotMask;
   if (index >= slots_.size() || slots_[index].id != id) return;  // cancelled
-  Callback cb = std::move(slots_[index].callback);
-  slots_[index].id = 0;
-  slots_[index].callback = nullptr;
+  Slot& slot = slots_[index];
+  const Resumer resumer = std::exchange(slot.resumer, {});
+  Callback cb;
+  if (!resumer.fn) {
+    cb = std::move(slot.callback);
+    slot.callback = nullptr;
+  }
+  slot.id = 0;
   freeSlots_.push_back(static_cast<uint32_t>(index));
   --pending_;
   try {
-    cb();
+    if (resumer.fn)
+      resumer();
+    else
+      cb();
   } catch (const std::exception& ex) {
     engine::Log::Exception(std::string("wait callback: ") + ex.what());
   } catch (...) {
@@ -128,6 +173,9 @@ void Runtime::Fire(WaitId id) {
 }
 
 void Runtime::Sweep() {
+  // A coroutine on the stack may be one a sweep would free: the wish waits for a later phase.
+  if (!sweepWanted_ || detail::ResumeDepth() > 0) return;
+  sweepWanted_ = false;
   for (auto& e : extensions_) e->Sweep();
 }
 

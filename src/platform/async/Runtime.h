@@ -22,6 +22,13 @@ class Runtime : public engine::EngineService {
  public:
   using Callback = std::function<void()>;
   using WaitId = uint64_t;
+  // A plain function and its argument: what a suspended coroutine's wait stores
+  // instead of a callback, so a wait a frame costs no callback object.
+  struct Resumer {
+    void (*fn)(void*) = nullptr;
+    void* target = nullptr;
+    void operator()() const { fn(target); }
+  };
 
   // The runtime of the current engine; throws std::logic_error without one.
   static Runtime& Get();
@@ -36,6 +43,14 @@ class Runtime : public engine::EngineService {
   WaitId At(TimeKind kind, int64_t dueNanos, Callback callback);
   WaitId After(TimeKind kind, int64_t delayNanos, Callback callback) { return At(kind, Now(kind) + delayNanos, std::move(callback)); }
   WaitId Poll(std::function<bool()> step);
+  // The same waits with a resumer.
+  WaitId NextFrame(Resumer resumer);
+  WaitId EndOfFrame(Resumer resumer);
+  WaitId EndOfFixedStep(Resumer resumer);
+  WaitId At(TimeKind kind, int64_t dueNanos, Resumer resumer);
+  WaitId After(TimeKind kind, int64_t delayNanos, Resumer resumer) {
+    return At(kind, Now(kind) + delayNanos, resumer);
+  }
   // Drops a pending wait; unknown or finished ids are ignored.
   void Cancel(WaitId id);
   size_t PendingCount() const { return pending_ + polls_.size(); }
@@ -50,8 +65,11 @@ class Runtime : public engine::EngineService {
   struct Extension {
     virtual ~Extension() = default;
     virtual void OnShutdown() {}
-    virtual void Sweep() {}  // at the top of each phase
+    // At the top of the next phase run outside any coroutine after WantSweep(), so the
+    // many frames with nothing to free call none.
+    virtual void Sweep() {}
   };
+  void WantSweep() { sweepWanted_ = true; }
   template <typename T>
   T& Ext() {
     for (auto& e : extensions_)
@@ -69,7 +87,9 @@ class Runtime : public engine::EngineService {
     int64_t frame;
     WaitId id;
   };
-  WaitId Store(Callback callback);
+  // A slot for a wait: the callback or the resumer is set after.
+  WaitId Take();
+  void QueueTimer(TimeKind kind, int64_t dueNanos, WaitId id);
   void Fire(WaitId id);
   void RunTimers(TimeKind kind, std::vector<Timed>& heap);
   void Sweep();
@@ -78,6 +98,7 @@ class Runtime : public engine::EngineService {
   // (of an earlier use, or of an earlier engine) never reaches a later wait.
   struct Slot {
     WaitId id = 0;
+    Resumer resumer;  // set instead of the callback
     Callback callback;
   };
   std::vector<Slot> slots_;
@@ -90,6 +111,7 @@ class Runtime : public engine::EngineService {
   std::vector<Timed> unscaled_;
   std::vector<Timed> staged_[2]; // timers queued while timers fire
   bool firingTimers_ = false;
+  bool sweepWanted_ = false;
   struct PollEntry {
     int64_t frame;
     std::function<bool()> step;

@@ -120,9 +120,13 @@ struct Sequences : Runtime::Extension {
   // to free and leaves the entries unread.
   bool mayHaveEnded = false;
 
+  void Ended() {
+    mayHaveEnded = true;
+    if (Runtime* rt = Runtime::TryGet()) rt->WantSweep();
+  }
   void Stop(Entry& e) {
     if (e.life) e.life->alive = false;
-    mayHaveEnded = true;
+    Ended();
   }
   void StopAll(engine::Component* owner) {
     for (auto& e : entries)
@@ -207,6 +211,7 @@ SequenceHandle StartCoroutine(engine::Component& owner, Sequence sequence) {
   entry->id = engine::World::Current().NextSequenceId();
   entry->owner = &owner;
   entry->life = std::allocate_shared<detail::Life>(detail::PooledAllocator<detail::Life>());
+  entry->life->held = true;     // the entry keeps it until a sweep
   entry->life->owner = &owner;  // tasks started inside belong to the component
   entry->life->ownerLife = owner.Life();
   entry->finished = std::allocate_shared<bool>(detail::PooledAllocator<bool>(), false);
@@ -218,7 +223,7 @@ SequenceHandle StartCoroutine(engine::Component& owner, Sequence sequence) {
   Entry* record = entry.get();
   promise.onRootDone = [record, h] {
     *record->finished = true;
-    if (Runtime* rt = Runtime::TryGet()) rt->Ext<Sequences>().mayHaveEnded = true;
+    if (Runtime* rt = Runtime::TryGet()) rt->Ext<Sequences>().Ended();
     if (h.promise().error) {
       const std::string& name = record->name;
       try {

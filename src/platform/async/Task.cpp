@@ -63,7 +63,7 @@ struct Frames : Runtime::Extension {
     node.life->ownerLife = current->ownerLife;
     if (!current->ownerLife || !current->ownerLife->alive) {
       node.life->alive = false;
-      dead.Push(node);
+      BuryOne(node);
       return;
     }
     engine::Component* key = current->owner;
@@ -100,9 +100,13 @@ struct Frames : Runtime::Extension {
     for (FrameNode* n = list.head; n; n = n->next) nodes.push_back(n);
     for (FrameNode* n : nodes) {
       n->life->alive = false;
-      dead.Push(*n);
+      BuryOne(*n);
     }
     return nodes;
+  }
+  void BuryOne(FrameNode& node) {
+    dead.Push(node);
+    if (Runtime* rt = Runtime::TryGet()) rt->WantSweep();
   }
 
   // Each buried task ends as cancelled; its awaiters hear of it now.

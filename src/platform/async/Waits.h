@@ -41,11 +41,13 @@ class WaitAwaiter {
   template <typename P>
   void await_suspend(std::coroutine_handle<P> h) {
     handle_ = h;
-    life_ = LifeOf(h);
-    waitId_ = Register([this] {
-      waitId_ = 0;
-      Finish(false);
-    });
+    life_ = LifePtr(h);
+    // A held life needs no reference of the wait's own (see Life::held).
+    if (life_ && !life_->held)
+      keep_ = LifeOf(h);
+    else
+      keep_.reset();
+    waitId_ = Register(Runtime::Resumer{&WaitAwaiter::Done, this});
     if (token_.CanBeCanceled())
       reg_ = token_.Register([this] {
         if (waitId_)
@@ -60,13 +62,21 @@ class WaitAwaiter {
 
  protected:
   virtual bool Ready() { return false; }
-  virtual Runtime::WaitId Register(std::function<void()> done) = 0;
+  virtual Runtime::WaitId Register(Runtime::Resumer done) = 0;
 
  private:
+  static void Done(void* self) {
+    auto* wait = static_cast<WaitAwaiter*>(self);
+    wait->waitId_ = 0;
+    wait->Finish(false);
+  }
   void Finish(bool canceled) {
     canceled_ = canceled;
     reg_.Dispose();
-    Resume(handle_, life_);
+    if (life_ && !life_->Alive()) return;
+    // On the stack: the frame, and this wait with it, may end while it runs.
+    const std::shared_ptr<Life> keep = std::move(keep_);
+    ResumeWith(handle_, life_);
   }
   void Unhook() {
     if (waitId_)
@@ -78,7 +88,8 @@ class WaitAwaiter {
   CancellationToken token_;
   CancellationRegistration reg_;
   std::coroutine_handle<> handle_;
-  std::shared_ptr<Life> life_;
+  Life* life_ = nullptr;        // the coroutine's, if it has one
+  std::shared_ptr<Life> keep_;  // a reference to it while it is not held
   Runtime::WaitId waitId_ = 0;
   bool canceled_ = false;
 };
@@ -89,9 +100,7 @@ class TimeAwaiter : public WaitAwaiter {
       : WaitAwaiter(std::move(token)), kind_(kind), nanos_(engine::SecondsToNanos(seconds)) {}
 
  protected:
-  Runtime::WaitId Register(std::function<void()> done) override {
-    return Runtime::Get().After(kind_, nanos_, std::move(done));
-  }
+  Runtime::WaitId Register(Runtime::Resumer done) override { return Runtime::Get().After(kind_, nanos_, done); }
 
  private:
   TimeKind kind_;
@@ -106,7 +115,7 @@ class NextFrame : public detail::WaitAwaiter {
   explicit NextFrame(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
 
  protected:
-  Runtime::WaitId Register(std::function<void()> done) override { return Runtime::Get().NextFrame(std::move(done)); }
+  Runtime::WaitId Register(Runtime::Resumer done) override { return Runtime::Get().NextFrame(done); }
 };
 
 // Resumes at the end of this frame, after LateUpdate.
@@ -115,7 +124,7 @@ class EndOfFrame : public detail::WaitAwaiter {
   explicit EndOfFrame(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
 
  protected:
-  Runtime::WaitId Register(std::function<void()> done) override { return Runtime::Get().EndOfFrame(std::move(done)); }
+  Runtime::WaitId Register(Runtime::Resumer done) override { return Runtime::Get().EndOfFrame(done); }
 };
 
 // Resumes right after the next fixed step's FixedUpdate.
@@ -124,9 +133,7 @@ class EndOfFixedStep : public detail::WaitAwaiter {
   explicit EndOfFixedStep(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
 
  protected:
-  Runtime::WaitId Register(std::function<void()> done) override {
-    return Runtime::Get().EndOfFixedStep(std::move(done));
-  }
+  Runtime::WaitId Register(Runtime::Resumer done) override { return Runtime::Get().EndOfFixedStep(done); }
 };
 
 // Scaled game time: slowed, sped up and stopped with the time scale.
@@ -151,8 +158,8 @@ class WaitUntil : public detail::WaitAwaiter {
 
  protected:
   bool Ready() override { return condition_(); }
-  Runtime::WaitId Register(std::function<void()> done) override {
-    return Runtime::Get().Poll([cond = condition_, done = std::move(done)] {
+  Runtime::WaitId Register(Runtime::Resumer done) override {
+    return Runtime::Get().Poll([cond = condition_, done] {
       if (!cond()) return false;
       done();
       return true;
@@ -181,8 +188,8 @@ class WaitForSecondsOn : public detail::WaitAwaiter {
     start_ = clock_();
     return seconds_ <= 0;
   }
-  Runtime::WaitId Register(std::function<void()> done) override {
-    return Runtime::Get().Poll([clock = clock_, end = start_ + seconds_, done = std::move(done)] {
+  Runtime::WaitId Register(Runtime::Resumer done) override {
+    return Runtime::Get().Poll([clock = clock_, end = start_ + seconds_, done] {
       if (clock() < end) return false;
       done();
       return true;

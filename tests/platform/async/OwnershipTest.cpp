@@ -122,6 +122,26 @@ TEST_F(OwnershipTest, AnAwaiterOfACancelledTaskHearsTheCancellation) {
   EXPECT_TRUE(watcher.IsCompletedSuccessfully());
 }
 
+// A task's frame, and its life record with it, ends inside the resumption of its last
+// wait; what its end wakes still runs as its owner's: a task started there is the
+// owner's and ends with it.
+TEST_F(OwnershipTest, ATaskStartedAsAnOwnedTaskEndsBelongsToTheSameOwner) {
+  Worker* w = NewWorker();
+  auto brief = []() -> Task<void> { co_await NextFrame(); };
+  Task<void> first = platform::async::Run(*w, brief);
+  std::optional<Task<void>> second;
+  first.ContinueWith([&](const Task<void>&) { second = w->Work(10.0); });
+  Step();
+  ASSERT_TRUE(first.IsCompletedSuccessfully());
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(FrameGuard::live, 1);
+  platform::engine::Destroy(&w->GetGameObject());
+  Step();  // destroyed at the end of this frame, the frame freed in the next
+  EXPECT_TRUE(second->IsCanceled());
+  Step();
+  EXPECT_EQ(FrameGuard::live, 0);
+}
+
 class Farewell : public Worker {
  public:
   std::optional<Task<void>> last;

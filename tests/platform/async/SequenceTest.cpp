@@ -384,3 +384,87 @@ TEST_F(AsyncTest, PolledWaitsKeepTheirConditionAcrossFrames) {
   EXPECT_EQ(stopPolls, 2);
   EXPECT_EQ(Runtime::Get().PendingCount(), 0u);
 }
+
+// Waits of coroutines and plain callbacks share each queue: whichever kind, a queue
+// resumes them in the order they were queued, and a cancelled one leaves its place empty.
+TEST_F(AsyncTest, CoroutineAndCallbackWaitsOfAQueueResumeInTheOrderQueued) {
+  using Queue = Runtime::WaitId (*)(std::vector<std::string>&, const char*);
+  struct Case {
+    const char* name;
+    Queue callback;
+    Sequence (*waiting)(std::vector<std::string>&, const char*);
+  };
+  static const Case cases[] = {
+      {"next frame",
+       [](std::vector<std::string>& j, const char* tag) {
+         return Runtime::Get().NextFrame([&j, tag] { j.push_back(tag); });
+       },
+       [](std::vector<std::string>& j, const char* tag) -> Sequence {
+         co_await NextFrame();
+         j.push_back(tag);
+       }},
+      {"end of frame",
+       [](std::vector<std::string>& j, const char* tag) {
+         return Runtime::Get().EndOfFrame([&j, tag] { j.push_back(tag); });
+       },
+       [](std::vector<std::string>& j, const char* tag) -> Sequence {
+         co_await EndOfFrame();
+         j.push_back(tag);
+       }},
+      {"end of fixed step",
+       [](std::vector<std::string>& j, const char* tag) {
+         return Runtime::Get().EndOfFixedStep([&j, tag] { j.push_back(tag); });
+       },
+       [](std::vector<std::string>& j, const char* tag) -> Sequence {
+         co_await EndOfFixedStep();
+         j.push_back(tag);
+       }},
+      {"timer, one due time",
+       [](std::vector<std::string>& j, const char* tag) {
+         return Runtime::Get().After(TimeKind::Scaled, SecondsToNanos(0.5), [&j, tag] { j.push_back(tag); });
+       },
+       [](std::vector<std::string>& j, const char* tag) -> Sequence {
+         co_await WaitForSeconds(0.5);
+         j.push_back(tag);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> order;
+    c.callback(order, "a");
+    StartCoroutine(*host, c.waiting(order, "b"));
+    const Runtime::WaitId dropped = c.callback(order, "dropped");
+    c.callback(order, "c");
+    StartCoroutine(*host, c.waiting(order, "d"));
+    Runtime::Get().Cancel(dropped);
+    Run(0.6);
+    EXPECT_THAT(order, ElementsAre("a", "b", "c", "d"));
+    EXPECT_EQ(Runtime::Get().PendingCount(), 0u);
+  }
+}
+
+// A sequence stopped while another one runs cannot be freed then (the sweep waits for
+// no coroutine to be running); it is freed at the top of a later phase of the frame.
+TEST_F(AsyncTest, ASequenceStoppedFromInsideAnotherIsFreedLaterInTheFrame) {
+  struct Guard {
+    bool* gone;
+    ~Guard() { *gone = true; }
+  };
+  bool gone = false, stopperRan = false;
+  auto victim = [](bool& g) -> Sequence {
+    Guard guard{&g};
+    for (;;) co_await NextFrame();
+  };
+  SequenceHandle target = StartCoroutine(*host, victim(gone));
+  auto stopper = [&]() -> Sequence {
+    co_await NextFrame();
+    StopCoroutine(target);
+    stopperRan = true;
+    EXPECT_FALSE(gone);  // not under a running coroutine
+  };
+  StartCoroutine(*host, stopper());
+  Step(0.001);
+  EXPECT_TRUE(stopperRan);
+  EXPECT_TRUE(gone);  // by the end of that frame
+  EXPECT_FALSE(target.IsRunning());
+}
