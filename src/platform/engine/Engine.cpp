@@ -646,7 +646,16 @@ uint64_t Engine::PassesReached(const Component& c, FrameHook hook) const {
 
 void Engine::ForEachService(ServicePhase phase, void (EngineService::*hook)()) {
   auto& list = phaseOrder_[PhaseIndex(phase)];
-  for (size_t i = 0; i < list.size(); ++i) (list[i]->*hook)();
+  // A call site of its own for each phase's hook: one shared call through the member
+  // pointer sees every service of every phase, and its target is guessed wrong often.
+  if (hook == &EngineService::OnFrameUpdate)
+    for (size_t i = 0; i < list.size(); ++i) list[i]->OnFrameUpdate();
+  else if (hook == &EngineService::OnFixedStepEnd)
+    for (size_t i = 0; i < list.size(); ++i) list[i]->OnFixedStepEnd();
+  else if (hook == &EngineService::OnEndOfFrame)
+    for (size_t i = 0; i < list.size(); ++i) list[i]->OnEndOfFrame();
+  else
+    for (size_t i = 0; i < list.size(); ++i) (list[i]->*hook)();
 }
 
 void Engine::ApplyInput() {

@@ -10,7 +10,10 @@ const Engine::TimeState* State() {
   Engine* e = Engine::Current();
   return e ? &e->Times() : nullptr;
 }
-float Seconds(int64_t nanos) { return static_cast<float>(NanosToSeconds(nanos)); }
+// NanosToSeconds, here where the compiler sees it: the battle reads the delta many
+// times a frame.
+double ToSeconds(int64_t nanos) { return static_cast<double>(nanos) / 1e9; }
+float Seconds(int64_t nanos) { return static_cast<float>(ToSeconds(nanos)); }
 }  // namespace
 
 int64_t Time::DeltaNanos() {
@@ -56,9 +59,9 @@ float Time::TimeScale() {
 void Time::SetTimeScale(float scale) {
   if (Engine* e = Engine::Current()) e->Times().timeScale = scale < 0 ? 0 : scale;
 }
-double Time::GameTime() { return NanosToSeconds(GameTimeNanos()); }
-double Time::UnscaledTime() { return NanosToSeconds(UnscaledTimeNanos()); }
-double Time::RealtimeSinceStartup() { return NanosToSeconds(RealtimeNanos()); }
+double Time::GameTime() { return ToSeconds(GameTimeNanos()); }
+double Time::UnscaledTime() { return ToSeconds(UnscaledTimeNanos()); }
+double Time::RealtimeSinceStartup() { return ToSeconds(RealtimeNanos()); }
 int64_t Time::FrameCount() {
   auto* t = State();
   return t ? t->frameCount : 0;
