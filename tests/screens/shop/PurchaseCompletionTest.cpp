@@ -82,6 +82,14 @@ TEST_F(PurchaseCompletion, TwoOrdersTogetherAreShownOneAfterTheOtherWithTheDaily
         purchase.Buy(ShopItemType::ShopGem2880);
         RunUntil([&] { return purchase.IapController()->QueueCount() == 1; });
         secondWaited = purchase.IapController()->QueueCount() == 1;
+        if (!secondWaited) {
+          // Rare on a loaded machine: say where the second order stood.
+          ADD_FAILURE() << "second order: queue " << purchase.IapController()->QueueCount() << ", processing "
+                        << purchase.IapController()->IsProcessingPurchase() << ", store outcomes left "
+                        << StoreOutcomes().purchases.size() << ", first dialog open " << Reward().IsOpen()
+                        << ", title \"" << seen[0].title << "\", failure dialogs " << dialogs->opened.size()
+                        << ", receipts accepted " << gameserver::AcceptedReceipts(Server());
+        }
       }
       RunFor(0.5);
       Reward().CloseDialog();
