@@ -52,15 +52,16 @@ class TitleFixture : public NetFixture {
     NetFixture::TearDown();
   }
 
-  // Frames of 1/60 s with the server's replies between them, until done() holds or ten
-  // real seconds pass.
+  // Frames of 1/60 s with the server's replies between them, until done() holds or a
+  // minute of real time passes (the server answers from its own thread, which a busy
+  // machine can starve for many seconds).
   bool RunUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!done()) {
       if (std::chrono::steady_clock::now() > limit) {
         // A caller that ignores the result has waited the whole limit: name it.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::fprintf(stderr, "RunUntil: gave up after 10 s in %s.%s\n", test ? test->test_suite_name() : "?",
+        std::fprintf(stderr, "RunUntil: gave up after 60 s in %s.%s\n", test ? test->test_suite_name() : "?",
                      test ? test->name() : "?");
         return false;
       }

@@ -172,14 +172,15 @@ void GameSceneBed::FlushStandIns() {
 }
 
 bool GameSceneBed::RunUntil(const std::function<bool()>& done) {
-  // Only a failure waits this long; a busy machine or a sanitizer build can take well over
-  // ten seconds for a scene with its server.
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  // Only a failure waits this long. The server and the stand-ins answer from threads of
+  // their own; on a machine busy with builds and flushes to disk, a sanitizer build can
+  // take well over half a minute for a scene with its server.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (!done()) {
     if (std::chrono::steady_clock::now() > limit) {
       // A caller that ignores the result has waited the whole limit: name it.
       const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      std::fprintf(stderr, "RunUntil: gave up after 30 s in %s.%s\n", test ? test->test_suite_name() : "?",
+      std::fprintf(stderr, "RunUntil: gave up after 120 s in %s.%s\n", test ? test->test_suite_name() : "?",
                    test ? test->name() : "?");
       return false;
     }

@@ -81,8 +81,8 @@ class GameSceneBed : public TestBed {
   // Frames until the stand-ins have answered everything asked of them so far.
   void FlushStandIns();
 
-  // Frames of 1/60 s with the server's replies between them, until done() holds or thirty
-  // real seconds pass.
+  // Frames of 1/60 s with the server's replies between them, until done() holds or two
+  // minutes of real time pass.
   bool RunUntil(const std::function<bool()>& done);
   // Frames of 1/60 s for the given game seconds, the server's replies between them.
   void RunFor(double seconds);

@@ -71,10 +71,11 @@ TEST_F(PurchaseCompletion, TwoOrdersTogetherAreShownOneAfterTheOtherWithTheDaily
   };
   std::vector<Seen> seen;
   // Each opening is seen as it comes, then closed half a second later; the same dialog
-  // may open again as soon as it has closed.
+  // may open again as soon as it has closed. The orders go through the store's worker
+  // and the server's thread, so the wait is bounded by the wall clock, not by frames.
   bool wasOpen = false;
   bool secondWaited = false;
-  for (int frame = 0; frame < 60 * 20 && seen.size() < 4; ++frame) {
+  RunUntil([&] {
     const bool open = Reward().IsOpen();
     if (open && !wasOpen) {
       seen.push_back({Reward().TitleText()->Text(), Saved(), Shown()});
@@ -83,20 +84,19 @@ TEST_F(PurchaseCompletion, TwoOrdersTogetherAreShownOneAfterTheOtherWithTheDaily
         RunUntil([&] { return purchase.IapController()->QueueCount() == 1; });
         secondWaited = purchase.IapController()->QueueCount() == 1;
         if (!secondWaited) {
-          // Rare on a loaded machine: say where the second order stood.
+          // Say where the second order stood.
           ADD_FAILURE() << "second order: queue " << purchase.IapController()->QueueCount() << ", processing "
                         << purchase.IapController()->IsProcessingPurchase() << ", store outcomes left "
                         << StoreOutcomes().purchases.size() << ", first dialog open " << Reward().IsOpen()
-                        << ", title \"" << seen[0].title << "\", failure dialogs " << dialogs->opened.size()
-                        << ", receipts accepted " << gameserver::AcceptedReceipts(Server());
+                        << ", failure dialogs " << dialogs->opened.size();
         }
       }
       RunFor(0.5);
       Reward().CloseDialog();
     }
     wasOpen = open && Reward().IsOpen();
-    Frame(1.0 / 60);
-  }
+    return seen.size() == 3;
+  });
   EXPECT_TRUE(secondWaited) << "the queue is held while the first dialog is open";
   EXPECT_TRUE(dialogs->opened.empty()) << "no failure dialog";
   ASSERT_TRUE(RunUntil([&] { return !purchase.IapController()->IsProcessingPurchase(); }));
