@@ -115,11 +115,11 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   float FillColorAmount() const { return fillColorAmount_; }
   void SetFillColorAmount(float value);
   platform::engine::Color FillColor() const { return fillColor_; }
-  void SetFillColor(platform::engine::Color value);
+  void SetFillColor(const platform::engine::Color& value);
   float FillColorAmountSub() const { return fillColorAmountSub_; }
   void SetFillColorAmountSub(float value);
   platform::engine::Color FillColorSub() const { return fillColorSub_; }
-  void SetFillColorSub(platform::engine::Color value);
+  void SetFillColorSub(const platform::engine::Color& value);
   // The unit's material property block, made on first use; each write counts.
   platform::rig::MaterialInstance& MaterialPropertyBlock();
   int64_t MaterialWrites() const { return materialWrites_; }

@@ -148,6 +148,23 @@ TEST_F(UnitStep, TwoSurplusHitsDueAtOnceAreSpacedAndTheFractionCarries) {
   EXPECT_EQ(unit.attacks, 3);
 }
 
+// The tick itself sets the attack's scale, before the rig steps: a new attack speed
+// plays from the next tick, and leaving the attack goes back to 1.
+TEST_F(UnitStep, EachTickSetsTheAttackScaleFromTheCurrentSpeed) {
+  TestUnit& unit = MakeUnit();
+  unit.parameter.attackSpeed = 2;
+  unit.StartAttack();
+  EXPECT_FLOAT_EQ(TimeScale(unit), 2);
+  unit.parameter.attackSpeed = 3;
+  Tick(unit);
+  EXPECT_FLOAT_EQ(TimeScale(unit), 3);
+  const float attackTime = unit.RigAnimation().FirstItem()->TrackTime();
+  EXPECT_FLOAT_EQ(attackTime, 3 * kDt);
+  unit.StartAnimation(UnitState::Movement, true, false);
+  Tick(unit);
+  EXPECT_EQ(TimeScale(unit), 1.0f);
+}
+
 TEST_F(UnitStep, AnAttackSpeedOfZeroFreezesTheLoop) {
   TestUnit& unit = MakeUnit();
   unit.parameter.attackSpeed = 0;
