@@ -56,17 +56,27 @@ BattleRigAnimation& SoldierUnitBase::RigAnimation() {
   return *rigAnimation_;
 }
 
+void SoldierUnitBase::CheckBoneBuild() {
+  const uint32_t build = RigAnimation().SkeletonBuildCount();
+  if (build == boneBuild_) return;
+  boneBuild_ = build;
+  mainBone_ = centerBone_ = shootBone_ = nullptr;
+}
+
 platform::rig::Bone* SoldierUnitBase::MainBone() {
+  CheckBoneBuild();
   if (mainBone_ == nullptr) mainBone_ = RigAnimation().GetBone("Main");
   return mainBone_;
 }
 
 platform::rig::Bone* SoldierUnitBase::CenterBone() {
+  CheckBoneBuild();
   if (centerBone_ == nullptr) centerBone_ = RigAnimation().GetBone("Center");
   return centerBone_;
 }
 
 platform::rig::Bone* SoldierUnitBase::ShootBone() {
+  CheckBoneBuild();
   if (shootBone_ == nullptr) shootBone_ = RigAnimation().GetBone("Shoot");
   return shootBone_;
 }

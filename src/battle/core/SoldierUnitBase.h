@@ -141,6 +141,8 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
     mainBone_ = centerBone_ = shootBone_ = nullptr;
     attackAnimation_ = nullptr;
   }
+  // The bones belong to one skeleton build of the rig: a rebuilt rig's are found again.
+  void CheckBoneBuild();
   void UpdateOffset();
   void RecoveryUpdate(float deltaTime);
   // A slash drawn over the unit struck, facing the way this unit moves.
@@ -158,6 +160,7 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   platform::rig::Bone* mainBone_ = nullptr;
   platform::rig::Bone* centerBone_ = nullptr;
   platform::rig::Bone* shootBone_ = nullptr;
+  uint32_t boneBuild_ = 0;  // the rig's skeleton build the bones above come from
   platform::ui::SpriteRenderer* shadow_ = nullptr;
   bool shadowLooked_ = false;
   const platform::rig::AnimationData* attackAnimation_ = nullptr;

@@ -46,6 +46,25 @@ TEST_F(UnitStep, TheShadowIsAsWideAsTheBodyOnScreenAndFollowsTheMainBone) {
   EXPECT_NE(transform.LocalPosition().x, 0);
 }
 
+// A rig rebuilt under the unit: the shadow and the centre follow the new skeleton's
+// bones, not the freed ones.
+TEST_F(UnitStep, ARigRebuiltUnderTheUnitIsFollowedByItsNewBones) {
+  TestUnit& unit = MakeUnit(true, true);
+  auto& rig = unit.RigAnimation();
+  auto& shadow = unit.Shadow()->GetGameObject().GetTransform();
+  Tick(unit);
+  EXPECT_FLOAT_EQ(unit.WorldOffset().y, 20);
+  std::string moved = TestUnitSkeleton();
+  moved.replace(moved.find(R"("name": "Main"})"), 15, R"("name": "Main", "x": 7})");
+  moved.replace(moved.find(R"("y": 20)"), 7, R"("y": 25)");
+  rig.SetRigData(Rig(moved));
+  rig.GetAnimationState()->SetAnimation(0, "Run", true);
+  Tick(unit);
+  EXPECT_FLOAT_EQ(shadow.LocalPosition().x, 7);
+  EXPECT_FLOAT_EQ(unit.WorldOffset().x, 7);
+  EXPECT_FLOAT_EQ(unit.WorldOffset().y, 25);
+}
+
 TEST_F(UnitStep, KnockBackDecaysByBodySizeIsCutBelowATenthAndIgnoresStops) {
   TestUnit& unit = MakeUnit();
   // The fixture body: 20 x 40 rig units = 333 x 667 field units, so the rate is capped at 5.
