@@ -64,18 +64,24 @@ void SoldierUnitBase::CheckBoneBuild() {
 }
 
 platform::rig::Bone* SoldierUnitBase::MainBone() {
+  // A bone found is of the rig found first (RigAnimation).
+  if (mainBone_ != nullptr && rigAnimation_->SkeletonBuildCount() == boneBuild_) return mainBone_;
   CheckBoneBuild();
   if (mainBone_ == nullptr) mainBone_ = RigAnimation().GetBone("Main");
   return mainBone_;
 }
 
 platform::rig::Bone* SoldierUnitBase::CenterBone() {
+  // A bone found is of the rig found first (RigAnimation).
+  if (centerBone_ != nullptr && rigAnimation_->SkeletonBuildCount() == boneBuild_) return centerBone_;
   CheckBoneBuild();
   if (centerBone_ == nullptr) centerBone_ = RigAnimation().GetBone("Center");
   return centerBone_;
 }
 
 platform::rig::Bone* SoldierUnitBase::ShootBone() {
+  // A bone found is of the rig found first (RigAnimation).
+  if (shootBone_ != nullptr && rigAnimation_->SkeletonBuildCount() == boneBuild_) return shootBone_;
   CheckBoneBuild();
   if (shootBone_ == nullptr) shootBone_ = RigAnimation().GetBone("Shoot");
   return shootBone_;
