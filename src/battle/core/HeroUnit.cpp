@@ -152,7 +152,8 @@ void HeroUnit::ObjectUpdate() {
     SetVelocityX(heroParameter_.MoveSpeed());
     StartAnimation(UnitState::Movement, true, false);
   }
-  AnimationUpdate();
+  // The base step sets the attack's time scale first thing (it reads only the clock and
+  // the buffs before): a call here would set the same scale once more.
   SoldierUnitBase::ObjectUpdate();
 }
 

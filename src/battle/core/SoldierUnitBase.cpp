@@ -33,8 +33,9 @@ float BattleDeltaTime() {
   return platform::engine::Time::DeltaTime();
 }
 
-// Colours closer than this are the same colour.
-bool SameColor(Color a, Color b) {
+// Colours closer than this are the same colour. By reference: a colour passed in two
+// registers and read back whole stalls on every call of the per-tick setters.
+bool SameColor(const Color& a, const Color& b) {
   const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
   return dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
 }
@@ -55,17 +56,33 @@ BattleRigAnimation& SoldierUnitBase::RigAnimation() {
   return *rigAnimation_;
 }
 
+void SoldierUnitBase::CheckBoneBuild() {
+  const uint32_t build = RigAnimation().SkeletonBuildCount();
+  if (build == boneBuild_) return;
+  boneBuild_ = build;
+  mainBone_ = centerBone_ = shootBone_ = nullptr;
+}
+
 platform::rig::Bone* SoldierUnitBase::MainBone() {
+  // A bone found is of the rig found first (RigAnimation).
+  if (mainBone_ != nullptr && rigAnimation_->SkeletonBuildCount() == boneBuild_) return mainBone_;
+  CheckBoneBuild();
   if (mainBone_ == nullptr) mainBone_ = RigAnimation().GetBone("Main");
   return mainBone_;
 }
 
 platform::rig::Bone* SoldierUnitBase::CenterBone() {
+  // A bone found is of the rig found first (RigAnimation).
+  if (centerBone_ != nullptr && rigAnimation_->SkeletonBuildCount() == boneBuild_) return centerBone_;
+  CheckBoneBuild();
   if (centerBone_ == nullptr) centerBone_ = RigAnimation().GetBone("Center");
   return centerBone_;
 }
 
 platform::rig::Bone* SoldierUnitBase::ShootBone() {
+  // A bone found is of the rig found first (RigAnimation).
+  if (shootBone_ != nullptr && rigAnimation_->SkeletonBuildCount() == boneBuild_) return shootBone_;
+  CheckBoneBuild();
   if (shootBone_ == nullptr) shootBone_ = RigAnimation().GetBone("Shoot");
   return shootBone_;
 }
@@ -170,7 +187,10 @@ void SoldierUnitBase::AnimationUpdate() {
   platform::rig::AnimationState* state = RigAnimation().GetAnimationState();
   if (state == nullptr) return;
   const platform::rig::TrackEntry* entry = state->GetCurrent(0);
-  if (entry != nullptr && entry->AnimationName() == AttackAnimationName && attackAnimation_ != nullptr) {
+  // The rig's own attack animation is the one found by that name: its address answers
+  // without comparing the name each tick.
+  if (entry != nullptr && attackAnimation_ != nullptr &&
+      (&entry->Animation() == attackAnimation_ || entry->AnimationName() == AttackAnimationName)) {
     // The animation's length times attacks per second: 7.5 a second plays one extra hit
     // every second event, which duration / (1 / speed) loses to float rounding.
     attackAnimationTimeScale_ = attackAnimation_->duration * SoldierParameter().AttackSpeed();
@@ -320,7 +340,7 @@ void SoldierUnitBase::SetFillColorAmount(float value) {
   ++materialWrites_;
 }
 
-void SoldierUnitBase::SetFillColor(Color value) {
+void SoldierUnitBase::SetFillColor(const Color& value) {
   if (SameColor(value, fillColor_)) return;
   fillColor_ = value;
   MaterialPropertyBlock().SetColor(EffectColorID, value);
@@ -334,7 +354,7 @@ void SoldierUnitBase::SetFillColorAmountSub(float value) {
   ++materialWrites_;
 }
 
-void SoldierUnitBase::SetFillColorSub(Color value) {
+void SoldierUnitBase::SetFillColorSub(const Color& value) {
   if (SameColor(value, fillColorSub_)) return;
   fillColorSub_ = value;
   MaterialPropertyBlock().SetColor(EffectColorSubID, value);

@@ -115,11 +115,11 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   float FillColorAmount() const { return fillColorAmount_; }
   void SetFillColorAmount(float value);
   platform::engine::Color FillColor() const { return fillColor_; }
-  void SetFillColor(platform::engine::Color value);
+  void SetFillColor(const platform::engine::Color& value);
   float FillColorAmountSub() const { return fillColorAmountSub_; }
   void SetFillColorAmountSub(float value);
   platform::engine::Color FillColorSub() const { return fillColorSub_; }
-  void SetFillColorSub(platform::engine::Color value);
+  void SetFillColorSub(const platform::engine::Color& value);
   // The unit's material property block, made on first use; each write counts.
   platform::rig::MaterialInstance& MaterialPropertyBlock();
   int64_t MaterialWrites() const { return materialWrites_; }
@@ -141,6 +141,8 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
     mainBone_ = centerBone_ = shootBone_ = nullptr;
     attackAnimation_ = nullptr;
   }
+  // The bones belong to one skeleton build of the rig: a rebuilt rig's are found again.
+  void CheckBoneBuild();
   void UpdateOffset();
   void RecoveryUpdate(float deltaTime);
   // A slash drawn over the unit struck, facing the way this unit moves.
@@ -158,6 +160,7 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   platform::rig::Bone* mainBone_ = nullptr;
   platform::rig::Bone* centerBone_ = nullptr;
   platform::rig::Bone* shootBone_ = nullptr;
+  uint32_t boneBuild_ = 0;  // the rig's skeleton build the bones above come from
   platform::ui::SpriteRenderer* shadow_ = nullptr;
   bool shadowLooked_ = false;
   const platform::rig::AnimationData* attackAnimation_ = nullptr;

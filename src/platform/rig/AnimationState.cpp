@@ -1,8 +1,40 @@
 #include "platform/rig/AnimationState.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/engine/Log.h"
 
 namespace platform::rig {
+
+void TrackEntry::NoteAnimation() {
+  duration_ = animation_->duration;
+  keyed_ = !animation_->attachments.empty();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const auto& events = animation_->events;
+  firstEvent_ = kInf;
+  lastEvent_ = -kInf;
+  for (const EventData& e : events) {
+    if (std::isnan(e.time)) {
+      // A time that compares false either way: every step walks the list.
+      firstEvent_ = -kInf;
+      lastEvent_ = kInf;
+      return;
+    }
+    if (e.time < firstEvent_) firstEvent_ = e.time;
+    if (e.time > lastEvent_) lastEvent_ = e.time;
+  }
+}
+
+void AnimationState::TrackList::Grow(size_t n) {
+  if (n <= size_) return;
+  if (n > inline_.size()) {
+    if (data_ == inline_.data()) more_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(size_));
+    more_.resize(n, nullptr);
+    data_ = more_.data();
+  }
+  size_ = n;
+}
 
 void TrackEntry::SetTrackTime(float time) {
   trackTime_ = time < 0 ? 0 : time;
@@ -21,7 +53,7 @@ void TrackEntry::SetTrackTime(float time) {
 AnimationState::AnimationState(std::shared_ptr<const RigData> data) : data_(std::move(data)) {}
 
 void AnimationState::EnsureTrack(int trackIndex) {
-  if (static_cast<size_t>(trackIndex) >= tracks_.size()) tracks_.resize(static_cast<size_t>(trackIndex) + 1, nullptr);
+  if (static_cast<size_t>(trackIndex) >= tracks_.size()) tracks_.Grow(static_cast<size_t>(trackIndex) + 1);
 }
 
 TrackEntry* AnimationState::NewEntry(int trackIndex, const AnimationData* animation, bool loop) {
@@ -29,11 +61,14 @@ TrackEntry* AnimationState::NewEntry(int trackIndex, const AnimationData* animat
   if (!free_.empty()) {
     e = free_.back();
     free_.pop_back();
+  } else if (inlineUsed_ < kInlineEntries) {
+    e = &inlineEntries_[inlineUsed_++];
   } else {
     entries_.push_back(std::make_unique<TrackEntry>());
     e = entries_.back().get();
   }
   e->animation_ = animation;
+  e->NoteAnimation();
   e->trackIndex_ = trackIndex;
   e->loop_ = loop;
   e->trackTime_ = 0;
@@ -106,7 +141,7 @@ TrackEntry* AnimationState::AddAnimation(int trackIndex, const std::string& anim
   }
   while (last->next_) last = last->next_;
   TrackEntry* entry = NewEntry(trackIndex, animation, loop);
-  entry->delay_ = delay <= 0 ? last->animation_->duration + delay : delay;
+  entry->delay_ = delay <= 0 ? last->duration_ + delay : delay;
   last->next_ = entry;
   return entry;
 }
@@ -136,6 +171,8 @@ bool AnimationState::Still(size_t track, TrackEntry* entry, uint64_t generation)
 }
 
 bool AnimationState::FireEvents(size_t track, TrackEntry* entry, float from, float to, bool inclusiveEnd) {
+  // Only an event timed within [from, to] can fire; outside the span nothing would.
+  if (to < entry->firstEvent_ || entry->lastEvent_ < from) return true;
   const uint64_t generation = entry->generation_;
   for (const EventData& e : entry->animation_->events) {
     if (e.time < from) continue;
@@ -149,7 +186,7 @@ bool AnimationState::FireEvents(size_t track, TrackEntry* entry, float from, flo
 bool AnimationState::UpdateTrack(size_t track, float delta) {
   TrackEntry* entry = tracks_[track];
   const uint64_t generation = entry->generation_;
-  const float d = entry->animation_->duration;
+  const float d = entry->duration_;
   float remaining = delta * entry->timeScale_;
   if (remaining < 0) remaining = 0;
   entry->trackTime_ += remaining;
@@ -203,7 +240,7 @@ void AnimationState::Update(float deltaTime) {
 
 void AnimationState::Apply(Skeleton& skeleton) const {
   for (const TrackEntry* entry : tracks_) {
-    if (!entry) continue;
+    if (!entry || !entry->keyed_) continue;
     const float t = entry->animationTime_;
     for (const AttachmentKey& key : entry->animation_->attachments) {
       if (key.time > t) break;

@@ -12,6 +12,11 @@
 //
 // Entries are reused: an entry that ended lapses (its own completion handlers are
 // dropped) and may come back for a later animation. Update and Apply allocate nothing.
+//
+// An entry notes its animation's length, the span of its event times and whether it
+// keys attachments when it is made, so a step that passes no event reads only the
+// entry; the rig data a state plays is not changed under it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,7 +42,7 @@ class TrackEntry {
   // Time within the current loop.
   float AnimationTime() const { return animationTime_; }
   // The animation's duration: where a loop ends.
-  float AnimationEnd() const { return animation_->duration; }
+  float AnimationEnd() const { return duration_; }
   float TimeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale; }
   // True once a play-through ended (for a looping entry: once a loop ended).
@@ -49,7 +54,15 @@ class TrackEntry {
 
  private:
   friend class AnimationState;
+  // What an update reads of the animation, noted by AnimationState::NewEntry.
+  void NoteAnimation();
   const AnimationData* animation_ = nullptr;
+  float duration_ = 0;
+  // No event fires in a step whose window lies before firstEvent_ or after lastEvent_
+  // (both infinite the other way round when there is none, or a time is not a number).
+  float firstEvent_ = 0;
+  float lastEvent_ = 0;
+  bool keyed_ = false;  // the animation keys slot attachments
   int trackIndex_ = 0;
   bool loop_ = false;
   float trackTime_ = 0;
@@ -104,11 +117,39 @@ class AnimationState {
   bool FireEvents(size_t track, TrackEntry* entry, float from, float to, bool inclusiveEnd);
   void EnsureTrack(int trackIndex);
 
+  // The tracks' current entries: the first few in place (a rig plays one or two tracks),
+  // more in a vector.
+  class TrackList {
+   public:
+    TrackList() = default;
+    TrackList(const TrackList&) = delete;
+    TrackList& operator=(const TrackList&) = delete;
+    size_t size() const { return size_; }
+    TrackEntry*& operator[](size_t i) { return data_[i]; }
+    TrackEntry* operator[](size_t i) const { return data_[i]; }
+    TrackEntry* const* begin() const { return data_; }
+    TrackEntry* const* end() const { return data_ + size_; }
+    // Grows to n tracks, the new ones empty.
+    void Grow(size_t n);
+
+   private:
+    std::array<TrackEntry*, 4> inline_{};
+    std::vector<TrackEntry*> more_;
+    TrackEntry** data_ = inline_.data();
+    size_t size_ = 0;
+  };
+
+  // The entries an update reads sit beside the state: the first two made live here (a
+  // track plays one and takes the next), the rest on the heap.
+  static constexpr size_t kInlineEntries = 2;
+
   std::shared_ptr<const RigData> data_;
-  std::vector<TrackEntry*> tracks_;
+  float timeScale_ = 1;
+  TrackList tracks_;
+  size_t inlineUsed_ = 0;
+  std::array<TrackEntry, kInlineEntries> inlineEntries_;
   std::vector<std::unique_ptr<TrackEntry>> entries_;
   std::vector<TrackEntry*> free_;
-  float timeScale_ = 1;
   engine::Signal<TrackEntry&> start_;
   engine::Signal<TrackEntry&> end_;
   engine::Signal<TrackEntry&> completeAll_;

@@ -138,6 +138,7 @@ void SkeletonGraphic::Initialize(bool overwrite) {
   skeleton_ = data_ ? std::make_unique<Skeleton>(data_) : nullptr;
   if (data_) state_ = std::make_unique<AnimationState>(data_);
   ++generation_;
+  pictureSlotsStale_ = true;
   if (state_ && !startingAnimation_.empty()) state_->SetAnimation(0, startingAnimation_, startingLoop_);
   Apply();
   onRebuild_.Emit(*this);
@@ -160,8 +161,14 @@ void SkeletonGraphic::BindPictures() {
   meshDirty_ = true;
   SetVerticesDirty();
   if (!skeleton_) return;
+  // A skeleton keeps its slots, so a name finds the same slot until a rebuild.
+  if (pictureSlotsStale_) {
+    pictureSlotsFound_.clear();
+    for (const std::string& name : pictureSlots_) pictureSlotsFound_.push_back(skeleton_->FindSlot(name));
+    pictureSlotsStale_ = false;
+  }
   for (size_t i = 0; i < pictures_.size(); ++i)
-    if (Slot* slot = skeleton_->FindSlot(pictureSlots_[i])) slot->SetAttachment(pictures_[i].get());
+    if (Slot* slot = pictureSlotsFound_[i]) slot->SetAttachment(pictures_[i].get());
 }
 
 bool SkeletonGraphic::SetSlotPicture(const std::string& slot, std::string sprite, Vector2 size) {
@@ -171,6 +178,7 @@ bool SkeletonGraphic::SetSlotPicture(const std::string& slot, std::string sprite
   if (it == pictureSlots_.end()) {
     pictureSlots_.push_back(slot);
     pictures_.push_back(std::move(picture));
+    pictureSlotsStale_ = true;
   } else {
     // The slot may still show the old picture until it is bound again below.
     pictures_[static_cast<size_t>(it - pictureSlots_.begin())] = std::move(picture);
@@ -192,6 +200,7 @@ void SkeletonGraphic::ClearSlotPicture(const std::string& slot) {
   }
   pictures_.erase(pictures_.begin() + static_cast<std::ptrdiff_t>(i));
   pictureSlots_.erase(it);
+  pictureSlotsStale_ = true;
   meshDirty_ = true;
   SetVerticesDirty();
 }

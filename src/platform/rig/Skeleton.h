@@ -275,6 +275,10 @@ class SkeletonGraphic : public ui::Graphic, public ui::DrawsItself {
   engine::Signal<SkeletonGraphic&> onRebuild_;
   std::vector<std::unique_ptr<PictureAttachment>> pictures_;  // named after their slots
   std::vector<std::string> pictureSlots_;
+  // Each picture's slot in the current skeleton (nullptr: none of that name), found again
+  // after a rebuild or a change of the pictures.
+  std::vector<Slot*> pictureSlotsFound_;
+  bool pictureSlotsStale_ = true;
   bool meshDirty_ = true;
   uint64_t meshBuilds_ = 0;
   engine::Rect box_{-100, -100, 200, 200};

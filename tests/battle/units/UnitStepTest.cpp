@@ -46,6 +46,25 @@ TEST_F(UnitStep, TheShadowIsAsWideAsTheBodyOnScreenAndFollowsTheMainBone) {
   EXPECT_NE(transform.LocalPosition().x, 0);
 }
 
+// A rig rebuilt under the unit: the shadow and the centre follow the new skeleton's
+// bones, not the freed ones.
+TEST_F(UnitStep, ARigRebuiltUnderTheUnitIsFollowedByItsNewBones) {
+  TestUnit& unit = MakeUnit(true, true);
+  auto& rig = unit.RigAnimation();
+  auto& shadow = unit.Shadow()->GetGameObject().GetTransform();
+  Tick(unit);
+  EXPECT_FLOAT_EQ(unit.WorldOffset().y, 20);
+  std::string moved = TestUnitSkeleton();
+  moved.replace(moved.find(R"("name": "Main"})"), 15, R"("name": "Main", "x": 7})");
+  moved.replace(moved.find(R"("y": 20)"), 7, R"("y": 25)");
+  rig.SetRigData(Rig(moved));
+  rig.GetAnimationState()->SetAnimation(0, "Run", true);
+  Tick(unit);
+  EXPECT_FLOAT_EQ(shadow.LocalPosition().x, 7);
+  EXPECT_FLOAT_EQ(unit.WorldOffset().x, 7);
+  EXPECT_FLOAT_EQ(unit.WorldOffset().y, 25);
+}
+
 TEST_F(UnitStep, KnockBackDecaysByBodySizeIsCutBelowATenthAndIgnoresStops) {
   TestUnit& unit = MakeUnit();
   // The fixture body: 20 x 40 rig units = 333 x 667 field units, so the rate is capped at 5.
@@ -146,6 +165,23 @@ TEST_F(UnitStep, TwoSurplusHitsDueAtOnceAreSpacedAndTheFractionCarries) {
   EXPECT_NEAR(unit.SurplusAttackCount(), 0.4f, 1e-5);
   Frames(2);  // the clock's fixed-step pass delivers them
   EXPECT_EQ(unit.attacks, 3);
+}
+
+// The tick itself sets the attack's scale, before the rig steps: a new attack speed
+// plays from the next tick, and leaving the attack goes back to 1.
+TEST_F(UnitStep, EachTickSetsTheAttackScaleFromTheCurrentSpeed) {
+  TestUnit& unit = MakeUnit();
+  unit.parameter.attackSpeed = 2;
+  unit.StartAttack();
+  EXPECT_FLOAT_EQ(TimeScale(unit), 2);
+  unit.parameter.attackSpeed = 3;
+  Tick(unit);
+  EXPECT_FLOAT_EQ(TimeScale(unit), 3);
+  const float attackTime = unit.RigAnimation().FirstItem()->TrackTime();
+  EXPECT_FLOAT_EQ(attackTime, 3 * kDt);
+  unit.StartAnimation(UnitState::Movement, true, false);
+  Tick(unit);
+  EXPECT_EQ(TimeScale(unit), 1.0f);
 }
 
 TEST_F(UnitStep, AnAttackSpeedOfZeroFreezesTheLoop) {

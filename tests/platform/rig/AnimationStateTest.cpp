@@ -117,6 +117,55 @@ TEST_F(AnimationStateTest, ZeroLengthAnimationAndTimeScales) {
   EXPECT_FLOAT_EQ(e->TrackTime(), 0.3f);
 }
 
+// An entry comes back for other animations: each time it fires its new animation's
+// events and no others, at the window's edges as a full walk of the list would.
+TEST_F(AnimationStateTest, AReusedEntryFiresItsOwnAnimationsEvents) {
+  struct Case {
+    const char* before;  // played first, its entry then freed for the next
+    const char* animation;
+    bool loop;
+    std::vector<float> steps;
+    Log events;
+  };
+  const Case cases[] = {
+      {"Start", "Attack", true, {0.2f, 0.1f}, {"Attack"}},
+      {"Start", "Attack", true, {0.25f, 0.01f}, {"Attack"}},  // at a step's end: the next step has it
+      {"Attack", "Roop", true, {0.25f, 0.5f, 0.25f}, {"a", "b", "end"}},
+      {"Roop", "Start", true, {0.3f, 0.3f, 0.3f}, {}},
+      {"Roop", "Zero", true, {0.1f}, {}},
+      {"Zero", "Roop", true, {1.0f, 0.3f}, {"a", "b", "end", "a"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    state->SetAnimation(0, c.before, true);
+    state->Update(0.1f);
+    state->SetAnimation(0, c.before, true);
+    state->SetAnimation(0, c.animation, c.loop);  // takes the entry the first one had
+    log.clear();
+    for (float step : c.steps) state->Update(step);
+    Log events;
+    for (const std::string& line : log)
+      if (line.rfind("complete ", 0) != 0) events.push_back(line);
+    EXPECT_EQ(events, c.events) << c.before << " then " << c.animation;
+  }
+}
+
+// Many tracks and a long queue: the entries past the first few and the tracks past the
+// first four behave as the first ones.
+TEST_F(AnimationStateTest, ManyTracksAndALongQueue) {
+  for (int t = 0; t < 7; ++t) ASSERT_NE(state->SetAnimation(t, "Start", false), nullptr);
+  for (int i = 0; i < 4; ++i) ASSERT_NE(state->AddAnimation(6, i % 2 ? "Start" : "Attack", false), nullptr);
+  state->Update(0.5f);
+  for (int t = 0; t < 6; ++t) EXPECT_TRUE(state->GetCurrent(t)->IsComplete()) << t;
+  EXPECT_EQ(state->GetCurrent(6)->AnimationName(), "Attack");
+  log.clear();
+  for (int i = 0; i < 4; ++i) state->Update(0.5f);
+  EXPECT_EQ(log, (Log{"Attack", "complete Attack", "end Attack", "start Start", "complete Start", "end Start",
+                      "start Attack", "Attack", "complete Attack", "end Attack", "start Start", "complete Start"}));
+  state->ClearTracks();
+  for (int t = 0; t < 7; ++t) EXPECT_EQ(state->GetCurrent(t), nullptr);
+}
+
 TEST_F(AnimationStateTest, ApplyPutsKeyedAttachmentsOnTheSkeleton) {
   Skeleton skeleton(data);
   Slot* weapon = skeleton.FindSlot("Weapon");

@@ -120,8 +120,26 @@ TEST_F(RigDrawTest, ASlotPictureOutlivesAChangeOfRigDataAndAnimationKeys) {
   other.replace(other.find("Knight"), 6, "Paladin");
   graphic->SetRigData(Read(other));
   EXPECT_EQ(weapon(), graphic->SlotPicture("Weapon"));
+  graphic->GetAnimationState()->SetAnimation(0, "Swap", true);  // the new rig's key, then its picture
+  graphic->Update(0.5f);
+  EXPECT_EQ(weapon(), graphic->SlotPicture("Weapon"));
   graphic->SetToSetupPose();
   EXPECT_EQ(weapon(), graphic->SlotPicture("Weapon"));
+
+  // Pictures that change slots: each update puts each one on its own slot.
+  auto collision = [&] { return graphic->GetSkeleton()->FindSlot("Collision")->GetAttachment(); };
+  graphic->ClearSlotPicture("Weapon");
+  EXPECT_TRUE(graphic->SetSlotPicture("Collision", "Icons/Shield"));
+  EXPECT_TRUE(graphic->SetSlotPicture("Weapon", "Icons/Bow"));
+  graphic->GetAnimationState()->SetAnimation(0, "Swap", true);
+  graphic->Update(0.5f);
+  EXPECT_EQ(collision(), graphic->SlotPicture("Collision"));
+  EXPECT_EQ(weapon(), graphic->SlotPicture("Weapon"));
+  graphic->ClearSlotPicture("Collision");
+  graphic->Update(0.5f);
+  EXPECT_EQ(weapon(), graphic->SlotPicture("Weapon"));
+  ASSERT_NE(collision(), nullptr);
+  EXPECT_EQ(collision()->Name(), "Collision");
 
   graphic->ClearSlotPicture("Weapon");
   EXPECT_EQ(graphic->SlotPicture("Weapon"), nullptr);
