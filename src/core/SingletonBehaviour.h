@@ -54,6 +54,9 @@ class SingletonBehaviour : public platform::engine::Behaviour {
   // Whether no live instance is registered; never searches. For code that may run
   // while the app is ending.
   static bool IsNull() { return instance_.Get() == nullptr; }
+  // The live registered instance, or nullptr; never searches (one handle check, for
+  // callers on every tick).
+  static T* Live() { return instance_.Get(); }
 
   // Registers this component when nothing alive is registered; destroys this component
   // (not its object) when another instance holds the place.

@@ -38,7 +38,7 @@ class BattleUtility : public Orvane::Utility::SingletonBehaviour<BattleUtility> 
 
   // The live instance without a search or an error when there is none (a rig outside
   // any battle scene asks this every frame).
-  static BattleUtility* Current() { return IsNull() ? nullptr : I(); }
+  static BattleUtility* Current() { return Live(); }
   static bool IsBattleNow() {
     BattleUtility* u = Current();
     return u != nullptr && u->IsBattle();
