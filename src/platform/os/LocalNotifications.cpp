@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <fmt/format.h>
 #include <fstream>
@@ -48,6 +49,11 @@ struct State {
   engine::Signal<const PostedNotification&> received;
   std::optional<LocalNotifications::Banner> banner;
   double bannerUntil = 0;
+  // The last read of the system clock by the delivery check, with the engine's
+  // unscaled time of that frame (see ShouldReadClock).
+  bool clockRead = false;
+  int64_t clockReadTicks = 0;
+  int64_t clockReadEngineNanos = 0;
 };
 
 State& S() {
@@ -67,6 +73,7 @@ State& S() {
   s.received.Clear();
   s.banner.reset();
   s.bannerUntil = 0;
+  s.clockRead = false;
 });
 
 int64_t SystemLocalTicks() {
@@ -282,14 +289,55 @@ std::optional<PostedNotification> LocalNotifications::Find(int32_t id) {
 
 engine::Signal<const PostedNotification&>& LocalNotifications::NotificationReceived() { return S().received; }
 
+namespace {
+
+// Reading the system clock costs a call into the kernel on some machines, every frame.
+// Between reads the engine's unscaled time stands in for it: the clock is read again
+// once that time says the earliest notification may be near (a margin before it), and
+// at least once per cadence, which bounds how late a jump of the system clock is seen.
+// A window's cadence is a quarter second; headless nothing is seen, and the engine's
+// time runs far ahead of the wall, so the cadence is five simulated seconds (the
+// projection only ever reads the clock early there). A replaced clock (tests) or no
+// engine: read on every check.
+constexpr int64_t kClockMarginNanos = 250'000'000;
+constexpr int64_t kWindowCadenceNanos = 250'000'000;
+constexpr int64_t kHeadlessCadenceNanos = 5'000'000'000;
+
+std::optional<int64_t> CheckedNow(State& s, int64_t earliest) {
+  engine::Engine* e = engine::Engine::Current();
+  if (s.clock || e == nullptr) return LocalTicksNow();
+  const int64_t engineNow = engine::Time::UnscaledTimeNanos();
+  const int64_t since = engineNow - s.clockReadEngineNanos;
+  const int64_t cadence = e->IsHeadless() ? kHeadlessCadenceNanos : kWindowCadenceNanos;
+  if (s.clockRead && since >= 0 && since < cadence) {
+    const int64_t projected = s.clockReadTicks + since / 100;
+    if (projected < earliest && earliest - projected > kClockMarginNanos / 100) return std::nullopt;
+  }
+  s.clockRead = true;
+  s.clockReadTicks = SystemLocalTicks();
+  s.clockReadEngineNanos = engineNow;
+  return s.clockReadTicks;
+}
+
+}  // namespace
+
 void LocalNotifications::Deliver() {
   State& s = S();
   if (s.banner && engine::Time::UnscaledTime() >= s.bannerUntil) s.banner.reset();
   // Nothing was posted or read in this run: nothing can fall due.
   if (!s.loaded) return;
   // All shown: no clock to read.
-  if (std::all_of(s.posted.begin(), s.posted.end(), [](const PostedNotification& p) { return p.shown; })) return;
-  const int64_t now = LocalTicksNow();
+  bool waiting = false;
+  int64_t earliest = INT64_MAX;
+  for (const PostedNotification& p : s.posted)
+    if (!p.shown) {
+      waiting = true;
+      earliest = std::min(earliest, p.notification.fireTime);
+    }
+  if (!waiting) return;
+  const std::optional<int64_t> checked = CheckedNow(s, earliest);
+  if (!checked) return;
+  const int64_t now = *checked;
   std::vector<int32_t> due;
   for (const PostedNotification& p : s.posted)
     if (!p.shown && p.notification.fireTime <= now) due.push_back(p.id);
