@@ -54,6 +54,11 @@ struct State {
   bool clockRead = false;
   int64_t clockReadTicks = 0;
   int64_t clockReadEngineNanos = 0;
+  // The earliest fire time of the notifications not shown yet (none: waiting is false),
+  // worked out again after any use of the list that may change it.
+  bool earliestKnown = false;
+  bool waiting = false;
+  int64_t earliest = 0;
 };
 
 State& S() {
@@ -74,6 +79,7 @@ State& S() {
   s.banner.reset();
   s.bannerUntil = 0;
   s.clockRead = false;
+  s.earliestKnown = false;
 });
 
 int64_t SystemLocalTicks() {
@@ -152,6 +158,8 @@ void Write() {
 // then, without the game.
 std::vector<PostedNotification>& Posted() {
   State& s = S();
+  // Every change to the list goes through here.
+  s.earliestKnown = false;
   if (s.loaded) return s.posted;
   s.loaded = true;
   s.posted.clear();
@@ -327,15 +335,18 @@ void LocalNotifications::Deliver() {
   // Nothing was posted or read in this run: nothing can fall due.
   if (!s.loaded) return;
   // All shown: no clock to read.
-  bool waiting = false;
-  int64_t earliest = INT64_MAX;
-  for (const PostedNotification& p : s.posted)
-    if (!p.shown) {
-      waiting = true;
-      earliest = std::min(earliest, p.notification.fireTime);
-    }
-  if (!waiting) return;
-  const std::optional<int64_t> checked = CheckedNow(s, earliest);
+  if (!s.earliestKnown) {
+    s.waiting = false;
+    s.earliest = INT64_MAX;
+    for (const PostedNotification& p : s.posted)
+      if (!p.shown) {
+        s.waiting = true;
+        s.earliest = std::min(s.earliest, p.notification.fireTime);
+      }
+    s.earliestKnown = true;
+  }
+  if (!s.waiting) return;
+  const std::optional<int64_t> checked = CheckedNow(s, s.earliest);
   if (!checked) return;
   const int64_t now = *checked;
   std::vector<int32_t> due;
@@ -355,6 +366,7 @@ void LocalNotifications::Deliver() {
         engine::Log::Info("local notification shown: " + still.notification.title);
       }
   }
+  s.earliestKnown = false;
   Write();
 }
 
@@ -407,6 +419,7 @@ fs::path LocalNotifications::FilePath() { return engine::Application::Persistent
 
 void LocalNotifications::Reload() {
   S().loaded = false;
+  S().earliestKnown = false;
   S().posted.clear();
 }
 
