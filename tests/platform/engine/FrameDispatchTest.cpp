@@ -43,18 +43,18 @@ class HiddenProbe : public EngineService {
 };
 
 // Only two phases: the others must not be called although the type has them.
-class PartProbe : public EngineService {
+class TwoPhaseProbe : public EngineService {
  public:
-  void OnFrameStart() override { Hear("part.start"); }
-  void OnFixedStepEnd() override { Hear("part.fixed"); }
-  void OnFrameUpdate() override { Hear("part.update"); }
-  void OnEndOfFrame() override { Hear("part.end"); }
+  void OnFrameStart() override { Hear("two.start"); }
+  void OnFixedStepEnd() override { Hear("two.fixed"); }
+  void OnFrameUpdate() override { Hear("two.update"); }
+  void OnEndOfFrame() override { Hear("two.end"); }
 };
 
 constexpr unsigned kAllPhases = kFrameStart | kFixedStepEnd | kFrameUpdate | kEndOfFrame;
 [[maybe_unused]] const bool kOpen = DeclareService<OpenProbe>("test.probe_open", -30, kAllPhases);
 [[maybe_unused]] const bool kHidden = DeclareService<HiddenProbe>("test.probe_hidden", -20, kAllPhases);
-[[maybe_unused]] const bool kPart = DeclareService<PartProbe>("test.probe_part", -10, kFixedStepEnd | kEndOfFrame);
+[[maybe_unused]] const bool kTwoPhase = DeclareService<TwoPhaseProbe>("test.probe_two", -10, kFixedStepEnd | kEndOfFrame);
 
 class FrameDispatchTest : public EngineTest {
  protected:
@@ -69,15 +69,15 @@ TEST_F(FrameDispatchTest, EachServiceRunsInItsDeclaredPhasesInOrderThroughItsOwn
   gHeard = &heard;
   StepNanos(engine->Times().fixedStepNanos);  // one fixed step exactly
   EXPECT_THAT(heard, ElementsAre("open.start", "hidden.start",                   //
-                                 "open.fixed", "hidden.fixed", "part.fixed",     //
+                                 "open.fixed", "hidden.fixed", "two.fixed",     //
                                  "open.update", "hidden.update",                 //
-                                 "open.end", "hidden.end", "part.end"));
+                                 "open.end", "hidden.end", "two.end"));
   heard.clear();
   StepNanos(engine->Times().fixedStepNanos / 2);  // no fixed step
   EXPECT_THAT(heard, ElementsAre("open.start", "hidden.start", "open.update", "hidden.update", "open.end",
-                                 "hidden.end", "part.end"));
+                                 "hidden.end", "two.end"));
   EXPECT_THAT(engine->ServiceOrder(kFixedStepEnd),
-              ::testing::IsSupersetOf({"test.probe_open", "test.probe_hidden", "test.probe_part"}));
+              ::testing::IsSupersetOf({"test.probe_open", "test.probe_hidden", "test.probe_two"}));
 }
 
 TEST_F(FrameDispatchTest, PostedWorkAndInputAreNeverLostAroundAnEmptyFrame) {
