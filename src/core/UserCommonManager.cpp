@@ -1,11 +1,14 @@
 #include "core/UserCommonManager.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "core/AppHooks.h"
 #include "core/Define.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "terms/ScriptLocalization.h"
@@ -21,6 +24,52 @@ UserCommonServices RootServices() {
 
 constexpr int32_t AdSkipStatusId = 900001;
 constexpr const char* UserIdParameter = "user_id";
+
+// Headless, on a manual clock (the simulation's, which stands still inside a frame), a
+// manager rests out of the update pass between whole seconds, where its update only
+// finds the same second again. This frame-start service brings it back on the first
+// frame whose clock reading is in another second, before any pass of that frame; so
+// the update runs on exactly the frames where it would have found a new second.
+class SecondWakes final : public platform::engine::EngineService {
+ public:
+  void OnFrameStart() override {
+    if (waiting_.empty()) return;
+    const int64_t now = platform::engine::Engine::Require().Times().lastClockNanos;
+    // A clock set back (before a rest began) may have changed any second too.
+    if (now >= nextWake_ || now < lastRest_) WakeDue(now);
+  }
+  // Brings `manager` back once the clock reads outside [from, until).
+  void Add(UserCommonManager* manager, int64_t from, int64_t until) {
+    waiting_.push_back({manager, from, until});
+    nextWake_ = std::min(nextWake_, until);
+    lastRest_ = std::max(lastRest_, from);
+  }
+
+ private:
+  struct Rest {
+    platform::engine::Handle<UserCommonManager> manager;
+    int64_t from, until;
+  };
+  void WakeDue(int64_t now) {
+    std::vector<Rest> waiting;
+    waiting.swap(waiting_);
+    nextWake_ = std::numeric_limits<int64_t>::max();
+    lastRest_ = std::numeric_limits<int64_t>::min();
+    for (Rest& r : waiting) {
+      UserCommonManager* m = r.manager.Get();
+      if (m == nullptr) continue;
+      if (now >= r.from && now < r.until)
+        Add(m, r.from, r.until);
+      else
+        m->SetFrameHooks(platform::engine::kEveryFrameHook);
+    }
+  }
+  std::vector<Rest> waiting_;
+  int64_t nextWake_ = std::numeric_limits<int64_t>::max();
+  int64_t lastRest_ = std::numeric_limits<int64_t>::min();
+};
+[[maybe_unused]] const bool kSecondWakesDeclared =
+    platform::engine::DeclareService<SecondWakes>("core.user_common_seconds", 20, platform::engine::kFrameStart);
 
 int64_t FloorDiv(int64_t a, int64_t b) {
   const int64_t q = a / b;
@@ -185,13 +234,32 @@ void UserCommonManager::Synchronize(int64_t serverTime) {
 
 void UserCommonManager::Update() {
   const int64_t c = RealSecondsSinceStartUp();
-  if (c == countTimer_) return;
+  if (c == countTimer_) {
+    RestUntilNextSecond();
+    return;
+  }
   countTimer_ = c;
   nowTime_.SetValue(c + baseTime_ - differenceTime_);
   RefreshRemainingTimes();
   // Raised on every whole second while the boundary has passed without a new
   // synchronisation; listeners guard against the repeats.
   if (nextDayRemainingTime_.Value() == 0) onNextDay_.Emit();
+}
+
+void UserCommonManager::RestUntilNextSecond() {
+  platform::engine::Engine* e = platform::engine::Engine::Current();
+  if (e == nullptr || !e->IsHeadless() || dynamic_cast<const platform::engine::ManualClock*>(&e->Clock()) == nullptr)
+    return;
+  SecondWakes* wakes = e->TryGetService<SecondWakes>();
+  if (wakes == nullptr) return;
+  // The clock readings whose whole second since start-up is countTimer_.
+  const int64_t start = e->Times().startNanos;
+  const int64_t now = e->Clock().NowNanos();
+  const int64_t from = start + countTimer_ * platform::engine::kNanosPerSecond;
+  const int64_t until = from + platform::engine::kNanosPerSecond;
+  if (countTimer_ < 0 || now < from || now >= until) return;
+  wakes->Add(this, from, until);
+  SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
 }
 
 void UserCommonManager::RefreshRemainingTimes() {

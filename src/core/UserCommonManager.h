@@ -125,6 +125,9 @@ class UserCommonManager : public platform::engine::Behaviour {
   IUserTracking* Tracking() const;
   static int64_t RealSecondsSinceStartUp();
   void RefreshRemainingTimes();
+  // Headless on a manual clock: out of the update pass until the clock reaches the
+  // next whole second (see SecondWakes).
+  void RestUntilNextSecond();
 
   Services services_;
   int64_t baseTime_ = 0;

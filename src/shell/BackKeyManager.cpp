@@ -45,6 +45,7 @@ void BackKeyManager::SetDisabled(const platform::engine::Object* holder) {
   if (holder == nullptr) return;
   disableList_.emplace(holder->InstanceId(), const_cast<platform::engine::Object*>(holder));
   isEnabled_ = false;
+  Wake();
 }
 
 void BackKeyManager::ResetDisabled(const platform::engine::Object* holder) {
@@ -62,6 +63,27 @@ void BackKeyManager::DropDestroyedHolders() {
 void BackKeyManager::Update() {
   DropDestroyedHolders();
   if (isEnabled_ && platform::engine::Input::BackKeyDown()) HandleBackKey();
+  if (disableList_.empty()) Rest();
+}
+
+void BackKeyManager::Rest() {
+  platform::engine::World& world = platform::engine::World::Current();
+  if (backKeyWorld_ != &world) {
+    platform::engine::Handle<BackKeyManager> self(this);
+    backKeyConnection_ = world.BackKeyPressed().Connect([self] {
+      if (BackKeyManager* manager = self.Get()) manager->Wake();
+    });
+    backKeyWorld_ = &world;
+  }
+  SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+}
+
+void BackKeyManager::Wake() { SetFrameHooks(platform::engine::kEveryFrameHook); }
+
+void BackKeyManager::OnDestroy() {
+  if (backKeyWorld_ != nullptr && backKeyWorld_ == &platform::engine::World::Current())
+    backKeyWorld_->BackKeyPressed().Disconnect(backKeyConnection_);
+  backKeyWorld_ = nullptr;
 }
 
 void BackKeyManager::HandleBackKey() {

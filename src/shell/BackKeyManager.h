@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Signal.h"
+#include "platform/engine/World.h"
 
 namespace Orvane {
 
@@ -56,8 +57,16 @@ class BackKeyManager : public platform::engine::Behaviour {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
+  // With no holder to watch, a frame without the back key has nothing to do: the
+  // manager leaves the update pass, and the world's back key or a new holder brings it
+  // back in the same frame's pass.
+  void Rest();
+  void Wake();
+  uint64_t backKeyConnection_ = 0;
+  platform::engine::World* backKeyWorld_ = nullptr;
   BackkeyData defaultBackkeyData_;
   std::vector<BackkeyData> backkeyDataList_;
   std::map<uint64_t, platform::engine::Handle<platform::engine::Object>> disableList_;

@@ -89,6 +89,7 @@ DamageUI* DamageUIManager::GetObject() {
   }
   number->SetShown(true);
   inUse_.push_back(number);
+  SetFrameHooks(platform::engine::kEveryFrameHook);
   return number;
 }
 
@@ -121,6 +122,12 @@ void DamageUIManager::Reflesh() {
 }
 
 void DamageUIManager::Update() {
+  // With no number shown the pass has nothing to step: the manager leaves it until the
+  // next number is taken.
+  if (inUse_.empty()) {
+    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+    return;
+  }
   BattleUtility* utility = BattleUtility::Current();
   const float delta = utility != nullptr ? utility->Time().SpeedUpDeltaTime() : 0.0f;
   const bool battleNow = BattleUtility::IsBattleNow();

@@ -95,7 +95,8 @@ void FieldManager::LateUpdate() {
   // Headless no background is seen: the layers' scroll only follows the camera for the
   // picture, and nothing reads the layers back.
   if (platform::engine::IsHeadless()) {
-    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kLateUpdateHook);
+    lateLeft_ = true;
+    RefreshPasses();
     return;
   }
   MoveCamera* camera = Camera();
@@ -159,12 +160,23 @@ void FieldManager::SetBossBackgroundFade(bool isFadeIn) {
 void FieldManager::StartBossBackgroundFade(bool isFadeIn) {
   if (bossBackgroundRenderer == nullptr) return;
   fades_.push_back(isFadeIn ? Fade{0, 1, 0} : Fade{1, 0, 0});
+  RefreshPasses();
   bossBackgroundRenderer->GetGameObject().SetActive(true);
   SetBossColors(fades_.back().start);
 }
 
+void FieldManager::RefreshPasses() {
+  unsigned hooks = platform::engine::kEveryFrameHook;
+  if (lateLeft_) hooks &= ~platform::engine::kLateUpdateHook;
+  if (fades_.empty()) hooks &= ~platform::engine::kUpdateHook;
+  SetFrameHooks(hooks);
+}
+
 void FieldManager::Update() {
-  if (fades_.empty()) return;
+  if (fades_.empty()) {
+    RefreshPasses();
+    return;
+  }
   const float dt = platform::engine::Time::DeltaTime();
   for (size_t i = 0; i < fades_.size();) {
     Fade& f = fades_[i];

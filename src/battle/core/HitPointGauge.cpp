@@ -97,6 +97,8 @@ void HitPointGauge::ReceaveDamage(const AttackRelay& attackRelay) {
       shakeStartTime_ = shakeTime_;
       shaking_ = true;
       stoppedLastFrame_ = false;
+      if (platform::engine::Component* listener = shakeListener.Get())
+        listener->SetFrameHooks(listener->FrameHooks() | platform::engine::kUpdateHook);
       ShakeStep(true);
     }
   }
@@ -174,6 +176,9 @@ void HitPointGaugeManager::Initialize(std::span<ISoldierUnitManager* const> sold
       if (enemy != nullptr && enemy->IsImmortal()) return;
       const bool isHero = dynamic_cast<HeroUnit*>(&unit) != nullptr;
       HitPointGauge* gauge = GetObject(isHero);
+      gauge->shakeListener = this;
+      // A gauge taken into use is stepped from the next update, whatever it holds.
+      SetFrameHooks(FrameHooks() | platform::engine::kUpdateHook);
       gauge->SetUnit(unit, isHero || (enemy != nullptr && enemy->SoldierParameter().IsBoss()));
       gauge->OnDestroyCallback.Connect([this, gauge, isHero] { ReturnObject(gauge, isHero); });
       if (isHero) heroHitPointGauge = gauge;
@@ -187,16 +192,23 @@ void HitPointGaugeManager::Reflesh() {
 }
 
 void HitPointGaugeManager::Update() {
+  bool shaking = false;
   for (bool hero : {true, false})
     if (const std::vector<HitPointGauge*>* used = UsingObjects(hero))
-      for (HitPointGauge* gauge : *used) gauge->StepShake();
+      for (HitPointGauge* gauge : *used) {
+        gauge->StepShake();
+        shaking = shaking || gauge->IsShaking();
+      }
+  // No gauge in use shakes: the pass would only walk them. A hit that starts a shake,
+  // or a gauge taken into use, brings the manager back.
+  if (!shaking) SetFrameHooks(FrameHooks() & ~platform::engine::kUpdateHook);
 }
 
 void HitPointGaugeManager::LateUpdate() {
   // Headless no gauge is seen: following the bones only places the gauges, which
   // nothing reads back (the shake above draws from the generator, so it stays).
   if (platform::engine::IsHeadless()) {
-    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kLateUpdateHook);
+    SetFrameHooks(FrameHooks() & ~platform::engine::kLateUpdateHook);
     return;
   }
   for (bool hero : {true, false})

@@ -72,6 +72,9 @@ class HitPointGauge : public platform::engine::Behaviour, public IPoolObject {
   SoldierUnitBase* Unit() const { return unit_; }
 
   platform::engine::Signal<> OnDestroyCallback;
+  // Told when a hit starts a shake, so that a manager resting out of the update pass
+  // steps it again (the manager that took the gauge into use).
+  platform::engine::Handle<platform::engine::Component> shakeListener;
 
   // The frame's two steps, which the manager runs over every gauge in use (no gauge is
   // a frame hook of its own): the shake in the update, the follow once every rig has

@@ -76,11 +76,17 @@ void MoveCamera::Shake(float shakeTime, float shakeValue) {
   shakeValue_ = shakeValue;
   shaking_ = true;
   shakeStarted_ = false;
+  SetFrameHooks(platform::engine::kEveryFrameHook);
   ++shakeRequests_;
 }
 
 void MoveCamera::Update() {
-  if (!shaking_) return;
+  // Only a shake moves the camera here: without one it leaves the update pass until
+  // the next Shake.
+  if (!shaking_) {
+    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+    return;
+  }
   if (!shakeStarted_) {
     // The first frame notes the length; the shake moves from the next.
     shakeStarted_ = true;

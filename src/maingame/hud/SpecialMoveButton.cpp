@@ -59,12 +59,21 @@ SpecialMoveButton* SpecialMoveButton::Create(platform::engine::GameObject* paren
   return button;
 }
 
+void SpecialMoveButton::Update() {
+  if (!source_) {
+    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+    return;
+  }
+  FollowUp();
+}
+
 void SpecialMoveButton::SetData(std::unique_ptr<Source> source) {
   source_ = std::move(source);
   if (!source_) {
     NoneData(false, nullptr);
     return;
   }
+  SetFrameHooks(platform::engine::kEveryFrameHook);
   refs_.lockButton->GetGameObject().SetActive(false);
   refs_.button->GetGameObject().SetActive(true);
   refs_.backItemIcon->SetData(source_->StatusData());

@@ -75,7 +75,9 @@ class SpecialMoveButton : public platform::engine::Behaviour {
   }
 
  protected:
-  void Update() override { FollowUp(); }
+  // An empty or locked slot has nothing to follow: it leaves the update pass until a
+  // move is bound.
+  void Update() override;
 
  private:
   void SetCoolTimeImages(const std::string& material, float fill);

@@ -24,9 +24,11 @@ constexpr size_t kFixedUpdatePass = 0, kUpdatePass = 1, kLateUpdatePass = 2, kEn
 static_assert(kEndOfFrameHook == 1u << kEndOfFramePass && kLateUpdateHook == 1u << kLateUpdatePass &&
               kUpdateHook == 1u << kUpdatePass && kFixedUpdateHook == 1u << kFixedUpdatePass);
 
-int PhaseIndex(ServicePhase phase) {
-  return phase == kFixedStepEnd ? 0 : phase == kFrameUpdate ? 1 : phase == kEndOfFrame ? 2 : 3;
-}
+// A phase's list: the bit position of its ServicePhase flag.
+constexpr size_t kFixedStepEndPhase = 0, kFrameUpdatePhase = 1, kEndOfFramePhase = 2, kFrameStartPhase = 3;
+static_assert(kFixedStepEnd == 1u << kFixedStepEndPhase && kFrameUpdate == 1u << kFrameUpdatePhase &&
+              kEndOfFrame == 1u << kEndOfFramePhase && kFrameStart == 1u << kFrameStartPhase);
+size_t PhaseIndex(ServicePhase phase) { return static_cast<size_t>(std::countr_zero(static_cast<unsigned>(phase))); }
 
 // Pre-order walk that tolerates callbacks adding children on the way; PreOrderChildren
 // walks only below the object, for a walk that goes on after its own visit.
@@ -66,9 +68,9 @@ void Engine::ThrowUndeclaredService(const char* type) {
 std::vector<std::string> Engine::ServiceOrder(ServicePhase phase) const {
   std::vector<std::string> out;
   const auto& decls = Declarations();
-  for (EngineService* s : phaseOrder_[PhaseIndex(phase)])
+  for (const ServiceCall& call : phaseOrder_[PhaseIndex(phase)])
     for (size_t i = 0; i < services_.size(); ++i)
-      if (services_[i].get() == s) out.push_back(decls[i].name);
+      if (services_[i].get() == call.service) out.push_back(decls[i].name);
   return out;
 }
 
@@ -114,7 +116,10 @@ Engine::Engine(EngineOptions options) {
     services_[i] = decls[i].make();
     creationOrder_.push_back(i);
     for (ServicePhase phase : {kFixedStepEnd, kFrameUpdate, kEndOfFrame, kFrameStart})
-      if (decls[i].phases & phase) phaseOrder_[PhaseIndex(phase)].push_back(services_[i].get());
+      if (decls[i].phases & phase) {
+        const size_t p = PhaseIndex(phase);
+        phaseOrder_[p].push_back({services_[i].get(), decls[i].hooks[p]});
+      }
   }
 }
 
@@ -644,18 +649,19 @@ uint64_t Engine::PassesReached(const Component& c, FrameHook hook) const {
   return passRuns_[pass] - (ahead ? 1 : 0);
 }
 
-void Engine::ForEachService(ServicePhase phase, void (EngineService::*hook)()) {
-  auto& list = phaseOrder_[PhaseIndex(phase)];
-  // A call site of its own for each phase's hook: one shared call through the member
-  // pointer sees every service of every phase, and its target is guessed wrong often.
-  if (hook == &EngineService::OnFrameUpdate)
-    for (size_t i = 0; i < list.size(); ++i) list[i]->OnFrameUpdate();
-  else if (hook == &EngineService::OnFixedStepEnd)
-    for (size_t i = 0; i < list.size(); ++i) list[i]->OnFixedStepEnd();
-  else if (hook == &EngineService::OnEndOfFrame)
-    for (size_t i = 0; i < list.size(); ++i) list[i]->OnEndOfFrame();
-  else
-    for (size_t i = 0; i < list.size(); ++i) (list[i]->*hook)();
+void Engine::RunServices(size_t phase) {
+  for (const ServiceCall& call : phaseOrder_[phase]) {
+    if (call.hook) {
+      call.hook(*call.service);
+      continue;
+    }
+    switch (phase) {
+      case kFixedStepEndPhase: call.service->OnFixedStepEnd(); break;
+      case kFrameUpdatePhase: call.service->OnFrameUpdate(); break;
+      case kEndOfFramePhase: call.service->OnEndOfFrame(); break;
+      default: call.service->OnFrameStart(); break;
+    }
+  }
 }
 
 void Engine::ApplyInput() {
@@ -696,7 +702,7 @@ void Engine::Frame() {
   time_.unscaledTimeNanos += raw;
   time_.gameTimeNanos += scaled;
 
-  ForEachService(kFrameStart, &EngineService::OnFrameStart);
+  RunServices(kFrameStartPhase);
   ApplyInput();
   world_->Drain();
   ProcessSceneRequests();
@@ -717,15 +723,15 @@ void Engine::Frame() {
     time_.inFixedStep = true;
     time_.fixedTimeNanos += time_.fixedStepNanos;
     RunHook(kFixedUpdatePass, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
-    ForEachService(kFixedStepEnd, &EngineService::OnFixedStepEnd);
+    RunServices(kFixedStepEndPhase);
     time_.inFixedStep = false;
   }
 
   RunHook(kUpdatePass, "Update", [](Component* c) { c->Update(); });
-  ForEachService(kFrameUpdate, &EngineService::OnFrameUpdate);
+  RunServices(kFrameUpdatePhase);
   RunHook(kLateUpdatePass, "LateUpdate", [](Component* c) { c->LateUpdate(); });
   RunHook(kEndOfFramePass, "OnEndOfFrame", [](Component* c) { c->OnEndOfFrame(); });
-  ForEachService(kEndOfFrame, &EngineService::OnEndOfFrame);
+  RunServices(kEndOfFramePhase);
 
   FlushDestroys();
   CompactRegistry();

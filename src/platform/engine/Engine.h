@@ -84,11 +84,37 @@ enum ServicePhase : unsigned {
 };
 
 namespace detail {
+// One service's hook of one phase, called on the service's own type: the frame's loop
+// over the services reads no virtual table.
+using ServiceHook = void (*)(EngineService&);
+// The hooks of T, one per phase by the phase's bit position. A hook T hides from this
+// code (a private override) goes through the virtual call instead.
+template <typename T>
+struct ServiceHooksOf {
+  static void FixedStepEnd(EngineService& s) {
+    if constexpr (requires(T& t) { t.T::OnFixedStepEnd(); }) static_cast<T&>(s).T::OnFixedStepEnd();
+    else s.OnFixedStepEnd();
+  }
+  static void FrameUpdate(EngineService& s) {
+    if constexpr (requires(T& t) { t.T::OnFrameUpdate(); }) static_cast<T&>(s).T::OnFrameUpdate();
+    else s.OnFrameUpdate();
+  }
+  static void EndOfFrame(EngineService& s) {
+    if constexpr (requires(T& t) { t.T::OnEndOfFrame(); }) static_cast<T&>(s).T::OnEndOfFrame();
+    else s.OnEndOfFrame();
+  }
+  static void FrameStart(EngineService& s) {
+    if constexpr (requires(T& t) { t.T::OnFrameStart(); }) static_cast<T&>(s).T::OnFrameStart();
+    else s.OnFrameStart();
+  }
+};
 struct ServiceDeclaration {
   std::string name;
   int order = 0;
   unsigned phases = 0;
   std::function<std::unique_ptr<EngineService>()> make;
+  // By the phase's bit position (kFixedStepEnd first); null: the virtual call.
+  ServiceHook hooks[4] = {};
 };
 // Returns the service's index among all declared services.
 size_t DeclareService(ServiceDeclaration declaration);
@@ -105,8 +131,10 @@ struct ServiceIndex {
 //   const bool kDeclared = engine::DeclareService<Runtime>("async.runtime", 200, kFrameUpdate | ...);
 template <typename T>
 bool DeclareService(std::string name, int order, unsigned phases) {
-  detail::ServiceIndex<T>::value =
-      detail::DeclareService({std::move(name), order, phases, [] { return std::make_unique<T>(); }});
+  using Hooks = detail::ServiceHooksOf<T>;
+  detail::ServiceIndex<T>::value = detail::DeclareService(
+      {std::move(name), order, phases, [] { return std::make_unique<T>(); },
+       {&Hooks::FixedStepEnd, &Hooks::FrameUpdate, &Hooks::EndOfFrame, &Hooks::FrameStart}});
   return true;
 }
 
@@ -292,7 +320,8 @@ class Engine {
   void ForEachActive(unsigned hook, const char* what, F&& call);
   template <typename F>
   void RunHook(size_t hook, const char* what, F&& call);
-  void ForEachService(ServicePhase phase, void (EngineService::*hook)());
+  // Calls the services of one phase (by its bit position) in their order.
+  void RunServices(size_t phase);
   [[noreturn]] static void ThrowUndeclaredService(const char* type);
   void ApplyInput();
 
@@ -368,7 +397,11 @@ class Engine {
   std::vector<Handle<Component>> deferredAwake_;
 
   std::vector<std::unique_ptr<EngineService>> services_;  // by declared index
-  std::vector<EngineService*> phaseOrder_[4];
+  struct ServiceCall {
+    EngineService* service;
+    detail::ServiceHook hook;
+  };
+  std::vector<ServiceCall> phaseOrder_[4];
   // Per frame hook: the passes begun, and the slot the running one is calling
   // (kNoSlot between passes).
   static constexpr size_t kNoSlot = static_cast<size_t>(-1);

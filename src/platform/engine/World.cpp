@@ -26,6 +26,7 @@ void World::ResetDefault() { DefaultSlot() = std::make_unique<World>(); }
 void World::PushInput(const InputEvent& event) {
   std::lock_guard lock(inputMutex_);
   queued_.push_back(event);
+  queuedCount_.store(queued_.size(), std::memory_order_release);
 }
 
 size_t World::QueuedInputCount() const {
@@ -35,10 +36,18 @@ size_t World::QueuedInputCount() const {
 
 std::vector<InputEvent> World::ApplyInput() {
   std::vector<InputEvent> batch;
+  // An event pushed after this read is applied on the next frame, as one pushed just
+  // after the lock would be.
+  if (queuedCount_.load(std::memory_order_acquire) == 0) {
+    frameEvents_.clear();
+    return batch;
+  }
   {
     std::lock_guard lock(inputMutex_);
     batch.swap(queued_);
+    queuedCount_.store(0, std::memory_order_relaxed);
   }
+  bool back = false;
   for (const InputEvent& e : batch) {
     switch (e.type) {
       case InputEvent::Type::PointerDown:
@@ -56,6 +65,7 @@ std::vector<InputEvent> World::ApplyInput() {
         break;
       case InputEvent::Type::BackKey:
         pointer_.back = true;
+        back = true;
         break;
       case InputEvent::Type::Quit:
         app_.quit = true;
@@ -66,6 +76,7 @@ std::vector<InputEvent> World::ApplyInput() {
     }
   }
   frameEvents_ = batch;
+  if (back) backKeyPressed_.Emit();
   return batch;
 }
 
@@ -78,13 +89,18 @@ void World::Post(std::function<void()> work) {
   if (!work) return;
   std::lock_guard lock(postMutex_);
   posted_.push_back(std::move(work));
+  postedCount_.store(posted_.size(), std::memory_order_release);
 }
 
 size_t World::Drain() {
+  // Work posted after this read runs on the next drain, as work posted just after the
+  // lock would.
+  if (postedCount_.load(std::memory_order_acquire) == 0) return 0;
   std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(postMutex_);
     batch.swap(posted_);
+    postedCount_.store(0, std::memory_order_relaxed);
   }
   for (auto& w : batch) {
     try {

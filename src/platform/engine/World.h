@@ -5,6 +5,7 @@
 // the running engine, or the default world when none runs (tools, set-up before an
 // engine starts). A new engine starts from a clean world, so nothing one engine left
 // behind (a held pointer, size-change handlers, hooks) reaches the next.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -65,6 +66,9 @@ class World {
   void SetDeviceOrientation(int orientation) { deviceOrientation_ = orientation; }
   // The events applied at the start of this frame.
   const std::vector<InputEvent>& FrameEvents() const { return frameEvents_; }
+  // Raised by ApplyInput once the frame's events are applied, when one of them was the
+  // back key: a component that waits for the key out of the update pass joins it here.
+  Signal<>& BackKeyPressed() { return backKeyPressed_; }
   size_t QueuedInputCount() const;
 
   // ---- screen ----
@@ -111,6 +115,11 @@ class World {
  private:
   mutable std::mutex inputMutex_;
   std::vector<InputEvent> queued_;
+  // The sizes of queued_ and posted_, written under their locks: a frame with nothing
+  // queued reads these and takes no lock.
+  std::atomic<size_t> queuedCount_{0};
+  std::atomic<size_t> postedCount_{0};
+  Signal<> backKeyPressed_;
   std::vector<InputEvent> frameEvents_;
   PointerState pointer_;
   int deviceOrientation_ = 1;

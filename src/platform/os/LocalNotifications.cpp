@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <fmt/format.h>
 #include <fstream>
@@ -48,6 +49,16 @@ struct State {
   engine::Signal<const PostedNotification&> received;
   std::optional<LocalNotifications::Banner> banner;
   double bannerUntil = 0;
+  // The last read of the system clock by the delivery check, with the engine's
+  // unscaled time of that frame (see ShouldReadClock).
+  bool clockRead = false;
+  int64_t clockReadTicks = 0;
+  int64_t clockReadEngineNanos = 0;
+  // The earliest fire time of the notifications not shown yet (none: waiting is false),
+  // worked out again after any use of the list that may change it.
+  bool earliestKnown = false;
+  bool waiting = false;
+  int64_t earliest = 0;
 };
 
 State& S() {
@@ -67,6 +78,8 @@ State& S() {
   s.received.Clear();
   s.banner.reset();
   s.bannerUntil = 0;
+  s.clockRead = false;
+  s.earliestKnown = false;
 });
 
 int64_t SystemLocalTicks() {
@@ -145,6 +158,8 @@ void Write() {
 // then, without the game.
 std::vector<PostedNotification>& Posted() {
   State& s = S();
+  // Every change to the list goes through here.
+  s.earliestKnown = false;
   if (s.loaded) return s.posted;
   s.loaded = true;
   s.posted.clear();
@@ -282,14 +297,58 @@ std::optional<PostedNotification> LocalNotifications::Find(int32_t id) {
 
 engine::Signal<const PostedNotification&>& LocalNotifications::NotificationReceived() { return S().received; }
 
+namespace {
+
+// Reading the system clock costs a call into the kernel on some machines, every frame.
+// Between reads the engine's unscaled time stands in for it: the clock is read again
+// once that time says the earliest notification may be near (a margin before it), and
+// at least once per cadence, which bounds how late a jump of the system clock is seen.
+// A window's cadence is a quarter second; headless nothing is seen, and the engine's
+// time runs far ahead of the wall, so the cadence is five simulated seconds (the
+// projection only ever reads the clock early there). A replaced clock (tests) or no
+// engine: read on every check.
+constexpr int64_t kClockMarginNanos = 250'000'000;
+constexpr int64_t kWindowCadenceNanos = 250'000'000;
+constexpr int64_t kHeadlessCadenceNanos = 5'000'000'000;
+
+std::optional<int64_t> CheckedNow(State& s, int64_t earliest) {
+  engine::Engine* e = engine::Engine::Current();
+  if (s.clock || e == nullptr) return LocalTicksNow();
+  const int64_t engineNow = engine::Time::UnscaledTimeNanos();
+  const int64_t since = engineNow - s.clockReadEngineNanos;
+  const int64_t cadence = e->IsHeadless() ? kHeadlessCadenceNanos : kWindowCadenceNanos;
+  if (s.clockRead && since >= 0 && since < cadence) {
+    const int64_t projected = s.clockReadTicks + since / 100;
+    if (projected < earliest && earliest - projected > kClockMarginNanos / 100) return std::nullopt;
+  }
+  s.clockRead = true;
+  s.clockReadTicks = SystemLocalTicks();
+  s.clockReadEngineNanos = engineNow;
+  return s.clockReadTicks;
+}
+
+}  // namespace
+
 void LocalNotifications::Deliver() {
   State& s = S();
   if (s.banner && engine::Time::UnscaledTime() >= s.bannerUntil) s.banner.reset();
   // Nothing was posted or read in this run: nothing can fall due.
   if (!s.loaded) return;
   // All shown: no clock to read.
-  if (std::all_of(s.posted.begin(), s.posted.end(), [](const PostedNotification& p) { return p.shown; })) return;
-  const int64_t now = LocalTicksNow();
+  if (!s.earliestKnown) {
+    s.waiting = false;
+    s.earliest = INT64_MAX;
+    for (const PostedNotification& p : s.posted)
+      if (!p.shown) {
+        s.waiting = true;
+        s.earliest = std::min(s.earliest, p.notification.fireTime);
+      }
+    s.earliestKnown = true;
+  }
+  if (!s.waiting) return;
+  const std::optional<int64_t> checked = CheckedNow(s, s.earliest);
+  if (!checked) return;
+  const int64_t now = *checked;
   std::vector<int32_t> due;
   for (const PostedNotification& p : s.posted)
     if (!p.shown && p.notification.fireTime <= now) due.push_back(p.id);
@@ -307,6 +366,7 @@ void LocalNotifications::Deliver() {
         engine::Log::Info("local notification shown: " + still.notification.title);
       }
   }
+  s.earliestKnown = false;
   Write();
 }
 
@@ -359,6 +419,7 @@ fs::path LocalNotifications::FilePath() { return engine::Application::Persistent
 
 void LocalNotifications::Reload() {
   S().loaded = false;
+  S().earliestKnown = false;
   S().posted.clear();
 }
 

@@ -154,6 +154,7 @@ void EnergyConservationController::Open() {
   gauge_ = 0;
   isEnergyConservation_ = true;
   isPress_ = false;
+  SetFrameHooks(platform::engine::kEveryFrameHook);
   if (GameObject* p = parent_.Get()) p->SetActive(true);
   if (Image* hero = heroMaskImage_.Get()) hero->GetGameObject().SetActive(false);
   if (Image* hermit = hermitMaskImage_.Get()) hermit->GetGameObject().SetActive(false);
@@ -170,6 +171,7 @@ void EnergyConservationController::Open() {
 
 void EnergyConservationController::Close() {
   isEnergyConservation_ = false;
+  SetFrameHooks(platform::engine::kEveryFrameHook);
   autoEnergyConservationTimer_ = 0;
   if (GameObject* p = parent_.Get()) p->SetActive(false);
   if (playerDataManager_ == nullptr) return;
@@ -209,8 +211,16 @@ void EnergyConservationController::BattleNowTextAnimation() {
 }
 
 void EnergyConservationController::Update() {
-  if (isEnergyConservation_) UpdateEnergyConservation();
-  else UpdateAutoEnergyConservation();
+  if (!isEnergyConservation_) {
+    UpdateAutoEnergyConservation();
+    return;
+  }
+  UpdateEnergyConservation();
+  // Headless only (in a window the battery and the clock are shown each frame): with
+  // the overlay on, no hold and an empty gauge, a frame writes the same empty fill
+  // again. The controller leaves the update pass until a press, Open or Close.
+  if (platform::engine::IsHeadless() && isEnergyConservation_ && !isPress_ && gauge_ == 0)
+    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
 }
 
 void EnergyConservationController::OnPress() {
@@ -218,6 +228,7 @@ void EnergyConservationController::OnPress() {
   if (gauge_ <= 0)
     SetGaugeImage(Utility::RandomEx::Lottery(HermitMaskRate) ? hermitMaskImage_.Get() : heroMaskImage_.Get());
   isPress_ = true;
+  SetFrameHooks(platform::engine::kEveryFrameHook);
 }
 
 void EnergyConservationController::ShowDeviceState() {

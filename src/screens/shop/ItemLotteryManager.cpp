@@ -253,6 +253,7 @@ void ItemLotteryManager::OnRevealComplete() {
   if (isAutoGacha_) {
     autoWaiting_ = true;
     autoTimer_ = 0;
+    SetFrameHooks(platform::engine::kEveryFrameHook);
     return;
   }
   if (GetDirectionItemIconScroll* reveal = scroll_.Get())
@@ -263,7 +264,12 @@ void ItemLotteryManager::OnRevealComplete() {
 }
 
 void ItemLotteryManager::Update() {
-  if (!autoWaiting_) return;
+  // Only the automatic draw's wait counts frames: without one the manager leaves the
+  // update pass until a reveal starts the next wait.
+  if (!autoWaiting_) {
+    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+    return;
+  }
   if (!isAutoGacha_) {
     autoWaiting_ = false;
     return;

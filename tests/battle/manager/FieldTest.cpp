@@ -128,4 +128,31 @@ TEST_F(FieldTest, TheBossBackdropFadesInAndOutInFrameTime) {
   EXPECT_FALSE(BossShown()) << "hidden after fading out";
 }
 
+// Without a fade the field rests out of the update pass, and the camera without a
+// shake; a fade or a shake started later runs frame by frame as before.
+TEST_F(FieldTest, AFadeOrAShakeStartedAfterARestStillRuns) {
+  using platform::engine::kUpdateHook;
+  Frames(2);
+  EXPECT_EQ(field->FrameHooks() & kUpdateHook, 0u);
+  EXPECT_EQ(scene.camera->FrameHooks() & kUpdateHook, 0u);
+
+  field->StartBossBackgroundFade(true);
+  Frames(8);
+  EXPECT_NEAR(BossAlpha(), 0.125f / 0.26f, 1e-4);
+  Frames(9);
+  EXPECT_EQ(BossAlpha(), 1);
+  Frames(1);
+  EXPECT_EQ(field->FrameHooks() & kUpdateHook, 0u) << "the fade is over";
+
+  const Vector3 still = scene.camera->GetGameObject().GetTransform().Position();
+  scene.camera->Shake(0.25f, 1.0f);
+  Frames(2);  // the first frame notes the length, the second moves
+  const Vector3 moved = scene.camera->GetGameObject().GetTransform().Position();
+  EXPECT_TRUE(moved.x != still.x || moved.y != still.y);
+  EXPECT_LT(scene.camera->ShakeTime(), 0.25f);
+  Frames(32);
+  EXPECT_LE(scene.camera->ShakeTime(), 0.0f);
+  EXPECT_EQ(scene.camera->FrameHooks() & kUpdateHook, 0u);
+}
+
 }  // namespace

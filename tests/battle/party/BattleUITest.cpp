@@ -254,5 +254,32 @@ TEST_F(BattleUITest, AHitShakesItsGaugeByItsShareAndASmallerOneLeavesAStrongerSh
   EXPECT_FALSE(g->IsShaking());
 }
 
+// With no number shown and no gauge shaking the two managers rest out of the update
+// pass; a hit brings both back in time to step what it started.
+TEST_F(BattleUITest, TheNumbersAndGaugesRestWhileIdleAndAHitWakesThem) {
+  using platform::engine::kUpdateHook;
+  EnemyUnit& enemy = Summon(1, 200);
+  HitPointGauge* g = GaugeOf(enemy);
+  ASSERT_NE(g, nullptr);
+  Frames(2);
+  EXPECT_EQ(ui->damageUIManager->FrameHooks() & kUpdateHook, 0u);
+  EXPECT_EQ(ui->hitPointGaugeManager->FrameHooks() & kUpdateHook, 0u);
+
+  const double max = static_cast<double>(enemy.SoldierParameter().MaxHitPoint().GetValueD());
+  Hit(enemy, max * 0.25);
+  ASSERT_EQ(Numbers().size(), 1u);
+  ASSERT_TRUE(g->IsShaking());
+  const float time = g->ShakeTime();
+  const Vector3 from = Numbers()[0]->Position();
+  Frames(1);
+  EXPECT_LT(g->ShakeTime(), time) << "the shake counts down";
+  EXPECT_NE(Numbers()[0]->Position().y, from.y) << "the number rises";
+  Frames(80);  // the rise and the wait over
+  EXPECT_FALSE(g->IsShaking());
+  EXPECT_TRUE(Numbers().empty());
+  EXPECT_EQ(ui->damageUIManager->FrameHooks() & kUpdateHook, 0u);
+  EXPECT_EQ(ui->hitPointGaugeManager->FrameHooks() & kUpdateHook, 0u);
+}
+
 }  // namespace
 }  // namespace party_test

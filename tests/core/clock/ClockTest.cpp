@@ -7,6 +7,7 @@
 
 #include "net/AppRestClient.h"
 #include "platform/async/Sequence.h"
+#include "platform/engine/Time.h"
 
 #include "core/ClockReport.h"
 
@@ -120,6 +121,41 @@ TEST_F(ClockFixture, BeforeTheFirstSyncTheClockCountsSecondsSinceStartUp) {
   EXPECT_EQ(clock_->NextDayRemainingTime().Value(), 0);
   EXPECT_EQ(clock_->NextWeekRemainingTime().Value(), 0);
   EXPECT_EQ(clock_->NextWeek2RemainingTime().Value(), 0);
+}
+
+// Headless on the manual clock the clock rests between whole seconds; every frame still
+// reads the second it would have counted, through small and large steps, a
+// synchronisation while it rests, and a clock set back.
+TEST_F(ClockFixture, HeadlessTheClockRestsBetweenSecondsAndStillCountsEveryOne) {
+  using platform::engine::kNanosPerSecond;
+  using platform::engine::Time;
+  platform::engine::EngineOptions options;
+  options.headless = true;
+  StartEngine(options);
+  auto* c = platform::engine::GameObject::Create("Clock")->AddComponent<UserCommonManager>();
+  int64_t base = 0, difference = 0;
+  auto expected = [&] { return Time::RealtimeNanos() / kNanosPerSecond + base - difference; };
+  int rested = 0;
+  auto step = [&](double seconds) {
+    Step(seconds);
+    EXPECT_EQ(c->NowTimeValue(), expected()) << "at " << Time::RealtimeNanos();
+    rested += (c->FrameHooks() & platform::engine::kUpdateHook) == 0;
+  };
+  for (int i = 0; i < 150; ++i) step(1.0 / 60);
+  EXPECT_GT(rested, 100) << "out of the update inside each second";
+  step(2.5);
+  step(0.75);
+  c->Synchronize(kJan1_2024_0300);
+  base = kJan1_2024_0300;
+  difference = Time::RealtimeNanos() / kNanosPerSecond;
+  for (int i = 0; i < 90; ++i) step(1.0 / 60);
+  EXPECT_EQ(c->NextDayRemainingTime().Value(), 86400 - expected() + kJan1_2024_0300);
+
+  // Back by three seconds and on again.
+  clock->AdvanceNanos(-3 * kNanosPerSecond);
+  Step(0);
+  EXPECT_EQ(c->NowTimeValue(), expected());
+  for (int i = 0; i < 70; ++i) step(1.0 / 60);
 }
 
 TEST_F(ClockFixture, AFailedTimeRequestKeepsTheClock) {

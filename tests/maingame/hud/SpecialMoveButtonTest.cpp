@@ -215,4 +215,27 @@ TEST_F(SpecialMoveButtonTest, AnEquipmentChangeRebuildsTheButtons) {
   Step();  // an emptied button follows nothing
 }
 
+TEST_F(SpecialMoveButtonTest, AnEmptySlotRestsOutOfTheUpdateAndAMoveBoundLaterIsFollowedEveryFrame) {
+  Build(2, {});
+  SpecialMoveButton& b = Button(1);
+  Step();
+  EXPECT_EQ(b.FrameHooks() & platform::engine::kUpdateHook, 0u) << "nothing to follow";
+
+  move.gauge = 0.25f;
+  b.SetData(std::make_unique<FakeSource>(move));
+  EXPECT_FLOAT_EQ(CoolFill(b), 0.25f);
+  for (float gauge : {0.5f, 0.75f}) {
+    move.gauge = gauge;
+    Step();
+    EXPECT_FLOAT_EQ(CoolFill(b), gauge);
+  }
+  move.gauge = 1;
+  Step();
+  EXPECT_EQ(b.Condition(), Condition::Wait);
+
+  b.NoneData(false, nullptr);
+  Step();
+  EXPECT_EQ(b.FrameHooks() & platform::engine::kUpdateHook, 0u);
+}
+
 }  // namespace

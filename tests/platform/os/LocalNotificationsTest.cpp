@@ -87,6 +87,34 @@ TEST_F(LocalNotificationService, WhatFallsDueIsHandedToTheHookOnceThenShownAsABa
   EXPECT_FALSE(LocalNotifications::CurrentBanner());
 }
 
+// On the system clock the check reads the clock only now and then while nothing is
+// near; a notification posted already due is still handed over on the next frame, in a
+// window and headless.
+TEST_F(LocalNotificationService, OnTheSystemClockWhatIsPostedDueIsHandedOnTheNextFrame) {
+  for (bool headless : {false, true}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    platform::engine::EngineOptions options;
+    options.headless = headless;
+    StartEngine(options);
+    handed.clear();
+    LocalNotifications::CancelAllNotifications();
+    os::SetLocalTicksSource(nullptr);
+    const int64_t wall = os::LocalTicksNow();
+    os::LocalNotification later = At(0, "later");
+    later.fireTime = wall + 3600 * os::kTicksPerSecond;
+    LocalNotifications::SendNotification(later, "c", 1);
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_TRUE(handed.empty());
+
+    os::LocalNotification due = At(0, "due");
+    due.fireTime = wall - os::kTicksPerSecond;
+    LocalNotifications::SendNotification(due, "c", 2);
+    Step();
+    EXPECT_EQ(handed, (std::vector<int32_t>{2}));
+    EXPECT_FALSE(LocalNotifications::Find(1)->shown);
+  }
+}
+
 // A Japanese title and a Chinese text reach the window in the language's font, as
 // runs it can draw; without a known font the banner stays plain captions.
 TEST_F(LocalNotificationService, TheBannerDrawsItsTextsInTheGivenFont) {

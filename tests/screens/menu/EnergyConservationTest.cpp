@@ -37,6 +37,11 @@ class EnergyConservationTest : public state_test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    if (headless) {
+      platform::engine::EngineOptions options;
+      options.headless = true;
+      StartEngine(options);
+    }
     StartClock(1'700'000'000);
     Open();
     player->GetUserStatusManager().SetSoundVolume(0.6f, 0.8f, 0.5f);
@@ -64,6 +69,7 @@ class EnergyConservationTest : public state_test::StateTest {
   }
   void Release() { platform::engine::Input::PointerRelease(at_); }
 
+  bool headless = false;
   platform::engine::GameObject* hud = nullptr;
   EnergyConservationController* controller = nullptr;
   int uploadsBeforeStart = 0;
@@ -321,6 +327,44 @@ TEST_F(EnergyConservationTest, TheStageNameAndTheMarksOneLoop) {
   Run(3.1);
   EXPECT_LT(markTime(), 0.2);
   EXPECT_EQ(Orvane::Utility::Timer::BoundCount(), 1u);
+}
+
+// Headless the overlay shows no battery or clock: while on with an empty gauge and no
+// hold it rests out of the update pass, and a hold still fills the gauge and closes it.
+class HeadlessEnergyConservationTest : public EnergyConservationTest {
+ protected:
+  HeadlessEnergyConservationTest() { headless = true; }
+};
+
+TEST_F(HeadlessEnergyConservationTest, TheIdleOverlayRestsAndAHoldStillClosesIt) {
+  using platform::engine::kUpdateHook;
+  controller->Open();
+  Step();
+  EXPECT_EQ(controller->FrameHooks() & kUpdateHook, 0u);
+  Press();
+  ASSERT_TRUE(StepUntil([&] { return controller->IsPress(); }, 20));
+  Step();
+  EXPECT_GT(controller->Gauge(), 0);
+  Release();
+  ASSERT_TRUE(StepUntil([&] { return controller->Gauge() == 0; }, 60));
+  Step();
+  EXPECT_EQ(controller->FrameHooks() & kUpdateHook, 0u) << "drained: resting again";
+  EXPECT_TRUE(On());
+
+  Press();
+  Run(1.0);
+  ASSERT_TRUE(StepUntil([&] { return !On(); }, 30));
+  Release();
+  Step();
+  EXPECT_FALSE(controller->IsEnergyConservation());
+  EXPECT_NE(controller->FrameHooks() & kUpdateHook, 0u) << "off: counting towards the automatic start";
+}
+
+// In a window the open overlay is called every frame (its battery and clock).
+TEST_F(EnergyConservationTest, InAWindowTheOpenOverlayStaysInTheUpdate) {
+  controller->Open();
+  Run(0.5);
+  EXPECT_NE(controller->FrameHooks() & platform::engine::kUpdateHook, 0u);
 }
 
 }  // namespace

@@ -161,6 +161,7 @@ TEST_F(GachaDraw, TooFewGemsDrawNothingAndExactlyThreeHundredKeepAutomaticDrawin
   lot.LotteryGacha(GachaType::WeaponArmor, GachaLotType::HighGacha, nullptr);
   ASSERT_TRUE(WaitReveal(lot));
   RunFor(0.2);
+  EXPECT_EQ(lot.FrameHooks() & platform::engine::kUpdateHook, 0u) << "no automatic wait: out of the update";
   lot.OnClickAuto();
   EXPECT_EQ(Gems(), 300);
   EXPECT_TRUE(lot.IsAutoGacha()) << "300 gems pay one more large draw";

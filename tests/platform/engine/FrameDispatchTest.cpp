@@ -1,0 +1,134 @@
+// The frame's own dispatch: each declared service is called in its phases, in order,
+// through its own type's hooks (also when they are private); the world's queues are
+// skipped on an empty frame but never lose what is pushed or posted, from any thread or
+// from inside a drain; the back key is announced once per frame that has it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+using namespace platform::engine;
+using orvane_test::EngineTest;
+using ::testing::ElementsAre;
+
+// Filled only while a test listens: the probes run in every engine of this program.
+std::vector<std::string>* gHeard = nullptr;
+void Hear(const char* what) {
+  if (gHeard) gHeard->push_back(what);
+}
+
+class OpenProbe : public EngineService {
+ public:
+  void OnFrameStart() override { Hear("open.start"); }
+  void OnFixedStepEnd() override { Hear("open.fixed"); }
+  void OnFrameUpdate() override { Hear("open.update"); }
+  void OnEndOfFrame() override { Hear("open.end"); }
+};
+
+class HiddenProbe : public EngineService {
+ private:
+  void OnFrameStart() override { Hear("hidden.start"); }
+  void OnFixedStepEnd() override { Hear("hidden.fixed"); }
+  void OnFrameUpdate() override { Hear("hidden.update"); }
+  void OnEndOfFrame() override { Hear("hidden.end"); }
+};
+
+// Only two phases: the others must not be called although the type has them.
+class TwoPhaseProbe : public EngineService {
+ public:
+  void OnFrameStart() override { Hear("two.start"); }
+  void OnFixedStepEnd() override { Hear("two.fixed"); }
+  void OnFrameUpdate() override { Hear("two.update"); }
+  void OnEndOfFrame() override { Hear("two.end"); }
+};
+
+constexpr unsigned kAllPhases = kFrameStart | kFixedStepEnd | kFrameUpdate | kEndOfFrame;
+[[maybe_unused]] const bool kOpen = DeclareService<OpenProbe>("test.probe_open", -30, kAllPhases);
+[[maybe_unused]] const bool kHidden = DeclareService<HiddenProbe>("test.probe_hidden", -20, kAllPhases);
+[[maybe_unused]] const bool kTwoPhase = DeclareService<TwoPhaseProbe>("test.probe_two", -10, kFixedStepEnd | kEndOfFrame);
+
+class FrameDispatchTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    gHeard = nullptr;
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(FrameDispatchTest, EachServiceRunsInItsDeclaredPhasesInOrderThroughItsOwnHooks) {
+  std::vector<std::string> heard;
+  gHeard = &heard;
+  StepNanos(engine->Times().fixedStepNanos);  // one fixed step exactly
+  EXPECT_THAT(heard, ElementsAre("open.start", "hidden.start",                   //
+                                 "open.fixed", "hidden.fixed", "two.fixed",     //
+                                 "open.update", "hidden.update",                 //
+                                 "open.end", "hidden.end", "two.end"));
+  heard.clear();
+  StepNanos(engine->Times().fixedStepNanos / 2);  // no fixed step
+  EXPECT_THAT(heard, ElementsAre("open.start", "hidden.start", "open.update", "hidden.update", "open.end",
+                                 "hidden.end", "two.end"));
+  EXPECT_THAT(engine->ServiceOrder(kFixedStepEnd),
+              ::testing::IsSupersetOf({"test.probe_open", "test.probe_hidden", "test.probe_two"}));
+}
+
+TEST_F(FrameDispatchTest, PostedWorkAndInputAreNeverLostAroundAnEmptyFrame) {
+  std::vector<std::string> ran;
+  Step();  // nothing queued
+  std::thread poster([&] {
+    World& world = engine->GetWorld();
+    world.Post([&] { ran.push_back("from a thread"); });
+    InputEvent down;
+    down.type = InputEvent::Type::PointerDown;
+    down.position = {10, 20};
+    world.PushInput(down);
+  });
+  poster.join();
+  EXPECT_EQ(engine->GetWorld().QueuedInputCount(), 1u);
+  Step();
+  EXPECT_THAT(ran, ElementsAre("from a thread"));
+  EXPECT_TRUE(Input::PointerHeld());
+
+  // Work posted by posted work waits for the next frame, and is not dropped.
+  MainThreadDispatcher::Post([&] {
+    ran.push_back("first");
+    MainThreadDispatcher::Post([&] { ran.push_back("second"); });
+  });
+  Step();
+  EXPECT_THAT(ran, ElementsAre("from a thread", "first"));
+  Step();
+  EXPECT_THAT(ran, ElementsAre("from a thread", "first", "second"));
+  Step();
+  EXPECT_EQ(ran.size(), 3u);
+  EXPECT_TRUE(Input::PointerHeld()) << "held until released";
+}
+
+TEST_F(FrameDispatchTest, TheBackKeyIsAnnouncedOnceInTheFrameThatAppliesIt) {
+  int announced = 0;
+  bool seenDown = false;
+  engine->GetWorld().BackKeyPressed().Connect([&] {
+    ++announced;
+    seenDown = Input::BackKeyDown();
+  });
+  Step();
+  EXPECT_EQ(announced, 0);
+  Input::PressBackKey();
+  Input::PressBackKey();
+  EXPECT_EQ(announced, 0) << "queued until the next frame";
+  Step();
+  EXPECT_EQ(announced, 1);
+  EXPECT_TRUE(seenDown) << "announced once the key reads as down";
+  Input::PointerPress({1, 1});
+  Step();
+  EXPECT_EQ(announced, 1) << "other input is not the back key";
+}
+
+}  // namespace
