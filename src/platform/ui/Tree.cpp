@@ -23,7 +23,8 @@ namespace {
 // engine runs). Marks made while a pass lays out are its own doing and are dropped.
 // What a root canvas's last fit left, and what it read: while all of it holds, another
 // fit would write the same values again. The canvas's own transform and its parents'
-// have no change notice, so they are read and compared bit for bit; its rect
+// are watched: while no watched transform was written since the last pass, they hold
+// unread; after such a write they are read and compared bit for bit. Its rect
 // transform's setters mark it, and the pass's own layout work drops every record.
 struct CanvasFit {
   bool kept = false;
@@ -50,6 +51,7 @@ struct DirtyState {
   std::vector<Vector2> canvasSizes;
   std::vector<CanvasFit> fits;  // beside `canvases`
   std::vector<ChainLink> chain;
+  uint64_t watchedWrites = 0;  // the watched transforms' count when the last fits were checked
   std::vector<Canvas*> found;
   size_t laidOut = 0;
   // Moves on whenever what the tree shows may have changed: a setter's mark, a change
@@ -72,10 +74,11 @@ bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0;
 
 // Whether a fit now would write what the last one left: the screen, the canvas's own
 // transform and every parent's are as they were.
-bool FitHolds(const CanvasFit& f, const std::vector<ChainLink>& chain, int width, int height) {
+bool FitHolds(const CanvasFit& f, const std::vector<ChainLink>& chain, int width, int height, bool unwritten) {
   if (!f.kept) return false;
   if (!f.running) return true;
   if (f.width != width || f.height != height) return false;
+  if (unwritten) return true;  // every transform it read is watched, and none was written
   const engine::Transform& t = f.object->GetTransform();
   if (!SameBits(t.LocalPosition(), f.position) || !SameBits(t.LocalScale(), f.scale)) return false;
   for (size_t i = f.chainBegin; i < f.chainEnd; ++i) {
@@ -101,13 +104,16 @@ void KeepFit(DirtyState& d, size_t i, const Canvas* c, bool running, int width, 
     return;
   }
   const engine::Transform& t = f.object->GetTransform();
+  t.Watch();
   f.position = t.LocalPosition();
   f.scale = t.LocalScale();
   f.width = width;
   f.height = height;
   f.chainBegin = d.chain.size();
-  for (const engine::Transform* p = t.Parent(); p != nullptr; p = p->Parent())
+  for (const engine::Transform* p = t.Parent(); p != nullptr; p = p->Parent()) {
+    p->Watch();
     d.chain.push_back({p, p->LocalPosition(), p->LocalScale(), p->LocalEulerAngles()});
+  }
   f.chainEnd = d.chain.size();
 }
 
@@ -515,8 +521,9 @@ void UpdateDirtyBranches() {
   // Root canvases follow the screen and their cameras: each is fitted again, and laid
   // out whole when that changed its size.
   const int width = engine::Screen::Width(), height = engine::Screen::Height();
+  const bool unwritten = engine::Transform::WatchedWrites() == d.watchedWrites;
   for (size_t i = 0; i < d.canvases.size(); ++i) {
-    if (FitHolds(d.fits[i], d.chain, width, height)) continue;
+    if (FitHolds(d.fits[i], d.chain, width, height, unwritten)) continue;
     Canvas* c = d.canvases[i];
     RectTransform* rt = nullptr;
     if (c->GetGameObject().ActiveInHierarchy() && c->Enabled()) rt = c->GetGameObject().GetComponent<RectTransform>();
@@ -529,6 +536,8 @@ void UpdateDirtyBranches() {
     }
     KeepFit(d, i, c, rt != nullptr, width, height);
   }
+  // After the fits' own writes: a write from here on, the layout's included, is seen.
+  d.watchedWrites = engine::Transform::WatchedWrites();
   if (d.marked.empty()) return;
   // A marked element's branch starts where no layout group above places it: a group
   // sizes and places its children by theirs.
