@@ -51,6 +51,10 @@ struct DirtyState {
   std::vector<Vector2> canvasSizes;
   std::vector<CanvasFit> fits;  // beside `canvases`
   std::vector<ChainLink> chain;
+  // The kept fits' canvases and their parents, sorted: a mark or a laid-out branch
+  // elsewhere (below a canvas, or beside it) reaches no fit's input.
+  std::vector<const engine::GameObject*> fitObjects;
+  bool fitObjectsSorted = true;
   uint64_t watchedWrites = 0;  // the watched transforms' count when the last fits were checked
   std::vector<Canvas*> found;
   size_t laidOut = 0;
@@ -68,6 +72,21 @@ DirtyState& Dirty() {
 void DropFits(DirtyState& d) {
   d.fits.assign(d.canvases.size(), CanvasFit{});
   d.chain.clear();
+  d.fitObjects.clear();
+  d.fitObjectsSorted = true;
+}
+
+// Whether any of the objects is a kept fit's canvas or one of its parents.
+template <typename Objects>
+bool ReachesFits(DirtyState& d, const Objects& objects) {
+  if (!d.fitObjectsSorted) {
+    std::sort(d.fitObjects.begin(), d.fitObjects.end());
+    d.fitObjects.erase(std::unique(d.fitObjects.begin(), d.fitObjects.end()), d.fitObjects.end());
+    d.fitObjectsSorted = true;
+  }
+  for (const engine::GameObject* go : objects)
+    if (std::binary_search(d.fitObjects.begin(), d.fitObjects.end(), go)) return true;
+  return false;
 }
 
 bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -98,6 +117,9 @@ void KeepFit(DirtyState& d, size_t i, const Canvas* c, bool running, int width, 
   f.object = &c->GetGameObject();
   f.running = running;
   f.kept = true;
+  // An idle canvas's too: a mark on it or a parent may be what starts it.
+  for (const engine::GameObject* go = f.object; go != nullptr; go = go->Parent()) d.fitObjects.push_back(go);
+  d.fitObjectsSorted = false;
   if (!running) return;
   if (c->GetRenderMode() == Canvas::RenderMode::ScreenSpaceCamera && c->WorldCamera() != nullptr) {
     f.kept = false;
@@ -514,10 +536,12 @@ void UpdateDirtyBranches() {
     return;
   }
   if (d.canvasesStale) RefreshRootCanvases(*e, d);
-  // A mark may be a rect transform's setter, an activity or a change of the branches:
-  // the fits are made again. Parents that keep moving without one make the chain grow.
+  // A mark on a canvas or a parent of one may be a rect transform's setter, a canvas's
+  // setting or an activity: the fits are made again. Marks elsewhere leave them (a
+  // canvas's list or the branches changing refresh the canvases, which drops them).
+  // Parents that keep moving without one make the chain grow.
   constexpr size_t kChainLimit = 1024;
-  if (!d.marked.empty() || d.chain.size() > kChainLimit) DropFits(d);
+  if ((!d.marked.empty() && ReachesFits(d, d.marked)) || d.chain.size() > kChainLimit) DropFits(d);
   // Root canvases follow the screen and their cameras: each is fitted again, and laid
   // out whole when that changed its size.
   const int width = engine::Screen::Width(), height = engine::Screen::Height();
@@ -559,7 +583,9 @@ void UpdateDirtyBranches() {
   }
   if (d.laidOut > 0) {
     ++d.epoch;
-    DropFits(d);  // the layout may have moved or resized a root canvas or its parents
+    // A branch lays out its root and what lies below it: one that holds no canvas kept
+    // moves or resizes none, nor their parents.
+    if (ReachesFits(d, d.roots)) DropFits(d);
   }
 }
 
