@@ -55,7 +55,11 @@ struct DirtyState {
   // elsewhere (below a canvas, or beside it) reaches no fit's input.
   std::vector<const engine::GameObject*> fitObjects;
   bool fitObjectsSorted = true;
-  uint64_t watchedWrites = 0;  // the watched transforms' count when the last fits were checked
+  uint64_t watchedWrites = 0;
+  // Every fit was kept by the last pass that looked, on a screen of this size: while no
+  // watched transform is written, they all still hold and none needs a look.
+  bool allKept = false;
+  int keptWidth = 0, keptHeight = 0;  // the watched transforms' count when the last fits were checked
   std::vector<Canvas*> found;
   size_t laidOut = 0;
   // Moves on whenever what the tree shows may have changed: a setter's mark, a change
@@ -74,6 +78,7 @@ void DropFits(DirtyState& d) {
   d.chain.clear();
   d.fitObjects.clear();
   d.fitObjectsSorted = true;
+  d.allKept = false;
 }
 
 // Whether any of the objects is a kept fit's canvas or one of its parents.
@@ -546,7 +551,8 @@ void UpdateDirtyBranches() {
   // out whole when that changed its size.
   const int width = engine::Screen::Width(), height = engine::Screen::Height();
   const bool unwritten = engine::Transform::WatchedWrites() == d.watchedWrites;
-  for (size_t i = 0; i < d.canvases.size(); ++i) {
+  const bool allHold = unwritten && d.allKept && width == d.keptWidth && height == d.keptHeight;
+  for (size_t i = 0; i < d.canvases.size() && !allHold; ++i) {
     if (FitHolds(d.fits[i], d.chain, width, height, unwritten)) continue;
     Canvas* c = d.canvases[i];
     RectTransform* rt = nullptr;
@@ -559,6 +565,11 @@ void UpdateDirtyBranches() {
       }
     }
     KeepFit(d, i, c, rt != nullptr, width, height);
+  }
+  if (!allHold) {
+    d.allKept = std::all_of(d.fits.begin(), d.fits.end(), [](const CanvasFit& f) { return f.kept; });
+    d.keptWidth = width;
+    d.keptHeight = height;
   }
   // After the fits' own writes: a write from here on, the layout's included, is seen.
   d.watchedWrites = engine::Transform::WatchedWrites();
