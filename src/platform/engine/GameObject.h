@@ -82,6 +82,14 @@ class Transform {
     NotePlain();
   }
 
+  // A watched transform moves a process-wide count at every write of its local values
+  // (the same values again included), so a reader that keeps what a few transforms held
+  // knows they were not written while the count stays, without touching them. Watching
+  // is for good: a transform that is no longer of interest only costs a reader a look.
+  void Watch() const { watched_ = true; }
+  bool Watched() const { return watched_; }
+  static uint64_t WatchedWrites() { return watchedWrites_; }
+
   Vector3 Position() const;
   void SetPosition(Vector3 world);
   Vector3 EulerAngles() const;
@@ -100,16 +108,22 @@ class Transform {
   // Whether this level leaves a point as it is: at +0 (x - +0 is x, also for -0),
   // scale 1 (x / 1 is x) and no turn. Most of the battle's parents are such levels.
   static bool PlusZero(float x) { return x == 0 && !std::signbit(x); }
+  // Every write of the local values comes through here.
   void NotePlain() {
     plain_ = PlusZero(localPosition_.x) && PlusZero(localPosition_.y) && PlusZero(localPosition_.z) &&
              localScale_ == Vector3::One() && localEuler_.z == 0;
+    if (watched_) ++watchedWrites_;
   }
+
+  // Only ever compared for equality, so it needs no reset between engines.
+  static inline uint64_t watchedWrites_ = 0;
 
   GameObject* owner_;
   Vector3 localPosition_{};
   Vector3 localScale_ = Vector3::One();
   Vector3 localEuler_{};
   bool plain_ = true;
+  mutable bool watched_ = false;
 };
 
 class GameObject : public Object {

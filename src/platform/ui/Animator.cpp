@@ -711,10 +711,18 @@ namespace {
 // Headless nothing is drawn: a state whose curves only change how things look (scale,
 // turn, colour, alpha) rests as a quiet one does. Animators move only UI pieces (the
 // battle and its effects move by rigs), and no rule of the game reads their looks back;
-// where an object is, whether it is on and what fills it are still written.
-bool RestsUnseen(const AnimatorController& controller, int layer, const AnimatorController::State& state) {
+// where an object is, whether it is on and what fills it are still written. A clip that
+// plays once fires each event as its time passes it, so once its time is past the last
+// one (and the step that got there no longer counts its start) none fires again.
+bool RestsUnseen(const AnimatorController& controller, int layer, const AnimatorController::State& state, float time,
+                 bool fresh) {
   const AnimationClip* clip = controller.Clip(state);
-  if (clip == nullptr || !clip->events.empty()) return false;
+  if (clip == nullptr) return false;
+  if (!clip->events.empty()) {
+    if (clip->loop || fresh) return false;
+    for (const AnimationEvent& e : clip->events)
+      if (!(e.time <= time)) return false;
+  }
   for (const AnimationCurve& curve : clip->curves) {
     switch (curve.property) {
       case CurveProperty::ScaleX:
@@ -739,7 +747,9 @@ void Animator::CheckRest() {
   for (size_t i = 0; i < layers_.size(); ++i) {
     const LayerState& l = layers_[i];
     if (l.hasPending || l.state == nullptr) return;
-    if (!l.state->quiet && !(engine::IsHeadless() && RestsUnseen(*controller_, static_cast<int>(i), *l.state))) return;
+    if (!l.state->quiet &&
+        !(engine::IsHeadless() && RestsUnseen(*controller_, static_cast<int>(i), *l.state, l.time, l.fresh)))
+      return;
     if (Ready(static_cast<int>(i), l.state, false) != nullptr) return;
   }
   resting_ = true;

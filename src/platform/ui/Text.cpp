@@ -196,6 +196,7 @@ struct TextCache {
   std::string font;
   Color color{};
   uint64_t generation = 0;
+  FaceMetrics metrics;  // the font's, read with the parse: a font's metrics change only with the generation
   float size = -1;
   std::vector<Item> items;
   std::vector<std::string> links;
@@ -265,6 +266,7 @@ TextCache& Text::Parsed() const {
     cache.generation = Fonts::Instance().Generation();
     cache.items = Parse(text_, richText_, 1, GetColor(), &cache.links);
     Measure(cache.items, font_);
+    cache.metrics = Fonts::Instance().Metrics(font_);
     cache.size = -1;
     ++cache.parsed;
   }
@@ -276,17 +278,14 @@ TextCache& Text::Parsed() const {
   return cache;
 }
 
-TextLayout Text::Build(float boxWidth, bool runs) const {
-  TextCache& cache = Parsed();
-  const std::vector<Item>& items = cache.items;
-  const FaceMetrics m = Fonts::Instance().Metrics(font_);
-  const bool wrap = wrapping_ && boxWidth > 0 && std::isfinite(boxWidth);
+namespace {
 
-  // Lines as ranges of items; a line break item ends its line and is dropped. A line
-  // may break after a blank and before or after a wide (CJK) character; a word longer
-  // than the box breaks where it overflows.
+// The lines of the items as ranges, each given to `line(a, b)` in order; a line break
+// item ends its line and is dropped. A line may break after a blank and before or
+// after a wide (CJK) character; a word longer than the box breaks where it overflows.
+template <typename Line>
+void BreakLines(const std::vector<Item>& items, bool wrap, float boxWidth, Line&& line) {
   constexpr size_t kNone = std::numeric_limits<size_t>::max();
-  std::vector<std::pair<size_t, size_t>> ranges;
   size_t start = 0;
   float width = 0;
   size_t lastBreak = kNone;  // the first item of the next line, were the line broken now
@@ -299,7 +298,7 @@ TextLayout Text::Build(float boxWidth, bool runs) const {
   for (size_t i = 0; i < items.size(); ++i) {
     const Item& it = items[i];
     if (it.cp == U'\n' && it.sprite.empty()) {
-      ranges.emplace_back(start, i);
+      line(start, i);
       start = i + 1;
       width = 0;
       lastBreak = kNone;
@@ -309,7 +308,7 @@ TextLayout Text::Build(float boxWidth, bool runs) const {
     if (it.sprite.empty() && IsWide(it.cp) && i > start) lastBreak = i;
     while (wrap && !space && i > start && width + it.advance > boxWidth + 1e-3f) {
       const size_t next = lastBreak != kNone && lastBreak > start && lastBreak <= i ? lastBreak : i;
-      ranges.emplace_back(start, next);
+      line(start, next);
       start = next;
       while (start < i && items[start].sprite.empty() && IsSpace(items[start].cp)) ++start;
       width = 0;
@@ -322,21 +321,47 @@ TextLayout Text::Build(float boxWidth, bool runs) const {
     width += it.advance;
     opening(i);
   }
-  ranges.emplace_back(start, items.size());
+  line(start, items.size());
+}
+
+// One line's tallest size (the label's own on an empty line) and its width without
+// trailing blanks; `end` is where those blanks start.
+float LineSize(const std::vector<Item>& items, size_t a, size_t b, float fontSize) {
+  float maxSize = 0;
+  for (size_t k = a; k < b; ++k) maxSize = std::max(maxSize, items[k].style.size);
+  if (a == b) maxSize = fontSize;
+  return maxSize;
+}
+size_t LineEnd(const std::vector<Item>& items, size_t a, size_t b) {
+  // Trailing blanks take no width.
+  size_t end = b;
+  while (end > a && items[end - 1].sprite.empty() && IsSpace(items[end - 1].cp)) --end;
+  return end;
+}
+// The width counts every character, shown or not, so a reveal does not move the text.
+float LineWidth(const std::vector<Item>& items, size_t a, size_t end) {
+  float full = 0;
+  for (size_t k = a; k < end; ++k) full += items[k].advance;
+  return full;
+}
+
+}  // namespace
+
+TextLayout Text::Build(float boxWidth, bool runs) const {
+  TextCache& cache = Parsed();
+  const std::vector<Item>& items = cache.items;
+  const FaceMetrics m = cache.metrics;
+  const bool wrap = wrapping_ && boxWidth > 0 && std::isfinite(boxWidth);
 
   TextLayout out;
   float top = 0;
-  for (auto [a, b] : ranges) {
+  BreakLines(items, wrap, boxWidth, [&](size_t a, size_t b) {
     TextLine line;
-    float maxSize = 0;
-    for (size_t k = a; k < b; ++k) maxSize = std::max(maxSize, items[k].style.size);
-    if (a == b) maxSize = fontSize_;
+    const float maxSize = LineSize(items, a, b, fontSize_);
     line.top = top;
     line.height = maxSize * m.lineHeight;
     const float baseline = top + maxSize * m.ascender;
-    // Trailing blanks take no width.
-    size_t end = b;
-    while (end > a && items[end - 1].sprite.empty() && IsSpace(items[end - 1].cp)) --end;
+    const size_t end = LineEnd(items, a, b);
     float x = 0;
     for (size_t k = a; runs && k < end; ++k) {
       const Item& it = items[k];
@@ -363,16 +388,29 @@ TextLayout Text::Build(float boxWidth, bool runs) const {
       r.width += it.advance;
       x += it.advance;
     }
-    // The width counts every character, shown or not, so a reveal does not move the text.
-    float full = 0;
-    for (size_t k = a; k < end; ++k) full += items[k].advance;
+    const float full = LineWidth(items, a, end);
     line.width = full;
     out.width = std::max(out.width, full);
     top += line.height;
     out.lines.push_back(std::move(line));
-  }
+  });
   out.height = top;
   return out;
+}
+
+Vector2 Text::Extent(float boxWidth) const {
+  // Build's sums, one line after another, without keeping the lines.
+  TextCache& cache = Parsed();
+  const std::vector<Item>& items = cache.items;
+  const FaceMetrics m = cache.metrics;
+  const bool wrap = wrapping_ && boxWidth > 0 && std::isfinite(boxWidth);
+  float width = 0, top = 0;
+  BreakLines(items, wrap, boxWidth, [&](size_t a, size_t b) {
+    const float height = LineSize(items, a, b, fontSize_) * m.lineHeight;
+    width = std::max(width, LineWidth(items, a, LineEnd(items, a, b)));
+    top += height;
+  });
+  return {width, top};
 }
 
 TextLayout Text::LayoutInBox() const {
@@ -410,11 +448,11 @@ const TextLayout& Text::DrawnLayout() const {
   return cache.drawn;
 }
 
-float Text::PreferredWidth() const { return Build(std::numeric_limits<float>::infinity(), false).width; }
+float Text::PreferredWidth() const { return Extent(std::numeric_limits<float>::infinity()).x; }
 
 float Text::PreferredHeight() const {
   auto* self = const_cast<Text*>(this);
-  return Build(self->GetRectTransform().GetRect().width, false).height;
+  return Extent(self->GetRectTransform().GetRect().width).y;
 }
 
 std::vector<Text::LinkBox> Text::LinkBoxes() {

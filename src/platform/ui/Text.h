@@ -108,6 +108,8 @@ class Text : public Graphic {
  protected:
   // The lines; their runs only when asked (measuring needs none).
   TextLayout Build(float boxWidth, bool runs) const;
+  // Build's width and height alone.
+  Vector2 Extent(float boxWidth) const;
   // The parse and advances of the current text at the current size.
   TextCache& Parsed() const;
   // Text draws no quad of its own.

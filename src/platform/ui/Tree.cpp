@@ -23,7 +23,8 @@ namespace {
 // engine runs). Marks made while a pass lays out are its own doing and are dropped.
 // What a root canvas's last fit left, and what it read: while all of it holds, another
 // fit would write the same values again. The canvas's own transform and its parents'
-// have no change notice, so they are read and compared bit for bit; its rect
+// are watched: while no watched transform was written since the last pass, they hold
+// unread; after such a write they are read and compared bit for bit. Its rect
 // transform's setters mark it, and the pass's own layout work drops every record.
 struct CanvasFit {
   bool kept = false;
@@ -50,6 +51,15 @@ struct DirtyState {
   std::vector<Vector2> canvasSizes;
   std::vector<CanvasFit> fits;  // beside `canvases`
   std::vector<ChainLink> chain;
+  // The kept fits' canvases and their parents, sorted: a mark or a laid-out branch
+  // elsewhere (below a canvas, or beside it) reaches no fit's input.
+  std::vector<const engine::GameObject*> fitObjects;
+  bool fitObjectsSorted = true;
+  uint64_t watchedWrites = 0;
+  // Every fit was kept by the last pass that looked, on a screen of this size: while no
+  // watched transform is written, they all still hold and none needs a look.
+  bool allKept = false;
+  int keptWidth = 0, keptHeight = 0;  // the watched transforms' count when the last fits were checked
   std::vector<Canvas*> found;
   size_t laidOut = 0;
   // Moves on whenever what the tree shows may have changed: a setter's mark, a change
@@ -66,16 +76,33 @@ DirtyState& Dirty() {
 void DropFits(DirtyState& d) {
   d.fits.assign(d.canvases.size(), CanvasFit{});
   d.chain.clear();
+  d.fitObjects.clear();
+  d.fitObjectsSorted = true;
+  d.allKept = false;
+}
+
+// Whether any of the objects is a kept fit's canvas or one of its parents.
+template <typename Objects>
+bool ReachesFits(DirtyState& d, const Objects& objects) {
+  if (!d.fitObjectsSorted) {
+    std::sort(d.fitObjects.begin(), d.fitObjects.end());
+    d.fitObjects.erase(std::unique(d.fitObjects.begin(), d.fitObjects.end()), d.fitObjects.end());
+    d.fitObjectsSorted = true;
+  }
+  for (const engine::GameObject* go : objects)
+    if (std::binary_search(d.fitObjects.begin(), d.fitObjects.end(), go)) return true;
+  return false;
 }
 
 bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Whether a fit now would write what the last one left: the screen, the canvas's own
 // transform and every parent's are as they were.
-bool FitHolds(const CanvasFit& f, const std::vector<ChainLink>& chain, int width, int height) {
+bool FitHolds(const CanvasFit& f, const std::vector<ChainLink>& chain, int width, int height, bool unwritten) {
   if (!f.kept) return false;
   if (!f.running) return true;
   if (f.width != width || f.height != height) return false;
+  if (unwritten) return true;  // every transform it read is watched, and none was written
   const engine::Transform& t = f.object->GetTransform();
   if (!SameBits(t.LocalPosition(), f.position) || !SameBits(t.LocalScale(), f.scale)) return false;
   for (size_t i = f.chainBegin; i < f.chainEnd; ++i) {
@@ -95,19 +122,25 @@ void KeepFit(DirtyState& d, size_t i, const Canvas* c, bool running, int width, 
   f.object = &c->GetGameObject();
   f.running = running;
   f.kept = true;
+  // An idle canvas's too: a mark on it or a parent may be what starts it.
+  for (const engine::GameObject* go = f.object; go != nullptr; go = go->Parent()) d.fitObjects.push_back(go);
+  d.fitObjectsSorted = false;
   if (!running) return;
   if (c->GetRenderMode() == Canvas::RenderMode::ScreenSpaceCamera && c->WorldCamera() != nullptr) {
     f.kept = false;
     return;
   }
   const engine::Transform& t = f.object->GetTransform();
+  t.Watch();
   f.position = t.LocalPosition();
   f.scale = t.LocalScale();
   f.width = width;
   f.height = height;
   f.chainBegin = d.chain.size();
-  for (const engine::Transform* p = t.Parent(); p != nullptr; p = p->Parent())
+  for (const engine::Transform* p = t.Parent(); p != nullptr; p = p->Parent()) {
+    p->Watch();
     d.chain.push_back({p, p->LocalPosition(), p->LocalScale(), p->LocalEulerAngles()});
+  }
   f.chainEnd = d.chain.size();
 }
 
@@ -508,15 +541,19 @@ void UpdateDirtyBranches() {
     return;
   }
   if (d.canvasesStale) RefreshRootCanvases(*e, d);
-  // A mark may be a rect transform's setter, an activity or a change of the branches:
-  // the fits are made again. Parents that keep moving without one make the chain grow.
+  // A mark on a canvas or a parent of one may be a rect transform's setter, a canvas's
+  // setting or an activity: the fits are made again. Marks elsewhere leave them (a
+  // canvas's list or the branches changing refresh the canvases, which drops them).
+  // Parents that keep moving without one make the chain grow.
   constexpr size_t kChainLimit = 1024;
-  if (!d.marked.empty() || d.chain.size() > kChainLimit) DropFits(d);
+  if ((!d.marked.empty() && ReachesFits(d, d.marked)) || d.chain.size() > kChainLimit) DropFits(d);
   // Root canvases follow the screen and their cameras: each is fitted again, and laid
   // out whole when that changed its size.
   const int width = engine::Screen::Width(), height = engine::Screen::Height();
-  for (size_t i = 0; i < d.canvases.size(); ++i) {
-    if (FitHolds(d.fits[i], d.chain, width, height)) continue;
+  const bool unwritten = engine::Transform::WatchedWrites() == d.watchedWrites;
+  const bool allHold = unwritten && d.allKept && width == d.keptWidth && height == d.keptHeight;
+  for (size_t i = 0; i < d.canvases.size() && !allHold; ++i) {
+    if (FitHolds(d.fits[i], d.chain, width, height, unwritten)) continue;
     Canvas* c = d.canvases[i];
     RectTransform* rt = nullptr;
     if (c->GetGameObject().ActiveInHierarchy() && c->Enabled()) rt = c->GetGameObject().GetComponent<RectTransform>();
@@ -529,6 +566,13 @@ void UpdateDirtyBranches() {
     }
     KeepFit(d, i, c, rt != nullptr, width, height);
   }
+  if (!allHold) {
+    d.allKept = std::all_of(d.fits.begin(), d.fits.end(), [](const CanvasFit& f) { return f.kept; });
+    d.keptWidth = width;
+    d.keptHeight = height;
+  }
+  // After the fits' own writes: a write from here on, the layout's included, is seen.
+  d.watchedWrites = engine::Transform::WatchedWrites();
   if (d.marked.empty()) return;
   // A marked element's branch starts where no layout group above places it: a group
   // sizes and places its children by theirs.
@@ -550,7 +594,9 @@ void UpdateDirtyBranches() {
   }
   if (d.laidOut > 0) {
     ++d.epoch;
-    DropFits(d);  // the layout may have moved or resized a root canvas or its parents
+    // A branch lays out its root and what lies below it: one that holds no canvas kept
+    // moves or resizes none, nor their parents.
+    if (ReachesFits(d, d.roots)) DropFits(d);
   }
 }
 

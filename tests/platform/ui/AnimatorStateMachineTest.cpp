@@ -2,15 +2,18 @@
 // full state names, events once per crossing, and the packaged controllers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Graphics.h"
 #include "support/TestBed.h"
 
 namespace {
@@ -320,6 +323,49 @@ TEST_F(AnimatorStateMachineTest, ADozingAnimatorReadsAsItsMissedCallsWouldHaveLe
   StepNanos(20'000'000);
   ASSERT_EQ(lateReader->seen.size(), 1u);
   EXPECT_EQ(lateReader->seen[0], expectedUnscaled);
+}
+
+// Headless, a clip that plays once with an event and a fade rests once its time is past
+// the event, not before: the event fires at its crossing, the time reads as the calls'
+// sums, and a new play fires it again.
+TEST_F(AnimatorStateMachineTest, AClipPlayedOnceRestsOnlyPastItsLastEventAndFiresItAgainWhenReplayed) {
+  engine::EngineOptions options;
+  options.headless = true;
+  StartEngine(options);
+  auto c = std::make_shared<ui::AnimatorController>();
+  c->AddClip({"Idle", 0.0f, false, {}, {}});
+  ui::AnimationCurve fade;
+  fade.property = ui::CurveProperty::Alpha;
+  fade.keys = {{0, {0}}, {0.3f, {1}}, {1.0f, {1}}};
+  c->AddClip({"Start", 1.0f, false, {{0.3f, "Function", 5}, {0.6f, "Function", 6}}, {fade}});
+  c->AddState(0, "Idle", "Idle");
+  c->AddState(0, "Start", "Start");
+  GameObject* go = GameObject::Create("A");
+  auto* r = go->AddComponent<Receiver>();
+  go->AddComponent<ui::Image>();
+  auto* a = go->AddComponent<ui::Animator>();
+  a->SetController(c);
+  Step();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    r->calls.clear();
+    a->Play("Start", 0, 0);
+    float expected = 0;
+    bool dozedEarly = false;
+    for (int i = 0; i < 100; ++i) {
+      StepNanos(20'000'000);
+      expected += 0.02f;
+      if (expected < 0.6f) dozedEarly = dozedEarly || a->Dozes();
+      // Away from the crossings, whose frame the sums' rounding decides.
+      if (std::abs(expected - 0.3f) > 0.03f && std::abs(expected - 0.6f) > 0.03f) {
+        ASSERT_EQ(r->calls.size(), expected < 0.3f ? 0u : expected < 0.6f ? 1u : 2u) << expected;
+      }
+    }
+    EXPECT_FALSE(dozedEarly);
+    EXPECT_TRUE(a->Dozes());
+    EXPECT_EQ(r->calls, (std::vector<int>{5, 6}));
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected);
+  }
 }
 
 TEST_F(AnimatorStateMachineTest, MalformedControllersAreRefusedWithTheReason) {

@@ -180,3 +180,65 @@ TEST_F(DirtyLayoutTest, ARootCanvasComesBackToTheScreenWhateverMovedItOrItsParen
 }
 
 }  // namespace
+
+namespace {
+
+// Marks and layouts below a root canvas or beside it leave its fit, but one on the
+// canvas or a parent of it, in the same frame or later, still brings it back.
+TEST_F(DirtyLayoutTest, WorkBelowOrBesideACanvasKeepsItsFitAndWorkOnItOrAParentDoesNot) {
+  GameObject* holder = GameObject::Create("Holder");
+  holder->AddComponent<ui::RectTransform>();
+  GameObject* overlay = GameObject::Create("Overlay", holder);
+  overlay->AddComponent<ui::Canvas>();
+  auto* rect = overlay->AddComponent<ui::RectTransform>();
+  auto* label = GameObject::Create("Label", overlay)->AddComponent<ui::Text>();
+  label->GetRectTransform().SetSizeDelta({100, 50});
+  Step();
+  Step();
+  int n = 0;
+  auto busyBelow = [&] {
+    label->SetText("text " + std::to_string(++n));
+    rows[0]->SetText("row " + std::to_string(n));
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    engine::Vector2 size;
+  };
+  const std::vector<Case> cases = {
+      {"its size", [&] { rect->SetSizeDelta({10, 10}); }, {1080, 1920}},
+      {"the screen", [&] { engine::Screen::SetSize(800, 600); }, {800, 600}},
+      {"its parent's place", [&] { holder->GetTransform().SetLocalPosition({5, 5, 0}); }, {800, 600}},
+      {"the screen while its parent is off, then the parent on",
+       [&] {
+         holder->SetActive(false);
+         Step();
+         busyBelow();
+         engine::Screen::SetSize(640, 480);
+         Step();
+         holder->SetActive(true);
+       },
+       {640, 480}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (bool sameFrame : {false, true}) {
+      busyBelow();
+      if (!sameFrame) Step();
+      busyBelow();
+      c.change();
+      Step();
+      EXPECT_EQ(rect->SizeDelta(), c.size);
+      const engine::Vector3 at = overlay->GetTransform().Position();
+      EXPECT_NEAR(at.x, c.size.x / 2, 1e-2f);
+      EXPECT_NEAR(at.y, c.size.y / 2, 1e-2f);
+      busyBelow();
+      Step();
+      EXPECT_EQ(rect->SizeDelta(), c.size);
+      rect->SetSizeDelta({10, 10});  // the next case starts from a changed size
+      holder->GetTransform().SetLocalPosition({});
+    }
+  }
+}
+
+}  // namespace

@@ -176,6 +176,39 @@ TEST_F(TextTest, WrappingBreaksAtBlanksBetweenWideCharactersAndInsideOverlongWor
   EXPECT_EQ(jp->LayoutInBox().lines.size(), 1u);
 }
 
+// The preferred sizes measure without keeping lines; each float is the laid-out one.
+TEST_F(TextTest, PreferredSizesAreTheLayoutsOwnWidthAndHeightBitForBit) {
+  struct Case {
+    const char* text;
+    float width;
+    const char* font;
+  };
+  const Case cases[] = {
+      {"aaa bbb ccc", 60, "Font_EN"},
+      {"one\ntwo\n\nfour  ", 10000, "Font_EN"},
+      {"trailing blanks   \n", 90, "Font_EN"},
+      {"<size=150%>big</size> and <size=12>small</size> words wrap", 120, "Font_EN"},
+      {"", 100, "Font_EN"},
+      {"overlongwordwithoutanyblank", 50, "Font_EN"},
+      {"あいうえおかきくけこ", 70, "Font_JP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ui::Text* label = Label(c.text, c.width, 100, c.font);
+    for (float size : {20.0f, 13.5f, 0.0f}) {
+      label->SetFontSize(size);
+      EXPECT_EQ(label->PreferredWidth(), label->Layout(INFINITY).width) << size;
+      EXPECT_EQ(label->PreferredHeight(), label->Layout(c.width).height) << size;
+    }
+  }
+  // Another font's line height is read once the font changes.
+  ui::Text* label = Label("x");
+  const float en = label->PreferredHeight();
+  label->SetFont("Font_JP");
+  EXPECT_EQ(label->PreferredHeight(), 20 * ui::Fonts::Instance().Metrics("Font_JP").lineHeight);
+  EXPECT_EQ(en, 20 * ui::Fonts::Instance().Metrics("Font_EN").lineHeight);
+}
+
 TEST_F(TextTest, TheRevealLimitHidesCharactersButKeepsTheLineWidth) {
   ui::Text* label = Label("<b>ab</b>cd");
   const float full = label->Layout(INFINITY).width;
