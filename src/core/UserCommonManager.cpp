@@ -61,7 +61,7 @@ class SecondWakes final : public platform::engine::EngineService {
       if (now >= r.from && now < r.until)
         Add(m, r.from, r.until);
       else
-        m->SetFrameHooks(platform::engine::kEveryFrameHook);
+        m->SetFrameHooks(m->FrameHooks() | platform::engine::kUpdateHook);
     }
   }
   std::vector<Rest> waiting_;
@@ -259,7 +259,7 @@ void UserCommonManager::RestUntilNextSecond() {
   const int64_t until = from + platform::engine::kNanosPerSecond;
   if (countTimer_ < 0 || now < from || now >= until) return;
   wakes->Add(this, from, until);
-  SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+  SetFrameHooks(FrameHooks() & ~platform::engine::kUpdateHook);
 }
 
 void UserCommonManager::RefreshRemainingTimes() {

@@ -75,10 +75,10 @@ void BackKeyManager::Rest() {
     });
     backKeyWorld_ = &world;
   }
-  SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+  SetFrameHooks(FrameHooks() & ~platform::engine::kUpdateHook);
 }
 
-void BackKeyManager::Wake() { SetFrameHooks(platform::engine::kEveryFrameHook); }
+void BackKeyManager::Wake() { SetFrameHooks(FrameHooks() | platform::engine::kUpdateHook); }
 
 void BackKeyManager::OnDestroy() {
   if (backKeyWorld_ != nullptr && backKeyWorld_ == &platform::engine::World::Current())

@@ -89,7 +89,7 @@ DamageUI* DamageUIManager::GetObject() {
   }
   number->SetShown(true);
   inUse_.push_back(number);
-  SetFrameHooks(platform::engine::kEveryFrameHook);
+  SetFrameHooks(FrameHooks() | platform::engine::kUpdateHook);
   return number;
 }
 
@@ -125,7 +125,7 @@ void DamageUIManager::Update() {
   // With no number shown the pass has nothing to step: the manager leaves it until the
   // next number is taken.
   if (inUse_.empty()) {
-    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+    SetFrameHooks(FrameHooks() & ~platform::engine::kUpdateHook);
     return;
   }
   BattleUtility* utility = BattleUtility::Current();

@@ -95,8 +95,7 @@ void FieldManager::LateUpdate() {
   // Headless no background is seen: the layers' scroll only follows the camera for the
   // picture, and nothing reads the layers back.
   if (platform::engine::IsHeadless()) {
-    lateLeft_ = true;
-    RefreshPasses();
+    SetFrameHooks(FrameHooks() & ~platform::engine::kLateUpdateHook);
     return;
   }
   MoveCamera* camera = Camera();
@@ -160,21 +159,15 @@ void FieldManager::SetBossBackgroundFade(bool isFadeIn) {
 void FieldManager::StartBossBackgroundFade(bool isFadeIn) {
   if (bossBackgroundRenderer == nullptr) return;
   fades_.push_back(isFadeIn ? Fade{0, 1, 0} : Fade{1, 0, 0});
-  RefreshPasses();
+  SetFrameHooks(FrameHooks() | platform::engine::kUpdateHook);
   bossBackgroundRenderer->GetGameObject().SetActive(true);
   SetBossColors(fades_.back().start);
 }
 
-void FieldManager::RefreshPasses() {
-  unsigned hooks = platform::engine::kEveryFrameHook;
-  if (lateLeft_) hooks &= ~platform::engine::kLateUpdateHook;
-  if (fades_.empty()) hooks &= ~platform::engine::kUpdateHook;
-  SetFrameHooks(hooks);
-}
-
 void FieldManager::Update() {
   if (fades_.empty()) {
-    RefreshPasses();
+    // No fade runs: out of the update pass until the next one starts.
+    SetFrameHooks(FrameHooks() & ~platform::engine::kUpdateHook);
     return;
   }
   const float dt = platform::engine::Time::DeltaTime();

@@ -102,9 +102,6 @@ class FieldManager : public platform::engine::Behaviour {
   std::string backgroundFileName_;
   std::vector<std::shared_ptr<platform::assets::Material>> backgroundMaterialList_;
   std::vector<Fade> fades_;
-  // The update pass runs only while a fade does; headless the late pass is left for good.
-  bool lateLeft_ = false;
-  void RefreshPasses();
   BackgroundLoader loader_;
   BackgroundReleaser releaser_;
 };

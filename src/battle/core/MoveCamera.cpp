@@ -76,7 +76,7 @@ void MoveCamera::Shake(float shakeTime, float shakeValue) {
   shakeValue_ = shakeValue;
   shaking_ = true;
   shakeStarted_ = false;
-  SetFrameHooks(platform::engine::kEveryFrameHook);
+  SetFrameHooks(FrameHooks() | platform::engine::kUpdateHook);
   ++shakeRequests_;
 }
 
@@ -84,7 +84,7 @@ void MoveCamera::Update() {
   // Only a shake moves the camera here: without one it leaves the update pass until
   // the next Shake.
   if (!shaking_) {
-    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+    SetFrameHooks(FrameHooks() & ~platform::engine::kUpdateHook);
     return;
   }
   if (!shakeStarted_) {

@@ -61,7 +61,7 @@ SpecialMoveButton* SpecialMoveButton::Create(platform::engine::GameObject* paren
 
 void SpecialMoveButton::Update() {
   if (!source_) {
-    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+    SetFrameHooks(FrameHooks() & ~platform::engine::kUpdateHook);
     return;
   }
   FollowUp();
@@ -73,7 +73,7 @@ void SpecialMoveButton::SetData(std::unique_ptr<Source> source) {
     NoneData(false, nullptr);
     return;
   }
-  SetFrameHooks(platform::engine::kEveryFrameHook);
+  SetFrameHooks(FrameHooks() | platform::engine::kUpdateHook);
   refs_.lockButton->GetGameObject().SetActive(false);
   refs_.button->GetGameObject().SetActive(true);
   refs_.backItemIcon->SetData(source_->StatusData());

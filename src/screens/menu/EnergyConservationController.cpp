@@ -154,7 +154,7 @@ void EnergyConservationController::Open() {
   gauge_ = 0;
   isEnergyConservation_ = true;
   isPress_ = false;
-  SetFrameHooks(platform::engine::kEveryFrameHook);
+  SetFrameHooks(FrameHooks() | platform::engine::kUpdateHook);
   if (GameObject* p = parent_.Get()) p->SetActive(true);
   if (Image* hero = heroMaskImage_.Get()) hero->GetGameObject().SetActive(false);
   if (Image* hermit = hermitMaskImage_.Get()) hermit->GetGameObject().SetActive(false);
@@ -171,7 +171,7 @@ void EnergyConservationController::Open() {
 
 void EnergyConservationController::Close() {
   isEnergyConservation_ = false;
-  SetFrameHooks(platform::engine::kEveryFrameHook);
+  SetFrameHooks(FrameHooks() | platform::engine::kUpdateHook);
   autoEnergyConservationTimer_ = 0;
   if (GameObject* p = parent_.Get()) p->SetActive(false);
   if (playerDataManager_ == nullptr) return;
@@ -220,7 +220,7 @@ void EnergyConservationController::Update() {
   // the overlay on, no hold and an empty gauge, a frame writes the same empty fill
   // again. The controller leaves the update pass until a press, Open or Close.
   if (platform::engine::IsHeadless() && isEnergyConservation_ && !isPress_ && gauge_ == 0)
-    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+    SetFrameHooks(FrameHooks() & ~platform::engine::kUpdateHook);
 }
 
 void EnergyConservationController::OnPress() {
@@ -228,7 +228,7 @@ void EnergyConservationController::OnPress() {
   if (gauge_ <= 0)
     SetGaugeImage(Utility::RandomEx::Lottery(HermitMaskRate) ? hermitMaskImage_.Get() : heroMaskImage_.Get());
   isPress_ = true;
-  SetFrameHooks(platform::engine::kEveryFrameHook);
+  SetFrameHooks(FrameHooks() | platform::engine::kUpdateHook);
 }
 
 void EnergyConservationController::ShowDeviceState() {

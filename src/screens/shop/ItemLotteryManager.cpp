@@ -253,7 +253,7 @@ void ItemLotteryManager::OnRevealComplete() {
   if (isAutoGacha_) {
     autoWaiting_ = true;
     autoTimer_ = 0;
-    SetFrameHooks(platform::engine::kEveryFrameHook);
+    SetFrameHooks(FrameHooks() | platform::engine::kUpdateHook);
     return;
   }
   if (GetDirectionItemIconScroll* reveal = scroll_.Get())
@@ -267,7 +267,7 @@ void ItemLotteryManager::Update() {
   // Only the automatic draw's wait counts frames: without one the manager leaves the
   // update pass until a reveal starts the next wait.
   if (!autoWaiting_) {
-    SetFrameHooks(platform::engine::kEveryFrameHook & ~platform::engine::kUpdateHook);
+    SetFrameHooks(FrameHooks() & ~platform::engine::kUpdateHook);
     return;
   }
   if (!isAutoGacha_) {
