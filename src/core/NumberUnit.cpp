@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -41,15 +42,27 @@ std::string_view GetUnitSpan(int index) {
 
 namespace {
 
-// The text of |x| < 100 with at most `decimals` decimals: x taken to 15 significant
-// digits, then rounded half away from zero; trailing zeros and a bare point dropped.
-// Writes into out (at least 32 characters) and returns the length.
-size_t SmallNumber(double x, int decimals, bool keepIntegerDigit, char* out) {
+// The rounding asks only whether |x| x 10^decimals lies above or below a half. Taking x
+// to 15 digits moves that product by less than 1e-10 (|x| < 100, at most two decimals),
+// and the product's own rounding by less than 1e-11; so unless it lies within 1e-6 of a
+// half the 15 digits need not be written out.
+bool QuickScaled(double magnitude, int decimals, int64_t& scaled) {
+  if (!(magnitude < 100) || decimals < 0 || decimals > 2) return false;  // NaN too
+  constexpr double kScale[] = {1, 10, 100};
+  const double t = magnitude * kScale[decimals];
+  const double whole = std::floor(t);
+  const double part = t - whole;
+  if (std::fabs(part - 0.5) < 1e-6) return false;
+  scaled = static_cast<int64_t>(whole) + (part > 0.5 ? 1 : 0);
+  return true;
+}
+
+// |x| x 10^decimals, rounded, from x's 15 digits written out.
+int64_t ScaledFromDigits(double x, int decimals) {
   // d.dddddddddddddde±XX: the 15 significant digits, correctly rounded.
   char sci[40];
   const auto r = fmt::format_to_n(sci, sizeof(sci) - 1, "{:.14e}", x < 0 ? -x : x);
   sci[r.size] = '\0';
-  const bool negative = x < 0;
   char digits[16];
   int nd = 0;
   const char* p = sci;
@@ -75,6 +88,16 @@ size_t SmallNumber(double x, int decimals, bool keepIntegerDigit, char* out) {
     }
   }
   if (roundUp) ++scaled;
+  return scaled;
+}
+
+// The text of |x| < 100 with at most `decimals` decimals: x taken to 15 significant
+// digits, then rounded half away from zero; trailing zeros and a bare point dropped.
+// Writes into out (at least 32 characters) and returns the length.
+size_t SmallNumber(double x, int decimals, bool keepIntegerDigit, char* out) {
+  const bool negative = x < 0;
+  int64_t scaled = 0;
+  if (!QuickScaled(negative ? -x : x, decimals, scaled)) scaled = ScaledFromDigits(x, decimals);
 
   size_t n = 0;
   if (negative && scaled != 0) out[n++] = '-';
