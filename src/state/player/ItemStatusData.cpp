@@ -64,7 +64,26 @@ ItemStatusData::ItemStatusData(const Data::ItemStatusMasterData& masterData,
     gameInf_.value = saveData_->InfQuantity();
   else
     gameFin_ = saveData_->FinQuantity();
-  quantityText_ = Quantity().ToString();
+  KeepShownQuantity();
+}
+
+void ItemStatusData::KeepShownQuantity() {
+  if (isInfinity_) {
+    // Writing the text reads the exponent, which a zero stores: the same read now.
+    gameInf_.value.DigitIndex();
+    shownInf_ = gameInf_.value;
+  } else {
+    shownFin_ = gameFin_;
+  }
+  quantityTextStale_ = true;
+}
+
+const std::string& ItemStatusData::QuantityText() const {
+  if (quantityTextStale_) {
+    quantityText_ = isInfinity_ ? shownInf_.ToString() : shownFin_.ToString();
+    quantityTextStale_ = false;
+  }
+  return quantityText_;
 }
 
 const IReadOnlyNumeralEx& ItemStatusData::Quantity() const {
@@ -110,7 +129,7 @@ void ItemStatusData::ClampGame() {
 }
 
 void ItemStatusData::OnChangeGameQuantity() {
-  quantityText_ = Quantity().ToString();
+  KeepShownQuantity();
   OnChangeGameQuantityCallback.Invoke();
 }
 

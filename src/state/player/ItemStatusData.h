@@ -40,7 +40,8 @@ class ItemStatusData : public IItemStatusData {
 
   // The shown quantity: a NumeralEx for a big-number item, else an IntegerEx.
   const Utility::IReadOnlyNumeralEx& Quantity() const;
-  const std::string& QuantityText() const { return quantityText_; }
+  // The text of the quantity as last announced (written when first read after it).
+  const std::string& QuantityText() const;
   // The saved quantity.
   virtual Utility::NumeralEx RealQuantity() const;
 
@@ -87,7 +88,13 @@ class ItemStatusData : public IItemStatusData {
   bool isInfinity_;
   Utility::NumeralExBox gameInf_;
   Utility::IntegerEx gameFin_;
-  std::string quantityText_;
+  // The announced quantity, kept until its text is asked for: most announcements are
+  // never shown.
+  void KeepShownQuantity();
+  Utility::NumeralEx shownInf_;
+  Utility::IntegerEx shownFin_;
+  mutable bool quantityTextStale_ = true;
+  mutable std::string quantityText_;
   std::shared_ptr<platform::assets::SpriteAsset> iconSprite_;
 };
 

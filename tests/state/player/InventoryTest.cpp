@@ -2,6 +2,8 @@
 // negative amounts, and the invariants over long random sequences.
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/l10n/Format.h"
 #include "platform/l10n/Localizer.h"
@@ -75,6 +77,37 @@ TEST_F(Inventory, TheShownAmountFollowsThroughAddGameAndNeverPassesTheSaved) {
   EXPECT_TRUE(gold.Use(10));
   EXPECT_EQ(Saved(300002), 0);
   EXPECT_FALSE(gold.Use(1));
+}
+
+// The quantity's text is the amount last announced, read inside a listener, late after
+// several changes, or after a gem spend that takes paid gems first.
+TEST_F(Inventory, TheQuantityTextIsTheLastAnnouncedAmountHoweverLateItIsRead) {
+  ItemStatusData& gold = Item(300002);
+  Items().AddItemReal(300002, IntegerEx(5000), PaymentType::Free);
+  std::vector<std::string> heard;
+  gold.OnChangeGameQuantityCallback.Add([&] { heard.push_back(gold.QuantityText()); });
+  gold.AddGame(1234);
+  EXPECT_EQ(gold.QuantityText(), "1.23A");
+  gold.AddGame(1000);
+  gold.AddGame(1000);
+  EXPECT_TRUE(gold.Use(2000));
+  EXPECT_EQ(heard, (std::vector<std::string>{"1.23A", "2.23A", "3.23A", "1.23A"}));
+  EXPECT_EQ(gold.QuantityText(), "1.23A");
+  gold.Set(0);
+  EXPECT_EQ(gold.QuantityText(), "0");
+
+  ItemStatusData& ticket = Item(300005);
+  ticket.Add(12, PaymentType::Free);
+  ticket.Add(30, PaymentType::Free);
+  EXPECT_EQ(ticket.QuantityText(), "42");
+  EXPECT_TRUE(ticket.Use(2));
+  EXPECT_EQ(ticket.QuantityText(), "40");
+
+  GemItemStatusData& gem = Gem();
+  gem.Set(IntegerEx(30));
+  EXPECT_EQ(gem.QuantityText(), "30");
+  EXPECT_TRUE(gem.Use(IntegerEx(25)));
+  EXPECT_EQ(gem.QuantityText(), "5");
 }
 
 TEST_F(Inventory, GemsSpendPaidFirstAndCutFreeGemsAtTheCap) {
