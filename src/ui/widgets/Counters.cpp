@@ -87,9 +87,12 @@ void GoldText::SetGoldStatusData(ItemStatusData* goldStatusData) {
   lastQuantity_ = Utility::NumeralEx(gold_->Quantity());
   if (NumeralText* text = numeralText_.Get()) text->SetNumeral(lastQuantity_);
   listener_ = gold_->OnChangeGameQuantityCallback.Add([this] { OnChange(); });
+  SetFrameHooks(platform::engine::kEveryFrameHook);
 }
 
 void GoldText::OnChange() {
+  // The amount is taken again at the ends of frames from now on.
+  SetFrameHooks(platform::engine::kEveryFrameHook);
   const Utility::NumeralEx now(gold_->Quantity());
   if (lastQuantity_ > now) {
     // Measured against the end of the last frame: spendings within one frame show as one.
@@ -103,6 +106,9 @@ void GoldText::OnChange() {
 
 void GoldText::OnEndOfFrame() {
   if (gold_ != nullptr) lastQuantity_ = Utility::NumeralEx(gold_->Quantity());
+  // The amount changes only with an announcement: until the next one, every end of
+  // frame would take the same value again.
+  SetFrameHooks(0);
 }
 
 platform::async::Sequence GoldText::LabelSequence() {
