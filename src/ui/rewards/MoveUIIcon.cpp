@@ -171,11 +171,14 @@ void MoveUIIcon::FlightStep(float deltaTime) {
         return;
       }
       timer_ += deltaTime;
-      const float s = Clamp01(timer_ / rangeTime_);
-      const float k = Clamp01(1 - (s - 1) * (s - 1));
       const float m = (timer_ - waitTime_) / moveTime_;
       const float rate = TravelRate(m);
       firstPass_ = false;
+      // Headless only the time and the rate (a sacred box flies until it reaches 1) are
+      // kept; the place would not be written (see Place).
+      if (platform::engine::IsHeadless()) return;
+      const float s = Clamp01(timer_ / rangeTime_);
+      const float k = Clamp01(1 - (s - 1) * (s - 1));
       Vector2 base = start_;
       if (timer_ > waitTime_) base = start_ + (target_ - start_) * rate;
       const float f = Clamp01(m * m * m);

@@ -9,6 +9,7 @@
 #include "core/IntegerEx.h"
 #include "core/NumeralEx.h"
 #include "platform/engine/GameObject.h"
+#include "platform/random/Random.h"
 #include "support/TestBed.h"
 #include "ui/rewards/MoveUIIconController.h"
 
@@ -155,6 +156,32 @@ TEST_F(MoveUIIconTest, ASacredBoxBacksAwayBeforeItFliesIn) {
   EXPECT_TRUE(r >= 0.2f && r <= 0.4f);
   EXPECT_NEAR(least, -100 * r * r, 2) << "backs away by up to r squared of the way";
   EXPECT_NEAR(frames / 64.0, r + std::sqrt(r * r + 1), 0.05);
+}
+
+// Headless nothing is placed, but a flight still lands on the frame it lands on when
+// shown: a plain icon after its wait, a sacred box once its rate reaches 1.
+TEST_F(MoveUIIconTest, HeadlessFlightsLandOnTheFramesTheyLandOnWhenShown) {
+  auto landingFrame = [this](bool headless, bool sacred) {
+    platform::engine::EngineOptions options;
+    options.headless = headless;
+    StartEngine(options);
+    platform::random::App().InitState(11);
+    auto* go = platform::engine::GameObject::Create("Icon");
+    MoveUIIcon* icon = sacred ? go->AddComponent<SacredBoxIcon>() : go->AddComponent<MoveUIIcon>();
+    icon->Initialize(40);
+    bool landed = false;
+    icon->Movement(Vector2{0, 0}, Vector2{100, 0}, 1, 0.75f, 30, 10, 0.05f, 0.2f, Orvane::SeDefine::None,
+                   [&] { landed = true; });
+    int frames = 0;
+    while (!landed && frames++ < 300) Frames(1);
+    EXPECT_TRUE(landed);
+    return frames;
+  };
+  for (const bool sacred : {false, true}) {
+    const int shown = landingFrame(false, sacred);
+    EXPECT_EQ(landingFrame(true, sacred), shown) << (sacred ? "sacred box" : "plain icon");
+    EXPECT_GT(shown, 64) << "a second's flight after the wait";
+  }
 }
 
 }  // namespace
