@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -243,9 +244,11 @@ class Graphic : public engine::Behaviour {
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
   // A material by name ("" the default; "Grey" and the like are swapped in by screens).
   const std::string& Material() const { return material_; }
-  void SetMaterial(std::string name) {
-    if (name == material_) return;  // buttons set their look again on every change of what they show
-    material_ = std::move(name);
+  // Taken as a view: buttons set their look again on every change of what they show, and
+  // the same name again copies nothing.
+  void SetMaterial(std::string_view name) {
+    if (name == material_) return;
+    material_.assign(name);
     materialId_ = Intern(material_);
   }
   StringId MaterialId() const { return materialId_; }
@@ -287,9 +290,9 @@ class Image : public Graphic {
 
   // The sprite's asset key; empty draws a plain rectangle of the tint.
   const std::string& Sprite() const { return sprite_; }
-  void SetSprite(std::string key) {
-    if (key == sprite_) return;  // its id is that key's already
-    sprite_ = std::move(key);
+  void SetSprite(std::string_view key) {
+    if (key == sprite_) return;  // its id is that key's already, and nothing is copied
+    sprite_.assign(key);
     spriteId_ = Intern(sprite_);
   }
   // A key its caller interned once: no look-up, and no allocation once the name fits.
