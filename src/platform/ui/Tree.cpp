@@ -68,10 +68,10 @@ struct DirtyState {
   uint64_t epoch = 0;
 };
 
-DirtyState& Dirty() {
-  static DirtyState state;
-  return state;
-}
+// At namespace scope, so that the pass and every setter's mark reach it without a
+// guard; its constructor is constant, so it is ready before any other initialisation.
+DirtyState dirtyState;
+DirtyState& Dirty() { return dirtyState; }
 
 void DropFits(DirtyState& d) {
   d.fits.assign(d.canvases.size(), CanvasFit{});
@@ -267,10 +267,8 @@ struct LayoutBranches {
   bool Stale() const { return attached != UiComponentsMade(); }
 };
 
-LayoutBranches& Branches() {
-  static LayoutBranches branches;
-  return branches;
-}
+LayoutBranches layoutBranches;
+LayoutBranches& Branches() { return layoutBranches; }
 
 bool IsBranch(const engine::GameObject& go) { return Branches().Has(go); }
 
