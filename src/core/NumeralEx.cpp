@@ -105,8 +105,32 @@ int32_t NumeralEx::DigitSlow(double value) {
   return d;
 }
 
+namespace {
+NumeralEx SplitByLog(double setValue);
+}  // namespace
+
 NumeralEx NumeralEx::SplitSlow(double setValue) {
-  const int32_t d = DigitSlow(setValue);
+  // What reaches here is mostly a handful of constants (0, 1, -1, 1000: zero and the
+  // powers of ten), each costing a log10 otherwise. The split is a function of the
+  // double's bits alone, so a hit by bits is the same pair.
+  struct Kept {
+    uint64_t bits = 0;
+    NumeralEx value;
+    bool used = false;
+  };
+  thread_local std::array<Kept, 16> kept;
+  const uint64_t bits = std::bit_cast<uint64_t>(setValue);
+  Kept& slot = kept[((bits >> 52) ^ (bits >> 29) ^ bits) & 15];
+  if (slot.used && slot.bits == bits) return slot.value;
+  const NumeralEx value = SplitByLog(setValue);
+  slot = {bits, value, true};
+  return value;
+}
+
+namespace {
+NumeralEx SplitByLog(double setValue) {
+  constexpr int16_t DigitIndexCount = NumeralEx::DigitIndexCount;
+  const int32_t d = NumeralEx::DigitSlow(setValue);
   const int32_t shift = CS::WrapSub<int32_t>(d, DigitIndexCount);
   if (d > DigitIndexCount) return NumeralEx(CS::ToInt64(setValue / Pow10(shift)), CS::ToInt16Wrap(shift));
   if (d < DigitIndexCount) {
@@ -115,6 +139,7 @@ NumeralEx NumeralEx::SplitSlow(double setValue) {
   }
   return NumeralEx(CS::ToInt64(setValue), 0);
 }
+}  // namespace
 
 NumeralEx::NumeralEx(const IReadOnlyNumeralEx* value) { Set(value); }
 
@@ -345,7 +370,9 @@ bool NumeralEx::TryFormat(std::span<char> destination, int& charsWritten) const 
       return true;
     }
     const double t = std::trunc(GetValueD());
-    const auto r = fmt::format_to_n(destination.data(), destination.size(), "{:.0f}", t);
+    // A whole double below 2^63 is that int64 exactly, and its digits are the same.
+    const auto r = t < 9.0e18 ? fmt::format_to_n(destination.data(), destination.size(), "{}", static_cast<int64_t>(t))
+                              : fmt::format_to_n(destination.data(), destination.size(), "{:.0f}", t);
     if (static_cast<size_t>(r.size) > destination.size()) return false;
     charsWritten = static_cast<int>(r.size);
     return true;

@@ -262,7 +262,8 @@ TEST(NumeralExIntegerPart, DigitsAndConversions) {
 
 TEST(NumeralExIntegerPart, TryFormatMatchesTheExactIntegerPart) {
   const NumeralEx values[] = {NumeralEx(1000.5), NumeralEx(1234), NumeralEx(123456789, 3), NumeralEx(-123456789, 1),
-                              NumeralEx(999999999, 40), NumeralEx(12345678900000000, 0), NumeralEx(1e15)};
+                              NumeralEx(999999999, 40), NumeralEx(12345678900000000, 0), NumeralEx(1e15),
+                              NumeralEx(int64_t{1} << 62, 0)};
   for (const NumeralEx& v : values) {
     char buffer[128];
     int written = 0;
@@ -272,8 +273,11 @@ TEST(NumeralExIntegerPart, TryFormatMatchesTheExactIntegerPart) {
   char small[4];
   int written = 0;
   EXPECT_FALSE(NumeralEx(123456789, 0).TryFormat(small, written));
-  // At 1000 and below: the value as double.
+  // A raw pair past 2^63 as a double prints that double's digits.
   char buffer[64];
+  ASSERT_TRUE(NumeralEx(std::numeric_limits<int64_t>::max(), 0).TryFormat(buffer, written));
+  EXPECT_EQ(std::string(buffer, static_cast<size_t>(written)), "9223372036854775808");
+  // At 1000 and below: the value as double.
   ASSERT_TRUE(NumeralEx(1000).TryFormat(buffer, written));
   EXPECT_EQ(std::string(buffer, static_cast<size_t>(written)), "1000");
   ASSERT_TRUE(NumeralEx(12.5).TryFormat(buffer, written));
