@@ -19,8 +19,11 @@
 #include <map>
 #include <mutex>
 
+#include "platform/codec/Codec.h"
+
 namespace platform::savefile {
 namespace fs = std::filesystem;
+namespace codec = platform::codec;
 namespace {
 
 constexpr std::array<std::uint8_t, 4> kMagic = {'O', 'V', 'S', '1'};
@@ -56,9 +59,11 @@ Key PasswordKey(const std::string& password) {
   auto it = cache.find(id);
   if (it != cache.end()) return it->second;
   Key key{};
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                        reinterpret_cast<const unsigned char*>(kPasswordSalt), sizeof(kPasswordSalt) - 1,
-                        kPasswordIterations, EVP_sha256(), static_cast<int>(key.size()), key.data()) != 1) {
+  try {
+    codec::Pbkdf2Sha256(password,
+                        std::span(reinterpret_cast<const std::uint8_t*>(kPasswordSalt), sizeof(kPasswordSalt) - 1),
+                        kPasswordIterations, key);
+  } catch (const codec::CodecError&) {
     throw SaveFileError("save key derivation failed");
   }
   cache.emplace(std::move(id), key);

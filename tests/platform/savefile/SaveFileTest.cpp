@@ -210,6 +210,34 @@ TEST_F(SaveFileTest, DamagedOrForeignFilesFailToOpen) {
   EXPECT_EQ(Open()->Load<std::string>("k", ""), std::string(200, 'q'));
 }
 
+// Files stored by another implementation of the format (Python's hashlib, HKDF and
+// AES-GCM, fixed salt and nonce): every file a player already has keeps opening,
+// whatever computes the password's key.
+TEST_F(SaveFileTest, FilesOfTheStoredFormatFromElsewhereOpen) {
+  const auto bytes = [](std::string_view hex) {
+    sf::Bytes out;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+      out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    return out;
+  };
+  const struct {
+    std::string password;
+    const char* stored;
+  } cases[] = {
+      {kPassword,
+       "4f565331000102030405060708090a0b0c0d0e0f6465666768696a6b6c6d6e6f3127a831e574df534545d2a251ebd4eb4dfa5ca7e239ec1b"
+       "8266b626a41cbdb2a8acc8c0409a12"},
+      {"a password longer than one block of the digest, which HMAC hashes first",
+       "4f565331000102030405060708090a0b0c0d0e0f6465666768696a6b6c6d6e6f77c562db33ccdb45afe625b8427ccc8bff89a4536b1e67"
+       "0040c7becca3b1994e62563ebe0a13d3"},
+  };
+  for (const auto& c : cases) {
+    const nlohmann::json values = sf::Decode(bytes(c.stored), c.password);
+    EXPECT_EQ(values, (nlohmann::json{{"name", "golden"}, {"v", 3}})) << c.password;
+    EXPECT_THROW(sf::Decode(bytes(c.stored), c.password + "x"), sf::SaveFileError);
+  }
+}
+
 TEST_F(SaveFileTest, NestingBeyondTheBoundIsADamagedFileAndIsNeverWritten) {
   auto nested = [](std::size_t levels) {
     return "{\"k\":" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
