@@ -22,6 +22,7 @@
 #include <map>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "platform/codec/Codec.h"
 
@@ -123,11 +124,22 @@ void PrepareKey(const std::string& password) {
   KeyCache& cache = Keys();
   std::lock_guard lock(cache.mutex);
   if (cache.keys.contains(id)) return;
+  std::promise<Key> promise;
+  std::shared_future<Key> key = promise.get_future().share();
   try {
-    cache.keys[id] = KeyCache::Entry{std::async(std::launch::async, DeriveKey, password).share(), ::getpid()};
+    // Detached, holding only its promise: nothing ever joins it, so neither the end of
+    // the process nor a fork's copy of the cache waits for it.
+    std::thread([promise = std::move(promise), password]() mutable {
+      try {
+        promise.set_value(DeriveKey(password));
+      } catch (...) {
+        promise.set_exception(std::current_exception());
+      }
+    }).detach();
   } catch (const std::system_error&) {
-    // No thread to be had: the first use derives it.
+    return;  // no thread to be had: the first use derives it
   }
+  cache.keys[id] = KeyCache::Entry{std::move(key), ::getpid()};
 }
 
 namespace {
