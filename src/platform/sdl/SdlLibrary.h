@@ -2,7 +2,7 @@
 // The SDL functions the window and the sound call, looked up in SDL's libraries when a
 // window or an audio device is first opened. The program is not linked to SDL: a
 // headless run never maps SDL and the seventy-odd libraries it brings (X11, Wayland,
-// PulseAudio, the decoders), which took about two thirds of its start-up.
+// PulseAudio, the decoders), which took about 60 % of the time before main.
 //
 // Each name below is a pointer in platform::sdl with SDL's own name and type, so the
 // code of this folder calls SDL as it always would and reaches the pointer. A call
