@@ -51,6 +51,7 @@
 #include "core/SceneName.h"
 #include "services/ShellServiceHooks.h"
 #include "services/WindowedSdkForms.h"
+#include "store/SaveKey.h"
 #include "shell/Director.h"
 #include "shell/DialogManager.h"
 #include "platform/sdk/StorePurchasing.h"
@@ -519,6 +520,8 @@ int Run(const Options& options) {
     return Orvane::CommandLine::kExitFailure;
   }
   engine::Application::SetPersistentDataPath(dataDir);
+  // The save files' key, derived while the window and the first scenes come up.
+  Orvane::Data::DataStore::PrepareSaveKey();
 
   // A game of this data folder already runs: it takes the link, this launch ends.
   platform::os::LinkChannel links(dataDir);

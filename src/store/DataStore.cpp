@@ -15,7 +15,9 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/savefile/SaveKey.h"
 #include "store/Cryption.h"
+#include "store/SaveKey.h"
 #include "store/StoreInternal.h"
 
 namespace Orvane::Data::DataStore {
@@ -75,6 +77,11 @@ void LogError(const std::string& message) { platform::engine::Log::Error("[DataS
 
 std::string StampWord() { return Secret("secrets.stamp_word"); }
 std::string SaveDataPassword() { return Secret("secrets.save_data_password"); }
+
+void PrepareSaveKey() {
+  if (auto v = platform::config::Settings::Instance().Get("secrets.save_data_password"); v && !v->empty())
+    savefile::PrepareKey(*v);
+}
 
 void SetPersistentDataPath(const fs::path& folder) {
   State& s = S();

@@ -51,6 +51,7 @@
 #include "state/progression/RankingBattleDataController.h"
 #include "core/types/RankingClass.h"
 #include "store/DataStore.h"
+#include "store/SaveKey.h"
 #include "store/groups/StatusGroups.h"
 #include "store/master/MasterDataManager.h"
 #include "battle/core/GuardianUnit.h"
@@ -212,6 +213,8 @@ double BattleSimulation::Elapsed() const {
 bool BattleSimulation::Open(std::string& error) {
   Impl& s = *impl_;
   const SimulationOptions& o = s.options;
+  // Ready by the first save, which comes after the master data and the scene.
+  Data::DataStore::PrepareSaveKey();
   std::error_code ec;
   s.work = NewWorkFolder(ec);
   if (ec || s.work.empty()) {

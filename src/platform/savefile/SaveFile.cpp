@@ -1,4 +1,5 @@
 #include "platform/savefile/SaveFile.h"
+#include "platform/savefile/SaveKey.h"
 
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
@@ -15,12 +16,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
 #include <exception>
+#include <future>
 #include <map>
 #include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "platform/codec/Codec.h"
 
 namespace platform::savefile {
 namespace fs = std::filesystem;
+namespace codec = platform::codec;
 namespace {
 
 constexpr std::array<std::uint8_t, 4> kMagic = {'O', 'V', 'S', '1'};
@@ -43,27 +51,98 @@ std::function<void(const std::string&)>& Sink() {
   throw SaveFileError(what + " " + path.string() + ": " + std::strerror(errno));
 }
 
+Key DeriveKey(const std::string& password) {
+  Key key{};
+  codec::Pbkdf2Sha256(password,
+                      std::span(reinterpret_cast<const std::uint8_t*>(kPasswordSalt), sizeof(kPasswordSalt) - 1),
+                      kPasswordIterations, key);
+  return key;
+}
+
 // The password's own key, derived once: the KDF runs once per password per process,
-// not once per file.
-Key PasswordKey(const std::string& password) {
-  static std::mutex mutex;
-  static std::map<std::string, Key> cache;  // keyed by the password's digest, not the password
+// not once per file. PrepareKey may have started it on a worker; the first use waits.
+struct KeyCache {
+  struct Entry {
+    std::shared_future<Key> key;
+    pid_t process = 0;  // a fork's copy of an unfinished worker never finishes
+  };
+  std::mutex mutex;
+  std::map<std::string, Entry> keys;  // by the password's digest, not the password
+};
+
+KeyCache& Keys() {
+  static KeyCache cache;
+  return cache;
+}
+
+std::string PasswordId(const std::string& password) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int digestSize = 0;
   EVP_Digest(password.data(), password.size(), digest, &digestSize, EVP_sha256(), nullptr);
-  std::string id(reinterpret_cast<char*>(digest), digestSize);
-  std::lock_guard lock(mutex);
-  auto it = cache.find(id);
-  if (it != cache.end()) return it->second;
-  Key key{};
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                        reinterpret_cast<const unsigned char*>(kPasswordSalt), sizeof(kPasswordSalt) - 1,
-                        kPasswordIterations, EVP_sha256(), static_cast<int>(key.size()), key.data()) != 1) {
+  return std::string(reinterpret_cast<char*>(digest), digestSize);
+}
+
+bool Ready(const std::shared_future<Key>& key) {
+  return key.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Key PasswordKey(const std::string& password) {
+  const std::string id = PasswordId(password);
+  KeyCache& cache = Keys();
+  std::shared_future<Key> pending;
+  {
+    std::lock_guard lock(cache.mutex);
+    auto it = cache.keys.find(id);
+    if (it != cache.keys.end() && (it->second.process == ::getpid() || Ready(it->second.key))) {
+      pending = it->second.key;
+    } else {
+      std::promise<Key> derived;
+      try {
+        derived.set_value(DeriveKey(password));
+      } catch (...) {
+        derived.set_exception(std::current_exception());
+      }
+      pending = derived.get_future().share();
+      cache.keys[id] = KeyCache::Entry{pending, ::getpid()};
+    }
+  }
+  try {
+    return pending.get();
+  } catch (const std::exception&) {
+    // Not kept: the next use tries again.
+    std::lock_guard lock(cache.mutex);
+    if (auto it = cache.keys.find(id); it != cache.keys.end() && Ready(it->second.key)) cache.keys.erase(it);
     throw SaveFileError("save key derivation failed");
   }
-  cache.emplace(std::move(id), key);
-  return key;
 }
+
+}  // namespace
+
+void PrepareKey(const std::string& password) {
+  if (password.empty()) return;
+  const std::string id = PasswordId(password);
+  KeyCache& cache = Keys();
+  std::lock_guard lock(cache.mutex);
+  if (cache.keys.contains(id)) return;
+  std::promise<Key> promise;
+  std::shared_future<Key> key = promise.get_future().share();
+  try {
+    // Detached, holding only its promise: nothing ever joins it, so neither the end of
+    // the process nor a fork's copy of the cache waits for it.
+    std::thread([promise = std::move(promise), password]() mutable {
+      try {
+        promise.set_value(DeriveKey(password));
+      } catch (...) {
+        promise.set_exception(std::current_exception());
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    return;  // no thread to be had: the first use derives it
+  }
+  cache.keys[id] = KeyCache::Entry{std::move(key), ::getpid()};
+}
+
+namespace {
 
 Key FileKey(const std::string& password, const std::uint8_t* salt) {
   const Key master = PasswordKey(password);

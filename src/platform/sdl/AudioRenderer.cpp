@@ -1,7 +1,5 @@
 #include "platform/sdl/AudioRenderer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,6 +8,8 @@
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/sdl/SdlLibrary.h"
 
 namespace platform::sdl {
 
@@ -166,6 +166,7 @@ std::unique_ptr<AudioRenderer> AudioRenderer::Open(std::string* error, const Aud
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     return nullptr;
   };
+  if (!LoadSdl(SdlPart::Audio, error)) return nullptr;
   bool opened = false;
   {
     QuietStderr quiet;

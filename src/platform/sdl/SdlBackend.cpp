@@ -1,9 +1,5 @@
 #include "platform/sdl/SdlBackend.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -20,6 +16,7 @@
 #include "platform/codec/Png.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Widgets.h"
 
@@ -547,6 +544,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
     if (error) *error = "DISPLAY and WAYLAND_DISPLAY are not set";
     return nullptr;
   }
+  if (!LoadSdl(SdlPart::Video, error)) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
   auto renderer = std::make_unique<Renderer>();
   renderer->logicalWidth = options.logicalWidth;

@@ -25,6 +25,10 @@ struct WindowOptions {
   std::function<std::optional<std::filesystem::path>(const std::string& key)> spriteFile;
 };
 
+// Whether SDL's library is in the process: once a window or the sound has opened, never
+// in a headless run (the program loads it only then).
+bool SdlLoaded();
+
 class SdlBackend : public ui::Backend {
  public:
   // nullptr and a reason when no window can be opened (no display, no video driver).

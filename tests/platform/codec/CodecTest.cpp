@@ -22,6 +22,52 @@ TEST(Digest, KnownVectorsAsLowerCaseHex) {
   EXPECT_EQ(codec::Md5Hex(std::span<const std::uint8_t>(bytes)), codec::Md5Hex(std::string_view("abc")));
 }
 
+std::string HexOf(std::span<const std::uint8_t> bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (std::uint8_t b : bytes) {
+    out.push_back(kDigits[b >> 4]);
+    out.push_back(kDigits[b & 0x0f]);
+  }
+  return out;
+}
+
+// Published vectors and ones from another implementation (Python's hashlib): a key of
+// several blocks and a partial last one, the password hashed first when longer than a
+// block and used as it is at exactly one, an empty password or salt, a salt longer than
+// a block.
+TEST(Pbkdf2, GivesTheStandardKeys) {
+  struct Case {
+    std::string password;
+    codec::Bytes salt;
+    int iterations;
+    std::size_t length;
+    const char* key;
+  };
+  codec::Bytes longSalt(100);
+  for (std::size_t i = 0; i < longSalt.size(); ++i) longSalt[i] = static_cast<std::uint8_t>(i);
+  const Case cases[] = {
+      {"passwd", B("salt"), 1, 64,
+       "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef317c71b845b1e30bd5"
+       "09112041d3a19783"},
+      {"Password", B("NaCl"), 80000, 64,
+       "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56a1d425a1225833549adb841b51c9b3176a272bdebba1d078"
+       "478f62b397f33c8d"},
+      {"", B("orvane"), 2, 32, "ffe4ca7118a5491966c6e8096c2e085ddbdbfbf6ceefbe84145ad5e0234f1052"},
+      {std::string(100, 'x'), B("s"), 3, 32, "3857cac27a1348771a95e77308b6c8908827d474efb9772f9248e7358c87f171"},
+      {std::string(64, 'k'), B("salt"), 5, 32, "c96acc58704ddf9555df6c0cf99bf83dc4e0d0ce6611a9f9e5afffdeff487058"},
+      {"pw", {}, 20000, 33, "5cff9741d3a0d93d70dee6c6641619566e44766d9c9b61ee59013a092794fa603e"},
+      {"pw", longSalt, 7, 32, "daca766f8c2e2f3da781dae1c426b5455283ca87d2c5ca0173ae75f6cc10a105"},
+  };
+  for (const Case& c : cases) {
+    codec::Bytes key(c.length);
+    codec::Pbkdf2Sha256(c.password, c.salt, c.iterations, key);
+    EXPECT_EQ(HexOf(key), c.key) << c.password.size() << "-byte password, " << c.iterations << " iterations";
+  }
+  codec::Bytes key(32);
+  EXPECT_THROW(codec::Pbkdf2Sha256("pw", B("s"), 0, key), codec::CodecError);
+}
+
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},

@@ -1,6 +1,9 @@
 #include "platform/savefile/SaveFile.h"
+#include "platform/savefile/SaveKey.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -208,6 +211,71 @@ TEST_F(SaveFileTest, DamagedOrForeignFilesFailToOpen) {
   WriteRaw(P(), good);
   EXPECT_THROW(sf::SaveFile::Open("f", {folder_, "another password"}), sf::SaveFileError);
   EXPECT_EQ(Open()->Load<std::string>("k", ""), std::string(200, 'q'));
+}
+
+sf::Bytes FromHex(std::string_view hex) {
+  sf::Bytes out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  return out;
+}
+
+// Files stored by another implementation of the format (Python's hashlib, HKDF and
+// AES-GCM, fixed salt and nonce), each holding {"name": "golden", "v": 3}.
+struct StoredElsewhere {
+  std::string password;
+  const char* stored;
+};
+const StoredElsewhere kStoredElsewhere[] = {
+    {kPassword,
+     "4f565331000102030405060708090a0b0c0d0e0f6465666768696a6b6c6d6e6f3127a831e574df534545d2a251ebd4eb4dfa5ca7e239ec1b"
+     "8266b626a41cbdb2a8acc8c0409a12"},
+    {"a password longer than one block of the digest, which HMAC hashes first",
+     "4f565331000102030405060708090a0b0c0d0e0f6465666768696a6b6c6d6e6f77c562db33ccdb45afe625b8427ccc8bff89a4536b1e67"
+     "0040c7becca3b1994e62563ebe0a13d3"},
+};
+const nlohmann::json kGolden = {{"name", "golden"}, {"v", 3}};
+
+// Every file a player already has keeps opening, whatever computes the password's key.
+TEST_F(SaveFileTest, FilesOfTheStoredFormatFromElsewhereOpen) {
+  for (const auto& c : kStoredElsewhere) {
+    EXPECT_EQ(sf::Decode(FromHex(c.stored), c.password), kGolden) << c.password;
+    EXPECT_THROW(sf::Decode(FromHex(c.stored), c.password + "x"), sf::SaveFileError);
+  }
+}
+
+// The key a worker derived ahead is the password's key; asked again, it stays the one.
+TEST(SaveFileKey, APreparedKeyOpensTheFilesOfItsPassword) {
+  const std::string password = "a password longer than one block of the digest, which HMAC hashes first";
+  sf::PrepareKey(password);
+  sf::PrepareKey(password);
+  EXPECT_EQ(sf::Decode(FromHex(kStoredElsewhere[1].stored), password), kGolden);
+  const sf::Bytes written = sf::Encode(kGolden, password);
+  EXPECT_EQ(sf::Decode(written, password), kGolden);
+}
+
+// A process forked while the worker runs has no worker: it derives the key itself
+// instead of waiting for a thread that is not there.
+TEST(SaveFileKey, AForkWhileTheKeyIsPreparedDerivesItItself) {
+  const std::string password = kPassword + std::string("/fork");
+  const sf::Bytes stored = [&] {
+    sf::PrepareKey(password);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::alarm(20);  // a wait for the missing worker ends here
+      bool ok = false;
+      try {
+        ok = sf::Decode(sf::Encode(kGolden, password), password) == kGolden;
+      } catch (...) {
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    return sf::Encode(kGolden, password);
+  }();
+  EXPECT_EQ(sf::Decode(stored, password), kGolden);
 }
 
 TEST_F(SaveFileTest, NestingBeyondTheBoundIsADamagedFileAndIsNeverWritten) {
