@@ -103,6 +103,7 @@ Engine::Engine(EngineOptions options) {
   scenes_.emplace_back(new Scene(""));
   activeScene_ = scenes_.back().get();
   current_.store(this, std::memory_order_release);
+  Time::state_.store(&time_, std::memory_order_release);
 
   // Every declared service, made in order and run per phase by (order, name).
   const auto& decls = Declarations();
@@ -132,6 +133,7 @@ Engine::~Engine() {
   heldScenes_.clear();
   scenes_.clear();
   keepScene_.reset();
+  Time::state_.store(nullptr, std::memory_order_release);
   current_.store(nullptr, std::memory_order_release);
   world_.reset();
 }

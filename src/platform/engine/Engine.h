@@ -42,6 +42,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Signal.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
 namespace platform::engine {
@@ -241,22 +242,7 @@ class Engine {
   uint64_t PassesBegun(FrameHook hook) const;
 
   // Time state, read through Time.
-  struct TimeState {
-    int64_t frameCount = 0;
-    int64_t startNanos = 0;
-    int64_t lastClockNanos = 0;
-    int64_t deltaNanos = 0;
-    int64_t unscaledDeltaNanos = 0;
-    int64_t fixedStepNanos = 20'000'000;
-    int64_t gameTimeNanos = 0;
-    int64_t unscaledTimeNanos = 0;
-    int64_t fixedTimeNanos = 0;
-    int64_t accumulatorNanos = 0;
-    float timeScale = 1.0f;
-    int targetFrameRate = 60;
-    int maxFixedSteps = 8;
-    bool inFixedStep = false;
-  };
+  using TimeState = engine::TimeState;
   TimeState& Times() { return time_; }
   const TimeState& Times() const { return time_; }
 
