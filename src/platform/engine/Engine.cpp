@@ -708,22 +708,20 @@ uint64_t Engine::PassesReached(const Component& c, FrameHook hook) const {
 
 void Engine::RunServices(size_t phase) {
   const std::vector<ServiceCall>& calls = phaseOrder_[phase];
-  uint64_t awake = phaseAwake_[phase];
-  while (awake != 0) {
-    const int i = std::countr_zero(awake);
-    const ServiceCall& call = calls[static_cast<size_t>(i)];
+  for (size_t i = 0, n = calls.size(); i < n; ++i) {
+    // Read at each entry: a call may have brought back a later service, or sent one away.
+    if ((phaseAwake_[phase] >> i & 1) == 0) continue;
+    const ServiceCall& call = calls[i];
     if (call.hook) {
       call.hook(*call.service);
-    } else {
-      switch (phase) {
-        case kFixedStepEndPhase: call.service->OnFixedStepEnd(); break;
-        case kFrameUpdatePhase: call.service->OnFrameUpdate(); break;
-        case kEndOfFramePhase: call.service->OnEndOfFrame(); break;
-        default: call.service->OnFrameStart(); break;
-      }
+      continue;
     }
-    // Read again: a call may have brought back a later service, or sent one away.
-    awake = i == 63 ? 0 : phaseAwake_[phase] & (~uint64_t{0} << (i + 1));
+    switch (phase) {
+      case kFixedStepEndPhase: call.service->OnFixedStepEnd(); break;
+      case kFrameUpdatePhase: call.service->OnFrameUpdate(); break;
+      case kEndOfFramePhase: call.service->OnEndOfFrame(); break;
+      default: call.service->OnFrameStart(); break;
+    }
   }
 }
 
