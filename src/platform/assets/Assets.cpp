@@ -28,10 +28,27 @@ std::vector<AssetLoader*>& LiveLoaders() {
   return loaders;
 }
 
-// Completes the waiting loads once per frame of the running engine.
+// Completes the waiting loads once per frame of the running engine. It leaves the frame
+// while no loader has a load waiting; LoadAsync brings it back.
 class AssetFramePump : public platform::engine::EngineService {
  public:
-  void OnFrameUpdate() override { AssetLoader::PumpAll(); }
+  void OnFrameUpdate() override {
+    AssetLoader::PumpAll();
+    const auto& live = LiveLoaders();
+    if (!engine_ || std::any_of(live.begin(), live.end(), [](const AssetLoader* l) { return l->PendingCount() > 0; }))
+      return;
+    resting_ = true;
+    engine_->SetServiceAwake(*this, platform::engine::kFrameUpdate, false);
+  }
+  void Wake() {
+    if (!resting_) return;
+    resting_ = false;
+    engine_->SetServiceAwake(*this, platform::engine::kFrameUpdate, true);
+  }
+
+ private:
+  platform::engine::Engine* engine_ = platform::engine::Engine::Current();  // the one that made it
+  bool resting_ = false;
 };
 
 // Width and height from a PNG file's header; 0 x 0 when it is not one.
@@ -208,6 +225,8 @@ bool AssetLoader::LoadAsync(const std::string& key, AssetType type, LoadCallback
     return false;
   }
   pending_.push_back({key, type, std::move(completed)});
+  if (auto* e = platform::engine::Engine::Current())
+    if (auto* pump = e->TryGetService<AssetFramePump>()) pump->Wake();
   return true;
 }
 

@@ -78,6 +78,7 @@ Runtime::WaitId Runtime::EndOfFrame(Callback callback) {
   WaitId id = Take();
   slots_[id & kSlotMask].callback = std::move(callback);
   endOfFrame_.push_back(id);
+  if (endOfFrameResting_) Wake();
   return id;
 }
 
@@ -85,6 +86,7 @@ Runtime::WaitId Runtime::EndOfFrame(Resumer resumer) {
   WaitId id = Take();
   slots_[id & kSlotMask].resumer = resumer;
   endOfFrame_.push_back(id);
+  if (endOfFrameResting_) Wake();
   return id;
 }
 
@@ -92,6 +94,7 @@ Runtime::WaitId Runtime::EndOfFixedStep(Callback callback) {
   WaitId id = Take();
   slots_[id & kSlotMask].callback = std::move(callback);
   fixedStepEnd_.push_back(id);
+  if (fixedStepResting_) Wake();
   return id;
 }
 
@@ -99,7 +102,33 @@ Runtime::WaitId Runtime::EndOfFixedStep(Resumer resumer) {
   WaitId id = Take();
   slots_[id & kSlotMask].resumer = resumer;
   fixedStepEnd_.push_back(id);
+  if (fixedStepResting_) Wake();
   return id;
+}
+
+void Runtime::Wake() {
+  if (!engine_) return;
+  if (fixedStepResting_ && (sweepWanted_ || !fixedStepEnd_.empty())) {
+    fixedStepResting_ = false;
+    engine_->SetServiceAwake(*this, engine::kFixedStepEnd, true);
+  }
+  if (endOfFrameResting_ && (sweepWanted_ || !endOfFrame_.empty())) {
+    endOfFrameResting_ = false;
+    engine_->SetServiceAwake(*this, engine::kEndOfFrame, true);
+  }
+}
+
+void Runtime::RestIfIdle() {
+  // Only the engine that made it runs its phases.
+  if (!engine_ || engine::Engine::Current() != engine_ || sweepWanted_) return;
+  if (!fixedStepResting_ && fixedStepEnd_.empty()) {
+    fixedStepResting_ = true;
+    engine_->SetServiceAwake(*this, engine::kFixedStepEnd, false);
+  }
+  if (!endOfFrameResting_ && endOfFrame_.empty()) {
+    endOfFrameResting_ = true;
+    engine_->SetServiceAwake(*this, engine::kEndOfFrame, false);
+  }
 }
 
 void Runtime::QueueTimer(TimeKind kind, int64_t dueNanos, WaitId id) {
@@ -202,7 +231,10 @@ void Runtime::RunTimers(TimeKind kind, std::vector<Timed>& heap) {
 
 void Runtime::OnFixedStepEnd() {
   Sweep();
-  if (fixedStepEnd_.empty()) return;
+  if (fixedStepEnd_.empty()) {
+    RestIfIdle();
+    return;
+  }
   // The batch and the queue trade buffers, so neither is reallocated frame after frame;
   // taken, not borrowed, so a phase run again from inside a callback has its own.
   std::vector<WaitId> batch = std::exchange(fixedStepBatch_, {});
@@ -231,8 +263,11 @@ void Runtime::OnFrameUpdate() {
     nextFrameBatch_ = std::move(batch);
     nextFrameKeep_ = std::move(keep);
   }
-  RunTimers(TimeKind::Scaled, scaled_);
-  RunTimers(TimeKind::Unscaled, unscaled_);
+  // Most frames no timer is due: the heaps' fronts say so without a call.
+  if (firingTimers_ || (!scaled_.empty() && scaled_.front().due <= Now(TimeKind::Scaled)))
+    RunTimers(TimeKind::Scaled, scaled_);
+  if (firingTimers_ || (!unscaled_.empty() && unscaled_.front().due <= Now(TimeKind::Unscaled)))
+    RunTimers(TimeKind::Unscaled, unscaled_);
   if (!pollOrder_.empty()) {
     std::vector<WaitId> order = std::exchange(pollBatch_, {});
     std::vector<WaitId> keep = std::exchange(pollKeep_, {});
@@ -276,7 +311,10 @@ void Runtime::OnFrameUpdate() {
 
 void Runtime::OnEndOfFrame() {
   Sweep();
-  if (endOfFrame_.empty()) return;
+  if (endOfFrame_.empty()) {
+    RestIfIdle();
+    return;
+  }
   std::vector<WaitId> batch = std::exchange(endOfFrameBatch_, {});
   batch.swap(endOfFrame_);
   for (WaitId id : batch) Fire(id);

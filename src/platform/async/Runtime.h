@@ -69,7 +69,10 @@ class Runtime : public engine::EngineService {
     // many frames with nothing to free call none.
     virtual void Sweep() {}
   };
-  void WantSweep() { sweepWanted_ = true; }
+  void WantSweep() {
+    sweepWanted_ = true;
+    if (fixedStepResting_ || endOfFrameResting_) Wake();
+  }
   template <typename T>
   T& Ext() {
     for (auto& e : extensions_)
@@ -93,6 +96,10 @@ class Runtime : public engine::EngineService {
   void Fire(WaitId id);
   void RunTimers(TimeKind kind, std::vector<Timed>& heap);
   void Sweep();
+  // The end-of-step and end-of-frame phases are left while nothing waits for them and
+  // no sweep is wanted; a wait or a wish brings them back.
+  void Wake();
+  void RestIfIdle();
 
   // Waits live in reusable slots; an id names its slot and its use, so a stale id
   // (of an earlier use, or of an earlier engine) never reaches a later wait.
@@ -112,6 +119,9 @@ class Runtime : public engine::EngineService {
   std::vector<Timed> staged_[2]; // timers queued while timers fire
   bool firingTimers_ = false;
   bool sweepWanted_ = false;
+  engine::Engine* engine_ = engine::Engine::Current();  // the one that made it
+  bool fixedStepResting_ = false;
+  bool endOfFrameResting_ = false;
   struct PollEntry {
     int64_t frame;
     std::function<bool()> step;

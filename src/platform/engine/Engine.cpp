@@ -74,6 +74,29 @@ std::vector<std::string> Engine::ServiceOrder(ServicePhase phase) const {
   return out;
 }
 
+int Engine::PhaseSlot(const EngineService& service, size_t phase) const {
+  const std::vector<ServiceCall>& calls = phaseOrder_[phase];
+  for (size_t i = 0; i < calls.size(); ++i)
+    if (calls[i].service == &service) return static_cast<int>(i);
+  return -1;
+}
+
+void Engine::SetServiceAwake(const EngineService& service, ServicePhase phase, bool awake) {
+  const size_t p = PhaseIndex(phase);
+  const int i = PhaseSlot(service, p);
+  if (i < 0) return;
+  if (awake)
+    phaseAwake_[p] |= uint64_t{1} << i;
+  else
+    phaseAwake_[p] &= ~(uint64_t{1} << i);
+}
+
+bool Engine::IsServiceAwake(const EngineService& service, ServicePhase phase) const {
+  const size_t p = PhaseIndex(phase);
+  const int i = PhaseSlot(service, p);
+  return i >= 0 && (phaseAwake_[p] >> i & 1) != 0;
+}
+
 EngineOptions EngineOptions::FromSettings() {
   auto& s = config::Settings::Instance();
   EngineOptions o;
@@ -103,6 +126,7 @@ Engine::Engine(EngineOptions options) {
   scenes_.emplace_back(new Scene(""));
   activeScene_ = scenes_.back().get();
   current_.store(this, std::memory_order_release);
+  Time::state_.store(&time_, std::memory_order_release);
 
   // Every declared service, made in order and run per phase by (order, name).
   const auto& decls = Declarations();
@@ -121,6 +145,10 @@ Engine::Engine(EngineOptions options) {
         phaseOrder_[p].push_back({services_[i].get(), decls[i].hooks[p]});
       }
   }
+  for (size_t p = 0; p < 4; ++p) {
+    if (phaseOrder_[p].size() > 64) throw std::length_error("more than 64 engine services in one phase");
+    phaseAwake_[p] = phaseOrder_[p].size() == 64 ? ~uint64_t{0} : (uint64_t{1} << phaseOrder_[p].size()) - 1;
+  }
 }
 
 Engine::~Engine() {
@@ -129,9 +157,11 @@ Engine::~Engine() {
   // the last made goes first.
   for (auto it = creationOrder_.rbegin(); it != creationOrder_.rend(); ++it) services_[*it].reset();
   for (auto& p : phaseOrder_) p.clear();
+  for (auto& awake : phaseAwake_) awake = 0;
   heldScenes_.clear();
   scenes_.clear();
   keepScene_.reset();
+  Time::state_.store(nullptr, std::memory_order_release);
   current_.store(nullptr, std::memory_order_release);
   world_.reset();
 }
@@ -180,8 +210,11 @@ void Engine::Register(Component* c) {
   const size_t words = (registry_.size() + 63) / 64;
   for (auto& bits : hookRunning_)
     if (bits.size() < words) bits.resize(words, 0);
+  const size_t groupCount = (words + 63) / 64;
   for (auto& groups : hookWords_)
-    if (groups.size() < (words + 63) / 64) groups.resize((words + 63) / 64, 0);
+    if (groups.size() < groupCount) groups.resize(groupCount, 0);
+  for (auto& tops : hookGroups_)
+    if (tops.size() < (groupCount + 63) / 64) tops.resize((groupCount + 63) / 64, 0);
   ++liveComponents_;
   ++attachedComponents_;
   AddToTypeList(c);
@@ -196,15 +229,25 @@ void Engine::SetRunning(size_t slot, bool running) {
   const uint64_t wordBit = uint64_t{1} << (w % 64);
   for (size_t h = 0; h < kFrameHookCount; ++h) {
     uint64_t& word = hookRunning_[h][w];
+    const bool wasEmpty = word == 0;
     if (running && (hooks & (1u << h)))
       word |= bit;
     else
       word &= ~bit;
+    // The levels above hold whether a word (and a group) has a bit set: only a word
+    // that turns empty or stops being so changes them.
+    if (wasEmpty == (word == 0)) continue;
     uint64_t& group = hookWords_[h][w / 64];
     if (word != 0)
       group |= wordBit;
     else
       group &= ~wordBit;
+    const uint64_t groupBit = uint64_t{1} << (w / 64 % 64);
+    uint64_t& top = hookGroups_[h][w / 4096];
+    if (group != 0)
+      top |= groupBit;
+    else
+      top &= ~groupBit;
   }
 }
 
@@ -231,6 +274,10 @@ void Engine::RefreshHookWords(size_t fromWord) {
       else
         groups[w / 64] &= ~wordBit;
     }
+    std::vector<uint64_t>& tops = hookGroups_[h];
+    tops.assign((groups.size() + 63) / 64, 0);
+    for (size_t g = 0; g < groups.size(); ++g)
+      if (groups[g] != 0) tops[g / 64] |= uint64_t{1} << (g % 64);
   }
 }
 
@@ -492,6 +539,7 @@ void Engine::CompactRegistry() {
     registry_.clear();
     for (auto& bits : hookRunning_) bits.clear();
     for (auto& groups : hookWords_) groups.clear();
+    for (auto& tops : hookGroups_) tops.clear();
     for (auto& list : typeLists_) {
       list->members.clear();
       list->released = 0;
@@ -615,23 +663,32 @@ void Engine::RunHook(size_t hook, const char* what, F&& call) {
   ++iterating_;
   ++passRuns_[hook];
   const size_t groups = (words + 63) / 64;
-  for (size_t g = 0; g < groups; ++g) {
-    uint64_t group = hookWords_[hook][g];
-    while (group != 0) {
-      const int gb = std::countr_zero(group);
-      const size_t w = g * 64 + static_cast<size_t>(gb);
-      if (w >= words) break;
-      uint64_t bits = hookRunning_[hook][w];
-      while (bits != 0) {
-        const int b = std::countr_zero(bits);
-        const size_t slot = w * 64 + static_cast<size_t>(b);
-        if (slot >= n) break;
-        passSlot_[hook] = slot;
-        CallLogged(registry_[slot].component, what, call);
-        bits = b == 63 ? 0 : hookRunning_[hook][w] & (~uint64_t{0} << (b + 1));
+  const size_t tops = (groups + 63) / 64;
+  for (size_t t = 0; t < tops; ++t) {
+    uint64_t top = hookGroups_[hook][t];
+    while (top != 0) {
+      const int tb = std::countr_zero(top);
+      const size_t g = t * 64 + static_cast<size_t>(tb);
+      if (g >= groups) break;
+      uint64_t group = hookWords_[hook][g];
+      while (group != 0) {
+        const int gb = std::countr_zero(group);
+        const size_t w = g * 64 + static_cast<size_t>(gb);
+        if (w >= words) break;
+        uint64_t bits = hookRunning_[hook][w];
+        while (bits != 0) {
+          const int b = std::countr_zero(bits);
+          const size_t slot = w * 64 + static_cast<size_t>(b);
+          if (slot >= n) break;
+          passSlot_[hook] = slot;
+          CallLogged(registry_[slot].component, what, call);
+          bits = b == 63 ? 0 : hookRunning_[hook][w] & (~uint64_t{0} << (b + 1));
+        }
+        // Read again: a call may have started a component in a later word,
+        group = gb == 63 ? 0 : hookWords_[hook][g] & (~uint64_t{0} << (gb + 1));
       }
-      // Read again: a call may have started a component in a later word.
-      group = gb == 63 ? 0 : hookWords_[hook][g] & (~uint64_t{0} << (gb + 1));
+      // or in a later group.
+      top = tb == 63 ? 0 : hookGroups_[hook][t] & (~uint64_t{0} << (tb + 1));
     }
   }
   passSlot_[hook] = kNoSlot;
@@ -650,7 +707,11 @@ uint64_t Engine::PassesReached(const Component& c, FrameHook hook) const {
 }
 
 void Engine::RunServices(size_t phase) {
-  for (const ServiceCall& call : phaseOrder_[phase]) {
+  const std::vector<ServiceCall>& calls = phaseOrder_[phase];
+  for (size_t i = 0, n = calls.size(); i < n; ++i) {
+    // Read at each entry: a call may have brought back a later service, or sent one away.
+    if ((phaseAwake_[phase] >> i & 1) == 0) continue;
+    const ServiceCall& call = calls[i];
     if (call.hook) {
       call.hook(*call.service);
       continue;

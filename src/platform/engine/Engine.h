@@ -42,6 +42,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Signal.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
 namespace platform::engine {
@@ -195,6 +196,12 @@ class Engine {
   }
   // Service names in the order a phase runs them.
   std::vector<std::string> ServiceOrder(ServicePhase phase) const;
+  // A service whose hook of `phase` has nothing to do may leave the phase; it must come
+  // back as soon as work arrives. It keeps its place: brought back during a run of the
+  // phase by a service before it, it is called later in that same run; otherwise from
+  // the phase's next run. A service the phase does not run is ignored.
+  void SetServiceAwake(const EngineService& service, ServicePhase phase, bool awake);
+  bool IsServiceAwake(const EngineService& service, ServicePhase phase) const;
 
   // The first live component of type T (or derived from it) in creation order;
   // inactive objects only when includeInactive. Costs the number of matching
@@ -241,22 +248,7 @@ class Engine {
   uint64_t PassesBegun(FrameHook hook) const;
 
   // Time state, read through Time.
-  struct TimeState {
-    int64_t frameCount = 0;
-    int64_t startNanos = 0;
-    int64_t lastClockNanos = 0;
-    int64_t deltaNanos = 0;
-    int64_t unscaledDeltaNanos = 0;
-    int64_t fixedStepNanos = 20'000'000;
-    int64_t gameTimeNanos = 0;
-    int64_t unscaledTimeNanos = 0;
-    int64_t fixedTimeNanos = 0;
-    int64_t accumulatorNanos = 0;
-    float timeScale = 1.0f;
-    int targetFrameRate = 60;
-    int maxFixedSteps = 8;
-    bool inFixedStep = false;
-  };
+  using TimeState = engine::TimeState;
   TimeState& Times() { return time_; }
   const TimeState& Times() const { return time_; }
 
@@ -377,6 +369,9 @@ class Engine {
   // Per frame hook, one bit per word of hookRunning_ that has a bit set: a pass skips
   // 4,096 idle slots at a time, since most of a big scene waits.
   std::vector<uint64_t> hookWords_[kFrameHookCount];
+  // Per frame hook, one bit per word of hookWords_ that has a bit set: an idle pass
+  // costs a word, not one per group.
+  std::vector<uint64_t> hookGroups_[kFrameHookCount];
   void RefreshHookWords(size_t fromWord);
   void SetRunning(size_t slot, bool running);
   // The registry's hooks of a component after its SetFrameHooks.
@@ -402,6 +397,9 @@ class Engine {
     detail::ServiceHook hook;
   };
   std::vector<ServiceCall> phaseOrder_[4];
+  // Per phase, one bit per entry of phaseOrder_: the services it calls.
+  uint64_t phaseAwake_[4] = {};
+  int PhaseSlot(const EngineService& service, size_t phase) const;
   // Per frame hook: the passes begun, and the slot the running one is calling
   // (kNoSlot between passes).
   static constexpr size_t kNoSlot = static_cast<size_t>(-1);

@@ -284,6 +284,7 @@ TransferId Client::Send(Request request, Callback done) {
   t.origin = OriginOf(t.request.url);
   transfers_.emplace(t.id, std::move(owned));
   queued_.push_back(t.id);
+  if (onSend_) onSend_();
   return t.id;
 }
 

@@ -107,6 +107,10 @@ class Client {
   // unless the transfer is cancelled first. A malformed request still answers, with
   // a transport error, at the next Pump().
   TransferId Send(Request request, Callback done);
+  // Called by each Send once the transfer is queued (the engine's pump, to come back).
+  void SetOnSend(std::function<void()> hook) { onSend_ = std::move(hook); }
+  // No transfer is queued or running: a Pump() has nothing to do.
+  bool Idle() const { return transfers_.empty(); }
   // Stops a transfer and drops its callback; false when it is unknown or over.
   bool Cancel(TransferId id);
   void CancelAll();
@@ -141,6 +145,7 @@ class Client {
     int connections = 0;
     int running = 0;
   };
+  std::function<void()> onSend_;
   void Start(Transfer& t);
   void StartQueued();
   // Takes the transfer off its origin's count; connectionKept: its connection stays open.

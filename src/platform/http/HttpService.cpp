@@ -15,7 +15,21 @@ ClientOptions HttpService::OptionsFromSettings() {
   return options;
 }
 
-HttpService::HttpService() : client_(OptionsFromSettings()) {}
+HttpService::HttpService() : client_(OptionsFromSettings()) {
+  client_.SetOnSend([this] {
+    if (!resting_ || !engine_) return;
+    resting_ = false;
+    engine_->SetServiceAwake(*this, engine::kFrameUpdate, true);
+  });
+}
+
+void HttpService::OnFrameUpdate() {
+  client_.Pump();
+  if (client_.Idle() && engine_) {
+    resting_ = true;
+    engine_->SetServiceAwake(*this, engine::kFrameUpdate, false);
+  }
+}
 
 Client& HttpService::Get() { return engine::Engine::Require().GetService<HttpService>().GetClient(); }
 

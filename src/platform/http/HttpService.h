@@ -16,7 +16,8 @@ class HttpService : public engine::EngineService {
 
   Client& GetClient() { return client_; }
 
-  void OnFrameUpdate() override { client_.Pump(); }
+  // Left while the client has nothing to do; a Send brings it back.
+  void OnFrameUpdate() override;
   // Transfers still running when the engine goes call nothing back.
   void OnShutdown() override { client_.CancelAll(); }
 
@@ -25,6 +26,8 @@ class HttpService : public engine::EngineService {
 
  private:
   Client client_;
+  engine::Engine* engine_ = engine::Engine::Current();  // the one that made it
+  bool resting_ = false;
 };
 
 }  // namespace platform::http

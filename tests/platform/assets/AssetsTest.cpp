@@ -180,6 +180,16 @@ TEST_F(AssetLoaderTest, TheEnginesFrameCompletesWaitingLoads) {
   EXPECT_FALSE(called);
   engine->Frame();
   EXPECT_TRUE(called);
+
+  // The pump leaves the frame with nothing waiting; a load asked for later brings it back.
+  engine->Frame();
+  engine->Frame();
+  int later = 0;
+  loader_->LoadAsync("Assets/AssetBundle/MasterData/Table.json", AssetType::Text, [&](AssetPtr a) {
+    later += a != nullptr;
+  });
+  engine->Frame();
+  EXPECT_EQ(later, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -467,4 +468,52 @@ TEST_F(AsyncTest, ASequenceStoppedFromInsideAnotherIsFreedLaterInTheFrame) {
   EXPECT_TRUE(stopperRan);
   EXPECT_TRUE(gone);  // by the end of that frame
   EXPECT_FALSE(target.IsRunning());
+}
+
+// The runtime leaves its end-of-step and end-of-frame phases on quiet frames; whatever
+// waits for them afterwards must still run in the frame it would have run in.
+TEST_F(AsyncTest, WaitsAndSweepsAfterQuietFramesRunWhereTheyWouldHave) {
+  for (int i = 0; i < 3; ++i) Step(0.02);
+  Runtime& rt = Runtime::Get();
+  ASSERT_FALSE(engine->IsServiceAwake(rt, kEndOfFrame)) << "nothing waits: the phase was left";
+  ASSERT_FALSE(engine->IsServiceAwake(rt, kFixedStepEnd));
+
+  // Queued from outside a frame, and from inside the update phase of the frame.
+  rt.EndOfFrame([this] { journal.push_back("queued-outside"); });
+  StartCoroutine(*host, Frames(journal));
+  journal.clear();
+  Step(0.001);
+  EXPECT_THAT(journal, ElementsAre("Update", "next", "LateUpdate", "queued-outside", "end-of-frame"));
+  journal.clear();
+  Step(0.02);
+  EXPECT_THAT(journal, ElementsAre("FixedUpdate", "after-fixed", "Update", "LateUpdate"));
+
+  // Queued from a fixed step after quiet steps: the step's own end runs it.
+  for (int i = 0; i < 3; ++i) Step(0.02);
+  ASSERT_FALSE(engine->IsServiceAwake(rt, kFixedStepEnd));
+  struct Fixer : Behaviour {
+    std::vector<std::string>* journal = nullptr;
+    bool armed = false;
+    void FixedUpdate() override {
+      if (!std::exchange(armed, false)) return;
+      Runtime::Get().EndOfFixedStep([j = journal] { j->push_back("step-end"); });
+    }
+  };
+  auto* fixer = GameObject::Create("fixer")->AddComponent<Fixer>();
+  fixer->journal = &journal;
+  Step(0.001);  // its Start
+  fixer->armed = true;
+  journal.clear();
+  Step(0.02);
+  EXPECT_THAT(journal, ElementsAre("FixedUpdate", "step-end", "Update", "LateUpdate"));
+
+  // A sequence that ends in the update phase is freed by that frame's end.
+  auto once = []() -> Sequence { co_await NextFrame(); };
+  for (int i = 0; i < 3; ++i) Step();
+  const size_t blocks = LivePooledBlocks();
+  SequenceHandle h = StartCoroutine(*host, once());
+  h = {};
+  Step();
+  EXPECT_EQ(RunningCoroutineCount(), 0u);
+  EXPECT_EQ(LivePooledBlocks(), blocks) << "swept at the end of the frame it ended in";
 }

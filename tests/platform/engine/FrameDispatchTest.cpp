@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -51,7 +53,39 @@ class TwoPhaseProbe : public EngineService {
   void OnEndOfFrame() override { Hear("two.end"); }
 };
 
+// Leaves the update phase once its work is done; Give() brings it back.
+class RestingProbe : public EngineService {
+ public:
+  void Give(int n) {
+    work += n;
+    Engine::Require().SetServiceAwake(*this, kFrameUpdate, true);
+  }
+  void OnFrameUpdate() override {
+    ++calls;
+    if (work > 0) {
+      Hear("resting.work");
+      --work;
+    }
+    if (work == 0) Engine::Require().SetServiceAwake(*this, kFrameUpdate, false);
+  }
+  int work = 0;
+  int calls = 0;
+};
+
+// Around the resting probe in the update phase: each may hand it work from its own call.
+class GiverBefore : public EngineService {
+ public:
+  void OnFrameUpdate() override {
+    if (give) Engine::Require().GetService<RestingProbe>().Give(std::exchange(give, 0));
+  }
+  int give = 0;
+};
+class GiverAfter : public GiverBefore {};
+
 constexpr unsigned kAllPhases = kFrameStart | kFixedStepEnd | kFrameUpdate | kEndOfFrame;
+[[maybe_unused]] const bool kGiverBefore = DeclareService<GiverBefore>("test.giver_before", -9, kFrameUpdate);
+[[maybe_unused]] const bool kResting = DeclareService<RestingProbe>("test.resting", -8, kFrameUpdate);
+[[maybe_unused]] const bool kGiverAfter = DeclareService<GiverAfter>("test.giver_after", -7, kFrameUpdate);
 [[maybe_unused]] const bool kOpen = DeclareService<OpenProbe>("test.probe_open", -30, kAllPhases);
 [[maybe_unused]] const bool kHidden = DeclareService<HiddenProbe>("test.probe_hidden", -20, kAllPhases);
 [[maybe_unused]] const bool kTwoPhase = DeclareService<TwoPhaseProbe>("test.probe_two", -10, kFixedStepEnd | kEndOfFrame);
@@ -78,6 +112,54 @@ TEST_F(FrameDispatchTest, EachServiceRunsInItsDeclaredPhasesInOrderThroughItsOwn
                                  "hidden.end", "two.end"));
   EXPECT_THAT(engine->ServiceOrder(kFixedStepEnd),
               ::testing::IsSupersetOf({"test.probe_open", "test.probe_hidden", "test.probe_two"}));
+}
+
+TEST_F(FrameDispatchTest, ARestingServiceKeepsItsPlaceAndComesBackWhenWorkArrives) {
+  auto& probe = engine->GetService<RestingProbe>();
+  auto& before = engine->GetService<GiverBefore>();
+  auto& after = engine->GetService<GiverAfter>();
+  std::vector<std::string> heard;
+  gHeard = &heard;
+  Step();
+  EXPECT_EQ(probe.calls, 1) << "every service starts in its phases";
+  EXPECT_FALSE(engine->IsServiceAwake(probe, kFrameUpdate));
+  Step();
+  Step();
+  EXPECT_EQ(probe.calls, 1) << "left the phase with nothing to do";
+
+  // From outside a frame: called in the next frame's phase, in its place.
+  heard.clear();
+  probe.Give(1);
+  Step();
+  EXPECT_EQ(probe.calls, 2);
+  const auto at = std::find(heard.begin(), heard.end(), "resting.work");
+  ASSERT_NE(at, heard.end());
+  ASSERT_TRUE(at != heard.begin() && at + 1 != heard.end());
+  EXPECT_EQ(*(at - 1), "hidden.update") << "after the services ordered before it, as when it never left";
+  EXPECT_EQ(*(at + 1), "open.end");
+
+  // From a service before it in the same run: called later in that run.
+  before.give = 2;
+  Step();
+  EXPECT_EQ(probe.calls, 3);
+  Step();
+  EXPECT_EQ(probe.calls, 4) << "stays while work is left";
+  Step();
+  EXPECT_EQ(probe.calls, 4);
+
+  // From a service after it: that run has passed its place, so the next one.
+  after.give = 1;
+  Step();
+  EXPECT_EQ(probe.calls, 4);
+  EXPECT_TRUE(engine->IsServiceAwake(probe, kFrameUpdate));
+  Step();
+  EXPECT_EQ(probe.calls, 5);
+  EXPECT_EQ(probe.work, 0);
+
+  // A phase the service is not declared in is not touched.
+  engine->SetServiceAwake(probe, kEndOfFrame, true);
+  EXPECT_FALSE(engine->IsServiceAwake(probe, kEndOfFrame));
+  EXPECT_FALSE(engine->IsServiceAwake(probe, kFrameUpdate));
 }
 
 TEST_F(FrameDispatchTest, PostedWorkAndInputAreNeverLostAroundAnEmptyFrame) {

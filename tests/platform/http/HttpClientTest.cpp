@@ -391,6 +391,25 @@ TEST(HttpClient, AMalformedRequestAnswersWithATransportError) {
   EXPECT_EQ(reply->status, 0);
 }
 
+TEST(HttpService, AfterQuietFramesASentRequestIsStillPumpedByTheFrames) {
+  platform::engine::Engine engine;
+  http::Client& client = http::HttpService::Get();
+  for (int i = 0; i < 3; ++i) engine.Frame();
+  EXPECT_FALSE(engine.IsServiceAwake(engine.GetService<http::HttpService>(), platform::engine::kFrameUpdate))
+      << "nothing to pump: the service left the frame";
+  std::optional<http::Reply> reply;
+  http::Request r;
+  r.url = "ftp://127.0.0.1/file";  // answers with an error, without a server
+  client.Send(r, [&](const http::Reply& got) { reply = got; });
+  const auto deadline = std::chrono::steady_clock::now() + kLongWait;
+  while (!reply && std::chrono::steady_clock::now() < deadline) {
+    engine.Frame();
+    if (!reply) client.Wait(20ms);
+  }
+  ASSERT_TRUE(reply.has_value());
+  EXPECT_NE(reply->transportError, "");
+}
+
 TEST(HttpService, TheEngineFrameLoopPumpsTheClientWithTheSettingsAuthority) {
   LoopbackServer server;
   auto& settings = platform::config::Settings::Instance();
