@@ -107,6 +107,7 @@ void SoldierUnitBase::UpdateShadowPosition() {
 }
 
 Vector3 SoldierUnitBase::WorldCenter() const {
+  SettlePlacement();
   return GetGameObject().GetTransform().Position() + animationWorldOffset_;
 }
 
@@ -302,6 +303,7 @@ void SoldierUnitBase::ResistUpdate(float speedUpDeltaTime) {
 }
 
 void SoldierUnitBase::UpdateOffset() {
+  SettlePlacement();
   const Vector2 centre = BoneWorld(CenterBone());
   const Vector3 scale = RigAnimation().GetGameObject().GetTransform().LocalScale();
   const float bx = centre.x * scale.x;
@@ -311,6 +313,7 @@ void SoldierUnitBase::UpdateOffset() {
 }
 
 void SoldierUnitBase::SetOffset(float worldX, float worldY) {
+  SettlePlacement();
   animationWorldOffset_ = {worldX, worldY, 0};
   animationOffset_ = {worldX / FieldManager::FieldToScreenPositionRate.x,
                       worldY / FieldManager::FieldToScreenPositionRate.y, 0};
