@@ -12,18 +12,25 @@
 
 namespace Orvane::MainGame {
 
+void DamageUI::WriteDamage() const {
+  textPending_ = false;
+  // The short form fits the string's own room: no allocation.
+  const std::string shown = NumberUnit::ToReadableString(damage_, false, false);
+  const size_t n = std::min(shown.size(), MaxTextLength);
+  std::copy_n(shown.begin(), n, text_.begin());
+  length_ = static_cast<uint8_t>(n);
+}
+
 void DamageUI::SetDamage(const AttackRelay& attackRelay, Vector2 position) {
   if (attackRelay.IsAvoidance()) {
+    textPending_ = false;
     constexpr std::string_view miss = "Miss";
     std::copy(miss.begin(), miss.end(), text_.begin());
     length_ = static_cast<uint8_t>(miss.size());
     color_ = MissColor;
   } else {
-    // The short form fits the string's own room: no allocation.
-    const std::string shown = NumberUnit::ToReadableString(attackRelay.Damage(), false, false);
-    const size_t n = std::min(shown.size(), MaxTextLength);
-    std::copy_n(shown.begin(), n, text_.begin());
-    length_ = static_cast<uint8_t>(n);
+    damage_ = attackRelay.Damage();
+    textPending_ = true;
     color_ = attackRelay.IsSuperCritical() ? ColorDefine::Red
              : attackRelay.IsCritical()    ? ColorDefine::Yellow1
                                            : platform::engine::Color{1, 1, 1, 1};

@@ -10,6 +10,7 @@
 #include "battle/core/HitPointGauge.h"
 #include "battle/party/PartyFixture.h"
 #include "core/ColorDefine.h"
+#include "core/NumberUnit.h"
 #include "shell/GradationController.h"
 
 namespace party_test {
@@ -99,6 +100,54 @@ TEST_F(BattleUITest, EveryHitShowsItsNumberColouredByKind) {
   EXPECT_LE(std::fabs(to.x - at.x), 0.2f + 1e-5);
   EXPECT_GE(to.y - at.y, 0.2f - 1e-5);
   EXPECT_LE(to.y - at.y, 0.4f + 1e-5);
+}
+
+// A number taken again from the pool says its own hit, read or not before.
+TEST_F(BattleUITest, AReusedNumberSaysTheHitItWasTakenFor) {
+  HeroUnit& hero = *allies->GetHeroUnit();
+  EnemyUnit& enemy = Summon(1, 200);
+  enemy.SoldierParameter().SetNowHitPoint(NumeralEx(1e9));
+  NumeralEx dealt;
+  bool avoided = false;
+  for (SoldierUnitBase* unit : {static_cast<SoldierUnitBase*>(&hero), static_cast<SoldierUnitBase*>(&enemy)})
+    unit->OnReceaveDamageCallback.Add([&](const AttackRelay& relay) {
+      dealt = relay.Damage();
+      avoided = relay.IsAvoidance();
+    });
+  auto backToPool = [&] {
+    for (int i = 0; i < 200 && !Numbers().empty(); ++i) Frames(1);
+    ASSERT_TRUE(Numbers().empty());
+  };
+  // When the text is read: while the number is shown, once it is back in the pool, or
+  // not at all (the next hit takes the number with its text still unwritten).
+  enum class Read { Shown, InPool, Never };
+  struct Case {
+    double damage;  // 0: an avoided hit on the hero
+    Read read;
+  };
+  DamageUI* first = nullptr;
+  for (Case c : {Case{1234, Read::Never}, Case{0, Read::Shown}, Case{56, Read::InPool}, Case{7, Read::Never},
+                 Case{89000, Read::Shown}}) {
+    if (c.damage == 0) {
+      hero.SetOneTimeAvoidanceCount(1);
+      Hit(hero, 5);
+    } else {
+      Hit(enemy, c.damage);
+    }
+    EXPECT_EQ(avoided, c.damage == 0) << c.damage;
+    ASSERT_EQ(Numbers().size(), 1u) << c.damage;
+    DamageUI* n = Numbers()[0];
+    if (first == nullptr) first = n;
+    EXPECT_EQ(n, first) << "the pool hands out the same number";
+    const std::string expected = avoided ? "Miss" : Orvane::NumberUnit::ToReadableString(dealt, false, false);
+    if (c.read == Read::Shown) {
+      EXPECT_EQ(n->Text(), expected) << c.damage;
+    }
+    backToPool();
+    if (c.read == Read::InPool) {
+      EXPECT_EQ(n->Text(), expected) << c.damage << ", read in the pool";
+    }
+  }
 }
 
 TEST_F(BattleUITest, ANumberRisesForHalfASecondWaitsSixTenthsOfBattleTimeThenGoesBack) {
