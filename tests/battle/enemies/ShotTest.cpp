@@ -70,6 +70,7 @@ TEST_F(Shots, AnAimedBallPointsAlongItsFlight) {
       }
     }
     EXPECT_LT(shot->Angle() + quarter, -10) << "falling at the end";
+    shot->ObjectUpdate();  // a step whose aim nobody reads
     shot->Destroy();
     ShootObject* again = EnemyShot();
     ASSERT_EQ(again, shot);
