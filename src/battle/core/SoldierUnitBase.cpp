@@ -225,13 +225,18 @@ void SoldierUnitBase::ObjectUpdate() {
   UpdateShadowPosition();
   RigAnimation().Update(dt * r);
   if (!IsAlive()) {
-    SetFillColorAmountSub(0);
-    SetFillColorSub(kWhite);
+    if (!subTintAtRest_) {
+      SetFillColorAmountSub(0);
+      SetFillColorSub(kWhite);
+    }
     return;
   }
   buffManager_.Update();
-  SetFillColorAmountSub(buffManager_.GetBuffColorAmount());
-  SetFillColorSub(buffManager_.GetBuffColor());
+  // Without a tinting effect the tint goes to rest, where it mostly is already.
+  if (buffManager_.IsColoring() || !subTintAtRest_) {
+    SetFillColorAmountSub(buffManager_.GetBuffColorAmount());
+    SetFillColorSub(buffManager_.GetBuffColor());
+  }
 
   // Knock-back is not slowed by stops; bigger bodies stop sooner.
   if (knockBack_ > 0) {
@@ -353,6 +358,7 @@ void SoldierUnitBase::SetFillColor(const Color& value) {
 void SoldierUnitBase::SetFillColorAmountSub(float value) {
   if (value == fillColorAmountSub_) return;
   fillColorAmountSub_ = value;
+  subTintAtRest_ = value == 0 && SameColor(kWhite, fillColorSub_);
   MaterialPropertyBlock().SetFloat(EffectAmountSubID, value);
   ++materialWrites_;
 }
@@ -360,6 +366,7 @@ void SoldierUnitBase::SetFillColorAmountSub(float value) {
 void SoldierUnitBase::SetFillColorSub(const Color& value) {
   if (SameColor(value, fillColorSub_)) return;
   fillColorSub_ = value;
+  subTintAtRest_ = fillColorAmountSub_ == 0 && SameColor(kWhite, value);
   MaterialPropertyBlock().SetColor(EffectColorSubID, value);
   ++materialWrites_;
 }

@@ -185,6 +185,7 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   float fillColorAmountSub_ = 0;
   platform::engine::Color fillColor_{1, 1, 1, 1};
   platform::engine::Color fillColorSub_{1, 1, 1, 1};
+  bool subTintAtRest_ = true;  // the status tint is at amount 0 and white
   Vector3 offset_{};
   Vector3 animationOffset_{};
   Vector3 animationWorldOffset_{};
