@@ -37,6 +37,7 @@ void DamageUI::SetDamage(const AttackRelay& attackRelay, Vector2 position) {
   }
   start_ = Vector3{position.x, position.y, 0};
   position_ = start_;
+  positionPending_ = false;
   // x first, then y.
   auto& random = platform::random::App();
   const float dx = random.Range(-0.2f, 0.2f);
@@ -52,9 +53,7 @@ bool DamageUI::Step(float speedUpDelta, bool battleNow) {
   if (phase_ == Phase::Rise) {
     if (timer_ < 1) {
       timer_ += 2 * speedUpDelta;
-      const float u = timer_ - 1;
-      const float t = std::clamp(u * u * u + 1, 0.0f, 1.0f);
-      position_ = Vector3{start_.x + (target_.x - start_.x) * t, start_.y + (target_.y - start_.y) * t, 0};
+      positionPending_ = true;
       return true;
     }
     // The wait's first look is in the frame the rise ended.
@@ -66,6 +65,13 @@ bool DamageUI::Step(float speedUpDelta, bool battleNow) {
   if (before > 0) return true;
   phase_ = Phase::Idle;
   return false;
+}
+
+void DamageUI::Rise() const {
+  positionPending_ = false;
+  const float u = timer_ - 1;
+  const float t = std::clamp(u * u * u + 1, 0.0f, 1.0f);
+  position_ = Vector3{start_.x + (target_.x - start_.x) * t, start_.y + (target_.y - start_.y) * t, 0};
 }
 
 void DamageUI::SetShown(bool shown) {

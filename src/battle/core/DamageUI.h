@@ -48,7 +48,11 @@ class DamageUI {
   }
   platform::engine::Color Color() const { return color_; }
   float FontSize() const { return fontSize_; }
-  Vector3 Position() const { return position_; }
+  // Placed on the rise when read: most numbers are never looked at.
+  Vector3 Position() const {
+    if (positionPending_) Rise();
+    return position_;
+  }
   // Rising or waiting; false once handed back.
   bool IsRunning() const { return phase_ != Phase::Idle; }
   Vector3 StartPosition() const { return start_; }
@@ -57,14 +61,17 @@ class DamageUI {
  private:
   enum class Phase : uint8_t { Idle, Rise, Wait };
   void WriteDamage() const;
+  void Rise() const;
   Phase phase_ = Phase::Idle;
   mutable bool textPending_ = false;
+  mutable bool positionPending_ = false;  // position_ lags the rise's timer_
   mutable uint8_t length_ = 0;
   mutable std::array<char, MaxTextLength + 1> text_{};
   Utility::NumeralEx damage_;  // the hit's, until the text is written
   platform::engine::Color color_{1, 1, 1, 1};
   float fontSize_ = 0;
-  Vector3 position_{}, start_{}, target_{};
+  mutable Vector3 position_{};
+  Vector3 start_{}, target_{};
   float timer_ = 0;
   float wait_ = 0;
 };

@@ -150,6 +150,37 @@ TEST_F(BattleUITest, AReusedNumberSaysTheHitItWasTakenFor) {
   }
 }
 
+// A number is on its eased rise wherever it is read: every frame, now and then, or
+// first once it waits.
+TEST_F(BattleUITest, ANumberIsOnItsRiseWheneverItIsRead) {
+  EnemyUnit& enemy = Summon(1, 200);
+  enemy.SoldierParameter().SetNowHitPoint(NumeralEx(1e9));
+  Hit(enemy, 1);
+  Hit(enemy, 2);
+  Hit(enemy, 3);
+  ASSERT_EQ(Numbers().size(), 3u);
+  const std::vector<DamageUI*> n = Numbers();
+  auto expected = [](const DamageUI& number, int frames) {
+    const float u = std::min(2.0f * static_cast<float>(frames) / 64, 1.0f) - 1;
+    const float t = u * u * u + 1;
+    const Vector3 a = number.StartPosition(), b = number.TargetPosition();
+    return Vector3{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0};
+  };
+  auto expectOnRise = [&](const DamageUI& number, int frames, const char* who) {
+    const Vector3 p = number.Position();
+    const Vector3 e = expected(number, frames);
+    EXPECT_NEAR(p.x, e.x, 1e-5) << who << " at frame " << frames;
+    EXPECT_NEAR(p.y, e.y, 1e-5) << who << " at frame " << frames;
+  };
+  for (int frame = 1; frame <= 40; ++frame) {
+    Frames(1);
+    expectOnRise(*n[0], frame, "read every frame");
+    if (frame % 9 == 0) expectOnRise(*n[1], frame, "read now and then");
+  }
+  expectOnRise(*n[2], 40, "read first while waiting");
+  EXPECT_NE(n[2]->Position(), n[2]->StartPosition());
+}
+
 TEST_F(BattleUITest, ANumberRisesForHalfASecondWaitsSixTenthsOfBattleTimeThenGoesBack) {
   EnemyUnit& enemy = Summon(1, 200);
   Hit(enemy, 1);
