@@ -20,7 +20,14 @@ void BattleTimeManager::Unsubscribe() {
   userStatus_ = nullptr;
 }
 
-float BattleTimeManager::DeltaTime() const { return Time::DeltaTime(); }
+float BattleTimeManager::DeltaTime() const {
+  const int64_t nanos = Time::DeltaNanos();
+  if (nanos != deltaNanos_) {
+    deltaNanos_ = nanos;
+    deltaSeconds_ = Time::DeltaTime();
+  }
+  return deltaSeconds_;
+}
 float BattleTimeManager::UnscaledDeltaTime() const { return Time::UnscaledDeltaTime(); }
 bool BattleTimeManager::IsStop() const { return Time::TimeScale() == 0.0f; }
 
@@ -43,7 +50,7 @@ void BattleTimeManager::TimerUpdate(bool isFixedUpdate) {
   for (size_t i = 0; i < timerDataList_.size(); ++i) {
     TimerData& timer = timerDataList_[i];
     if (timer.IsFixedUpdate != isFixedUpdate) continue;
-    timer.Update(Time::DeltaTime() * (isSpeedUp_ ? speedUpRate_ : 1.0f));
+    timer.Update(DeltaTime() * (isSpeedUp_ ? speedUpRate_ : 1.0f));
     if (timer.Timer > 0) continue;
     std::function<void()> callback = std::move(timer.Callback);
     timerDataList_.erase(timerDataList_.begin() + static_cast<std::ptrdiff_t>(i));

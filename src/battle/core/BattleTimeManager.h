@@ -58,6 +58,10 @@ class BattleTimeManager {
   void Unsubscribe();
 
   std::vector<TimerData> timerDataList_;
+  // The engine's step in seconds, worked out again only when the step's length changes:
+  // the battle reads it many times a frame.
+  mutable int64_t deltaNanos_ = -1;
+  mutable float deltaSeconds_ = 0;
   float speedUpRate_ = 1.5f;
   bool isSpeedUp_ = false;
   float battleTime_ = 0;

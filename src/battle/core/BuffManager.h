@@ -217,6 +217,8 @@ class BuffManager {
   Utility::NumeralEx GetRate(std::span<const SpecialMoveCategory> specialMoveCategorieList) const;
   platform::engine::Color GetBuffColor() const;
   float GetBuffColorAmount() const;
+  // An effect tints the unit (else the tint is white at amount 0).
+  bool IsColoring() const { return coloringBuffContent_ != nullptr; }
   void Clear();
 
   std::span<BuffContent* const> BuffContentList() const { return buffContentList_; }

@@ -12,24 +12,32 @@
 
 namespace Orvane::MainGame {
 
+void DamageUI::WriteDamage() const {
+  textPending_ = false;
+  // The short form fits the string's own room: no allocation.
+  const std::string shown = NumberUnit::ToReadableString(damage_, false, false);
+  const size_t n = std::min(shown.size(), MaxTextLength);
+  std::copy_n(shown.begin(), n, text_.begin());
+  length_ = static_cast<uint8_t>(n);
+}
+
 void DamageUI::SetDamage(const AttackRelay& attackRelay, Vector2 position) {
   if (attackRelay.IsAvoidance()) {
+    textPending_ = false;
     constexpr std::string_view miss = "Miss";
     std::copy(miss.begin(), miss.end(), text_.begin());
     length_ = static_cast<uint8_t>(miss.size());
     color_ = MissColor;
   } else {
-    // The short form fits the string's own room: no allocation.
-    const std::string shown = NumberUnit::ToReadableString(attackRelay.Damage(), false, false);
-    const size_t n = std::min(shown.size(), MaxTextLength);
-    std::copy_n(shown.begin(), n, text_.begin());
-    length_ = static_cast<uint8_t>(n);
+    damage_ = attackRelay.Damage();
+    textPending_ = true;
     color_ = attackRelay.IsSuperCritical() ? ColorDefine::Red
              : attackRelay.IsCritical()    ? ColorDefine::Yellow1
                                            : platform::engine::Color{1, 1, 1, 1};
   }
   start_ = Vector3{position.x, position.y, 0};
   position_ = start_;
+  positionPending_ = false;
   // x first, then y.
   auto& random = platform::random::App();
   const float dx = random.Range(-0.2f, 0.2f);
@@ -45,9 +53,7 @@ bool DamageUI::Step(float speedUpDelta, bool battleNow) {
   if (phase_ == Phase::Rise) {
     if (timer_ < 1) {
       timer_ += 2 * speedUpDelta;
-      const float u = timer_ - 1;
-      const float t = std::clamp(u * u * u + 1, 0.0f, 1.0f);
-      position_ = Vector3{start_.x + (target_.x - start_.x) * t, start_.y + (target_.y - start_.y) * t, 0};
+      positionPending_ = true;
       return true;
     }
     // The wait's first look is in the frame the rise ended.
@@ -59,6 +65,13 @@ bool DamageUI::Step(float speedUpDelta, bool battleNow) {
   if (before > 0) return true;
   phase_ = Phase::Idle;
   return false;
+}
+
+void DamageUI::Rise() const {
+  positionPending_ = false;
+  const float u = timer_ - 1;
+  const float t = std::clamp(u * u * u + 1, 0.0f, 1.0f);
+  position_ = Vector3{start_.x + (target_.x - start_.x) * t, start_.y + (target_.y - start_.y) * t, 0};
 }
 
 void DamageUI::SetShown(bool shown) {

@@ -40,10 +40,19 @@ class DamageUI {
   // Shown at its size, or shrunk to nothing in the pool.
   void SetShown(bool shown);
 
-  std::string_view Text() const { return {text_.data(), length_}; }
+  // The damage is put in words when the text is first read: most numbers are never
+  // looked at (a headless run draws none).
+  std::string_view Text() const {
+    if (textPending_) WriteDamage();
+    return {text_.data(), length_};
+  }
   platform::engine::Color Color() const { return color_; }
   float FontSize() const { return fontSize_; }
-  Vector3 Position() const { return position_; }
+  // Placed on the rise when read: most numbers are never looked at.
+  Vector3 Position() const {
+    if (positionPending_) Rise();
+    return position_;
+  }
   // Rising or waiting; false once handed back.
   bool IsRunning() const { return phase_ != Phase::Idle; }
   Vector3 StartPosition() const { return start_; }
@@ -51,12 +60,18 @@ class DamageUI {
 
  private:
   enum class Phase : uint8_t { Idle, Rise, Wait };
+  void WriteDamage() const;
+  void Rise() const;
   Phase phase_ = Phase::Idle;
-  uint8_t length_ = 0;
-  std::array<char, MaxTextLength + 1> text_{};
+  mutable bool textPending_ = false;
+  mutable bool positionPending_ = false;  // position_ lags the rise's timer_
+  mutable uint8_t length_ = 0;
+  mutable std::array<char, MaxTextLength + 1> text_{};
+  Utility::NumeralEx damage_;  // the hit's, until the text is written
   platform::engine::Color color_{1, 1, 1, 1};
   float fontSize_ = 0;
-  Vector3 position_{}, start_{}, target_{};
+  mutable Vector3 position_{};
+  Vector3 start_{}, target_{};
   float timer_ = 0;
   float wait_ = 0;
 };

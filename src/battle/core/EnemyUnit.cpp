@@ -15,6 +15,7 @@
 #include "battle/core/Sorting.h"
 #include "battle/core/ShootObjectManager.h"
 #include "battle/specialmoves/ShootObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/random/Random.h"
 #include "platform/rig/AnimationState.h"
@@ -135,6 +136,7 @@ void EnemyUnit::OpponentUnitCheck() {
 }
 
 void EnemyUnit::SetPosition(Vector3 position) {
+  SettlePlacement();
   SoldierUnitBase::SetPosition(position);
   if (manager_ != nullptr && aliveIndex_ >= 0) manager_->RefreshQueryData(*this);
 }
@@ -251,27 +253,40 @@ void EnemyUnit::DeadlyMotionUpdate() {
   deadlyTimer_ += dt;
   const float s = 2 * deadlyTimer_ / 1.55f - 1;
   const float v = 1 - s * s;
-  // The body turns along its flight.
-  rigRotationZ_ = -90.0f - MoveDirection() * std::atan2(v - deadlyLast_, dt) * kRadToDeg;
-  const float theta = rigRotationZ_ * kDegToRad;
   BattleRigAnimation& rig = RigAnimation();
   if (flightCentreBuild_ != rig.SkeletonBuildCount() || rig.GetSkeleton() == nullptr) {
     flightCentre_ = rig.GetBone("Center");
     flightCentreBuild_ = rig.SkeletonBuildCount();
   }
   platform::rig::Bone* centre = flightCentre_;
-  const Vector2 c = centre != nullptr ? centre->WorldPosition() : Vector2{};
-  auto& t = rig.GetGameObject().GetTransform();
-  const Vector3 scale = t.LocalScale();
+  flightBoneAt_ = centre != nullptr ? centre->WorldPosition() : Vector2{};
+  flightScale_ = rig.GetGameObject().GetTransform().LocalScale();
+  flightRise_ = v - deadlyLast_;
+  flightStep_ = dt;
+  deadlyLast_ = v;
+  placementPending_ = true;
+  // Headless nobody sees the body fly: it is turned and placed when something reads
+  // where it is (its centre, its offsets, its turn) or moves the enemy, and at the end.
+  if (!platform::engine::IsHeadless()) PlacePending();
+}
+
+void EnemyUnit::PlacePending() {
+  placementPending_ = false;
+  // The body turns along its flight.
+  rigRotationZ_ = -90.0f - MoveDirection() * std::atan2(flightRise_, flightStep_) * kRadToDeg;
+  const float theta = rigRotationZ_ * kDegToRad;
+  const Vector2 c = flightBoneAt_;
+  const Vector3 scale = flightScale_;
+  auto& t = RigAnimation().GetGameObject().GetTransform();
   const float rx = (std::cos(theta) * c.x - std::sin(theta) * c.y) * scale.x;
   const float ry = (std::sin(theta) * c.x + std::cos(theta) * c.y) * scale.y;
-  t.SetPosition(Vector3{deadlyStart_.x - rx, deadlyStart_.y + 2 * v - ry, deadlyStart_.z});
-  deadlyLast_ = v;
+  t.SetPosition(Vector3{deadlyStart_.x - rx, deadlyStart_.y + 2 * deadlyLast_ - ry, deadlyStart_.z});
   const Vector3 local = t.LocalPosition();
   SetOffset(rx + local.x, ry + local.y);
 }
 
 void EnemyUnit::UnitDisappear() {
+  SettlePlacement();
   isDeadlyMotion_ = false;
   if (enemyParameter_->EnemyDeadlyMotionType() == Orvane::EnemyDeadlyMotionType::Jump) {
     if (!enemyParameter_->IsBoss()) BattleSound::Play(SeDefine::EnemyDead);
@@ -287,6 +302,7 @@ void EnemyUnit::UnitDisappear() {
 }
 
 void EnemyUnit::ClearUnitContent() {
+  SettlePlacement();
   SoldierUnitBase::ClearUnitContent();
   OnDisappearCallback.Clear();
   isStandStill_ = false;

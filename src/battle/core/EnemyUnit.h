@@ -51,7 +51,10 @@ class EnemyUnit : public SoldierUnitBase, public ISummonedEnemy {
   bool IsDeadlyMotion() const { return isDeadlyMotion_; }
   float DeadlyMotionTimer() const { return deadlyTimer_; }
   // The rig's turn about z during the leap, in degrees.
-  float RigRotationZ() const { return rigRotationZ_; }
+  float RigRotationZ() const {
+    SettlePlacement();
+    return rigRotationZ_;
+  }
   bool HasParameter() const { return enemyParameter_ != nullptr; }
 
   // What the dungeon state follows of it.
@@ -74,6 +77,8 @@ class EnemyUnit : public SoldierUnitBase, public ISummonedEnemy {
 
  protected:
   void ClearUnitContent() override;
+  // Turns and places the leaping body as its last step left it.
+  void PlacePending() override;
 
  private:
   friend class EnemyUnitManager;
@@ -99,6 +104,12 @@ class EnemyUnit : public SoldierUnitBase, public ISummonedEnemy {
   float deadlyLast_ = 0;
   Vector3 deadlyStart_{};
   float rigRotationZ_ = 0;
+  // The last step of the leap, as PlacePending reads it: the rise and the time it took,
+  // and the rig's centre bone and scale then.
+  float flightRise_ = 0;
+  float flightStep_ = 0;
+  Vector2 flightBoneAt_{};
+  Vector3 flightScale_{};
   // The rig's "Center" bone for the flight, found again when the rig builds a new skeleton.
   platform::rig::Bone* flightCentre_ = nullptr;
   uint32_t flightCentreBuild_ = 0;

@@ -107,6 +107,7 @@ void SoldierUnitBase::UpdateShadowPosition() {
 }
 
 Vector3 SoldierUnitBase::WorldCenter() const {
+  SettlePlacement();
   return GetGameObject().GetTransform().Position() + animationWorldOffset_;
 }
 
@@ -224,13 +225,18 @@ void SoldierUnitBase::ObjectUpdate() {
   UpdateShadowPosition();
   RigAnimation().Update(dt * r);
   if (!IsAlive()) {
-    SetFillColorAmountSub(0);
-    SetFillColorSub(kWhite);
+    if (!subTintAtRest_) {
+      SetFillColorAmountSub(0);
+      SetFillColorSub(kWhite);
+    }
     return;
   }
   buffManager_.Update();
-  SetFillColorAmountSub(buffManager_.GetBuffColorAmount());
-  SetFillColorSub(buffManager_.GetBuffColor());
+  // Without a tinting effect the tint goes to rest, where it mostly is already.
+  if (buffManager_.IsColoring() || !subTintAtRest_) {
+    SetFillColorAmountSub(buffManager_.GetBuffColorAmount());
+    SetFillColorSub(buffManager_.GetBuffColor());
+  }
 
   // Knock-back is not slowed by stops; bigger bodies stop sooner.
   if (knockBack_ > 0) {
@@ -302,6 +308,7 @@ void SoldierUnitBase::ResistUpdate(float speedUpDeltaTime) {
 }
 
 void SoldierUnitBase::UpdateOffset() {
+  SettlePlacement();
   const Vector2 centre = BoneWorld(CenterBone());
   const Vector3 scale = RigAnimation().GetGameObject().GetTransform().LocalScale();
   const float bx = centre.x * scale.x;
@@ -311,6 +318,7 @@ void SoldierUnitBase::UpdateOffset() {
 }
 
 void SoldierUnitBase::SetOffset(float worldX, float worldY) {
+  SettlePlacement();
   animationWorldOffset_ = {worldX, worldY, 0};
   animationOffset_ = {worldX / FieldManager::FieldToScreenPositionRate.x,
                       worldY / FieldManager::FieldToScreenPositionRate.y, 0};
@@ -350,6 +358,7 @@ void SoldierUnitBase::SetFillColor(const Color& value) {
 void SoldierUnitBase::SetFillColorAmountSub(float value) {
   if (value == fillColorAmountSub_) return;
   fillColorAmountSub_ = value;
+  subTintAtRest_ = value == 0 && SameColor(kWhite, fillColorSub_);
   MaterialPropertyBlock().SetFloat(EffectAmountSubID, value);
   ++materialWrites_;
 }
@@ -357,6 +366,7 @@ void SoldierUnitBase::SetFillColorAmountSub(float value) {
 void SoldierUnitBase::SetFillColorSub(const Color& value) {
   if (SameColor(value, fillColorSub_)) return;
   fillColorSub_ = value;
+  subTintAtRest_ = fillColorAmountSub_ == 0 && SameColor(kWhite, value);
   MaterialPropertyBlock().SetColor(EffectColorSubID, value);
   ++materialWrites_;
 }

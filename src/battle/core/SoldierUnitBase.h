@@ -97,8 +97,14 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   float SurplusAttackCount() const { return surplusAttackCount_; }
 
   Vector3 Center() const { return Position() + offset_; }
-  Vector3 AnimationCenter() const { return Position() + animationOffset_; }
-  Vector3 WorldOffset() const { return animationWorldOffset_; }
+  Vector3 AnimationCenter() const {
+    SettlePlacement();
+    return Position() + animationOffset_;
+  }
+  Vector3 WorldOffset() const {
+    SettlePlacement();
+    return animationWorldOffset_;
+  }
   // The scene point of the body's centre bone.
   Vector3 WorldCenter() const;
   // Where the unit's shots start: the "Shoot" bone, in field units.
@@ -145,6 +151,14 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   void CheckBoneBuild();
   void UpdateOffset();
   void RecoveryUpdate(float deltaTime);
+  // A body placed later: a unit that nobody sees may leave its rig's placement and its
+  // offsets for when something reads them (or moves the unit); PlacePending then puts
+  // them where the steps left them.
+  void SettlePlacement() const {
+    if (placementPending_) const_cast<SoldierUnitBase*>(this)->PlacePending();
+  }
+  virtual void PlacePending() { placementPending_ = false; }
+  bool placementPending_ = false;
   // A slash drawn over the unit struck, facing the way this unit moves.
   void SlashEffect(SoldierUnitBase& unit);
 
@@ -171,6 +185,7 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   float fillColorAmountSub_ = 0;
   platform::engine::Color fillColor_{1, 1, 1, 1};
   platform::engine::Color fillColorSub_{1, 1, 1, 1};
+  bool subTintAtRest_ = true;  // the status tint is at amount 0 and white
   Vector3 offset_{};
   Vector3 animationOffset_{};
   Vector3 animationWorldOffset_{};

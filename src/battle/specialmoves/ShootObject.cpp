@@ -96,8 +96,15 @@ float ShootObject::ScreenAngle() const {
   return Degrees(v.y, v.x);
 }
 
+void ShootObject::AimAlongFlight() const {
+  aimPending_ = false;
+  const Vector3 v = FieldManager::FieldToScreenPositionAdjustOnly(aimVelocity_, 0);
+  angle_ = ballType_ == BallType::Target90 ? Degrees(v.y, v.x) - 90 : Degrees(v.y, v.x);
+}
+
 void ShootObject::SetBallType(BallType ballType) {
   ballType_ = ballType;
+  aimPending_ = false;
   switch (ballType) {
     case BallType::Noraml:
       angle_ = 0;
@@ -184,10 +191,9 @@ void ShootObject::ObjectUpdate() {
         angle_ += -720.0f * sign * dt;
         break;
       case BallType::Target:
-        angle_ = ScreenAngle();
-        break;
       case BallType::Target90:
-        angle_ = ScreenAngle() - 90;
+        aimVelocity_ = Velocity();
+        aimPending_ = true;
         break;
       case BallType::Noraml:
         break;

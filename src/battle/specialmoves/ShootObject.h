@@ -48,8 +48,12 @@ class ShootObject : public AttackObjectBase, public IShootAppearance {
   OrbitType Orbit() const { return orbitType_; }
   BallType Ball() const { return ballType_; }
   float Timer() const { return timer_; }
-  // The drawn ball's angle in degrees.
-  float Angle() const { return angle_; }
+  // The drawn ball's angle in degrees. A ball aimed along its flight is turned when the
+  // angle is read, by the velocity of its last step: only the draw reads it.
+  float Angle() const {
+    if (aimPending_) AimAlongFlight();
+    return angle_;
+  }
   int SortingOrder() const { return sortingOrder_; }
   float ParentScale() const { return parentScale_; }
   bool IsRigShown() const { return rigShown_; }
@@ -66,6 +70,7 @@ class ShootObject : public AttackObjectBase, public IShootAppearance {
   // The shadow, the parent of the visuals and the ball, made on first need.
   PartsRefs& Parts();
   float ScreenAngle() const;
+  void AimAlongFlight() const;
 
   PartsRefs parts_;
   bool hasParts_ = false;
@@ -78,7 +83,9 @@ class ShootObject : public AttackObjectBase, public IShootAppearance {
   OrbitType orbitType_ = OrbitType::Linear;
   float timer_ = 0;
   float gravity_ = LinearFallGravity;
-  float angle_ = 0;
+  mutable float angle_ = 0;
+  mutable bool aimPending_ = false;
+  Vector3 aimVelocity_{};  // the velocity of the step that left the aim pending
   float parentScale_ = 1;
   int sortingOrder_ = 0;
 };

@@ -21,6 +21,34 @@ TEST_F(BattleTest, BattleSpeedIsOneWithoutSpeedUpWhateverTheRate) {
   EXPECT_EQ(Clock().BattleSpeed(), 1.0f);
 }
 
+// The battle's step is the engine's: the frame's outside the fixed steps, the fixed
+// step's inside them, following every change of either length.
+TEST_F(BattleTest, TheBattleStepFollowsTheEnginesStepAsItsLengthChanges) {
+  std::vector<std::pair<float, float>> inFixedStep;  // battle's, engine's
+  auto follow = [&] {
+    Clock().SetTimer(0, [&] {
+      inFixedStep.emplace_back(Clock().DeltaTime(), platform::engine::Time::DeltaTime());
+    }, true);
+  };
+  for (double seconds : {1.0 / 60, 1.0 / 30, 1.0 / 30, 0.1, 1.0 / 60}) {
+    for (float fixed : {0.015625f, 0.02f}) {
+      platform::engine::Time::SetFixedDeltaTime(fixed);
+      follow();
+      Step(seconds);
+      EXPECT_EQ(Clock().DeltaTime(), platform::engine::Time::DeltaTime()) << seconds;
+      EXPECT_FLOAT_EQ(Clock().DeltaTime(), static_cast<float>(seconds));
+    }
+  }
+  ASSERT_FALSE(inFixedStep.empty());
+  bool sawEach[2] = {false, false};
+  for (const auto& [battle, engine] : inFixedStep) {
+    EXPECT_EQ(battle, engine);
+    sawEach[0] = sawEach[0] || battle == 0.015625f;
+    sawEach[1] = sawEach[1] || battle == 0.02f;
+  }
+  EXPECT_TRUE(sawEach[0] && sawEach[1]) << "both fixed-step lengths were seen";
+}
+
 // A fixed-step timer fires after the same number of battle ticks at any speed.
 TEST_F(BattleTest, FixedStepTimerTakesTheSameTicksAtEverySpeed) {
   struct Case {

@@ -24,6 +24,7 @@ class BattleTest : public TestBed {
     TestBed::SetUp();
     platform::engine::EngineOptions options;
     options.fixedStepNanos = 15'625'000;
+    options.headless = headless;
     StartEngine(options);
     auto* go = platform::engine::GameObject::Create("BattleUtility");
     utility = go->AddComponent<Orvane::MainGame::BattleUtility>();
@@ -70,6 +71,8 @@ class BattleTest : public TestBed {
 
   Orvane::MainGame::SpeedUpStatus status;
   bool isBattle = true;
+  // Set before SetUp: the engine runs as the headless simulation does.
+  bool headless = false;
   Orvane::MainGame::BattleUtility* utility = nullptr;
   Orvane::MainGame::MainGameManager* manager = nullptr;
 };

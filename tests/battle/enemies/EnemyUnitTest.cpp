@@ -1,6 +1,7 @@
 // An enemy on the field: walking, stopping and striking or shooting, knock-back, its
 // death by motion type with its sounds and effects, the leap in battle time, and a
-// reused enemy starting upright.
+// reused enemy starting upright; headless, a leap placed only when read lands where a
+// leap placed every frame does.
 #include <cmath>
 
 #include "battle/enemies/EnemyFixture.h"
@@ -187,6 +188,90 @@ TEST_F(EnemyUnitBehaviour, TheLeapTurnsTheBodyAndAReusedEnemyStartsUpright) {
   EXPECT_EQ(again.State(), UnitState::Movement);
   EXPECT_TRUE(again.IsAlive());
   EXPECT_NEAR(static_cast<double>(again.SoldierParameter().NowHitPoint()), 100, 0.01);
+}
+
+// Headless the leaping body is placed when something reads it. Two enemies leap side by
+// side: one is read every frame, the other only at the end, and both must agree.
+class HeadlessEnemyLeap : public EnemyTest {
+ protected:
+  HeadlessEnemyLeap() { headless = true; }
+  struct Pose {
+    Vector3 rig, centre, animationCentre, offset;
+    float turn;
+  };
+  // The rig's own placement last: the readers before it place a body left unplaced.
+  static Pose Read(EnemyUnit& e) {
+    Pose p{};
+    p.centre = e.WorldCenter();
+    p.animationCentre = e.AnimationCenter();
+    p.offset = e.WorldOffset();
+    p.turn = e.RigRotationZ();
+    p.rig = e.RigAnimation().GetGameObject().GetTransform().Position();
+    return p;
+  }
+  static void ExpectSame(const Pose& a, const Pose& b, int frame) {
+    EXPECT_EQ(a.rig, b.rig) << frame;
+    EXPECT_EQ(a.centre, b.centre) << frame;
+    EXPECT_EQ(a.animationCentre, b.animationCentre) << frame;
+    EXPECT_EQ(a.offset, b.offset) << frame;
+    EXPECT_EQ(a.turn, b.turn) << frame;
+  }
+};
+
+TEST_F(HeadlessEnemyLeap, APoseReadLateIsThePoseOfTheLastStep) {
+  Prepare({1});
+  EnemyUnit& watched = Summon(1, 30);
+  EnemyUnit& late = Summon(1, 30);
+  ASSERT_NE(&watched, &late);
+  Kill(watched);
+  Kill(late);
+  const Vector3 start = watched.WorldCenter();  // where the leap starts
+  for (int frame = 1; frame <= 40; ++frame) {
+    // The step's length changes mid-leap: the late read must use the last step's.
+    if (frame == 15) SpeedUp(true, 0);
+    Frames(1);
+    const Pose seen = Read(watched);
+    // The centre rises and falls on the leap's arc, whatever the body's turn.
+    const float s = 2 * watched.DeadlyMotionTimer() / 1.55f - 1;
+    EXPECT_NEAR(seen.centre.x, start.x, 1e-3) << frame;
+    EXPECT_NEAR(seen.centre.y, start.y + 2 * (1 - s * s), 1e-3) << frame;
+    if (frame % 10 == 0) {
+      EXPECT_NE(late.RigAnimation().GetGameObject().GetTransform().Position(), seen.rig)
+          << "the fixture runs headless: the late body is placed only when read";
+      ExpectSame(seen, Read(late), frame);
+    }
+  }
+  EXPECT_NE(watched.RigRotationZ(), 0);
+}
+
+TEST_F(HeadlessEnemyLeap, MovingTheEnemyPlacesItsBodyFirst) {
+  Prepare({1});
+  EnemyUnit& watched = Summon(1, 30);
+  EnemyUnit& late = Summon(1, 30);
+  Kill(watched);
+  Kill(late);
+  Frames(6);
+  Read(watched);
+  // The body was placed against the enemy where it stood; it moves along with it.
+  for (EnemyUnit* e : {&watched, &late}) e->SetPosition(e->Position() + Vector3{5, 0, 0});
+  ExpectSame(Read(watched), Read(late), 6);
+}
+
+TEST_F(HeadlessEnemyLeap, AnEnemyReturnedMidLeapComesBackUpright) {
+  Prepare({1});
+  EnemyUnit& e = Summon(1, 30);
+  Kill(e);
+  Frames(10);
+  enemies->Reflesh();
+  EnemyUnit& again = Summon(1, 30);
+  ASSERT_EQ(&again, &e) << "the pool reuses the enemy";
+  const auto& rig = again.RigAnimation().GetGameObject().GetTransform();
+  EXPECT_EQ(rig.LocalPosition().x, 0);
+  EXPECT_EQ(rig.LocalPosition().y, 0);
+  EXPECT_EQ(again.RigRotationZ(), 0);
+  Frames(3);
+  EXPECT_EQ(rig.LocalPosition().x, 0) << "nothing of the old leap is placed later";
+  EXPECT_EQ(again.RigRotationZ(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Shots and drops: the straight shot's planned flight and its fall, the arc's peak,
-// leaving the field, what a hit sounds and shows, listeners dropped on return, and a
-// drop's throw, fall and fade.
+// Shots and drops: the straight shot's planned flight and its fall, the arc's peak, an
+// aimed ball turned along its flight, leaving the field, what a hit sounds and shows,
+// listeners dropped on return, and a drop's throw, fall and fade.
 #include <cmath>
+#include <numbers>
 
 #include "battle/enemies/EnemyFixture.h"
 #include "battle/specialmoves/DropItemObject.h"
@@ -47,6 +48,37 @@ TEST_F(Shots, AStraightShotFliesItsPlannedTimeThenFalls) {
   EXPECT_NEAR(shot->Position().x, 10, 1e-4);
   EXPECT_GT(FlyOut(shot), 0) << "it falls below the ground and leaves";
   EXPECT_EQ(objects->PoolObjects(shot->PoolKey())->size(), 1u);
+}
+
+// An aimed ball points along its velocity (in screen space, a quarter turn less for the
+// needle kind), read every step or only now and then, and a ball given another kind on
+// its next use does not keep the aim of its last flight.
+TEST_F(Shots, AnAimedBallPointsAlongItsFlight) {
+  side.hero->SetPosition(Vector3{500, 0, 33.3f});
+  auto screenAngle = [](Vector3 v) {
+    const Vector3 s = FieldManager::FieldToScreenPositionAdjustOnly(v, 0);
+    return std::atan2(s.y, s.x) * 180.0f / std::numbers::pi_v<float>;
+  };
+  for (Ball ball : {Ball::Target, Ball::Target90}) {
+    const float quarter = ball == Ball::Target90 ? 90.0f : 0.0f;
+    ShootObject* shot = EnemyShot();
+    shot->CurveShoot(Vector3{0, 10, 30}, Vector3{10, 10, 30}, ball, 1, 20, 4);
+    for (int tick = 1; tick <= 30; ++tick) {
+      shot->ObjectUpdate();
+      if (tick % 7 == 0 || tick == 1) {
+        EXPECT_EQ(shot->Angle(), screenAngle(shot->Velocity()) - quarter) << tick;
+      }
+    }
+    EXPECT_LT(shot->Angle() + quarter, -10) << "falling at the end";
+    shot->ObjectUpdate();  // a step whose aim nobody reads
+    shot->Destroy();
+    ShootObject* again = EnemyShot();
+    ASSERT_EQ(again, shot);
+    again->LinearShoot(Vector3{0, 10, 30}, Vector3{10, 10, 30}, Ball::Noraml, 1, 20);
+    again->ObjectUpdate();
+    EXPECT_EQ(again->Angle(), 0) << "a plain ball does not turn";
+    again->Destroy();
+  }
 }
 
 TEST_F(Shots, ArcsPeakAtTheLargerOfTheAddedHeightAndTheTargetsHeight) {

@@ -10,6 +10,7 @@
 #include "battle/core/HitPointGauge.h"
 #include "battle/party/PartyFixture.h"
 #include "core/ColorDefine.h"
+#include "core/NumberUnit.h"
 #include "shell/GradationController.h"
 
 namespace party_test {
@@ -99,6 +100,85 @@ TEST_F(BattleUITest, EveryHitShowsItsNumberColouredByKind) {
   EXPECT_LE(std::fabs(to.x - at.x), 0.2f + 1e-5);
   EXPECT_GE(to.y - at.y, 0.2f - 1e-5);
   EXPECT_LE(to.y - at.y, 0.4f + 1e-5);
+}
+
+// A number taken again from the pool says its own hit, read or not before.
+TEST_F(BattleUITest, AReusedNumberSaysTheHitItWasTakenFor) {
+  HeroUnit& hero = *allies->GetHeroUnit();
+  EnemyUnit& enemy = Summon(1, 200);
+  enemy.SoldierParameter().SetNowHitPoint(NumeralEx(1e9));
+  NumeralEx dealt;
+  bool avoided = false;
+  for (SoldierUnitBase* unit : {static_cast<SoldierUnitBase*>(&hero), static_cast<SoldierUnitBase*>(&enemy)})
+    unit->OnReceaveDamageCallback.Add([&](const AttackRelay& relay) {
+      dealt = relay.Damage();
+      avoided = relay.IsAvoidance();
+    });
+  auto backToPool = [&] {
+    for (int i = 0; i < 200 && !Numbers().empty(); ++i) Frames(1);
+    ASSERT_TRUE(Numbers().empty());
+  };
+  // When the text is read: while the number is shown, once it is back in the pool, or
+  // not at all (the next hit takes the number with its text still unwritten).
+  enum class Read { Shown, InPool, Never };
+  struct Case {
+    double damage;  // 0: an avoided hit on the hero
+    Read read;
+  };
+  DamageUI* first = nullptr;
+  for (Case c : {Case{1234, Read::Never}, Case{0, Read::Shown}, Case{56, Read::InPool}, Case{7, Read::Never},
+                 Case{89000, Read::Shown}}) {
+    if (c.damage == 0) {
+      hero.SetOneTimeAvoidanceCount(1);
+      Hit(hero, 5);
+    } else {
+      Hit(enemy, c.damage);
+    }
+    EXPECT_EQ(avoided, c.damage == 0) << c.damage;
+    ASSERT_EQ(Numbers().size(), 1u) << c.damage;
+    DamageUI* n = Numbers()[0];
+    if (first == nullptr) first = n;
+    EXPECT_EQ(n, first) << "the pool hands out the same number";
+    const std::string expected = avoided ? "Miss" : Orvane::NumberUnit::ToReadableString(dealt, false, false);
+    if (c.read == Read::Shown) {
+      EXPECT_EQ(n->Text(), expected) << c.damage;
+    }
+    backToPool();
+    if (c.read == Read::InPool) {
+      EXPECT_EQ(n->Text(), expected) << c.damage << ", read in the pool";
+    }
+  }
+}
+
+// A number is on its eased rise wherever it is read: every frame, now and then, or
+// first once it waits.
+TEST_F(BattleUITest, ANumberIsOnItsRiseWheneverItIsRead) {
+  EnemyUnit& enemy = Summon(1, 200);
+  enemy.SoldierParameter().SetNowHitPoint(NumeralEx(1e9));
+  Hit(enemy, 1);
+  Hit(enemy, 2);
+  Hit(enemy, 3);
+  ASSERT_EQ(Numbers().size(), 3u);
+  const std::vector<DamageUI*> n = Numbers();
+  auto expected = [](const DamageUI& number, int frames) {
+    const float u = std::min(2.0f * static_cast<float>(frames) / 64, 1.0f) - 1;
+    const float t = u * u * u + 1;
+    const Vector3 a = number.StartPosition(), b = number.TargetPosition();
+    return Vector3{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0};
+  };
+  auto expectOnRise = [&](const DamageUI& number, int frames, const char* who) {
+    const Vector3 p = number.Position();
+    const Vector3 e = expected(number, frames);
+    EXPECT_NEAR(p.x, e.x, 1e-5) << who << " at frame " << frames;
+    EXPECT_NEAR(p.y, e.y, 1e-5) << who << " at frame " << frames;
+  };
+  for (int frame = 1; frame <= 40; ++frame) {
+    Frames(1);
+    expectOnRise(*n[0], frame, "read every frame");
+    if (frame % 9 == 0) expectOnRise(*n[1], frame, "read now and then");
+  }
+  expectOnRise(*n[2], 40, "read first while waiting");
+  EXPECT_NE(n[2]->Position(), n[2]->StartPosition());
 }
 
 TEST_F(BattleUITest, ANumberRisesForHalfASecondWaitsSixTenthsOfBattleTimeThenGoesBack) {

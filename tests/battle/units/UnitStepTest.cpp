@@ -298,6 +298,27 @@ TEST_F(UnitStep, TheFlashAndTheTintReachTheUnitsPlaceholderInTheDrawList) {
   EXPECT_EQ(tinted.color, (platform::engine::Color{0, 0.5f, 0.5f, 1}));
 }
 
+// With no effect tinting the unit, a tick puts a tint set from outside back to rest,
+// the amount and the colour alike, alive or dead.
+TEST_F(UnitStep, ATickPutsAStrayTintBackToRest) {
+  TestUnit& unit = MakeUnit();
+  const platform::engine::Color white{1, 1, 1, 1}, green{0, 1, 0, 1};
+  struct Case {
+    platform::engine::Color color;
+    float amount;
+    bool dead;
+  };
+  for (Case c : {Case{green, 0, false}, Case{white, 0.5f, false}, Case{green, 0.5f, false}, Case{green, 0, true},
+                 Case{white, 0.25f, true}}) {
+    if (c.dead) unit.parameter.Damage(NumeralEx(1e9));
+    unit.SetFillColorSub(c.color);
+    unit.SetFillColorAmountSub(c.amount);
+    Tick(unit);
+    EXPECT_EQ(unit.FillColorSub(), white) << c.amount << (c.dead ? " dead" : "");
+    EXPECT_EQ(unit.FillColorAmountSub(), 0) << c.amount << (c.dead ? " dead" : "");
+  }
+}
+
 TEST_F(UnitStep, TheTintIsWrittenOnlyOnChangeAndADeadUnitShowsNone) {
   TestUnit& unit = MakeUnit();
   AttackParameter poison(NumeralEx(100), Orvane::MainGame::AttackType::Normal);
