@@ -7,6 +7,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -62,8 +63,14 @@ State& S() {
 
 // A secret from the settings the program was given; never logged, and never taken from
 // another settings file.
-std::string Secret(const std::string& key) {
+// A build setting's secret, or nothing when it is unset or empty.
+std::optional<std::string> ConfiguredSecret(const std::string& key) {
   if (auto v = platform::config::Settings::Instance().Get(key); v && !v->empty()) return *v;
+  return std::nullopt;
+}
+
+std::string Secret(const std::string& key) {
+  if (auto v = ConfiguredSecret(key)) return *v;
   throw std::runtime_error("the build setting " + key + " is not configured");
 }
 
@@ -79,8 +86,7 @@ std::string StampWord() { return Secret("secrets.stamp_word"); }
 std::string SaveDataPassword() { return Secret("secrets.save_data_password"); }
 
 void PrepareSaveKey() {
-  if (auto v = platform::config::Settings::Instance().Get("secrets.save_data_password"); v && !v->empty())
-    savefile::PrepareKey(*v);
+  if (auto password = ConfiguredSecret("secrets.save_data_password")) savefile::PrepareKey(*password);
 }
 
 void SetPersistentDataPath(const fs::path& folder) {

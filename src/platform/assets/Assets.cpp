@@ -35,20 +35,10 @@ class AssetFramePump : public platform::engine::EngineService {
   void OnFrameUpdate() override {
     AssetLoader::PumpAll();
     const auto& live = LiveLoaders();
-    if (!engine_ || std::any_of(live.begin(), live.end(), [](const AssetLoader* l) { return l->PendingCount() > 0; }))
-      return;
-    resting_ = true;
-    engine_->SetServiceAwake(*this, platform::engine::kFrameUpdate, false);
+    if (std::none_of(live.begin(), live.end(), [](const AssetLoader* l) { return l->PendingCount() > 0; }))
+      Rest(platform::engine::kFrameUpdate);
   }
-  void Wake() {
-    if (!resting_) return;
-    resting_ = false;
-    engine_->SetServiceAwake(*this, platform::engine::kFrameUpdate, true);
-  }
-
- private:
-  platform::engine::Engine* engine_ = platform::engine::Engine::Current();  // the one that made it
-  bool resting_ = false;
+  void LoadWaits() { Wake(platform::engine::kFrameUpdate); }
 };
 
 // Width and height from a PNG file's header; 0 x 0 when it is not one.
@@ -226,7 +216,7 @@ bool AssetLoader::LoadAsync(const std::string& key, AssetType type, LoadCallback
   }
   pending_.push_back({key, type, std::move(completed)});
   if (auto* e = platform::engine::Engine::Current())
-    if (auto* pump = e->TryGetService<AssetFramePump>()) pump->Wake();
+    if (auto* pump = e->TryGetService<AssetFramePump>()) pump->LoadWaits();
   return true;
 }
 

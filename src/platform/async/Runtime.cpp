@@ -78,7 +78,7 @@ Runtime::WaitId Runtime::EndOfFrame(Callback callback) {
   WaitId id = Take();
   slots_[id & kSlotMask].callback = std::move(callback);
   endOfFrame_.push_back(id);
-  if (endOfFrameResting_) Wake();
+  if (Resting(engine::kEndOfFrame)) WakeForWork();
   return id;
 }
 
@@ -86,7 +86,7 @@ Runtime::WaitId Runtime::EndOfFrame(Resumer resumer) {
   WaitId id = Take();
   slots_[id & kSlotMask].resumer = resumer;
   endOfFrame_.push_back(id);
-  if (endOfFrameResting_) Wake();
+  if (Resting(engine::kEndOfFrame)) WakeForWork();
   return id;
 }
 
@@ -94,7 +94,7 @@ Runtime::WaitId Runtime::EndOfFixedStep(Callback callback) {
   WaitId id = Take();
   slots_[id & kSlotMask].callback = std::move(callback);
   fixedStepEnd_.push_back(id);
-  if (fixedStepResting_) Wake();
+  if (Resting(engine::kFixedStepEnd)) WakeForWork();
   return id;
 }
 
@@ -102,33 +102,20 @@ Runtime::WaitId Runtime::EndOfFixedStep(Resumer resumer) {
   WaitId id = Take();
   slots_[id & kSlotMask].resumer = resumer;
   fixedStepEnd_.push_back(id);
-  if (fixedStepResting_) Wake();
+  if (Resting(engine::kFixedStepEnd)) WakeForWork();
   return id;
 }
 
-void Runtime::Wake() {
-  if (!engine_) return;
-  if (fixedStepResting_ && (sweepWanted_ || !fixedStepEnd_.empty())) {
-    fixedStepResting_ = false;
-    engine_->SetServiceAwake(*this, engine::kFixedStepEnd, true);
-  }
-  if (endOfFrameResting_ && (sweepWanted_ || !endOfFrame_.empty())) {
-    endOfFrameResting_ = false;
-    engine_->SetServiceAwake(*this, engine::kEndOfFrame, true);
-  }
+void Runtime::WakeForWork() {
+  if (sweepWanted_ || !fixedStepEnd_.empty()) Wake(engine::kFixedStepEnd);
+  if (sweepWanted_ || !endOfFrame_.empty()) Wake(engine::kEndOfFrame);
 }
 
 void Runtime::RestIfIdle() {
   // Only the engine that made it runs its phases.
-  if (!engine_ || engine::Engine::Current() != engine_ || sweepWanted_) return;
-  if (!fixedStepResting_ && fixedStepEnd_.empty()) {
-    fixedStepResting_ = true;
-    engine_->SetServiceAwake(*this, engine::kFixedStepEnd, false);
-  }
-  if (!endOfFrameResting_ && endOfFrame_.empty()) {
-    endOfFrameResting_ = true;
-    engine_->SetServiceAwake(*this, engine::kEndOfFrame, false);
-  }
+  if (engine::Engine::Current() != Owner() || sweepWanted_) return;
+  if (fixedStepEnd_.empty()) Rest(engine::kFixedStepEnd);
+  if (endOfFrame_.empty()) Rest(engine::kEndOfFrame);
 }
 
 void Runtime::QueueTimer(TimeKind kind, int64_t dueNanos, WaitId id) {

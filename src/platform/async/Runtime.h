@@ -71,7 +71,7 @@ class Runtime : public engine::EngineService {
   };
   void WantSweep() {
     sweepWanted_ = true;
-    if (fixedStepResting_ || endOfFrameResting_) Wake();
+    if (Resting(engine::kFixedStepEnd) || Resting(engine::kEndOfFrame)) WakeForWork();
   }
   template <typename T>
   T& Ext() {
@@ -98,7 +98,7 @@ class Runtime : public engine::EngineService {
   void Sweep();
   // The end-of-step and end-of-frame phases are left while nothing waits for them and
   // no sweep is wanted; a wait or a wish brings them back.
-  void Wake();
+  void WakeForWork();
   void RestIfIdle();
 
   // Waits live in reusable slots; an id names its slot and its use, so a stale id
@@ -119,9 +119,6 @@ class Runtime : public engine::EngineService {
   std::vector<Timed> staged_[2]; // timers queued while timers fire
   bool firingTimers_ = false;
   bool sweepWanted_ = false;
-  engine::Engine* engine_ = engine::Engine::Current();  // the one that made it
-  bool fixedStepResting_ = false;
-  bool endOfFrameResting_ = false;
   struct PollEntry {
     int64_t frame;
     std::function<bool()> step;

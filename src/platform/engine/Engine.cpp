@@ -91,6 +91,12 @@ void Engine::SetServiceAwake(const EngineService& service, ServicePhase phase, b
     phaseAwake_[p] &= ~(uint64_t{1} << i);
 }
 
+void EngineService::SetAwake(ServicePhase phase, bool awake) {
+  if (owner_ == nullptr || Resting(phase) != awake) return;
+  resting_ = awake ? resting_ & ~phase : resting_ | phase;
+  owner_->SetServiceAwake(*this, phase, awake);
+}
+
 bool Engine::IsServiceAwake(const EngineService& service, ServicePhase phase) const {
   const size_t p = PhaseIndex(phase);
   const int i = PhaseSlot(service, p);
@@ -138,6 +144,7 @@ Engine::Engine(EngineOptions options) {
   services_.resize(decls.size());
   for (size_t i : byOrder) {
     services_[i] = decls[i].make();
+    services_[i]->owner_ = this;
     creationOrder_.push_back(i);
     for (ServicePhase phase : {kFixedStepEnd, kFrameUpdate, kEndOfFrame, kFrameStart})
       if (decls[i].phases & phase) {

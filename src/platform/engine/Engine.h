@@ -64,6 +64,16 @@ struct EngineOptions {
 
 // Something that lives as long as the engine and takes part in the frame (the async
 // library's runtime and the asset pump are two).
+class Engine;
+
+// The frame phases a service takes part in (a bit set).
+enum ServicePhase : unsigned {
+  kFixedStepEnd = 1u << 0,
+  kFrameUpdate = 1u << 1,
+  kEndOfFrame = 1u << 2,
+  kFrameStart = 1u << 3,
+};
+
 class EngineService {
  public:
   virtual ~EngineService() = default;
@@ -74,14 +84,22 @@ class EngineService {
   virtual void OnEndOfFrame() {}
   // Before the engine destroys its objects.
   virtual void OnShutdown() {}
-};
 
-// The frame phases a service takes part in (a bit set).
-enum ServicePhase : unsigned {
-  kFixedStepEnd = 1u << 0,
-  kFrameUpdate = 1u << 1,
-  kEndOfFrame = 1u << 2,
-  kFrameStart = 1u << 3,
+ protected:
+  // A service whose hook of a phase has nothing to do may leave the phase, and must
+  // come back as soon as work arrives (see Engine::SetServiceAwake). Either costs a
+  // test when it changes nothing; a service no engine made stays in its phases.
+  void Rest(ServicePhase phase) { SetAwake(phase, false); }
+  void Wake(ServicePhase phase) { SetAwake(phase, true); }
+  bool Resting(ServicePhase phase) const { return (resting_ & phase) != 0; }
+  // The engine that made this service, or nullptr.
+  Engine* Owner() const { return owner_; }
+
+ private:
+  friend class Engine;
+  void SetAwake(ServicePhase phase, bool awake);
+  Engine* owner_ = nullptr;
+  unsigned resting_ = 0;  // the phases left
 };
 
 namespace detail {

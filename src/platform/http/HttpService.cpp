@@ -16,19 +16,12 @@ ClientOptions HttpService::OptionsFromSettings() {
 }
 
 HttpService::HttpService() : client_(OptionsFromSettings()) {
-  client_.SetOnSend([this] {
-    if (!resting_ || !engine_) return;
-    resting_ = false;
-    engine_->SetServiceAwake(*this, engine::kFrameUpdate, true);
-  });
+  client_.SetOnSend([this] { Wake(engine::kFrameUpdate); });
 }
 
 void HttpService::OnFrameUpdate() {
   client_.Pump();
-  if (client_.Idle() && engine_) {
-    resting_ = true;
-    engine_->SetServiceAwake(*this, engine::kFrameUpdate, false);
-  }
+  if (client_.Idle()) Rest(engine::kFrameUpdate);
 }
 
 Client& HttpService::Get() { return engine::Engine::Require().GetService<HttpService>().GetClient(); }

@@ -26,8 +26,6 @@ class HttpService : public engine::EngineService {
 
  private:
   Client client_;
-  engine::Engine* engine_ = engine::Engine::Current();  // the one that made it
-  bool resting_ = false;
 };
 
 }  // namespace platform::http
