@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The whole CI (docs/testing.md describes it). Three builds of the game:
+# The whole CI (docs/testing.md describes it). Four builds of the game:
 #   1. GCC RelWithDebInfo: every test alone, then each test binary whole and shuffled
 #      (ctest).
 #   2. GCC Debug with the address, leak and undefined-behaviour sanitizers: each test
@@ -9,15 +9,19 @@
 #   3. Clang Debug with the same sanitizers, warnings as errors: the same runs; its objects
 #      also carry libFuzzer's coverage, so the fuzz targets (tests/fuzz) link against them
 #      and each runs for ORVANE_FUZZ_SECONDS (default 3).
+#   4. The release build (scripts/release.sh): GCC, profile-guided; its headless
+#      simulations must print the reports its counting build printed.
 # Every leg compiles in batches (ORVANE_UNITY); the sanitizer legs build the game as
 # shared libraries (ORVANE_SHARED), so their test programs share one copy of it.
 # Every leg fails on a warning. At the end a table gives each step's wall time, CPU time
 # and the disk its build folder holds.
-#   ORVANE_BUILD_DIR  first build folder (default build; the others add -sanitize, -clang)
+#   ORVANE_BUILD_DIR  first build folder (default build; the others add -sanitize, -clang,
+#                     -release)
 #   ORVANE_JOBS       parallel compile jobs and test programs (default: the cores, at most
 #                     one per 1.5 GB of free memory)
 #   ORVANE_SKIP_SANITIZE=1  skips legs 2 and 3 (the fuzz targets are still built and run)
 #   ORVANE_SKIP_FUZZ=1      skips the fuzzing
+#   ORVANE_SKIP_RELEASE=1   skips leg 4
 #   ORVANE_UNITY=OFF        compiles each source alone (a batch that fails to compile
 #                     is then told apart from a fault of its own)
 #   ORVANE_SANITIZE_REPEAT  passes of each whole binary in legs 2 and 3 (default 1)
@@ -281,4 +285,14 @@ elif [ "$fuzz" = 1 ]; then
   step "fuzz: build" cmake --build "$clang_dir" -j "$jobs" --target "${fuzz_targets[@]/#/fuzz_}"
   step "fuzz: run" run_fuzz "$clang_dir"
   note_disk "$clang_dir"
+fi
+
+# ---- Leg 4: the release build (scripts/release.sh): profile-guided, its reports checked
+# against the counting build's; then the simulation benchmark once, so its figure shows.
+if [ "${ORVANE_SKIP_RELEASE:-0}" != "1" ]; then
+  release_dir="${build_dir}-release"
+  step "release: counting, final build" env ORVANE_NO_SETUP=1 ORVANE_RELEASE_DIR="$release_dir" ORVANE_JOBS="$jobs" \
+    bash scripts/release.sh
+  step "release: bench_simulate" "$release_dir/bench/bench_simulate" --benchmark_repetitions=1
+  note_disk "$release_dir"
 fi
