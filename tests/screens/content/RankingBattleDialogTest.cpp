@@ -482,6 +482,9 @@ TEST_F(RankingBattleDialogTest, TheTopClassWaitEndsWithItsDialog) {
 }
 
 TEST_F(RankingBattleDialogTest, TheTermEndingWhileOpenShowsItsNoticeOnceAndReopensTheScreen) {
+  // The server's term follows the wall clock and may be in its last hour (the hour before
+  // Thursday 00:00 UTC); three days left keep the hour this test moves through.
+  gameserver::SetSeed(Server(), "rankingLeague", json{{"rt", 3 * 86400}, {"nht", 3 * 86400}});
   Scene();
   Open();
   ASSERT_TRUE(Opened());
