@@ -30,6 +30,15 @@ static_assert(kFixedStepEnd == 1u << kFixedStepEndPhase && kFrameUpdate == 1u <<
               kEndOfFrame == 1u << kEndOfFramePhase && kFrameStart == 1u << kFrameStartPhase);
 size_t PhaseIndex(ServicePhase phase) { return static_cast<size_t>(std::countr_zero(static_cast<unsigned>(phase))); }
 
+// The virtual call of a phase's hook, for a service declared without its own: every
+// entry of a phase's list then has a hook to call.
+constexpr detail::ServiceHook kVirtualHooks[4] = {
+    [](EngineService& s) { s.OnFixedStepEnd(); },
+    [](EngineService& s) { s.OnFrameUpdate(); },
+    [](EngineService& s) { s.OnEndOfFrame(); },
+    [](EngineService& s) { s.OnFrameStart(); },
+};
+
 // Pre-order walk that tolerates callbacks adding children on the way; PreOrderChildren
 // walks only below the object, for a walk that goes on after its own visit.
 template <typename F>
@@ -149,7 +158,7 @@ Engine::Engine(EngineOptions options) {
     for (ServicePhase phase : {kFixedStepEnd, kFrameUpdate, kEndOfFrame, kFrameStart})
       if (decls[i].phases & phase) {
         const size_t p = PhaseIndex(phase);
-        phaseOrder_[p].push_back({services_[i].get(), decls[i].hooks[p]});
+        phaseOrder_[p].push_back({services_[i].get(), decls[i].hooks[p] ? decls[i].hooks[p] : kVirtualHooks[p]});
       }
   }
   for (size_t p = 0; p < 4; ++p) {
@@ -668,17 +677,7 @@ void Engine::RunServices(size_t phase) {
   for (size_t i = 0, n = calls.size(); i < n; ++i) {
     // Read at each entry: a call may have brought back a later service, or sent one away.
     if ((phaseAwake_[phase] >> i & 1) == 0) continue;
-    const ServiceCall& call = calls[i];
-    if (call.hook) {
-      call.hook(*call.service);
-      continue;
-    }
-    switch (phase) {
-      case kFixedStepEndPhase: call.service->OnFixedStepEnd(); break;
-      case kFrameUpdatePhase: call.service->OnFrameUpdate(); break;
-      case kEndOfFramePhase: call.service->OnEndOfFrame(); break;
-      default: call.service->OnFrameStart(); break;
-    }
+    calls[i].hook(*calls[i].service);
   }
 }
 
