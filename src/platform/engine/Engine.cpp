@@ -672,7 +672,8 @@ uint64_t Engine::PassesReached(const Component& c, FrameHook hook) const {
   return passRuns_[pass] - (ahead ? 1 : 0);
 }
 
-void Engine::RunServices(size_t phase) {
+// Inline: the frame is its only caller, and the four calls a frame cost more than the loops.
+inline void Engine::RunServices(size_t phase) {
   const std::vector<ServiceCall>& calls = phaseOrder_[phase];
   for (size_t i = 0, n = calls.size(); i < n; ++i) {
     // Read at each entry: a call may have brought back a later service, or sent one away.
