@@ -41,8 +41,6 @@ Runtime::WaitId NextSerial() {
 
 }  // namespace
 
-Runtime& Runtime::Get() { return engine::Engine::Require().GetService<Runtime>(); }
-
 Runtime* Runtime::TryGet() {
   engine::Engine* e = engine::Engine::Current();
   return e ? e->TryGetService<Runtime>() : nullptr;

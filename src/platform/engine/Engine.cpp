@@ -182,11 +182,7 @@ Engine::~Engine() {
   world_.reset();
 }
 
-Engine& Engine::Require() {
-  Engine* e = Current();
-  if (!e) throw std::logic_error("no engine is running");
-  return *e;
-}
+void Engine::ThrowNoEngine() { throw std::logic_error("no engine is running"); }
 
 void Engine::AddBeforeFirstSceneLoadHook(std::function<void()> hook) {
   World::Current().BeforeFirstSceneHooks().push_back(std::move(hook));

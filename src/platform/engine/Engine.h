@@ -165,8 +165,13 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   static Engine* Current() { return current_.load(std::memory_order_acquire); }
-  // The current engine; throws std::logic_error when there is none.
-  static Engine& Require();
+  // The current engine; throws std::logic_error when there is none. Inline: the
+  // lifecycle and every wait ask for it.
+  static Engine& Require() {
+    Engine* e = Current();
+    if (e == nullptr) ThrowNoEngine();
+    return *e;
+  }
 
   void Frame();
   void RunFrames(int64_t count);
@@ -333,6 +338,7 @@ class Engine {
   // Calls the services of one phase (by its bit position) in their order.
   void RunServices(size_t phase);
   [[noreturn]] static void ThrowUndeclaredService(const char* type);
+  [[noreturn]] static void ThrowNoEngine();
   void ApplyInput();
 
   // Components of one concrete type, in creation order (nullptr where released).
