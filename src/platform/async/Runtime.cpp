@@ -16,6 +16,18 @@ namespace {
 constexpr int kSlotBits = 24;
 constexpr Runtime::WaitId kSlotMask = (Runtime::WaitId{1} << kSlotBits) - 1;
 
+// Runs a wait's resumer or callback; an exception is logged and goes no further.
+template <typename F>
+void Invoke(const F& f) {
+  try {
+    f();
+  } catch (const std::exception& ex) {
+    engine::Log::Exception(std::string("wait callback: ") + ex.what());
+  } catch (...) {
+    engine::Log::Exception("wait callback: unknown exception");
+  }
+}
+
 bool DueAfter(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.id > b.id); }
 
 Runtime::WaitId NextSerial() {
@@ -28,8 +40,6 @@ Runtime::WaitId NextSerial() {
     "async.runtime", 200, engine::kFixedStepEnd | engine::kFrameUpdate | engine::kEndOfFrame);
 
 }  // namespace
-
-Runtime& Runtime::Get() { return engine::Engine::Require().GetService<Runtime>(); }
 
 Runtime* Runtime::TryGet() {
   engine::Engine* e = engine::Engine::Current();
@@ -168,24 +178,17 @@ void Runtime::Fire(WaitId id) {
   if (index >= slots_.size() || slots_[index].id != id) return;  // cancelled
   Slot& slot = slots_[index];
   const Resumer resumer = std::exchange(slot.resumer, {});
-  Callback cb;
-  if (!resumer.fn) {
-    cb = std::move(slot.callback);
-    slot.callback = nullptr;
-  }
   slot.id = 0;
   freeSlots_.push_back(static_cast<uint32_t>(index));
   --pending_;
-  try {
-    if (resumer.fn)
-      resumer();
-    else
-      cb();
-  } catch (const std::exception& ex) {
-    engine::Log::Exception(std::string("wait callback: ") + ex.what());
-  } catch (...) {
-    engine::Log::Exception("wait callback: unknown exception");
+  // A resumed coroutine (most waits) needs no callback object on the way.
+  if (resumer.fn) {
+    Invoke(resumer);
+    return;
   }
+  Callback cb = std::move(slot.callback);
+  slot.callback = nullptr;
+  Invoke(cb);
 }
 
 void Runtime::Sweep() {

@@ -30,8 +30,9 @@ class Runtime : public engine::EngineService {
     void operator()() const { fn(target); }
   };
 
-  // The runtime of the current engine; throws std::logic_error without one.
-  static Runtime& Get();
+  // The runtime of the current engine; throws std::logic_error without one. Inline:
+  // every wait asks for it.
+  static Runtime& Get() { return engine::Engine::Require().GetService<Runtime>(); }
   // nullptr when no engine is running.
   static Runtime* TryGet();
   // Nanoseconds of the clock a timer of this kind runs on.

@@ -30,6 +30,15 @@ static_assert(kFixedStepEnd == 1u << kFixedStepEndPhase && kFrameUpdate == 1u <<
               kEndOfFrame == 1u << kEndOfFramePhase && kFrameStart == 1u << kFrameStartPhase);
 size_t PhaseIndex(ServicePhase phase) { return static_cast<size_t>(std::countr_zero(static_cast<unsigned>(phase))); }
 
+// The virtual call of a phase's hook, for a service declared without its own: every
+// entry of a phase's list then has a hook to call.
+constexpr detail::ServiceHook kVirtualHooks[4] = {
+    [](EngineService& s) { s.OnFixedStepEnd(); },
+    [](EngineService& s) { s.OnFrameUpdate(); },
+    [](EngineService& s) { s.OnEndOfFrame(); },
+    [](EngineService& s) { s.OnFrameStart(); },
+};
+
 // Pre-order walk that tolerates callbacks adding children on the way; PreOrderChildren
 // walks only below the object, for a walk that goes on after its own visit.
 template <typename F>
@@ -149,7 +158,7 @@ Engine::Engine(EngineOptions options) {
     for (ServicePhase phase : {kFixedStepEnd, kFrameUpdate, kEndOfFrame, kFrameStart})
       if (decls[i].phases & phase) {
         const size_t p = PhaseIndex(phase);
-        phaseOrder_[p].push_back({services_[i].get(), decls[i].hooks[p]});
+        phaseOrder_[p].push_back({services_[i].get(), decls[i].hooks[p] ? decls[i].hooks[p] : kVirtualHooks[p]});
       }
   }
   for (size_t p = 0; p < 4; ++p) {
@@ -173,11 +182,7 @@ Engine::~Engine() {
   world_.reset();
 }
 
-Engine& Engine::Require() {
-  Engine* e = Current();
-  if (!e) throw std::logic_error("no engine is running");
-  return *e;
-}
+void Engine::ThrowNoEngine() { throw std::logic_error("no engine is running"); }
 
 void Engine::AddBeforeFirstSceneLoadHook(std::function<void()> hook) {
   World::Current().BeforeFirstSceneHooks().push_back(std::move(hook));
@@ -213,15 +218,7 @@ void Engine::Guard(Component* c, const char* what, F&& call) {
 
 void Engine::Register(Component* c) {
   c->slot_ = registry_.size();
-  registry_.push_back({c, false, static_cast<uint8_t>(c->hooks_ & (c->frameHooks_ | kEveryApplicationHook))});
-  const size_t words = (registry_.size() + 63) / 64;
-  for (auto& bits : hookRunning_)
-    if (bits.size() < words) bits.resize(words, 0);
-  const size_t groupCount = (words + 63) / 64;
-  for (auto& groups : hookWords_)
-    if (groups.size() < groupCount) groups.resize(groupCount, 0);
-  for (auto& tops : hookGroups_)
-    if (tops.size() < (groupCount + 63) / 64) tops.resize((groupCount + 63) / 64, 0);
+  registry_.push_back({c, false, static_cast<uint8_t>(c->hooks_ & (c->frameHooks_ | kEveryApplicationHook)), 0});
   ++liveComponents_;
   ++attachedComponents_;
   AddToTypeList(c);
@@ -230,31 +227,24 @@ void Engine::Register(Component* c) {
 void Engine::SetRunning(size_t slot, bool running) {
   RegistryEntry& entry = registry_[slot];
   entry.running = running;
-  const unsigned hooks = entry.hooks;
-  const uint64_t bit = uint64_t{1} << (slot % 64);
-  const size_t w = slot / 64;
-  const uint64_t wordBit = uint64_t{1} << (w % 64);
-  for (size_t h = 0; h < kFrameHookCount; ++h) {
-    uint64_t& word = hookRunning_[h][w];
-    const bool wasEmpty = word == 0;
-    if (running && (hooks & (1u << h)))
-      word |= bit;
-    else
-      word &= ~bit;
-    // The levels above hold whether a word (and a group) has a bit set: only a word
-    // that turns empty or stops being so changes them.
-    if (wasEmpty == (word == 0)) continue;
-    uint64_t& group = hookWords_[h][w / 64];
-    if (word != 0)
-      group |= wordBit;
-    else
-      group &= ~wordBit;
-    const uint64_t groupBit = uint64_t{1} << (w / 64 % 64);
-    uint64_t& top = hookGroups_[h][w / 4096];
-    if (group != 0)
-      top |= groupBit;
-    else
-      top &= ~groupBit;
+  const unsigned want = running ? entry.hooks & unsigned{kEveryFrameHook} : 0u;
+  // Only the lists the component joins or leaves change.
+  unsigned change = want ^ entry.listed;
+  entry.listed = static_cast<uint8_t>(want);
+  while (change != 0) {
+    const auto h = static_cast<size_t>(std::countr_zero(change));
+    change &= change - 1;
+    std::vector<size_t>& list = hookSlots_[h];
+    if ((want >> h & 1) != 0) {
+      // New components join at the end; a pooled one switched on again, in its place.
+      if (list.empty() || list.back() < slot)
+        list.push_back(slot);
+      else
+        list.insert(std::lower_bound(list.begin(), list.end(), slot), slot);
+    } else {
+      auto it = !list.empty() && list.back() == slot ? list.end() - 1 : std::lower_bound(list.begin(), list.end(), slot);
+      if (it != list.end() && *it == slot) list.erase(it);
+    }
   }
 }
 
@@ -267,27 +257,6 @@ void Engine::RefreshFrameHooks(Component* c) {
   SetRunning(c->slot_, entry.running);
 }
 
-void Engine::RefreshHookWords(size_t fromWord) {
-  for (size_t h = 0; h < kFrameHookCount; ++h) {
-    const std::vector<uint64_t>& bits = hookRunning_[h];
-    std::vector<uint64_t>& groups = hookWords_[h];
-    groups.resize((bits.size() + 63) / 64);
-    // Words the registry no longer has.
-    if (bits.size() % 64 != 0) groups.back() &= (uint64_t{1} << (bits.size() % 64)) - 1;
-    for (size_t w = fromWord; w < bits.size(); ++w) {
-      const uint64_t wordBit = uint64_t{1} << (w % 64);
-      if (bits[w] != 0)
-        groups[w / 64] |= wordBit;
-      else
-        groups[w / 64] &= ~wordBit;
-    }
-    std::vector<uint64_t>& tops = hookGroups_[h];
-    tops.assign((groups.size() + 63) / 64, 0);
-    for (size_t g = 0; g < groups.size(); ++g)
-      if (groups[g] != 0) tops[g / 64] |= uint64_t{1} << (g % 64);
-  }
-}
-
 void Engine::RefreshRunning(Component* c) {
   if (c->slot_ >= registry_.size() || registry_[c->slot_].component != c) return;
   const bool running = c->started_ && !c->destroyRequested_ && c->gameObject_->activeInHierarchy_ && c->Enabled();
@@ -296,7 +265,7 @@ void Engine::RefreshRunning(Component* c) {
     // Read again: the notice may have changed the component's passes (SetFrameHooks).
     SetRunning(c->slot_, running);
   }
-  QueueStart(c);
+  if (!c->started_) QueueStart(c);
 }
 
 void Engine::QueueStart(Component* c) {
@@ -456,7 +425,7 @@ void Engine::TearDown(GameObject* go) {
     g->destroyRequested_ = true;
     for (auto& c : g->components_) {
       c->destroyRequested_ = true;
-      // After shutdown no pass runs again: the running bits are left to the final
+      // After shutdown no pass runs again: the lists are left to the final
       // compaction, which clears them all at once.
       if (!shutDown_) RefreshRunning(c.get());
     }
@@ -529,10 +498,10 @@ void Engine::DestroyComponentNow(Component* c) {
 
 void Engine::ReleaseComponent(Component* c) {
   if (c->slot_ < registry_.size() && registry_[c->slot_].component == c) {
-    // A component's bits are set only while it runs. After shutdown no pass runs, and
-    // the final compaction clears every bit at once.
+    // A component is listed only while it runs. After shutdown no pass runs, and the
+    // final compaction clears every list at once.
     if (registry_[c->slot_].running && !shutDown_) SetRunning(c->slot_, false);
-    registry_[c->slot_] = {nullptr, false, 0};
+    registry_[c->slot_] = {nullptr, false, 0, 0};
     registryDirty_ = true;
     firstReleased_ = std::min(firstReleased_, c->slot_);
     RemoveFromTypeList(c);
@@ -544,9 +513,7 @@ void Engine::CompactRegistry() {
   if (!registryDirty_ || iterating_ > 0) return;
   if (liveComponents_ == 0) {  // a shutdown or the last object gone: nothing to renumber
     registry_.clear();
-    for (auto& bits : hookRunning_) bits.clear();
-    for (auto& groups : hookWords_) groups.clear();
-    for (auto& tops : hookGroups_) tops.clear();
+    for (auto& list : hookSlots_) list.clear();
     for (auto& list : typeLists_) {
       list->members.clear();
       list->released = 0;
@@ -557,7 +524,7 @@ void Engine::CompactRegistry() {
     return;
   }
   // Nothing before the first released slot moves; from there the kept entries close
-  // up and their running bits are set again at their new slots.
+  // up and join the lists again at their new slots.
   const size_t first = std::min(firstReleased_, registry_.size());
   firstReleased_ = static_cast<size_t>(-1);
   size_t kept = first;
@@ -567,15 +534,11 @@ void Engine::CompactRegistry() {
     registry_[kept++] = registry_[i];
   }
   registry_.resize(kept);
-  const size_t words = (kept + 63) / 64;
-  for (auto& bits : hookRunning_) {
-    bits.resize(words);
-    if (first / 64 < words) bits[first / 64] &= (uint64_t{1} << (first % 64)) - 1;
-    std::fill(bits.begin() + static_cast<std::ptrdiff_t>(std::min(words, first / 64 + 1)), bits.end(), 0);
-  }
-  for (size_t i = first; i < kept; ++i)
+  for (auto& list : hookSlots_) list.erase(std::lower_bound(list.begin(), list.end(), first), list.end());
+  for (size_t i = first; i < kept; ++i) {
+    registry_[i].listed = 0;
     if (registry_[i].running) SetRunning(i, true);
-  RefreshHookWords(first / 64);
+  }
   for (auto& list : typeLists_) {
     if (list->released == 0) continue;
     auto& members = list->members;
@@ -626,14 +589,24 @@ void Engine::RunStarts() {
 
 namespace {
 
-template <typename F>
-void CallLogged(Component* c, const char* what, F& call) {
+// Logs the exception being handled. Out of line, so a pass's call keeps only what the
+// log needs, not the registers that building its message takes.
+[[gnu::noinline, gnu::cold]] void LogPassException(Component* c, const char* what) {
   try {
-    call(c);
+    throw;
   } catch (const std::exception& ex) {
     Log::Exception(std::string(what) + " of '" + c->Name() + "': " + ex.what());
   } catch (...) {
     Log::Exception(std::string(what) + " of '" + c->Name() + "': unknown exception");
+  }
+}
+
+template <typename F>
+void CallLogged(Component* c, const char* what, F& call) {
+  try {
+    call(c);
+  } catch (...) {
+    LogPassException(c, what);
   }
 }
 
@@ -662,41 +635,23 @@ void Engine::ForEachActive(unsigned hook, const char* what, F&& call) {
 // started); the registry is compacted only between passes, so slots stay valid.
 template <typename F>
 void Engine::RunHook(size_t hook, const char* what, F&& call) {
-  // Components registered during the pass (slots from n on) wait for the next one; a
-  // bit is read again after each call, since a call may start or stop a later one.
+  // Components registered during the pass (slots from n on) wait for the next one; the
+  // list is read again after each call, since a call may start or stop a later one.
   const size_t n = registry_.size();
-  const size_t words = (n + 63) / 64;
-  if (words == 0) return;
+  if (n == 0) return;
   ++iterating_;
   ++passRuns_[hook];
-  const size_t groups = (words + 63) / 64;
-  const size_t tops = (groups + 63) / 64;
-  for (size_t t = 0; t < tops; ++t) {
-    uint64_t top = hookGroups_[hook][t];
-    while (top != 0) {
-      const int tb = std::countr_zero(top);
-      const size_t g = t * 64 + static_cast<size_t>(tb);
-      if (g >= groups) break;
-      uint64_t group = hookWords_[hook][g];
-      while (group != 0) {
-        const int gb = std::countr_zero(group);
-        const size_t w = g * 64 + static_cast<size_t>(gb);
-        if (w >= words) break;
-        uint64_t bits = hookRunning_[hook][w];
-        while (bits != 0) {
-          const int b = std::countr_zero(bits);
-          const size_t slot = w * 64 + static_cast<size_t>(b);
-          if (slot >= n) break;
-          passSlot_[hook] = slot;
-          CallLogged(registry_[slot].component, what, call);
-          bits = b == 63 ? 0 : hookRunning_[hook][w] & (~uint64_t{0} << (b + 1));
-        }
-        // Read again: a call may have started a component in a later word,
-        group = gb == 63 ? 0 : hookWords_[hook][g] & (~uint64_t{0} << (gb + 1));
-      }
-      // or in a later group.
-      top = tb == 63 ? 0 : hookGroups_[hook][t] & (~uint64_t{0} << (tb + 1));
-    }
+  const std::vector<size_t>& list = hookSlots_[hook];
+  for (size_t i = 0; i < list.size();) {
+    const size_t slot = list[i];
+    if (slot >= n) break;
+    passSlot_[hook] = slot;
+    CallLogged(registry_[slot].component, what, call);
+    // The list holds each slot once, in order: while this slot is still at i, the next
+    // is at i + 1; a call that moved it (or dropped it) has it looked up.
+    i = i < list.size() && list[i] == slot
+            ? i + 1
+            : static_cast<size_t>(std::upper_bound(list.begin(), list.end(), slot) - list.begin());
   }
   passSlot_[hook] = kNoSlot;
   --iterating_;
@@ -713,22 +668,13 @@ uint64_t Engine::PassesReached(const Component& c, FrameHook hook) const {
   return passRuns_[pass] - (ahead ? 1 : 0);
 }
 
-void Engine::RunServices(size_t phase) {
+// Inline: the frame is its only caller, and the four calls a frame cost more than the loops.
+inline void Engine::RunServices(size_t phase) {
   const std::vector<ServiceCall>& calls = phaseOrder_[phase];
   for (size_t i = 0, n = calls.size(); i < n; ++i) {
     // Read at each entry: a call may have brought back a later service, or sent one away.
     if ((phaseAwake_[phase] >> i & 1) == 0) continue;
-    const ServiceCall& call = calls[i];
-    if (call.hook) {
-      call.hook(*call.service);
-      continue;
-    }
-    switch (phase) {
-      case kFixedStepEndPhase: call.service->OnFixedStepEnd(); break;
-      case kFrameUpdatePhase: call.service->OnFrameUpdate(); break;
-      case kEndOfFramePhase: call.service->OnEndOfFrame(); break;
-      default: call.service->OnFrameStart(); break;
-    }
+    calls[i].hook(*calls[i].service);
   }
 }
 
@@ -771,10 +717,11 @@ void Engine::Frame() {
   time_.gameTimeNanos += scaled;
 
   RunServices(kFrameStartPhase);
-  ApplyInput();
-  world_->Drain();
-  ProcessSceneRequests();
-  RunStarts();
+  // Most frames have no input, posted work, scene request or start: a look each.
+  if (world_->InputPending()) ApplyInput();
+  if (world_->WorkPosted()) world_->Drain();
+  if (!heldScenes_.empty() || !sceneRequests_.empty()) ProcessSceneRequests();
+  if (!startQueue_.empty()) RunStarts();
 
   // Fixed steps from the accumulator; a backlog beyond the clamp is dropped so a slow
   // frame cannot make the next one slower still.
@@ -801,8 +748,8 @@ void Engine::Frame() {
   RunHook(kEndOfFramePass, "OnEndOfFrame", [](Component* c) { c->OnEndOfFrame(); });
   RunServices(kEndOfFramePhase);
 
-  FlushDestroys();
-  CompactRegistry();
+  if (!destroyQueue_.empty()) FlushDestroys();
+  if (registryDirty_) CompactRegistry();
   world_->EndInputFrame();
 }
 

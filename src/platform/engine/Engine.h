@@ -165,8 +165,13 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   static Engine* Current() { return current_.load(std::memory_order_acquire); }
-  // The current engine; throws std::logic_error when there is none.
-  static Engine& Require();
+  // The current engine; throws std::logic_error when there is none. Inline: the
+  // lifecycle and every wait ask for it.
+  static Engine& Require() {
+    Engine* e = Current();
+    if (e == nullptr) ThrowNoEngine();
+    return *e;
+  }
 
   void Frame();
   void RunFrames(int64_t count);
@@ -333,6 +338,7 @@ class Engine {
   // Calls the services of one phase (by its bit position) in their order.
   void RunServices(size_t phase);
   [[noreturn]] static void ThrowUndeclaredService(const char* type);
+  [[noreturn]] static void ThrowNoEngine();
   void ApplyInput();
 
   // Components of one concrete type, in creation order (nullptr where released).
@@ -377,20 +383,14 @@ class Engine {
     Component* component;  // nullptr once released
     bool running;          // called in the frame's passes (see RefreshRunning)
     uint8_t hooks;         // the component's FrameHook and ApplicationHook bits (0 once released)
+    uint8_t listed;        // the frame hooks whose lists hold this slot
   };
   static constexpr size_t kFrameHookCount = 4;
   std::vector<RegistryEntry> registry_;  // creation order
-  // Per frame hook, one bit per registry slot: the running components whose type
-  // overrides it. A pass walks the set bits in slot order, so the many components that
-  // wait in hidden screens and pools cost a word of 64 at a time, not a visit each.
-  std::vector<uint64_t> hookRunning_[kFrameHookCount];
-  // Per frame hook, one bit per word of hookRunning_ that has a bit set: a pass skips
-  // 4,096 idle slots at a time, since most of a big scene waits.
-  std::vector<uint64_t> hookWords_[kFrameHookCount];
-  // Per frame hook, one bit per word of hookWords_ that has a bit set: an idle pass
-  // costs a word, not one per group.
-  std::vector<uint64_t> hookGroups_[kFrameHookCount];
-  void RefreshHookWords(size_t fromWord);
+  // Per frame hook, the slots of the running components whose type overrides it, in
+  // slot order: a pass calls only these, so the many components that wait in hidden
+  // screens and pools cost it nothing, and an idle pass a look at an empty list.
+  std::vector<size_t> hookSlots_[kFrameHookCount];
   void SetRunning(size_t slot, bool running);
   // The registry's hooks of a component after its SetFrameHooks.
   void RefreshFrameHooks(Component* c);

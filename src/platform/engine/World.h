@@ -50,6 +50,10 @@ class World {
   // Applies the queued events to the pointer state and returns them (the engine
   // acts on quit, focus and pause).
   std::vector<InputEvent> ApplyInput();
+  // Whether ApplyInput has anything to do: events queued, or the last ones still listed.
+  bool InputPending() const {
+    return queuedCount_.load(std::memory_order_acquire) != 0 || !frameEvents_.empty();
+  }
   // Clears the "this frame" flags after a frame.
   void EndInputFrame();
   struct PointerState {
@@ -103,6 +107,8 @@ class World {
   // ---- main-thread queue (thread-safe) ----
   void Post(std::function<void()> work);
   size_t Drain();
+  // Whether Drain has work to run (read without the lock, as Drain does first).
+  bool WorkPosted() const { return postedCount_.load(std::memory_order_acquire) != 0; }
 
   // ---- start-up ----
   std::vector<std::function<void()>>& BeforeFirstSceneHooks() { return hooks_; }

@@ -1,11 +1,13 @@
 // The frame's own dispatch: each declared service is called in its phases, in order,
-// through its own type's hooks (also when they are private); the world's queues are
-// skipped on an empty frame but never lose what is pushed or posted, from any thread or
-// from inside a drain; the back key is announced once per frame that has it.
+// through its own type's hooks (also when they are private, and virtually for one declared
+// without them); the world's queues are skipped on an empty frame but never lose what is
+// pushed or posted, from any thread or from inside a drain; the back key is announced
+// once per frame that has it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -53,6 +55,16 @@ class TwoPhaseProbe : public EngineService {
   void OnEndOfFrame() override { Hear("two.end"); }
 };
 
+// Declared without hooks of its own, as a module that does not use the template may:
+// the engine calls its phases virtually.
+class PlainProbe : public EngineService {
+ public:
+  void OnFrameStart() override { Hear("plain.start"); }
+  void OnFixedStepEnd() override { Hear("plain.fixed"); }
+  void OnFrameUpdate() override { Hear("plain.update"); }
+  void OnEndOfFrame() override { Hear("plain.end"); }
+};
+
 // Leaves the update phase once its work is done; Give() brings it back.
 class RestingProbe : public EngineService {
  public:
@@ -88,6 +100,10 @@ constexpr unsigned kAllPhases = kFrameStart | kFixedStepEnd | kFrameUpdate | kEn
 [[maybe_unused]] const bool kGiverAfter = DeclareService<GiverAfter>("test.giver_after", -7, kFrameUpdate);
 [[maybe_unused]] const bool kOpen = DeclareService<OpenProbe>("test.probe_open", -30, kAllPhases);
 [[maybe_unused]] const bool kHidden = DeclareService<HiddenProbe>("test.probe_hidden", -20, kAllPhases);
+[[maybe_unused]] const bool kPlain = [] {
+  detail::DeclareService({"test.probe_plain", -15, kAllPhases, [] { return std::make_unique<PlainProbe>(); }, {}});
+  return true;
+}();
 [[maybe_unused]] const bool kTwoPhase = DeclareService<TwoPhaseProbe>("test.probe_two", -10, kFixedStepEnd | kEndOfFrame);
 
 class FrameDispatchTest : public EngineTest {
@@ -102,14 +118,14 @@ TEST_F(FrameDispatchTest, EachServiceRunsInItsDeclaredPhasesInOrderThroughItsOwn
   std::vector<std::string> heard;
   gHeard = &heard;
   StepNanos(engine->Times().fixedStepNanos);  // one fixed step exactly
-  EXPECT_THAT(heard, ElementsAre("open.start", "hidden.start",                   //
-                                 "open.fixed", "hidden.fixed", "two.fixed",     //
-                                 "open.update", "hidden.update",                 //
-                                 "open.end", "hidden.end", "two.end"));
+  EXPECT_THAT(heard, ElementsAre("open.start", "hidden.start", "plain.start",                 //
+                                 "open.fixed", "hidden.fixed", "plain.fixed", "two.fixed",  //
+                                 "open.update", "hidden.update", "plain.update",           //
+                                 "open.end", "hidden.end", "plain.end", "two.end"));
   heard.clear();
   StepNanos(engine->Times().fixedStepNanos / 2);  // no fixed step
-  EXPECT_THAT(heard, ElementsAre("open.start", "hidden.start", "open.update", "hidden.update", "open.end",
-                                 "hidden.end", "two.end"));
+  EXPECT_THAT(heard, ElementsAre("open.start", "hidden.start", "plain.start", "open.update", "hidden.update",
+                                 "plain.update", "open.end", "hidden.end", "plain.end", "two.end"));
   EXPECT_THAT(engine->ServiceOrder(kFixedStepEnd),
               ::testing::IsSupersetOf({"test.probe_open", "test.probe_hidden", "test.probe_two"}));
 }
@@ -135,7 +151,7 @@ TEST_F(FrameDispatchTest, ARestingServiceKeepsItsPlaceAndComesBackWhenWorkArrive
   const auto at = std::find(heard.begin(), heard.end(), "resting.work");
   ASSERT_NE(at, heard.end());
   ASSERT_TRUE(at != heard.begin() && at + 1 != heard.end());
-  EXPECT_EQ(*(at - 1), "hidden.update") << "after the services ordered before it, as when it never left";
+  EXPECT_EQ(*(at - 1), "plain.update") << "after the services ordered before it, as when it never left";
   EXPECT_EQ(*(at + 1), "open.end");
 
   // From a service before it in the same run: called later in that run.

@@ -404,6 +404,46 @@ TEST_F(EngineTest, SwitchingOthersOffAndOnInsideAPassTakesEffectAtOnce) {
   EXPECT_THAT(Only(journal, "c"), ElementsAre("Update", "LateUpdate", "EndOfFrame"));
 }
 
+// A pass goes on after the component it called, wherever that call moved the others:
+// one before it switched on (the pass has gone past it) and one switched off, the caller
+// itself switched off, or off and on again (called once).
+TEST_F(EngineTest, APassGoesOnAfterItsCallerWhenTheCallMovesTheComponentsBeforeIt) {
+  Recorder* ra = AddRecorder(GameObject::Create("a"), "a");
+  Recorder* rb = AddRecorder(GameObject::Create("b"), "b");
+  Recorder* rc = AddRecorder(GameObject::Create("c"), "c");
+  AddRecorder(GameObject::Create("d"), "d");
+  AddRecorder(GameObject::Create("e"), "e");
+  Step();
+  rb->SetEnabled(false);
+  journal.clear();
+
+  rc->onUpdate = [&](Recorder& self) {
+    rb->SetEnabled(true);
+    ra->SetEnabled(false);
+    self.SetEnabled(false);
+    self.onUpdate = nullptr;
+  };
+  Step(0.001);
+  EXPECT_THAT(Only(journal, "d"), ElementsAre("Update", "LateUpdate", "EndOfFrame"));
+  EXPECT_THAT(Only(journal, "b"), ElementsAre("OnEnable", "LateUpdate", "EndOfFrame"));
+  EXPECT_THAT(Only(journal, "c"), ElementsAre("Update", "OnDisable"));
+  EXPECT_THAT(Only(journal, "e"), ElementsAre("Update", "LateUpdate", "EndOfFrame"));
+
+  rc->SetEnabled(true);
+  ra->SetEnabled(true);
+  rb->onUpdate = [&](Recorder& self) {
+    ra->SetEnabled(false);
+    self.SetEnabled(false);
+    self.SetEnabled(true);
+    self.onUpdate = nullptr;
+  };
+  journal.clear();
+  Step(0.001);
+  EXPECT_THAT(journal, ElementsAre("a.Update", "b.Update", "a.OnDisable", "b.OnDisable", "b.OnEnable", "c.Update",
+                                   "d.Update", "e.Update", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate",
+                                   "e.LateUpdate", "b.EndOfFrame", "c.EndOfFrame", "d.EndOfFrame", "e.EndOfFrame"));
+}
+
 TEST_F(EngineTest, PassesStayRightAfterDestroysCompactTheRegistry) {
   std::vector<GameObject*> objects;
   for (const char* tag : {"a", "b", "c", "d", "e"}) {
