@@ -3,6 +3,7 @@
 // count-ups of number texts, font presets and a language change reaching live texts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -130,6 +131,90 @@ TEST_F(TextExTest, AutoSizeFollowsTextChangesAndLayoutInputIsMeasuredAtMaxSize) 
   auto* group = root->AddComponent<ui::VerticalLayoutGroup>();
   group->SetChildControlWidth(false);
   EXPECT_FLOAT_EQ(ui::PreferredSizeOf(inList->LabelRect(), 0), inList->GetTextLabelEx().PreferredWidth());
+}
+
+// A fitted size is worked out when it is read, from the text, rich flag, font, wrapping
+// and box of the moment it was asked for: what changes in between (without a new fit)
+// is not seen, and the label keeps its new inputs.
+TEST_F(TextExTest, AFittedSizeReadLateIsTheOneOfItsMoment) {
+  const std::string tagged = "<size=50%>" + std::string(kLong) + "</size>";
+  struct Case {
+    const char* what;
+    AutoSizeType type;
+    std::function<void(TextEx&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"box", AutoSizeType::WidthHeight, [](TextEx& t) { t.LabelRect().SetSizeDelta({600, 90}); }},
+      {"box (width)", AutoSizeType::Width, [](TextEx& t) { t.LabelRect().SetSizeDelta({150, 90}); }},
+      {"text while hidden", AutoSizeType::WidthHeight,
+       [](TextEx& t) {
+         t.GetGameObject().SetActive(false);
+         t.SetText("Hi");
+       }},
+      {"rich", AutoSizeType::WidthHeight, [](TextEx& t) { t.GetTextLabelEx().SetRichText(true); }},
+      {"wrapping", AutoSizeType::WidthHeight, [](TextEx& t) { t.GetTextLabelEx().SetWordWrapping(false); }},
+      {"font", AutoSizeType::Width, [](TextEx& t) { t.GetTextLabelEx().SetFont("Font_KR"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Asked for in a 300 x 30 box, the plain tagged text: read at once, that is its size.
+    TextEx* asked = Make(tagged, 300, 30, c.type, 40);
+    const float then = asked->FontSize();
+    TextEx* t = Make("", 300, 30, c.type, 40);
+    t->SetText(tagged);
+    c.change(*t);
+    auto& label = t->GetTextLabelEx();
+    const std::string text = label.GetText();
+    const bool rich = label.RichText(), wrapping = label.WordWrapping();
+    const std::string font = label.Font();
+    // The change alone would give another size: the case shows the difference.
+    TextEx* now = Make("", 300, 30, c.type, 40);
+    now->GetTextLabelEx().SetFont(font);
+    now->LabelRect().SetSizeDelta(t->LabelRect().Size());
+    now->GetTextLabelEx().SetWordWrapping(wrapping);
+    now->SetText(text);
+    now->GetTextLabelEx().SetRichText(rich);
+    now->SetAutoSize();
+    EXPECT_NE(now->FontSize(), then);
+
+    EXPECT_EQ(t->FontSize(), then);
+    EXPECT_EQ(label.GetText(), text);
+    EXPECT_EQ(label.RichText(), rich);
+    EXPECT_EQ(label.WordWrapping(), wrapping);
+    EXPECT_EQ(label.Font(), font);
+    // Measures after the read are of the present inputs.
+    now->GetTextLabelEx().SetFontSize(then);
+    EXPECT_EQ(label.PreferredWidth(), now->GetTextLabelEx().PreferredWidth());
+  }
+}
+
+// A size set after a fit was asked for wins; a new fit replaces an unread one; a font
+// asset that changes first leaves it as it was measured; a text that goes with one
+// waiting leaves nothing behind.
+TEST_F(TextExTest, AFittedSizeGivesWayToLaterSizesAndOutlivesAFontChange) {
+  TextEx* t = Make("", 300, 30, AutoSizeType::WidthHeight, 40);
+  t->SetText(kLong);
+  t->GetTextLabelEx().SetFontSize(17);
+  EXPECT_EQ(t->FontSize(), 17);
+  t->SetText("Hi");
+  t->SetText(kLong);
+  EXPECT_EQ(t->FontSize(), Make(kLong, 300, 30, AutoSizeType::WidthHeight, 40)->FontSize());
+
+  auto& fonts = ui::Fonts::Instance();
+  const ui::FontAsset english = *fonts.FindAsset("Font_EN");
+  TextEx* width = Make("", 300, 30, AutoSizeType::Width, 60);
+  width->SetText("Fill this box");
+  const float before = Make("Fill this box", 300, 30, AutoSizeType::Width, 60)->FontSize();
+  TextEx* gone = Make("", 300, 30, AutoSizeType::Width, 60);
+  gone->SetText("Fill this box");
+  platform::engine::Destroy(&gone->GetGameObject());
+  Step();
+  ui::FontAsset other = *fonts.FindAsset("Font_KR");
+  other.name = "Font_EN";
+  fonts.AddAsset(other);
+  EXPECT_EQ(width->FontSize(), before);
+  EXPECT_NE(Make("Fill this box", 300, 30, AutoSizeType::Width, 60)->FontSize(), before);
+  fonts.AddAsset(english);
 }
 
 TEST_F(TextExTest, BestFitSettlesAWrappedTextOnItsOwnLines) {
