@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeAssetLoader.h"
@@ -79,6 +80,17 @@ class TextExTest : public orvane_test::TestBed {
 };
 
 constexpr const char* kLong = "The quick brown fox jumps over the lazy dog and runs on";
+
+// Runs its action in the next frame's Update, before the engine's services of that frame.
+class InUpdate : public platform::engine::Behaviour {
+ public:
+  std::function<void()> action;
+
+ protected:
+  void Update() override {
+    if (action) std::exchange(action, nullptr)();
+  }
+};
 
 TEST_F(TextExTest, WidthHeightStartsAtTheBoxHeightAndShrinksByWholeStepsUntilTheTextFits) {
   TextEx* t = Make(kLong, 300, 30, AutoSizeType::WidthHeight, 40);
@@ -365,6 +377,67 @@ TEST_F(TextExTest, AHeadlessCountUpWorksOutItsValueWhenItIsRead) {
   Run(1);
   EXPECT_EQ(t->Text(), NumeralEx(0).ToString());
   EXPECT_TRUE(t->NowNumeral().Equals(0.0));
+}
+
+// Headless a count is stepped without its sequence: it ends on the frame a shown one
+// ends on (its time summed from each frame's delta, first step the frame after its
+// start), a hidden text keeps it pending, and a destroyed one leaves the list.
+TEST_F(TextExTest, AHeadlessCountEndsOnTheFrameAShownOneEnds) {
+  using Orvane::Utility::NumeralEx;
+  const std::vector<double> steps = {0.1, 0.07, 0.13, 0.05, 0.2, 0.01, 0.3};
+  auto run = [&](bool headless) {
+    platform::engine::EngineOptions options;
+    options.headless = headless;
+    StartEngine(options);
+    fonts = GameObject::Create("Fonts")->AddComponent<FontManager>();
+    fonts->SetFont(LocalizeType::English);
+    root = GameObject::Create("Canvas");
+    root->AddComponent<ui::RectTransform>();
+    root->AddComponent<ui::Canvas>();
+    auto* a = Make<Orvane::NumeralText>("", 400, 50);
+    auto* b = Make<Orvane::NumeralText>("", 400, 50);
+    auto* hidden = Make<Orvane::NumeralText>("", 400, 50);
+    auto* gone = Make<Orvane::NumeralText>("", 400, 50);
+    for (auto* t : {a, b, hidden, gone}) t->SetNumeral(NumeralEx(10));
+    a->SetNumeralAnimation(NumeralEx(50), 0.35f);
+    hidden->SetNumeralAnimation(NumeralEx(70), 0.35f);
+    gone->SetNumeralAnimation(NumeralEx(80), 0.35f);
+    // Each frame, each text: what it shows and whether it still counts.
+    std::vector<std::pair<std::string, bool>> seen;
+    auto look = [&seen](Orvane::NumeralText* t) { seen.emplace_back(t->Text(), t->IsCounting()); };
+    for (size_t i = 0; i < steps.size(); ++i) {
+      if (i == 1) {
+        // Started inside a frame, ahead of the counts' pass: its first step is the next frame's.
+        GameObject::Create("Starter")->AddComponent<InUpdate>()->action = [b] {
+          b->SetNumeralAnimation(NumeralEx(30), 0.2f);
+        };
+        hidden->GetGameObject().SetActive(false);
+        platform::engine::Destroy(&gone->GetGameObject());
+      }
+      if (i == 2) a->SetNumeralAnimation(NumeralEx(60), 0.25f);  // from the value on the way
+      Step(steps[i]);
+      look(a);
+      look(b);
+    }
+    EXPECT_TRUE(hidden->IsCounting());
+    hidden->GetGameObject().SetActive(true);
+    look(hidden);
+    seen.emplace_back(a->NowNumeral().ToString(), false);
+    return seen;
+  };
+  const auto shown = run(false);
+  const auto headless = run(true);
+  ASSERT_EQ(shown.size(), headless.size());
+  // Headless the text shows the ends only; whether it still counts matches frame by frame.
+  for (size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shown[i].second, headless[i].second) << shown[i].first << " / " << headless[i].first;
+    if (!shown[i].second) {
+      EXPECT_EQ(shown[i].first, headless[i].first);
+    }
+  }
+  EXPECT_EQ(headless[headless.size() - 2].first, NumeralEx(70).ToString());
+  EXPECT_EQ(headless.back().first, NumeralEx(60).ToString());
 }
 
 TEST_F(TextExTest, SetFontPreparesTheLanguageOnceAndPresetsFollowIt) {
