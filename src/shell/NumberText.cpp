@@ -1,5 +1,7 @@
 #include "shell/NumberText.h"
 
+#include <vector>
+
 #include "platform/async/Waits.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -61,9 +63,91 @@ void IntegerText::OnEnable() {
 
 // ---- NumeralText ----
 
+// Headless nobody sees a count on its way: a count without a delay is only its time,
+// summed frame by frame right after the async runtime's frame (where its sequence
+// would wake), and its end. Much cheaper than a sequence waking every frame.
+class HeadlessCounts final : public platform::engine::EngineService {
+ public:
+  // In start order; an ended count leaves a hole until the end of the pass.
+  std::vector<NumeralText*> counts;
+  size_t holes = 0;
+
+  static HeadlessCounts* Of() {
+    auto* engine = platform::engine::Engine::Current();
+    return engine != nullptr ? engine->TryGetService<HeadlessCounts>() : nullptr;
+  }
+  void Add(NumeralText& text) {
+    text.countSlot_ = static_cast<int64_t>(counts.size());
+    counts.push_back(&text);
+    Wake(platform::engine::kFrameUpdate);
+  }
+  void Remove(NumeralText& text) {
+    const auto slot = static_cast<size_t>(text.countSlot_);
+    if (slot < counts.size() && counts[slot] == &text) {
+      counts[slot] = nullptr;
+      ++holes;
+    }
+    text.countSlot_ = -1;
+  }
+  void OnFrameUpdate() override {
+    const float dt = Time::DeltaTime();
+    const int64_t frame = Time::FrameCount();
+    // One started during this pass takes its first step next frame.
+    const size_t n = counts.size();
+    for (size_t i = 0; i < n; ++i) {
+      NumeralText* text = counts[i];
+      if (text == nullptr || text->countFrame_ >= frame) continue;
+      if (!text->CountStep(dt)) {
+        if (counts[i] == text) Remove(*text);
+        text->pending_ = false;
+        text->SetNumeral(text->numeral_);
+      }
+    }
+    if (holes > 0) {
+      size_t out = 0;
+      for (NumeralText* text : counts) {
+        if (text == nullptr) continue;
+        text->countSlot_ = static_cast<int64_t>(out);
+        counts[out++] = text;
+      }
+      counts.resize(out);
+      holes = 0;
+    }
+    if (counts.empty()) Rest(platform::engine::kFrameUpdate);
+  }
+  void OnShutdown() override {
+    for (NumeralText* text : counts)
+      if (text != nullptr) text->countSlot_ = -1;
+    counts.clear();
+    holes = 0;
+  }
+};
+
+namespace {
+[[maybe_unused]] const bool kCountsDeclared =
+    platform::engine::DeclareService<HeadlessCounts>("shell.headless_counts", 201, platform::engine::kFrameUpdate);
+}  // namespace
+
+bool NumeralText::CountStep(float deltaTime) {
+  countTimer_ += deltaTime;
+  if (!(countTimer_ < countTime_)) return false;
+  countShare_ = countTimer_ / countTime_;
+  countPending_ = true;
+  return true;
+}
+
+void NumeralText::LeaveCounts() {
+  if (countSlot_ < 0) return;
+  if (HeadlessCounts* counts = HeadlessCounts::Of())
+    counts->Remove(*this);
+  else
+    countSlot_ = -1;
+}
+
 void NumeralText::StopAnimation() {
   if (sequence_.IsRunning()) platform::async::StopCoroutine(sequence_);
   sequence_ = {};
+  LeaveCounts();
   pending_ = false;
 }
 
@@ -91,6 +175,25 @@ void NumeralText::SetNumeralAnimation(NumeralEx value, float animationTime, floa
   }
   numeral_ = value;
   pending_ = true;
+  if (delay <= 0 && platform::engine::IsHeadless()) {
+    if (HeadlessCounts* counts = HeadlessCounts::Of()) {
+      // The count-up's first pass, then a step each later frame (HeadlessCounts).
+      countFrom_ = NowNumeral();
+      countTo_ = value;
+      countTimer_ = 0;
+      countTime_ = animationTime;
+      countFrame_ = Time::FrameCount();
+      if (!(countTimer_ < countTime_)) {
+        pending_ = false;
+        SetNumeral(value);
+        return;
+      }
+      countShare_ = countTimer_ / countTime_;
+      countPending_ = true;
+      counts->Add(*this);
+      return;
+    }
+  }
   sequence_ = platform::async::StartCoroutine(*this, CountUp(NowNumeral(), value, animationTime, delay));
 }
 
@@ -125,6 +228,17 @@ void NumeralText::OnEnable() {
     sequence_ = {};
     SetNumeral(numeral_);
   }
+}
+
+// A count's sequence would end here with its owner; the count stays pending.
+void NumeralText::OnDisable() {
+  TextEx::OnDisable();
+  LeaveCounts();
+}
+
+void NumeralText::OnDestroy() {
+  LeaveCounts();
+  TextEx::OnDestroy();
 }
 
 }  // namespace Orvane

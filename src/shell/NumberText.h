@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 // Texts that show a number and count up to a new one in game time: IntegerText for an
 // IntegerEx, NumeralText for a NumeralEx (which keeps the value rounded down while it
 // shows the unrounded one).
@@ -47,9 +49,16 @@ class NumeralText : public TextEx {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
+  friend class HeadlessCounts;
   platform::async::Sequence CountUp(NumeralEx start, NumeralEx end, float animationTime, float delay);
+  // One frame of a headless count without a delay: its time goes on by the frame's
+  // delta, as the count-up's own loop would add it; false once it has ended.
+  bool CountStep(float deltaTime);
+  void LeaveCounts();
   // Headless the counted value is worked out when it is read (NowNumeral), from the
   // count's ends and the share of its time the last frame reached.
   mutable NumeralEx nowNumeral_;
@@ -59,6 +68,10 @@ class NumeralText : public TextEx {
   NumeralEx numeral_;
   platform::async::SequenceHandle sequence_;
   bool pending_ = false;
+  // A headless count stepped by the engine's list of counts instead of a sequence.
+  float countTimer_ = 0, countTime_ = 0;
+  int64_t countFrame_ = 0;   // the frame it started in: it takes its first step in a later one
+  int64_t countSlot_ = -1;   // in that list, -1 when it is not there
 };
 
 }  // namespace Orvane

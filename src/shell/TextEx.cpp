@@ -126,29 +126,42 @@ void TextEx::SetAutoSize() {
     case AutoSizeType::Height:
       label.SetFontSize(std::min(maxSize_, box.height));
       break;
-    case AutoSizeType::WidthHeight: {
-      float size = std::max(0.0f, std::min(maxSize_, box.height));
-      label.SetFontSize(size);
-      while (label.PreferredHeight() > box.height && size > 0) {
+    case AutoSizeType::WidthHeight:
+      label.FitLater(TextLabelEx::Fit::Height, maxSize_, box);
+      break;
+    case AutoSizeType::Width:
+      label.FitLater(TextLabelEx::Fit::Width, maxSize_, box);
+      break;
+    case AutoSizeType::None: break;
+  }
+}
+
+void TextLabelEx::WorkOutSize() {
+  // The box is the one of the request: a later layout may have moved it since.
+  const platform::engine::Rect box = fitBox_;
+  switch (fit_) {
+    case Fit::Height: {
+      float size = std::max(0.0f, std::min(fitMax_, box.height));
+      PutFontSize(size);
+      while (HeightIn(box.width) > box.height && size > 0) {
         size = std::max(0.0f, size - 1);
-        label.SetFontSize(size);
+        PutFontSize(size);
       }
       break;
     }
-    case AutoSizeType::Width: {
-      label.SetFontSize(0);
-      const float w0 = label.PreferredWidth();
-      label.SetFontSize(1);
-      const float w1 = label.PreferredWidth();
+    case Fit::Width: {
+      PutFontSize(0);
+      const float w0 = PreferredWidth();
+      PutFontSize(1);
+      const float w1 = PreferredWidth();
       // The width grows linearly with the size; a text whose width does not grow (an
       // empty one) takes the largest size.
-      float size = maxSize_;
-      if (w1 - w0 > 0) size = std::min(maxSize_, (box.width - w0) / (w1 - w0));
-      if (!std::isfinite(size)) size = maxSize_;
-      label.SetFontSize(std::max(0.0f, size));
+      float size = fitMax_;
+      if (w1 - w0 > 0) size = std::min(fitMax_, (box.width - w0) / (w1 - w0));
+      if (!std::isfinite(size)) size = fitMax_;
+      PutFontSize(std::max(0.0f, size));
       break;
     }
-    case AutoSizeType::None: break;
   }
 }
 

@@ -3,9 +3,11 @@
 // count-ups of number texts, font presets and a language change reaching live texts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeAssetLoader.h"
@@ -79,6 +81,17 @@ class TextExTest : public orvane_test::TestBed {
 
 constexpr const char* kLong = "The quick brown fox jumps over the lazy dog and runs on";
 
+// Runs its action in the next frame's Update, before the engine's services of that frame.
+class InUpdate : public platform::engine::Behaviour {
+ public:
+  std::function<void()> action;
+
+ protected:
+  void Update() override {
+    if (action) std::exchange(action, nullptr)();
+  }
+};
+
 TEST_F(TextExTest, WidthHeightStartsAtTheBoxHeightAndShrinksByWholeStepsUntilTheTextFits) {
   TextEx* t = Make(kLong, 300, 30, AutoSizeType::WidthHeight, 40);
   auto& label = t->GetTextLabelEx();
@@ -130,6 +143,90 @@ TEST_F(TextExTest, AutoSizeFollowsTextChangesAndLayoutInputIsMeasuredAtMaxSize) 
   auto* group = root->AddComponent<ui::VerticalLayoutGroup>();
   group->SetChildControlWidth(false);
   EXPECT_FLOAT_EQ(ui::PreferredSizeOf(inList->LabelRect(), 0), inList->GetTextLabelEx().PreferredWidth());
+}
+
+// A fitted size is worked out when it is read, from the text, rich flag, font, wrapping
+// and box of the moment it was asked for: what changes in between (without a new fit)
+// is not seen, and the label keeps its new inputs.
+TEST_F(TextExTest, AFittedSizeReadLateIsTheOneOfItsMoment) {
+  const std::string tagged = "<size=50%>" + std::string(kLong) + "</size>";
+  struct Case {
+    const char* what;
+    AutoSizeType type;
+    std::function<void(TextEx&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"box", AutoSizeType::WidthHeight, [](TextEx& t) { t.LabelRect().SetSizeDelta({600, 90}); }},
+      {"box (width)", AutoSizeType::Width, [](TextEx& t) { t.LabelRect().SetSizeDelta({150, 90}); }},
+      {"text while hidden", AutoSizeType::WidthHeight,
+       [](TextEx& t) {
+         t.GetGameObject().SetActive(false);
+         t.SetText("Hi");
+       }},
+      {"rich", AutoSizeType::WidthHeight, [](TextEx& t) { t.GetTextLabelEx().SetRichText(true); }},
+      {"wrapping", AutoSizeType::WidthHeight, [](TextEx& t) { t.GetTextLabelEx().SetWordWrapping(false); }},
+      {"font", AutoSizeType::Width, [](TextEx& t) { t.GetTextLabelEx().SetFont("Font_KR"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Asked for in a 300 x 30 box, the plain tagged text: read at once, that is its size.
+    TextEx* asked = Make(tagged, 300, 30, c.type, 40);
+    const float then = asked->FontSize();
+    TextEx* t = Make("", 300, 30, c.type, 40);
+    t->SetText(tagged);
+    c.change(*t);
+    auto& label = t->GetTextLabelEx();
+    const std::string text = label.GetText();
+    const bool rich = label.RichText(), wrapping = label.WordWrapping();
+    const std::string font = label.Font();
+    // The change alone would give another size: the case shows the difference.
+    TextEx* now = Make("", 300, 30, c.type, 40);
+    now->GetTextLabelEx().SetFont(font);
+    now->LabelRect().SetSizeDelta(t->LabelRect().Size());
+    now->GetTextLabelEx().SetWordWrapping(wrapping);
+    now->SetText(text);
+    now->GetTextLabelEx().SetRichText(rich);
+    now->SetAutoSize();
+    EXPECT_NE(now->FontSize(), then);
+
+    EXPECT_EQ(t->FontSize(), then);
+    EXPECT_EQ(label.GetText(), text);
+    EXPECT_EQ(label.RichText(), rich);
+    EXPECT_EQ(label.WordWrapping(), wrapping);
+    EXPECT_EQ(label.Font(), font);
+    // Measures after the read are of the present inputs.
+    now->GetTextLabelEx().SetFontSize(then);
+    EXPECT_EQ(label.PreferredWidth(), now->GetTextLabelEx().PreferredWidth());
+  }
+}
+
+// A size set after a fit was asked for wins; a new fit replaces an unread one; a font
+// asset that changes first leaves it as it was measured; a text that goes with one
+// waiting leaves nothing behind.
+TEST_F(TextExTest, AFittedSizeGivesWayToLaterSizesAndOutlivesAFontChange) {
+  TextEx* t = Make("", 300, 30, AutoSizeType::WidthHeight, 40);
+  t->SetText(kLong);
+  t->GetTextLabelEx().SetFontSize(17);
+  EXPECT_EQ(t->FontSize(), 17);
+  t->SetText("Hi");
+  t->SetText(kLong);
+  EXPECT_EQ(t->FontSize(), Make(kLong, 300, 30, AutoSizeType::WidthHeight, 40)->FontSize());
+
+  auto& fonts = ui::Fonts::Instance();
+  const ui::FontAsset english = *fonts.FindAsset("Font_EN");
+  TextEx* width = Make("", 300, 30, AutoSizeType::Width, 60);
+  width->SetText("Fill this box");
+  const float before = Make("Fill this box", 300, 30, AutoSizeType::Width, 60)->FontSize();
+  TextEx* gone = Make("", 300, 30, AutoSizeType::Width, 60);
+  gone->SetText("Fill this box");
+  platform::engine::Destroy(&gone->GetGameObject());
+  Step();
+  ui::FontAsset other = *fonts.FindAsset("Font_KR");
+  other.name = "Font_EN";
+  fonts.AddAsset(other);
+  EXPECT_EQ(width->FontSize(), before);
+  EXPECT_NE(Make("Fill this box", 300, 30, AutoSizeType::Width, 60)->FontSize(), before);
+  fonts.AddAsset(english);
 }
 
 TEST_F(TextExTest, BestFitSettlesAWrappedTextOnItsOwnLines) {
@@ -280,6 +377,67 @@ TEST_F(TextExTest, AHeadlessCountUpWorksOutItsValueWhenItIsRead) {
   Run(1);
   EXPECT_EQ(t->Text(), NumeralEx(0).ToString());
   EXPECT_TRUE(t->NowNumeral().Equals(0.0));
+}
+
+// Headless a count is stepped without its sequence: it ends on the frame a shown one
+// ends on (its time summed from each frame's delta, first step the frame after its
+// start), a hidden text keeps it pending, and a destroyed one leaves the list.
+TEST_F(TextExTest, AHeadlessCountEndsOnTheFrameAShownOneEnds) {
+  using Orvane::Utility::NumeralEx;
+  const std::vector<double> steps = {0.1, 0.07, 0.13, 0.05, 0.2, 0.01, 0.3};
+  auto run = [&](bool headless) {
+    platform::engine::EngineOptions options;
+    options.headless = headless;
+    StartEngine(options);
+    fonts = GameObject::Create("Fonts")->AddComponent<FontManager>();
+    fonts->SetFont(LocalizeType::English);
+    root = GameObject::Create("Canvas");
+    root->AddComponent<ui::RectTransform>();
+    root->AddComponent<ui::Canvas>();
+    auto* a = Make<Orvane::NumeralText>("", 400, 50);
+    auto* b = Make<Orvane::NumeralText>("", 400, 50);
+    auto* hidden = Make<Orvane::NumeralText>("", 400, 50);
+    auto* gone = Make<Orvane::NumeralText>("", 400, 50);
+    for (auto* t : {a, b, hidden, gone}) t->SetNumeral(NumeralEx(10));
+    a->SetNumeralAnimation(NumeralEx(50), 0.35f);
+    hidden->SetNumeralAnimation(NumeralEx(70), 0.35f);
+    gone->SetNumeralAnimation(NumeralEx(80), 0.35f);
+    // Each frame, each text: what it shows and whether it still counts.
+    std::vector<std::pair<std::string, bool>> seen;
+    auto look = [&seen](Orvane::NumeralText* t) { seen.emplace_back(t->Text(), t->IsCounting()); };
+    for (size_t i = 0; i < steps.size(); ++i) {
+      if (i == 1) {
+        // Started inside a frame, ahead of the counts' pass: its first step is the next frame's.
+        GameObject::Create("Starter")->AddComponent<InUpdate>()->action = [b] {
+          b->SetNumeralAnimation(NumeralEx(30), 0.2f);
+        };
+        hidden->GetGameObject().SetActive(false);
+        platform::engine::Destroy(&gone->GetGameObject());
+      }
+      if (i == 2) a->SetNumeralAnimation(NumeralEx(60), 0.25f);  // from the value on the way
+      Step(steps[i]);
+      look(a);
+      look(b);
+    }
+    EXPECT_TRUE(hidden->IsCounting());
+    hidden->GetGameObject().SetActive(true);
+    look(hidden);
+    seen.emplace_back(a->NowNumeral().ToString(), false);
+    return seen;
+  };
+  const auto shown = run(false);
+  const auto headless = run(true);
+  ASSERT_EQ(shown.size(), headless.size());
+  // Headless the text shows the ends only; whether it still counts matches frame by frame.
+  for (size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shown[i].second, headless[i].second) << shown[i].first << " / " << headless[i].first;
+    if (!shown[i].second) {
+      EXPECT_EQ(shown[i].first, headless[i].first);
+    }
+  }
+  EXPECT_EQ(headless[headless.size() - 2].first, NumeralEx(70).ToString());
+  EXPECT_EQ(headless.back().first, NumeralEx(60).ToString());
 }
 
 TEST_F(TextExTest, SetFontPreparesTheLanguageOnceAndPresetsFollowIt) {

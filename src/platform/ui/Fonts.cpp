@@ -10,6 +10,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/ui/Text.h"
 
 namespace platform::ui {
 
@@ -95,6 +96,7 @@ void Fonts::AddAsset(FontAsset asset) {
   if (asset.material.empty()) asset.material = asset.name + " Material";
   AddMaterial({asset.material, asset.name, {0, 0, 0, 1}, 0});
   const std::string name = asset.name;
+  ResolveDeferredSizes();  // measured with the fonts they were asked with
   assets_[name] = std::move(asset);
   assetFaces_.erase(name);
   ++generation_;
@@ -191,6 +193,7 @@ FaceMetrics Fonts::Metrics(std::string_view asset) {
 }
 
 void Fonts::ClearGlyphCache(std::string_view asset) {
+  ResolveDeferredSizes();
   if (Face* f = FaceOf(asset)) f->glyphs.clear();
   ++generation_;
 }
@@ -203,6 +206,7 @@ size_t Fonts::CachedGlyphCount(std::string_view assetName) const {
 }
 
 void Fonts::Clear() {
+  ResolveDeferredSizes();
   ++generation_;
   assetFaces_.clear();
   assets_.clear();

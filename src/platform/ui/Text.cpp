@@ -218,26 +218,99 @@ const std::string& LinkId(const TextCache& cache, int link) {
 }
 }  // namespace
 
+namespace {
+// The labels whose size waits to be worked out.
+std::vector<Text*> deferredSizes;
+}  // namespace
+
+Text::~Text() { DropDeferredSize(); }
+
+void Text::DeferSize() {
+  inputsKept_ = false;
+  if (deferredSlot_ < 0) {
+    deferredSlot_ = static_cast<int64_t>(deferredSizes.size());
+    deferredSizes.push_back(this);
+  }
+  SetVerticesDirty();
+  MarkLayoutDirty(*this);
+}
+
+void Text::DropDeferredSize() {
+  if (deferredSlot_ < 0) return;
+  const auto slot = static_cast<size_t>(deferredSlot_);
+  Text* last = deferredSizes.back();
+  deferredSizes[slot] = last;
+  last->deferredSlot_ = static_cast<int64_t>(slot);
+  deferredSizes.pop_back();
+  deferredSlot_ = -1;
+  inputsKept_ = false;
+}
+
+Text::DeferredInputs& Text::KeepInputsAside() {
+  if (!deferredInputs_) deferredInputs_ = std::make_unique<DeferredInputs>();
+  DeferredInputs& in = *deferredInputs_;
+  in.rich = richText_;
+  in.font = font_;
+  in.wrapping = wrapping_;
+  inputsKept_ = true;
+  return in;
+}
+
+void Text::KeepDeferredInputs() {
+  if (deferredSlot_ < 0 || inputsKept_) return;
+  KeepInputsAside().text = text_;
+}
+
+void Text::RunDeferredSize() const {
+  auto* self = const_cast<Text*>(this);
+  const bool kept = inputsKept_;
+  self->DropDeferredSize();
+  if (!kept) {
+    self->WorkOutSize();
+    return;
+  }
+  // Measured with the inputs of its moment, then the present ones are put back.
+  DeferredInputs& in = *self->deferredInputs_;
+  auto swapIn = [self, &in] {
+    std::swap(self->text_, in.text);
+    std::swap(self->richText_, in.rich);
+    std::swap(self->font_, in.font);
+    std::swap(self->wrapping_, in.wrapping);
+  };
+  swapIn();
+  self->WorkOutSize();
+  swapIn();
+}
+
+void ResolveDeferredSizes() {
+  while (!deferredSizes.empty()) deferredSizes.back()->RunDeferredSize();
+}
+
 void Text::SetText(std::string text) {
   const bool changed = text != text_;
+  // The text a deferred size was asked with moves aside rather than being copied.
+  if (changed && deferredSlot_ >= 0 && !inputsKept_) KeepInputsAside().text = std::move(text_);
   text_ = std::move(text);
   SetVerticesDirty();
   if (changed) MarkLayoutDirty(*this);
 }
 
 void Text::SetRichText(bool on) {
+  if (on != richText_) KeepDeferredInputs();
   richText_ = on;
   SetVerticesDirty();
   MarkLayoutDirty(*this);
 }
 
 void Text::SetFontSize(float size) {
+  DropDeferredSize();
   fontSize_ = std::max(0.0f, size);
   SetVerticesDirty();
   MarkLayoutDirty(*this);
 }
 
 void Text::SetFont(std::string asset) {
+  if (asset != font_) KeepDeferredInputs();
   font_ = std::move(asset);
   ++rebuilds_;
   SetVerticesDirty();
@@ -254,6 +327,7 @@ int Text::VisibleCharacterCount() const {
 TextLayout Text::Layout(float boxWidth) const { return Build(boxWidth, true); }
 
 TextCache& Text::Parsed() const {
+  ResolveSize();
   // Measuring steps through sizes of one text: the parse and the advances are kept.
   if (!cache_) cache_ = std::make_shared<TextCache>();
   TextCache& cache = *cache_;

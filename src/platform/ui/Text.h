@@ -5,6 +5,8 @@
 // material (Fonts.h), size, colour, alignment in its box, word wrapping and a limit on
 // the visible characters. It lays itself out into lines of runs measured with the font
 // file's own advances; a backend draws those runs. Tags are never visible characters.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +55,10 @@ class Text : public Graphic {
   virtual void SetText(std::string text);
   bool RichText() const { return richText_; }
   void SetRichText(bool on);
-  float FontSize() const { return fontSize_; }
+  float FontSize() const {
+    ResolveSize();
+    return fontSize_;
+  }
   void SetFontSize(float size);
   // The font asset's name.
   const std::string& Font() const { return font_; }
@@ -71,6 +76,7 @@ class Text : public Graphic {
   void SetAlignment(TextAnchor a) { alignment_ = a; }
   bool WordWrapping() const { return wrapping_; }
   void SetWordWrapping(bool on) {
+    if (on != wrapping_) KeepDeferredInputs();
     wrapping_ = on;
     MarkLayoutDirty(*this);
   }
@@ -105,7 +111,24 @@ class Text : public Graphic {
   std::u32string MissingGlyphs() const;
   bool HasMissingGlyphs() const { return !MissingGlyphs().empty(); }
 
+  ~Text() override;
+
  protected:
+  // A size worked out when it is first needed rather than now: WorkOutSize() runs
+  // before the size or any measure is read, with the text, rich flag, font and
+  // wrapping of this moment (kept aside if they change first), and before a font
+  // asset changes. A later DeferSize() or SetFontSize() replaces it unread. The
+  // marks a new size makes are made now, as SetFontSize would.
+  void DeferSize();
+  virtual void WorkOutSize() {}
+  // The size alone, no marks: what a deferred size writes.
+  void PutFontSize(float size) { fontSize_ = std::max(0.0f, size); }
+  // The wrapped height at the current size in a box of the given width.
+  float HeightIn(float boxWidth) const { return Extent(boxWidth).y; }
+  void ResolveSize() const {
+    if (deferredSlot_ >= 0) RunDeferredSize();
+  }
+
   // The lines; their runs only when asked (measuring needs none).
   TextLayout Build(float boxWidth, bool runs) const;
   // Build's width and height alone.
@@ -116,6 +139,20 @@ class Text : public Graphic {
   void OnPopulateMesh(VertexHelper&) override {}
 
  private:
+  friend void ResolveDeferredSizes();
+  // What a deferred size reads, kept aside when one of them changes before it is read.
+  struct DeferredInputs {
+    std::string text;
+    bool rich = true;
+    std::string font;
+    bool wrapping = true;
+  };
+  void RunDeferredSize() const;
+  void DropDeferredSize();
+  // Before an input of a deferred size changes: the present ones are kept for it.
+  void KeepDeferredInputs();
+  DeferredInputs& KeepInputsAside();
+
   std::string text_;
   bool richText_ = true;
   float fontSize_ = 36;
@@ -128,7 +165,13 @@ class Text : public Graphic {
   int maxVisible_ = -1;
   int rebuilds_ = 0;
   mutable std::shared_ptr<TextCache> cache_;
+  int64_t deferredSlot_ = -1;  // in the list of deferred sizes, -1 when none waits
+  std::unique_ptr<DeferredInputs> deferredInputs_;  // room kept from one use to the next
+  bool inputsKept_ = false;                         // the deferred size reads deferredInputs_
 };
+
+// Works out every deferred size now (before the font assets change).
+void ResolveDeferredSizes();
 
 // The text without its tags, as a label with rich text on shows it.
 std::string StripTags(const std::string& text);

@@ -26,10 +26,11 @@ class FlightService final : public platform::engine::EngineService {
   size_t holes = 0;
   void OnFrameUpdate() override {
     const float dt = platform::engine::Time::DeltaTime();
+    const bool headless = platform::engine::IsHeadless();
     // One launched by a landing waits for the next frame.
     const size_t n = icons.size();
     for (size_t i = 0; i < n; ++i)
-      if (MoveUIIcon* icon = icons[i]) icon->FlightStep(dt);
+      if (MoveUIIcon* icon = icons[i]) icon->FlightStep(dt, headless);
     Compact();
   }
   void OnShutdown() override {
@@ -144,7 +145,7 @@ void MoveUIIcon::Movement(Vector2 startPosition, Vector2 targetPosition, float m
   Place(start_);
 }
 
-void MoveUIIcon::FlightStep(float deltaTime) {
+void MoveUIIcon::FlightStep(float deltaTime, bool headless) {
   switch (phase_) {
     case Phase::None:
       return;
@@ -171,12 +172,16 @@ void MoveUIIcon::FlightStep(float deltaTime) {
         return;
       }
       timer_ += deltaTime;
+      // Headless only the time and a rate that decides the landing (a sacred box flies
+      // until it reaches 1) are kept; the place would not be written (see Place).
+      if (headless && rateOnlyPlaces_) {
+        firstPass_ = false;
+        return;
+      }
       const float m = (timer_ - waitTime_) / moveTime_;
       const float rate = TravelRate(m);
       firstPass_ = false;
-      // Headless only the time and the rate (a sacred box flies until it reaches 1) are
-      // kept; the place would not be written (see Place).
-      if (platform::engine::IsHeadless()) return;
+      if (headless) return;
       const float s = Clamp01(timer_ / rangeTime_);
       const float k = Clamp01(1 - (s - 1) * (s - 1));
       Vector2 base = start_;

@@ -33,8 +33,8 @@ class MoveUIIcon : public platform::engine::Behaviour {
   platform::ui::Image* GetImage() const { return image_; }
   void SetImage(platform::ui::Image* image) { image_ = image; }
 
-  // One frame of the flight.
-  void FlightStep(float deltaTime);
+  // One frame of the flight (`headless`: the engine draws nothing, see Place).
+  void FlightStep(float deltaTime, bool headless);
 
  protected:
   enum class Phase { None, Delay, Placed, Fly };
@@ -50,6 +50,8 @@ class MoveUIIcon : public platform::engine::Behaviour {
   float moveTime_ = 1;
   float waitTime_ = 0;
   bool firstPass_ = true;
+  // TravelRate only places the icon: headless it need not be called.
+  bool rateOnlyPlaces_ = true;
 
  private:
   void Place(Vector2 position);
@@ -71,6 +73,7 @@ class MoveUIIcon : public platform::engine::Behaviour {
 // A sacred box's icon: it first backs away from its target, then speeds in.
 class SacredBoxIcon : public MoveUIIcon {
  public:
+  SacredBoxIcon() { rateOnlyPlaces_ = false; }  // its rate decides when it lands
   float RandomTargetValue() const { return randomTargetValue_; }
 
  protected:
