@@ -29,6 +29,25 @@ void WaitForBattleUpdate::Awaiter::Suspend(std::coroutine_handle<> h,
   queue->Add(this);
 }
 
+bool WaitForBattleUpdate::Awaiter::StartPass(void (*run)(void*), void* target,
+                                             std::shared_ptr<platform::async::detail::Life> life) {
+  BattleWaitQueue* queue = BattleWaitQueue::Current();
+  if (!queue) {
+    platform::engine::Log::Error("battle wait without a running engine");
+    return false;
+  }
+  Leave();
+  pass_ = run;
+  passTarget_ = target;
+  life_ = std::move(life);
+  queue->Add(this);
+  return true;
+}
+
+void WaitForBattleUpdate::Awaiter::Leave() {
+  if (queue_) queue_->Remove(this);
+}
+
 bool WaitForBattleUpdate::Awaiter::Step() {
   if (stepEnd_) return true;
   if (!BattleUtility::IsBattleNow()) return false;
@@ -80,8 +99,20 @@ void BattleWaitQueue::RunList(std::vector<WaitForBattleUpdate::Awaiter*>& list) 
     }
     if (!w->Step()) continue;
     Remove(w);
-    platform::async::detail::Resume(w->handle_, w->life_);
+    if (w->pass_)
+      RunPass(w);
+    else
+      platform::async::detail::Resume(w->handle_, w->life_);
   }
+}
+
+void BattleWaitQueue::RunPass(WaitForBattleUpdate::Awaiter* pass) {
+  {
+    BattlePassScope scope(pass->life_.get());
+    pass->pass_(pass->passTarget_);
+  }
+  // Its next wait, made after the call as the coroutine's co_await would make it.
+  if (!pass->queue_) Add(pass);
 }
 
 void BattleWaitQueue::Compact(std::vector<WaitForBattleUpdate::Awaiter*>& list) {

@@ -20,6 +20,26 @@ namespace Orvane::MainGame {
 
 class BattleWaitQueue;
 
+// While a pass runs, as while a coroutine runs: `life` is current (tasks started
+// meanwhile belong to its owner) and a resumption is on the stack (sweeps wait).
+class BattlePassScope {
+ public:
+  explicit BattlePassScope(const platform::async::detail::Life* life)
+      : previous_(platform::async::detail::CurrentLife()) {
+    ++platform::async::detail::ResumeDepth();
+    platform::async::detail::CurrentLife() = life;
+  }
+  ~BattlePassScope() {
+    --platform::async::detail::ResumeDepth();
+    platform::async::detail::CurrentLife() = previous_;
+  }
+  BattlePassScope(const BattlePassScope&) = delete;
+  BattlePassScope& operator=(const BattlePassScope&) = delete;
+
+ private:
+  const platform::async::detail::Life* previous_;
+};
+
 class WaitForBattleUpdate {
  public:
   class Awaiter {
@@ -38,14 +58,44 @@ class WaitForBattleUpdate {
     // Battle seconds still to wait (timed waits).
     float Remaining() const { return time_; }
 
+    // Makes this step end a pass: run(target) at every fixed step's end, called where a
+    // sequence looping on StepEnd() would be resumed and queued again behind the same
+    // waits, with `life` current; it ends when `life` does. Saves the coroutine's round
+    // trip on a wait that comes back every step. False without a running engine.
+    bool StartPass(void (*run)(void*), void* target, std::shared_ptr<platform::async::detail::Life> life);
+    // Out of the queue now, as a destroyed wait.
+    void Leave();
+
    private:
     friend class BattleWaitQueue;
+
+// While a pass runs, as while a coroutine runs: `life` is current (tasks started
+// meanwhile belong to its owner) and a resumption is on the stack (sweeps wait).
+class BattlePassScope {
+ public:
+  explicit BattlePassScope(const platform::async::detail::Life* life)
+      : previous_(platform::async::detail::CurrentLife()) {
+    ++platform::async::detail::ResumeDepth();
+    platform::async::detail::CurrentLife() = life;
+  }
+  ~BattlePassScope() {
+    --platform::async::detail::ResumeDepth();
+    platform::async::detail::CurrentLife() = previous_;
+  }
+  BattlePassScope(const BattlePassScope&) = delete;
+  BattlePassScope& operator=(const BattlePassScope&) = delete;
+
+ private:
+  const platform::async::detail::Life* previous_;
+};
     void Suspend(std::coroutine_handle<> h, std::shared_ptr<platform::async::detail::Life> life);
     // At the end of a fixed step: true when the wait is over.
     bool Step();
 
     bool timed_;
     bool stepEnd_;
+    void (*pass_)(void*) = nullptr;
+    void* passTarget_ = nullptr;
     float time_;
     std::coroutine_handle<> handle_;
     std::shared_ptr<platform::async::detail::Life> life_;
@@ -88,6 +138,8 @@ class BattleWaitQueue : public platform::engine::EngineService {
   }
   // Resumes the waiters of a list that are done; those added meanwhile wait for the next step.
   void RunList(std::vector<WaitForBattleUpdate::Awaiter*>& list);
+  // Runs a pass and queues it again at the end, as its coroutine would.
+  void RunPass(WaitForBattleUpdate::Awaiter* pass);
   static void Compact(std::vector<WaitForBattleUpdate::Awaiter*>& list);
   std::vector<WaitForBattleUpdate::Awaiter*> stepEnds_;
   std::vector<WaitForBattleUpdate::Awaiter*> waiters_;  // null: left during a pass

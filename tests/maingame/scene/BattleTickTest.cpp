@@ -1,4 +1,5 @@
 // The fixed-step accumulator and the battle-time waits of the main scene.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,57 @@ TEST_F(BattleWaitTest, StepEndsResumeEveryStepAheadOfTheBattleWaits) {
   EXPECT_EQ(order, (std::vector<std::string>{"wait"}));
   EXPECT_EQ(queue->StepEndCount(), stepEnds - 1);
   EXPECT_EQ(queue->WaitingCount(), 1u);
+}
+
+// A pass is called where a sequence looping on StepEnd() would be resumed, and queues
+// again behind what its call queued: the same scene run with either gives one order.
+TEST_F(BattleWaitTest, APassRunsWhereALoopingStepEndSequenceWould) {
+  auto scene = [&](bool asPass) {
+    std::vector<std::string> order;
+    int calls = 0;
+    auto loop = [&](std::string name) -> platform::async::Sequence {
+      for (;;) {
+        co_await WaitForBattleUpdate::Update.StepEnd();
+        order.push_back(name);
+      }
+    };
+    auto twice = [&]() -> platform::async::Sequence {
+      for (int i = 0; i < 2; ++i) {
+        co_await WaitForBattleUpdate::Update.StepEnd();
+        order.push_back("c");
+      }
+    };
+    auto body = [&] {
+      order.push_back("p");
+      if (++calls == 2) platform::async::StartCoroutine(*manager, twice());
+    };
+    auto asSequence = [&]() -> platform::async::Sequence {
+      for (;;) {
+        co_await WaitForBattleUpdate::Update.StepEnd();
+        body();
+      }
+    };
+    std::function<void()> call = body;
+    WaitForBattleUpdate::Awaiter pass = WaitForBattleUpdate::Update.StepEnd();
+    auto a = platform::async::StartCoroutine(*manager, loop("a"));
+    platform::async::SequenceHandle p;
+    if (asPass)
+      EXPECT_TRUE(pass.StartPass([](void* f) { (*static_cast<std::function<void()>*>(f))(); }, &call, nullptr));
+    else
+      p = platform::async::StartCoroutine(*manager, asSequence());
+    auto b = platform::async::StartCoroutine(*manager, loop("b"));
+    Frames(5);
+    platform::async::StopCoroutine(a);
+    platform::async::StopCoroutine(b);
+    if (p.Id() != 0) platform::async::StopCoroutine(p);
+    pass.Leave();
+    Frames(1);
+    return order;
+  };
+  const std::vector<std::string> expected{"a", "p", "b", "a", "p", "b", "a", "c", "p", "b",
+                                          "a", "c", "p", "b", "a", "p", "b"};
+  EXPECT_EQ(scene(false), expected);
+  EXPECT_EQ(scene(true), expected);
 }
 
 }  // namespace
