@@ -35,16 +35,6 @@ void BattleTimeManager::Unsubscribe() {
   userStatus_ = nullptr;
 }
 
-float BattleTimeManager::DeltaTime() const {
-  const int64_t nanos = Time::DeltaNanos();
-  if (nanos != deltaNanos_) {
-    deltaNanos_ = nanos;
-    deltaSeconds_ = Time::DeltaTime();
-  }
-  return deltaSeconds_;
-}
-float BattleTimeManager::UnscaledDeltaTime() const { return Time::UnscaledDeltaTime(); }
-bool BattleTimeManager::IsStop() const { return Time::TimeScale() == 0.0f; }
 
 void BattleTimeManager::Initialize(ISpeedUpStatus& userStatus, platform::engine::Component& host) {
   if (!host.IsActiveAndEnabled() || host.IsDestroyRequested()) {

@@ -11,6 +11,7 @@
 #include "state/player/SpeedUpStatus.h"
 #include "platform/async/Sequence.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Time.h"
 
 namespace Orvane::MainGame {
 
@@ -29,11 +30,18 @@ class BattleTimeManager {
   BattleTimeManager& operator=(const BattleTimeManager&) = delete;
 
   float BattleSpeed() const { return isSpeedUp_ ? speedUpRate_ : 1.0f; }
-  float DeltaTime() const;
-  float UnscaledDeltaTime() const;
+  float DeltaTime() const {
+    const int64_t nanos = platform::engine::Time::DeltaNanos();
+    if (nanos != deltaNanos_) [[unlikely]] {
+      deltaNanos_ = nanos;
+      deltaSeconds_ = platform::engine::Time::DeltaTime();
+    }
+    return deltaSeconds_;
+  }
+  float UnscaledDeltaTime() const { return platform::engine::Time::UnscaledDeltaTime(); }
   float SpeedUpDeltaTime() const { return DeltaTime() * (isSpeedUp_ ? speedUpRate_ : 1.0f); }
   float SpeedUpUnscaledDeltaTime() const { return UnscaledDeltaTime() * (isSpeedUp_ ? speedUpRate_ : 1.0f); }
-  bool IsStop() const;
+  bool IsStop() const { return platform::engine::Time::TimeScale() == 0.0f; }
   bool IsSpeedUp() const { return isSpeedUp_; }
   void SetIsSpeedUp(bool isSpeedUp) { isSpeedUp_ = isSpeedUp; }
   float BattleTime() const { return battleTime_; }

@@ -119,8 +119,8 @@ class BattlePassScope {
 class BattleWaitQueue : public platform::engine::EngineService {
  public:
   BattleWaitQueue() {
-    stepEnds_.reserve(8);
-    waiters_.reserve(1024);
+    stepEnds_.items.reserve(8);
+    waiters_.items.reserve(1024);
   }
   void OnFixedStepEnd() override;
   void OnShutdown() override;
@@ -131,18 +131,20 @@ class BattleWaitQueue : public platform::engine::EngineService {
 
  private:
   friend class WaitForBattleUpdate::Awaiter;
+  struct List {
+    std::vector<WaitForBattleUpdate::Awaiter*> items;  // null: left during a pass
+    size_t holes = 0;                                  // nulls a compaction would close
+  };
   void Add(WaitForBattleUpdate::Awaiter* waiter);
   void Remove(WaitForBattleUpdate::Awaiter* waiter);
-  std::vector<WaitForBattleUpdate::Awaiter*>& ListOf(const WaitForBattleUpdate::Awaiter* waiter) {
-    return waiter->stepEnd_ ? stepEnds_ : waiters_;
-  }
+  List& ListOf(const WaitForBattleUpdate::Awaiter* waiter) { return waiter->stepEnd_ ? stepEnds_ : waiters_; }
   // Resumes the waiters of a list that are done; those added meanwhile wait for the next step.
-  void RunList(std::vector<WaitForBattleUpdate::Awaiter*>& list);
-  // Runs a pass and queues it again at the end, as its coroutine would.
-  void RunPass(WaitForBattleUpdate::Awaiter* pass);
-  static void Compact(std::vector<WaitForBattleUpdate::Awaiter*>& list);
-  std::vector<WaitForBattleUpdate::Awaiter*> stepEnds_;
-  std::vector<WaitForBattleUpdate::Awaiter*> waiters_;  // null: left during a pass
+  void RunList(List& list);
+  // Runs the pass at `index` and queues it again at the end, as its coroutine would.
+  void RunPass(List& list, size_t index);
+  static void Compact(List& list);
+  List stepEnds_;
+  List waiters_;
   size_t count_ = 0;
   size_t stepEndCount_ = 0;
   int running_ = 0;

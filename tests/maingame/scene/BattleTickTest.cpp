@@ -211,8 +211,9 @@ TEST_F(BattleWaitTest, StepEndsResumeEveryStepAheadOfTheBattleWaits) {
 
 // A pass is called where a sequence looping on StepEnd() would be resumed, and queues
 // again behind what its call queued: the same scene run with either gives one order.
+// Two scenes: the pass between two loops, and the pass last behind a one-off wait.
 TEST_F(BattleWaitTest, APassRunsWhereALoopingStepEndSequenceWould) {
-  auto scene = [&](bool asPass) {
+  auto scene = [&](bool asPass, bool between) {
     std::vector<std::string> order;
     int calls = 0;
     auto loop = [&](std::string name) -> platform::async::Sequence {
@@ -221,15 +222,15 @@ TEST_F(BattleWaitTest, APassRunsWhereALoopingStepEndSequenceWould) {
         order.push_back(name);
       }
     };
-    auto twice = [&]() -> platform::async::Sequence {
-      for (int i = 0; i < 2; ++i) {
+    auto times = [&](std::string name, int n) -> platform::async::Sequence {
+      for (int i = 0; i < n; ++i) {
         co_await WaitForBattleUpdate::Update.StepEnd();
-        order.push_back("c");
+        order.push_back(name);
       }
     };
     auto body = [&] {
       order.push_back("p");
-      if (++calls == 2) platform::async::StartCoroutine(*manager, twice());
+      if (++calls == 2) platform::async::StartCoroutine(*manager, times("c", 2));
     };
     auto asSequence = [&]() -> platform::async::Sequence {
       for (;;) {
@@ -239,25 +240,27 @@ TEST_F(BattleWaitTest, APassRunsWhereALoopingStepEndSequenceWould) {
     };
     std::function<void()> call = body;
     WaitForBattleUpdate::Awaiter pass = WaitForBattleUpdate::Update.StepEnd();
-    auto a = platform::async::StartCoroutine(*manager, loop("a"));
-    platform::async::SequenceHandle p;
+    std::vector<platform::async::SequenceHandle> handles;
+    handles.push_back(between ? platform::async::StartCoroutine(*manager, loop("a"))
+                              : platform::async::StartCoroutine(*manager, times("d", 1)));
     if (asPass)
       EXPECT_TRUE(pass.StartPass([](void* f) { (*static_cast<std::function<void()>*>(f))(); }, &call, nullptr));
     else
-      p = platform::async::StartCoroutine(*manager, asSequence());
-    auto b = platform::async::StartCoroutine(*manager, loop("b"));
+      handles.push_back(platform::async::StartCoroutine(*manager, asSequence()));
+    if (between) handles.push_back(platform::async::StartCoroutine(*manager, loop("b")));
     Frames(5);
-    platform::async::StopCoroutine(a);
-    platform::async::StopCoroutine(b);
-    if (p.Id() != 0) platform::async::StopCoroutine(p);
+    for (auto& h : handles) platform::async::StopCoroutine(h);
     pass.Leave();
     Frames(1);
     return order;
   };
-  const std::vector<std::string> expected{"a", "p", "b", "a", "p", "b", "a", "c", "p", "b",
-                                          "a", "c", "p", "b", "a", "p", "b"};
-  EXPECT_EQ(scene(false), expected);
-  EXPECT_EQ(scene(true), expected);
+  const std::vector<std::string> between{"a", "p", "b", "a", "p", "b", "a", "c", "p", "b",
+                                         "a", "c", "p", "b", "a", "p", "b"};
+  EXPECT_EQ(scene(false, true), between);
+  EXPECT_EQ(scene(true, true), between);
+  const std::vector<std::string> last{"d", "p", "p", "c", "p", "c", "p", "p"};
+  EXPECT_EQ(scene(false, false), last);
+  EXPECT_EQ(scene(true, false), last);
 }
 
 }  // namespace
