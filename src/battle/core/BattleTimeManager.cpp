@@ -35,7 +35,6 @@ void BattleTimeManager::Unsubscribe() {
   userStatus_ = nullptr;
 }
 
-
 void BattleTimeManager::Initialize(ISpeedUpStatus& userStatus, platform::engine::Component& host) {
   if (!host.IsActiveAndEnabled() || host.IsDestroyRequested()) {
     platform::engine::Log::Error("cannot start the battle timers on '" + host.Name() +
@@ -78,7 +77,7 @@ void BattleTimeManager::TimerUpdate(bool isFixedUpdate) {
   }
 }
 
-// Nothing in the step or frame that started a pass.
+// A pass first runs in the step or frame after the one that started it.
 void BattleTimeManager::RunFixedPass(void* passes) { static_cast<Passes*>(passes)->clock->TimerUpdate(true); }
 
 void BattleTimeManager::RunFramePass(void* target) {

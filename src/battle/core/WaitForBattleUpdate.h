@@ -68,26 +68,6 @@ class WaitForBattleUpdate {
 
    private:
     friend class BattleWaitQueue;
-
-// While a pass runs, as while a coroutine runs: `life` is current (tasks started
-// meanwhile belong to its owner) and a resumption is on the stack (sweeps wait).
-class BattlePassScope {
- public:
-  explicit BattlePassScope(const platform::async::detail::Life* life)
-      : previous_(platform::async::detail::CurrentLife()) {
-    ++platform::async::detail::ResumeDepth();
-    platform::async::detail::CurrentLife() = life;
-  }
-  ~BattlePassScope() {
-    --platform::async::detail::ResumeDepth();
-    platform::async::detail::CurrentLife() = previous_;
-  }
-  BattlePassScope(const BattlePassScope&) = delete;
-  BattlePassScope& operator=(const BattlePassScope&) = delete;
-
- private:
-  const platform::async::detail::Life* previous_;
-};
     void Suspend(std::coroutine_handle<> h, std::shared_ptr<platform::async::detail::Life> life);
     // At the end of a fixed step: true when the wait is over.
     bool Step();
