@@ -4,11 +4,26 @@
 #include "battle/core/WaitForBattleUpdate.h"
 #include "platform/async/Runtime.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
 namespace Orvane::MainGame {
 
 using platform::engine::Time;
+
+struct BattleTimeManager::Passes {
+  BattleTimeManager* clock = nullptr;
+  std::shared_ptr<platform::async::detail::Life> life;
+  WaitForBattleUpdate::Awaiter fixed = WaitForBattleUpdate::Update.StepEnd();
+  // The frame pass's wait in the runtime that took it.
+  platform::async::Runtime* runtime = nullptr;
+  platform::async::Runtime::WaitId frameWait = 0;
+
+  void ArmFrame() { frameWait = runtime->NextFrame(platform::async::Runtime::Resumer{&RunFramePass, this}); }
+  ~Passes() {
+    if (frameWait != 0 && platform::async::Runtime::TryGet() == runtime) runtime->Cancel(frameWait);
+  }
+};
 
 BattleTimeManager::BattleTimeManager() { timerDataList_.reserve(32); }
 
@@ -20,20 +35,23 @@ void BattleTimeManager::Unsubscribe() {
   userStatus_ = nullptr;
 }
 
-float BattleTimeManager::DeltaTime() const {
-  const int64_t nanos = Time::DeltaNanos();
-  if (nanos != deltaNanos_) {
-    deltaNanos_ = nanos;
-    deltaSeconds_ = Time::DeltaTime();
-  }
-  return deltaSeconds_;
-}
-float BattleTimeManager::UnscaledDeltaTime() const { return Time::UnscaledDeltaTime(); }
-bool BattleTimeManager::IsStop() const { return Time::TimeScale() == 0.0f; }
-
 void BattleTimeManager::Initialize(ISpeedUpStatus& userStatus, platform::engine::Component& host) {
-  platform::async::StartCoroutine(host, TimerPass(true));
-  platform::async::StartCoroutine(host, TimerPass(false));
+  if (!host.IsActiveAndEnabled() || host.IsDestroyRequested()) {
+    platform::engine::Log::Error("cannot start the battle timers on '" + host.Name() +
+                                 "': it is inactive, disabled or destroyed");
+  } else {
+    auto passes = std::make_unique<Passes>();
+    passes->clock = this;
+    passes->life = std::make_shared<platform::async::detail::Life>();
+    passes->life->owner = &host;  // tasks a timer starts belong to the host
+    passes->life->ownerLife = host.Life();
+    host.Disabled().Connect([life = passes->life](platform::engine::DisableReason) { life->alive = false; });
+    host.Destroyed().Connect([life = passes->life] { life->alive = false; });
+    passes->fixed.StartPass(&RunFixedPass, passes.get(), passes->life);
+    passes->runtime = &platform::async::Runtime::Get();
+    passes->ArmFrame();
+    passes_.push_back(std::move(passes));
+  }
   Unsubscribe();
   userStatus_ = &userStatus;
   isSpeedUp_ = userStatus.IsSpeedUp();
@@ -59,15 +77,19 @@ void BattleTimeManager::TimerUpdate(bool isFixedUpdate) {
   }
 }
 
-platform::async::Sequence BattleTimeManager::TimerPass(bool isFixedUpdate) {
-  // Nothing in the step or frame that started the pass.
-  for (;;) {
-    if (isFixedUpdate)
-      co_await WaitForBattleUpdate::Update.StepEnd();
-    else
-      co_await platform::async::NextFrame();
-    TimerUpdate(isFixedUpdate);
+// A pass first runs in the step or frame after the one that started it.
+void BattleTimeManager::RunFixedPass(void* passes) { static_cast<Passes*>(passes)->clock->TimerUpdate(true); }
+
+void BattleTimeManager::RunFramePass(void* target) {
+  auto* passes = static_cast<Passes*>(target);
+  passes->frameWait = 0;
+  if (!passes->life->Alive()) return;
+  {
+    BattlePassScope scope(passes->life.get());
+    passes->clock->TimerUpdate(false);
   }
+  // Queued again after the call, where the looping sequence's next wait went.
+  passes->ArmFrame();
 }
 
 bool WaitForBattleSeconds::KeepWaiting() {

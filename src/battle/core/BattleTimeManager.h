@@ -5,11 +5,13 @@
 // frame, and the elapsed battle time.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "state/player/SpeedUpStatus.h"
 #include "platform/async/Sequence.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Time.h"
 
 namespace Orvane::MainGame {
 
@@ -28,11 +30,18 @@ class BattleTimeManager {
   BattleTimeManager& operator=(const BattleTimeManager&) = delete;
 
   float BattleSpeed() const { return isSpeedUp_ ? speedUpRate_ : 1.0f; }
-  float DeltaTime() const;
-  float UnscaledDeltaTime() const;
+  float DeltaTime() const {
+    const int64_t nanos = platform::engine::Time::DeltaNanos();
+    if (nanos != deltaNanos_) [[unlikely]] {
+      deltaNanos_ = nanos;
+      deltaSeconds_ = platform::engine::Time::DeltaTime();
+    }
+    return deltaSeconds_;
+  }
+  float UnscaledDeltaTime() const { return platform::engine::Time::UnscaledDeltaTime(); }
   float SpeedUpDeltaTime() const { return DeltaTime() * (isSpeedUp_ ? speedUpRate_ : 1.0f); }
   float SpeedUpUnscaledDeltaTime() const { return UnscaledDeltaTime() * (isSpeedUp_ ? speedUpRate_ : 1.0f); }
-  bool IsStop() const;
+  bool IsStop() const { return platform::engine::Time::TimeScale() == 0.0f; }
   bool IsSpeedUp() const { return isSpeedUp_; }
   void SetIsSpeedUp(bool isSpeedUp) { isSpeedUp_ = isSpeedUp; }
   float BattleTime() const { return battleTime_; }
@@ -40,7 +49,8 @@ class BattleTimeManager {
   float SpeedUpRate() const { return speedUpRate_; }
 
   // Starts the two timer passes on `host` (fixed step first, then per frame), copies
-  // the speed-up setting and follows its changes.
+  // the speed-up setting and follows its changes. The passes end when `host` is
+  // disabled or destroyed, as its sequences would.
   void Initialize(ISpeedUpStatus& userStatus, platform::engine::Component& host);
   void SetSpeedUpRate(float speedUpRate) { speedUpRate_ = speedUpRate; }
   // A timer cannot be cancelled alone; Reflesh drops them all.
@@ -54,10 +64,15 @@ class BattleTimeManager {
   const std::vector<TimerData>& TimerDataList() const { return timerDataList_; }
 
  private:
-  platform::async::Sequence TimerPass(bool isFixedUpdate);
+  // The two passes of one Initialize: plain calls where looping sequences on the host
+  // would be resumed (at each fixed step's end, and in the runtime's frame update).
+  struct Passes;
+  static void RunFixedPass(void* passes);
+  static void RunFramePass(void* passes);
   void Unsubscribe();
 
   std::vector<TimerData> timerDataList_;
+  std::vector<std::unique_ptr<Passes>> passes_;  // a record dropped leaves the queue and the runtime
   // The engine's step in seconds, worked out again only when the step's length changes:
   // the battle reads it many times a frame.
   mutable int64_t deltaNanos_ = -1;

@@ -379,8 +379,9 @@ void EnemyUnitManager::FrameUpdate() {
   for (size_t i = enemyUnitList_.size(); i-- > 0;) {
     if (i >= enemyUnitList_.size()) continue;
     EnemyUnit* enemy = enemyUnitList_[i];
-    enemy->ResistUpdate(dt);
-    enemy->DeadlyMotionUpdate();
+    // Most enemies neither flash nor leap: no call for them.
+    if (enemy->IsResist()) enemy->ResistUpdate(dt);
+    if (enemy->IsDeadlyMotion()) enemy->DeadlyMotionUpdate();
   }
 }
 

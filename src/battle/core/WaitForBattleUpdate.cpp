@@ -29,6 +29,25 @@ void WaitForBattleUpdate::Awaiter::Suspend(std::coroutine_handle<> h,
   queue->Add(this);
 }
 
+bool WaitForBattleUpdate::Awaiter::StartPass(void (*run)(void*), void* target,
+                                             std::shared_ptr<platform::async::detail::Life> life) {
+  BattleWaitQueue* queue = BattleWaitQueue::Current();
+  if (!queue) {
+    platform::engine::Log::Error("battle wait without a running engine");
+    return false;
+  }
+  Leave();
+  pass_ = run;
+  passTarget_ = target;
+  life_ = std::move(life);
+  queue->Add(this);
+  return true;
+}
+
+void WaitForBattleUpdate::Awaiter::Leave() {
+  if (queue_) queue_->Remove(this);
+}
+
 bool WaitForBattleUpdate::Awaiter::Step() {
   if (stepEnd_) return true;
   if (!BattleUtility::IsBattleNow()) return false;
@@ -43,16 +62,19 @@ BattleWaitQueue* BattleWaitQueue::Current() {
 }
 
 void BattleWaitQueue::Add(WaitForBattleUpdate::Awaiter* waiter) {
-  std::vector<WaitForBattleUpdate::Awaiter*>& list = ListOf(waiter);
+  List& list = ListOf(waiter);
   waiter->queue_ = this;
-  waiter->index_ = list.size();
-  list.push_back(waiter);
+  waiter->index_ = list.items.size();
+  list.items.push_back(waiter);
   ++(waiter->stepEnd_ ? stepEndCount_ : count_);
 }
 
 void BattleWaitQueue::Remove(WaitForBattleUpdate::Awaiter* waiter) {
-  std::vector<WaitForBattleUpdate::Awaiter*>& list = ListOf(waiter);
-  if (waiter->index_ < list.size() && list[waiter->index_] == waiter) list[waiter->index_] = nullptr;
+  List& list = ListOf(waiter);
+  if (waiter->index_ < list.items.size() && list.items[waiter->index_] == waiter) {
+    list.items[waiter->index_] = nullptr;
+    ++list.holes;
+  }
   waiter->queue_ = nullptr;
   --(waiter->stepEnd_ ? stepEndCount_ : count_);
 }
@@ -68,37 +90,66 @@ void BattleWaitQueue::OnFixedStepEnd() {
   }
 }
 
-void BattleWaitQueue::RunList(std::vector<WaitForBattleUpdate::Awaiter*>& list) {
+void BattleWaitQueue::RunList(List& list) {
   // Waits added while the pass runs are first counted at the next step's end.
-  const size_t n = list.size();
+  const size_t n = list.items.size();
   for (size_t i = 0; i < n; ++i) {
-    WaitForBattleUpdate::Awaiter* w = list[i];
+    WaitForBattleUpdate::Awaiter* w = list.items[i];
     if (!w) continue;
     if (w->life_ && !w->life_->Alive()) {
       Remove(w);  // its sequence was stopped; the frame goes with it
       continue;
     }
-    if (!w->Step()) continue;
+    if (!w->stepEnd_ && !w->Step()) continue;
+    if (w->pass_) {
+      RunPass(list, i);
+      continue;
+    }
     Remove(w);
     platform::async::detail::Resume(w->handle_, w->life_);
   }
 }
 
-void BattleWaitQueue::Compact(std::vector<WaitForBattleUpdate::Awaiter*>& list) {
-  size_t out = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (!list[i]) continue;
-    list[i]->index_ = out;
-    list[out++] = list[i];
+void BattleWaitQueue::RunPass(List& list, size_t index) {
+  WaitForBattleUpdate::Awaiter* pass = list.items[index];
+  Remove(pass);
+  {
+    BattlePassScope scope(pass->life_.get());
+    pass->pass_(pass->passTarget_);
   }
-  list.resize(out);
+  // Its next wait, made after the call as the coroutine's co_await would make it. Last
+  // in the list with nothing queued behind it, its own place is where the end would be.
+  if (pass->queue_) return;
+  if (index + 1 == list.items.size() && list.items[index] == nullptr) {
+    list.items[index] = pass;
+    --list.holes;
+    pass->queue_ = this;
+    pass->index_ = index;
+    ++(pass->stepEnd_ ? stepEndCount_ : count_);
+    return;
+  }
+  Add(pass);
+}
+
+void BattleWaitQueue::Compact(List& list) {
+  if (list.holes == 0) return;
+  list.holes = 0;
+  size_t out = 0;
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    WaitForBattleUpdate::Awaiter* w = list.items[i];
+    if (!w) continue;
+    w->index_ = out;
+    list.items[out++] = w;
+  }
+  list.items.resize(out);
 }
 
 void BattleWaitQueue::OnShutdown() {
-  for (auto* list : {&stepEnds_, &waiters_}) {
-    for (auto* w : *list)
+  for (List* list : {&stepEnds_, &waiters_}) {
+    for (auto* w : list->items)
       if (w) w->queue_ = nullptr;
-    list->clear();
+    list->items.clear();
+    list->holes = 0;
   }
   count_ = 0;
   stepEndCount_ = 0;

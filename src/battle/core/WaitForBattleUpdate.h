@@ -20,6 +20,26 @@ namespace Orvane::MainGame {
 
 class BattleWaitQueue;
 
+// While a pass runs, as while a coroutine runs: `life` is current (tasks started
+// meanwhile belong to its owner) and a resumption is on the stack (sweeps wait).
+class BattlePassScope {
+ public:
+  explicit BattlePassScope(const platform::async::detail::Life* life)
+      : previous_(platform::async::detail::CurrentLife()) {
+    ++platform::async::detail::ResumeDepth();
+    platform::async::detail::CurrentLife() = life;
+  }
+  ~BattlePassScope() {
+    --platform::async::detail::ResumeDepth();
+    platform::async::detail::CurrentLife() = previous_;
+  }
+  BattlePassScope(const BattlePassScope&) = delete;
+  BattlePassScope& operator=(const BattlePassScope&) = delete;
+
+ private:
+  const platform::async::detail::Life* previous_;
+};
+
 class WaitForBattleUpdate {
  public:
   class Awaiter {
@@ -38,6 +58,14 @@ class WaitForBattleUpdate {
     // Battle seconds still to wait (timed waits).
     float Remaining() const { return time_; }
 
+    // Makes this step end a pass: run(target) at every fixed step's end, called where a
+    // sequence looping on StepEnd() would be resumed and queued again behind the same
+    // waits, with `life` current; it ends when `life` does. Saves the coroutine's round
+    // trip on a wait that comes back every step. False without a running engine.
+    bool StartPass(void (*run)(void*), void* target, std::shared_ptr<platform::async::detail::Life> life);
+    // Out of the queue now, as a destroyed wait.
+    void Leave();
+
    private:
     friend class BattleWaitQueue;
     void Suspend(std::coroutine_handle<> h, std::shared_ptr<platform::async::detail::Life> life);
@@ -46,6 +74,8 @@ class WaitForBattleUpdate {
 
     bool timed_;
     bool stepEnd_;
+    void (*pass_)(void*) = nullptr;
+    void* passTarget_ = nullptr;
     float time_;
     std::coroutine_handle<> handle_;
     std::shared_ptr<platform::async::detail::Life> life_;
@@ -69,8 +99,8 @@ class WaitForBattleUpdate {
 class BattleWaitQueue : public platform::engine::EngineService {
  public:
   BattleWaitQueue() {
-    stepEnds_.reserve(8);
-    waiters_.reserve(1024);
+    stepEnds_.items.reserve(8);
+    waiters_.items.reserve(1024);
   }
   void OnFixedStepEnd() override;
   void OnShutdown() override;
@@ -81,16 +111,20 @@ class BattleWaitQueue : public platform::engine::EngineService {
 
  private:
   friend class WaitForBattleUpdate::Awaiter;
+  struct List {
+    std::vector<WaitForBattleUpdate::Awaiter*> items;  // null: left during a pass
+    size_t holes = 0;                                  // nulls a compaction would close
+  };
   void Add(WaitForBattleUpdate::Awaiter* waiter);
   void Remove(WaitForBattleUpdate::Awaiter* waiter);
-  std::vector<WaitForBattleUpdate::Awaiter*>& ListOf(const WaitForBattleUpdate::Awaiter* waiter) {
-    return waiter->stepEnd_ ? stepEnds_ : waiters_;
-  }
+  List& ListOf(const WaitForBattleUpdate::Awaiter* waiter) { return waiter->stepEnd_ ? stepEnds_ : waiters_; }
   // Resumes the waiters of a list that are done; those added meanwhile wait for the next step.
-  void RunList(std::vector<WaitForBattleUpdate::Awaiter*>& list);
-  static void Compact(std::vector<WaitForBattleUpdate::Awaiter*>& list);
-  std::vector<WaitForBattleUpdate::Awaiter*> stepEnds_;
-  std::vector<WaitForBattleUpdate::Awaiter*> waiters_;  // null: left during a pass
+  void RunList(List& list);
+  // Runs the pass at `index` and queues it again at the end, as its coroutine would.
+  void RunPass(List& list, size_t index);
+  static void Compact(List& list);
+  List stepEnds_;
+  List waiters_;
   size_t count_ = 0;
   size_t stepEndCount_ = 0;
   int running_ = 0;

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "battle/core/BattleFixture.h"
+#include "battle/core/WaitForBattleUpdate.h"
+#include "platform/async/Detail.h"
+#include "platform/async/Runtime.h"
 #include "platform/engine/Time.h"
 
 namespace orvane_test {
@@ -125,6 +128,59 @@ TEST_F(BattleTest, TimeScaleZeroCountsNothingAndStops) {
   platform::engine::Time::SetTimeScale(1);
   Frames(2);
   EXPECT_EQ(fired, 2);
+}
+
+// While the passes run, the host owns what a timer starts, as in its sequences.
+TEST_F(BattleTest, TheHostOwnsWhatATimerStarts) {
+  const platform::async::detail::Life* fixedLife = nullptr;
+  const platform::async::detail::Life* frameLife = nullptr;
+  Clock().SetTimer(0, [&] { fixedLife = platform::async::detail::CurrentLife(); }, true);
+  Clock().SetTimer(0, [&] { frameLife = platform::async::detail::CurrentLife(); }, false);
+  Frames(1);
+  ASSERT_NE(fixedLife, nullptr);
+  ASSERT_NE(frameLife, nullptr);
+  EXPECT_EQ(fixedLife->owner, utility);
+  EXPECT_EQ(frameLife->owner, utility);
+  EXPECT_EQ(platform::async::detail::CurrentLife(), nullptr);
+}
+
+// The passes end with their host as its sequences would: for good once it is switched
+// off, and gone with it, they leave the battle waits and the runtime.
+class TimerPassHostTest : public BattleTest {
+ protected:
+  void SwitchOffAndOn(void (*off)(Orvane::MainGame::BattleUtility&), void (*on)(Orvane::MainGame::BattleUtility&)) {
+    int fired = 0;
+    Clock().SetTimer(0.01f, [&] { ++fired; }, true);
+    Clock().SetTimer(0.01f, [&] { ++fired; }, false);
+    off(*utility);
+    Frames(2);
+    on(*utility);
+    Frames(2);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(Clock().TimerDataList().size(), 2u);
+  }
+};
+
+TEST_F(TimerPassHostTest, Disabled) {
+  SwitchOffAndOn([](auto& u) { u.SetEnabled(false); }, [](auto& u) { u.SetEnabled(true); });
+}
+
+TEST_F(TimerPassHostTest, Deactivated) {
+  SwitchOffAndOn([](auto& u) { u.GetGameObject().SetActive(false); },
+                 [](auto& u) { u.GetGameObject().SetActive(true); });
+}
+
+TEST_F(TimerPassHostTest, Destroyed) {
+  auto* queue = Orvane::MainGame::BattleWaitQueue::Current();
+  ASSERT_NE(queue, nullptr);
+  Frames(1);
+  const size_t stepEnds = queue->StepEndCount();
+  const size_t pending = platform::async::Runtime::Get().PendingCount();
+  platform::engine::DestroyImmediate(utility);
+  utility = nullptr;
+  EXPECT_EQ(queue->StepEndCount(), stepEnds - 1);
+  EXPECT_EQ(platform::async::Runtime::Get().PendingCount(), pending - 1);
+  Frames(2);
 }
 
 TEST_F(BattleTest, TimersCountWhileNoBattleRuns) {

@@ -1,4 +1,5 @@
 // The fixed-step accumulator and the battle-time waits of the main scene.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,60 @@ TEST_F(BattleWaitTest, StepEndsResumeEveryStepAheadOfTheBattleWaits) {
   EXPECT_EQ(order, (std::vector<std::string>{"wait"}));
   EXPECT_EQ(queue->StepEndCount(), stepEnds - 1);
   EXPECT_EQ(queue->WaitingCount(), 1u);
+}
+
+// A pass is called where a sequence looping on StepEnd() would be resumed, and queues
+// again behind what its call queued: the same scene run with either gives one order.
+// Two scenes: the pass between two loops, and the pass last behind a one-off wait.
+TEST_F(BattleWaitTest, APassRunsWhereALoopingStepEndSequenceWould) {
+  auto scene = [&](bool asPass, bool between) {
+    std::vector<std::string> order;
+    int calls = 0;
+    auto loop = [&](std::string name) -> platform::async::Sequence {
+      for (;;) {
+        co_await WaitForBattleUpdate::Update.StepEnd();
+        order.push_back(name);
+      }
+    };
+    auto times = [&](std::string name, int n) -> platform::async::Sequence {
+      for (int i = 0; i < n; ++i) {
+        co_await WaitForBattleUpdate::Update.StepEnd();
+        order.push_back(name);
+      }
+    };
+    auto body = [&] {
+      order.push_back("p");
+      if (++calls == 2) platform::async::StartCoroutine(*manager, times("c", 2));
+    };
+    auto asSequence = [&]() -> platform::async::Sequence {
+      for (;;) {
+        co_await WaitForBattleUpdate::Update.StepEnd();
+        body();
+      }
+    };
+    std::function<void()> call = body;
+    WaitForBattleUpdate::Awaiter pass = WaitForBattleUpdate::Update.StepEnd();
+    std::vector<platform::async::SequenceHandle> handles;
+    handles.push_back(between ? platform::async::StartCoroutine(*manager, loop("a"))
+                              : platform::async::StartCoroutine(*manager, times("d", 1)));
+    if (asPass)
+      EXPECT_TRUE(pass.StartPass([](void* f) { (*static_cast<std::function<void()>*>(f))(); }, &call, nullptr));
+    else
+      handles.push_back(platform::async::StartCoroutine(*manager, asSequence()));
+    if (between) handles.push_back(platform::async::StartCoroutine(*manager, loop("b")));
+    Frames(5);
+    for (auto& h : handles) platform::async::StopCoroutine(h);
+    pass.Leave();
+    Frames(1);
+    return order;
+  };
+  const std::vector<std::string> between{"a", "p", "b", "a", "p", "b", "a", "c", "p", "b",
+                                         "a", "c", "p", "b", "a", "p", "b"};
+  EXPECT_EQ(scene(false, true), between);
+  EXPECT_EQ(scene(true, true), between);
+  const std::vector<std::string> last{"d", "p", "p", "c", "p", "c", "p", "p"};
+  EXPECT_EQ(scene(false, false), last);
+  EXPECT_EQ(scene(true, false), last);
 }
 
 }  // namespace
