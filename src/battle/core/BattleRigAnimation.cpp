@@ -109,7 +109,9 @@ void BattleRigAnimation::Unhook() {
 }
 
 void BattleRigAnimation::SetRigData(std::shared_ptr<platform::rig::RigDataAsset> asset) {
-  if (asset) asset->Clear();
+  // The skeleton text never changes and the data read from it is shared read-only, so
+  // every rig of an asset can use one reading while its text lives.
+  if (asset && (!asset->SkeletonJson() || asset->SkeletonJson()->IsDestroyed())) asset->Clear();
   SetSkeletonDataAsset(std::move(asset));
   Initialize(true, false);
   Update(0.0f);

@@ -49,7 +49,8 @@ class BattleRigAnimation : public platform::rig::SkeletonAnimation {
   // Starts over with another rig.
   void Initialize(std::shared_ptr<platform::rig::RigDataAsset> asset, bool overwrite);
   void Initialize(bool overwrite, bool quiet = false) override;
-  // Installs a rig, read anew, and applies its first pose.
+  // Installs a rig and applies its first pose. The asset's skeleton is read once and
+  // shared; it is read anew only when its text was destroyed.
   void SetRigData(std::shared_ptr<platform::rig::RigDataAsset> asset);
 
   const platform::rig::AnimationData* FindAnimation(const std::string& animationName) const;

@@ -47,12 +47,10 @@ Vector2 BoneWorld(platform::rig::Bone* bone) { return bone != nullptr ? bone->Wo
 SoldierUnitBase::SoldierUnitBase() = default;
 SoldierUnitBase::~SoldierUnitBase() = default;
 
-BattleRigAnimation& SoldierUnitBase::RigAnimation() {
-  if (rigAnimation_ == nullptr) {
-    rigAnimation_ = GetGameObject().GetComponentInChildren<BattleRigAnimation>(true);
-    if (rigAnimation_ == nullptr) rigAnimation_ = GetGameObject().GetOrAddComponent<BattleRigAnimation>();
-    rigAnimation_->GetMeshRenderer().sortingLayerName = Sorting::Unit;
-  }
+BattleRigAnimation& SoldierUnitBase::FindRigAnimation() {
+  rigAnimation_ = GetGameObject().GetComponentInChildren<BattleRigAnimation>(true);
+  if (rigAnimation_ == nullptr) rigAnimation_ = GetGameObject().GetOrAddComponent<BattleRigAnimation>();
+  rigAnimation_->GetMeshRenderer().sortingLayerName = Sorting::Unit;
   return *rigAnimation_;
 }
 
@@ -71,9 +69,7 @@ platform::rig::Bone* SoldierUnitBase::MainBone() {
   return mainBone_;
 }
 
-platform::rig::Bone* SoldierUnitBase::CenterBone() {
-  // A bone found is of the rig found first (RigAnimation).
-  if (centerBone_ != nullptr && rigAnimation_->SkeletonBuildCount() == boneBuild_) return centerBone_;
+platform::rig::Bone* SoldierUnitBase::FindCenterBone() {
   CheckBoneBuild();
   if (centerBone_ == nullptr) centerBone_ = RigAnimation().GetBone("Center");
   return centerBone_;
@@ -87,13 +83,11 @@ platform::rig::Bone* SoldierUnitBase::ShootBone() {
   return shootBone_;
 }
 
-platform::ui::SpriteRenderer* SoldierUnitBase::Shadow() {
-  if (!shadowLooked_) {
-    shadowLooked_ = true;
-    platform::engine::GameObject& go = GetGameObject();
-    for (size_t i = 0; i < go.ChildCount() && shadow_ == nullptr; ++i)
-      shadow_ = go.GetChild(i)->GetComponentInChildren<platform::ui::SpriteRenderer>(true);
-  }
+platform::ui::SpriteRenderer* SoldierUnitBase::FindShadow() {
+  shadowLooked_ = true;
+  platform::engine::GameObject& go = GetGameObject();
+  for (size_t i = 0; i < go.ChildCount() && shadow_ == nullptr; ++i)
+    shadow_ = go.GetChild(i)->GetComponentInChildren<platform::ui::SpriteRenderer>(true);
   return shadow_;
 }
 

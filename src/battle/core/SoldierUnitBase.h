@@ -114,7 +114,7 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   float GetDistance(Vector3 position) const { return collision_.GetDistance(position); }
   float GetDistance(const SoldierUnitBase& unit) const { return collision_.GetDistance(unit.collision_); }
 
-  BattleRigAnimation& RigAnimation();
+  BattleRigAnimation& RigAnimation() { return rigAnimation_ != nullptr ? *rigAnimation_ : FindRigAnimation(); }
   int SortingOrder() { return RigAnimation().SortingOrder(); }
   void SetSortingOrder(int order) { RigAnimation().SetSortingOrder(order); }
 
@@ -131,7 +131,7 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   int64_t MaterialWrites() const { return materialWrites_; }
   // The first sprite renderer among the children, found on first use; nullptr when the
   // unit has none.
-  platform::ui::SpriteRenderer* Shadow();
+  platform::ui::SpriteRenderer* Shadow() { return shadowLooked_ ? shadow_ : FindShadow(); }
   // The shadow follows the "Main" bone across the field.
   void UpdateShadowPosition();
 
@@ -166,7 +166,15 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   void OnAttackEvent();
   void ScheduleSurplusAttack(float delay);
   platform::rig::Bone* MainBone();
-  platform::rig::Bone* CenterBone();
+  platform::rig::Bone* CenterBone() {
+    // A bone found is of the rig found first (RigAnimation).
+    if (centerBone_ != nullptr && rigAnimation_->SkeletonBuildCount() == boneBuild_) return centerBone_;
+    return FindCenterBone();
+  }
+  // The first look-ups, out of the per-tick paths above.
+  BattleRigAnimation& FindRigAnimation();
+  platform::ui::SpriteRenderer* FindShadow();
+  platform::rig::Bone* FindCenterBone();
   platform::rig::Bone* ShootBone();
   void SetFlipScale(float flip);
 

@@ -95,13 +95,20 @@ Vector3 Transform::FromParent(Vector3 inParent) const {
 }
 
 Vector3 Transform::Position() const {
-  Transform* p = Parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  const Transform* p = Parent();
+  if (!p) return localPosition_;
+  // Over a chain of plain levels every step adds +0: once gives the same floats.
+  const Transform* t = p;
+  while (t && t->plain_) t = t->Parent();
+  return t ? p->TransformPoint(localPosition_) : localPosition_ + Vector3{};
 }
 
 void Transform::SetPosition(Vector3 world) {
-  Transform* p = Parent();
-  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+  // Plain levels leave a point as it is, so under a chain of them the world point is the
+  // local one; the battle's objects all sit under such chains.
+  const Transform* t = Parent();
+  while (t && t->plain_) t = t->Parent();
+  SetLocalPosition(t ? Parent()->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::EulerAngles() const {

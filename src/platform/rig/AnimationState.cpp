@@ -14,7 +14,13 @@ void TrackEntry::NoteAnimation() {
   const auto& events = animation_->events;
   firstEvent_ = kInf;
   lastEvent_ = -kInf;
-  for (const EventData& e : events) {
+  sortedEvents_ = false;
+  // An empty span: the first quiet step works it out.
+  quietFrom_ = kInf;
+  quietUntil_ = -kInf;
+  bool sorted = true;
+  for (size_t i = 0; i < events.size(); ++i) {
+    const EventData& e = events[i];
     if (std::isnan(e.time)) {
       // A time that compares false either way: every step walks the list.
       firstEvent_ = -kInf;
@@ -23,7 +29,9 @@ void TrackEntry::NoteAnimation() {
     }
     if (e.time < firstEvent_) firstEvent_ = e.time;
     if (e.time > lastEvent_) lastEvent_ = e.time;
+    if (i > 0 && e.time < events[i - 1].time) sorted = false;
   }
+  sortedEvents_ = sorted;
 }
 
 void AnimationState::TrackList::Grow(size_t n) {
@@ -231,11 +239,17 @@ bool AnimationState::UpdateTrack(size_t track, float delta) {
   return true;
 }
 
-void AnimationState::Update(float deltaTime) {
-  const float delta = deltaTime * timeScale_;
-  for (size_t i = 0; i < tracks_.size(); ++i) {
-    if (tracks_[i]) UpdateTrack(i, delta);
+bool AnimationState::NoEventIn(TrackEntry& entry, float from, float to) {
+  float next = std::numeric_limits<float>::infinity();
+  for (const EventData& e : entry.animation_->events) {
+    if (e.time >= from) {
+      next = e.time;
+      break;
+    }
   }
+  entry.quietFrom_ = from;
+  entry.quietUntil_ = next;
+  return to <= next;
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {

@@ -63,6 +63,13 @@ class TrackEntry {
   float firstEvent_ = 0;
   float lastEvent_ = 0;
   bool keyed_ = false;  // the animation keys slot attachments
+  // The events are in time order with no time that is not a number: the first at or
+  // after a time is then the only one to look at.
+  bool sortedEvents_ = false;
+  // No event lies in [quietFrom_, quietUntil_): the first event at or after quietFrom_
+  // is at quietUntil_ (infinite for none). Worked out when a step leaves the span.
+  float quietFrom_ = 0;
+  float quietUntil_ = 0;
   int trackIndex_ = 0;
   bool loop_ = false;
   float trackTime_ = 0;
@@ -98,7 +105,11 @@ class AnimationState {
   float TimeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale; }
 
-  void Update(float deltaTime);
+  void Update(float deltaTime) {
+    const float delta = deltaTime * timeScale_;
+    for (size_t i = 0; i < tracks_.size(); ++i)
+      if (TrackEntry* entry = tracks_[i]; entry && !QuietStep(*entry, delta)) UpdateTrack(i, delta);
+  }
   // The tracks' keyed slot attachments at their current times, lower tracks first.
   void Apply(Skeleton& skeleton) const;
 
@@ -113,6 +124,11 @@ class AnimationState {
   void DisposeQueue(TrackEntry* entry);
   // Advances one track; false when a handler replaced or cleared its entry.
   bool UpdateTrack(size_t track, float delta);
+  // Most steps stay inside the loop, pass no event and start no queued entry: they only
+  // move the times, as UpdateTrack would. False, with nothing changed, for any other.
+  static bool QuietStep(TrackEntry& entry, float delta);
+  // Whether no event lies in [from, to), noting the quiet span that starts at `from`.
+  static bool NoEventIn(TrackEntry& entry, float from, float to);
   bool Still(size_t track, TrackEntry* entry, uint64_t generation) const;
   bool FireEvents(size_t track, TrackEntry* entry, float from, float to, bool inclusiveEnd);
   void EnsureTrack(int trackIndex);
@@ -155,5 +171,26 @@ class AnimationState {
   engine::Signal<TrackEntry&> completeAll_;
   engine::Signal<TrackEntry&, const EventData&> event_;
 };
+
+inline bool AnimationState::QuietStep(TrackEntry& entry, float delta) {
+  const float remaining = delta * entry.timeScale_;
+  const float d = entry.duration_;
+  const float from = entry.animationTime_;
+  // Inside the loop: UpdateTrack's first pass ends the step with no completion.
+  if (!(remaining > 0) || !(d > 0) || !(remaining < d - from) || (!entry.loop_ && entry.loopsDone_ > 0) ||
+      !entry.sortedEvents_)
+    return false;
+  const float to = from + remaining;
+  // FireEvents fires the events in [from, to); with them in order, none when the first
+  // at or after `from` is at `to` or later.
+  if (!(to < entry.firstEvent_ || entry.lastEvent_ < from) && !(entry.quietFrom_ <= from && to <= entry.quietUntil_) &&
+      !NoEventIn(entry, from, to))
+    return false;
+  const float trackTime = entry.trackTime_ + remaining;
+  if (entry.next_ && trackTime >= entry.next_->delay_) return false;
+  entry.trackTime_ = trackTime;
+  entry.animationTime_ = to;
+  return true;
+}
 
 }  // namespace platform::rig

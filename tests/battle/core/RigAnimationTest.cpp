@@ -121,6 +121,47 @@ TEST_F(RigAnimationTest, CustomAttachmentSurvivesClearingAnimationsAndRigSwaps) 
   EXPECT_EQ(rig->CustomAttachmentOverride()[0].first, rig->GetSkeleton()->FindSlot("Weapon"));
 }
 
+TEST_F(RigAnimationTest, RigsOfOneAssetShareOneReadingAndBehaveAlike) {
+  auto asset = Rig(UnitSkeleton());
+  auto* first = platform::engine::GameObject::Create("First")->AddComponent<BattleRigAnimation>();
+  auto* second = platform::engine::GameObject::Create("Second")->AddComponent<BattleRigAnimation>();
+  first->SetRigData(asset);
+  second->SetRigData(asset);
+  first->SetRigData(asset);  // installed again: still the same reading
+  ASSERT_TRUE(first->Valid() && second->Valid());
+  EXPECT_EQ(&first->GetSkeleton()->Data(), &second->GetSkeleton()->Data());
+  EXPECT_EQ(first->GetSkeleton()->Data().animations.size(), 3u);
+
+  std::string heard[2];
+  BattleRigAnimation* rigs[2] = {first, second};
+  for (int i = 0; i < 2; ++i) {
+    rigs[i]->SetType(UpdateType::SelfUpdate);
+    rigs[i]->EventCallback = [&heard, i](auto&, const auto& e) { heard[i] += e.name + ";"; };
+    rigs[i]->GetAnimationState()->SetAnimation(0, "Roop", true);
+    rigs[i]->Update(0.5f);
+    rigs[i]->GetAnimationState()->SetAnimation(0, "Attack", false);
+    rigs[i]->Update(0.3f);
+    // A bone moved on one rig is its own: the shared data keeps the setup pose.
+    rigs[i]->GetBone("Center")->SetLocalPosition({float(i), 5});
+  }
+  EXPECT_EQ(heard[0], "a;Attack;");
+  EXPECT_EQ(heard[0], heard[1]);
+  EXPECT_EQ(first->GetBone("Center")->WorldPosition().x, 0);
+  EXPECT_EQ(second->GetBone("Center")->WorldPosition().x, 1);
+  EXPECT_EQ(first->GetCollision("Collision"), second->GetCollision("Collision"));
+  auto* third = platform::engine::GameObject::Create("Third")->AddComponent<BattleRigAnimation>();
+  third->SetRigData(asset);
+  EXPECT_FLOAT_EQ(third->GetBone("Center")->WorldPosition().y, 20);
+
+  // Once the text is gone the rig is read anew, and there is nothing left to read.
+  asset->SkeletonJson()->Destroy();
+  auto* late = platform::engine::GameObject::Create("Late")->AddComponent<BattleRigAnimation>();
+  late->SetRigData(asset);
+  EXPECT_FALSE(late->Valid());
+  EXPECT_FALSE(asset->HasSkeletonData());
+  EXPECT_TRUE(first->Valid());  // a rig built before keeps its own skeleton
+}
+
 TEST_F(RigAnimationTest, CollisionColourAndLookups) {
   auto* rig = MakeRig(UpdateType::SelfUpdate);
   EXPECT_EQ(rig->GetCollision("Collision"), (Orvane::MainGame::Rect{-10, 0, 20, 40}));

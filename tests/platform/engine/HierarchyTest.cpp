@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -194,4 +197,59 @@ TEST_F(EngineTest, AChainDeeperThanTheStackHoldsTransformsBothWays) {
   t.SetPosition({56, 110, 0});
   EXPECT_EQ(t.LocalPosition(), (Vector3{1.5f, 2, 0}));
   EXPECT_EQ(t.Position(), (Vector3{56, 110, 0}));
+}
+
+// A world place read or written below a chain comes out as the level-by-level steps give
+// it, bit for bit, whatever changed since the last read or write: a level moved, scaled
+// or turned from elsewhere, a new parent somewhere up the chain, or a write of the place
+// the object already has (signed zeros told apart).
+TEST_F(EngineTest, AWorldPlaceFollowsEveryChangeUpItsChain) {
+  auto* root = GameObject::Create("root");
+  auto* mid = GameObject::Create("mid", root);
+  auto* leaf = GameObject::Create("leaf", mid);
+  auto* turned = GameObject::Create("turned");
+  turned->GetTransform().SetLocalEulerAngles({0, 0, 90});
+  turned->GetTransform().SetLocalPosition({4, 0, 0});
+  Transform& t = leaf->GetTransform();
+  auto bits = [](Vector3 v) {
+    return std::vector<uint32_t>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                                 std::bit_cast<uint32_t>(v.z)};
+  };
+  const Vector3 negZero{-0.0f, -0.0f, -0.0f};
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"every level untouched", [] {}},
+      {"mid moved", [&] { mid->GetTransform().SetLocalPosition({3, -2, 1}); }},
+      {"mid back at the origin", [&] { mid->GetTransform().SetLocalPosition({}); }},
+      {"root scaled", [&] { root->GetTransform().SetLocalScale({2, 0.5f, 1}); }},
+      {"root at scale 1 again", [&] { root->GetTransform().SetLocalScale(Vector3::One()); }},
+      {"root at -0", [&] { root->GetTransform().SetLocalPosition(negZero); }},
+      {"root back at +0", [&] { root->GetTransform().SetLocalPosition({}); }},
+      {"mid turned", [&] { mid->GetTransform().SetLocalEulerAngles({0, 0, 30}); }},
+      {"mid straight", [&] { mid->GetTransform().SetLocalEulerAngles({}); }},
+      {"leaf under a turned parent", [&] { leaf->SetParent(turned, false); }},
+      {"leaf back under the untouched chain", [&] { leaf->SetParent(mid, false); }},
+      {"mid under a turned parent", [&] { mid->SetParent(turned, false); }},
+      {"mid back under the root", [&] { mid->SetParent(root, false); }},
+      {"leaf at the scene root", [&] { leaf->SetParent(nullptr, false); }},
+  };
+  const Vector3 places[] = {{1.5f, -2.25f, 0.75f}, {}, negZero, {}, {1e30f, -3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    for (const Vector3& w : places) {
+      const Transform* p = t.Parent();
+      const Vector3 local = p ? p->InverseTransformPoint(w) : w;
+      t.SetPosition(w);
+      EXPECT_EQ(bits(t.LocalPosition()), bits(local));
+      t.SetPosition(w);  // where it is already
+      EXPECT_EQ(bits(t.LocalPosition()), bits(local));
+      EXPECT_EQ(bits(t.Position()), bits(p ? p->TransformPoint(local) : local));
+    }
+    t.SetLocalPosition(negZero);  // -0 + +0 is +0 up a chain of untouched levels
+    EXPECT_EQ(bits(t.Position()), bits(t.Parent() ? t.Parent()->TransformPoint(negZero) : negZero));
+  }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rig/AnimationState.h"
@@ -180,6 +181,79 @@ TEST_F(AnimationStateTest, ApplyPutsKeyedAttachmentsOnTheSkeleton) {
   EXPECT_EQ(weapon->GetAttachment()->Name(), "Axe");
   skeleton.SetToSetupPose();
   EXPECT_EQ(weapon->GetAttachment()->Name(), "Sword");
+}
+
+// Small steps, as the frames take them: each step reports exactly the events in
+// [time before, time after) (across a loop's end: up to the end, then from 0), after a
+// jump back in time, after the entry was reused for another animation, and a queued
+// entry takes over in the step that reaches its delay.
+TEST_F(AnimationStateTest, SmallStepsReportTheEventsTheirSpanHolds) {
+  auto rig = std::make_shared<RigData>();
+  rig->name = "Steps";
+  AnimationData sorted{"Sorted", 1, {}, {}};
+  for (auto [name, time] : std::vector<std::pair<const char*, float>>{{"a", 0.25f}, {"m1", 0.5f}, {"m2", 0.5f}, {"c", 0.75f}})
+    sorted.events.push_back({name, time, 0, 0, ""});
+  AnimationData late{"Late", 1, {{"y", 0.05f, 0, 0, ""}, {"z", 0.9f, 0, 0, ""}}, {}};
+  rig->animations = {sorted, late, {"Next", 1, {{"n", 0.1f, 0, 0, ""}}, {}}};
+  state = std::make_unique<AnimationState>(rig);
+  Log heard;
+  int completes = 0;
+  state->Event().Connect([&](TrackEntry&, const EventData& ev) { heard.push_back(ev.name); });
+  state->Complete().Connect([&](TrackEntry&) { ++completes; });
+  auto expected = [&](float from, float to, bool wrapped) {
+    Log names;
+    auto add = [&](float lo, float hi, bool inclusive) {
+      for (const EventData& e : rig->animations[0].events)
+        if (e.time >= lo && (e.time < hi || (inclusive && e.time == hi))) names.push_back(e.name);
+    };
+    if (wrapped) {
+      add(from, 1, true);
+      add(0, to, false);
+    } else {
+      add(from, to, false);
+    }
+    return names;
+  };
+  // A Late entry that found nothing between 0.1 and 0.9, freed and taken by Sorted:
+  // Sorted's own "a" at 0.25 is in that span.
+  state->SetAnimation(0, "Late", true);
+  for (int i = 0; i < 5; ++i) state->Update(0.1f);
+  ASSERT_EQ(heard, Log{"y"});
+  state->SetAnimation(0, "Late", true);
+  TrackEntry* e = state->SetAnimation(0, "Sorted", true);
+  e->SetTrackTime(0.2f);
+  heard.clear();
+  state->Update(0.1f);
+  EXPECT_EQ(heard, Log{"a"});
+
+  uint32_t seed = 7;
+  auto step = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return 0.001f + static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 0.09f;
+  };
+  int reported = 0;
+  for (int i = 0; i < 400; ++i) {
+    if (i == 150) e->SetTrackTime(0.1f);  // back before "a", which must come again
+    if (i == 250) e->SetTrackTime(0.5f);  // onto "m1" and "m2": the next step has both
+    const float from = e->AnimationTime();
+    heard.clear();
+    completes = 0;
+    state->Update(step());
+    EXPECT_EQ(heard, expected(from, e->AnimationTime(), completes > 0)) << "step " << i << " from " << from;
+    reported += static_cast<int>(heard.size());
+  }
+  EXPECT_GT(reported, 60);
+
+  // A queued entry starts in the step whose track time reaches its delay.
+  state->SetAnimation(0, "Sorted", true);
+  TrackEntry* next = state->AddAnimation(0, "Next", true, 0.4f);
+  for (int i = 0; i < 10 && state->GetCurrent(0) != next; ++i) {
+    TrackEntry* current = state->GetCurrent(0);
+    const float before = current->TrackTime();
+    state->Update(0.05f);
+    EXPECT_EQ(state->GetCurrent(0) == next, before + 0.05f >= 0.4f) << before;
+  }
+  EXPECT_EQ(state->GetCurrent(0), next);
 }
 
 TEST(RigDataReadTest, AnimationsWithSortedEventsAndClampedTimes) {
