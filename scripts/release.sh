@@ -17,10 +17,12 @@ configure() {  # configure <generate|use>
     -DORVANE_DEBUG_MENU=OFF -DORVANE_UNITY="${ORVANE_UNITY:-ON}" -DORVANE_PGO="$1" >/dev/null
 }
 
-# The training: the headless runs the simulation's users make (a new player's hour, the
-# dungeons, a ranking battle, a day away, a boss challenge).
+# The training: the headless runs the simulation's users make (a new player's hour, one
+# pressing the boss challenge early as bench_simulate does, the dungeons, a ranking
+# battle, a day away, a later boss challenge).
 runs=(
   "default|--simulate 900"
+  "early-boss|--simulate 600 --start-time 1767225600 --challenge-boss 30"
   "gold|--simulate 300 --dungeon gold"
   "challenge|--simulate 300 --dungeon challenge"
   "treasure|--simulate 300 --dungeon treasure"

@@ -448,6 +448,7 @@ void BattleStatusPanel::Initialize(DungeonDataController* dungeonDataController,
   dungeon_->Initialize(dungeonDataController, enemyUnitManager, isButtonEnabled);
   ranking_->Initialize(rankingBattleDataController, enemyUnitManager, isButtonEnabled);
   battleStatuseList_ = {normal_, comrade_, dungeon_, ranking_};
+  specialStatuses_ = {comrade_, dungeon_, ranking_};
 }
 
 void BattleStatusPanel::SetTimeUpCallback(std::function<void()> timeUpCallback) {
@@ -502,9 +503,8 @@ void BattleStatusPanel::TimerUpdate() {
 }
 
 void BattleStatusPanel::Update() {
-  for (BaseBattleStatus* status : battleStatuseList_)
-    if (status->IsActive())
-      if (auto* special = dynamic_cast<SpecialBattleStatus*>(status)) special->UIUpdate();
+  for (SpecialBattleStatus* special : specialStatuses_)
+    if (special->IsActive()) special->UIUpdate();
 }
 
 }  // namespace Orvane::MainGame

@@ -256,6 +256,8 @@ class BattleStatusPanel : public platform::engine::Behaviour {
   GradationController* bottomPanelGradation_ = nullptr;
   GradationController* bottomPanelBackground_ = nullptr;
   std::vector<BaseBattleStatus*> battleStatuseList_;
+  // The list's special statuses, in its order: the frame's update asks only these.
+  std::vector<SpecialBattleStatus*> specialStatuses_;
 };
 
 }  // namespace Orvane::MainGame

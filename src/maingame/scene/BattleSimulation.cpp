@@ -366,7 +366,11 @@ void BattleSimulation::Frame() {
   s.engine->Frame();
   if (!s.options.challengeBoss) return;
   // The button shows while the loop run is on the field.
-  const auto* run = dynamic_cast<const NormalBattleStageData*>(s.game->GetBattleStageData());
+  // Only the normal stages' data answers Normal (a final class): a cast without the
+  // run-time type walk, which cost more than the rest of this check every frame.
+  const BattleStageData* data = s.game->GetBattleStageData();
+  const auto* run = data != nullptr && data->Type() == StageType::Normal ? static_cast<const NormalBattleStageData*>(data)
+                                                                          : nullptr;
   const bool looping = run != nullptr && run->DataType() == NormalBattleStageData::StageDataType::NormalLoop &&
                        s.player->GetStageDataController().IsLoop();
   if (!looping) {
