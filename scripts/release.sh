@@ -11,8 +11,10 @@ dir="${ORVANE_RELEASE_DIR:-build-release}"
 jobs="${ORVANE_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 [ -n "${ORVANE_NO_SETUP:-}" ] || bash scripts/setup.sh
 
+# -O3 and the counts together: a few per cent over -O2 with the counts, and no float is
+# contracted or reordered at either level.
 configure() {  # configure <generate|use>
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O3 -g1 -DNDEBUG" \
     -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=ON -DORVANE_WERROR=ON -DORVANE_SPLIT_DWARF=ON \
     -DORVANE_DEBUG_MENU=OFF -DORVANE_UNITY="${ORVANE_UNITY:-ON}" -DORVANE_PGO="$1" >/dev/null
 }
