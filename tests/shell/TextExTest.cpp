@@ -38,11 +38,22 @@ class TextExTest : public orvane_test::TestBed {
  protected:
   void SetUp() override {
     TestBed::SetUp();
+    MakeScene();
+  }
+  // The fonts and the canvas the texts stand on.
+  void MakeScene() {
     fonts = GameObject::Create("Fonts")->AddComponent<FontManager>();
     fonts->SetFont(LocalizeType::English);
     root = GameObject::Create("Canvas");
     root->AddComponent<ui::RectTransform>();
     root->AddComponent<ui::Canvas>();
+  }
+  // A new engine, headless or shown, with the scene.
+  void Restart(bool headless) {
+    platform::engine::EngineOptions options;
+    options.headless = headless;
+    StartEngine(options);
+    MakeScene();
   }
   template <typename T = TextEx>
   T* Make(const std::string& text, float width, float height, AutoSizeType type = AutoSizeType::None, float maxSize = 40) {
@@ -356,14 +367,7 @@ TEST_F(TextExTest, NumeralTextsShowTheUnroundedValueAndKeepTheFloor) {
 // as a window shows it, also as the start of a count begun half-way.
 TEST_F(TextExTest, AHeadlessCountUpWorksOutItsValueWhenItIsRead) {
   using Orvane::Utility::NumeralEx;
-  platform::engine::EngineOptions options;
-  options.headless = true;
-  StartEngine(options);
-  fonts = GameObject::Create("Fonts")->AddComponent<FontManager>();
-  fonts->SetFont(LocalizeType::English);
-  root = GameObject::Create("Canvas");
-  root->AddComponent<ui::RectTransform>();
-  root->AddComponent<ui::Canvas>();
+  Restart(true);
   auto* t = Make<Orvane::NumeralText>("", 400, 50);
   t->SetNumeral(NumeralEx(12));
   t->SetNumeralAnimation(NumeralEx(20), 0.5f);
@@ -386,14 +390,7 @@ TEST_F(TextExTest, AHeadlessCountEndsOnTheFrameAShownOneEnds) {
   using Orvane::Utility::NumeralEx;
   const std::vector<double> steps = {0.1, 0.07, 0.13, 0.05, 0.2, 0.01, 0.3};
   auto run = [&](bool headless) {
-    platform::engine::EngineOptions options;
-    options.headless = headless;
-    StartEngine(options);
-    fonts = GameObject::Create("Fonts")->AddComponent<FontManager>();
-    fonts->SetFont(LocalizeType::English);
-    root = GameObject::Create("Canvas");
-    root->AddComponent<ui::RectTransform>();
-    root->AddComponent<ui::Canvas>();
+    Restart(headless);
     auto* a = Make<Orvane::NumeralText>("", 400, 50);
     auto* b = Make<Orvane::NumeralText>("", 400, 50);
     auto* hidden = Make<Orvane::NumeralText>("", 400, 50);
