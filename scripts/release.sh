@@ -11,11 +11,15 @@ dir="${ORVANE_RELEASE_DIR:-build-release}"
 jobs="${ORVANE_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 [ -n "${ORVANE_NO_SETUP:-}" ] || bash scripts/setup.sh
 
-# -O3 and the counts together: a few per cent over -O2 with the counts, and no float is
-# contracted or reordered at either level.
+# -O3 and the counts together: a few per cent over -O2 with the counts; optimising across
+# the units at the link, about a tenth more; this machine's instruction set, two per cent
+# (the release is built where it runs). No float is contracted or reordered by any: fused
+# multiply-adds, which the instruction set would offer, are kept out by name.
 configure() {  # configure <generate|use>
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O3 -g1 -DNDEBUG" \
-    -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=ON -DORVANE_WERROR=ON -DORVANE_SPLIT_DWARF=ON \
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O3 -g1 -DNDEBUG -march=native -ffp-contract=off" \
+    -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
+    -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=ON -DORVANE_WERROR=ON -DORVANE_SPLIT_DWARF=OFF \
     -DORVANE_DEBUG_MENU=OFF -DORVANE_UNITY="${ORVANE_UNITY:-ON}" -DORVANE_PGO="$1" >/dev/null
 }
 
