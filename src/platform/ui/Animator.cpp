@@ -835,14 +835,27 @@ void Animator::ApplyCurves(const AnimatorController::State* state, float time) {
         if (auto* image = go->GetComponent<Image>()) image->SetFillAmount(v[0]);
         break;
       case CurveProperty::NamedFloat:
-      case CurveProperty::NamedColor:
+      case CurveProperty::NamedColor: {
+        auto set = [&](IAnimatedProperties* p) {
+          return curve.property == CurveProperty::NamedFloat ? p->SetAnimatedFloat(curve.name, v[0])
+                                                             : p->SetAnimatedColor(curve.name, {v[0], v[1], v[2], v[3]});
+        };
+        // The first component that has the property takes it. The object's kept look-up
+        // names the first with properties at all (usually the only one), so no cast runs
+        // while it takes the value; only when it declines are the later ones asked.
+        IAnimatedProperties* first = go->GetComponent<IAnimatedProperties>();
+        if (first == nullptr || set(first)) break;
+        bool past = false;
         for (engine::Component* c : go->GetComponents<engine::Component>())
           if (auto* p = dynamic_cast<IAnimatedProperties*>(c)) {
-            if (curve.property == CurveProperty::NamedFloat ? p->SetAnimatedFloat(curve.name, v[0])
-                                                            : p->SetAnimatedColor(curve.name, {v[0], v[1], v[2], v[3]}))
-              break;
+            if (!past) {
+              past = p == first;
+              continue;
+            }
+            if (set(p)) break;
           }
         break;
+      }
     }
   }
 }
