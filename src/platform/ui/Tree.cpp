@@ -551,6 +551,18 @@ void UpdateDirtyBranches() {
     UpdateTree();
     return;
   }
+  // Parents that keep moving without a mark make the fits' chain grow.
+  constexpr size_t kChainLimit = 1024;
+  // The usual frame: nothing marked, no UI made, no watched transform written and the
+  // screen as it was, so every fit holds and nothing is laid out (what the full steps
+  // below come to then).
+  if (d.marked.empty() && !d.canvasesStale && d.allKept && !Branches().Stale() &&
+      engine::Transform::WatchedWrites() == d.watchedWrites && d.chain.size() <= kChainLimit &&
+      engine::Screen::Width() == d.keptWidth && engine::Screen::Height() == d.keptHeight) {
+    d.laidOut = 0;
+    d.attached = UiComponentsMade();
+    return;
+  }
   d.laidOut = 0;
   PassScope scope;
   // New UI components: the objects new to the branches are laid out, not the whole.
@@ -567,8 +579,6 @@ void UpdateDirtyBranches() {
   // A mark on a canvas or a parent of one may be a rect transform's setter, a canvas's
   // setting or an activity: the fits are made again. Marks elsewhere leave them (a
   // canvas's list or the branches changing refresh the canvases, which drops them).
-  // Parents that keep moving without one make the chain grow.
-  constexpr size_t kChainLimit = 1024;
   if ((!d.marked.empty() && ReachesFits(d, d.marked)) || d.chain.size() > kChainLimit) DropFits(d);
   // Root canvases follow the screen and their cameras: each is fitted again, and laid
   // out whole when that changed its size.
