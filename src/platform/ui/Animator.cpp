@@ -35,6 +35,11 @@ class Animator::Dozing final : public engine::EngineService {
     engine::Engine& e = engine::Engine::Require();
     const engine::Engine::TimeState& t = e.Times();
     const int64_t nanos[2] = {t.deltaNanos, t.unscaledDeltaNanos};
+    // The usual frame: both clocks keep their deltas, and no change is noted.
+    if (nanos[0] == last_[0] && nanos[1] == last_[1]) {
+      steady_[0] = steady_[1] = true;
+      return;
+    }
     // This frame's update pass is the next one.
     const uint64_t pass = e.PassesBegun(engine::kUpdateHook) + 1;
     for (int k = 0; k < 2; ++k) {
