@@ -68,6 +68,9 @@ struct DirtyState {
   uint64_t epoch = 0;
 };
 
+// Parents that keep moving without a mark make the fits' chain grow.
+constexpr size_t kChainLimit = 1024;
+
 // At namespace scope, so that the pass and every setter's mark reach it without a
 // guard; its constructor is constant, so it is ready before any other initialisation.
 DirtyState dirtyState;
@@ -543,31 +546,15 @@ void UpdateTree() {
   DropFits(d);
 }
 
-void UpdateDirtyBranches() {
-  DirtyState& d = Dirty();
-  engine::Engine* e = engine::Engine::Current();
-  if (e == nullptr) return;
-  if (d.all || d.engine != e) {
-    UpdateTree();
-    return;
-  }
-  // Parents that keep moving without a mark make the fits' chain grow.
-  constexpr size_t kChainLimit = 1024;
-  // The usual frame: nothing marked, no UI made, no watched transform written and the
-  // screen as it was, so every fit holds and nothing is laid out (what the full steps
-  // below come to then).
-  if (d.marked.empty() && !d.canvasesStale && d.allKept && !Branches().Stale() &&
-      engine::Transform::WatchedWrites() == d.watchedWrites && d.chain.size() <= kChainLimit &&
-      engine::Screen::Width() == d.keptWidth && engine::Screen::Height() == d.keptHeight) {
-    d.laidOut = 0;
-    d.attached = UiComponentsMade();
-    return;
-  }
+namespace {
+// The pass's work past the usual frame, out of line so that frame costs only the
+// checks before it.
+[[gnu::noinline]] void LayOutMarked(DirtyState& d, engine::Engine& e) {
   d.laidOut = 0;
   PassScope scope;
   // New UI components: the objects new to the branches are laid out, not the whole.
   if (Branches().Stale()) {
-    Branches().Rebuild(*e, d.marked);
+    Branches().Rebuild(e, d.marked);
     d.canvasesStale = true;
   }
   d.attached = UiComponentsMade();
@@ -575,7 +562,7 @@ void UpdateDirtyBranches() {
     UpdateTree();
     return;
   }
-  if (d.canvasesStale) RefreshRootCanvases(*e, d);
+  if (d.canvasesStale) RefreshRootCanvases(e, d);
   // A mark on a canvas or a parent of one may be a rect transform's setter, a canvas's
   // setting or an activity: the fits are made again. Marks elsewhere leave them (a
   // canvas's list or the branches changing refresh the canvases, which drops them).
@@ -631,6 +618,28 @@ void UpdateDirtyBranches() {
     // moves or resizes none, nor their parents.
     if (ReachesFits(d, d.roots)) DropFits(d);
   }
+}
+}  // namespace
+
+void UpdateDirtyBranches() {
+  DirtyState& d = Dirty();
+  engine::Engine* e = engine::Engine::Current();
+  if (e == nullptr) return;
+  if (d.all || d.engine != e) {
+    UpdateTree();
+    return;
+  }
+  // The usual frame: nothing marked, no UI made, no watched transform written and the
+  // screen as it was, so every fit holds and nothing is laid out (what LayOutMarked
+  // comes to then).
+  if (d.marked.empty() && !d.canvasesStale && d.allKept && !Branches().Stale() &&
+      engine::Transform::WatchedWrites() == d.watchedWrites && d.chain.size() <= kChainLimit &&
+      engine::Screen::Width() == d.keptWidth && engine::Screen::Height() == d.keptHeight) {
+    d.laidOut = 0;
+    d.attached = UiComponentsMade();
+    return;
+  }
+  LayOutMarked(d, *e);
 }
 
 void UpdateBranch(engine::GameObject& root) {
