@@ -110,9 +110,13 @@ NumeralEx SplitByLog(double setValue);
 }  // namespace
 
 NumeralEx NumeralEx::SplitSlow(double setValue) {
-  // What reaches here is mostly a handful of constants (0, 1, -1, 1000: zero and the
-  // powers of ten), each costing a log10 otherwise. The split is a function of the
-  // double's bits alone, so a hit by bits is the same pair.
+  // Zero (either sign) is most of what comes here: SplitByLog's digit 0 and its mantissa
+  // 0 x 10^8, stored with the exponent -8.
+  if (setValue == 0) return NumeralEx(0, -DigitIndexCount);
+  // The rest is mostly a handful of constants (1, -1, 1000: the powers of ten), each
+  // costing a log10 otherwise. The split is a function of the double's bits alone, so a
+  // hit by bits is the same pair. The slot mixes the sign in, so 1 and -1 do not take
+  // turns in one.
   struct Kept {
     uint64_t bits = 0;
     NumeralEx value;
@@ -120,7 +124,7 @@ NumeralEx NumeralEx::SplitSlow(double setValue) {
   };
   thread_local std::array<Kept, 16> kept;
   const uint64_t bits = std::bit_cast<uint64_t>(setValue);
-  Kept& slot = kept[((bits >> 52) ^ (bits >> 29) ^ bits) & 15];
+  Kept& slot = kept[((bits >> 50) ^ (bits >> 63) ^ bits) & 15];
   if (slot.used && slot.bits == bits) return slot.value;
   const NumeralEx value = SplitByLog(setValue);
   slot = {bits, value, true};

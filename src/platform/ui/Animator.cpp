@@ -35,6 +35,11 @@ class Animator::Dozing final : public engine::EngineService {
     engine::Engine& e = engine::Engine::Require();
     const engine::Engine::TimeState& t = e.Times();
     const int64_t nanos[2] = {t.deltaNanos, t.unscaledDeltaNanos};
+    // The usual frame: both clocks keep their deltas, and no change is noted.
+    if (nanos[0] == last_[0] && nanos[1] == last_[1]) {
+      steady_[0] = steady_[1] = true;
+      return;
+    }
     // This frame's update pass is the next one.
     const uint64_t pass = e.PassesBegun(engine::kUpdateHook) + 1;
     for (int k = 0; k < 2; ++k) {
@@ -835,14 +840,27 @@ void Animator::ApplyCurves(const AnimatorController::State* state, float time) {
         if (auto* image = go->GetComponent<Image>()) image->SetFillAmount(v[0]);
         break;
       case CurveProperty::NamedFloat:
-      case CurveProperty::NamedColor:
+      case CurveProperty::NamedColor: {
+        auto set = [&](IAnimatedProperties* p) {
+          return curve.property == CurveProperty::NamedFloat ? p->SetAnimatedFloat(curve.name, v[0])
+                                                             : p->SetAnimatedColor(curve.name, {v[0], v[1], v[2], v[3]});
+        };
+        // The first component that has the property takes it. The object's kept look-up
+        // names the first with properties at all (usually the only one), so no cast runs
+        // while it takes the value; only when it declines are the later ones asked.
+        IAnimatedProperties* first = go->GetComponent<IAnimatedProperties>();
+        if (first == nullptr || set(first)) break;
+        bool past = false;
         for (engine::Component* c : go->GetComponents<engine::Component>())
           if (auto* p = dynamic_cast<IAnimatedProperties*>(c)) {
-            if (curve.property == CurveProperty::NamedFloat ? p->SetAnimatedFloat(curve.name, v[0])
-                                                            : p->SetAnimatedColor(curve.name, {v[0], v[1], v[2], v[3]}))
-              break;
+            if (!past) {
+              past = p == first;
+              continue;
+            }
+            if (set(p)) break;
           }
         break;
+      }
     }
   }
 }

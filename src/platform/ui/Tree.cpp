@@ -68,6 +68,9 @@ struct DirtyState {
   uint64_t epoch = 0;
 };
 
+// Parents that keep moving without a mark make the fits' chain grow.
+constexpr size_t kChainLimit = 1024;
+
 // At namespace scope, so that the pass and every setter's mark reach it without a
 // guard; its constructor is constant, so it is ready before any other initialisation.
 DirtyState dirtyState;
@@ -154,6 +157,13 @@ uint64_t& ShapeChanges() {
   return changes;
 }
 
+// Changes wider than one object's activity or place: a new parent, anything destroyed.
+// Only these take an object out of the layout branches or give it new ancestors.
+uint64_t& WideChanges() {
+  static uint64_t changes = 0;
+  return changes;
+}
+
 struct LayoutBranches;
 LayoutBranches& Branches();
 bool IsBranch(const engine::GameObject& go);
@@ -165,7 +175,10 @@ constexpr size_t kMarkedLimit = 4096;
 void HierarchyChanged(const engine::GameObject* changed) {
   DirtyState& d = Dirty();
   ++d.epoch;
-  if (changed == nullptr) ++ShapeChanges();
+  if (changed == nullptr) {
+    ++ShapeChanges();
+    ++WideChanges();
+  }
   if (d.all) return;
   if (changed == nullptr || d.engine != engine::Engine::Current()) {
     d.all = true;
@@ -207,6 +220,10 @@ struct LayoutBranches {
   std::vector<const engine::GameObject*> slots;
   size_t count = 0;
   uint64_t attached = 0;  // the UI components made when the set was made
+  // What the set was made for: while no wide change came since, every member still
+  // holds UI or is an ancestor of one, and new members come only with new components.
+  const engine::Engine* engine = nullptr;
+  uint64_t wide = 0;
   std::vector<const engine::GameObject*> previous;  // the set before the last rebuild
 
   static size_t HashOf(const engine::GameObject* go) {
@@ -242,23 +259,34 @@ struct LayoutBranches {
     for (const engine::GameObject* go : old)
       if (go != nullptr) Insert(go);
   }
-  // An object and its ancestors up to the first already marked.
-  void Mark(const engine::GameObject* go) {
-    for (; go != nullptr && Insert(go); go = go->Parent()) {
-    }
+  // An object and its ancestors up to the first already marked; those new to the set
+  // go into `fresh` when given.
+  void Mark(const engine::GameObject* go, std::vector<const engine::GameObject*>* fresh) {
+    for (; go != nullptr && Insert(go); go = go->Parent())
+      if (fresh != nullptr) fresh->push_back(go);
+  }
+  void MarkAll(const engine::Engine& e, std::vector<const engine::GameObject*>* fresh) {
+    attached = UiComponentsMade();
+    engine = &e;
+    wide = WideChanges();
+    e.ForEachObjectOfType<RectTransform>([this, fresh](RectTransform* c) { Mark(&c->GetGameObject(), fresh); });
+    e.ForEachObjectOfType<Canvas>([this, fresh](Canvas* c) { Mark(&c->GetGameObject(), fresh); });
+    e.ForEachObjectOfType<LayoutGroup>([this, fresh](LayoutGroup* c) { Mark(&c->GetGameObject(), fresh); });
+    e.ForEachObjectOfType<Graphic>([this, fresh](Graphic* c) { Mark(&c->GetGameObject(), fresh); });
   }
   void Build(const engine::Engine& e) {
     std::fill(slots.begin(), slots.end(), nullptr);
     count = 0;
-    attached = UiComponentsMade();
-    e.ForEachObjectOfType<RectTransform>([this](RectTransform* c) { Mark(&c->GetGameObject()); });
-    e.ForEachObjectOfType<Canvas>([this](Canvas* c) { Mark(&c->GetGameObject()); });
-    e.ForEachObjectOfType<LayoutGroup>([this](LayoutGroup* c) { Mark(&c->GetGameObject()); });
-    e.ForEachObjectOfType<Graphic>([this](Graphic* c) { Mark(&c->GetGameObject()); });
+    MarkAll(e, nullptr);
   }
   // Made again after UI components came; the members that were not in it before go
-  // into `fresh`.
+  // into `fresh`. Without a wide change since it was made, the set only grows: the new
+  // members are marked into it as it is.
   void Rebuild(const engine::Engine& e, std::vector<const engine::GameObject*>& fresh) {
+    if (engine == &e && wide == WideChanges()) {
+      MarkAll(e, &fresh);
+      return;
+    }
     previous = slots;
     Build(e);
     for (const engine::GameObject* go : slots)
@@ -518,19 +546,15 @@ void UpdateTree() {
   DropFits(d);
 }
 
-void UpdateDirtyBranches() {
-  DirtyState& d = Dirty();
-  engine::Engine* e = engine::Engine::Current();
-  if (e == nullptr) return;
-  if (d.all || d.engine != e) {
-    UpdateTree();
-    return;
-  }
+namespace {
+// The pass's work past the usual frame, out of line so that frame costs only the
+// checks before it.
+[[gnu::noinline]] void LayOutMarked(DirtyState& d, engine::Engine& e) {
   d.laidOut = 0;
   PassScope scope;
   // New UI components: the objects new to the branches are laid out, not the whole.
   if (Branches().Stale()) {
-    Branches().Rebuild(*e, d.marked);
+    Branches().Rebuild(e, d.marked);
     d.canvasesStale = true;
   }
   d.attached = UiComponentsMade();
@@ -538,12 +562,10 @@ void UpdateDirtyBranches() {
     UpdateTree();
     return;
   }
-  if (d.canvasesStale) RefreshRootCanvases(*e, d);
+  if (d.canvasesStale) RefreshRootCanvases(e, d);
   // A mark on a canvas or a parent of one may be a rect transform's setter, a canvas's
   // setting or an activity: the fits are made again. Marks elsewhere leave them (a
   // canvas's list or the branches changing refresh the canvases, which drops them).
-  // Parents that keep moving without one make the chain grow.
-  constexpr size_t kChainLimit = 1024;
   if ((!d.marked.empty() && ReachesFits(d, d.marked)) || d.chain.size() > kChainLimit) DropFits(d);
   // Root canvases follow the screen and their cameras: each is fitted again, and laid
   // out whole when that changed its size.
@@ -596,6 +618,28 @@ void UpdateDirtyBranches() {
     // moves or resizes none, nor their parents.
     if (ReachesFits(d, d.roots)) DropFits(d);
   }
+}
+}  // namespace
+
+void UpdateDirtyBranches() {
+  DirtyState& d = Dirty();
+  engine::Engine* e = engine::Engine::Current();
+  if (e == nullptr) return;
+  if (d.all || d.engine != e) {
+    UpdateTree();
+    return;
+  }
+  // The usual frame: nothing marked, no UI made, no watched transform written and the
+  // screen as it was, so every fit holds and nothing is laid out (what LayOutMarked
+  // comes to then).
+  if (d.marked.empty() && !d.canvasesStale && d.allKept && !Branches().Stale() &&
+      engine::Transform::WatchedWrites() == d.watchedWrites && d.chain.size() <= kChainLimit &&
+      engine::Screen::Width() == d.keptWidth && engine::Screen::Height() == d.keptHeight) {
+    d.laidOut = 0;
+    d.attached = UiComponentsMade();
+    return;
+  }
+  LayOutMarked(d, *e);
 }
 
 void UpdateBranch(engine::GameObject& root) {

@@ -24,6 +24,12 @@ class FlightService final : public platform::engine::EngineService {
   // an icon leaves in constant time and the order of the others stays.
   std::vector<MoveUIIcon*> icons;
   size_t holes = 0;
+  // Out of the frame's pass while nothing flies (most frames): a launch brings it back,
+  // in time for this frame's pass when made before it, as an awake one would step it.
+  void Push(MoveUIIcon* icon) {
+    icons.push_back(icon);
+    Wake(platform::engine::kFrameUpdate);
+  }
   void OnFrameUpdate() override {
     const float dt = platform::engine::Time::DeltaTime();
     const bool headless = platform::engine::IsHeadless();
@@ -32,6 +38,7 @@ class FlightService final : public platform::engine::EngineService {
     for (size_t i = 0; i < n; ++i)
       if (MoveUIIcon* icon = icons[i]) icon->FlightStep(dt, headless);
     Compact();
+    if (icons.empty()) Rest(platform::engine::kFrameUpdate);
   }
   void OnShutdown() override {
     for (MoveUIIcon* icon : icons)
@@ -66,7 +73,7 @@ void MoveUIIconFlights::Add(MoveUIIcon* icon) {
   FlightService* f = Flights();
   if (f == nullptr || Slot(*icon) >= 0) return;
   Slot(*icon) = static_cast<int64_t>(f->icons.size());
-  f->icons.push_back(icon);
+  f->Push(icon);
 }
 void MoveUIIconFlights::Remove(MoveUIIcon* icon) {
   FlightService* f = Flights();

@@ -35,6 +35,10 @@ TEST(NumeralExSplit, DoublesBecomeNineDigitPairs) {
       {1234, {123400000, -5}},
       {0.1, {100000000, -9}},
       {1, {100000000, -8}},
+      {-1, {-100000000, -8}},
+      {1000, {100000000, -5}},
+      {-1000, {-100000000, -5}},
+      {1, {100000000, -8}},  // again, after its negative
       {1.5e10, {150000000, 2}},
       {-2.5, {-250000000, -8}},
       {123456789, {123456789, 0}},
@@ -59,6 +63,10 @@ TEST(NumeralExSplit, DoublesBecomeNineDigitPairs) {
 }
 
 TEST(NumeralExSplit, ZeroReadsMinusEightAndStoresIt) {
+  // A split zero of either sign stores -8 before any read.
+  EXPECT_EQ(NumeralEx(0.0).b, -8);
+  EXPECT_EQ(NumeralEx(-0.0).b, -8);
+  EXPECT_EQ(NumeralEx(-0.0).a, 0);
   NumeralEx raw(0, 5);
   EXPECT_EQ(raw.b, 5);
   EXPECT_EQ(raw.DigitIndex(), -8);

@@ -154,6 +154,67 @@ TEST_F(AnimatorCurveTest, CurvesAndEventsOfOneLargeUpdateComeOutInTimeOrder) {
   EXPECT_NEAR(banner->tint.g, 0.25f, 1e-5f);
 }
 
+// A named colour goes to the first component that has it: one added later is found,
+// one gone (destroyed now or at the frame's end) is asked no more, and one that declines
+// the name is passed over each time without a second ask.
+struct Tint : engine::Behaviour, ui::IAnimatedProperties {
+  explicit Tint(std::string takes) : takes(std::move(takes)) {}
+  std::string takes;
+  int asked = 0;
+  float red = -1;
+  bool SetAnimatedColor(const std::string& name, Color value) override {
+    ++asked;
+    if (name != takes) return false;
+    red = value.r;
+    return true;
+  }
+};
+
+TEST_F(AnimatorCurveTest, ANamedColourFollowsTheComponentsThatHaveItAsTheyComeAndGo) {
+  auto c = std::make_shared<ui::AnimatorController>();
+  ui::AnimationClip clip{"Glow", 100.0f, false, {}, {}};
+  AnimationCurve glow;
+  glow.property = CurveProperty::NamedColor;
+  glow.name = "glow";
+  glow.keys = {{0, {0, 0, 0, 1}}, {100, {100, 0, 0, 1}}};
+  clip.curves.push_back(glow);
+  c->AddClip(clip);
+  c->AddState(0, "Glow", "Glow");
+  engine::GameObject* panel = engine::GameObject::Create("Panel");
+  ui::Animator* a = panel->AddComponent<ui::Animator>();
+  a->SetController(c);
+  a->Update(1);  // nothing has it yet
+  Tint* other = panel->AddComponent<Tint>("shade");
+  a->Update(1);
+  EXPECT_EQ(other->asked, 1);
+  Tint* first = panel->AddComponent<Tint>("glow");
+  Tint* second = panel->AddComponent<Tint>("glow");
+  a->Update(1);
+  EXPECT_FLOAT_EQ(first->red, 3);
+  EXPECT_EQ(second->asked, 0) << "the first that has it takes it";
+  EXPECT_EQ(other->asked, 2);
+
+  engine::Destroy(first);  // goes at the frame's end, and is asked no more from now on
+  a->Update(1);
+  EXPECT_EQ(first->asked, 1);
+  EXPECT_FLOAT_EQ(second->red, 4);
+  // The clip's time is the curve's value: what the taker holds after each update.
+  auto now = [a] { return a->GetCurrentAnimatorStateInfo(0).normalizedTime * 100; };
+  Step();  // the frame's own update applies it too
+  a->Update(1);
+  EXPECT_NEAR(second->red, now(), 1e-3f);
+  EXPECT_EQ(first->asked, 1);
+  engine::DestroyImmediate(other);
+  Tint* late = panel->AddComponent<Tint>("glow");
+  a->Update(1);
+  EXPECT_NEAR(second->red, now(), 1e-3f);
+  EXPECT_EQ(late->asked, 0);
+  engine::DestroyImmediate(second);
+  a->Update(1);
+  EXPECT_NEAR(late->red, now(), 1e-3f) << "the next that has it takes over";
+  EXPECT_EQ(late->asked, 1);
+}
+
 TEST_F(AnimatorCurveTest, ControllerFilesCarryCurvesAndRefuseBrokenOnes) {
   std::string error;
   auto c = ui::AnimatorController::FromJson(R"({

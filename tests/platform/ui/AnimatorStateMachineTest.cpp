@@ -280,6 +280,8 @@ TEST_F(AnimatorStateMachineTest, ADozingAnimatorReadsAsItsMissedCallsWouldHaveLe
   EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, expected);
   engine::Time::SetTimeScale(0);
   for (int i = 0; i < 200; ++i) frame(20'000'000, false);
+  // The scaled clock holds at 0 while the unscaled one changes: only its dozers see it.
+  for (int i = 0; i < 20; ++i) frame(i % 3 == 0 ? 25'000'000 : 20'000'000, false);
   engine::Time::SetTimeScale(1);
   EXPECT_TRUE(unscaled->Dozes());
   EXPECT_EQ(unscaled->GetCurrentAnimatorStateInfo(0).normalizedTime, expectedUnscaled);

@@ -124,6 +124,45 @@ TEST_F(DirtyLayoutTest, ActivityLaysOutItsListShapeChangesEverythingAndADestroye
   EXPECT_EQ(ui::LastLayoutCount(), 0u);
 }
 
+// A group whose layout, once armed, moves a row under a new plain box beside it and
+// makes a new element there: the pass that runs it finds both in the same pass.
+struct Rearranger : ui::LayoutGroup {
+  std::function<void()> once;
+  void SetLayout() override {
+    if (auto f = std::move(once)) {
+      once = nullptr;
+      f();
+    }
+  }
+  float PreferredSize(int) override { return 0; }
+};
+
+TEST_F(DirtyLayoutTest, NewElementsJoinTheirBranchesWithTheirPlainAncestorsAlsoAfterAMoveInThePass) {
+  // Between passes: a plain holder with an element below it, both new to the pass.
+  GameObject* holder = GameObject::Create("Holder", canvas);
+  GameObject::Create("Deep", GameObject::Create("Plain", holder))->AddComponent<ui::RectTransform>();
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 3u);
+  holder->FindChild("Plain/Deep")->GetComponent<ui::RectTransform>()->SetSizeDelta({10, 10});
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 1u);
+
+  GameObject* shelf = GameObject::Create("Shelf", canvas);
+  shelf->AddComponent<ui::RectTransform>();
+  auto* group = shelf->AddComponent<Rearranger>();
+  Step();
+  // In the pass: a row moved under a new plain box (the box now holds UI), then a new
+  // element, whose making has the branches made again before the shelf's children.
+  group->once = [&] {
+    GameObject* box = GameObject::Create("Box", shelf);
+    rows[5]->GetGameObject().SetParent(box);
+    GameObject::Create("New", shelf)->AddComponent<ui::RectTransform>();
+  };
+  group->SetPadding({1, 1, 1, 1});
+  Step();
+  EXPECT_EQ(ui::LastLayoutCount(), 4u);  // the shelf, the box, the moved row, the new element
+}
+
 TEST_F(DirtyLayoutTest, AResizedScreenRefitsTheCanvasAndLaysItOut) {
   const float top = Top(rows[0]);
   engine::Screen::SetSize(1080, 2000);

@@ -3,6 +3,7 @@
 // sacred box's backing away.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,45 @@ TEST_F(MoveUIIconTest, HeadlessFlightsLandOnTheFramesTheyLandOnWhenShown) {
     EXPECT_EQ(landingFrame(true, sacred), shown) << (sacred ? "sacred box" : "plain icon");
     EXPECT_GT(shown, 64) << "a second's flight after the wait";
   }
+}
+
+// Nothing flying, the flights leave the frame's pass; a launch brings them back in time:
+// one made in a frame's Update takes its first step in that frame, as one made just
+// before the frame does, and one made in LateUpdate takes it in the next frame.
+TEST_F(MoveUIIconTest, ALaunchAfterQuietFramesStepsInTheFrameAnAwakeListWould) {
+  struct Launcher : platform::engine::Behaviour {
+    std::function<void()> inUpdate, inLateUpdate;
+    void Update() override {
+      if (auto f = std::move(inUpdate)) inUpdate = nullptr, f();
+    }
+    void LateUpdate() override {
+      if (auto f = std::move(inLateUpdate)) inLateUpdate = nullptr, f();
+    }
+  };
+  auto* launcher = platform::engine::GameObject::Create("Launcher")->AddComponent<Launcher>();
+  // Frames from the frame after a launch is asked for to the landing.
+  enum class When { Before, InUpdate, InLateUpdate };
+  auto landing = [&](When when) {
+    Frames(10);  // quiet frames: nothing flies
+    auto* icon = platform::engine::GameObject::Create("Icon")->AddComponent<MoveUIIcon>();
+    icon->Initialize(40);
+    bool landed = false;
+    auto launch = [&] {
+      icon->Movement(Vector2{0, 0}, Vector2{100, 0}, 0.25f, 0.2f, 30, 10, 0, 0.1f, Orvane::SeDefine::None,
+                     [&] { landed = true; });
+    };
+    if (when == When::Before) launch();
+    if (when == When::InUpdate) launcher->inUpdate = launch;
+    if (when == When::InLateUpdate) launcher->inLateUpdate = launch;
+    int frames = 0;
+    while (!landed && frames++ < 300) Frames(1);
+    EXPECT_TRUE(landed);
+    return frames;
+  };
+  const int before = landing(When::Before);
+  EXPECT_EQ(landing(When::InUpdate), before);
+  EXPECT_EQ(landing(When::InLateUpdate), before + 1);
+  EXPECT_EQ(Orvane::MoveUIIconFlights::Count(), 0u);
 }
 
 }  // namespace
