@@ -19,7 +19,24 @@ struct BattleTimeManager::Passes {
   platform::async::Runtime* runtime = nullptr;
   platform::async::Runtime::WaitId frameWait = 0;
 
+  // The frame the pass last ran in.
+  int64_t frameRan = 0;
+  bool running = false;
+
   void ArmFrame() { frameWait = runtime->NextFrame(platform::async::Runtime::Resumer{&RunFramePass, this}); }
+  // The resting pass comes back for a frame timer in the update phase it would have run
+  // in: this frame's when it has not run yet (a timer due now fires there, after the
+  // next-frame waits), else the next frame's.
+  void WakeFrame() {
+    if (frameWait != 0 || running || !life->Alive()) return;
+    if (frameRan == Time::FrameCount()) {
+      ArmFrame();
+    } else {
+      using platform::async::TimeKind;
+      frameWait = runtime->At(TimeKind::Unscaled, platform::async::Runtime::Now(TimeKind::Unscaled),
+                              platform::async::Runtime::Resumer{&RunFramePass, this});
+    }
+  }
   ~Passes() {
     if (frameWait != 0 && platform::async::Runtime::TryGet() == runtime) runtime->Cancel(frameWait);
   }
@@ -49,7 +66,9 @@ void BattleTimeManager::Initialize(ISpeedUpStatus& userStatus, platform::engine:
     host.Destroyed().Connect([life = passes->life] { life->alive = false; });
     passes->fixed.StartPass(&RunFixedPass, passes.get(), passes->life);
     passes->runtime = &platform::async::Runtime::Get();
-    passes->ArmFrame();
+    // As if it ran now: its first run is in the next frame, as a first wait's would be.
+    passes->frameRan = Time::FrameCount();
+    if (HasFrameTimer()) passes->WakeFrame();
     passes_.push_back(std::move(passes));
   }
   Unsubscribe();
@@ -60,6 +79,14 @@ void BattleTimeManager::Initialize(ISpeedUpStatus& userStatus, platform::engine:
 
 void BattleTimeManager::SetTimer(float timer, std::function<void()> callback, bool isFixedUpdate) {
   timerDataList_.push_back({isFixedUpdate, timer, std::move(callback)});
+  if (!isFixedUpdate)
+    for (auto& passes : passes_) passes->WakeFrame();
+}
+
+bool BattleTimeManager::HasFrameTimer() const {
+  for (const TimerData& timer : timerDataList_)
+    if (!timer.IsFixedUpdate) return true;
+  return false;
 }
 
 void BattleTimeManager::TimeUpdate() { battleTime_ += DeltaTime(); }
@@ -84,12 +111,16 @@ void BattleTimeManager::RunFramePass(void* target) {
   auto* passes = static_cast<Passes*>(target);
   passes->frameWait = 0;
   if (!passes->life->Alive()) return;
+  passes->frameRan = Time::FrameCount();
+  passes->running = true;
   {
     BattlePassScope scope(passes->life.get());
     passes->clock->TimerUpdate(false);
   }
-  // Queued again after the call, where the looping sequence's next wait went.
-  passes->ArmFrame();
+  passes->running = false;
+  // Queued again after the call while a frame timer is left; it rests otherwise (the
+  // game sets none), and SetTimer wakes it.
+  if (passes->clock->HasFrameTimer()) passes->ArmFrame();
 }
 
 bool WaitForBattleSeconds::KeepWaiting() {

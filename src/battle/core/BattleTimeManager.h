@@ -50,7 +50,8 @@ class BattleTimeManager {
 
   // Starts the two timer passes on `host` (fixed step first, then per frame), copies
   // the speed-up setting and follows its changes. The passes end when `host` is
-  // disabled or destroyed, as its sequences would.
+  // disabled or destroyed, as its sequences would. The frame pass waits in the runtime
+  // only while a frame timer is set.
   void Initialize(ISpeedUpStatus& userStatus, platform::engine::Component& host);
   void SetSpeedUpRate(float speedUpRate) { speedUpRate_ = speedUpRate; }
   // A timer cannot be cancelled alone; Reflesh drops them all.
@@ -69,6 +70,7 @@ class BattleTimeManager {
   struct Passes;
   static void RunFixedPass(void* passes);
   static void RunFramePass(void* passes);
+  bool HasFrameTimer() const;
   void Unsubscribe();
 
   std::vector<TimerData> timerDataList_;

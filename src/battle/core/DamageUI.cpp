@@ -144,15 +144,19 @@ void DamageUIManager::Update() {
   BattleUtility* utility = BattleUtility::Current();
   const float delta = utility != nullptr ? utility->Time().SpeedUpDeltaTime() : 0.0f;
   const bool battleNow = BattleUtility::IsBattleNow();
-  // One pass steps every number and closes the gaps of those whose time is over, in order.
-  size_t kept = 0;
-  for (DamageUI* number : inUse_) {
-    if (number->Step(delta, battleNow)) {
-      inUse_[kept++] = number;
-      continue;
-    }
-    number->SetShown(false);
-    idle_.push_back(number);
+  // One pass steps every number and closes the gaps of those whose time is over, in
+  // order. Most frames none is over: nothing is written back until the first one is.
+  DamageUI** items = inUse_.data();
+  const size_t n = inUse_.size();
+  size_t i = 0;
+  while (i < n && items[i]->Step(delta, battleNow)) ++i;
+  if (i == n) return;
+  size_t kept = i;
+  for (;;) {
+    items[i]->SetShown(false);  // stepped and over
+    idle_.push_back(items[i]);
+    for (++i; i < n && items[i]->Step(delta, battleNow); ++i) items[kept++] = items[i];
+    if (i == n) break;
   }
   inUse_.resize(kept);
 }

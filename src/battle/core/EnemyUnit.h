@@ -38,10 +38,11 @@ class EnemyUnit : public SoldierUnitBase, public ISummonedEnemy {
   void DeadlyMotionUpdate();
 
   float MoveDirection() const override { return -1.0f; }
-  EnemyParameter& SoldierParameter() override { return *enemyParameter_; }
-  const EnemyParameter& SoldierParameter() const override { return *enemyParameter_; }
+  // Final: IsAlive reads the parameter without the virtual call.
+  EnemyParameter& SoldierParameter() final { return *enemyParameter_; }
+  const EnemyParameter& SoldierParameter() const final { return *enemyParameter_; }
   int32_t Number() const override { return number_; }
-  bool IsAlive() const override { return SoldierUnitBase::IsAlive() || attachment_->IsImmortal(); }
+  bool IsAlive() const override { return enemyParameter_->IsAlive() || attachment_->IsImmortal(); }
   bool IsImmortal() const { return attachment_->IsImmortal(); }
   bool IsDeadAnimationLoop() const override;
   float MoveSpeedRate() const override { return moveSpeedRate_; }

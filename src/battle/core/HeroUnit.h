@@ -62,10 +62,11 @@ class HeroUnit : public SoldierUnitBase, public ILeaderUnit {
   void SetWithstandAndAttackUpList(std::vector<float> list) { withstandAndAttackUpList_ = std::move(list); }
   void SetHeroInvincible(Reference<bool> isHeroInvincible) { isHeroInvincible_ = std::move(isHeroInvincible); }
 
-  HeroParameter& SoldierParameter() override { return heroParameter_; }
-  const HeroParameter& SoldierParameter() const override { return heroParameter_; }
+  // Final: IsAlive reads the parameter without the virtual call.
+  HeroParameter& SoldierParameter() final { return heroParameter_; }
+  const HeroParameter& SoldierParameter() const final { return heroParameter_; }
   int32_t Number() const override { return 0; }
-  bool IsAlive() const override { return SoldierUnitBase::IsAlive() && !isDefeat_; }
+  bool IsAlive() const override { return heroParameter_.IsAlive() && !isDefeat_; }
   void SetKnockBack(float) override {}
   void ObjectUpdate() override;
   void Attack() override;

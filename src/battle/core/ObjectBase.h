@@ -28,7 +28,8 @@ class IUniquePoolObject : public IPoolObject {
 
 class ObjectBase : public platform::engine::Behaviour {
  public:
-  virtual Vector3 Position() const { return position_; }
+  // Not virtual: read many times a tick, and no object keeps its position elsewhere.
+  Vector3 Position() const { return position_; }
   // Stores the field position and places the drawn object there, at its own depth.
   virtual void SetPosition(Vector3 position);
   void SetPosition(float x, float y, float z) { SetPosition(Vector3{x, y, z}); }

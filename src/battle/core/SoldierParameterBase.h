@@ -68,6 +68,9 @@ class SoldierParameterBase : public IAttackParameter {
   void SetNowHitPoint(const Utility::NumeralEx& value);
   bool IsAlive() const { return hitPointRate_ > 0; }
   bool IsMaxHitPoint() const { return hitPointRate_ >= 1; }
+  // False for the kinds whose HitPointRecovery is always 0: a wounded one asks it nothing
+  // on every tick.
+  bool MayRecover() const { return mayRecover_; }
 
   // A real hit always leaves the unit below full, however large its maximum.
   void Damage(const Utility::NumeralEx& damage);
@@ -76,6 +79,7 @@ class SoldierParameterBase : public IAttackParameter {
 
  protected:
   float hitPointRate_ = 1;
+  bool mayRecover_ = true;
 };
 
 class HeroParameter final : public SoldierParameterBase {
@@ -125,6 +129,7 @@ class HeroCriticalStatus {
 // Comrades and the guardian: one hit point, no recovery, the hero's critical values.
 class AllyParameterBase : public SoldierParameterBase {
  public:
+  AllyParameterBase() { mayRecover_ = false; }
   Utility::NumeralEx MaxHitPoint() const override { return 1; }
   Utility::NumeralEx HitPointRecovery() const override { return 0; }
   float AttackRange() const override { return 0; }
@@ -169,7 +174,9 @@ class GuardianParameter final : public AllyParameterBase {
 
 class EnemyParameter final : public SoldierParameterBase {
  public:
-  explicit EnemyParameter(const Data::EnemyStatusMasterData& enemyMasterData) : enemyMasterData_(enemyMasterData) {}
+  explicit EnemyParameter(const Data::EnemyStatusMasterData& enemyMasterData) : enemyMasterData_(enemyMasterData) {
+    mayRecover_ = false;
+  }
 
   // The stage's rates, the wave's grade and kind; full hit points, no defence.
   void Initialize(const Utility::NumeralEx& hitPointRate, const Utility::NumeralEx& attackRate,

@@ -253,7 +253,7 @@ void SoldierUnitBase::RecoveryUpdate(float deltaTime) {
   SoldierParameterBase& parameter = SoldierParameter();
   if (parameter.IsMaxHitPoint()) return;
   recoveryInterval_ += deltaTime;
-  if (recoveryInterval_ < 1) return;
+  if (recoveryInterval_ < 1 || !parameter.MayRecover()) return;
   const NumeralEx recovery = parameter.HitPointRecovery();
   if (recovery <= 0.0) return;
   recoveryInterval_ = 0;

@@ -27,8 +27,7 @@ float Degrees(float y, float x) { return std::atan2(y, x) * 180.0f / std::number
 
 }  // namespace
 
-ShootObject::PartsRefs& ShootObject::Parts() {
-  if (hasParts_) return parts_;
+ShootObject::PartsRefs& ShootObject::BuildParts() {
   hasParts_ = true;
   using platform::engine::GameObject;
   GameObject& self = GetGameObject();

@@ -67,8 +67,10 @@ class ShootObject : public AttackObjectBase, public IShootAppearance {
     platform::ui::SpriteRenderer* spriteRenderer = nullptr;
     BattleRigAnimation* rigAnimation = nullptr;
   };
-  // The shadow, the parent of the visuals and the ball, made on first need.
-  PartsRefs& Parts();
+  // The shadow, the parent of the visuals and the ball, made on first need (every shot
+  // in flight asks each frame).
+  PartsRefs& Parts() { return hasParts_ ? parts_ : BuildParts(); }
+  PartsRefs& BuildParts();
   float ScreenAngle() const;
   void AimAlongFlight() const;
 

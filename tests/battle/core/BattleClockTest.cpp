@@ -1,5 +1,7 @@
 // The battle clock's timer passes, its time steps and the per-frame battle wait.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/core/BattleFixture.h"
@@ -130,6 +132,72 @@ TEST_F(BattleTest, TimeScaleZeroCountsNothingAndStops) {
   EXPECT_EQ(fired, 2);
 }
 
+// A frame timer counts from the first frame pass after it is set: in the frame that set
+// it when that was before the frame's update phase, else in the next. The same holds
+// when no frame timer ran for a while and right after the last one fired.
+TEST_F(BattleTest, AFrameTimerFiresAfterTheSameFramesWhereverTheFrameSetIt) {
+  // LaterWait: a next-frame wait queued in LateUpdate, behind the frame pass.
+  enum class Hook { FixedUpdate, Update, LateUpdate, EndOfFrame, Between, InThePass, LaterWait };
+  struct Setter : platform::engine::Behaviour {
+    Hook hook = Hook::Between;
+    std::function<void()> set;
+    void Run(Hook h) {
+      if (h == hook && set) std::exchange(set, nullptr)();
+    }
+    void FixedUpdate() override { Run(Hook::FixedUpdate); }
+    void Update() override { Run(Hook::Update); }
+    void LateUpdate() override { Run(Hook::LateUpdate); }
+    void OnEndOfFrame() override { Run(Hook::EndOfFrame); }
+  };
+  struct Case {
+    Hook hook;
+    int lead;        // a frame timer of this many frame steps set first; -1: none
+    int steps;       // the timer in frame steps
+    int64_t frames;  // from the frame that set it to the frame it fires in
+  };
+  const Case cases[] = {
+      {Hook::FixedUpdate, -1, 0, 0}, {Hook::FixedUpdate, 0, 0, 0}, {Hook::FixedUpdate, -1, 2, 1},
+      {Hook::Update, -1, 0, 0},      {Hook::Update, 0, 0, 0},      {Hook::Update, 0, 2, 1},
+      {Hook::LateUpdate, -1, 0, 1},  {Hook::LateUpdate, 0, 0, 1},  {Hook::LateUpdate, 0, 2, 2},
+      {Hook::EndOfFrame, -1, 0, 1},  {Hook::EndOfFrame, 0, 0, 1},  {Hook::EndOfFrame, -1, 2, 2},
+      {Hook::Between, -1, 0, 1},     {Hook::Between, 0, 0, 1},     {Hook::Between, 0, 2, 2},
+      {Hook::InThePass, 0, 0, 0},    {Hook::InThePass, 0, 3, 2},   {Hook::LaterWait, 2, 0, 1},
+  };
+  auto* setter = platform::engine::GameObject::Create("Setter")->AddComponent<Setter>();
+  for (const Case& c : cases) {
+    int64_t setFrame = -1, fireFrame = -1;
+    auto set = [&, c] {
+      setFrame = platform::engine::Time::FrameCount();
+      Clock().SetTimer(static_cast<float>(c.steps * kStep),
+                       [&] { fireFrame = platform::engine::Time::FrameCount(); }, false);
+    };
+    setter->hook = c.hook == Hook::LaterWait ? Hook::LateUpdate : c.hook;
+    Frames(3);  // no frame timer left from the case before
+    if (c.hook == Hook::LaterWait) {
+      Clock().SetTimer(static_cast<float>(c.lead * kStep), nullptr, false);
+      setter->set = [set] { platform::async::Runtime::Get().NextFrame(set); };
+    } else if (c.lead >= 0) {
+      Clock().SetTimer(static_cast<float>(c.lead * kStep), [&, c] {
+        if (c.hook == Hook::InThePass) set();
+        else setter->set = set;
+      }, false);
+      if (c.hook == Hook::Between) {
+        Frames(c.lead + 1);
+        std::exchange(setter->set, nullptr)();
+      }
+    } else if (c.hook == Hook::Between) {
+      set();
+    } else {
+      setter->set = set;
+    }
+    Frames(6);
+    ASSERT_GE(setFrame, 0) << static_cast<int>(c.hook);
+    EXPECT_EQ(fireFrame - setFrame, c.frames)
+        << "hook " << static_cast<int>(c.hook) << ", lead " << c.lead << ", " << c.steps << " steps";
+  }
+  EXPECT_TRUE(Clock().TimerDataList().empty());
+}
+
 // While the passes run, the host owns what a timer starts, as in its sequences.
 TEST_F(BattleTest, TheHostOwnsWhatATimerStarts) {
   const platform::async::detail::Life* fixedLife = nullptr;
@@ -159,6 +227,20 @@ class TimerPassHostTest : public BattleTest {
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(Clock().TimerDataList().size(), 2u);
   }
+  // The frame pass waits in the runtime only while a frame timer is left.
+  void Destroy(bool frameTimer) {
+    auto* queue = Orvane::MainGame::BattleWaitQueue::Current();
+    ASSERT_NE(queue, nullptr);
+    if (frameTimer) Clock().SetTimer(1, nullptr, false);
+    Frames(1);
+    const size_t stepEnds = queue->StepEndCount();
+    const size_t pending = platform::async::Runtime::Get().PendingCount();
+    platform::engine::DestroyImmediate(utility);
+    utility = nullptr;
+    EXPECT_EQ(queue->StepEndCount(), stepEnds - 1);
+    EXPECT_EQ(platform::async::Runtime::Get().PendingCount(), pending - (frameTimer ? 1 : 0));
+    Frames(2);
+  }
 };
 
 TEST_F(TimerPassHostTest, Disabled) {
@@ -170,18 +252,10 @@ TEST_F(TimerPassHostTest, Deactivated) {
                  [](auto& u) { u.GetGameObject().SetActive(true); });
 }
 
-TEST_F(TimerPassHostTest, Destroyed) {
-  auto* queue = Orvane::MainGame::BattleWaitQueue::Current();
-  ASSERT_NE(queue, nullptr);
-  Frames(1);
-  const size_t stepEnds = queue->StepEndCount();
-  const size_t pending = platform::async::Runtime::Get().PendingCount();
-  platform::engine::DestroyImmediate(utility);
-  utility = nullptr;
-  EXPECT_EQ(queue->StepEndCount(), stepEnds - 1);
-  EXPECT_EQ(platform::async::Runtime::Get().PendingCount(), pending - 1);
-  Frames(2);
-}
+TEST_F(TimerPassHostTest, DestroyedWhileAFrameTimerIsLeft) { Destroy(true); }
+
+TEST_F(TimerPassHostTest, DestroyedWhileTheFramePassRests) { Destroy(false); }
+
 
 TEST_F(BattleTest, TimersCountWhileNoBattleRuns) {
   int fired = 0;

@@ -220,6 +220,38 @@ TEST_F(BattleUITest, ANumberRisesForHalfASecondWaitsSixTenthsOfBattleTimeThenGoe
   EXPECT_TRUE(Numbers().empty());
 }
 
+// Numbers leave as their time ends, those left keep their draw order and their own
+// count, and the pool hands out the last one back first.
+TEST_F(BattleUITest, NumbersLeaveInTurnAndTheRestKeepTheirOrderAndTheirTime) {
+  EnemyUnit& enemy = Summon(1, 200);
+  enemy.SoldierParameter().SetNowHitPoint(NumeralEx(1e9));
+  Hit(enemy, 1);
+  Hit(enemy, 2);
+  Frames(5);
+  Hit(enemy, 3);
+  Frames(15);
+  Hit(enemy, 4);
+  const std::vector<DamageUI*> all = Numbers();
+  ASSERT_EQ(all.size(), 4u);
+  std::vector<int> left(all.size(), -1);  // the frame each one went back in
+  for (int frame = 1; frame <= 200 && !Numbers().empty(); ++frame) {
+    Frames(1);
+    const std::vector<DamageUI*>& now = Numbers();
+    ASSERT_LE(now.size(), all.size());
+    const std::vector<DamageUI*> tail(all.end() - static_cast<std::ptrdiff_t>(now.size()), all.end());
+    EXPECT_EQ(now, tail) << "frame " << frame << ": the oldest leave first, the rest in order";
+    for (size_t i = 0; i + now.size() < all.size(); ++i)
+      if (left[i] < 0) left[i] = frame;
+  }
+  ASSERT_GT(left[0], 0);
+  EXPECT_EQ(left[1], left[0]);
+  EXPECT_EQ(left[2], left[0] + 5);
+  EXPECT_EQ(left[3], left[0] + 20);
+  Hit(enemy, 5);
+  ASSERT_EQ(Numbers().size(), 1u);
+  EXPECT_EQ(Numbers()[0], all[3]);
+}
+
 TEST_F(BattleUITest, GaugesGoToTheHeroAndEnemiesOnlyAndShowAsTheyShould) {
   HeroUnit& hero = *allies->GetHeroUnit();
   ASSERT_EQ(Gauges(true).size(), 1u) << "the hero's, none for comrade or guardian";

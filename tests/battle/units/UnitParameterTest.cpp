@@ -90,6 +90,7 @@ TEST(UnitParameters, TheHeroReadsItsStatsWhenAskedSoARaisedMaximumKeepsTheShare)
   EXPECT_FLOAT_EQ(p.CriticalRate(), 0.25f) << "a percent";
   EXPECT_FLOAT_EQ(p.DefenceRate(), 0.25f) << "the stat is the multiplier of damage taken";
   EXPECT_EQ(p.Attack(), NumeralEx(0.0)) << "a record the hero state does not have reads as 0";
+  EXPECT_TRUE(p.MayRecover()) << "the hero's recovery is asked for";
 }
 
 TEST(UnitParameters, ComradesAndTheGuardianHaveOneHitPointAndTheHerosCriticals) {
@@ -120,6 +121,7 @@ TEST(UnitParameters, ComradesAndTheGuardianHaveOneHitPointAndTheHerosCriticals) 
   for (SoldierParameterBase* p : {static_cast<SoldierParameterBase*>(&c), static_cast<SoldierParameterBase*>(&g)}) {
     EXPECT_EQ(p->MaxHitPoint(), NumeralEx(1));
     EXPECT_EQ(p->HitPointRecovery(), NumeralEx(0));
+    EXPECT_FALSE(p->MayRecover());
     EXPECT_EQ(p->CriticalAttack(), NumeralEx(3));
     EXPECT_EQ(p->BossDamageRate(), NumeralEx(1.5));
     EXPECT_EQ(p->DefenceRate(), 0);
@@ -150,6 +152,8 @@ TEST(UnitParameters, AnEnemyScalesItsRowUpAndStrikesPlainly) {
   EXPECT_EQ(e.BossDamageRate(), NumeralEx(1));
   EXPECT_EQ(e.DefenceRate(), 0);
   EXPECT_EQ(e.AttackSpeed(), -1);
+  EXPECT_EQ(e.HitPointRecovery(), NumeralEx(0));
+  EXPECT_FALSE(e.MayRecover());
   e.SetDefenceRate(0.5f);
   e.Initialize(1, 1, Orvane::EnemyGrade::Normal, Orvane::EnemyType::Normal);
   EXPECT_EQ(e.DefenceRate(), 0) << "a new use starts without defence";
