@@ -10,8 +10,9 @@ namespace Orvane::MainGame {
 
 void ObjectBase::SetPosition(Vector3 position) {
   position_ = position;
-  auto& transform = GetGameObject().GetTransform();
-  transform.SetPosition(FieldManager::FieldToScreenPosition(position, transform.Position().z));
+  // The drawn object keeps its own depth.
+  const Vector3 screen = FieldManager::FieldToScreenPosition(position, 0);
+  GetGameObject().GetTransform().SetPositionXY(screen.x, screen.y);
 }
 
 void ObjectBase::Movement(float deltaTime) {

@@ -111,6 +111,15 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(t ? Parent()->InverseTransformPoint(world) : world);
 }
 
+void Transform::SetPositionXY(float x, float y) {
+  const Transform* p = Parent();
+  const Transform* t = p;
+  while (t && t->plain_) t = t->Parent();
+  if (t) return SetPosition({x, y, Position().z});
+  // Under plain levels Position().z is the local z plus +0, and the world point is the local one.
+  SetLocalPosition({x, y, p ? localPosition_.z + 0.0f : localPosition_.z});
+}
+
 Vector3 Transform::EulerAngles() const {
   float z = localEuler_.z;
   for (Transform* p = Parent(); p; p = p->Parent()) z += p->localEuler_.z;
