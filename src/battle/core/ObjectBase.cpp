@@ -8,12 +8,7 @@
 
 namespace Orvane::MainGame {
 
-void ObjectBase::SetPosition(Vector3 position) {
-  position_ = position;
-  // The drawn object keeps its own depth.
-  const Vector3 screen = FieldManager::FieldToScreenPosition(position, 0);
-  GetGameObject().GetTransform().SetPositionXY(screen.x, screen.y);
-}
+void ObjectBase::SetPosition(Vector3 position) { PlaceAt(position); }
 
 void ObjectBase::Movement(float deltaTime) {
   if (isGravity_) velocity_.y += Gravity() * deltaTime;
@@ -21,10 +16,7 @@ void ObjectBase::Movement(float deltaTime) {
               Vector3{velocity_.x * MoveDirection() * deltaTime, velocity_.y * deltaTime, velocity_.z * deltaTime});
 }
 
-void BattleObjectBase::SetPosition(Vector3 position) {
-  ObjectBase::SetPosition(position);
-  SetSortingOrder(Sorting::Order(position.z));
-}
+void BattleObjectBase::SetPosition(Vector3 position) { PlaceAndSort(position); }
 
 void BattleObjectBase::ObjectUpdate() {
   BattleUtility* utility = BattleUtility::Current();
