@@ -111,13 +111,23 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(t ? Parent()->InverseTransformPoint(world) : world);
 }
 
+namespace {
+
+// Out of line, so that the common write under plain levels needs no stack frame.
+[[gnu::noinline]] void SetPositionKeepingDepth(Transform& t, float x, float y) {
+  t.SetPosition({x, y, t.Position().z});
+}
+
+}  // namespace
+
 void Transform::SetPositionXY(float x, float y) {
-  const Transform* p = Parent();
-  const Transform* t = p;
-  while (t && t->plain_) t = t->Parent();
-  if (t) return SetPosition({x, y, Position().z});
+  // Up the objects themselves: each level is one load fewer than through Parent().
+  const GameObject* parent = owner_->Parent();
+  const GameObject* level = parent;
+  while (level && level->GetTransform().plain_) level = level->Parent();
+  if (level) return SetPositionKeepingDepth(*this, x, y);
   // Under plain levels Position().z is the local z plus +0, and the world point is the local one.
-  SetLocalPosition({x, y, p ? localPosition_.z + 0.0f : localPosition_.z});
+  SetLocalPosition({x, y, parent ? localPosition_.z + 0.0f : localPosition_.z});
 }
 
 Vector3 Transform::EulerAngles() const {
