@@ -97,6 +97,47 @@ void BM_DrawList20UiRigs(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawList20UiRigs)->Unit(benchmark::kMicrosecond);
 
+// A rig file of an enemy's size (the battle reads one when a new kind's group first
+// appears), and the skeleton text a copy of that rig reads again.
+std::string EnemyRigFile() {
+  std::string bones = R"({"name": "root"})";
+  for (const char* b : {"body", "head", "Main", "Center", "Shoot", "HPBone", "AssX"})
+    bones += std::string(R"(, {"name": ")") + b + R"(", "parent": "root", "x": 36.0, "y": 57.6})";
+  std::string attachments = R"({"name": "Body", "type": "region"})";
+  for (const char* a : {"Collision", "Collision2"})
+    attachments += std::string(R"(, {"name": ")") + a +
+                   R"(", "type": "boundingbox", "vertices": [[-36.0, 0], [36.0, 0], [36.0, 96], [-36.0, 96]]})";
+  return R"({"atlases": [{"materials": [{"name": "E_Material", "texture": {"color": "7C5904FF", "height": 32,
+    "name": "E", "width": 32}}], "name": "E_Atlas", "text": "E.png\nsize: 32,32\nBody\n  xy: 0, 0\n"}],
+    "mix": {"default": 0.2, "duration": [0.1, 0.1], "from": ["Idle", "Attack"], "to": ["Attack", "Idle"]},
+    "name": "E", "scale": 0.01, "skeleton": {"animations": [{"duration": 0.8, "name": "Run"},
+    {"duration": 0.6, "events": [{"name": "Attack", "time": 0.3}], "name": "Attack"}, {"duration": 0.8, "name": "Death"},
+    {"duration": 0.4, "name": "Start"}, {"duration": 1.0, "name": "Roop"}, {"duration": 0.4, "name": "End"}],
+    "attachments": [)" + attachments + R"(], "bones": [)" + bones + R"(], "name": "E", "slots": [
+    {"attachment": "Body", "bone": "body", "name": "Body"}, {"attachment": "Collision", "bone": "Main", "name": "Collision"},
+    {"attachment": "", "bone": "Main", "name": "Collision2"}, {"attachment": "", "bone": "Center", "name": "Weapon"}]}})";
+}
+
+void BM_ReadEnemyRigFile(benchmark::State& state) {
+  const std::string file = EnemyRigFile();
+  std::string error;
+  if (!rig::RigDataAsset::Read("E_RigData.asset", file, &error)) state.SkipWithError(error.c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(rig::RigDataAsset::Read("E_RigData.asset", file, &error));
+}
+BENCHMARK(BM_ReadEnemyRigFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadEnemySkeletonText(benchmark::State& state) {
+  std::string error;
+  auto rig = std::dynamic_pointer_cast<rig::RigDataAsset>(rig::RigDataAsset::Read("E_RigData.asset", EnemyRigFile(), &error));
+  if (!rig) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const std::string text = rig->SkeletonJson()->Text();
+  for (auto _ : state) benchmark::DoNotOptimize(rig::ReadSkeletonData(text));
+}
+BENCHMARK(BM_ReadEnemySkeletonText)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -137,7 +137,7 @@ void EnemyUnit::OpponentUnitCheck() {
 
 void EnemyUnit::SetPosition(Vector3 position) {
   SettlePlacement();
-  SoldierUnitBase::SetPosition(position);
+  PlaceUnit(position);
   if (manager_ != nullptr && aliveIndex_ >= 0) manager_->RefreshQueryData(*this);
 }
 

@@ -8,11 +8,7 @@
 
 namespace Orvane::MainGame {
 
-void ObjectBase::SetPosition(Vector3 position) {
-  position_ = position;
-  auto& transform = GetGameObject().GetTransform();
-  transform.SetPosition(FieldManager::FieldToScreenPosition(position, transform.Position().z));
-}
+void ObjectBase::SetPosition(Vector3 position) { PlaceAt(position); }
 
 void ObjectBase::Movement(float deltaTime) {
   if (isGravity_) velocity_.y += Gravity() * deltaTime;
@@ -20,10 +16,7 @@ void ObjectBase::Movement(float deltaTime) {
               Vector3{velocity_.x * MoveDirection() * deltaTime, velocity_.y * deltaTime, velocity_.z * deltaTime});
 }
 
-void BattleObjectBase::SetPosition(Vector3 position) {
-  ObjectBase::SetPosition(position);
-  SetSortingOrder(Sorting::Order(position.z));
-}
+void BattleObjectBase::SetPosition(Vector3 position) { PlaceAndSort(position); }
 
 void BattleObjectBase::ObjectUpdate() {
   BattleUtility* utility = BattleUtility::Current();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "battle/core/FieldManager.h"
+#include "battle/core/Sorting.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Signal.h"
@@ -60,6 +61,15 @@ class ObjectBase : public platform::engine::Behaviour {
   void Movement(float deltaTime);
 
  protected:
+  // SetPosition's own work, inline where an override adds to it: the place writes are
+  // among the battle's most frequent calls.
+  void PlaceAt(Vector3 position) {
+    position_ = position;
+    // The drawn object keeps its own depth.
+    const Vector3 screen = FieldManager::FieldToScreenPosition(position, 0);
+    GetGameObject().GetTransform().SetPositionXY(screen.x, screen.y);
+  }
+
   Vector3 position_{};
   Vector3 velocity_{};
   bool isGravity_ = false;
@@ -101,6 +111,13 @@ class BattleObjectBase : public ObjectBase, public IPoolObject {
   // The key of the sub-pool this instance belongs to, set when it is made.
   const BattleObjectKey& PoolKey() const { return poolKey_; }
   void SetPoolKey(BattleObjectKey key) { poolKey_ = key; }
+
+ protected:
+  // BattleObjectBase::SetPosition's work, inline for the overrides.
+  void PlaceAndSort(Vector3 position) {
+    PlaceAt(position);
+    SetSortingOrder(Sorting::Order(position.z));
+  }
 
  private:
   BattleObjectKey poolKey_;

@@ -40,7 +40,7 @@ void SacredTreasureBoxObject::Set(Orvane::RarityType rarityType) {
 
 void SacredTreasureBoxObject::SetPosition(Vector3 position) {
   Renderer().SetSortingOrder(Sorting::Order(position.z));
-  ObjectBase::SetPosition(position);
+  PlaceAt(position);
 }
 
 Vector3 SacredTreasureBoxObject::WorldPosition() const {

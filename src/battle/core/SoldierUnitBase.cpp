@@ -119,11 +119,7 @@ void SoldierUnitBase::SetFlipScale(float flip) {
   transform.SetLocalScale(scale);
 }
 
-void SoldierUnitBase::SetPosition(Vector3 position) {
-  ObjectBase::SetPosition(position);
-  collision_.SetPosition(position);
-  SetSortingOrder(Sorting::Order(position.z));
-}
+void SoldierUnitBase::SetPosition(Vector3 position) { PlaceUnit(position); }
 
 void SoldierUnitBase::Initialize() {
   BattleRigAnimation& rig = RigAnimation();

@@ -151,6 +151,13 @@ class SoldierUnitBase : public ObjectBase, public IPoolObject {
   void CheckBoneBuild();
   void UpdateOffset();
   void RecoveryUpdate(float deltaTime);
+  // SetPosition's work, inline for the overrides. The three writes touch apart objects;
+  // the transform's comes last, so nothing is kept across its call.
+  void PlaceUnit(Vector3 position) {
+    collision_.SetPosition(position);
+    SetSortingOrder(Sorting::Order(position.z));
+    PlaceAt(position);
+  }
   // A body placed later: a unit that nobody sees may leave its rig's placement and its
   // offsets for when something reads them (or moves the unit); PlacePending then puts
   // them where the steps left them.

@@ -52,15 +52,6 @@ void UnitCollision::Initialize(const Rect& r, float scale, bool isFlip, bool isF
   collisionRect_ = {0, 0, BodySizeX, BodySizeZ};
 }
 
-void UnitCollision::SetPosition(Vector3 position) {
-  position_ = position;
-  collisionPosition_ = {position.x + (isFlip_ ? -CenterOffsetX : CenterOffsetX), position.y, position.z + CenterOffsetZ};
-  collisionRect_ = Centred(collisionRect_, collisionPosition_);
-  const Vector3 scene = FieldManager::FieldToScreenPosition(position, 0);
-  screenRect_ = {defaultScreenRect_.x + scene.x, defaultScreenRect_.y + scene.y, defaultScreenRect_.width,
-                 defaultScreenRect_.height};
-}
-
 float UnitCollision::GetDistance(Vector3 position) const {
   return std::max(0.0f, std::fabs(collisionPosition_.x - position.x) - BodySizeX * 0.5f);
 }

@@ -21,7 +21,19 @@ class UnitCollision {
                   bool isFly);
   // The same from a rectangle in rig units (the rig's own box).
   void Initialize(const Rect& rigRect, float scale, bool isFlip, bool isFly);
-  void SetPosition(Vector3 position);
+  // Inline: every move of a unit comes here.
+  void SetPosition(Vector3 position) {
+    position_ = position;
+    collisionPosition_ = {position.x + (isFlip_ ? -CenterOffsetX : CenterOffsetX), position.y,
+                          position.z + CenterOffsetZ};
+    // The ground rectangle centred on the body (x and depth z).
+    collisionRect_ = {collisionPosition_.x - collisionRect_.width * 0.5f,
+                      collisionPosition_.z - collisionRect_.height * 0.5f, collisionRect_.width,
+                      collisionRect_.height};
+    const Vector3 scene = FieldManager::FieldToScreenPosition(position, 0);
+    screenRect_ = {defaultScreenRect_.x + scene.x, defaultScreenRect_.y + scene.y, defaultScreenRect_.width,
+                   defaultScreenRect_.height};
+  }
 
   // The gap along x from the body's edge to a point, or between two bodies; 0 when
   // they touch or overlap.

@@ -22,7 +22,7 @@ std::span<SoldierUnitBase* const> AttackObjectBase::GetHitUnits() const {
 }
 
 void AttackObjectBase::SetPosition(Vector3 position) {
-  BattleObjectBase::SetPosition(position);
+  PlaceAndSort(position);
   SetColliderPosition(position);
 }
 

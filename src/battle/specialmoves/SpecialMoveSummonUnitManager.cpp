@@ -120,7 +120,7 @@ Vector3 SpecialMoveSummonUnit::GetBonePosition(const std::string& name, bool isU
 }
 
 void SpecialMoveSummonUnit::SetPosition(Vector3 position) {
-  ObjectBase::SetPosition(position);
+  PlaceAt(position);
   RigAnimation().SetSortingOrder(Sorting::Order(position.z));
 }
 

@@ -111,6 +111,25 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(t ? Parent()->InverseTransformPoint(world) : world);
 }
 
+namespace {
+
+// Out of line, so that the common write under plain levels needs no stack frame.
+[[gnu::noinline]] void SetPositionKeepingDepth(Transform& t, float x, float y) {
+  t.SetPosition({x, y, t.Position().z});
+}
+
+}  // namespace
+
+void Transform::SetPositionXY(float x, float y) {
+  // Up the objects themselves: each level is one load fewer than through Parent().
+  const GameObject* parent = owner_->Parent();
+  const GameObject* level = parent;
+  while (level && level->GetTransform().plain_) level = level->Parent();
+  if (level) return SetPositionKeepingDepth(*this, x, y);
+  // Under plain levels Position().z is the local z plus +0, and the world point is the local one.
+  SetLocalPosition({x, y, parent ? localPosition_.z + 0.0f : localPosition_.z});
+}
+
 Vector3 Transform::EulerAngles() const {
   float z = localEuler_.z;
   for (Transform* p = Parent(); p; p = p->Parent()) z += p->localEuler_.z;

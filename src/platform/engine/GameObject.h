@@ -92,6 +92,8 @@ class Transform {
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
+  // SetPosition({x, y, Position().z}) in one walk up the parents.
+  void SetPositionXY(float x, float y);
   Vector3 EulerAngles() const;
   void SetEulerAngles(Vector3 world);
   // Product of the scales up the hierarchy.

@@ -13,12 +13,6 @@
 
 namespace platform::rig {
 
-Vector2 Bone::WorldPosition() const {
-  Vector2 p = local_;
-  for (const Bone* b = parent_; b != nullptr; b = b->parent_) p = p + b->local_;
-  return p;
-}
-
 Skeleton::Skeleton(std::shared_ptr<const RigData> data) : data_(std::move(data)) {
   for (const auto& a : data_->attachments) {
     if (a.type == AttachmentType::BoundingBox)

@@ -113,8 +113,13 @@ class Bone {
   Bone* Parent() const { return parent_; }
   Vector2 LocalPosition() const { return local_; }
   void SetLocalPosition(Vector2 p) { local_ = p; }
-  // Position in skeleton space: the parents' offsets added up.
-  Vector2 WorldPosition() const;
+  // Position in skeleton space: the parents' offsets added up. Inline: the battle reads
+  // a unit's Main and Center bones every tick.
+  Vector2 WorldPosition() const {
+    Vector2 p = local_;
+    for (const Bone* b = parent_; b != nullptr; b = b->parent_) p = p + b->local_;
+    return p;
+  }
 
  private:
   friend class Skeleton;

@@ -202,7 +202,7 @@ TEST_F(EngineTest, AChainDeeperThanTheStackHoldsTransformsBothWays) {
 // A world place read or written below a chain comes out as the level-by-level steps give
 // it, bit for bit, whatever changed since the last read or write: a level moved, scaled
 // or turned from elsewhere, a new parent somewhere up the chain, or a write of the place
-// the object already has (signed zeros told apart).
+// the object already has (signed zeros told apart); a write of x and y alone likewise.
 TEST_F(EngineTest, AWorldPlaceFollowsEveryChangeUpItsChain) {
   auto* root = GameObject::Create("root");
   auto* mid = GameObject::Create("mid", root);
@@ -251,5 +251,14 @@ TEST_F(EngineTest, AWorldPlaceFollowsEveryChangeUpItsChain) {
     }
     t.SetLocalPosition(negZero);  // -0 + +0 is +0 up a chain of untouched levels
     EXPECT_EQ(bits(t.Position()), bits(t.Parent() ? t.Parent()->TransformPoint(negZero) : negZero));
+    // A write of x and y alone keeps the world depth the steps give, -0 included.
+    for (float z : {0.75f, -0.0f, 0.0f}) {
+      const Vector3 before{9, 9, z};
+      t.SetLocalPosition(before);
+      const Transform* p = t.Parent();
+      const Vector3 world{1.5f, -2.25f, (p ? p->TransformPoint(before) : before).z};
+      t.SetPositionXY(world.x, world.y);
+      EXPECT_EQ(bits(t.LocalPosition()), bits(p ? p->InverseTransformPoint(world) : world)) << z;
+    }
   }
 }
