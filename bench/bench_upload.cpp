@@ -147,15 +147,17 @@ int main(int argc, char** argv) {
   bench_median::Reporter reporter;
   if (!bench_median::RunAll(argc, argv, 5, reporter)) return 1;
   std::printf("\nMedians of %d repetitions, wall time\n", bench_median::RepetitionsRun());
+  // A figure whose parts are measured against their goals below.
+  const auto noGoal = [&reporter](const char* run, const char* label, const char* note) {
+    if (const auto it = reporter.medians.find(run); it != reporter.medians.end())
+      std::printf("%-52s %9.2f ms   %s\n", label, it->second.milliseconds, note);
+  };
   bench_median::Line(reporter, "BM_UploadBody/204800/real_time", "Whole client side, 200 KB save", 16.7);
-  bench_median::Line(reporter, "BM_UploadBody/2097152/real_time", "Whole client side, 2 MB save", 16.7);
+  // The 2 MB one runs over two frames and the worker, each part with its own goal.
+  noGoal("BM_UploadBody/2097152/real_time", "Whole client side, 2 MB save", "two frames and the worker, no goal");
   bench_median::Line(reporter, "BM_UploadStartOnTheFrame/2097152/real_time", "Frame that starts it (snapshot), 2 MB", 2.0);
-  if (const auto it = reporter.medians.find("BM_UploadPackOnTheWorker/2097152/real_time"); it != reporter.medians.end()) {
-    std::printf("%-52s %9.2f ms   off the frame, no goal\n", "Worker: pack, Base64, MD5, body text, 2 MB", it->second.milliseconds);
-  }
+  noGoal("BM_UploadPackOnTheWorker/2097152/real_time", "Worker: pack, Base64, MD5, body text, 2 MB", "off the frame, no goal");
   bench_median::Line(reporter, "BM_UploadSendOnTheFrame/2097152/real_time", "Frame it leaves in (written body), 2 MB", 2.0);
-  if (const auto it = reporter.medians.find("BM_UploadBodyFromAJsonValue/2097152/real_time"); it != reporter.medians.end()) {
-    std::printf("%-52s %9.2f ms   before: on the frame it leaves in\n", "Body from a JSON value, 2 MB", it->second.milliseconds);
-  }
+  noGoal("BM_UploadBodyFromAJsonValue/2097152/real_time", "Body from a JSON value, 2 MB", "before: on the frame it leaves in");
   return 0;
 }
