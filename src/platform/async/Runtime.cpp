@@ -251,45 +251,47 @@ void Runtime::OnFrameUpdate() {
     RunTimers(TimeKind::Scaled, scaled_);
   if (firingTimers_ || (!unscaled_.empty() && unscaled_.front().due <= Now(TimeKind::Unscaled)))
     RunTimers(TimeKind::Unscaled, unscaled_);
-  if (!pollOrder_.empty()) {
-    std::vector<WaitId> order = std::exchange(pollBatch_, {});
-    std::vector<WaitId> keep = std::exchange(pollKeep_, {});
-    order.clear();
-    order.swap(pollOrder_);
-    for (WaitId id : order) {
-      auto it = polls_.find(id);
-      if (it == polls_.end()) continue;
-      if (it->second.frame >= frame) {
-        keep.push_back(id);
-        continue;
-      }
-      bool done = true;
-      // Held out of the table while it runs: the step may cancel itself. Moved, not
-      // copied, so a step with a large capture is not reallocated every frame.
-      std::function<bool()> step = std::move(it->second.step);
-      try {
-        done = step();
-      } catch (const std::exception& ex) {
-        engine::Log::Exception(std::string("polled wait: ") + ex.what());
-      } catch (...) {
-        if (auto back = polls_.find(id); back != polls_.end()) back->second.step = std::move(step);
-        throw;
-      }
-      auto again = polls_.find(id);
-      if (again == polls_.end()) continue;  // cancelled while it ran
-      if (done) {
-        polls_.erase(again);
-      } else {
-        again->second.step = std::move(step);
-        keep.push_back(id);
-      }
+  if (!pollOrder_.empty()) RunPolls(frame);
+}
+
+void Runtime::RunPolls(int64_t frame) {
+  std::vector<WaitId> order = std::exchange(pollBatch_, {});
+  std::vector<WaitId> keep = std::exchange(pollKeep_, {});
+  order.clear();
+  order.swap(pollOrder_);
+  for (WaitId id : order) {
+    auto it = polls_.find(id);
+    if (it == polls_.end()) continue;
+    if (it->second.frame >= frame) {
+      keep.push_back(id);
+      continue;
     }
-    pollOrder_.insert(pollOrder_.begin(), keep.begin(), keep.end());
-    order.clear();
-    keep.clear();
-    pollBatch_ = std::move(order);
-    pollKeep_ = std::move(keep);
+    bool done = true;
+    // Held out of the table while it runs: the step may cancel itself. Moved, not
+    // copied, so a step with a large capture is not reallocated every frame.
+    std::function<bool()> step = std::move(it->second.step);
+    try {
+      done = step();
+    } catch (const std::exception& ex) {
+      engine::Log::Exception(std::string("polled wait: ") + ex.what());
+    } catch (...) {
+      if (auto back = polls_.find(id); back != polls_.end()) back->second.step = std::move(step);
+      throw;
+    }
+    auto again = polls_.find(id);
+    if (again == polls_.end()) continue;  // cancelled while it ran
+    if (done) {
+      polls_.erase(again);
+    } else {
+      again->second.step = std::move(step);
+      keep.push_back(id);
+    }
   }
+  pollOrder_.insert(pollOrder_.begin(), keep.begin(), keep.end());
+  order.clear();
+  keep.clear();
+  pollBatch_ = std::move(order);
+  pollKeep_ = std::move(keep);
 }
 
 void Runtime::OnEndOfFrame() {

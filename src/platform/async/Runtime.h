@@ -134,6 +134,8 @@ class Runtime : public engine::EngineService {
   // Defined in the runtime's own file, where it is inlined into each queue's run.
   inline void Fire(WaitId id);
   void RunTimers(TimeKind kind, std::vector<Timed>& heap);
+  // Out of the frame's phase: most frames poll nothing, and need not save what this uses.
+  [[gnu::noinline]] void RunPolls(int64_t frame);
   void Sweep();
   // The end-of-step and end-of-frame phases are left while nothing waits for them and
   // no sweep is wanted; a wait or a wish brings them back.

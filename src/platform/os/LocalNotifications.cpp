@@ -61,7 +61,8 @@ struct State {
   int64_t earliest = 0;
 };
 
-State& S() {
+// Inline: the frame's delivery check asks for it every frame.
+[[gnu::always_inline]] inline State& S() {
   static State state;
   return state;
 }
