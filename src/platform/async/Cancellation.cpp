@@ -23,8 +23,7 @@ void detail::CancelState::Cancel() {
   }
 }
 
-void CancellationRegistration::Dispose() {
-  if (id_ == 0) return;  // never registered (a token that cannot be cancelled), or disposed
+void CancellationRegistration::Release() {
   if (auto s = state_.lock())
     std::erase_if(s->callbacks, [this](auto& p) { return p.first == id_; });
   state_.reset();

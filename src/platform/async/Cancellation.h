@@ -33,9 +33,13 @@ class CancellationRegistration {
  public:
   CancellationRegistration() = default;
   CancellationRegistration(std::weak_ptr<detail::CancelState> state, uint64_t id) : state_(std::move(state)), id_(id) {}
-  void Dispose();
+  // Inline: most waits have no token, and dispose a registration they never made.
+  void Dispose() {
+    if (id_ != 0) Release();
+  }
 
  private:
+  void Release();
   std::weak_ptr<detail::CancelState> state_;
   uint64_t id_ = 0;
 };

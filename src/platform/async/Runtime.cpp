@@ -11,14 +11,9 @@
 namespace platform::async {
 namespace {
 
-// The low bits of an id name the slot, the high bits count uses (per world, and the
-// runtime lives and dies with its engine's world).
-constexpr int kSlotBits = 24;
-constexpr Runtime::WaitId kSlotMask = (Runtime::WaitId{1} << kSlotBits) - 1;
-
 // Runs a wait's resumer or callback; an exception is logged and goes no further.
 template <typename F>
-void Invoke(const F& f) {
+[[gnu::always_inline]] inline void Invoke(const F& f) {
   try {
     f();
   } catch (const std::exception& ex) {
@@ -29,11 +24,6 @@ void Invoke(const F& f) {
 }
 
 bool DueAfter(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.id > b.id); }
-
-Runtime::WaitId NextSerial() {
-  engine::Engine* e = engine::Engine::Current();
-  return e ? e->GetWorld().NextWaitSerial() : 0;
-}
 
 // After the asset pump: a load and a wait due in the same frame complete in that order.
 [[maybe_unused]] const bool kDeclared = engine::DeclareService<Runtime>(
@@ -46,41 +36,49 @@ Runtime* Runtime::TryGet() {
   return e ? e->TryGetService<Runtime>() : nullptr;
 }
 
-int64_t Runtime::Now(TimeKind kind) {
-  engine::Engine* e = engine::Engine::Current();
-  if (!e) return 0;
-  return kind == TimeKind::Scaled ? e->Times().gameTimeNanos : e->Times().unscaledTimeNanos;
-}
-
 Runtime::~Runtime() = default;
 
-Runtime::WaitId Runtime::Take() {
-  uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    if (slots_.size() >= kSlotMask) throw std::length_error("too many pending waits");
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
+[[gnu::always_inline]] inline void Runtime::Fire(WaitId id) {
+  const size_t index = id & kSlotMask;
+  if (index >= slots_.size() || slots_[index].id != id) return;  // cancelled
+  Slot& slot = slots_[index];
+  const Resumer resumer = std::exchange(slot.resumer, {});
+  slot.id = 0;
+  freeSlots_.push_back(static_cast<uint32_t>(index));
+  --pending_;
+  // A resumed coroutine (most waits) needs no callback object on the way.
+  if (resumer.fn) {
+    Invoke(resumer);
+    return;
   }
-  WaitId id = (NextSerial() << kSlotBits) | index;
-  slots_[index].id = id;
-  ++pending_;
-  return id;
+  Callback cb = std::move(slot.callback);
+  slot.callback = nullptr;
+  Invoke(cb);
+}
+
+void Runtime::GrowLater() {
+  const uint64_t room = laterMask_ + 1 == 0 ? 16 : (laterMask_ + 1) * 2;
+  auto grown = std::make_unique<Later[]>(room);
+  for (uint64_t n = laterHead_; n < laterTail_; ++n) grown[n & (room - 1)] = later_[n & laterMask_];
+  later_ = std::move(grown);
+  laterMask_ = room - 1;
+}
+
+void Runtime::PushLater(const Later& later) {
+  if (laterTail_ - laterHead_ == laterMask_ + 1) GrowLater();
+  later_[laterTail_++ & laterMask_] = later;
+}
+
+uint32_t Runtime::AddSlot() {
+  if (slots_.size() >= kNextFrameTag) throw std::length_error("too many pending waits");
+  slots_.emplace_back();
+  return static_cast<uint32_t>(slots_.size() - 1);
 }
 
 Runtime::WaitId Runtime::NextFrame(Callback callback) {
   WaitId id = Take();
   slots_[id & kSlotMask].callback = std::move(callback);
-  nextFrame_.push_back({engine::Time::FrameCount(), id});
-  return id;
-}
-
-Runtime::WaitId Runtime::NextFrame(Resumer resumer) {
-  WaitId id = Take();
-  slots_[id & kSlotMask].resumer = resumer;
-  nextFrame_.push_back({engine::Time::FrameCount(), id});
+  PushLater({engine::Time::FrameCount(), id, {}});
   return id;
 }
 
@@ -154,13 +152,24 @@ Runtime::WaitId Runtime::At(TimeKind kind, int64_t dueNanos, Resumer resumer) {
 }
 
 Runtime::WaitId Runtime::Poll(std::function<bool()> step) {
-  WaitId id = NextSerial() << kSlotBits | kSlotMask;  // never a slot's id
+  WaitId id = ++lastSerial_ << kSlotBits | kSlotMask;  // never a slot's id
   polls_.emplace(id, PollEntry{engine::Time::FrameCount(), std::move(step)});
   pollOrder_.push_back(id);
   return id;
 }
 
 void Runtime::Cancel(WaitId id) {
+  if ((id & kSlotMask) == kNextFrameTag) {
+    const WaitId place = id >> kSlotBits;
+    if (place >= laterHead_ && place < laterTail_) {
+      Later& later = later_[place & laterMask_];
+      if (later.id == id) {
+        later.id = 0;
+        --pending_;
+      }
+    }
+    return;
+  }
   size_t index = id & kSlotMask;
   if (index < slots_.size() && slots_[index].id == id) {
     slots_[index].id = 0;
@@ -171,24 +180,6 @@ void Runtime::Cancel(WaitId id) {
     return;
   }
   polls_.erase(id);
-}
-
-void Runtime::Fire(WaitId id) {
-  size_t index = id & kSlotMask;
-  if (index >= slots_.size() || slots_[index].id != id) return;  // cancelled
-  Slot& slot = slots_[index];
-  const Resumer resumer = std::exchange(slot.resumer, {});
-  slot.id = 0;
-  freeSlots_.push_back(static_cast<uint32_t>(index));
-  --pending_;
-  // A resumed coroutine (most waits) needs no callback object on the way.
-  if (resumer.fn) {
-    Invoke(resumer);
-    return;
-  }
-  Callback cb = std::move(slot.callback);
-  slot.callback = nullptr;
-  Invoke(cb);
 }
 
 void Runtime::Sweep() {
@@ -220,7 +211,7 @@ void Runtime::RunTimers(TimeKind kind, std::vector<Timed>& heap) {
 }
 
 void Runtime::OnFixedStepEnd() {
-  Sweep();
+  if (sweepWanted_) Sweep();
   if (fixedStepEnd_.empty()) {
     RestIfIdle();
     return;
@@ -235,72 +226,76 @@ void Runtime::OnFixedStepEnd() {
 }
 
 void Runtime::OnFrameUpdate() {
-  Sweep();
-  int64_t frame = engine::Time::FrameCount();
-  if (!nextFrame_.empty()) {
-    std::vector<Later> batch = std::exchange(nextFrameBatch_, {});
-    std::vector<Later> keep = std::exchange(nextFrameKeep_, {});
-    batch.swap(nextFrame_);
-    for (auto& l : batch) {
-      if (l.frame < frame)
-        Fire(l.id);
-      else
-        keep.push_back(l);
+  if (sweepWanted_) Sweep();
+  const int64_t frame = engine::Time::FrameCount();
+  // The queue is in the order its waits were made, so those of earlier frames are at
+  // its front and the first of this frame (queued before this phase, or by a wait it
+  // resumes) ends the run. A run from inside a resumed wait has none of its own to fire.
+  if (!firingNextFrame_ && laterHead_ != laterTail_) {
+    firingNextFrame_ = true;
+    while (laterHead_ != laterTail_ && later_[laterHead_ & laterMask_].frame < frame) {
+      // A copy: a wait queued by this one may move the ring.
+      const Later later = later_[laterHead_++ & laterMask_];
+      if (later.id == 0) continue;  // cancelled
+      if (later.resumer.fn) {
+        --pending_;
+        Invoke(later.resumer);
+      } else {
+        Fire(later.id);
+      }
     }
-    if (!keep.empty()) nextFrame_.insert(nextFrame_.begin(), keep.begin(), keep.end());
-    batch.clear();
-    keep.clear();
-    nextFrameBatch_ = std::move(batch);
-    nextFrameKeep_ = std::move(keep);
+    firingNextFrame_ = false;
   }
   // Most frames no timer is due: the heaps' fronts say so without a call.
   if (firingTimers_ || (!scaled_.empty() && scaled_.front().due <= Now(TimeKind::Scaled)))
     RunTimers(TimeKind::Scaled, scaled_);
   if (firingTimers_ || (!unscaled_.empty() && unscaled_.front().due <= Now(TimeKind::Unscaled)))
     RunTimers(TimeKind::Unscaled, unscaled_);
-  if (!pollOrder_.empty()) {
-    std::vector<WaitId> order = std::exchange(pollBatch_, {});
-    std::vector<WaitId> keep = std::exchange(pollKeep_, {});
-    order.clear();
-    order.swap(pollOrder_);
-    for (WaitId id : order) {
-      auto it = polls_.find(id);
-      if (it == polls_.end()) continue;
-      if (it->second.frame >= frame) {
-        keep.push_back(id);
-        continue;
-      }
-      bool done = true;
-      // Held out of the table while it runs: the step may cancel itself. Moved, not
-      // copied, so a step with a large capture is not reallocated every frame.
-      std::function<bool()> step = std::move(it->second.step);
-      try {
-        done = step();
-      } catch (const std::exception& ex) {
-        engine::Log::Exception(std::string("polled wait: ") + ex.what());
-      } catch (...) {
-        if (auto back = polls_.find(id); back != polls_.end()) back->second.step = std::move(step);
-        throw;
-      }
-      auto again = polls_.find(id);
-      if (again == polls_.end()) continue;  // cancelled while it ran
-      if (done) {
-        polls_.erase(again);
-      } else {
-        again->second.step = std::move(step);
-        keep.push_back(id);
-      }
+  if (!pollOrder_.empty()) RunPolls(frame);
+}
+
+void Runtime::RunPolls(int64_t frame) {
+  std::vector<WaitId> order = std::exchange(pollBatch_, {});
+  std::vector<WaitId> keep = std::exchange(pollKeep_, {});
+  order.clear();
+  order.swap(pollOrder_);
+  for (WaitId id : order) {
+    auto it = polls_.find(id);
+    if (it == polls_.end()) continue;
+    if (it->second.frame >= frame) {
+      keep.push_back(id);
+      continue;
     }
-    pollOrder_.insert(pollOrder_.begin(), keep.begin(), keep.end());
-    order.clear();
-    keep.clear();
-    pollBatch_ = std::move(order);
-    pollKeep_ = std::move(keep);
+    bool done = true;
+    // Held out of the table while it runs: the step may cancel itself. Moved, not
+    // copied, so a step with a large capture is not reallocated every frame.
+    std::function<bool()> step = std::move(it->second.step);
+    try {
+      done = step();
+    } catch (const std::exception& ex) {
+      engine::Log::Exception(std::string("polled wait: ") + ex.what());
+    } catch (...) {
+      if (auto back = polls_.find(id); back != polls_.end()) back->second.step = std::move(step);
+      throw;
+    }
+    auto again = polls_.find(id);
+    if (again == polls_.end()) continue;  // cancelled while it ran
+    if (done) {
+      polls_.erase(again);
+    } else {
+      again->second.step = std::move(step);
+      keep.push_back(id);
+    }
   }
+  pollOrder_.insert(pollOrder_.begin(), keep.begin(), keep.end());
+  order.clear();
+  keep.clear();
+  pollBatch_ = std::move(order);
+  pollKeep_ = std::move(keep);
 }
 
 void Runtime::OnEndOfFrame() {
-  Sweep();
+  if (sweepWanted_) Sweep();
   if (endOfFrame_.empty()) {
     RestIfIdle();
     return;
@@ -320,7 +315,7 @@ void Runtime::OnShutdown() {
   pending_ = 0;
   polls_.clear();
   pollOrder_.clear();
-  nextFrame_.clear();
+  laterHead_ = laterTail_;
   endOfFrame_.clear();
   fixedStepEnd_.clear();
   scaled_.clear();

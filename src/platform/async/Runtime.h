@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 
 namespace platform::async {
 
@@ -36,7 +37,11 @@ class Runtime : public engine::EngineService {
   // nullptr when no engine is running.
   static Runtime* TryGet();
   // Nanoseconds of the clock a timer of this kind runs on.
-  static int64_t Now(TimeKind kind);
+  static int64_t Now(TimeKind kind) {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return 0;
+    return kind == TimeKind::Scaled ? e->Times().gameTimeNanos : e->Times().unscaledTimeNanos;
+  }
 
   WaitId NextFrame(Callback callback);
   WaitId EndOfFrame(Callback callback);
@@ -44,8 +49,16 @@ class Runtime : public engine::EngineService {
   WaitId At(TimeKind kind, int64_t dueNanos, Callback callback);
   WaitId After(TimeKind kind, int64_t delayNanos, Callback callback) { return At(kind, Now(kind) + delayNanos, std::move(callback)); }
   WaitId Poll(std::function<bool()> step);
-  // The same waits with a resumer.
-  WaitId NextFrame(Resumer resumer);
+  // The same waits with a resumer. A next-frame wait is one push: a resumed coroutine
+  // or a frame pass waits for the next frame every frame.
+  [[gnu::always_inline]] WaitId NextFrame(Resumer resumer) {
+    if (laterTail_ - laterHead_ == laterMask_ + 1) [[unlikely]]
+      GrowLater();
+    const WaitId id = laterTail_ << kSlotBits | kNextFrameTag;
+    later_[laterTail_++ & laterMask_] = {engine::Time::FrameCount(), id, resumer};
+    ++pending_;
+    return id;
+  }
   WaitId EndOfFrame(Resumer resumer);
   WaitId EndOfFixedStep(Resumer resumer);
   WaitId At(TimeKind kind, int64_t dueNanos, Resumer resumer);
@@ -87,15 +100,42 @@ class Runtime : public engine::EngineService {
     int64_t due;
     WaitId id;
   };
+  // A next-frame wait: its resumer, or (fn null) the slot of its callback.
   struct Later {
     int64_t frame;
-    WaitId id;
+    WaitId id;  // 0 once cancelled
+    Resumer resumer;
   };
+  // The low bits of an id name the slot, the high bits count uses (per runtime, which
+  // lives and dies with its engine).
+  static constexpr int kSlotBits = 24;
+  static constexpr WaitId kSlotMask = (WaitId{1} << kSlotBits) - 1;
+  // The low bits of a next-frame resumer's id, never a slot's; its high bits are its
+  // place in the queue (see laterTail_), so a cancel finds it at once.
+  static constexpr WaitId kNextFrameTag = kSlotMask - 1;
   // A slot for a wait: the callback or the resumer is set after.
-  WaitId Take();
+  [[gnu::always_inline]] WaitId Take() {
+    uint32_t index;
+    if (freeSlots_.empty()) [[unlikely]] {
+      index = AddSlot();
+    } else {
+      index = freeSlots_.back();
+      freeSlots_.pop_back();
+    }
+    const WaitId id = (++lastSerial_ << kSlotBits) | index;
+    slots_[index].id = id;
+    ++pending_;
+    return id;
+  }
+  uint32_t AddSlot();
+  void GrowLater();
+  void PushLater(const Later& later);
   void QueueTimer(TimeKind kind, int64_t dueNanos, WaitId id);
-  void Fire(WaitId id);
+  // Defined in the runtime's own file, where it is inlined into each queue's run.
+  inline void Fire(WaitId id);
   void RunTimers(TimeKind kind, std::vector<Timed>& heap);
+  // Out of the frame's phase: most frames poll nothing, and need not save what this uses.
+  [[gnu::noinline]] void RunPolls(int64_t frame);
   void Sweep();
   // The end-of-step and end-of-frame phases are left while nothing waits for them and
   // no sweep is wanted; a wait or a wish brings them back.
@@ -112,7 +152,15 @@ class Runtime : public engine::EngineService {
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   size_t pending_ = 0;
-  std::vector<Later> nextFrame_;
+  WaitId lastSerial_ = 0;
+  // The next-frame queue, a ring in the order the waits were made (so in frame order).
+  // Head and tail count entries from the first ever queued: the entry numbered n is at
+  // later_[n & laterMask_], and the live ones are those from laterHead_ to laterTail_.
+  std::unique_ptr<Later[]> later_;
+  uint64_t laterMask_ = static_cast<uint64_t>(-1);  // no room yet
+  uint64_t laterHead_ = 0;
+  uint64_t laterTail_ = 0;
+  bool firingNextFrame_ = false;
   std::vector<WaitId> endOfFrame_;
   std::vector<WaitId> fixedStepEnd_;
   std::vector<Timed> scaled_;    // min-heaps on due
@@ -127,7 +175,6 @@ class Runtime : public engine::EngineService {
   std::unordered_map<WaitId, PollEntry> polls_;
   std::vector<WaitId> pollOrder_;
   // What a phase fires from and what it keeps for later, kept for their buffers.
-  std::vector<Later> nextFrameBatch_, nextFrameKeep_;
   std::vector<WaitId> endOfFrameBatch_, fixedStepBatch_, pollBatch_, pollKeep_;
   std::vector<std::unique_ptr<Extension>> extensions_;
 };

@@ -24,22 +24,30 @@ namespace platform::async {
 
 namespace detail {
 
+// What every wait keeps: the suspended coroutine, its life, the wait's id in the runtime
+// and the token's registration. Each kind of wait has its own await_ready and
+// await_suspend, with no virtual call on the way: a wait a frame is a few stores and
+// the runtime's push.
 class WaitAwaiter {
  public:
-  explicit WaitAwaiter(CancellationToken token) : token_(std::move(token)) {}
   WaitAwaiter(const WaitAwaiter& o) : token_(o.token_) {}
   WaitAwaiter& operator=(const WaitAwaiter&) = delete;
-  virtual ~WaitAwaiter() { Unhook(); }
+  ~WaitAwaiter() { Unhook(); }
 
-  bool await_ready() {
-    if (token_.IsCancellationRequested()) {
-      canceled_ = true;
-      return true;
-    }
-    return Ready();
+  void await_resume() const {
+    if (canceled_) throw OperationCanceledException();
+  }
+
+ protected:
+  explicit WaitAwaiter(CancellationToken token) : token_(std::move(token)) {}
+  // A token cancelled already ends the wait at once, cancelled.
+  bool CanceledBefore() {
+    if (!token_.IsCancellationRequested()) return false;
+    canceled_ = true;
+    return true;
   }
   template <typename P>
-  void await_suspend(std::coroutine_handle<P> h) {
+  void Hold(std::coroutine_handle<P> h) {
     handle_ = h;
     life_ = LifePtr(h);
     // A held life needs no reference of the wait's own (see Life::held).
@@ -47,22 +55,13 @@ class WaitAwaiter {
       keep_ = LifeOf(h);
     else
       keep_.reset();
-    waitId_ = Register(Runtime::Resumer{&WaitAwaiter::Done, this});
-    if (token_.CanBeCanceled())
-      reg_ = token_.Register([this] {
-        if (waitId_)
-          if (Runtime* rt = Runtime::TryGet()) rt->Cancel(waitId_);
-        waitId_ = 0;
-        Finish(true);
-      });
   }
-  void await_resume() const {
-    if (canceled_) throw OperationCanceledException();
+  Runtime::Resumer DoneResumer() { return {&WaitAwaiter::Done, this}; }
+  // After Hold, with the id the runtime gave the wait.
+  void Hooked(Runtime::WaitId id) {
+    waitId_ = id;
+    if (token_.CanBeCanceled()) WatchToken();
   }
-
- protected:
-  virtual bool Ready() { return false; }
-  virtual Runtime::WaitId Register(Runtime::Resumer done) = 0;
 
  private:
   static void Done(void* self) {
@@ -77,6 +76,14 @@ class WaitAwaiter {
     // On the stack: the frame, and this wait with it, may end while it runs.
     const std::shared_ptr<Life> keep = std::move(keep_);
     ResumeWith(handle_, life_);
+  }
+  void WatchToken() {
+    reg_ = token_.Register([this] {
+      if (waitId_)
+        if (Runtime* rt = Runtime::TryGet()) rt->Cancel(waitId_);
+      waitId_ = 0;
+      Finish(true);
+    });
   }
   void Unhook() {
     if (waitId_)
@@ -99,8 +106,12 @@ class TimeAwaiter : public WaitAwaiter {
   TimeAwaiter(TimeKind kind, double seconds, CancellationToken token)
       : WaitAwaiter(std::move(token)), kind_(kind), nanos_(engine::SecondsToNanos(seconds)) {}
 
- protected:
-  Runtime::WaitId Register(Runtime::Resumer done) override { return Runtime::Get().After(kind_, nanos_, done); }
+  bool await_ready() { return CanceledBefore(); }
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    Hold(h);
+    Hooked(Runtime::Get().After(kind_, nanos_, DoneResumer()));
+  }
 
  private:
   TimeKind kind_;
@@ -114,8 +125,12 @@ class NextFrame : public detail::WaitAwaiter {
  public:
   explicit NextFrame(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
 
- protected:
-  Runtime::WaitId Register(Runtime::Resumer done) override { return Runtime::Get().NextFrame(done); }
+  bool await_ready() { return CanceledBefore(); }
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    Hold(h);
+    Hooked(Runtime::Get().NextFrame(DoneResumer()));
+  }
 };
 
 // Resumes at the end of this frame, after LateUpdate.
@@ -123,8 +138,12 @@ class EndOfFrame : public detail::WaitAwaiter {
  public:
   explicit EndOfFrame(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
 
- protected:
-  Runtime::WaitId Register(Runtime::Resumer done) override { return Runtime::Get().EndOfFrame(done); }
+  bool await_ready() { return CanceledBefore(); }
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    Hold(h);
+    Hooked(Runtime::Get().EndOfFrame(DoneResumer()));
+  }
 };
 
 // Resumes right after the next fixed step's FixedUpdate.
@@ -132,8 +151,12 @@ class EndOfFixedStep : public detail::WaitAwaiter {
  public:
   explicit EndOfFixedStep(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
 
- protected:
-  Runtime::WaitId Register(Runtime::Resumer done) override { return Runtime::Get().EndOfFixedStep(done); }
+  bool await_ready() { return CanceledBefore(); }
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    Hold(h);
+    Hooked(Runtime::Get().EndOfFixedStep(DoneResumer()));
+  }
 };
 
 // Scaled game time: slowed, sped up and stopped with the time scale.
@@ -156,14 +179,15 @@ class WaitUntil : public detail::WaitAwaiter {
   explicit WaitUntil(std::function<bool()> condition, CancellationToken token = {})
       : WaitAwaiter(std::move(token)), condition_(std::move(condition)) {}
 
- protected:
-  bool Ready() override { return condition_(); }
-  Runtime::WaitId Register(Runtime::Resumer done) override {
-    return Runtime::Get().Poll([cond = condition_, done] {
+  bool await_ready() { return CanceledBefore() || condition_(); }
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    Hold(h);
+    Hooked(Runtime::Get().Poll([cond = condition_, done = DoneResumer()] {
       if (!cond()) return false;
       done();
       return true;
-    });
+    }));
   }
 
  private:
@@ -183,17 +207,19 @@ class WaitForSecondsOn : public detail::WaitAwaiter {
   WaitForSecondsOn(std::function<double()> clock, double seconds, CancellationToken token = {})
       : WaitAwaiter(std::move(token)), clock_(std::move(clock)), seconds_(seconds) {}
 
- protected:
-  bool Ready() override {
+  bool await_ready() {
+    if (CanceledBefore()) return true;
     start_ = clock_();
     return seconds_ <= 0;
   }
-  Runtime::WaitId Register(Runtime::Resumer done) override {
-    return Runtime::Get().Poll([clock = clock_, end = start_ + seconds_, done] {
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    Hold(h);
+    Hooked(Runtime::Get().Poll([clock = clock_, end = start_ + seconds_, done = DoneResumer()] {
       if (clock() < end) return false;
       done();
       return true;
-    });
+    }));
   }
 
  private:

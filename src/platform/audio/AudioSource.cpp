@@ -13,13 +13,14 @@ std::atomic<uint64_t> nextSourceId{1};
 AudioSource::AudioSource() : id_(nextSourceId++) {}
 
 AudioSource::~AudioSource() {
-  if (listed_) std::erase(*playing_, this);
+  if (listed_) std::erase(playing_->sources, this);
 }
 
 void AudioSource::JoinPlaying() {
   if (!playing_ || listed_) return;
-  playing_->push_back(this);
+  playing_->sources.push_back(this);
   listed_ = true;
+  if (playing_->sources.size() == 1 && playing_->onFirst) playing_->onFirst(playing_->target);
 }
 
 void AudioSource::SetClip(AudioClipPtr clip) {

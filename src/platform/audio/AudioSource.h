@@ -12,6 +12,16 @@
 
 namespace platform::audio {
 
+class AudioSource;
+
+// The sources of one system that may be playing, and who is told when the first of
+// them joins (the engine's audio, which leaves its frame phase while none plays).
+struct PlayingSources {
+  std::vector<AudioSource*> sources;
+  void (*onFirst)(void*) = nullptr;
+  void* target = nullptr;
+};
+
 class AudioSource {
  public:
   static constexpr float kMaxPitch = 3.0f;
@@ -74,7 +84,7 @@ class AudioSource {
   // The sources of the system that made this one that may be playing: a frame advances
   // only those. A source joins when it starts and leaves when a frame finds it not
   // playing, or when it goes.
-  std::shared_ptr<std::vector<AudioSource*>> playing_;
+  std::shared_ptr<PlayingSources> playing_;
   bool listed_ = false;
   void JoinPlaying();
   AudioClipPtr clip_;

@@ -18,7 +18,7 @@ AudioSourcePtr AudioSystem::CreateSource() {
 
 void AudioSystem::Advance(double seconds) {
   // Each source moves on by itself: only those that play are visited, in any order.
-  std::vector<AudioSource*>& playing = *playing_;
+  std::vector<AudioSource*>& playing = playing_->sources;
   for (size_t i = 0; i < playing.size();) {
     AudioSource* source = playing[i];
     source->Advance(seconds);

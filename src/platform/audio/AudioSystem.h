@@ -32,6 +32,13 @@ class AudioSystem {
 
   // Moves every playing source on by `seconds` of real time (times its pitch).
   void Advance(double seconds);
+  // Whether a source may be playing: none, and Advance has nothing to move.
+  bool AnyPlaying() const { return !playing_->sources.empty(); }
+  // Called when a source starts while none may be playing (null: nothing is told).
+  void SetOnFirstPlaying(void (*onFirst)(void*), void* target) {
+    playing_->onFirst = onFirst;
+    playing_->target = target;
+  }
   // The live sources in creation order.
   void ForEachSource(const std::function<void(const AudioSource&)>& visit) const;
   size_t SourceCount() const;
@@ -46,7 +53,7 @@ class AudioSystem {
   };
   std::vector<Entry> sources_;
   // Those that may be playing (see AudioSource::playing_).
-  std::shared_ptr<std::vector<AudioSource*>> playing_ = std::make_shared<std::vector<AudioSource*>>();
+  std::shared_ptr<PlayingSources> playing_ = std::make_shared<PlayingSources>();
 };
 
 }  // namespace platform::audio

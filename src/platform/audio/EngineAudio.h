@@ -12,9 +12,13 @@ class EngineAudio : public engine::EngineService {
   // The running engine's; throws std::logic_error without one.
   static EngineAudio& Current();
 
+  EngineAudio();
   AudioSystem& System() { return system_; }
   // Not owned; null renders nothing (headless).
-  void SetBackend(AudioBackend* backend) { backend_ = backend; }
+  void SetBackend(AudioBackend* backend) {
+    backend_ = backend;
+    if (backend_) Wake(engine::kFrameUpdate);
+  }
   AudioBackend* Backend() const { return backend_; }
 
   void OnFrameUpdate() override;

@@ -39,6 +39,12 @@ constexpr detail::ServiceHook kVirtualHooks[4] = {
     [](EngineService& s) { s.OnFrameStart(); },
 };
 
+// The first entry of a hook's list at or after slot.
+template <typename List>
+auto LowerBound(List& list, size_t slot) {
+  return std::lower_bound(list.begin(), list.end(), slot, [](const auto& l, size_t s) { return l.slot < s; });
+}
+
 // Pre-order walk that tolerates callbacks adding children on the way; PreOrderChildren
 // walks only below the object, for a walk that goes on after its own visit.
 template <typename F>
@@ -234,16 +240,17 @@ void Engine::SetRunning(size_t slot, bool running) {
   while (change != 0) {
     const auto h = static_cast<size_t>(std::countr_zero(change));
     change &= change - 1;
-    std::vector<size_t>& list = hookSlots_[h];
+    std::vector<Listed>& list = hookSlots_[h];
+    ++listEdits_[h];
     if ((want >> h & 1) != 0) {
       // New components join at the end; a pooled one switched on again, in its place.
-      if (list.empty() || list.back() < slot)
-        list.push_back(slot);
+      if (list.empty() || list.back().slot < slot)
+        list.push_back({slot, entry.component});
       else
-        list.insert(std::lower_bound(list.begin(), list.end(), slot), slot);
+        list.insert(LowerBound(list, slot), {slot, entry.component});
     } else {
-      auto it = !list.empty() && list.back() == slot ? list.end() - 1 : std::lower_bound(list.begin(), list.end(), slot);
-      if (it != list.end() && *it == slot) list.erase(it);
+      auto it = !list.empty() && list.back().slot == slot ? list.end() - 1 : LowerBound(list, slot);
+      if (it != list.end() && it->slot == slot) list.erase(it);
     }
   }
 }
@@ -513,7 +520,10 @@ void Engine::CompactRegistry() {
   if (!registryDirty_ || iterating_ > 0) return;
   if (liveComponents_ == 0) {  // a shutdown or the last object gone: nothing to renumber
     registry_.clear();
-    for (auto& list : hookSlots_) list.clear();
+    for (size_t h = 0; h < kFrameHookCount; ++h) {
+      hookSlots_[h].clear();
+      ++listEdits_[h];
+    }
     for (auto& list : typeLists_) {
       list->members.clear();
       list->released = 0;
@@ -534,7 +544,10 @@ void Engine::CompactRegistry() {
     registry_[kept++] = registry_[i];
   }
   registry_.resize(kept);
-  for (auto& list : hookSlots_) list.erase(std::lower_bound(list.begin(), list.end(), first), list.end());
+  for (size_t h = 0; h < kFrameHookCount; ++h) {
+    hookSlots_[h].erase(LowerBound(hookSlots_[h], first), hookSlots_[h].end());
+    ++listEdits_[h];
+  }
   for (size_t i = first; i < kept; ++i) {
     registry_[i].listed = 0;
     if (registry_[i].running) SetRunning(i, true);
@@ -641,17 +654,22 @@ void Engine::RunHook(size_t hook, const char* what, F&& call) {
   if (n == 0) return;
   ++iterating_;
   ++passRuns_[hook];
-  const std::vector<size_t>& list = hookSlots_[hook];
+  const std::vector<Listed>& list = hookSlots_[hook];
   for (size_t i = 0; i < list.size();) {
-    const size_t slot = list[i];
-    if (slot >= n) break;
-    passSlot_[hook] = slot;
-    CallLogged(registry_[slot].component, what, call);
-    // The list holds each slot once, in order: while this slot is still at i, the next
-    // is at i + 1; a call that moved it (or dropped it) has it looked up.
-    i = i < list.size() && list[i] == slot
-            ? i + 1
-            : static_cast<size_t>(std::upper_bound(list.begin(), list.end(), slot) - list.begin());
+    const Listed entry = list[i];
+    if (entry.slot >= n) break;
+    passSlot_[hook] = entry.slot;
+    const uint64_t edits = listEdits_[hook];
+    CallLogged(entry.component, what, call);
+    // The list holds each slot once, in order: unedited, the next slot is at i + 1; a
+    // call that edited it has the first slot after this one looked up.
+    if (listEdits_[hook] == edits) [[likely]] {
+      ++i;
+      continue;
+    }
+    i = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), entry.slot,
+                                             [](size_t slot, const Listed& l) { return slot < l.slot; }) -
+                            list.begin());
   }
   passSlot_[hook] = kNoSlot;
   --iterating_;

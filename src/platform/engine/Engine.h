@@ -390,7 +390,14 @@ class Engine {
   // Per frame hook, the slots of the running components whose type overrides it, in
   // slot order: a pass calls only these, so the many components that wait in hidden
   // screens and pools cost it nothing, and an idle pass a look at an empty list.
-  std::vector<size_t> hookSlots_[kFrameHookCount];
+  struct Listed {
+    size_t slot;
+    Component* component;  // registry_[slot].component, read without the registry
+  };
+  std::vector<Listed> hookSlots_[kFrameHookCount];
+  // Per frame hook, the edits of its list so far: a pass that sees none after a call
+  // goes on to the next entry without looking the list up again.
+  uint64_t listEdits_[kFrameHookCount] = {};
   void SetRunning(size_t slot, bool running);
   // The registry's hooks of a component after its SetFrameHooks.
   void RefreshFrameHooks(Component* c);

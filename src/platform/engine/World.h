@@ -115,7 +115,6 @@ class World {
 
   // ---- ids: unique within this world ----
   uint64_t NextInstanceId() { return ++lastInstanceId_; }
-  uint64_t NextWaitSerial() { return ++lastWaitSerial_; }
   uint64_t NextSequenceId() { return ++lastSequenceId_; }
 
  private:
@@ -135,7 +134,6 @@ class World {
   std::vector<std::function<void()>> posted_;
   std::vector<std::function<void()>> hooks_;
   uint64_t lastInstanceId_ = 0;
-  uint64_t lastWaitSerial_ = 0;
   uint64_t lastSequenceId_ = 0;
 };
 

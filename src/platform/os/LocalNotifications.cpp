@@ -61,7 +61,8 @@ struct State {
   int64_t earliest = 0;
 };
 
-State& S() {
+// Inline: the frame's delivery check asks for it every frame.
+[[gnu::always_inline]] inline State& S() {
   static State state;
   return state;
 }
@@ -311,6 +312,13 @@ constexpr int64_t kClockMarginNanos = 250'000'000;
 constexpr int64_t kWindowCadenceNanos = 250'000'000;
 constexpr int64_t kHeadlessCadenceNanos = 5'000'000'000;
 
+[[gnu::noinline]] int64_t ReadClock(State& s, int64_t engineNow) {
+  s.clockRead = true;
+  s.clockReadTicks = SystemLocalTicks();
+  s.clockReadEngineNanos = engineNow;
+  return s.clockReadTicks;
+}
+
 std::optional<int64_t> CheckedNow(State& s, int64_t earliest) {
   engine::Engine* e = engine::Engine::Current();
   if (s.clock || e == nullptr) return LocalTicksNow();
@@ -321,10 +329,46 @@ std::optional<int64_t> CheckedNow(State& s, int64_t earliest) {
     const int64_t projected = s.clockReadTicks + since / 100;
     if (projected < earliest && earliest - projected > kClockMarginNanos / 100) return std::nullopt;
   }
-  s.clockRead = true;
-  s.clockReadTicks = SystemLocalTicks();
-  s.clockReadEngineNanos = engineNow;
-  return s.clockReadTicks;
+  return ReadClock(s, engineNow);
+}
+
+}  // namespace
+
+namespace {
+
+// The parts of a delivery check that most frames never reach, out of line: the frame's
+// check then saves and restores nothing it does not use.
+[[gnu::noinline]] void FindEarliest(State& s) {
+  s.waiting = false;
+  s.earliest = INT64_MAX;
+  for (const PostedNotification& p : s.posted)
+    if (!p.shown) {
+      s.waiting = true;
+      s.earliest = std::min(s.earliest, p.notification.fireTime);
+    }
+  s.earliestKnown = true;
+}
+
+[[gnu::noinline]] void ShowDue(State& s, int64_t now) {
+  std::vector<int32_t> due;
+  for (const PostedNotification& p : s.posted)
+    if (!p.shown && p.notification.fireTime <= now) due.push_back(p.id);
+  if (due.empty()) return;
+  for (int32_t id : due) {
+    auto p = LocalNotifications::Find(id);
+    if (!p) continue;
+    s.received.Emit(*p);
+    // The hook may have cancelled it.
+    for (PostedNotification& still : s.posted)
+      if (still.id == id && !still.shown) {
+        still.shown = true;
+        s.banner = LocalNotifications::Banner{still.notification.title, still.notification.text};
+        s.bannerUntil = engine::Time::UnscaledTime() + kBannerSeconds;
+        engine::Log::Info("local notification shown: " + still.notification.title);
+      }
+  }
+  s.earliestKnown = false;
+  Write();
 }
 
 }  // namespace
@@ -335,39 +379,10 @@ void LocalNotifications::Deliver() {
   // Nothing was posted or read in this run: nothing can fall due.
   if (!s.loaded) return;
   // All shown: no clock to read.
-  if (!s.earliestKnown) {
-    s.waiting = false;
-    s.earliest = INT64_MAX;
-    for (const PostedNotification& p : s.posted)
-      if (!p.shown) {
-        s.waiting = true;
-        s.earliest = std::min(s.earliest, p.notification.fireTime);
-      }
-    s.earliestKnown = true;
-  }
+  if (!s.earliestKnown) FindEarliest(s);
   if (!s.waiting) return;
   const std::optional<int64_t> checked = CheckedNow(s, s.earliest);
-  if (!checked) return;
-  const int64_t now = *checked;
-  std::vector<int32_t> due;
-  for (const PostedNotification& p : s.posted)
-    if (!p.shown && p.notification.fireTime <= now) due.push_back(p.id);
-  if (due.empty()) return;
-  for (int32_t id : due) {
-    auto p = Find(id);
-    if (!p) continue;
-    s.received.Emit(*p);
-    // The hook may have cancelled it.
-    for (PostedNotification& still : s.posted)
-      if (still.id == id && !still.shown) {
-        still.shown = true;
-        s.banner = Banner{still.notification.title, still.notification.text};
-        s.bannerUntil = engine::Time::UnscaledTime() + kBannerSeconds;
-        engine::Log::Info("local notification shown: " + still.notification.title);
-      }
-  }
-  s.earliestKnown = false;
-  Write();
+  if (checked) ShowDue(s, *checked);
 }
 
 std::optional<LocalNotifications::Banner> LocalNotifications::CurrentBanner() {

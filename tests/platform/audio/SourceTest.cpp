@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/async/Runtime.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/EngineAudio.h"
 #include "platform/engine/Engine.h"
@@ -205,6 +206,53 @@ TEST(EngineAudio, AdvancesByUnscaledFrameTimeAndRendersAfter) {
   EXPECT_EQ(&EngineAudio::Current(), &audio);
   engine.Shutdown();
   EXPECT_EQ(audio.Backend(), nullptr);
+}
+
+// With nothing playing and nothing to render, the engine's audio leaves its phase. A
+// source that starts brings it back in time to move by the frame it started in: one
+// started by a wait of the update phase (before the audio's turn) that same frame. A
+// backend set meanwhile is rendered from the next frame.
+TEST(EngineAudio, LeavesItsPhaseWhileNothingPlaysAndComesBackForTheFirstSource) {
+  using platform::engine::kFrameUpdate;
+  auto clock = std::make_shared<platform::engine::ManualClock>();
+  platform::engine::Engine engine({.clock = clock});
+  auto& audio = EngineAudio::Current();
+  auto source = audio.System().CreateSource();
+  source->SetClip(Clip(1));
+  engine.Frame();
+  EXPECT_FALSE(engine.IsServiceAwake(audio, kFrameUpdate));
+
+  source->Play();
+  EXPECT_TRUE(engine.IsServiceAwake(audio, kFrameUpdate));
+  clock->AdvanceSeconds(0.25);
+  engine.Frame();
+  EXPECT_NEAR(source->Time(), 0.25, 1e-9);
+  clock->AdvanceSeconds(1.0);
+  engine.Frame();  // reaches the clip's end and stops
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_FALSE(engine.IsServiceAwake(audio, kFrameUpdate));
+
+  platform::async::Runtime::Get().NextFrame([&] { source->Play(); });
+  clock->AdvanceSeconds(0.5);
+  engine.Frame();
+  EXPECT_NEAR(source->Time(), 0.5, 1e-9);
+
+  source->Pause();
+  engine.Frame();
+  EXPECT_FALSE(engine.IsServiceAwake(audio, kFrameUpdate));
+  struct Counter : AudioBackend {
+    int renders = 0;
+    void Render(const AudioSystem&) override { ++renders; }
+  } backend;
+  audio.SetBackend(&backend);
+  engine.Frame();
+  engine.Frame();
+  EXPECT_EQ(backend.renders, 2);
+  source->UnPause();
+  clock->AdvanceSeconds(0.25);
+  engine.Frame();
+  EXPECT_NEAR(source->Time(), 0.75, 1e-9);
+  engine.Shutdown();
 }
 
 }  // namespace

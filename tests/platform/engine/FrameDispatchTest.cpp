@@ -88,9 +88,14 @@ class RestingProbe : public EngineService {
 class GiverBefore : public EngineService {
  public:
   void OnFrameUpdate() override {
+    ++calls;
     if (give) Engine::Require().GetService<RestingProbe>().Give(std::exchange(give, 0));
+    if (std::exchange(sendAway, false))
+      Engine::Require().SetServiceAwake(Engine::Require().GetService<RestingProbe>(), kFrameUpdate, false);
   }
   int give = 0;
+  bool sendAway = false;
+  int calls = 0;
 };
 class GiverAfter : public GiverBefore {};
 
@@ -170,6 +175,26 @@ TEST_F(FrameDispatchTest, ARestingServiceKeepsItsPlaceAndComesBackWhenWorkArrive
   EXPECT_TRUE(engine->IsServiceAwake(probe, kFrameUpdate));
   Step();
   EXPECT_EQ(probe.calls, 5);
+  EXPECT_EQ(probe.work, 0);
+
+  // Each service of the run is called once, whichever places the calls wake or send
+  // away: after one behind it (the probe, woken by the service after it), after one
+  // ahead of it (sent away by the service before it, with work left).
+  const int beforeCalls = before.calls, afterCalls = after.calls;
+  after.give = 2;
+  Step();
+  EXPECT_EQ(after.calls, afterCalls + 1);
+  EXPECT_EQ(probe.calls, 5);
+  before.sendAway = true;
+  Step();
+  EXPECT_EQ(before.calls, beforeCalls + 2);
+  EXPECT_EQ(after.calls, afterCalls + 2);
+  EXPECT_EQ(probe.calls, 5) << "sent away before its place in the run";
+  EXPECT_EQ(probe.work, 2);
+  probe.Give(0);
+  Step();
+  Step();
+  EXPECT_EQ(probe.calls, 7);
   EXPECT_EQ(probe.work, 0);
 
   // A phase the service is not declared in is not touched.
