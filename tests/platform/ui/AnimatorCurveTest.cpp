@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,9 +162,11 @@ struct Tint : engine::Behaviour, ui::IAnimatedProperties {
   explicit Tint(std::string takes) : takes(std::move(takes)) {}
   std::string takes;
   int asked = 0;
+  std::shared_ptr<int> tally = std::make_shared<int>(0);  // the asks, readable after it is gone
   float red = -1;
   bool SetAnimatedColor(const std::string& name, Color value) override {
     ++asked;
+    ++*tally;
     if (name != takes) return false;
     red = value.r;
     return true;
@@ -195,15 +198,16 @@ TEST_F(AnimatorCurveTest, ANamedColourFollowsTheComponentsThatHaveItAsTheyComeAn
   EXPECT_EQ(other->asked, 2);
 
   engine::Destroy(first);  // goes at the frame's end, and is asked no more from now on
+  const std::shared_ptr<int> firstAsked = first->tally;
   a->Update(1);
-  EXPECT_EQ(first->asked, 1);
+  EXPECT_EQ(*firstAsked, 1);
   EXPECT_FLOAT_EQ(second->red, 4);
   // The clip's time is the curve's value: what the taker holds after each update.
   auto now = [a] { return a->GetCurrentAnimatorStateInfo(0).normalizedTime * 100; };
   Step();  // the frame's own update applies it too
   a->Update(1);
   EXPECT_NEAR(second->red, now(), 1e-3f);
-  EXPECT_EQ(first->asked, 1);
+  EXPECT_EQ(*firstAsked, 1) << "destroyed at the frame's end";
   engine::DestroyImmediate(other);
   Tint* late = panel->AddComponent<Tint>("glow");
   a->Update(1);
