@@ -92,8 +92,13 @@ int main(int argc, char** argv) {
     const double rate = it != reporter.medians.end() ? it->second.counters["sim_s_per_wall_s"] : -1;
     // The goal holds for a new player's save; the levelled hero's run is measured beside it.
     if (levels == 0) {
+#ifdef ORVANE_RELEASE_BUILD
       std::printf("%s: %8.0f simulated seconds per wall second   goal >= 20000   %s\n", what, rate,
                   rate >= 20000 ? "met" : "NOT met");
+#else
+      std::printf("%s: %8.0f simulated seconds per wall second   goal >= 20000 in the release build "
+                  "(scripts/release.sh)\n", what, rate);
+#endif
     } else {
       std::printf("%s: %8.0f simulated seconds per wall second\n", what, rate);
     }
