@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/HoledList.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -68,59 +69,36 @@ void IntegerText::OnEnable() {
 // would wake), and its end. Much cheaper than a sequence waking every frame.
 class HeadlessCounts final : public platform::engine::EngineService {
  public:
+  static int64_t& PlaceOf(NumeralText& text) { return text.countSlot_; }
   // In start order; an ended count leaves a hole until the end of the pass.
-  std::vector<NumeralText*> counts;
-  size_t holes = 0;
+  HoledList<NumeralText, &HeadlessCounts::PlaceOf> counts;
 
   static HeadlessCounts* Of() {
     auto* engine = platform::engine::Engine::Current();
     return engine != nullptr ? engine->TryGetService<HeadlessCounts>() : nullptr;
   }
   void Add(NumeralText& text) {
-    text.countSlot_ = static_cast<int64_t>(counts.size());
-    counts.push_back(&text);
+    counts.Add(text);
     Wake(platform::engine::kFrameUpdate);
-  }
-  void Remove(NumeralText& text) {
-    const auto slot = static_cast<size_t>(text.countSlot_);
-    if (slot < counts.size() && counts[slot] == &text) {
-      counts[slot] = nullptr;
-      ++holes;
-    }
-    text.countSlot_ = -1;
   }
   void OnFrameUpdate() override {
     const float dt = Time::DeltaTime();
     const int64_t frame = Time::FrameCount();
     // One started during this pass takes its first step next frame.
-    const size_t n = counts.size();
+    const size_t n = counts.Size();
     for (size_t i = 0; i < n; ++i) {
       NumeralText* text = counts[i];
       if (text == nullptr || text->countFrame_ >= frame) continue;
       if (!text->CountStep(dt)) {
-        if (counts[i] == text) Remove(*text);
+        counts.Remove(*text);
         text->pending_ = false;
         text->SetNumeral(text->numeral_);
       }
     }
-    if (holes > 0) {
-      size_t out = 0;
-      for (NumeralText* text : counts) {
-        if (text == nullptr) continue;
-        text->countSlot_ = static_cast<int64_t>(out);
-        counts[out++] = text;
-      }
-      counts.resize(out);
-      holes = 0;
-    }
-    if (counts.empty()) Rest(platform::engine::kFrameUpdate);
+    counts.Compact();
+    if (counts.Empty()) Rest(platform::engine::kFrameUpdate);
   }
-  void OnShutdown() override {
-    for (NumeralText* text : counts)
-      if (text != nullptr) text->countSlot_ = -1;
-    counts.clear();
-    holes = 0;
-  }
+  void OnShutdown() override { counts.Clear(); }
 };
 
 namespace {
@@ -139,7 +117,7 @@ bool NumeralText::CountStep(float deltaTime) {
 void NumeralText::LeaveCounts() {
   if (countSlot_ < 0) return;
   if (HeadlessCounts* counts = HeadlessCounts::Of())
-    counts->Remove(*this);
+    counts->counts.Remove(*this);
   else
     countSlot_ = -1;
 }

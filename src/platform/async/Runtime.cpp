@@ -64,11 +64,6 @@ void Runtime::GrowLater() {
   laterMask_ = room - 1;
 }
 
-void Runtime::PushLater(const Later& later) {
-  if (laterTail_ - laterHead_ == laterMask_ + 1) GrowLater();
-  later_[laterTail_++ & laterMask_] = later;
-}
-
 uint32_t Runtime::AddSlot() {
   if (slots_.size() >= kNextFrameTag) throw std::length_error("too many pending waits");
   slots_.emplace_back();

@@ -52,10 +52,8 @@ class Runtime : public engine::EngineService {
   // The same waits with a resumer. A next-frame wait is one push: a resumed coroutine
   // or a frame pass waits for the next frame every frame.
   [[gnu::always_inline]] WaitId NextFrame(Resumer resumer) {
-    if (laterTail_ - laterHead_ == laterMask_ + 1) [[unlikely]]
-      GrowLater();
     const WaitId id = laterTail_ << kSlotBits | kNextFrameTag;
-    later_[laterTail_++ & laterMask_] = {engine::Time::FrameCount(), id, resumer};
+    PushLater({engine::Time::FrameCount(), id, resumer});
     ++pending_;
     return id;
   }
@@ -129,7 +127,11 @@ class Runtime : public engine::EngineService {
   }
   uint32_t AddSlot();
   void GrowLater();
-  void PushLater(const Later& later);
+  [[gnu::always_inline]] void PushLater(const Later& later) {
+    if (laterTail_ - laterHead_ == laterMask_ + 1) [[unlikely]]
+      GrowLater();
+    later_[laterTail_++ & laterMask_] = later;
+  }
   void QueueTimer(TimeKind kind, int64_t dueNanos, WaitId id);
   // Defined in the runtime's own file, where it is inlined into each queue's run.
   inline void Fire(WaitId id);

@@ -25,9 +25,9 @@ namespace platform::async {
 namespace detail {
 
 // What every wait keeps: the suspended coroutine, its life, the wait's id in the runtime
-// and the token's registration. Each kind of wait has its own await_ready and
-// await_suspend, with no virtual call on the way: a wait a frame is a few stores and
-// the runtime's push.
+// and the token's registration. RuntimeWait gives each kind of wait its await_ready and
+// await_suspend, with no virtual call on the way: a wait a frame is a few stores and the
+// runtime's push.
 class WaitAwaiter {
  public:
   WaitAwaiter(const WaitAwaiter& o) : token_(o.token_) {}
@@ -101,19 +101,31 @@ class WaitAwaiter {
   bool canceled_ = false;
 };
 
-class TimeAwaiter : public WaitAwaiter {
+// One kind of wait on the runtime, without a virtual call on the way: Self registers
+// it (Register) and may end it at once (Ready).
+template <typename Self>
+class RuntimeWait : public WaitAwaiter {
  public:
-  TimeAwaiter(TimeKind kind, double seconds, CancellationToken token)
-      : WaitAwaiter(std::move(token)), kind_(kind), nanos_(engine::SecondsToNanos(seconds)) {}
-
-  bool await_ready() { return CanceledBefore(); }
+  bool await_ready() { return CanceledBefore() || static_cast<Self*>(this)->Ready(); }
   template <typename P>
   void await_suspend(std::coroutine_handle<P> h) {
     Hold(h);
-    Hooked(Runtime::Get().After(kind_, nanos_, DoneResumer()));
+    Hooked(static_cast<Self*>(this)->Register(Runtime::Get(), DoneResumer()));
   }
 
+ protected:
+  using WaitAwaiter::WaitAwaiter;
+  bool Ready() { return false; }
+};
+
+class TimeAwaiter : public RuntimeWait<TimeAwaiter> {
+ public:
+  TimeAwaiter(TimeKind kind, double seconds, CancellationToken token)
+      : RuntimeWait(std::move(token)), kind_(kind), nanos_(engine::SecondsToNanos(seconds)) {}
+
  private:
+  friend RuntimeWait<TimeAwaiter>;
+  Runtime::WaitId Register(Runtime& rt, Runtime::Resumer done) { return rt.After(kind_, nanos_, done); }
   TimeKind kind_;
   int64_t nanos_;
 };
@@ -121,42 +133,33 @@ class TimeAwaiter : public WaitAwaiter {
 }  // namespace detail
 
 // Resumes in the update phase of the next frame.
-class NextFrame : public detail::WaitAwaiter {
+class NextFrame : public detail::RuntimeWait<NextFrame> {
  public:
-  explicit NextFrame(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
+  explicit NextFrame(CancellationToken token = {}) : RuntimeWait(std::move(token)) {}
 
-  bool await_ready() { return CanceledBefore(); }
-  template <typename P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    Hold(h);
-    Hooked(Runtime::Get().NextFrame(DoneResumer()));
-  }
+ private:
+  friend RuntimeWait<NextFrame>;
+  Runtime::WaitId Register(Runtime& rt, Runtime::Resumer done) { return rt.NextFrame(done); }
 };
 
 // Resumes at the end of this frame, after LateUpdate.
-class EndOfFrame : public detail::WaitAwaiter {
+class EndOfFrame : public detail::RuntimeWait<EndOfFrame> {
  public:
-  explicit EndOfFrame(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
+  explicit EndOfFrame(CancellationToken token = {}) : RuntimeWait(std::move(token)) {}
 
-  bool await_ready() { return CanceledBefore(); }
-  template <typename P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    Hold(h);
-    Hooked(Runtime::Get().EndOfFrame(DoneResumer()));
-  }
+ private:
+  friend RuntimeWait<EndOfFrame>;
+  Runtime::WaitId Register(Runtime& rt, Runtime::Resumer done) { return rt.EndOfFrame(done); }
 };
 
 // Resumes right after the next fixed step's FixedUpdate.
-class EndOfFixedStep : public detail::WaitAwaiter {
+class EndOfFixedStep : public detail::RuntimeWait<EndOfFixedStep> {
  public:
-  explicit EndOfFixedStep(CancellationToken token = {}) : WaitAwaiter(std::move(token)) {}
+  explicit EndOfFixedStep(CancellationToken token = {}) : RuntimeWait(std::move(token)) {}
 
-  bool await_ready() { return CanceledBefore(); }
-  template <typename P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    Hold(h);
-    Hooked(Runtime::Get().EndOfFixedStep(DoneResumer()));
-  }
+ private:
+  friend RuntimeWait<EndOfFixedStep>;
+  Runtime::WaitId Register(Runtime& rt, Runtime::Resumer done) { return rt.EndOfFixedStep(done); }
 };
 
 // Scaled game time: slowed, sped up and stopped with the time scale.
@@ -174,23 +177,21 @@ class WaitForSecondsRealtime : public detail::TimeAwaiter {
 };
 
 // Tested at once, then once per frame in the update phase until true.
-class WaitUntil : public detail::WaitAwaiter {
+class WaitUntil : public detail::RuntimeWait<WaitUntil> {
  public:
   explicit WaitUntil(std::function<bool()> condition, CancellationToken token = {})
-      : WaitAwaiter(std::move(token)), condition_(std::move(condition)) {}
+      : RuntimeWait(std::move(token)), condition_(std::move(condition)) {}
 
-  bool await_ready() { return CanceledBefore() || condition_(); }
-  template <typename P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    Hold(h);
-    Hooked(Runtime::Get().Poll([cond = condition_, done = DoneResumer()] {
+ private:
+  friend RuntimeWait<WaitUntil>;
+  bool Ready() { return condition_(); }
+  Runtime::WaitId Register(Runtime& rt, Runtime::Resumer done) {
+    return rt.Poll([cond = condition_, done] {
       if (!cond()) return false;
       done();
       return true;
-    }));
+    });
   }
-
- private:
   std::function<bool()> condition_;
 };
 
@@ -202,27 +203,24 @@ class WaitWhile : public WaitUntil {
 
 // Seconds of a clock of the caller's own (the battle's time, say), read once per frame:
 // ends in the first frame in which the clock has moved on by the given seconds.
-class WaitForSecondsOn : public detail::WaitAwaiter {
+class WaitForSecondsOn : public detail::RuntimeWait<WaitForSecondsOn> {
  public:
   WaitForSecondsOn(std::function<double()> clock, double seconds, CancellationToken token = {})
-      : WaitAwaiter(std::move(token)), clock_(std::move(clock)), seconds_(seconds) {}
+      : RuntimeWait(std::move(token)), clock_(std::move(clock)), seconds_(seconds) {}
 
-  bool await_ready() {
-    if (CanceledBefore()) return true;
+ private:
+  friend RuntimeWait<WaitForSecondsOn>;
+  bool Ready() {
     start_ = clock_();
     return seconds_ <= 0;
   }
-  template <typename P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    Hold(h);
-    Hooked(Runtime::Get().Poll([clock = clock_, end = start_ + seconds_, done = DoneResumer()] {
+  Runtime::WaitId Register(Runtime& rt, Runtime::Resumer done) {
+    return rt.Poll([clock = clock_, end = start_ + seconds_, done] {
       if (clock() < end) return false;
       done();
       return true;
-    }));
+    });
   }
-
- private:
   std::function<double()> clock_;
   double seconds_;
   double start_ = 0;

@@ -39,10 +39,14 @@ constexpr detail::ServiceHook kVirtualHooks[4] = {
     [](EngineService& s) { s.OnFrameStart(); },
 };
 
-// The first entry of a hook's list at or after slot.
+// The first entry of a hook's list at or after slot, and after it.
 template <typename List>
 auto LowerBound(List& list, size_t slot) {
   return std::lower_bound(list.begin(), list.end(), slot, [](const auto& l, size_t s) { return l.slot < s; });
+}
+template <typename List>
+auto UpperBound(List& list, size_t slot) {
+  return std::upper_bound(list.begin(), list.end(), slot, [](size_t s, const auto& l) { return s < l.slot; });
 }
 
 // Pre-order walk that tolerates callbacks adding children on the way; PreOrderChildren
@@ -667,9 +671,7 @@ void Engine::RunHook(size_t hook, const char* what, F&& call) {
       ++i;
       continue;
     }
-    i = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), entry.slot,
-                                             [](size_t slot, const Listed& l) { return slot < l.slot; }) -
-                            list.begin());
+    i = static_cast<size_t>(UpperBound(list, entry.slot) - list.begin());
   }
   passSlot_[hook] = kNoSlot;
   --iterating_;

@@ -94,21 +94,24 @@ Vector3 Transform::FromParent(Vector3 inParent) const {
   return {div(r.x, localScale_.x), div(r.y, localScale_.y), div(d.z, localScale_.z)};
 }
 
+bool Transform::PlainAbove() const {
+  // Up the objects themselves: each level is one load fewer than through Parent().
+  const GameObject* level = owner_->Parent();
+  while (level && level->GetTransform().plain_) level = level->Parent();
+  return level == nullptr;
+}
+
 Vector3 Transform::Position() const {
   const Transform* p = Parent();
   if (!p) return localPosition_;
   // Over a chain of plain levels every step adds +0: once gives the same floats.
-  const Transform* t = p;
-  while (t && t->plain_) t = t->Parent();
-  return t ? p->TransformPoint(localPosition_) : localPosition_ + Vector3{};
+  return PlainAbove() ? localPosition_ + Vector3{} : p->TransformPoint(localPosition_);
 }
 
 void Transform::SetPosition(Vector3 world) {
   // Plain levels leave a point as it is, so under a chain of them the world point is the
   // local one; the battle's objects all sit under such chains.
-  const Transform* t = Parent();
-  while (t && t->plain_) t = t->Parent();
-  SetLocalPosition(t ? Parent()->InverseTransformPoint(world) : world);
+  SetLocalPosition(PlainAbove() ? world : Parent()->InverseTransformPoint(world));
 }
 
 namespace {
@@ -121,13 +124,9 @@ namespace {
 }  // namespace
 
 void Transform::SetPositionXY(float x, float y) {
-  // Up the objects themselves: each level is one load fewer than through Parent().
-  const GameObject* parent = owner_->Parent();
-  const GameObject* level = parent;
-  while (level && level->GetTransform().plain_) level = level->Parent();
-  if (level) return SetPositionKeepingDepth(*this, x, y);
+  if (!PlainAbove()) return SetPositionKeepingDepth(*this, x, y);
   // Under plain levels Position().z is the local z plus +0, and the world point is the local one.
-  SetLocalPosition({x, y, parent ? localPosition_.z + 0.0f : localPosition_.z});
+  SetLocalPosition({x, y, owner_->Parent() ? localPosition_.z + 0.0f : localPosition_.z});
 }
 
 Vector3 Transform::EulerAngles() const {

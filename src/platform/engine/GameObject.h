@@ -110,6 +110,8 @@ class Transform {
   // Whether this level leaves a point as it is: at +0 (x - +0 is x, also for -0),
   // scale 1 (x / 1 is x) and no turn. Most of the battle's parents are such levels.
   static bool PlusZero(float x) { return x == 0 && !std::signbit(x); }
+  // Whether every level above is such a level (true at a root).
+  bool PlainAbove() const;
   // Every write of the local values comes through here.
   void NotePlain() {
     plain_ = PlusZero(localPosition_.x) && PlusZero(localPosition_.y) && PlusZero(localPosition_.z) &&

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/HoledList.h"
 #include "core/MathEx.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -22,41 +23,24 @@ class FlightService final : public platform::engine::EngineService {
  public:
   // In launch order; a landed icon leaves a hole until the end of the frame's step, so
   // an icon leaves in constant time and the order of the others stays.
-  std::vector<MoveUIIcon*> icons;
-  size_t holes = 0;
+  HoledList<MoveUIIcon, &MoveUIIconFlights::Slot> icons;
   // Out of the frame's pass while nothing flies (most frames): a launch brings it back,
   // in time for this frame's pass when made before it, as an awake one would step it.
-  void Push(MoveUIIcon* icon) {
-    icons.push_back(icon);
+  void Push(MoveUIIcon& icon) {
+    icons.Add(icon);
     Wake(platform::engine::kFrameUpdate);
   }
   void OnFrameUpdate() override {
     const float dt = platform::engine::Time::DeltaTime();
     const bool headless = platform::engine::IsHeadless();
     // One launched by a landing waits for the next frame.
-    const size_t n = icons.size();
+    const size_t n = icons.Size();
     for (size_t i = 0; i < n; ++i)
       if (MoveUIIcon* icon = icons[i]) icon->FlightStep(dt, headless);
-    Compact();
-    if (icons.empty()) Rest(platform::engine::kFrameUpdate);
+    icons.Compact();
+    if (icons.Empty()) Rest(platform::engine::kFrameUpdate);
   }
-  void OnShutdown() override {
-    for (MoveUIIcon* icon : icons)
-      if (icon != nullptr) MoveUIIconFlights::Slot(*icon) = -1;
-    icons.clear();
-    holes = 0;
-  }
-  void Compact() {
-    if (holes == 0) return;
-    size_t out = 0;
-    for (MoveUIIcon* icon : icons) {
-      if (icon == nullptr) continue;
-      MoveUIIconFlights::Slot(*icon) = static_cast<int64_t>(out);
-      icons[out++] = icon;
-    }
-    icons.resize(out);
-    holes = 0;
-  }
+  void OnShutdown() override { icons.Clear(); }
 };
 
 [[maybe_unused]] const bool kDeclared =
@@ -72,22 +56,14 @@ FlightService* Flights() {
 void MoveUIIconFlights::Add(MoveUIIcon* icon) {
   FlightService* f = Flights();
   if (f == nullptr || Slot(*icon) >= 0) return;
-  Slot(*icon) = static_cast<int64_t>(f->icons.size());
-  f->Push(icon);
+  f->Push(*icon);
 }
 void MoveUIIconFlights::Remove(MoveUIIcon* icon) {
-  FlightService* f = Flights();
-  int64_t& slot = Slot(*icon);
-  if (f == nullptr || slot < 0) return;
-  if (static_cast<size_t>(slot) < f->icons.size() && f->icons[static_cast<size_t>(slot)] == icon) {
-    f->icons[static_cast<size_t>(slot)] = nullptr;
-    ++f->holes;
-  }
-  slot = -1;
+  if (FlightService* f = Flights()) f->icons.Remove(*icon);
 }
 size_t MoveUIIconFlights::Count() {
   FlightService* f = Flights();
-  return f != nullptr ? f->icons.size() - f->holes : 0;
+  return f != nullptr ? f->icons.Count() : 0;
 }
 
 MoveUIIcon::~MoveUIIcon() = default;
